@@ -122,6 +122,7 @@ class FileListModel : public QAbstractTableModel {
   const QList<FileRow> &rows() const { return rows_; }
   const FileRow &row(int i) const { return rows_.at(i); }
   void setDateFormat(const QString &format);
+  const QString &dateFormat() const { return dateFormat_; }
   void setIndividualIcons(bool on) { individualIcons_ = on; }
   void setCheckable(bool on);
   bool isChecked(int row) const { return checked_.value(row); }

@@ -5,6 +5,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -124,6 +125,7 @@ void Host::showCustomViewerSetting() { showOptionUnavailable(); }
 void Host::showCustomLoad() { showOptionUnavailable(); }
 void Host::showYourProgram() { showOptionUnavailable(); }
 void Host::showUserSettings() { showOptionUnavailable(); }
+void Host::showRecycleBinWindow(QWidget *parent) { ShowRecycleBin(parent); }
 void Host::showRecentFilesList() { showOptionUnavailable(); }
 void Host::showTopicalList() { showOptionUnavailable(); }
 void Host::showFieldContents() { showSharedOrUnavailable(QStringLiteral("FieldContents")); }

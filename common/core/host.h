@@ -156,6 +156,9 @@ class Host {
   virtual void showYourProgram();
   // The program's settings window.
   virtual void showUserSettings();
+  // The trash: the program's own window where it has one, else the
+  // desktop's view of it (ShowRecycleBin).
+  virtual void showRecycleBinWindow(QWidget *parent);
   // The recent-files list: DialogResult 1 with the chosen paths in
   // "RecentFilePicks", 99 with a folder in TargetFolder, other codes for
   // its other ways of closing.

@@ -1,10 +1,13 @@
 #include "common/core/recycle_bin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
+
+#include <unistd.h>
 
 #include "common/platform/system/message_box.h"
 
@@ -63,6 +66,158 @@ bool DeleteToRecycleBin(const QString &path, int confirm, int silent) {
 
 void WarnCannotDeleteRoot() {
   msgBox(QStringLiteral("You cannot delete the root directory!"), mb::OkOnly | mb::Critical);
+}
+
+}  // namespace vh
+
+namespace vh {
+
+std::optional<TrashInfo> parseTrashInfo(const QByteArray &bytes, const QString &topFolder) {
+  bool inGroup = false;
+  std::optional<TrashInfo> info;
+  QDateTime deleted;
+  for (QByteArray line : bytes.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    const QByteArray t = line.trimmed();
+    if (t.startsWith('[')) {
+      inGroup = t == "[Trash Info]";
+      continue;
+    }
+    if (!inGroup) continue;
+    const qsizetype eq = t.indexOf('=');
+    if (eq <= 0) continue;
+    const QByteArray key = t.left(eq).trimmed(), value = t.mid(eq + 1).trimmed();
+    if (key == "Path" && !info) {
+      QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+      if (path.isEmpty()) continue;
+      if (!QDir::isAbsolutePath(path)) {
+        if (topFolder.isEmpty()) continue;
+        path = QDir(topFolder).filePath(path);
+      }
+      info = TrashInfo{QDir::cleanPath(path), {}};
+    } else if (key == "DeletionDate" && !deleted.isValid()) {
+      deleted = QDateTime::fromString(QString::fromLatin1(value), Qt::ISODate);
+    }
+  }
+  if (info) info->deleted = deleted;
+  return info;
+}
+
+namespace {
+QStringList &trashFoldersSlot() {
+  static QStringList folders;
+  return folders;
+}
+}  // namespace
+
+void setTrashFolders(const QStringList &folders) { trashFoldersSlot() = folders; }
+
+QStringList trashFolders() {
+  if (!trashFoldersSlot().isEmpty()) return trashFoldersSlot();
+  QStringList folders;
+  const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+  if (QFileInfo(home).isDir()) folders << home;
+  const QString uid = QString::number(uint(getuid()));
+  for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    const QString top = volume.rootPath();
+    for (const QString &candidate : QStringList{top + QStringLiteral("/.Trash-") + uid, top + QStringLiteral("/.Trash/") + uid}) {
+      const QString clean = QDir::cleanPath(candidate);
+      if (QFileInfo(clean).isDir() && !folders.contains(clean) &&
+          QFileInfo(clean).canonicalFilePath() != QFileInfo(home).canonicalFilePath())
+        folders << clean;
+    }
+  }
+  return folders;
+}
+
+namespace {
+
+qint64 sizeOf(const QFileInfo &info) {
+  if (info.isSymLink() || !info.isDir()) return info.isSymLink() ? 0 : info.size();
+  qint64 total = 0;
+  QDirIterator it(info.filePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) total += it.nextFileInfo().size();
+  return total;
+}
+
+// The folder a mount's trash names its items relative to.
+QString topFolderOf(const QString &trash) {
+  const QString name = QFileInfo(trash).fileName();
+  QDir d(trash);
+  d.cdUp();
+  if (!name.startsWith(QStringLiteral(".Trash-"))) d.cdUp();  // ".Trash/<uid>"
+  return d.absolutePath();
+}
+
+}  // namespace
+
+QList<TrashItem> listTrash(int *orphans) {
+  QList<TrashItem> items;
+  int gone = 0;
+  for (const QString &trash : trashFolders()) {
+    const QDir files(trash + QStringLiteral("/files")), info(trash + QStringLiteral("/info"));
+    const QString top = QFileInfo(trash).fileName() == QLatin1String("Trash") ? QString() : topFolderOf(trash);
+    QStringList described;
+    for (const QFileInfo &i : info.entryInfoList({QStringLiteral("*.trashinfo")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+      const QString name = i.completeBaseName().isEmpty() ? QString() : i.fileName().chopped(10);
+      const QFileInfo item(files.filePath(name));
+      if (name.isEmpty() || (!item.exists() && !item.isSymLink())) {
+        ++gone;
+        continue;
+      }
+      described << name;
+      TrashItem t;
+      t.name = name;
+      t.filesPath = item.filePath();
+      t.infoPath = i.filePath();
+      t.isFolder = item.isDir() && !item.isSymLink();
+      t.size = sizeOf(item);
+      QFile f(i.filePath());
+      // A huge or unreadable info file says nothing of the item; the item
+      // is still listed.
+      if (i.size() <= 64 * 1024 && f.open(QIODevice::ReadOnly))
+        if (const std::optional<TrashInfo> parsed = parseTrashInfo(f.readAll(), top)) {
+          t.originalPath = parsed->path;
+          t.deleted = parsed->deleted;
+        }
+      items << t;
+    }
+    // An item without its info file is in the trash all the same.
+    for (const QFileInfo &item : files.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                      QDir::Name)) {
+      if (described.contains(item.fileName())) continue;
+      TrashItem t;
+      t.name = item.fileName();
+      t.filesPath = item.filePath();
+      t.isFolder = item.isDir() && !item.isSymLink();
+      t.size = sizeOf(item);
+      items << t;
+    }
+  }
+  if (orphans) *orphans = gone;
+  return items;
+}
+
+bool emptyTrash(const QList<TrashItem> &items, QString *failure) {
+  bool all = true;
+  for (const TrashItem &t : items) {
+    const QFileInfo item(t.filesPath);
+    bool removed = true;
+    if (item.isDir() && !item.isSymLink())
+      removed = QDir(t.filesPath).removeRecursively();
+    else if (item.exists() || item.isSymLink())
+      removed = QFile::remove(t.filesPath);
+    // The info file goes only with its item, so a half-removed item stays
+    // listed with its origin.
+    if (removed && !t.infoPath.isEmpty() && QFileInfo::exists(t.infoPath)) removed = QFile::remove(t.infoPath);
+    if (!removed && all) {
+      all = false;
+      if (failure) *failure = t.filesPath;
+    }
+  }
+  return all;
 }
 
 }  // namespace vh

@@ -3,7 +3,11 @@
 // original programs), from where the user can get it back.  A move that
 // fails is reported and nothing is deleted for good instead.
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace vh {
 
@@ -21,5 +25,44 @@ QString recycleBinQuestionText(const QString &path);
 // "You cannot delete the root directory!" (critical icon).
 void WarnCannotDeleteRoot();
 QString recycleBinFailureText(const QString &path, const QString &reason);
+
+}  // namespace vh
+
+// --- The trash's contents (the freedesktop trash: the home trash and the
+// ".Trash-<uid>" folder of each mount, each with "info/*.trashinfo" and
+// "files/") ---
+namespace vh {
+
+struct TrashInfo {
+  QString path;        // where the item was before (decoded; absolute)
+  QDateTime deleted;   // invalid when the file gives no readable date
+};
+// The "[Trash Info]" group's Path and DeletionDate; nullopt when the text
+// has no Path.  A relative Path is taken below `topFolder` (the mount's
+// trash names its items relative to the mount).
+std::optional<TrashInfo> parseTrashInfo(const QByteArray &bytes, const QString &topFolder = QString());
+
+struct TrashItem {
+  QString name;          // the item's name in the trash's "files"
+  QString originalPath;  // empty for an item without its info file
+  qint64 size = 0;       // bytes; a folder counts its files
+  QDateTime deleted;
+  QString filesPath;     // the item itself in the trash
+  QString infoPath;      // its ".trashinfo" file, empty when it has none
+  bool isFolder = false;
+};
+
+// The trash folders of the user that exist: the home trash first.
+QStringList trashFolders();
+// Where a program (or a test's home) keeps its own trash folders instead;
+// an empty list goes back to the user's.
+void setTrashFolders(const QStringList &folders);
+// Every item of those folders; an info file whose item is gone is passed
+// over and counted in `orphans`.
+QList<TrashItem> listTrash(int *orphans = nullptr);
+// Deletes the items for good (their info files with them); false with the
+// first failure's path and reason when one could not be removed (the
+// others still go).
+bool emptyTrash(const QList<TrashItem> &items, QString *failure = nullptr);
 
 }  // namespace vh

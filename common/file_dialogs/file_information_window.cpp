@@ -420,6 +420,11 @@ void frmTxtInfo::buildShortForm() {
       ++row;
     }
   }
+  if (!layout_.noteLine.isEmpty()) {
+    Label22 = objectNamed(new QLabel(layout_.noteLine, this), "Label22");
+    grid->addWidget(Label22, row, 0, 1, 4);
+    ++row;
+  }
   const int buttonRow = row;
   Text1->setReadOnly(true);
   Text2->setReadOnly(true);
@@ -466,6 +471,20 @@ void frmTxtInfo::buildShortForm() {
   grid->addWidget(cmdMoreInfo, buttonRow, 2);
   cmdMoreInfo->setVisible(layout_.moreInfoButton);
   grid->addWidget(cmdOk, buttonRow, 3);
+  if (!layout_.commands.isEmpty()) {
+    auto *own = new QHBoxLayout;
+    for (const ShortFormLayout::Command &c : layout_.commands) {
+      auto *b = objectNamed(new QPushButton(c.caption, this), c.name.toLatin1().constData());
+      b->setAutoDefault(false);
+      b->setEnabled(c.enabled);
+      connect(b, &QPushButton::clicked, this, [this, run = c.run] {
+        if (run) run(*this);
+      });
+      own->addWidget(b);
+    }
+    own->addStretch();
+    grid->addLayout(own, buttonRow + 1, 0, 1, 4);
+  }
   if (layout_.existenceCaption) {
     const QString shownName = Text1->text();
     const QString folder = Text2->text();

@@ -104,6 +104,17 @@ struct ShortFormLayout {
   // A "Version" row under the first one showing this text, where a program
   // tells which version of its format the file declares.
   std::optional<QString> version;
+  // A program's own buttons, on a row under the others, each with the
+  // window it acts on (the button's object name given).
+  struct Command {
+    QString caption, name;
+    std::function<void(class frmTxtInfo &window)> run;
+    bool enabled = true;
+  };
+  QList<Command> commands;
+  // A line under the fields (a comparison of sizes, `Label22`); none when
+  // empty.
+  QString noteLine;
 };
 
 // The short form over the six texts given.

@@ -188,6 +188,18 @@ NewFileName newFileName(const QString &typed, const QString &ending) {
   return {base + QStringLiteral(".txt"), 1};
 }
 
+NewFileName typedNewFileName(const QString &typed, const QString &ending) {
+  const QString name = typed.trimmed();
+  // An ending typed as the program knows it, letter case and all, stands.
+  static const struct {
+    const char *ending;
+    int format;
+  } typedEndings[] = {{".txt", 1}, {".rtf", 5}, {".docx", 13}, {".doc", 9}, {".htm", 4}, {".html", 4}, {".xhtml", 4}};
+  for (const auto &t : typedEndings)
+    if (name.endsWith(QLatin1String(t.ending))) return {name, t.format};
+  return newFileName(name, ending);
+}
+
 frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDialog(parent), folder_(folder) {
   setObjectName(QStringLiteral("frmCreateNewFile"));
   setWindowTitle(QStringLiteral("Create new file"));
@@ -215,6 +227,18 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
   optRTFText = option("optRTFText", "Rich Text Format file");
   optPlainText = option("optPlainText", "Plain text file");
   optPlainText->setChecked(true);
+  programForm_ = h.value(QStringLiteral("NewFileProgramForm"), 0).toInt() == 1;
+  if (programForm_) {
+    optHTMLFile->setText(QStringLiteral("HTML internet file"));
+    // The kind of the last new file is ticked.
+    switch (h.setting(QStringLiteral("NewFile.Kind"), 1).toInt()) {
+      case 5: optRTFText->setChecked(true); break;
+      case 9: optWordFile->setChecked(true); break;
+      case 13: optWordXFile->setChecked(true); break;
+      case 4: optHTMLFile->setChecked(true); break;
+      default: break;
+    }
+  }
   cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
@@ -264,20 +288,27 @@ void frmCreateNewFile::SpacesToUnderscores() {
 bool frmCreateNewFile::Proceed() {
   const QString typed = txtNewFile->text();
   if (typed.trimmed().isEmpty()) {
-    msgBox(QStringLiteral("You must enter at least one character as a name."), mb::OkOnly | mb::Exclamation);
+    msgBox(programForm_ ? QStringLiteral("Enter file name.") : QStringLiteral("You must enter at least one character as a name."),
+           mb::OkOnly | mb::Exclamation);
     return false;
   }
+  // A name with a folder in it would write elsewhere: refused as typed,
+  // before its ending is cut.
+  if (!checkSaveName(typed.trimmed())) return false;
   QString ending = QStringLiteral(".txt");
   if (optRTFText->isChecked()) ending = QStringLiteral(".rtf");
   else if (optWordFile->isChecked()) ending = QStringLiteral(".doc");
   else if (optWordXFile->isChecked()) ending = QStringLiteral(".docx");
   else if (optHTMLFile->isChecked()) ending = QStringLiteral(".html");
-  const NewFileName made = newFileName(typed, ending);
+  const NewFileName made = programForm_ ? typedNewFileName(typed, ending) : newFileName(typed, ending);
   // The name must stay a name in this folder.
   if (!checkSaveName(made.name)) return false;
   const QString path = joinFolderName(folder_, made.name);
   if (QFileInfo::exists(path)) {
-    msgBox(joinLines({QStringLiteral("File already exists!"), QString(), made.name}), mb::OkOnly | mb::Exclamation);
+    msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
+                                   : QStringLiteral("File already exists!"),
+                      QString(), made.name}),
+           mb::OkOnly | mb::Exclamation);
     return false;
   }
   TextControl text;
@@ -290,6 +321,7 @@ bool frmCreateNewFile::Proceed() {
     return false;
   }
   Host &h = Host::current();
+  if (programForm_) h.setSetting(QStringLiteral("NewFile.Kind"), made.format);
   h.setValue(QStringLiteral("CreatedFileName"), made.name);
   h.DialogResult = 1;
   done(QDialog::Accepted);

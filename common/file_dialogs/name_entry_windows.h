@@ -99,6 +99,10 @@ class frmCreateNewFile : public QDialog, public ModalDriver<frmCreateNewFile> {
  private:
   void nameChanged(const QString &name);
   QString folder_;
+  // Host value "NewFileProgramForm" 1: the file manager's words, the
+  // ending typed as it stands, the kind of the last new file kept
+  // ("NewFile.Kind").
+  bool programForm_ = false;
 };
 
 // The name of the new file: the typed name cut at its last "." with the
@@ -109,6 +113,10 @@ struct NewFileName {
   int format = 1;
 };
 NewFileName newFileName(const QString &typed, const QString &ending);
+// The file manager's rule: a name ending as typed in ".txt", ".rtf", ".doc",
+// ".docx", ".htm", ".html" or ".xhtml" (letter case counts) stands with its
+// kind; any other is cut and given `ending` as above.
+NewFileName typedNewFileName(const QString &typed, const QString &ending);
 
 // DialogResult 1 "&Yes", 0 "&No", -1 "&Cancel" (and the close box).
 class frmDefaultFolder : public QDialog, public ModalDriver<frmDefaultFolder> {

@@ -16,6 +16,31 @@
 namespace vh {
 namespace {
 
+TEST(CustomTemplateGroups, TheTemplateIsRebuiltFromTheTickedGroups) {
+  // Groups: 0 HTML, 1 PDF, 2 text, 3 Office, 4 images, 5 audio, 6 video.
+  const auto only = [](std::initializer_list<int> groups) {
+    QList<bool> ticked(7, false);
+    for (int g : groups) ticked[g] = true;
+    return ticked;
+  };
+  const struct {
+    const char *box;
+    QList<bool> ticked;
+    const char *rebuilt;
+  } cases[] = {
+      {"*.*", only({1}), "*.pdf"},
+      {"*.pdf", only({}), "*.*"},
+      {"*.doc", only({3}), "*.doc"},
+      {"*.doc", only({2}), "*.doc;*.rtf;*.txt;*.lst;*.asc"},
+      // Ticked groups go to the end in the table's order; a typed pattern stays in front.
+      {"*.mp3;*.wav;*.abc;*.pdf", only({1, 5}), "*.abc;*.pdf;*.mp3;*.wav"},
+      {"", only({}), "*.*"},
+      {";;*.abc;;", only({}), "*.abc"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(rebuildCustomTemplate(QString::fromLatin1(c.box), c.ticked), QString::fromLatin1(c.rebuilt)) << c.box;
+}
+
 TEST(TemplateListRules, PairsSkipCommentsAndEmptyLinesAndALastDescriptionHasNoPath) {
   const QStringList lines{";", "Letter", "; a comment inside the pair", "", "/t/letter.rtf", ";", "Memo"};
   const QList<TemplateEntry> e = templateEntriesFromLines(lines);

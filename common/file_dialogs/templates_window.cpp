@@ -1,6 +1,8 @@
 #include "common/file_dialogs/templates_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -358,6 +360,46 @@ void frmTemplates::done(int result) {
 
 // --- frmCustomTemplate ---------------------------------------------------------
 
+namespace {
+struct TemplateGroup {
+  const char *caption, *text;
+  QStringList singles;
+};
+const QList<TemplateGroup> &templateGroups() {
+  static const QList<TemplateGroup> groups = {
+      {"HTML files", "*.htm;*.html;*.xhtml", {"*.xhtml", "*.html", "*.htm"}},
+      {"PDF files", "*.pdf", {}},
+      {"Text files", "*.rtf;*.txt;*.lst;*.asc", {"*.rtf", "*.txt", "*.lst", "*.asc"}},
+      {"Office files", "*.doc;*.docx;*.ppt;*.pptx;*.xls;*.xlsx", {"*.doc", "*.docx", "*.ppt", "*.pptx", "*.xls", "*.xlsx"}},
+      {"Images", "*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico", {"*.jpg", "*.jpeg", "*.png", "*.gif", "*.bmp", "*.ico"}},
+      {"Audio files", "*.mp3;*.wav", {"*.mp3", "*.wav"}},
+      {"Videos", "*.flv;*.mpg;*.mpeg;*.mp4;*.wmv", {"*.flv", "*.mpg", "*.mpeg", "*.mp4", "*.wmv"}},
+  };
+  return groups;
+}
+}  // namespace
+
+QString rebuildCustomTemplate(const QString &box, const QList<bool> &ticked) {
+  QString t = box == QLatin1String("*.*") ? QString() : box;
+  for (int g = 0; g < templateGroups().size(); ++g) {
+    const TemplateGroup &group = templateGroups()[g];
+    const QString text = QString::fromLatin1(group.text);
+    const qsizetype at = t.indexOf(text);
+    if (at >= 0) t.remove(at, text.size());
+    if (!ticked.value(g)) continue;
+    bool present = false;
+    for (const QString &single : group.singles) present = present || t.contains(single);
+    if (present) continue;
+    if (t.size() > 1) t += QLatin1Char(';');
+    t += text;
+  }
+  if (t.isEmpty()) return QStringLiteral("*.*");
+  while (t.startsWith(QLatin1Char(';'))) t.remove(0, 1);
+  while (t.contains(QLatin1String(";;"))) t.replace(QLatin1String(";;"), QLatin1String(";"));
+  if (t.endsWith(QLatin1Char(';'))) t.chop(1);
+  return t.isEmpty() ? QStringLiteral("*.*") : t;
+}
+
 frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) : QDialog(parent), path_(listPath) {
   setObjectName(QStringLiteral("frmCustomTemplate"));
   lstTemplates = new QListWidget(this);
@@ -385,6 +427,31 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lstTemplates, 1);
   layout->addWidget(Frame1);
+  Host &host = Host::current();
+  if (host.value(QStringLiteral("CustomTemplateGroups"), 0).toInt() == 1) {
+    auto *bar = new QMenuBar(this);
+    bar->addAction(QStringLiteral("&Cancel"), this, &frmCustomTemplate::Cancel);
+    bar->addAction(QStringLiteral("&Proceed"), this, &frmCustomTemplate::Proceed);
+    bar->addAction(QStringLiteral("C&lear"), this, &frmCustomTemplate::Clear);
+    layout->setMenuBar(bar);
+    auto *groups = new QGridLayout;
+    for (int g = 0; g < templateGroups().size(); ++g) {
+      auto *box = new QCheckBox(QString::fromLatin1(templateGroups()[g].caption), this);
+      box->setObjectName(QStringLiteral("chkGroup") + QString::number(g));
+      box->setChecked(host.setting(QStringLiteral("CustomTemplate.Group") + QString::number(g), 0).toInt() == 1);
+      connect(box, &QCheckBox::clicked, this, [this, g](bool on) {
+        Host::current().setSetting(QStringLiteral("CustomTemplate.Group") + QString::number(g), on ? 1 : 0);
+        if (!clearing_) rebuild();
+      });
+      groupBoxes << box;
+      groups->addWidget(box, g / 4, g % 4);
+    }
+    layout->addLayout(groups);
+    cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
+    cmdClear->setAutoDefault(false);
+    buttons->insertWidget(1, cmdClear);
+    connect(cmdClear, &QPushButton::clicked, this, &frmCustomTemplate::Clear);
+  }
   layout->addLayout(buttons);
   resize(460, 420);
 
@@ -395,6 +462,8 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
     if (contents.ok()) {
       read_ = contents.lines;
     } else {
+      // A list not read whole is never written back over.
+      readFailed_ = true;
       msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + contents.error,
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
@@ -441,6 +510,21 @@ void frmCustomTemplate::Proceed() {
   done(QDialog::Accepted);
 }
 
+void frmCustomTemplate::rebuild() {
+  if (Host::current().setting(QStringLiteral("CustomTemplate.Rebuild"), 0).toInt() != 1) return;
+  QList<bool> ticked;
+  for (QCheckBox *b : groupBoxes) ticked << b->isChecked();
+  txtCustomTemplate->setText(rebuildCustomTemplate(txtCustomTemplate->text(), ticked));
+}
+
+void frmCustomTemplate::Clear() {
+  clearing_ = true;
+  for (QCheckBox *b : groupBoxes)
+    if (b->isChecked()) b->click();
+  clearing_ = false;
+  txtCustomTemplate->clear();
+}
+
 void frmCustomTemplate::Cancel() {
   Host::current().DialogResult = -1;
   done(QDialog::Rejected);
@@ -453,7 +537,7 @@ void frmCustomTemplate::done(int result) {
     for (int i = 0; i < lstTemplates->count(); ++i) lines << lstTemplates->item(i)->text();
     // Written whole, and only when changed.
     QString error;
-    if (lines != read_ && !path_.isEmpty() && !writeListFile(path_, lines, &error))
+    if (lines != read_ && !path_.isEmpty() && !readFailed_ && !writeListFile(path_, lines, &error))
       msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + error,
              mb::OkOnly | mb::Exclamation, QString(), this);
   }

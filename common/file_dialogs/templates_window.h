@@ -13,6 +13,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QLineEdit;
+class QCheckBox;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
@@ -57,6 +58,13 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   bool closing_ = false;
 };
 
+// The file manager's template rebuilt from its seven file groups (HTML,
+// PDF, text, Office, images, audio, video, in that order): each group's
+// text is cut out where it stands, and a ticked group is put back at the
+// end unless one of its single patterns is left; "*.*" counts as empty and
+// an empty result is "*.*".
+QString rebuildCustomTemplate(const QString &box, const QList<bool> &ticked);
+
 class frmCustomTemplate : public QDialog, public ModalDriver<frmCustomTemplate> {
  public:
   // listPath: the program's pattern list.
@@ -68,16 +76,26 @@ class frmCustomTemplate : public QDialog, public ModalDriver<frmCustomTemplate> 
   QLineEdit *txtCustomTemplate = nullptr;
   QPushButton *cmdGetTemplate = nullptr, *cmdStoreTemplate = nullptr, *cmdDelete = nullptr, *cmdPorceed = nullptr,
               *cmdCancel = nullptr;
+  // The file manager's form (host value "CustomTemplateGroups" 1): the
+  // seven group boxes, kept by the settings roles "CustomTemplate.Group0"
+  // to "CustomTemplate.Group6", rebuilding the box while the setting
+  // "CustomTemplate.Rebuild" is 1; "C&lear" and the menu bar.
+  QList<QCheckBox *> groupBoxes;
+  QPushButton *cmdClear = nullptr;
   void Proceed();
   void Cancel();
+  void Clear();
 
  protected:
   void done(int result) override;
 
  private:
+  void rebuild();
   QString path_;
   QStringList read_;
   bool written_ = false;
+  bool readFailed_ = false;
+  bool clearing_ = false;
 };
 
 }  // namespace vh

@@ -1,7 +1,9 @@
 #include "common/text_windows/show_text_window.h"
 
 #include <QFileInfo>
+#include <QAction>
 #include <QKeyEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -60,6 +62,56 @@ void frmShowText::showModalFile(const QString &path, QWidget *parent) {
              mb::OkOnly | mb::Exclamation);
   }
   runModal(w);
+}
+
+frmShowText::frmShowText(const QString &title, const QString &body, const Form &form, QWidget *parent)
+    : frmShowText(title, body, parent) {
+  placementRole_ = form.placementRole;
+  QAction *exit = menuBar->actions().value(0);
+  if (form.find) {
+    QAction *find = new QAction(QStringLiteral("&Find"), menuBar);
+    connect(find, &QAction::triggered, this, &frmShowText::FindNext);
+    menuBar->insertAction(exit, find);
+  }
+  if (form.writeBackMenu) {
+    QAction *writeBack = new QAction(QStringLiteral("&Write text back"), menuBar);
+    writeBack->setEnabled(form.writeBackEnabled);
+    connect(writeBack, &QAction::triggered, this, [this] {
+      msgBox(QStringLiteral("Has no effect when just viewing text."), mb::OkOnly | mb::Information, QString(), this);
+    });
+    menuBar->insertAction(exit, writeBack);
+  }
+  if (!placementRole_.isEmpty()) restoreWindowPlacement(this, placementRole_, parent);
+}
+
+void frmShowText::showModalForm(const QString &title, const QString &body, const Form &form, QWidget *parent) {
+  frmShowText w(title, body, form, parent);
+  runModal(w);
+}
+
+void frmShowText::FindNext() {
+  QTextCursor cursor = rtfText->textCursor();
+  cursor.clearSelection();
+  rtfText->setTextCursor(cursor);
+  searchStart_ = std::max(searchStart_, 1);
+  findText_ = inputBox(QStringLiteral("Enter string to find."), QString(), findText_, this).value_or(QString());
+  if (findText_.isEmpty()) return;
+  const QString text = rtfText->document()->toPlainText();
+  const qsizetype at = text.indexOf(findText_, searchStart_ - 1, Qt::CaseInsensitive);
+  if (at < 0) {
+    msgBox(QStringLiteral("No (further) find for \r\n\r\n\"") + findText_ + QStringLiteral("\"\r\n"),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  cursor.setPosition(int(at));
+  cursor.setPosition(int(at + findText_.size()), QTextCursor::KeepAnchor);
+  rtfText->setTextCursor(cursor);
+  searchStart_ = int(at + 1 + findText_.size());
+}
+
+void frmShowText::done(int result) {
+  if (!placementRole_.isEmpty()) saveWindowPlacement(this, placementRole_);
+  QDialog::done(result);
 }
 
 void frmShowText::keyPressEvent(QKeyEvent *event) {

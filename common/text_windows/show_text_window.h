@@ -26,11 +26,31 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   // be read says why.
   static void showModalFile(const QString &path, QWidget *parent = nullptr);
 
+  // A program's own form: "&Find" (asks for a text and finds it, ignoring
+  // case, after the last find), "&Write text back" (shown, and enabled for a
+  // text the caller handed to be worked on, where it tells that viewing
+  // writes nothing back), and the place kept under `placementRole`
+  // (".Left", ".Top", ".Width", ".Height"; empty: centred, not kept).
+  struct Form {
+    bool find = false;
+    bool writeBackMenu = false, writeBackEnabled = false;
+    QString placementRole;
+  };
+  frmShowText(const QString &title, const QString &body, const Form &form, QWidget *parent = nullptr);
+  static void showModalForm(const QString &title, const QString &body, const Form &form, QWidget *parent = nullptr);
+  // "&Find" of the program's form.
+  void FindNext();
+
   QMenuBar *menuBar;
   QTextEdit *rtfText;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void done(int result) override;
+
+ private:
+  QString placementRole_, findText_;
+  int searchStart_ = 1;  // 1-based, as the user counts
 };
 
 }  // namespace vh

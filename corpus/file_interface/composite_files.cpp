@@ -21,46 +21,6 @@
 
 namespace vh::corpus {
 
-QString compositeHeaderLine(const QString &name) {
-  return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
-}
-
-QList<CompositePart> compositeParts(const QString &text) {
-  QList<CompositePart> parts;
-  const auto isBreak = [](QChar c) {
-    return c == QChar::ParagraphSeparator || c == QLatin1Char('\n') || c == QChar::LineSeparator;
-  };
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype s = text.indexOf(kCompositeStartMarker, from);
-    if (s < 0) break;
-    const qsizetype e = text.indexOf(kCompositeEndMarker, s + kCompositeStartMarker.size());
-    if (e < 0) break;
-    CompositePart part;
-    part.name = text.mid(s + kCompositeStartMarker.size(), e - s - kCompositeStartMarker.size()).trimmed();
-    part.start = e + kCompositeEndMarker.size();
-    if (part.start < text.size() && text[part.start] == QLatin1Char('\r')) ++part.start;
-    if (part.start < text.size() && isBreak(text[part.start])) ++part.start;
-    const qsizetype next = text.indexOf(kCompositeStartMarker, part.start);
-    part.end = next < 0 ? text.size() : next;
-    if (next >= 0 && part.end > part.start && isBreak(text[part.end - 1])) {
-      --part.end;
-      if (part.end > part.start && text[part.end - 1] == QLatin1Char('\r')) --part.end;
-    }
-    parts << part;
-    if (next < 0) break;
-    from = next;
-  }
-  return parts;
-}
-
-bool isPlainPartName(const QString &name) {
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-  for (QChar c : name)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
-  return true;
-}
-
 QString compositeExtensionFor(const QString &name, bool loadHtmlAsText) {
   if (isHtmlFileName(name, loadHtmlAsText)) return QStringLiteral(".html");
   const QString upper = name.toUpper();
@@ -68,11 +28,6 @@ QString compositeExtensionFor(const QString &name, bool loadHtmlAsText) {
   if (upper.endsWith(QLatin1String(".DOCX"))) return QStringLiteral(".docx");
   if (upper.endsWith(QLatin1String(".RTF"))) return QStringLiteral(".rtf");
   return QStringLiteral(".txt");
-}
-
-QString compositeNeedsTwoFilesMessage() {
-  return QStringLiteral("To build a composite file (one which consists of several input files),\r\n"
-                        "you must select at least two files from the directory listing.");
 }
 
 frmJoinFiles::frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent)
@@ -136,48 +91,17 @@ void frmJoinFiles::cmdJoin_Click() {
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   lblFinished->hide();
-  int count = 0;
-  // Every joining starts afresh, so a second one never doubles the first.
-  QTextDocument composite;
-  QStringList unread, holdingHeaders;
-  for (const QString &name : files_) {
-    // Names differing in letter case are different files here.
-    if (name == output) continue;
+  CompositeJoinOptions options;
+  options.sourceFormat = options.outputFormat = textControlFormatOfFile;
+  const CompositeJoinResult joined = joinCompositeFiles(folder_, files_, output, options, [this](const QString &name, int) {
     QApplication::processEvents();
     lblFileName->setText(name);
-    const int format = textControlFormatOfFile(name);
-    QTextDocument part;
-    const IoResult loaded = loadTextDocument(QDir(folder_).filePath(name), format, &part);
-    // A file that cannot be read is left out whole, header and all, and
-    // named at the end: a header over nothing would split off as an empty
-    // file.
-    if (!loaded.ok) {
-      unread << name + QStringLiteral(": ") + loaded.error;
-      continue;
-    }
-    // A text that holds a header line of its own would be cut there when
-    // the composite is split, and its tail written under the inner name.
-    if (part.toPlainText().contains(kCompositeStartMarker)) {
-      holdingHeaders << name;
-      continue;
-    }
-    lblRunningCount->setText(QString::number(++count));
-    QTextCursor end(&composite);
-    end.movePosition(QTextCursor::End);
-    // Each header starts a line of its own; the content follows it directly.
-    if (!composite.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
-    end.insertText(compositeHeaderLine(name).chopped(2));
-    end.insertBlock();
-    if (format == textformat::Plain) {
-      QString text = documentPlainText(part);
-      text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-      end.insertText(text);
-    }
-    else
-      end.insertFragment(QTextDocumentFragment(&part));
-  }
-  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite, PageAttributes{});
+  });
+  lblRunningCount->setText(QString::number(joined.joined.size()));
+  const QStringList &unread = joined.unread, &holdingHeaders = joined.holdingHeaders;
+  IoResult saved;
+  saved.ok = joined.saved;
+  saved.error = joined.error;
   QApplication::restoreOverrideCursor();
   if (!saved.ok) {
     // Nothing was joined on disk, so the window does not say it finished.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/core/composite_format.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLabel;
@@ -15,28 +16,16 @@ class QPushButton;
 
 namespace vh::corpus {
 
-inline const QString kCompositeStartMarker = QStringLiteral("\u00A71 File: ");
-inline const QString kCompositeEndMarker = QStringLiteral(" \u00A7");
+using vh::compositeHeaderLine;
+using vh::compositeNeedsTwoFilesMessage;
+using vh::CompositePart;
+using vh::compositeParts;
+using vh::isPlainPartName;
+using vh::kCompositeEndMarker;
+using vh::kCompositeStartMarker;
 
-// The header line of a joined file, with its CR LF.
-QString compositeHeaderLine(const QString &name);
 // The extension proposed for a composite whose first marked file is `name`.
 QString compositeExtensionFor(const QString &name, bool loadHtmlAsText);
-// The message when fewer than two files are marked.
-QString compositeNeedsTwoFilesMessage();
-
-// One part of a composite: the name its header gives (blanks trimmed) and
-// where its content lies in the composite's text, [start, end).  The line
-// break the joining puts after a header and before the next one is not
-// part of the content.
-struct CompositePart {
-  QString name;
-  qsizetype start = 0, end = 0;
-};
-QList<CompositePart> compositeParts(const QString &text);
-// A part is written only under a plain file name: no folder, no drive, not
-// "." or "..", so a composite can never write outside the listed folder.
-bool isPlainPartName(const QString &name);
 
 // frmJoinFiles: "Create composite file".
 class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {

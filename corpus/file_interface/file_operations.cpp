@@ -182,48 +182,13 @@ void frmMyGetFile::DeconstructCompositeFile() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  int written = 0;
-  QStringList refused, failed, repeated, seen;
-  for (const CompositePart &part : compositeParts(composite.toPlainText())) {
-    if (!isPlainPartName(part.name)) {
-      refused << (part.name.isEmpty() ? QStringLiteral("(no name)") : part.name);
-      continue;
-    }
-    // A second part of one name would overwrite the first one just written.
-    if (seen.contains(part.name)) {
-      repeated << part.name;
-      continue;
-    }
-    seen << part.name;
-    const QString path = QDir(listedFolder_).filePath(part.name);
-    if (QFileInfo::exists(path) &&
-        msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name,
-               mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-      continue;
-    QTextCursor cursor(&composite);
-    cursor.setPosition(int(part.start));
-    cursor.setPosition(int(part.end), QTextCursor::KeepAnchor);
-    QTextDocument piece;
-    if (format == textformat::Plain)
-      setDocumentPlainText(&piece, cursor.selection().toPlainText());
-    else
-      QTextCursor(&piece).insertFragment(cursor.selection());
-    if (saveTextDocument(path, format, piece, PageAttributes{}).ok)
-      ++written;
-    else
-      failed << part.name;
-  }
-  QString text = QStringLiteral("[ ") + QString::number(written) +
-                 QStringLiteral(" ] files extracted from this composite file: \r\n\r\n") + name + QStringLiteral("\r\n");
-  if (!refused.isEmpty())
-    text += QStringLiteral("\r\nNot written, the name is not a plain file name:\r\n") +
-            refused.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (!repeated.isEmpty())
-    text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
-            repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (!failed.isEmpty())
-    text += QStringLiteral("\r\nCould not be written:\r\n") + failed.join(QStringLiteral("\r\n")) +
-            QStringLiteral("\r\n");
+  CompositeSplitOptions options;
+  options.namelessRefused = true;
+  options.parent = this;
+  const CompositeSplit split = splitCompositeFile(composite, format, listedFolder_, options);
+  const QString text = QStringLiteral("[ ") + QString::number(split.written) +
+                       QStringLiteral(" ] files extracted from this composite file: \r\n\r\n") + name +
+                       QStringLiteral("\r\n") + compositeSplitNotes(split);
   msgBox(text, mb::OkOnly | mb::Information, QString(), this);
   RefreshFileList();
 }

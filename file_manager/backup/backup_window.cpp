@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
@@ -301,7 +302,7 @@ void frmBackup::buildControls() {
   connect(lstDrives, &QListWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     QMenu popup(this);
     popup.addAction(QStringLiteral("Drive information"), this, [] { RunDriveUtility(QString()); });
-    popup.addAction(QStringLiteral("Show Recycle Bin"), this, [this] { ShowRecycleBin(this); });
+    popup.addAction(QStringLiteral("Show Recycle Bin"), this, [this] { Host::current().showRecycleBinWindow(this); });
     popup.addAction(QStringLiteral("Windows Explorer"), this, [this] {
       if (QListWidgetItem *item = lstDrives->currentItem()) ExploreFolder(rootOfEntry(item->text()), this);
     });
@@ -355,7 +356,7 @@ void frmBackup::buildMenus() {
   QMenu *misc = menu->addMenu(QStringLiteral("&Miscellenaous"));
   add(misc, QStringLiteral("Drive &info"), QKeySequence(Qt::CTRL | Qt::Key_I), [] { RunDriveUtility(QString()); });
   add(misc, QStringLiteral("&System time"), QKeySequence(Qt::CTRL | Qt::Key_F8), [] { RunUnavailableProgram(); });
-  add(misc, QStringLiteral("&Recycle Bin"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
+  add(misc, QStringLiteral("&Recycle Bin"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Host::current().showRecycleBinWindow(this); });
   add(misc, QStringLiteral("E&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
       [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   add(misc, QStringLiteral("&File scanner"), QKeySequence(Qt::CTRL | Qt::Key_F1),

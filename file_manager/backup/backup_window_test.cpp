@@ -33,6 +33,7 @@
 #include "file_manager/backup/run_dialogs.h"
 #include "common/testing/layout_check.h"
 #include "file_manager/backup/test_backup_fixture.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/backup/test_backup_window.h"
@@ -108,6 +109,32 @@ TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   EXPECT_FALSE(window->settings.text(330).isEmpty());
   EXPECT_EQ(window->settings.text(24), "*.txt");
   EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, ItsRecycleBinCommandOpensTheProgramsTrashWindow) {
+  int trashWindows = 0;
+  frmRecycleBin::setRunner([&](frmRecycleBin &bin) {
+    ++trashWindows;
+    EXPECT_EQ(bin.windowTitle(), "Files in Recycle Bin");
+    bin.cmdExit->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    // Ctrl+R, the key of the window's "&Recycle Bin".
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    for (QAction *top : w.menu->actions())
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == "&Recycle Bin") a->trigger();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmRecycleBin::setRunner({});
+  EXPECT_EQ(trashWindows, 2);
+  EXPECT_TRUE(messageTexts().filter("Cannot locate").isEmpty());
 }
 
 TEST_F(BackupWindowTest, OnlyTheUsersOwnDrivesAreOfferedNoneTickedAndAFolderOfTheRootFileSystemStaysItself) {

@@ -10,6 +10,7 @@
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
@@ -47,6 +48,16 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->show();
        }},
       {QStringLiteral("tree file picker"), menu("Bro&wse files and folders")},
+      {QStringLiteral("settings"), menu("Settings")},
+      {QStringLiteral("directory information"), menu("Directory information    ( Ctrl-Shift-I )")},
+      {QStringLiteral("log of opened files"), menu("View lo&g file")},
+      {QStringLiteral("main commands"), menu("&Main commands as list   ( Alt-M )")},
+      {QStringLiteral("recycle bin"),
+       [&main] {
+         auto *w = new frmRecycleBin(main.settings, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
       {QStringLiteral("folder copy in progress"),
        [&main, this] {
          auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);

@@ -39,6 +39,8 @@ struct DispatchContext {
   std::function<void(const QString &logPath)> showBackupLog;
   // Notes a file the dispatcher opened in the recent-files record.
   std::function<void(const QString &path)> recordOpened;
+  // The program's settings dialog (empty: not part of the program).
+  std::function<void()> showSettings;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();

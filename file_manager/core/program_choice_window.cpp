@@ -159,7 +159,12 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(txtFilePath->text(), this); });
   // The settings window is not part of this installation, and the image
   // editor has no program to start.
-  connect(cmdSettings, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
+  connect(cmdSettings, &QPushButton::clicked, this, [] {
+    if (dispatchContext().showSettings)
+      dispatchContext().showSettings();
+    else
+      RunUnavailableProgram();
+  });
   connect(cmdImageEditor, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
   connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowFileInformation(path_, this); });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);

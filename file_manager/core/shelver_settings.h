@@ -52,6 +52,13 @@ inline constexpr int DateFilterTop = 323, DateFilterLeft = 324, DateFilterHeight
                      DateFilterDayIndex = 327, DateFilterMonthIndex = 328, DateFilterYearIndex = 329,
                      DateFilterRemoveSelection = 331, DateFilterUseCheckBoxes = 332, DateFilterPattern = 726;
 inline constexpr int AutoLoadProgram = 576;
+inline constexpr int LogOnlyUpdate = 416, AccessLogFile = 417;
+inline constexpr int RecycleBinLeft = 839, RecycleBinTop = 840, RecycleBinWidth = 841, RecycleBinHeight = 842,
+                     RecycleBinFind = 843;
+inline constexpr int DirInfoTop = 792, DirInfoLeft = 793, DirInfoWidth = 794, DirInfoHeight = 795;
+inline constexpr int CompositeName = 829;
+inline constexpr int MainCommandsRow = 672, MainCommandsHeight = 673, MainCommandsWidth = 674, MainCommandsTop = 675,
+                     MainCommandsLeft = 676, MainCommandsColour = 677, MainCommandsListColour = 678;
 inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698, F1TopicalNotes = 589;
 }  // namespace line
 

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/date_filter_window.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -190,7 +191,7 @@ frmDateFilter::frmDateFilter(frmFileManager &main) : QDialog(&main), main_(main)
   connect(cmdViewFile, &QPushButton::clicked, this, &frmDateFilter::ViewFile);
   connect(cmdScanner, &QPushButton::clicked, this, [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(File1Path, this); });
-  connect(cmdRecycle, &QPushButton::clicked, this, [this] { ShowRecycleBin(this); });
+  connect(cmdRecycle, &QPushButton::clicked, this, [this] { ShowRecycleBinWindow(main_.settings, this); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     Host::current().DialogResult = 0;
     close();

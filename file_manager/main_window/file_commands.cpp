@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTime>
 
@@ -27,6 +28,8 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "file_manager/core/file_dispatch.h"
 #include "common/text_windows/show_text_window.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/drive_tree.h"
@@ -292,7 +295,51 @@ void frmFileManager::mnuFile_FileInfo_Click() {
     WarnNoItemsSelected();
     return;
   }
-  ShowFileInformation(joinFolder(dirList, listModel->row(row).name), this);
+  ShowShelverFileInformation(joinFolder(dirList, listModel->row(row).name));
+}
+
+void frmFileManager::ShowShelverFileInformation(const QString &path, int previousSize) {
+  const QString folder = QFileInfo(path).path(), name = QFileInfo(path).fileName();
+  ops.FileOpName = name;
+  ops.FileOpFolder = folder;
+  ShortFormLayout layout;
+  // At least 8760 twips wide, so that a long folder shows.
+  layout.minWidthTwips = 8760;
+  layout.scanCaption = QStringLiteral("&Small Explorer");
+  layout.scan = [folder] { RunSmallExplorerOnFolder(folder); };
+  const QFileInfo now(path);
+  if (previousSize > 0) layout.noteLine = fileInfoSizeLine(previousSize, now.exists() ? int(now.size()) : 0);
+  // The date and size read again; a file gone leaves both empty.
+  const auto update = [path](frmTxtInfo &w) {
+    const QFileInfo info(path);
+    const bool there = info.exists();
+    w.Label2->setText(there ? formatDateTime(info.lastModified(), QStringLiteral("dddd, d mmmm yyyy   --   hh:mm"))
+                            : QString());
+    w.Label3->setText(there ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString());
+  };
+  const auto enableUpdate = [](frmTxtInfo &w) {
+    if (auto *b = w.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) b->setEnabled(true);
+  };
+  layout.commands = {
+      // The text-properties window is not part of this installation.
+      {QStringLiteral("File &properties"), QStringLiteral("cmdProperties"), [](frmTxtInfo &) { TellOptionNotAvailable(); }},
+      {QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), update, false},
+      {QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWith"),
+       [this, path, enableUpdate](frmTxtInfo &w) {
+         // The program gets the path as an argument of its own, never
+         // through a shell.
+         if (OpenFileWithChosenProgram(path)) recentFiles.add(path);
+         enableUpdate(w);
+       }},
+      {QStringLiteral("&Auto view file"), QStringLiteral("cmdAutoView"),
+       [this, name, folder, enableUpdate](frmTxtInfo &w) {
+         ops.FileOpName = name;
+         ops.FileOpFolder = folder;
+         LoadFileByType(9, 0, 2);
+         enableUpdate(w);
+       }},
+  };
+  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
 }
 
 void frmFileManager::ListSelectedNames(int mode) {
@@ -304,7 +351,12 @@ void frmFileManager::ListSelectedNames(int mode) {
       selectedNamesReport(dirList, markSelectedFiles(),
                           modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
   if (mode == 1) {
-    frmShowText::showModal(QStringLiteral("Names of selected files"), report.text, this);
+    frmShowText::Form form;
+    form.find = true;
+    // A list to view only: "&Write text back" stays greyed.
+    form.writeBackMenu = true;
+    form.placementRole = QStringLiteral("ShowText");
+    frmShowText::showModalForm(QStringLiteral("Names of selected files"), report.text, form, this);
     return;
   }
   QApplication::clipboard()->setText(report.names);

@@ -2,6 +2,7 @@
 // opened from the View menu, its starts, its settings and its faults.
 
 #include "file_manager/core/program_choice_window.h"
+#include "file_manager/main_window/settings_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -188,15 +189,22 @@ TEST_F(ProgramChoiceTest, AChosenPdfProgramIsKeptAndSuggested) {
   EXPECT_EQ(settings().text(line::RtfEditor), QString());
 }
 
-TEST_F(ProgramChoiceTest, ButtonsWithoutAWindowHereSayNotAvailable) {
+TEST_F(ProgramChoiceTest, TheImageEditorSaysNotAvailableAndSettingsOpensTheSettingsDialog) {
   start({root});
+  int settingsShown = 0;
+  frmSettings::setRunner([&](frmSettings &s) {
+    ++settingsShown;
+    s.cmdCloseSettings->click();
+  });
   choose("notes.txt", [](frmSpaceBarAction &w) {
     w.cmdImageEditor->click();
     w.cmdSettings->click();
   });
+  frmSettings::setRunner({});
   EXPECT_FALSE(closed);
-  ASSERT_EQ(prompts().messages.size(), 2);
-  for (const auto &m : prompts().messages) EXPECT_TRUE(m.text.contains("not available")) << m.text.toStdString();
+  EXPECT_EQ(settingsShown, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("not available")) << prompts().messages[0].text.toStdString();
 }
 
 TEST_F(ProgramChoiceTest, OpenWithStartsTheChosenProgramOnTheFile) {

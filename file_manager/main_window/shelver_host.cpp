@@ -16,6 +16,7 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
 
@@ -41,6 +42,28 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  // The width of "File information" (twips).
+  bindSetting(QStringLiteral("FileInfo.Width"), 803);
+  // The kind of the last new file (1, 5, 9, 13 or 4).
+  bindSetting(QStringLiteral("NewFile.Kind"), 284);
+  // The custom template's seven groups (HTML, PDF, text, Office, images,
+  // audio, video) and the file-type bar that lets them rebuild it.
+  {
+    const int groupLines[] = {493, 491, 490, 488, 489, 494, 495};
+    for (int g = 0; g < 7; ++g) bindSetting(QStringLiteral("CustomTemplate.Group") + QString::number(g), groupLines[g]);
+    bindSetting(QStringLiteral("CustomTemplate.Rebuild"), line::FileTypeBar);
+  }
+  // The text viewer's place (twips).
+  bindSetting(QStringLiteral("ShowText.Top"), 853);
+  bindSetting(QStringLiteral("ShowText.Left"), 854);
+  bindSetting(QStringLiteral("ShowText.Width"), 855);
+  bindSetting(QStringLiteral("ShowText.Height"), 856);
+  // The five office programs of "&Location of  MS Office files".
+  bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);
+  bindSetting(QStringLiteral("OfficePresentation"), 525);
+  bindSetting(QStringLiteral("OfficePublisher"), 523);
+  bindSetting(QStringLiteral("OfficeDatabase"), 522);
   // "Show error messages for file operations" off: the file errors go to
   // VH_Shelver_Errors.log, each with its message.
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowErrorMessages);
@@ -159,6 +182,10 @@ void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
 void ShelverHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }
 
 void ShelverHost::showCustomPrograms() { ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager); }
+void ShelverHost::showUserSettings() { window_.ShowSettings(); }
+
+void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
+
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
   form.caption = QStringLiteral("Window size");

@@ -32,6 +32,11 @@ class ShelverHost : public vh::TextWindowsHost {
   void showRecentFilesList() override;
   // The small explorer program the main window starts, on `folder`.
   void runSmallExplorer(const QString &folder) override;
+  // The settings dialog, as the main window's "Settings" (F3) opens it, for
+  // the windows that offer it (the text editor's "Se&ttings").
+  void showUserSettings() override;
+  // The program's own trash window.
+  void showRecycleBinWindow(QWidget *parent) override;
 
  private:
   frmFileManager &window_;

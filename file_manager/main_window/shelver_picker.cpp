@@ -1,6 +1,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "common/platform/system/units.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/shelver_window.h"
 
 namespace vh::shelver {
@@ -47,6 +49,16 @@ bool showFolderInPicker(frmGetFileFromTree &picker, const QString &folder, const
 }
 
 void focusTree(frmGetFileFromTree &picker) { picker.TreeView1->setFocus(); }
+
+// "Directory &info" of the picker: the file manager's short form, with the
+// total of the main list's last listing.
+void showPickerDirInfo(frmFileManager &main, frmGetFileFromTree &picker) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("PickerDialogOpen"), 1);
+  frmDirInfo2::showModal(picker.currentFolder(), int(picker.listedNames().size()), picker.txtSearchSpec->currentText(),
+                         main.ListedTotalBytes, &picker);
+  h.setValue(QStringLiteral("PickerDialogOpen"), 0);
+}
 
 // The favourites opened for the picker: a folder chosen there is shown in
 // the picker, never in the main window.
@@ -277,7 +289,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
       {QStringLiteral("&Folders"), "mnuRenameDir", QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"),
        [](P &p) { p.RenameFolder(); }},
       {QStringLiteral("&Folders"), "mnuDirInfo", QStringLiteral("Directory &info"), QStringLiteral("F9"),
-       [](P &p) { p.ShowDirectoryInfoWindow(); }},
+       [m](P &p) { showPickerDirInfo(*m, p); }},
       {QStringLiteral("&Folders"), "mnuTodaysFolders", QStringLiteral("Toda&y's folders    ( Alt-Y )"), QString(),
        [m](P &p) { pickerTodaysFolders(*m, p); }},
       {QStringLiteral("&Folders"), "mnuFavourites", QStringLiteral("&Favourite locations"),
@@ -307,6 +319,11 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
     };
   };
   o.onCreated = [m](P &p) {
+    // The picker's own button opens the file manager's short form too.
+    if (p.cmdDirInfo) {
+      p.cmdDirInfo->disconnect();
+      QObject::connect(p.cmdDirInfo, &QPushButton::clicked, &p, [m, &p] { showPickerDirInfo(*m, p); });
+    }
     if (p.saveMode()) {
       // The name box of a save stands out in VH_Shelver's own tint.
       QPalette tint = p.txtFileName->palette();

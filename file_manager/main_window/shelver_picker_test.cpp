@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QClipboard>
+#include <QGroupBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -20,6 +22,7 @@
 #include "common/platform/system/vb_format.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -40,6 +43,42 @@ class ShelverPickerTest : public ShelverFixture {
   }
   QString value(const char *name) const { return Host::current().value(QString::fromLatin1(name)).toString(); }
 };
+
+TEST_F(ShelverPickerTest, DirectoryInfoShowsTheFileManagersShortFormAndPutsItInTheClipboard) {
+  start({root});
+  window->ListedTotalBytes = 12288;
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QStringList labels;
+  QString clip;
+  int shown = 0;
+  frmDirInfo2::setRunner([&](frmDirInfo2 &w) {
+    ++shown;
+    labels = QStringList{w.frameFolder->title(), w.Label1->text(), w.Label2->text(), w.Label3->text()};
+    EXPECT_TRUE(w.lblTotalSize->text().startsWith("Total space: "));
+    EXPECT_TRUE(w.lblFreeSpace->text().startsWith("Free space: "));
+    w.cmdPutInClipboard->click();
+    clip = QApplication::clipboard()->text();
+    w.cmdOk->click();
+  });
+  // The menu entry and the picker's own button.
+  menuEntry(*p, "mnuDirInfo")->trigger();
+  ASSERT_NE(p->cmdDirInfo, nullptr);
+  p->cmdDirInfo->click();
+  frmDirInfo2::setRunner({});
+  p->close();
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(labels.size(), 4);
+  EXPECT_EQ(labels[0], " " + p->currentFolder() + " ");
+  EXPECT_EQ(labels[1], "No. of files: " + QString::number(p->listedNames().size()));
+  EXPECT_EQ(labels[2], "Total size: 12,288");
+  EXPECT_TRUE(labels[3].startsWith("File template: "));
+  EXPECT_TRUE(clip.startsWith("Folder: " + p->currentFolder() + "\r\n\r\nNo. of files: ")) << clip.toStdString();
+  EXPECT_TRUE(clip.contains("\r\n\r\nDrive: \r\n\r\nTotal space: "));
+  // Each press tells how to paste it.
+  EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+}
 
 TEST(ShelverPickerNames, F3CyclesTheEndingByTheEditorThatSaves) {
   struct Case {

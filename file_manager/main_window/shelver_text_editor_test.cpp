@@ -31,6 +31,7 @@
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/environment_override.h"
+#include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -83,6 +84,15 @@ class ShelverTextEditorTest : public ShelverFixture {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
     return nullptr;
+  }
+  // notes.txt opened from the list with Enter, the editor left open.
+  text_editor::frm_RTF_ASC *openNotesFromTheList() {
+    start({root});
+    text_editor::frm_RTF_ASC::setOpenedHook({});
+    selectName("notes.txt");
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    return text_editor::frm_RTF_ASC::loaded();
   }
   int questions = 0;
   int decision = closedecision::NoSave;
@@ -395,6 +405,35 @@ TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {
   EXPECT_TRUE(window->close());
   EXPECT_EQ(questions, 2);
   EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("caf\xE9 notes\r\n"));
+}
+
+TEST_F(ShelverTextEditorTest, TheEditorsSettingsKeyOpensTheProgramsSettingsDialog) {
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
+  ASSERT_NE(editor, nullptr);
+  int shown = 0;
+  frmSettings::setRunner([&](frmSettings &w) {
+    ++shown;
+    // The dialog works on the program's settings: a click is kept there.
+    const int before = int(window->settings.number(101));
+    w.checkBox("chkConfirmExit")->click();
+    EXPECT_NE(window->settings.number(101), before);
+    w.cmdCloseSettings->click();
+  });
+  editor->activateWindow();
+  editor->ThisTextCtrl->editor()->setFocus();
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_F3);
+  QApplication::processEvents();
+  // The menu entry takes the same way.
+  QAction *entry = actionNamed(*editor, "Se&ttings");
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  QApplication::processEvents();
+  frmSettings::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(messages().filter("not available").isEmpty()) << messages().join("|").toStdString();
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
 }
 
 TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheTextWindow) {

@@ -1,5 +1,13 @@
 #include "file_manager/main_window/shelver_window.h"
 #include "common/core/click_options.h"
+#include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/access_log_window.h"
+#include "file_manager/main_window/dir_info_window.h"
+#include "file_manager/main_window/settings_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
+#include "file_manager/main_window/main_commands_window.h"
+#include "file_manager/core/main_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -39,6 +47,9 @@
 #include "common/core/command_availability.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -89,7 +100,12 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
       return;
     }
   };
-  context.recordOpened = [this](const QString &path) { recentFiles.add(path); };
+  context.showSettings = [this] { ShowSettings(); };
+  context.recordOpened = [this](const QString &path) {
+    recentFiles.add(path);
+    if (settings.number(line::LogLoadedFiles) == 1)
+      accessLog.record(path, QDateTime::currentDateTime(), settings.number(line::LogOnlyUpdate) == 1);
+  };
   setDispatchContext(context);
 }
 
@@ -398,7 +414,7 @@ void frmFileManager::wireToolButtons() {
   menu("cmdWindowsOptions", QStringLiteral("&Windows/Program options"));
   menu("cmdDouble", QStringLiteral("Two drive display"));
   menu("cmdFileInfo", QStringLiteral("File information"));
-  own("cmdRecycle", [this] { ShowRecycleBin(this); });
+  own("cmdRecycle", [this] { ShowRecycleBinWindow(settings, this); });
   menu("cmdRecentFiles", QStringLiteral("&Recent files / folders"));
   menu("cmdAppend", QStringLiteral("Append clipboard data to file"));
   menu("cmdOpenFileWith", QStringLiteral("&Open file with ...    ( Alt-Backspace )"));
@@ -441,8 +457,7 @@ void frmFileManager::wireToolButtons() {
     Host::current().showTopicalNotes();
   });
   menu("cmdDates", QStringLiteral("&Quick calendar   ( Alt-F9 )"));
-  // The custom file-type template window is not part of this installation.
-  own("cmdCustomTemplate", [] { ShowOptionNotAvailable(); });
+  own("cmdCustomTemplate", [this] { ChooseCustomTemplate(); });
   own("cmdShowAllFiles", [this] {
     if (listing_) return;
     txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
@@ -467,7 +482,7 @@ void frmFileManager::buildMenus() {
              [this] { BrowseFilesFromTree(*this, 0, txtFullPath->text()); });
   unavailable(file, "Two drive display", K(Qt::Key_F6));
   addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
-  unavailable(file, "Directory information    ( Ctrl-Shift-I )");
+  addCommand(file, QStringLiteral("Directory information    ( Ctrl-Shift-I )"), {}, &frmFileManager::mnuFile_DirInfo_Click);
   unavailable(file, "Files in tree branch", K(Qt::CTRL | Qt::Key_T));
   unavailable(file, "Si&ze of directory / branch", K(Qt::SHIFT | Qt::Key_F9));
   addCommand(file, QStringLiteral("Refresh drive list"), K(Qt::CTRL | Qt::Key_F9),
@@ -494,9 +509,11 @@ void frmFileManager::buildMenus() {
     const int row = currentRow();
     if (row >= 0) RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
   });
-  unavailable(edit, "Load file tem&plate    ( Alt-F8 )");
+  addCommand(edit, QStringLiteral("Load file tem&plate    ( Alt-F8 )"), {}, &frmFileManager::mnuEdit_Template_Click);
   addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
-  for (const char *caption : {"Build co&mposite file", "&Deconstruct composite file", "Alter &file names",
+  addCommand(edit, QStringLiteral("Build co&mposite file"), {}, &frmFileManager::mnuEdit_CombineFiles_Click);
+  addCommand(edit, QStringLiteral("&Deconstruct composite file"), {}, &frmFileManager::mnuEdit_Deconstruct_Click);
+  for (const char *caption : {"Alter &file names",
                               "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )",
                               "Capture screen    ( Ctrl-Shift-P )"})
     unavailable(edit, caption);
@@ -506,7 +523,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
   addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
   addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
-  unavailable(view, "Create new file    ( Ctrl-Shift-N )");
+  addCommand(view, QStringLiteral("Create new file    ( Ctrl-Shift-N )"), {}, &frmFileManager::mnuFile_NewFileNoEdit_Click);
   unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
   addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
              [] { Host::current().showClipboardViewer(); });
@@ -543,7 +560,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
   addCommand(view, QStringLiteral("Set date filter for listing"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
              &frmFileManager::ShowDateFilter);
-  unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+  addCommand(view, QStringLiteral("View lo&g file"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), &frmFileManager::ShowAccessLog);
   addCommand(view, QStringLiteral("Appearance    ( Alt-A )"), {}, &frmFileManager::ShowAppearance);
 
   QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
@@ -615,14 +632,14 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("Show wall&paper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
   addCommand(options, QStringLiteral("Set of custom programs"), K(Qt::CTRL | Qt::Key_F11),
              &frmFileManager::ShowCustomPrograms);
-  unavailable(options, "Settings", K(Qt::Key_F3));
+  addCommand(options, QStringLiteral("Settings"), K(Qt::Key_F3), &frmFileManager::ShowSettings);
   // Until the settings dialog is built, its start-up choice stands here.
   addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
 
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, QStringLiteral("&Help text"), {}, [this] { ShowHelpText(true); });
   unavailable(help, "&Brief help");
-  unavailable(help, "&Main commands as list   ( Alt-M )");
+  addCommand(help, QStringLiteral("&Main commands as list   ( Alt-M )"), {}, &frmFileManager::mnuHelp_MoreCommands_Click);
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
   addCommand(menuBar(), QStringLiteral("_Dockstrip [Alt-R]"), {}, &frmFileManager::ToggleDockstrip);
 
@@ -729,6 +746,10 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   if (const QString problem = recentFiles.read(recentFilesPath()); !problem.isEmpty())
     msgBox(problem, mb::OkOnly | mb::Exclamation);
   settings.read(settingsPath_);
+  if (QString logPath = settings.text(line::AccessLogFile); !logPath.isEmpty()) {
+    ReadAccessLog(accessLog, logPath, true);
+    settings.set(line::AccessLogFile, logPath);
+  }
 
   txtSearchString->setText(settings.text(line::SearchText));
   applyMenuFont();
@@ -1782,12 +1803,149 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
                       QString(), reason, QString(), QStringLiteral("These file errors of the session are not kept:"),
                       QString(), Host::current().value(QStringLiteral("FileErrorLog")).toString()}),
            mb::OkOnly | mb::Exclamation);
+  // Only a log that was read (or begun in the log window) is written back:
+  // one that could not be read is left as it lies.
+  if (accessLog.count >= 0) SaveAccessLog(accessLog, settings.text(line::AccessLogFile));
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
 }
+
+void frmFileManager::mnuFile_NewFileNoEdit_Click() {
+  if (warnTreeOnly() || listing_) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CreatedFileName"), QString());
+  Host::current().setValue(QStringLiteral("NewFileProgramForm"), 1);
+  frmCreateNewFile::showModal(dirList, this);
+  Host::current().setValue(QStringLiteral("NewFileProgramForm"), 0);
+  const QString made = host.value(QStringLiteral("CreatedFileName")).toString();
+  if (!made.isEmpty()) {
+    SelectAfterListing = made;
+    ListedFolder.clear();
+    ListFolderFiles();
+  }
+  NoteFolderVisited(txtFullPath->text());
+}
+
+void frmFileManager::mnuEdit_Template_Click() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  host.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(this);
+  QString path = host.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).isFile()) {
+    const QString mapped = nativeListPath(MapDriveFolderPath(path));
+    if (!QFileInfo(mapped).isFile()) {
+      msgBox(cannotLocateText(MapDriveFolderPath(path)), mb::OkOnly | mb::Critical, QString());
+      return;
+    }
+    path = mapped;
+  }
+  const QFileInfo info(path);
+  ops.FileOpName = info.filePath();
+  ops.FileOpFolder = info.absolutePath() + QLatin1Char('/');
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ChooseCustomTemplate() {
+  if (listing_) return;
+  const QString listPath = QDir(programFolder()).filePath(QStringLiteral("VH_SH-CustomTemplates.lst"));
+  Host::current().setValue(QStringLiteral("CustomTemplateGroups"), 1);
+  const std::optional<QString> chosen = frmCustomTemplate::ask(listPath, txtSearchSpec->currentText(), this);
+  Host::current().setValue(QStringLiteral("CustomTemplateGroups"), 0);
+  if (!chosen) return;
+  txtSearchSpec->setCurrentText(*chosen);
+  ListedFolder.clear();
+  ListFolderFiles();
+}
+
+void frmFileManager::ShowSettings() {
+  bool sorting = false;
+  {
+    frmSettings w(*this);
+    frmSettings::runModalFor(w);
+    sorting = w.SortingRequested;
+  }
+  // The bars and the side bar follow their options at once; a sorting
+  // asked for from the dialog reads the listing again.
+  filToolbar1->setVisible(settings.number(line::ToolBar) != 0);
+  typeToolbar1->setVisible(settings.number(line::FileTypeBar) != 0);
+  if ((settings.number(line::DockstripShown) != 0) != dockstrip_->isVisible()) ToggleDockstrip();
+  if (sorting) RereadDir();
+  dirListView->setFocus();
+}
+
+void frmFileManager::FindInMainList() {
+  QStringList names;
+  for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
+  const int found = vh::FindInFileList(names, currentRow(), this);
+  if (found < 0) return;
+  // The marks above the find go, those below it stay.
+  QItemSelectionModel *marks = dirListView->selectionModel();
+  const int last = listModel->columnCount() - 1;
+  if (found > 0)
+    marks->select(QItemSelection(listModel->index(0, 0), listModel->index(found - 1, last)),
+                  QItemSelectionModel::Deselect);
+  marks->select(QItemSelection(listModel->index(found, 0), listModel->index(found, last)), QItemSelectionModel::Select);
+  marks->setCurrentIndex(listModel->index(found, 0), QItemSelectionModel::NoUpdate);
+  dirListView->scrollTo(listModel->index(found, 0));
+}
+
+void frmFileManager::mnuHelp_MoreCommands_Click() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("MainCommandChoice"), QString());
+  frmMainCommands::showModal(*this);
+  const int result = host.DialogResult;
+  host.DialogResult = 0;
+  RunMainCommandChoice(result, host.value(QStringLiteral("MainCommandChoice")).toString());
+}
+
+void frmFileManager::RunMainCommandChoice(int result, const QString &code) {
+  if (result == 1) {
+    const QString caption = mainMenuCaptionForCode(code);
+    if (!caption.isEmpty() && actions_.contains(caption)) commands.run(caption);
+    return;
+  }
+  if (result != 100) return;
+  QApplication::processEvents();
+  dirListView->setFocus();
+  const QString folder = dirList.isEmpty() ? txtFullPath->text() : dirList;
+  const QHash<QString, std::function<void()>> keys = {
+      {QStringLiteral("Ctrl-Alt-F5"), [] { OpenWebmail(); }},
+      // The size steps of the tool buttons are not part of this window.
+      {QStringLiteral("Ctrl-Shift-Y"), [] { TellOptionNotAvailable(); }},
+      {QStringLiteral("Ctrl-Alt-X"), [this] { commands.run(QStringLiteral("&Windows Explorer")); }},
+      {QStringLiteral("Ctrl-Alt-D"), [] { ToggleDesktop(); }},
+      {QStringLiteral("Ctrl-Shift-D"), [this] { HandSelectionToEraser(); }},
+      {QStringLiteral("Ctrl-Shift-F"), [this] { commands.run(QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )")); }},
+      {QStringLiteral("Ctrl-Shift-L"), [this] { commands.run(QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )")); }},
+      {QStringLiteral("Ctrl-Shift-C"), [this] { commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
+      {QStringLiteral("Ctrl-Shift-W"), [this] { FitColumnsToList(); }},
+      {QStringLiteral("Alt-S"), [this] { FindInMainList(); }},
+      {QStringLiteral("Ctrl-Shift-E"), [] { OpenNewInInternalEditor(); }},
+      {QStringLiteral("Ctrl-Alt-Back"), [this] { ShowAutoLoadListFiles(); }},
+      {QStringLiteral("Shift-Alt-B"), [this] {
+         QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
+         if (!chosen.isEmpty()) GoToFolder(chosen);
+       }},
+      {QStringLiteral("Alt-D"), [this] { GoToDocumentsFolder(); }},
+      {QStringLiteral("Ctrl-J"), [] { EditInTextEditor(QString()); }},
+      {QStringLiteral("Alt-U"), [folder]() mutable { RunUnicodeFileExplorer(folder); }},
+      {QStringLiteral("Ctrl-Alt-U"), [this] { ShowUnicodeFiles(); }},
+  };
+  if (const auto it = keys.find(code); it != keys.end()) it.value()();
+}
+
+void frmFileManager::mnuFile_DirInfo_Click() {
+  if (warnTreeOnly() || listing_) return;
+  frmDirectoryInfo::showModal(*this);
+}
+
+void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(accessLog, settings, this); }
 
 void frmFileManager::ShowTopicalList() { showTopicalListAdding({}); }
 

@@ -15,6 +15,7 @@
 
 #include "common/core/command_table.h"
 #include "common/core/directory_lister.h"
+#include "file_manager/core/access_log.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/recent_files.h"
@@ -99,6 +100,9 @@ class frmFileManager : public QMainWindow {
   // VH_Shelver.rec beside the settings file: read at the load, each file
   // the dispatcher opens noted, written whole at the close.
   RecentFiles recentFiles;
+  // The log of opened files (settings lines 416 to 418).
+  AccessLog accessLog;
+  void ShowAccessLog();
   QString recentFilesPath() const;
   // "&Recent files / folders" (F5): the record in the recent-files window,
   // then the file or folder chosen there; "&Add file to this group"
@@ -320,6 +324,24 @@ class frmFileManager : public QMainWindow {
   void mnuCopy_DeleteOnDrives_Click();
   // "File information" (Ctrl+I): the short form on the selected file.
   void mnuFile_FileInfo_Click();
+  void mnuEdit_CombineFiles_Click();
+  void mnuFile_DirInfo_Click();
+  void mnuHelp_MoreCommands_Click();
+  // "Settings" (F3): the dialog, then its bars and sorting.
+  void ShowSettings();
+  // "File information" for a file, with the program's own buttons; a size
+  // from before an operation (above 0) is compared with the size now.
+  void ShowShelverFileInformation(const QString &path, int previousSize = 0);
+  void mnuFile_NewFileNoEdit_Click();
+  void mnuEdit_Template_Click();
+  // The file-type bar's cmdCustomTemplate: a pattern built or chosen there.
+  void ChooseCustomTemplate();
+  // Runs what the main-commands list handed back: DialogResult 1 a menu
+  // code "m.i", 100 a key code.
+  void RunMainCommandChoice(int result, const QString &code);
+  // Alt+S in the list: the next item holding a typed string.
+  void FindInMainList();
+  void mnuEdit_Deconstruct_Click();
   // The names of the selected files: mode 0 to the clipboard ("&Quick copy
   // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).
   void ListSelectedNames(int mode);

@@ -41,6 +41,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
@@ -227,6 +228,64 @@ TEST_F(ShelverWindowTest, CurrentFilesAndFavouritesCanBeTheStartUpWindow) {
   EXPECT_EQ(favourites, 1);
   EXPECT_EQ(topical, 0);
   EXPECT_EQ(recent, 0);
+}
+
+TEST_F(ShelverWindowTest, AltSFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelowIt) {
+  start({root});
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("REPORT");
+    f.Search();
+  });
+  window->selectNames({"letter.doc", "Report.rtf", "table.docx"});
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_S, Qt::AltModifier);
+  QApplication::processEvents();
+  frmFindStingInList::setRunner({});
+  // From the entry after the current one: old_report.txt.  The mark above
+  // it goes; those below it stay.
+  QStringList marked = window->selectedNames();
+  marked.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(marked, (QStringList{"old_report.txt", "Report.rtf", "table.docx"}));
+  EXPECT_EQ(window->listModel->row(window->dirListView->currentIndex().row()).name, "old_report.txt");
+}
+
+TEST_F(ShelverWindowTest, TheListOfSelectedNamesFindsOnAndKeepsItsPlace) {
+  start({root});
+  window->selectNames({"old_report.txt", "Report.rtf"});
+  QStringList captions, found;
+  bool writeBackEnabled = true;
+  int stands = 0;
+  frmShowText::setRunner([&](frmShowText &w) {
+    QAction *find = nullptr;
+    for (QAction *a : w.menuBar->actions()) {
+      captions << a->text();
+      if (a->text() == "&Find") find = a;
+      if (a->text() == "&Write text back") writeBackEnabled = a->isEnabled();
+    }
+    ASSERT_NE(find, nullptr);
+    // Each Find goes on after the one before, until none is left.
+    stands = int(w.rtfText->toPlainText().count("report", Qt::CaseInsensitive));
+    for (int i = 0; i <= stands; ++i) {
+      prompts().queueInput(QString("REPORT"));
+      find->trigger();
+      found << w.rtfText->textCursor().selectedText().toLower();
+    }
+    w.resize(700, 450);
+    w.accept();
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  frmShowText::setRunner({});
+  EXPECT_EQ(captions, (QStringList{"&Find", "&Write text back", "E&xit"}));
+  EXPECT_FALSE(writeBackEnabled) << "a list to view only";
+  ASSERT_GE(stands, 2) << "both names hold it";
+  QStringList expected(stands, "report");
+  expected << "";
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(messages(), QStringList{"No (further) find for \r\n\r\n\"REPORT\"\r\n"});
+  EXPECT_GT(window->settings.number(855), 0) << "its width kept";
 }
 
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
@@ -795,7 +854,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "Directory info") a->trigger();
+    if (a->text() == "File previe&w") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -1579,6 +1638,47 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+TEST_F(ShelverFileOpsTest, CtrlIOffersTheProgramsOwnButtonsAndUpdateReadsTheFileAgain) {
+  start({root});
+  selectName("notes.txt");
+  QStringList captions, afterUpdate;
+  bool updateAtFirst = true, updateAfterView = false;
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) { w.reject(); });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QPushButton *b : w.findChildren<QPushButton *>()) captions << b->text();
+    auto *update = w.findChild<QPushButton *>("cmdUpdate");
+    ASSERT_NE(update, nullptr);
+    updateAtFirst = update->isEnabled();
+    w.findChild<QPushButton *>("cmdProperties")->click();
+    // Given up in the open-with window: nothing starts, the figures may be read again.
+    w.findChild<QPushButton *>("cmdViewWith")->click();
+    w.findChild<QPushButton *>("cmdAutoView")->click();
+    updateAfterView = update->isEnabled();
+    ASSERT_TRUE(makeFile(root + "/notes.txt", 1234, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+    update->click();
+    afterUpdate << w.Label2->text() << w.Label3->text();
+    QFile::remove(root + "/notes.txt");
+    update->click();
+    afterUpdate << w.Label2->text() << w.Label3->text();
+    w.cmdOk->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  for (const char *c : {"File &properties", "&Small Explorer", "E&xplorer", "&More info", "&Update",
+                        "&View file with selected program", "&Auto view file", "&Ok"})
+    EXPECT_TRUE(captions.contains(c)) << c;
+  EXPECT_FALSE(updateAtFirst);
+  EXPECT_TRUE(updateAfterView);
+  // "File &properties" alone says not available (the open-with window of
+  // this test home names its missing program list).
+  EXPECT_EQ(messages().filter("not available").size(), 1) << messages().join("|").toStdString();
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"}) << "the auto view opens the file by its type";
+  EXPECT_EQ(afterUpdate, (QStringList{"Tuesday, 5 March 2024   --   09:07", "1,234", "", ""}));
+}
+
 }  // namespace
 }  // namespace vh::shelver
 
@@ -2085,10 +2185,10 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 // installation lacks say so.
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
-  const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
-                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
-                            "&Main commands as list   ( Alt-M )"};
+  const char *captions[] = {"Two drive display", "Manipulate folders",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
+                            "Batch back&up", "Load pro&gram(s)", "&Brief help"
+                            };
   for (const char *caption : captions) {
     prompts().messages.clear();
     QAction *a = command(QString::fromLatin1(caption));
@@ -2178,7 +2278,7 @@ TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
   // A key of a window not built says so.
   window->dirListView->setFocus();
   prompts().messages.clear();
-  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::AltModifier);
+  QTest::keyClick(window->dirListView, Qt::Key_P, Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 

@@ -2,6 +2,7 @@
 // program buttons start their programs with no file.
 
 #include <QComboBox>
+#include "file_manager/main_window/settings_window.h"
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -79,7 +80,7 @@ TEST_F(ToolBarTest, ButtonsRunTheirMenuCommands) {
   // Those the suite does not carry, and those whose windows are not built,
   // answer as their menu entries do.
   prompts().messages.clear();
-  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdCustomTemplate", "btnPrograms"})
+  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdSystemFolders", "btnPrograms"})
     click(name);
   EXPECT_EQ(messages(), QStringList(5, "This option is not available in the Varnholt suite."));
   // "All files" shows every file again.
@@ -144,10 +145,17 @@ TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].startsWith("VH_Hunter " + root)) << started[0].toStdString();
   EXPECT_EQ(window->igDockstrip->currentRow(), 1);
-  // "Settings" runs its menu entry (the settings window is not built).
+  // "Settings" runs its menu entry: the settings dialog.
   prompts().messages.clear();
+  int settingsShown = 0;
+  frmSettings::setRunner([&](frmSettings &s) {
+    ++settingsShown;
+    s.cmdCloseSettings->click();
+  });
   window->RunDockstripCommand(14);
-  EXPECT_EQ(messages(), QStringList{"This option is not available in the Varnholt suite."});
+  frmSettings::setRunner({});
+  EXPECT_EQ(settingsShown, 1);
+  EXPECT_TRUE(messages().isEmpty());
   // Eight width steps come back to the first width.
   const int first = window->igDockstrip->width();
   window->dirListView->setFocus();

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "common/core/control_helpers.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -78,7 +79,10 @@ void frmFileManager::installWindowKeys() {
     QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
     if (!chosen.isEmpty()) GoToFolder(chosen);
   });
-  key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBinWindow(settings, this); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_M), [this] { mnuHelp_MoreCommands_Click(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { mnuFile_NewFileNoEdit_Click(); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_F8), [this] { mnuEdit_Template_Click(); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { ShowUnicodeFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
@@ -114,17 +118,15 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::ALT | Qt::Key_V,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_N})
+        Qt::ALT | Qt::Key_V})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_I})
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
     key(List | Tree, QKeySequence(k), unavailable);
-  key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
+  key(List | Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), entry("Directory information    ( Ctrl-Shift-I )"));
   key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
   key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), unavailable);
   key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), unavailable);
@@ -134,14 +136,7 @@ void frmFileManager::installWindowKeys() {
   key(List, QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { SelectAllFiles(); });
   key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { LoadSelectedFile(0, 2); });
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace), [this] { ShowAutoLoadListFiles(); });
-  key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] {
-    QStringList names;
-    for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
-    const int found = vh::FindInFileList(names, currentRow(), this);
-    if (found < 0) return;
-    dirListView->clearSelection();
-    selectNames({names[found]});
-  });
+  key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] { FindInMainList(); });
   const struct {
     Qt::Key key;
     int column;

@@ -1,0 +1,177 @@
+#include "common/core/composite_format.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+QString compositeHeaderLine(const QString &name) {
+  return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
+}
+
+QString compositeNeedsTwoFilesMessage() {
+  return QStringLiteral("To build a composite file (one which consists of several input files),\r\n"
+                        "you must select at least two files from the directory listing.");
+}
+
+QList<CompositePart> compositeParts(const QString &text) {
+  QList<CompositePart> parts;
+  const auto isBreak = [](QChar c) {
+    return c == QChar::ParagraphSeparator || c == QLatin1Char('\n') || c == QChar::LineSeparator;
+  };
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype s = text.indexOf(kCompositeStartMarker, from);
+    if (s < 0) break;
+    const qsizetype e = text.indexOf(kCompositeEndMarker, s + kCompositeStartMarker.size());
+    if (e < 0) break;
+    CompositePart part;
+    part.headerStart = s;
+    part.name = text.mid(s + kCompositeStartMarker.size(), e - s - kCompositeStartMarker.size()).trimmed();
+    part.start = e + kCompositeEndMarker.size();
+    if (part.start < text.size() && text[part.start] == QLatin1Char('\r')) ++part.start;
+    if (part.start < text.size() && isBreak(text[part.start])) ++part.start;
+    const qsizetype next = text.indexOf(kCompositeStartMarker, part.start);
+    part.end = next < 0 ? text.size() : next;
+    part.nextHeader = part.end;
+    if (next >= 0 && part.end > part.start && isBreak(text[part.end - 1])) {
+      --part.end;
+      if (part.end > part.start && text[part.end - 1] == QLatin1Char('\r')) --part.end;
+    }
+    parts << part;
+    if (next < 0) break;
+    from = next;
+  }
+  return parts;
+}
+
+bool isPlainPartName(const QString &name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (QChar c : name)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+  return true;
+}
+
+CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList &files, const QString &output,
+                                       const CompositeJoinOptions &options,
+                                       const std::function<void(const QString &name, int number)> &progress) {
+  CompositeJoinResult result;
+  const auto byName = [](const std::function<int(const QString &)> &given, const QString &name) {
+    const int format = given ? given(name) : TextFormatFromExtension(name);
+    return format > 0 ? format : textformat::Plain;
+  };
+  // Every joining starts afresh, so a second one never doubles the first.
+  QTextDocument composite;
+  for (const QString &name : files) {
+    // Names differing in letter case are different files here.
+    if (name == output) continue;
+    if (progress) progress(name, int(result.joined.size()) + 1);
+    const int format = byName(options.sourceFormat, name);
+    QTextDocument part;
+    const IoResult loaded = loadTextDocument(QDir(folder).filePath(name), format, &part);
+    // A file that cannot be read is left out whole, header and all: a
+    // header over nothing would split off as an empty file.
+    if (!loaded.ok) {
+      result.unread << name + QStringLiteral(": ") + loaded.error;
+      continue;
+    }
+    // A text that holds a header line of its own would be cut there when
+    // the composite is split, and its tail written under the inner name.
+    if (options.headers && part.toPlainText().contains(kCompositeStartMarker)) {
+      result.holdingHeaders << name;
+      continue;
+    }
+    QTextCursor end(&composite);
+    end.movePosition(QTextCursor::End);
+    if (options.formFeedBetween) {
+      if (!result.joined.isEmpty()) end.insertText(QString(QChar(12)));
+    } else if (!composite.isEmpty() && !end.block().text().isEmpty()) {
+      // Each header starts a line of its own; the content follows it directly.
+      end.insertBlock();
+    }
+    if (options.headers) {
+      end.insertText(compositeHeaderLine(name).chopped(2));
+      end.insertBlock();
+    }
+    if (format == textformat::Plain) {
+      QString text = documentPlainText(part);
+      text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      end.insertText(text);
+    } else {
+      end.insertFragment(QTextDocumentFragment(&part));
+    }
+    if (options.formFeedBetween) {
+      end.movePosition(QTextCursor::End);
+      end.insertBlock();
+    }
+    result.joined << name;
+  }
+  const IoResult saved =
+      saveTextDocument(QDir(folder).filePath(output), byName(options.outputFormat, output), composite, PageAttributes{});
+  result.saved = saved.ok;
+  result.error = saved.error;
+  return result;
+}
+
+CompositeSplit splitCompositeFile(const QTextDocument &composite, int format, const QString &folder,
+                                  const CompositeSplitOptions &options) {
+  CompositeSplit split;
+  QStringList seen;
+  for (const CompositePart &part : compositeParts(composite.toPlainText())) {
+    if (part.name.isEmpty() && !options.namelessRefused) continue;
+    if (!isPlainPartName(part.name)) {
+      split.refused << (part.name.isEmpty() ? QStringLiteral("(no name)") : part.name);
+      continue;
+    }
+    // A second part of one name would overwrite the first one just written.
+    if (seen.contains(part.name)) {
+      split.repeated << part.name;
+      continue;
+    }
+    seen << part.name;
+    const QString path = QDir(folder).filePath(part.name);
+    if (QFileInfo::exists(path) &&
+        msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name + options.overwriteTail,
+               mb::YesNo | mb::Question, QString(), options.parent) != mb::Yes)
+      continue;
+    QTextCursor cursor(const_cast<QTextDocument *>(&composite));
+    cursor.setPosition(int(options.withHeaders ? part.headerStart : part.start));
+    cursor.setPosition(int(options.withHeaders ? part.nextHeader : part.end), QTextCursor::KeepAnchor);
+    QTextDocument piece;
+    if (format == textformat::Plain)
+      setDocumentPlainText(&piece, cursor.selection().toPlainText());
+    else
+      QTextCursor(&piece).insertFragment(cursor.selection());
+    if (saveTextDocument(path, format, piece, PageAttributes{}).ok)
+      ++split.written;
+    else
+      split.failed << part.name;
+  }
+  return split;
+}
+
+QString compositeSplitNotes(const CompositeSplit &split) {
+  QString text;
+  if (!split.refused.isEmpty())
+    text += QStringLiteral("\r\nNot written, the name is not a plain file name:\r\n") +
+            split.refused.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!split.repeated.isEmpty())
+    text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
+            split.repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!split.failed.isEmpty())
+    text += QStringLiteral("\r\nCould not be written:\r\n") + split.failed.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n");
+  return text;
+}
+
+}  // namespace vh

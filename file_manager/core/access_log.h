@@ -1,0 +1,55 @@
+#pragma once
+// The log of files the user opened: one line a file, "path | yyyy.mm.dd
+// hh.mm", kept in the file of settings line 417 and read at start.  An
+// opened file is recorded only while "Only update files in list" is
+// ticked; its old line then takes the new time, so a path has one line.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace vh::shelver {
+
+inline const QString kAccessLogSeparator = QStringLiteral(" | ");
+
+// "path | 2025.02.17 09.05".
+QString accessLogEntry(const QString &path, const QDateTime &when);
+// The path part of an entry: its text before the first " | "; an entry
+// without one has none (empty).
+QString accessLogPath(const QString &entry);
+
+class AccessLog {
+ public:
+  QStringList entries;
+  // Entries in use; -1 while the log was not read for recording.
+  int count = -1;
+
+  // The lines of a log file: blank lines dropped, every other line an
+  // entry as it stands.
+  void parse(const QByteArray &bytes);
+  // Records an access of the path: the entry with that path (exactly,
+  // letter case counts) takes the new time where it stands, else a new
+  // entry goes last.  A line without " | " is passed over, never the end
+  // of the search.  False (nothing recorded) when recording is off, the
+  // log was not read, or the path is empty or holds a line break, which
+  // would split it into two lines of the file.
+  bool record(const QString &path, const QDateTime &when, bool onlyUpdateTicked);
+  // The file's bytes: each entry trimmed, blank ones left out, CR LF after
+  // each.
+  QByteArray serialize() const;
+};
+
+// Where the log file of the setting lies: the path as it stands when a file
+// is there, else its drive-folder and drive-letter forms; "" for an empty
+// setting.
+QString locateAccessLog(const QString &setting);
+
+// Reads the log file at start (quietly when it is missing while the
+// window is starting, else the cannot-locate box titled "Log of files
+// previously accessed"); the located path replaces the setting.
+bool ReadAccessLog(AccessLog &log, QString &setting, bool starting);
+// Writes the log whole or not at all; a failure is told in the file-error
+// box and the old file stays.
+bool SaveAccessLog(const AccessLog &log, const QString &setting);
+
+}  // namespace vh::shelver

@@ -1,0 +1,242 @@
+#include "file_manager/main_window/dir_info_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+#include <QGroupBox>
+#include <QComboBox>
+
+#include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/vb_format.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QString kBytes = QStringLiteral("###,###,###");
+
+QString fileLine(const DirInfoRow &r, qsizetype w1, qsizetype w2, qsizetype w3) {
+  QString line;
+  line.reserve(int(w1 + w2 + w3 + r.modified.size() + 10));
+  line += QLatin1Char(' ');
+  line += r.name;
+  line += QString(w1 - r.name.size() + 2, QLatin1Char(' '));
+  line += r.size;
+  line += QString(w2 - r.size.size() + 2, QLatin1Char(' '));
+  line += r.type;
+  line += QString(w3 - r.type.size() + 2, QLatin1Char(' '));
+  line += r.modified;
+  line += QStringLiteral("\r\n");
+  return line;
+}
+
+}  // namespace
+
+QString directoryInfoReport(const QList<DirInfoRow> &rows, const DirInfoFacts &facts) {
+  qsizetype w1 = 1, w2 = 1, w3 = 1;
+  for (const DirInfoRow &r : rows) {
+    w1 = std::max(w1, r.name.size());
+    w2 = std::max(w2, r.size.size());
+    w3 = std::max(w3, r.type.size());
+  }
+  QString selectedBlock;
+  double selectedSize = 0;
+  int selected = 0;
+  for (const DirInfoRow &r : rows) {
+    if (!r.selected) continue;
+    ++selected;
+    selectedBlock += fileLine(r, w1, w2, w3);
+    selectedSize += QString(r.size).remove(QLatin1Char(',')).toDouble();
+  }
+  const QString nl = QStringLiteral("\r\n");
+  QString text;
+  text += nl;
+  text += QStringLiteral(" Current folder: ") + facts.folder + nl + nl;
+  text += QStringLiteral(" No. of files:   ") + QString::number(rows.size()) + nl;
+  text += QStringLiteral(" Files selected: ") + QString::number(selected) + nl;
+  // A size of 0 shows "0", not nothing.
+  text += QStringLiteral(" Selected size:  ") + formatCount(selectedSize, kBytes) + nl;
+  text += QStringLiteral(" Total size:     ") + formatCount(facts.listedTotalBytes, kBytes) + nl;
+  text += QStringLiteral(" File template:  ") + facts.pattern + nl + nl;
+  text += QStringLiteral(" Time:   ") + formatTime(facts.now.time(), QStringLiteral("hh:mm:ss")) + nl;
+  text += QStringLiteral(" Date:   ") + formatDate(facts.now.date(), QStringLiteral("dddd, mmm d yyyy")) + nl + nl;
+  text += QStringLiteral(" Total space:   ") + formatCount(double(facts.driveTotal), kBytes) + nl;
+  text += QStringLiteral(" Free space:    ") + formatCount(double(facts.driveFree), kBytes) + nl + nl;
+  text += QStringLiteral(" Files selected:") + nl + nl;
+  text += selectedBlock + nl;
+  text += QStringLiteral(" Files in folder:") + nl + nl;
+  for (const DirInfoRow &r : rows) text += fileLine(r, w1, w2, w3);
+  return text;
+}
+
+frmDirectoryInfo::frmDirectoryInfo(frmFileManager &main) : QDialog(&main), main_(main) {
+  setObjectName(QStringLiteral("frmDirectoryInfo"));
+  setWindowTitle(QStringLiteral("Information on current directory"));
+  auto *layout = new QVBoxLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  bar->addAction(QStringLiteral("E&xit"), this, &QDialog::accept);
+  bar->addAction(QStringLiteral("E&xplorer"), this, [this] { ExploreFolder(main_.txtFullPath->text(), this); });
+  bar->addAction(QStringLiteral("&Small Explorer"), this, [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
+  bar->addAction(QStringLiteral("&Find string"), this, &frmDirectoryInfo::FindString);
+  auto *frame = new QGroupBox(this);
+  auto *inner = new QVBoxLayout(frame);
+  RTFFileList = new QPlainTextEdit(frame);
+  RTFFileList->setObjectName(QStringLiteral("RTFFileList"));
+  RTFFileList->setReadOnly(true);
+  RTFFileList->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont mono(QStringLiteral("Monospace"));
+  mono.setStyleHint(QFont::TypeWriter);
+  RTFFileList->setFont(mono);
+  RTFFileList->installEventFilter(this);
+  inner->addWidget(RTFFileList);
+  layout->addWidget(frame);
+  ApplyWindowStyle(this);
+  const ShelverSettings &s = main_.settings;
+  restoreWindowPlacement(this,
+                         TwipsRect{int(s.number(line::DirInfoLeft)), int(s.number(line::DirInfoTop)),
+                                   int(s.number(line::DirInfoWidth)), int(s.number(line::DirInfoHeight))},
+                         &main_);
+}
+
+void frmDirectoryInfo::showModal(frmFileManager &main) {
+  frmDirectoryInfo w(main);
+  // The report is a snapshot of the list as the window opens.
+  w.BuildReport();
+  w.RTFFileList->setFocus();
+  runModal(w);
+}
+
+void frmDirectoryInfo::BuildReport() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QList<DirInfoRow> rows;
+  const FileListModel &model = *main_.listModel;
+  const int count = model.rowCount();
+  rows.reserve(count);
+  QItemSelectionModel *selection = main_.dirListView->selectionModel();
+  // The texts the list shows; a time shared by many files is written once.
+  QHash<qint64, QString> modifiedTexts;
+  for (int r = 0; r < count; ++r) {
+    const FileRow &f = model.row(r);
+    const qint64 key = f.modified.toMSecsSinceEpoch();
+    auto modified = modifiedTexts.constFind(key);
+    if (modified == modifiedTexts.constEnd())
+      modified = modifiedTexts.insert(key, formatDateTime(f.modified.toLocalTime(), model.dateFormat()));
+    rows.append({f.name, listSizeText(f.size), f.typeName, *modified, selection->isRowSelected(r, QModelIndex())});
+  }
+  DirInfoFacts facts;
+  facts.folder = main_.txtFullPath->text();
+  facts.pattern = main_.txtSearchSpec->currentText();
+  facts.listedTotalBytes = main_.ListedTotalBytes;
+  const QStorageInfo drive(main_.dirList.isEmpty() ? facts.folder : main_.dirList);
+  if (drive.isValid()) {
+    facts.driveTotal = drive.bytesTotal();
+    facts.driveFree = drive.bytesAvailable();
+  }
+  facts.now = QDateTime::currentDateTime();
+  RTFFileList->setPlainText(directoryInfoReport(rows, facts));
+  QApplication::restoreOverrideCursor();
+}
+
+void frmDirectoryInfo::FindString() { frmFindString::showFor(findTargetOf(RTFFileList), this); }
+
+bool frmDirectoryInfo::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == RTFFileList && event->type() == QEvent::KeyPress) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_F && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      FindString();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmDirectoryInfo::done(int result) {
+  const TwipsRect p = placementOf(this);
+  ShelverSettings &s = main_.settings;
+  s.set(line::DirInfoTop, p.top);
+  s.set(line::DirInfoLeft, p.left);
+  s.set(line::DirInfoWidth, p.width);
+  s.set(line::DirInfoHeight, p.height);
+  QDialog::done(result);
+}
+
+frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+                         QWidget *parent)
+    : QDialog(parent), folder_(folder) {
+  setObjectName(QStringLiteral("frmDirInfo2"));
+  setWindowTitle(QStringLiteral("Information on current directory"));
+  const QString number = QStringLiteral("###,###,###");
+  const QDateTime now = QDateTime::currentDateTime();
+  frameFolder = new QGroupBox(QLatin1Char(' ') + folder + QLatin1Char(' '), this);
+  auto *inner = new QVBoxLayout(frameFolder);
+  Label1 = new QLabel(QStringLiteral("No. of files: ") + QString::number(fileCount), frameFolder);
+  Label2 = new QLabel(QStringLiteral("Total size: ") + formatNumber(listedTotalBytes, number), frameFolder);
+  Label3 = new QLabel(QStringLiteral("File template: ") + pattern, frameFolder);
+  Label4 = new QLabel(QStringLiteral("Time: ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")), frameFolder);
+  Label5 = new QLabel(QStringLiteral("Date: ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")), frameFolder);
+  for (QLabel *l : {Label1, Label2, Label3, Label4, Label5}) inner->addWidget(l);
+  auto *Frame1 = new QGroupBox(this);
+  auto *drive = new QVBoxLayout(Frame1);
+  const QStorageInfo storage(folder);
+  const bool known = storage.isValid();
+  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatNumber(double(storage.bytesTotal()), number) : QString()),
+                            Frame1);
+  lblFreeSpace = new QLabel(
+      QStringLiteral("Free space: ") + (known ? formatNumber(double(storage.bytesAvailable()), number) : QString()), Frame1);
+  drive->addWidget(lblTotalSize);
+  drive->addWidget(lblFreeSpace);
+  cmdOk = new QPushButton(QStringLiteral("&Close"), this);
+  cmdPutInClipboard = new QPushButton(QStringLiteral("&Put info in clipboard"), this);
+  cmdOk->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdPutInClipboard);
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(frameFolder);
+  layout->addWidget(Frame1);
+  layout->addLayout(buttons);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdPutInClipboard, &QPushButton::clicked, this, &frmDirInfo2::PutInClipboard);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  resize(std::max(sizeHint().width(), 420), sizeHint().height());
+}
+
+void frmDirInfo2::showModal(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+                            QWidget *parent) {
+  frmDirInfo2 w(folder, fileCount, pattern, listedTotalBytes, parent);
+  runModal(w);
+}
+
+QString frmDirInfo2::clipText() const {
+  const QString br = QStringLiteral("\r\n");
+  return QStringLiteral("Folder: ") + folder_ + br + br + Label1->text() + br + Label2->text() + br + Label3->text() +
+         br + br + Label4->text() + br + Label5->text() + br + br + QStringLiteral("Drive: ") + br + br +
+         lblTotalSize->text() + br + lblFreeSpace->text();
+}
+
+void frmDirInfo2::PutInClipboard() {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(clipText());
+  TellPasteFromClipboard();
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,246 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/recycle_bin.h"
+#include "common/testing/environment_override.h"
+#include "file_manager/main_window/access_log_window.h"
+#include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class AccessLogWindowTest : public ShelverFixture {
+ protected:
+  QByteArray settingsWithLog(int onlyUpdate, int storeEach) {
+    ShelverSettings s;
+    s.set(line::LogOnlyUpdate, onlyUpdate);
+    s.set(line::AccessLogFile, path("access.log"));
+    s.set(line::LogLoadedFiles, storeEach);
+    return s.serialize();
+  }
+};
+
+TEST_F(AccessLogWindowTest, AnOpenedFileIsLoggedOnceShownInTheLogWindowAndWrittenAtTheEnd) {
+  writeFile("access.log", "a line of another program\r\n\r\n" + (root + "/Jan1.txt | 2024.01.01 10.00\r\n").toUtf8());
+  start({root}, settingsWithLog(1, 1));
+  ASSERT_EQ(window->accessLog.count, 2);
+  window->selectNames({"Jan1.txt"});
+  run("&View file    ( SpaceBar )");
+  window->selectNames({"Jan1.txt"});
+  run("&View file    ( SpaceBar )");
+  ASSERT_EQ(window->accessLog.entries.size(), 2) << window->accessLog.entries.join("|").toStdString();
+  EXPECT_TRUE(window->accessLog.entries[1].startsWith(root + "/Jan1.txt | "));
+  EXPECT_NE(window->accessLog.entries[1], root + "/Jan1.txt | 2024.01.01 10.00");
+
+  int shown = 0;
+  frmViewLogFile::setRunner([&](frmViewLogFile &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Viewing log file");
+    ASSERT_EQ(w.lstLog->count(), 2);
+    EXPECT_TRUE(w.chkOnlyUpdateFileInLogList->isChecked());
+    EXPECT_EQ(w.txtLogFile->text(), path("access.log"));
+    w.lstLog->setCurrentRow(1);
+    viewed.clear();
+    w.cmdView->click();
+    EXPECT_EQ(viewed, QStringList{root + "/Jan1.txt"});
+    w.cmdExit->click();
+  });
+  // The menu entry, its key and the tool-bar button are one command.
+  QTest::keyClick(window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmViewLogFile::setRunner({});
+  EXPECT_EQ(shown, 1) << messages().join("|").toStdString();
+
+  window->close();
+  const QByteArray written = bytesOf(path("access.log"));
+  EXPECT_TRUE(written.startsWith(QByteArray(QByteArray("a line of another program\r\n") + (root + "/Jan1.txt | ").toUtf8())))
+      << written.toStdString();
+  EXPECT_EQ(written.count("\r\n"), 2);
+}
+
+TEST_F(AccessLogWindowTest, WithoutTheOnlyUpdateTickNothingIsLoggedAndTheLogWindowTicksIt) {
+  writeFile("access.log", "");
+  start({root}, settingsWithLog(0, 1));
+  window->selectNames({"Jan2.txt"});
+  run("&View file    ( SpaceBar )");
+  EXPECT_TRUE(window->accessLog.entries.isEmpty());
+  frmViewLogFile::setRunner([&](frmViewLogFile &w) {
+    w.chkOnlyUpdateFileInLogList->setChecked(true);
+    w.cmdExit->click();
+  });
+  run("View lo&g file");
+  frmViewLogFile::setRunner({});
+  EXPECT_EQ(window->settings.number(line::LogOnlyUpdate), 1);
+  window->selectNames({"Jan2.txt"});
+  run("&View file    ( SpaceBar )");
+  EXPECT_EQ(window->accessLog.entries.size(), 1);
+}
+
+TEST_F(AccessLogWindowTest, ALogThatWasNeverReadIsNotWrittenOverAtTheEnd) {
+  // A folder where the log file should be: it cannot be read, and must not
+  // be replaced by an empty log.
+  QDir().mkpath(path("access.log"));
+  start({root}, settingsWithLog(1, 1));
+  EXPECT_EQ(window->accessLog.count, -1);
+  window->selectNames({"Jan1.txt"});
+  run("&View file    ( SpaceBar )");
+  EXPECT_TRUE(window->accessLog.entries.isEmpty());
+  window->close();
+  EXPECT_TRUE(QFileInfo(path("access.log")).isDir());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+class RecycleBinTest : public ShelverFixture {
+ protected:
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    trash = path("data/Trash");
+    env.set("XDG_DATA_HOME", path("data").toUtf8());
+    setTrashFolders({trash});
+    QDir().mkpath(trash + "/files");
+    QDir().mkpath(trash + "/info");
+  }
+  void TearDown() override {
+    setTrashFolders({});
+    ShelverFixture::TearDown();
+  }
+  void trashed(const QString &name, const QByteArray &content, const QByteArray &info) {
+    writeFile("data/Trash/files/" + name, content);
+    if (!info.isNull()) writeFile("data/Trash/info/" + name + ".trashinfo", info);
+  }
+  static QByteArray info(const QByteArray &path, const QByteArray &date) {
+    return "[Trash Info]\nPath=" + path + "\nDeletionDate=" + date + "\n";
+  }
+  QStringList column(const frmRecycleBin &w, int c) const {
+    QStringList texts;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) texts << w.ListView1->topLevelItem(i)->text(c);
+    return texts;
+  }
+  test::EnvironmentOverride env;
+  QString trash;
+};
+
+TEST_F(RecycleBinTest, TheToolBarButtonListsTheTrashFindsCopiesTickedItemsAndEmptiesItAfterTwoQuestions) {
+  trashed("letter.txt", "12345", info("/home/u/Texts/letter.txt", "2024-03-01T10:20:30"));
+  trashed("Notes", QByteArray(), info("/home/u/My%20Notes", "not a date"));
+  trashed("big.pdf", QByteArray(2000, 'x'), info("/home/u/big.pdf", "2024-03-02T08:00:00"));
+  trashed("stray.rtf", "abc", QByteArray());  // no info file
+  writeFile("data/Trash/info/gone.txt.trashinfo", info("/home/u/gone.txt", "2024-01-01T00:00:00"));
+  writeFile("data/Trash/info/nopath.doc.trashinfo", "[Trash Info]\nDeletionDate=2024-01-01T00:00:00\n");
+  trashed("nopath.doc", "d", QByteArray());
+  start({root});
+  QApplication::clipboard()->setText("kept");
+  int shown = 0;
+  frmRecycleBin::setRunner([&](frmRecycleBin &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Files in Recycle Bin");
+    EXPECT_EQ(w.lblItemsInBin->text(), "5");
+    const QStringList names = column(w, 0);
+    EXPECT_EQ(names.size(), 5);
+    const int letter = int(names.indexOf("letter.txt")), notes = int(names.indexOf("Notes"));
+    ASSERT_GE(letter, 0);
+    ASSERT_GE(notes, 0);
+    EXPECT_EQ(column(w, 1)[letter], "/home/u/Texts");
+    EXPECT_EQ(column(w, 1)[notes], "/home/u");
+    EXPECT_EQ(column(w, 2)[letter], "5");
+    EXPECT_EQ(column(w, 3)[letter], "01/03/2024 10:20");
+    EXPECT_EQ(column(w, 3)[notes], "");
+    EXPECT_EQ(column(w, 1)[names.indexOf("stray.rtf")], "");
+
+    // Nothing ticked keeps the clipboard.
+    w.cmdCopy->click();
+    EXPECT_EQ(messages(), QStringList{"No items selected!"});
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    prompts().messages.clear();
+    w.ListView1->topLevelItem(letter)->setCheckState(0, Qt::Checked);
+    w.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "letter.txt -- /home/u/Texts -- 5 -- 01/03/2024 10:20\r\n");
+    prompts().messages.clear();
+
+    // Sizes sort by value, each click turns the order.
+    w.ListView1->header()->sectionClicked(2);
+    EXPECT_EQ(column(w, 0).first(), "big.pdf");
+    w.ListView1->header()->sectionClicked(2);
+    EXPECT_EQ(column(w, 0).last(), "big.pdf");
+
+    // Find: from the item after the selected one, no wrap.
+    w.ListView1->setCurrentItem(nullptr);
+    w.txtFindString->setText("OT");
+    QTest::keyClick(w.txtFindString, Qt::Key_Return);
+    ASSERT_NE(w.ListView1->currentItem(), nullptr);
+    EXPECT_EQ(w.ListView1->currentItem()->text(0), "Notes");
+
+    // No to the second question empties nothing.
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    w.cmdEmptyBin->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text, "Size of Recycle Bin:  2,009 bytes\r\n\r\nEmpty it now?");
+    EXPECT_EQ(prompts().messages[1].text, "Confirm emptying the Recycle Bin.");
+    EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+    EXPECT_TRUE(QFileInfo::exists(trash + "/files/letter.txt"));
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdEmptyBin->click();
+    EXPECT_EQ(w.lblItemsInBin->text(), "0");
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    w.txtFindString->setText("kept find");
+    w.cmdExit->click();
+  });
+  window->toolButton("cmdRecycle")->click();
+  QApplication::processEvents();
+  frmRecycleBin::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(QDir(trash + "/files").isEmpty());
+  // The orphan info file is left; no info of an emptied item stays.
+  EXPECT_EQ(QDir(trash + "/info").entryList(QDir::Files), QStringList{"gone.txt.trashinfo"});
+  EXPECT_EQ(window->settings.text(line::RecycleBinFind), "kept find");
+  // The files the user had are untouched.
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
+TEST_F(RecycleBinTest, CtrlRInTheListOpensTheWindowOnAnEmptyTrash) {
+  start({root});
+  int shown = 0;
+  frmRecycleBin::setRunner([&](frmRecycleBin &w) {
+    ++shown;
+    EXPECT_EQ(w.lblItemsInBin->text(), "0");
+    prompts().queueAnswer(mb::No);
+    w.cmdEmptyBin->click();
+    EXPECT_EQ(messages(), QStringList{"Size of Recycle Bin:  0 bytes\r\n\r\nEmpty it now?"});
+    w.cmdExit->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_R, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmRecycleBin::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(RecycleBinTables, IconKeysAndTheSizeQuestion) {
+  const QList<std::pair<const char *, const char *>> keys = {
+      {"a.TXT", "text"}, {"b.docx", "word"}, {"c.html", "html"}, {"Folder", "folder"}, {"d.xyz", "unknown"},
+      {"e.", ""},        {"f.tiff", "image"}, {"g.exe", "program"}, {"h.epub", "epub"}, {"i.mp3", "audio"}};
+  for (const auto &[name, key] : keys) EXPECT_EQ(recycleBinIconKey(name), key) << name;
+  EXPECT_EQ(recycleBinSizeText(3LL << 30), "Recycle Bin over 2GB in size.");
+  EXPECT_EQ(recycleBinSizeText(13312), "Size of Recycle Bin:  13,312 bytes");
+  EXPECT_EQ(cleanDateText(QString::fromUtf8("\u200e01/03/2024")), " 01/03/2024");
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,60 @@
+#pragma once
+// frmMainCommands "Main commands (double click on entry to view in text
+// bos)" ("&Main commands as list   ( Alt-M )"): the program's commands
+// from "VH_Shelver_Commands.lst" under their headings; "&Proceed" hands
+// the chosen entry's code (DialogResult 1) or key (100) to the main window
+// in "MainCommandChoice", which runs it.
+
+#include <QDialog>
+#include <QList>
+
+#include "common/platform/system/modal_driver.h"
+#include "file_manager/core/main_commands.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh::shelver {
+
+class frmFileManager;
+
+class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
+ public:
+  explicit frmMainCommands(frmFileManager &main);
+  static void showModal(frmFileManager &main);
+
+  void FillList();
+  void Proceed();
+  void FindStringInGrid();
+  void ViewItem();
+  void ChooseHeading(const QString &heading);
+  void CentreOnMain();
+  void BackgroundColour();
+  void GridColour();
+  void GridFont();
+  void RunListBarRow(int row);
+
+  QTreeWidget *ListView1 = nullptr;
+  QComboBox *cboHeadings = nullptr;
+  QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QPushButton *cmdOk = nullptr, *cmdFind = nullptr, *cmdFont = nullptr, *cmdGridcolour = nullptr,
+              *cmdBackgroundColour = nullptr, *cmdCentreOnScreen = nullptr, *cmdSmallExplorer = nullptr,
+              *cmdEmailProgram = nullptr, *cmdWebsites = nullptr, *cmdWord = nullptr, *cmdPowerPoint = nullptr,
+              *cmdExcel = nullptr, *cmdExit = nullptr, *cmdHelp = nullptr;
+  QList<MainCommandEntry> entries;
+
+ protected:
+  void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void paintColours();
+  frmFileManager &main_;
+  QString findText_;
+};
+
+}  // namespace vh::shelver

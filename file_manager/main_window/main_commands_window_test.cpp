@@ -1,0 +1,185 @@
+#include "file_manager/main_window/main_commands_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "file_manager/core/main_commands.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+QByteArray shippedList() {
+  QFile f(QStringLiteral(VH_PROJECT_DIR "/file_manager/VH_Shelver_Commands.lst"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MainCommandsTest : public ShelverFixture {
+ protected:
+  void press() {
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_M, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+  int rowOf(const frmMainCommands &w, const QString &name) const {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == name) return i;
+    return -1;
+  }
+};
+
+TEST(MainCommandsList, CommentLinesAreSkippedAndAnIncompleteLastEntryIsNoHeading) {
+  const QList<MainCommandEntry> e = parseMainCommands(
+      "File menu\r\n\r\n\r\nFile information\r\n;a note between the lines\r\nCtrl-I\r\n1.3\r\nHalf\r\nCtrl-X\r\n");
+  ASSERT_EQ(e.size(), 3);
+  EXPECT_TRUE(e[0].heading);
+  EXPECT_EQ(e[1].name, "File information");
+  EXPECT_EQ(e[1].key, "Ctrl-I");
+  EXPECT_EQ(e[1].code, "1.3");
+  EXPECT_FALSE(e[1].heading);
+  EXPECT_EQ(e[2].name, "Half");
+  EXPECT_FALSE(e[2].whole);
+  EXPECT_FALSE(e[2].heading);
+  const QList<MainCommandEntry> lone = parseMainCommands("Alone\r\n");
+  ASSERT_EQ(lone.size(), 1);
+  EXPECT_FALSE(lone[0].heading);
+}
+
+TEST(MainCommandsList, CodesNameTheirMenuItemsAndOthersNothing) {
+  EXPECT_EQ(mainMenuCaptionForCode("1.3"), "File information");
+  EXPECT_EQ(mainMenuCaptionForCode("2.7"), "Build co&mposite file");
+  EXPECT_EQ(mainMenuCaptionForCode("3.24"), "View lo&g file");
+  EXPECT_EQ(mainMenuCaptionForCode("6.18"), "Settings");
+  for (const char *none : {"6.2", "7.1", "1.0", "1.15", "01.3", "1.3.1", "", "Ctrl-J"})
+    EXPECT_EQ(mainMenuCaptionForCode(none), "") << none;
+}
+
+TEST_F(MainCommandsTest, EveryCodeOfTheShippedListNamesAMenuEntryOfTheWindow) {
+  start({root});
+  const QList<MainCommandEntry> entries = parseMainCommands(shippedList());
+  ASSERT_GT(entries.size(), 100);
+  const QStringList keys = mainCommandKeyCodes();
+  for (const MainCommandEntry &e : entries) {
+    EXPECT_TRUE(e.whole) << e.name.toStdString();
+    if (e.heading) continue;
+    if (e.code.isEmpty()) {
+      EXPECT_TRUE(keys.contains(e.key)) << e.key.toStdString();
+      continue;
+    }
+    const QString caption = mainMenuCaptionForCode(e.code);
+    ASSERT_FALSE(caption.isEmpty()) << e.code.toStdString();
+    EXPECT_NE(window->action(caption), nullptr) << caption.toStdString();
+  }
+}
+
+TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  writeFile("VH_Workbench/VH_Workbench", "");
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  int shown = 0;
+  QString choose = "Directory information";
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    ++shown;
+    EXPECT_EQ(w.cboHeadings->itemText(0), "File menu");
+    EXPECT_EQ(w.cboHeadings->count(), 7);
+    EXPECT_EQ(w.iGridListBar->count(), 9);
+    // A heading chosen selects its entry.
+    w.ChooseHeading("edit menu");
+    EXPECT_EQ(w.ListView1->currentItem()->text(0), "Edit menu");
+    const int row = rowOf(w, choose);
+    ASSERT_GE(row, 0) << choose.toStdString();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+    w.cmdOk->click();
+  });
+  // The chosen code runs the File menu's "Directory information".
+  prompts().messages.clear();
+  window->ScreenMode = 2;  // so that the command answers with its warning
+  press();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+  window->ScreenMode = 0;
+  // A key entry runs its key's command: Ctrl-J starts the text tool.
+  choose = "Text tool without a file";
+  started.clear();
+  press();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  // Escape runs nothing.
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    ++shown;
+    QTest::keyClick(w.ListView1, Qt::Key_Escape);
+  });
+  started.clear();
+  prompts().messages.clear();
+  press();
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(shown, 3);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_GT(window->settings.number(line::MainCommandsRow), 0);
+}
+
+TEST_F(MainCommandsTest, TheWindowsMenuBarCarriesItsCommandsWithTheirKeys) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  QStringList captions;
+  QList<QKeySequence> keys;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    auto *bar = w.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction *a : bar->actions()) {
+      captions << a->text();
+      keys << a->shortcut();
+    }
+    // F12, the key of "&Proceed", proceeds with the selected entry.
+    const int row = rowOf(w, "Directory information");
+    ASSERT_GE(row, 0);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w.ListView1, Qt::Key_F12);
+  });
+  window->ScreenMode = 2;  // the command answers with its warning
+  press();
+  EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+  EXPECT_EQ(captions, (QStringList{"&Proceed", "&Find string in grid", "&View item in text box", "F&ont for grid",
+                                   "&Grid colour", "Background &colour", "&Centre screen", "Sma&llExplorer", "E&mail",
+                                   "Web&sites", "&Browser", "&Word", "P&owerPoint", "&Excel", "E&xit"}));
+  ASSERT_EQ(keys.size(), 15);
+  EXPECT_EQ(keys[0], QKeySequence(Qt::Key_F12));
+  EXPECT_EQ(keys[6], QKeySequence(Qt::CTRL | Qt::Key_F2));
+  EXPECT_TRUE(keys[14].isEmpty());
+  // "E&xit" from the bar runs nothing.
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    for (QAction *a : w.findChild<QMenuBar *>()->actions())
+      if (a->text() == "E&xit") a->trigger();
+  });
+  prompts().messages.clear();
+  press();
+  frmMainCommands::setRunner({});
+  EXPECT_TRUE(messages().isEmpty());
+  window->ScreenMode = 0;
+}
+
+TEST_F(MainCommandsTest, AMissingListIsToldAndTheWindowStaysEmpty) {
+  start({root});
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    w.cmdOk->click();
+  });
+  run("&Main commands as list   ( Alt-M )");
+  frmMainCommands::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,158 @@
+// "Create new file" (Ctrl+Shift+N), "Load file tem&plate" (Alt+F8) and the
+// file-type bar's custom template, each from the program's own entry.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class NewFilesTest : public ShelverFixture {};
+
+TEST_F(NewFilesTest, CtrlShiftNMakesTheFileInTheListedFolderAndSelectsIt) {
+  start({root});
+  int shown = 0;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    ++shown;
+    // A name that leaves the folder is refused.
+    w.txtNewFile->setText("../outside");
+    w.optPlainText->setChecked(true);
+    EXPECT_FALSE(w.Proceed());
+    w.txtNewFile->setText("notes");
+    EXPECT_TRUE(w.Proceed());
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmCreateNewFile::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(QFileInfo::exists(root + "/../outside.txt"));
+  QFile made(root + "/notes.txt");
+  ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+  EXPECT_EQ(made.readAll(), QByteArray("\r\n\r\n"));
+  EXPECT_EQ(window->selectedNames(), QStringList{"notes.txt"});
+  EXPECT_TRUE(window->TodaysFolders.contains(window->txtFullPath->text()));
+}
+
+TEST_F(NewFilesTest, CtrlShiftNFollowsTheFileManagersNamingRulesAndKeepsTheKind) {
+  start({root});
+  struct Case {
+    const char *typed;
+    const char *ticked;
+    const char *made;
+    int kind;
+  };
+  // The ending typed as the program knows it stands; any other is cut.
+  const Case cases[] = {{"Report.TXT", "optRTFText", "Report.rtf", 5},
+                        {"Plan", "optWordXFile", "Plan.docx", 13},
+                        {"my.notes", "optPlainText", "my.txt", 1},
+                        {"Draft.txt", "optRTFText", "Draft.txt", 1},
+                        {"page.htm", "optPlainText", "page.htm", 4}};
+  int previousKind = 0;
+  for (const Case &c : cases) {
+    int keptAtLoad = 0;
+    frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+      keptAtLoad = w.optPlainText->isChecked() ? 1 : w.optRTFText->isChecked() ? 5 : w.optWordXFile->isChecked() ? 13 : 0;
+      w.txtNewFile->setText(c.typed);
+      w.findChild<QRadioButton *>(c.ticked)->setChecked(true);
+      EXPECT_TRUE(w.Proceed()) << c.typed;
+    });
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + c.made)) << c.typed;
+    EXPECT_EQ(window->settings.number(284), c.kind) << c.typed;
+    // The window opens on the kind of the file made before.
+    if (previousKind) {
+      EXPECT_EQ(keptAtLoad, previousKind) << c.typed;
+    }
+    previousKind = c.kind;
+  }
+  // An empty name and a name in use: the file manager's words, nothing written.
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.txtNewFile->setText("  ");
+    EXPECT_FALSE(w.Proceed());
+    w.txtNewFile->setText("Plan.docx");
+    EXPECT_FALSE(w.Proceed());
+    EXPECT_EQ(w.optHTMLFile->text(), "HTML internet file");
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmCreateNewFile::setRunner({});
+  EXPECT_EQ(messages(), (QStringList{"Enter file name.",
+                                     "A file with this name exists in the current directory!\r\n\r\nPlan.docx"}));
+}
+
+TEST_F(NewFilesTest, TheCustomTemplateButtonListsThePatternChosen) {
+  start({root});
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    EXPECT_EQ(w.txtCustomTemplate->text(), window->txtSearchSpec->currentText());
+    w.txtCustomTemplate->setText("*.rtf");
+    w.Proceed();
+  });
+  window->toolButton("cmdCustomTemplate")->click();
+  QApplication::processEvents();
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.rtf");
+  EXPECT_EQ(names(), QStringList{"Jan3.rtf"});
+}
+
+TEST_F(NewFilesTest, TheCustomTemplatesGroupBoxesRebuildThePatternAndAreKept) {
+  start({root});
+  window->settings.set(line::FileTypeBar, 1);
+  window->txtSearchSpec->setCurrentText("*.*");
+  QString afterPdf, afterClear;
+  int groups = 0;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    groups = int(w.groupBoxes.size());
+    ASSERT_EQ(groups, 7);
+    w.findChild<QCheckBox *>("chkGroup1")->click();  // "PDF files"
+    afterPdf = w.txtCustomTemplate->text();
+    EXPECT_EQ(window->settings.number(491), 1);
+    w.findChild<QCheckBox *>("chkGroup2")->click();  // "Text files"
+    w.cmdClear->click();
+    afterClear = w.txtCustomTemplate->text();
+    EXPECT_EQ(window->settings.number(491), 0);
+    EXPECT_EQ(window->settings.number(490), 0);
+    w.findChild<QCheckBox *>("chkGroup2")->click();
+    w.Proceed();
+  });
+  window->toolButton("cmdCustomTemplate")->click();
+  QApplication::processEvents();
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(afterPdf, "*.pdf");
+  EXPECT_TRUE(afterClear.isEmpty());
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.rtf;*.txt;*.lst;*.asc");
+  EXPECT_EQ(window->settings.number(490), 1) << "the ticked group is kept";
+}
+
+TEST_F(NewFilesTest, AltF8OpensTheChosenTemplateByItsTypeAndAMissingOneIsTold) {
+  start({root});
+  QString chosen = root + "/Jan1.txt";
+  frmTemplates::setRunner([&](frmTemplates &) { Host::current().setValue("ChosenTemplatePath", chosen); });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F8, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(viewed, QStringList{root + "/Jan1.txt"});
+  chosen = root + "/gone.txt";
+  prompts().messages.clear();
+  run("Load file tem&plate    ( Alt-F8 )");
+  frmTemplates::setRunner({});
+  // (The template window says first that its own list is missing here.)
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages.last().text.contains("gone.txt"));
+  EXPECT_EQ(viewed.size(), 1) << viewed.join("|").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::shelver
