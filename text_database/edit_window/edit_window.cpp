@@ -11,6 +11,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "text_database/edit_window/find_string_window.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -53,7 +54,8 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QString(), [&w] { w.close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  QAction *find = item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [&w] { w.FindString(); });
+  QAction *find = item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"),
+                       [&w] { frmFindString::showFor(*w.ThisTextCtrl, &w); });
   QAction *replace =
       item(edit, QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), [&w] { w.FindAndReplace(); });
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QStringLiteral("F12"), [&w] { w.CopyPaste(); });

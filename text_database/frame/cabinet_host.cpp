@@ -17,6 +17,8 @@
 #include "text_database/frame/cabinet_file_info.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/edit_window/edit_window.h"
+#include "text_database/edit_window/symbol_tables_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -98,6 +100,23 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
   bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
+  // The find string window and the symbol tables of the text edit window.
+  bindSetting(QStringLiteral("WordDelimiters"), line::WordDelimiters);
+  bindSetting(QStringLiteral("FindString.Text"), line::DialogFindText);
+  bindSetting(QStringLiteral("FindString.LastText"), line::FindText);
+  bindSetting(QStringLiteral("FindString.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("FindString.Width"), line::FindStringWidth);
+  bindSetting(QStringLiteral("FindString.Left"), line::FindStringLeft);
+  bindSetting(QStringLiteral("FindString.Up"), line::SearchUp);
+  bindSetting(QStringLiteral("FindString.CaseSensitive"), line::SearchCaseSensitive);
+  bindSetting(QStringLiteral("FindString.WholeWord"), line::SearchWholeWord);
+  bindSetting(QStringLiteral("FindString.WholeWordCopy"), line::SearchWholeWordCopy);
+  bindSetting(QStringLiteral("SymbolTableFile"), line::SymbolTableFile);
+  bindSetting(QStringLiteral("SymbolTableZoom"), line::SymbolTableZoom);
+  bindSetting(QStringLiteral("SymbolTables.Top"), line::SymbolTablesTop);
+  bindSetting(QStringLiteral("SymbolTables.Left"), line::SymbolTablesLeft);
+  bindSetting(QStringLiteral("SymbolTables.Width"), line::SymbolTablesWidth);
+  bindSetting(QStringLiteral("SymbolTables.Height"), line::SymbolTablesHeight);
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
@@ -128,6 +147,11 @@ bool CabinetHost::openFile(const QString &path) {
 }
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CabinetHost::showUnicodeTable() {
+  auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());
+  frmSymbolTables::showFor(target, ActiveModalOr(&frame_));
+}
 
 void CabinetHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.

@@ -18,6 +18,9 @@ class CabinetHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  // "&Unicode characters" of the text edit window and "&Unicode" of its
+  // find window: the program's symbol tables on settings line 63.
+  void showUnicodeTable() override;
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;

@@ -56,6 +56,10 @@ inline constexpr int FormatFirstLineDark = 175, FormatAlternateLines = 176, Form
 inline constexpr int RangeChoice = 206;
 inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
+inline constexpr int FindStringTop = 57, FindStringWidth = 58, FindStringLeft = 59;
+inline constexpr int SearchUp = 60, SearchCaseSensitive = 61, SearchWholeWord = 62, SearchWholeWordCopy = 135;
+inline constexpr int SymbolTablesTop = 29, SymbolTablesLeft = 30, SymbolTablesWidth = 31, SymbolTablesHeight = 32;
+inline constexpr int SymbolTableFile = 63, SymbolTableZoom = 188;
 inline constexpr int PathInCaption = 208;
 inline constexpr int FavouritesLeft = 17, FavouritesTop = 18, FavouritesHeight = 19, FavouritesWidth = 20,
                      FavouritesListFile = 50;
