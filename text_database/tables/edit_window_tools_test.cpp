@@ -1,0 +1,308 @@
+// The text edit window's writing tools as VH_Cabinet's users reach them:
+// the find string window from "&Find string" (Ctrl+F), the symbol tables
+// from "&Unicode characters" and the find window's "&Unicode".
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/whole_word_find.h"
+#include "text_database/edit_window/find_string_window.h"
+#include "text_database/edit_window/symbol_tables_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class EditWindowToolsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    frmFindString::setRunner(nullptr);
+    frmSymbolTables::setRunner(nullptr);
+    findStringRunState() = {};
+    CabinetTest::TearDown();
+  }
+  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+    for (QAction *m : w.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+  }
+  static QAction *barItem(QMenuBar *bar, const QString &caption) {
+    for (QAction *a : bar->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+  // The edit window from Ctrl+E on `text`, `act` run in it.
+  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(text);
+      w.ThisTextCtrl->setSelStart(0);
+      act(w);
+      w.clearAltered();
+    });
+    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+    ASSERT_TRUE(command);
+    command->trigger();
+  }
+  // The find window from Ctrl+F of the edit window.
+  void find(frm_RTF_HTM &w, const std::function<void(frmFindString &)> &act) {
+    frmFindString::setRunner([&](frmFindString &f) { act(f); });
+    QAction *a = menuItem(w, QStringLiteral("&Find string"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+F"));
+    a->trigger();
+  }
+  struct Sel {
+    int start, length;
+    friend bool operator==(const Sel &, const Sel &) = default;
+  };
+  static Sel selection(const TextControl &t) { return {t.selStart(), t.selLength()}; }
+};
+
+TEST_F(EditWindowToolsTest, WholeWordsPassOverTheLettersInsideOtherWords) {
+  start();
+  QList<Sel> finds;
+  QStringList said;
+  inEditWindow("cat concat cat", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      EXPECT_EQ(f.windowTitle(), "Find string");
+      f.txtFindString->setText("cat");
+      f.chkWholeWord->setChecked(true);
+      // Enter in the find box finds; the window stays open.
+      for (int i = 0; i < 3; ++i) {
+        prompts().clear();
+        QTest::keyClick(f.txtFindString->editor(), Qt::Key_Return);
+        finds << selection(*w.ThisTextCtrl);
+        said << messageTexts().join('|');
+      }
+    });
+  });
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], (Sel{0, 3}));
+  EXPECT_EQ(finds[1], (Sel{11, 3}));
+  // No further find: the selection stays and the box says so.
+  EXPECT_EQ(finds[2], (Sel{11, 3}));
+  EXPECT_EQ(said[0], "");
+  EXPECT_EQ(said[2], "No (further) find for :\t\r\n\r\n\"cat\"\t");
+}
+
+TEST_F(EditWindowToolsTest, FindsTableOfOptions) {
+  struct Case {
+    const char *text;
+    const char *find;
+    bool whole, caseSensitive, up;
+    int caret;
+    int expected;  // -1: no find
+  } cases[] = {
+      {"a Cat", "cat", false, false, false, 0, 2},
+      {"a Cat", "cat", false, true, false, 0, -1},
+      {"cat cat", "cat", false, false, true, 0, -1},  // up from the very start
+      {"cat cat", "cat", false, false, true, 7, 4},
+      {"cat cat", "cat", true, false, true, 0, 0},    // whole words search down whatever Up says
+      {"big cat", "big cat", true, false, false, 0, 0},  // a blank: a plain search
+      {"(cat)", "cat", true, false, false, 0, 1},     // punctuation bounds a word
+      {"γδ", "αβ", true, false, false, 0, -1},        // outside the code page: never a match
+      {"xγδ y", "xαβ", true, false, false, 0, -1},
+      {"Feel", "FE", false, false, false, 0, 0},
+  };
+  startWith({{line::WordDelimiters, "'\",.;:#/()[]{}"}});
+  for (const Case &c : cases) {
+    int found = -2;
+    bool wholeAfter = c.whole;
+    inEditWindow(QString::fromUtf8(c.text), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(c.caret);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        f.chkCase->setChecked(c.caseSensitive);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        QAction *findItem = barItem(f.menuBar, QStringLiteral("&Find"));
+        ASSERT_TRUE(findItem);
+        findItem->trigger();
+        found = messageTexts().isEmpty() ? w.ThisTextCtrl->selStart() : -1;
+        wholeAfter = f.chkWholeWord->isChecked();
+        f.reject();
+      });
+    });
+    EXPECT_EQ(found, c.expected) << c.text << " / " << c.find;
+    if (QString::fromUtf8(c.find).contains(' ')) {
+      EXPECT_FALSE(wholeAfter);
+    }
+  }
+}
+
+TEST_F(EditWindowToolsTest, AnEmptyFindBoxDoesNothing) {
+  start();
+  Sel after{-1, -1};
+  inEditWindow("some text", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(3);
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      prompts().clear();
+      f.mnuFind_Click();
+      EXPECT_TRUE(messageTexts().isEmpty());
+      EXPECT_EQ(f.cboFindString->count(), 0);
+    });
+    after = selection(*w.ThisTextCtrl);
+  });
+  EXPECT_EQ(after, (Sel{3, 0}));
+}
+
+TEST_F(EditWindowToolsTest, TheHistoryAndTheOptionsComeBackAtTheNextOpening) {
+  start();
+  QStringList history;
+  QString shown, selected;
+  bool up = false, whole = false;
+  inEditWindow("Cat cat", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      for (const char *s : {"cat", "cat", "Cat"}) {
+        f.txtFindString->setText(QLatin1String(s));
+        f.mnuFind_Click();
+      }
+      f.optUp->setChecked(true);
+      f.chkWholeWord->click();
+      f.reject();
+    });
+    find(w, [&](frmFindString &f) {
+      for (int i = 0; i < f.cboFindString->count(); ++i) history << f.cboFindString->itemText(i);
+      shown = f.txtFindString->text();
+      selected = f.txtFindString->editor()->textCursor().selectedText();
+      up = f.optUp->isChecked();
+      whole = f.chkWholeWord->isChecked();
+    });
+  });
+  // Searched twice: once in the history; Cat and cat are two entries.
+  EXPECT_EQ(history, (QStringList{"cat", "Cat"}));
+  EXPECT_EQ(shown, "Cat");
+  EXPECT_EQ(selected, "Cat");
+  EXPECT_TRUE(up);
+  EXPECT_TRUE(whole);
+  // Kept in the program's settings lines.
+  EXPECT_EQ(frame->settings.text(line::DialogFindText), "Cat");
+  EXPECT_EQ(frame->settings.text(line::FindText), "Cat");
+  EXPECT_EQ(frame->settings.number(line::SearchUp), 1);
+  EXPECT_EQ(frame->settings.number(line::SearchWholeWordCopy), 1);
+}
+
+TEST_F(EditWindowToolsTest, TopAndOutset) {
+  start();
+  int result = 0;
+  Sel afterTop{-1, -1};
+  inEditWindow("abc abc", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(5);
+    find(w, [&](frmFindString &f) {
+      barItem(f.menuBar, QStringLiteral("&Top"))->trigger();
+      afterTop = selection(*w.ThisTextCtrl);
+      barItem(f.menuBar, QStringLiteral("&Outset"))->trigger();
+    });
+    result = Host::current().DialogResult;
+  });
+  EXPECT_EQ(afterTop, (Sel{0, 0}));
+  EXPECT_EQ(result, 9);
+}
+
+// A symbol table document: a table of two rows, the symbols in their own
+// fonts.
+QByteArray symbolTableRtf() {
+  return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+         "\\trowd\\cellx1000\\cellx2000 \\intbl {\\f1 a}\\cell \\intbl b\\cell \\row"
+         "\\trowd\\cellx1000\\cellx2000 \\intbl c\\cell \\intbl d\\cell \\row}";
+}
+
+TEST_F(EditWindowToolsTest, UnicodeCharactersInsertsTheCellsOfTheSymbolTable) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString text, caption, selectedAtOpening;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      caption = s.windowTitle();
+      selectedAtOpening = s.ThisTextCtrl->selText();
+      // Two insertions while the window is open.
+      QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+      QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+    });
+    QAction *a = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(a);
+    prompts().clear();
+    a->trigger();
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(caption, "symbols.rtf");
+  EXPECT_EQ(selectedAtOpening, "a");
+  EXPECT_EQ(text, "xaay");
+}
+
+TEST_F(EditWindowToolsTest, GetFileFindsTheNewDocumentsTableAndInfoNamesItsFolder) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  writeFile("more/other.rtf",
+            "{\\rtf1\\ansi Some words first.\\par\\trowd\\cellx1000 \\intbl z\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString selected, caption;
+  QStringList infoTexts;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      chooseAnswer(path("more/other.rtf"));
+      barItem(s.menuBar, QStringLiteral("&Get file"))->trigger();
+      selected = s.ThisTextCtrl->selText();
+      caption = s.windowTitle();
+    });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+  });
+  EXPECT_EQ(chooserTitles.value(0), "File with symbols in a table");
+  EXPECT_EQ(selected, "z");
+  EXPECT_EQ(caption, "other.rtf");
+  EXPECT_EQ(frame->settings.text(line::SymbolTableFile), path("more/other.rtf"));
+}
+
+TEST_F(EditWindowToolsTest, TheFindWindowsUnicodePutsTheSymbolIntoTheFindBox) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString box, text;
+  int resultDuring = 0;
+  inEditWindow("abc", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+        resultDuring = Host::current().DialogResult;
+        barItem(s.menuBar, QStringLiteral("Insert &symbol"))->trigger();
+      });
+      barItem(f.menuBar, QStringLiteral("&Unicode"))->trigger();
+      box = f.txtFindString->text();
+    });
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(resultDuring, 20);
+  EXPECT_EQ(box, "a");
+  EXPECT_EQ(text, "abc");
+}
+
+TEST(WholeWordFindTest, BytesOfTextAndPattern) {
+  EXPECT_EQ(WholeWordFind::textBytes(QString::fromUtf8("a€γ")), QByteArray("a\x80\0", 3));
+  EXPECT_TRUE(WholeWordFind::patternBytes(QString::fromUtf8("aγ")).isEmpty());
+  EXPECT_TRUE(WholeWordFind::patternBytes(QString(QChar(0))).isEmpty());
+  EXPECT_EQ(WholeWordFind::patternBytes(QStringLiteral("ab")), QByteArray("ab"));
+  // A surrogate pair is one position of the text.
+  EXPECT_EQ(WholeWordFind::textBytes(QString::fromUtf8("😀 a")).size(), 3);
+  WholeWordFind f;
+  f.prepare(QString::fromUtf8("😀 cat"), QString(), 0);
+  EXPECT_EQ(f.next(QStringLiteral("cat"), false), 2);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
