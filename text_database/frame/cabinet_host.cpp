@@ -27,6 +27,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
+  // The quick font window's paragraph lines and shapes only for the text
+  // edit window's text.
+  setValue(QStringLiteral("QuickFontLinesNeedText"), 1);
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -302,6 +303,47 @@ TEST(WholeWordFindTest, BytesOfTextAndPattern) {
   WholeWordFind f;
   f.prepare(QString::fromUtf8("😀 cat"), QString(), 0);
   EXPECT_EQ(f.next(QStringLiteral("cat"), false), 2);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The quick font window's paragraph lines and shapes: there from the text
+// edit window's "F&onts" (F4), greyed where the window has no text to
+// act on (the table's "Database fon&t", Ctrl+1).
+TEST_F(EditWindowToolsTest, TheQuickFontsLineCommandsNeedTheEditWindow) {
+  start();
+  auto enabled = [](frmQuickNameSize &q) {
+    QStringList on;
+    for (const char *name : {"mnuSingleLine", "mnuDoubleLine", "mnuNoLine", "mnuShapes"}) {
+      QAction *a = q.findChild<QAction *>(QLatin1String(name));
+      if (a && a->isEnabled()) on << QLatin1String(name);
+    }
+    return on;
+  };
+  QStringList fromEditWindow, fromTable;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { fromEditWindow = enabled(q); });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    EXPECT_EQ(fonts->shortcut(), QKeySequence("F4"));
+    fonts->trigger();
+  });
+  EXPECT_EQ(fromEditWindow.size(), 4);
+  frame->openTextDatabases(sample(), 1);
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    fromTable = enabled(q);
+    q.reject();
+  });
+  QAction *tableFont = frame->findChild<QAction *>("mnuEdit_Font");
+  ASSERT_TRUE(tableFont);
+  ASSERT_TRUE(active());
+  tableFont->trigger();
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_TRUE(fromTable.isEmpty()) << fromTable.join(',').toStdString();
 }
 
 }  // namespace
