@@ -11,7 +11,9 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/html_codes.h"
 #include "text_database/edit_window/find_string_window.h"
+#include "text_database/edit_window/markup_tools.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -94,7 +96,9 @@ void buildCabinetForm(frm_RTF_HTM &w) {
       item(edit, QStringLiteral("Paragrap&h formatting"), QStringLiteral("F5"), [&w] { w.ParagraphFormatting(); });
   QAction *bullets =
       item(edit, QStringLiteral("Bu&llets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
-  item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] { w.GetHtmlCode(); });
+  item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] {
+    if (CabinetWrapInHtmlCode(*w.ThisTextCtrl, &w)) w.TextAltered = true;
+  });
   item(edit, QStringLiteral("Convert HT&ML to formatting"), QStringLiteral("Ctrl+M"), [&w] { w.DoConvertHTML(); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
@@ -164,9 +168,12 @@ void installEditWindow(Host &host) {
   registerTextWindowForm(QLatin1String(kEditWindowForm), buildCabinetForm);
   host.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kEditWindowForm));
   setTextWindowPicker(pickThroughLister);
+  SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
+  host.setValue(QStringLiteral("HtmlCodesForm"), 1);
 }
 
 void uninstallEditWindow() {
+  SetHtmlMarkupConversion({});
   setTextWindowPicker({});
   registerTextWindowForm(QLatin1String(kEditWindowForm), {});
 }

@@ -120,6 +120,12 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("SymbolTables.Left"), line::SymbolTablesLeft);
   bindSetting(QStringLiteral("SymbolTables.Width"), line::SymbolTablesWidth);
   bindSetting(QStringLiteral("SymbolTables.Height"), line::SymbolTablesHeight);
+  bindSetting(QStringLiteral("SubSuperOffset"), line::SuperscriptOffset);
+  bindSetting(QStringLiteral("HtmlCodes.Kind"), line::MarkupKind);
+  bindSetting(QStringLiteral("HtmlCodes.HeaderFont"), line::HeadingFont);
+  bindSetting(QStringLiteral("HtmlCodes.HeaderBold"), line::HeadingBold);
+  bindSetting(QStringLiteral("HtmlCodes.Left"), line::MarkupCodesLeft);
+  bindSetting(QStringLiteral("HtmlCodes.Top"), line::MarkupCodesTop);
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });

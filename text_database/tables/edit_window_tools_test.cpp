@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/html_codes.h"
+#include <QListWidget>
+#include <QPushButton>
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -344,6 +347,157 @@ TEST_F(EditWindowToolsTest, TheQuickFontsLineCommandsNeedTheEditWindow) {
   tableFont->trigger();
   frmQuickNameSize::setRunner(nullptr);
   EXPECT_TRUE(fromTable.isEmpty()) << fromTable.join(',').toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Get &HTML code" (Ctrl+H) and "Convert HT&ML to formatting" (Ctrl+M).
+class MarkupToolsTest : public EditWindowToolsTest {
+ protected:
+  void TearDown() override {
+    frmHTMLCodes::setRunner(nullptr);
+    EditWindowToolsTest::TearDown();
+  }
+  void wrapWith(frm_RTF_HTM &w, int kind) {
+    frmHTMLCodes::setRunner([kind](frmHTMLCodes &d) {
+      d.lstClient->setCurrentRow(kind);
+      QTest::keyClick(d.lstClient, Qt::Key_Return);
+    });
+    QAction *a = menuItem(w, QStringLiteral("Get &HTML code"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+H"));
+    a->trigger();
+  }
+};
+
+TEST_F(MarkupToolsTest, GetHtmlCodeWrapsTheSelectionOrPutsBothTagsAtTheCaret) {
+  start();
+  QString wrapped, empty, cancelled;
+  Sel caretWrapped{}, caretEmpty{};
+  QStringList captions;
+  bool headingChoice = false;
+  inEditWindow("a word here", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(4);
+    wrapWith(w, 1);
+    wrapped = w.ThisTextCtrl->text();
+    caretWrapped = selection(*w.ThisTextCtrl);
+    w.ThisTextCtrl->setText("x");
+    w.ThisTextCtrl->setSelStart(1);
+    wrapWith(w, 4);
+    empty = w.ThisTextCtrl->text();
+    caretEmpty = selection(*w.ThisTextCtrl);
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      for (int i = 0; i < d.lstClient->count(); ++i) captions << d.lstClient->item(i)->text();
+      // The kind chosen last is selected again.
+      EXPECT_EQ(d.lstClient->currentRow(), 4);
+      headingChoice = d.cmdSetHTMLHeaderFont && d.chkHTMLHeaderBold && d.cmdConvert->isVisibleTo(&d);
+      QTest::keyClick(d.lstClient, Qt::Key_Escape);
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    cancelled = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(wrapped, "a <B>word</B> here");
+  EXPECT_EQ(caretWrapped, (Sel{5, 0}));
+  EXPECT_EQ(empty, "x<SUP></SUP>");
+  EXPECT_EQ(caretEmpty, (Sel{6, 0}));
+  EXPECT_EQ(cancelled, "x<SUP></SUP>");
+  EXPECT_EQ(captions.value(0), "  Italics  <I>, </I>");
+  EXPECT_EQ(captions.value(9), "  Heading 4  <H4>, </H4>");
+  EXPECT_TRUE(headingChoice);
+  EXPECT_EQ(frame->settings.number(line::MarkupKind), 4);
+}
+
+TEST_F(MarkupToolsTest, ConvertTurnsTheTagsOfTheWholeTextIntoFormatting) {
+  startWith({{line::SuperscriptOffset, "64"}});
+  struct Result {
+    QString text;
+    int bold = 0, italic = 0, baseline = 0;
+    double size = 0;
+  };
+  auto convert = [&](const QString &markup, int at, const QString &probe) {
+    Result r;
+    inEditWindow(markup, [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setSelStart(0);
+      t.setSelLength(int(t.text().size()));
+      t.setFontSize(10);
+      t.setSelStart(0);
+      t.setSelLength(1);  // a selection is only the gate
+      prompts().queueAnswer(mb::Yes);
+      QAction *a = menuItem(w, QStringLiteral("Convert HT&ML to formatting"));
+      ASSERT_TRUE(a);
+      a->trigger();
+      r.text = t.text();
+      const int p = int(r.text.indexOf(probe, at));
+      t.setSelStart(p);
+      t.setSelLength(int(probe.size()));
+      r.bold = t.fontBold();
+      r.italic = t.fontItalic();
+      r.size = t.fontSize();
+      r.baseline = t.baseLine();
+    });
+    return r;
+  };
+  Result h1 = convert("x <H1>T</H1>", 0, "T");
+  EXPECT_EQ(h1.text, "x T");
+  EXPECT_EQ(h1.bold, 1);
+  EXPECT_EQ(h1.size, 12);
+  EXPECT_EQ(convert("<H4>T</H4>", 0, "T").size, 18);
+  Result sup = convert("a<SUP>2</SUP>", 0, "2");
+  EXPECT_EQ(sup.baseline, 64);
+  EXPECT_EQ(sup.size, 10);
+  EXPECT_EQ(convert("<B><I>x</I></B>", 0, "x").bold, 1);
+  EXPECT_EQ(convert("<B>x</I>", 0, "x").italic, 1);
+  EXPECT_EQ(convert("a < b <P> c <b>d</b>", 0, "a").text, "a < b <P> c <b>d</b>");
+  // A closing tag with nothing opened before it formats nothing.
+  Result lone = convert("ab</H2> cd", 0, "ab");
+  EXPECT_EQ(lone.size, 10);
+  EXPECT_EQ(lone.bold, 0);
+}
+
+TEST_F(MarkupToolsTest, ConvertWithoutASelectionSaysSo) {
+  start();
+  QStringList said;
+  QString text;
+  inEditWindow("<B>x</B>", [&](frm_RTF_HTM &w) {
+    prompts().clear();
+    menuItem(w, QStringLiteral("Convert HT&ML to formatting"))->trigger();
+    said = messageTexts();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(said, QStringList{"No text selected."});
+  EXPECT_EQ(text, "<B>x</B>");
+}
+
+TEST_F(MarkupToolsTest, TheCodesWindowsConvertStopsAtCancelAndSaysTheCount) {
+  start();
+  QString text;
+  QStringList said;
+  bool insertEnabled = true;
+  inEditWindow("<I>ab</I> <I>cd</I> <I>ef</I>", [&](frm_RTF_HTM &w) {
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      d.chkConfirmEach->setChecked(true);
+      d.lstClient->setCurrentRow(0);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);   // only the selected kind
+      prompts().queueAnswer(mb::Yes);  // the first instance
+      prompts().queueAnswer(mb::Cancel);
+      d.cmdConvert->click();
+      said = messageTexts();
+      insertEnabled = d.cmdInsert->isEnabled();
+      d.Cancel();
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(text, "ab <I>cd</I> <I>ef</I>");
+  EXPECT_EQ(said.value(3), "Number of conversions: 1");
+  EXPECT_FALSE(insertEnabled);
 }
 
 }  // namespace
