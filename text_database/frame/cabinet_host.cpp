@@ -10,6 +10,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -126,6 +127,11 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("HtmlCodes.HeaderBold"), line::HeadingBold);
   bindSetting(QStringLiteral("HtmlCodes.Left"), line::MarkupCodesLeft);
   bindSetting(QStringLiteral("HtmlCodes.Top"), line::MarkupCodesTop);
+  bindSetting(QStringLiteral("WordList.Path"), line::WordListFile);
+  bindSetting(QStringLiteral("WordList.Left"), line::WordListLeft);
+  bindSetting(QStringLiteral("WordList.Top"), line::WordListTop);
+  bindSetting(QStringLiteral("WordList.Width"), line::WordListWidth);
+  bindSetting(QStringLiteral("WordList.Height"), line::WordListHeight);
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
@@ -156,6 +162,24 @@ bool CabinetHost::openFile(const QString &path) {
 }
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CabinetHost::showWordList() {
+  // The list file and the window's place live in the program's lines.
+  HeldWordListState &state = heldWordList();
+  if (!state.fileRead && state.path.isEmpty()) state.path = setting(QStringLiteral("WordList.Path")).toString();
+  if (state.width == 0) {
+    state.left = setting(QStringLiteral("WordList.Left"), 0).toInt();
+    state.top = setting(QStringLiteral("WordList.Top"), 0).toInt();
+    state.width = setting(QStringLiteral("WordList.Width"), 0).toInt();
+    state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
+  }
+  TextWindowsHost::showWordList();
+  setSetting(QStringLiteral("WordList.Path"), state.path);
+  setSetting(QStringLiteral("WordList.Left"), state.left);
+  setSetting(QStringLiteral("WordList.Top"), state.top);
+  setSetting(QStringLiteral("WordList.Width"), state.width);
+  setSetting(QStringLiteral("WordList.Height"), state.height);
+}
 
 void CabinetHost::showUnicodeTable() {
   auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());

@@ -21,6 +21,9 @@ class CabinetHost : public vh::TextWindowsHost {
   // "&Unicode characters" of the text edit window and "&Unicode" of its
   // find window: the program's symbol tables on settings line 63.
   void showUnicodeTable() override;
+  // The word list on the list file of line 142, at its place of lines 25
+  // to 28.
+  void showWordList() override;
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;

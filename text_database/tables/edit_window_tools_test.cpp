@@ -14,6 +14,9 @@
 
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/cell_viewer.h"
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include "common/platform/widgets/text_control.h"
@@ -498,6 +501,56 @@ TEST_F(MarkupToolsTest, TheCodesWindowsConvertStopsAtCancelAndSaysTheCount) {
   EXPECT_EQ(text, "ab <I>cd</I> <I>ef</I>");
   EXPECT_EQ(said.value(3), "Number of conversions: 1");
   EXPECT_FALSE(insertEnabled);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Word list" (Ctrl+K) of the edit window and of the cell window: the
+// list file of line 142, its entries picked into the text.
+TEST_F(EditWindowToolsTest, TheWordListReadsLine142AndInsertsThePick) {
+  writeFile("words.lst", "; a comment\r\nalpha\r\n\r\nbeta gamma\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList entries;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    entries.clear();
+    for (int i = 0; i < l.lstWordList->count(); ++i) entries << l.lstWordList->item(i)->text();
+    l.lstWordList->setCurrentRow(1);
+    l.lstWordList->item(1)->setSelected(true);
+    l.mnuInsert_Click();
+  });
+  QString text;
+  inEditWindow("x ", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    QAction *a = menuItem(w, QStringLiteral("&Word list"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+K"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(entries, (QStringList{"alpha", "beta gamma"}));
+  EXPECT_EQ(text, "x beta gamma");
+  // The cell window's Ctrl+K picks from the same list.
+  frame->openTextDatabases(sample(), 1);
+  ASSERT_TRUE(active());
+  active()->iGrid1->setCurRow(1);
+  active()->iGrid1->setCurCol(1);
+  QString box;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    w.txtCurrentCell->setPlainText(QString());
+    QTest::keyClick(w.txtCurrentCell, Qt::Key_K, Qt::ControlModifier);
+    box = w.txtCurrentCell->toPlainText();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(active()->iGrid1->view(), Qt::Key_F4);
+  frmViewCell::setRunner(nullptr);
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(box, "beta gamma");
+  EXPECT_EQ(frame->settings.text(line::WordListFile), path("words.lst"));
+  EXPECT_GT(frame->settings.number(line::WordListWidth), 0);
 }
 
 }  // namespace
