@@ -252,6 +252,11 @@ void frmSetForegroundColour::finish(int result) {
 
 void frmSetForegroundColour::cmdApply_Click() {
   Host &host = Host::current();
+  // Where the program asks for it, "&Apply" with no row selected is no
+  // choice: nothing is handed back.
+  if (!customColours && lstColourOptions->currentRow() < 0 && !lstColourOptions->currentItem() &&
+      host.value(QStringLiteral("ColoursNoRowNoChoice"), 0).toInt() == 1)
+    return finish(-1);
   if (!customColours) {
     const ColourPair p = colourListPair(std::max(0, lstColourOptions->currentRow()), compact);
     TextForeColour = p.fore;

@@ -33,6 +33,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("QuickFontLinesNeedText"), 1);
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);

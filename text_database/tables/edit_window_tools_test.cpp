@@ -14,6 +14,10 @@
 
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include <QListWidget>
+#include <QTableWidget>
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/cell_viewer.h"
 #include <QPlainTextEdit>
@@ -551,6 +555,56 @@ TEST_F(EditWindowToolsTest, TheWordListReadsLine142AndInsertsThePick) {
   EXPECT_EQ(box, "beta gamma");
   EXPECT_EQ(frame->settings.text(line::WordListFile), path("words.lst"));
   EXPECT_GT(frame->settings.number(line::WordListWidth), 0);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The character box from "AS&CII table" (Shift+F6) and the find window's
+// "C&hars"; the colours window's "&Apply" with no row chosen.
+TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsIntoTheTextOrTheFindBox) {
+  start();
+  QString text, box;
+  frmASCIIBox::setRunner([](frmASCIIBox &b) {
+    b.Grid1->setCurrentCell(3, 3);  // code 65, "A"
+    b.pick();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *a = menuItem(w, QStringLiteral("AS&CII table"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Shift+F6"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      barItem(f.menuBar, QStringLiteral("C&hars"))->trigger();
+      box = f.txtFindString->text();
+    });
+    // The target is gone after each showing.
+    EXPECT_FALSE(Host::current().value("SymbolInsertTarget").value<QObject *>());
+  });
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_EQ(text, "xAy");
+  EXPECT_EQ(box, "A");
+}
+
+TEST_F(EditWindowToolsTest, ColoursApplyWithNoRowChosenIsNoChoice) {
+  start();
+  int result = 0;
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(-1);
+    d.cmdApply_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    result = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_EQ(result, -1);
 }
 
 }  // namespace
