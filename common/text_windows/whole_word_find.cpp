@@ -5,18 +5,25 @@
 namespace vh {
 
 QByteArray WholeWordFind::textBytes(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-      ++i;
-      out += '\0';
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char *to = out.data();
+  const char16_t *from = reinterpret_cast<const char16_t *>(text.constData()), *end = from + text.size();
+  while (from < end) {
+    const char16_t c = *from++;
+    // ASCII and the Latin-1 letters are their own bytes in the code page.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      *to++ = char(c);
       continue;
     }
-    const int b = unicodeToAnsi(c.unicode());
-    out += b < 0 ? '\0' : char(b);
+    if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+      ++from;
+      *to++ = '\0';
+      continue;
+    }
+    const int b = unicodeToAnsi(c);
+    *to++ = b < 0 ? '\0' : char(b);
   }
+  out.truncate(to - out.data());
   return out;
 }
 
