@@ -14,6 +14,10 @@
 
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include <QListWidget>
@@ -605,6 +609,54 @@ TEST_F(EditWindowToolsTest, ColoursApplyWithNoRowChosenIsNoChoice) {
   });
   frmSetForegroundColour::setRunner(nullptr);
   EXPECT_EQ(result, -1);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Copy-&Paste" (F12): the clipboard's text in the plain view, retrieved
+// at the caret; a clipboard without text is never saved as a notice.
+TEST_F(EditWindowToolsTest, CopyPasteRetrievesTheClipboardsTextAndSavesNoNotice) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  QString text;
+  bool altered = false;
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.Text1->selectAll();
+    v.Retrieve();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *a = menuItem(w, QStringLiteral("Copy-&Paste"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("F12"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+    altered = w.TextAltered;
+  });
+  EXPECT_EQ(text, "afrom the clipboardb");
+  EXPECT_TRUE(altered);
+  // A picture only: Save says so and asks for no file.
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QStringList said;
+  const int listerBefore = choosers;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    prompts().clear();
+    v.SaveContents();
+    said = messageTexts();
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(said, QStringList{"Windows clipboard contains no text to save."});
+  EXPECT_EQ(choosers, listerBefore);
 }
 
 }  // namespace
