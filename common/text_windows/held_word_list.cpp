@@ -157,7 +157,7 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   auto *layout = new QGridLayout(this);
   menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  QMenu *menu = menuBar->addMenu(QStringLiteral("&List"));
+  QMenu *menu = nullptr;
   const auto add = [&](const char *name, const QString &caption, const QKeySequence &key, void (frmHoldWordList::*slot)()) {
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
@@ -165,6 +165,53 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
   };
+  if (hooks_.programMenus) {
+    menu = menuBar->addMenu(QStringLiteral("&File"));
+    add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
+    add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
+    add("mnuNewList", QStringLiteral("&New list"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmHoldWordList::mnuNewList_Click);
+    add("mnuAppend", QStringLiteral("Append items to &file"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+        &frmHoldWordList::mnuAppend_Click);
+    add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
+    add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+    QAction *leave = menu->addAction(QStringLiteral("E&xit"));
+    leave->setObjectName(QStringLiteral("mnuCancel"));
+    connect(leave, &QAction::triggered, this, &QDialog::close);
+    menu = menuBar->addMenu(QStringLiteral("&Edit"));
+    add("mnuInsert", QStringLiteral("&Copy to text"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
+    add("mnuFindString", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5),
+        &frmHoldWordList::mnuFindString_Click);
+    add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F2), &frmHoldWordList::mnuEdit_Click);
+    add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F2), &frmHoldWordList::mnuEntry_Click);
+    add("mnuDelete", QStringLiteral("&Delete entry"), QKeySequence(Qt::Key_Delete), &frmHoldWordList::mnuDelete_Click);
+    add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        &frmHoldWordList::mnuSelectAll_Click);
+    add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
+    add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
+    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(Qt::ALT | Qt::Key_U),
+        &frmHoldWordList::mnuMoveUp_Click);
+    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(Qt::ALT | Qt::Key_D),
+        &frmHoldWordList::mnuMoveDown_Click);
+    menu = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+    add("mnuScratchpad", QStringLiteral("Load &Scratchpad"), QKeySequence(Qt::CTRL | Qt::Key_J),
+        &frmHoldWordList::mnuScratchpad_Click);
+    add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
+    QAction *scanner = menu->addAction(QStringLiteral("File &Scanner"));
+    scanner->setObjectName(QStringLiteral("mnuMini"));
+    scanner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    scanner->setShortcutContext(Qt::WindowShortcut);
+    connect(scanner, &QAction::triggered, this, [this] {
+      if (hooks_.fileScanner) hooks_.fileScanner();
+    });
+    QAction *explorer = menu->addAction(QStringLiteral("&Windows Explorer"));
+    explorer->setObjectName(QStringLiteral("mnuExplorer"));
+    explorer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)});
+    explorer->setShortcutContext(Qt::WindowShortcut);
+    connect(explorer, &QAction::triggered, this, [this] {
+      if (hooks_.explore) hooks_.explore();
+    });
+  } else {
+  menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
   add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
   add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmHoldWordList::mnuEntry_Click);
@@ -188,6 +235,7 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   QAction *exit = menu->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuCancel"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
+  }
 
   lstWordList = new QListWidget(this);
   lstWordList->setObjectName(QStringLiteral("lstWordList"));
@@ -396,6 +444,33 @@ void frmHoldWordList::mnuClip_Click() {
   if (!text.isEmpty())
     msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
            mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuFindString_Click() {
+  QListWidgetItem *current = lstWordList->currentItem();
+  const QString s = current ? current->text() : QString();
+  if (s.isEmpty() || !hooks_.findInText) return;
+  if (hooks_.findInText(s)) return;
+  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + s + QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
+             mb::YesNo | mb::Question, QString(), this) == mb::Yes &&
+      hooks_.textToTop) {
+    hooks_.textToTop();
+    lstWordList->setFocus();
+  }
+}
+
+void frmHoldWordList::mnuScratchpad_Click() {
+  const QStringList items = selectedEntries();
+  if (items.isEmpty()) return;
+  const int answer = msgBox(QStringLiteral("Load Workbench with ") + QString::number(items.size()) +
+                                QStringLiteral(" items in Windows clipboard ?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Yes) {
+    QString text;
+    for (const QString &e : items) text += e + QStringLiteral("\r\n");
+    QApplication::clipboard()->setText(text);
+  }
+  if ((answer == mb::Yes || answer == mb::No) && hooks_.scratchpad) hooks_.scratchpad();
 }
 
 void frmHoldWordList::mnuSort_Click() {

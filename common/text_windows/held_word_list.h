@@ -69,6 +69,21 @@ struct HeldWordListHooks {
   // Asks for a list file (title, proposed path, save?); "" when cancelled.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   QWidget *mainWindow = nullptr;
+  // The program form: the commands in three menus ("&File", "&Edit",
+  // "&Miscellaneous") under the program's captions and keys, with its
+  // commands on the texts and programs round the list below.
+  bool programMenus = false;
+  // "&Find string in text" (F5): the entry found from the text's caret on,
+  // selected there; false when there is no (further) find.
+  std::function<bool(const QString &)> findInText;
+  // Its "Goto beginning of text?" answered Yes.
+  std::function<void()> textToTop;
+  // "&Windows Explorer" (Ctrl+Shift+F9, Ctrl+Alt+X): the folder of the
+  // program's active document.
+  std::function<void()> explore;
+  // "File &Scanner" (Ctrl+F1) and "Load &Scratchpad" (Ctrl+J).
+  std::function<void()> fileScanner;
+  std::function<void()> scratchpad;
 };
 
 // The list as a text window asks for it through the host: the lines
@@ -106,6 +121,8 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void mnuAppend_Click();
   void mnuMoveUp_Click();
   void mnuMoveDown_Click();
+  void mnuFindString_Click();
+  void mnuScratchpad_Click();
   void ReadWordListFile();
   void WriteWordListFile();
   void ShowListCaption();

@@ -61,7 +61,12 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   QAction *replace =
       item(edit, QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), [&w] { w.FindAndReplace(); });
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QStringLiteral("F12"), [&w] { w.CopyPaste(); });
-  QAction *wordList = item(edit, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { w.WordListCommand(); });
+  QAction *wordList = item(edit, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w, &h] {
+    // The list's "&Find string in text" searches this text.
+    h.setValue(QStringLiteral("WordListText"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
+    w.WordListCommand();
+    h.setValue(QStringLiteral("WordListText"), QVariant());
+  });
   QAction *align = item(edit, QStringLiteral("&Align and indent"), QStringLiteral("Ctrl+F2"), [&w, &h, focus] {
     h.setValue(QStringLiteral("IndentMode"), 0);
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));

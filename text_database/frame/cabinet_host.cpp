@@ -11,6 +11,9 @@
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
+#include <QPointer>
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -164,6 +167,19 @@ bool CabinetHost::openFile(const QString &path) {
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
+QString CabinetHost::FolderOfActiveText() {
+  QWidget *table = frame_.activeTableWindow();
+  if (!table) {
+    msgBox(QStringLiteral("No form loaded."), mb::OkOnly, QString(), ActiveModalOr(&frame_));
+    return QString();
+  }
+  // The table's own path, whatever its caption shows.
+  QString path;
+  QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash);
+}
+
 void CabinetHost::showWordList() {
   // The list file and the window's place live in the program's lines.
   HeldWordListState &state = heldWordList();
@@ -174,7 +190,36 @@ void CabinetHost::showWordList() {
     state.width = setting(QStringLiteral("WordList.Width"), 0).toInt();
     state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
   }
-  TextWindowsHost::showWordList();
+  HeldWordListHooks hooks;
+  hooks.mainWindow = mainWindow();
+  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+    return pickTextWindowFile({save, QStringLiteral("*.lst;*.txt;*.asc"), title, proposed, QString()}).value_or(QString());
+  };
+  hooks.programMenus = true;
+  // The text that opened the list: the edit window's, where it did.
+  QPointer<TextControl> text = qobject_cast<TextControl *>(value(QStringLiteral("WordListText")).value<QObject *>());
+  hooks.findInText = [text](const QString &s) {
+    if (!text) return false;
+    const int from = text->selStart() + text->selLength();
+    const int at = int(text->text().indexOf(s, from, Qt::CaseInsensitive));
+    text->setSelStart(at < 0 ? from : at);
+    text->setSelLength(at < 0 ? 0 : int(s.size()));
+    return at >= 0;
+  };
+  hooks.textToTop = [text] {
+    if (!text) return;
+    text->editor()->setFocus();
+    text->setSelStart(0);
+    text->setSelLength(0);
+    text->editor()->ensureCursorVisible();
+  };
+  hooks.explore = [this] {
+    const QString folder = FolderOfActiveText();
+    if (!folder.isEmpty()) ExploreFolder(folder, ActiveModalOr(&frame_));
+  };
+  hooks.fileScanner = [] { RunSmallExplorer(QString()); };
+  hooks.scratchpad = [] { RunTextEditor(); };
+  showHeldWordListForHost(state, std::move(hooks), ActiveModalOr(mainWindow()));
   setSetting(QStringLiteral("WordList.Path"), state.path);
   setSetting(QStringLiteral("WordList.Left"), state.left);
   setSetting(QStringLiteral("WordList.Top"), state.top);

@@ -24,6 +24,9 @@ class CabinetHost : public vh::TextWindowsHost {
   // The word list on the list file of line 142, at its place of lines 25
   // to 28.
   void showWordList() override;
+  // The folder of the active table window's file; "No form loaded." and
+  // "" without one, "" for a table never saved.
+  QString FolderOfActiveText();
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;

@@ -661,3 +661,63 @@ TEST_F(EditWindowToolsTest, CopyPasteRetrievesTheClipboardsTextAndSavesNoNotice)
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list in the program's form: three menus; "&Find string in
+// text" (F5) finds the current entry in the edit window's text; the
+// Explorer wants a table window.
+TEST_F(EditWindowToolsTest, TheWordListsProgramFormFindsItsEntryInTheText) {
+  writeFile("words.lst", "cat\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList menus;
+  QList<Sel> finds;
+  QStringList said;
+  inEditWindow("a cat and a Cat", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      for (QAction *m : l.menuBar->actions()) {
+        QStringList items;
+        for (QAction *a : m->menu()->actions())
+          if (!a->isSeparator()) items << a->text() + '|' + a->shortcut().toString();
+        menus << m->text() + ": " + items.join(", ");
+      }
+      l.lstWordList->setCurrentRow(0);
+      QAction *find = l.findChild<QAction *>("mnuFindString");
+      ASSERT_TRUE(find);
+      for (int i = 0; i < 2; ++i) {
+        find->trigger();
+        finds << selection(*w.ThisTextCtrl);
+      }
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      find->trigger();
+      finds << selection(*w.ThisTextCtrl);
+      said = messageTexts();
+      prompts().clear();
+      l.findChild<QAction *>("mnuExplorer")->trigger();
+      said += messageTexts();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(menus, (QStringList{
+                       "&File: &Info on word list|Ctrl+I, &Open|Ctrl+O, &New list|Ctrl+N, Append items to "
+                       "&file|Ctrl+F12, &Save|Ctrl+S, &Autosave|, E&xit|",
+                       "&Edit: &Copy to text|F12, &Find string in text|F5, &Edit entry|F2, &Add entry|Ctrl+F2, "
+                       "&Delete entry|Del, Select a&ll|Ctrl+A, &To clipboard|F8, So&rt|, Move item up    ( Alt-U "
+                       ")|Alt+U, Move item down    ( Alt-D )|Alt+D",
+                       "&Miscellaneous: Load &Scratchpad|Ctrl+J, &Font|, File &Scanner|Ctrl+F1, &Windows "
+                       "Explorer|Ctrl+Shift+F9"}));
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], (Sel{2, 3}));
+  EXPECT_EQ(finds[1], (Sel{12, 3}));
+  // No further find; Yes puts the caret at the start.
+  EXPECT_EQ(finds[2], (Sel{0, 0}));
+  EXPECT_EQ(said, (QStringList{"No (further) find for: \r\n\r\n\"cat\"\r\n\r\nGoto beginning of text?",
+                               "No form loaded."}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
