@@ -5,6 +5,9 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace vh {
 
 namespace {
@@ -161,6 +164,62 @@ bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
         break;
     }
   });
+  t.setSelStart(std::min(caret, t.textLength()));
+  t.setSelLength(0);
+  return changed;
+}
+
+bool ConvertMarkupInOnePass(TextControl &t, const MarkupOptions &options) {
+  const TrackChangesPause untracked(t);
+  QTextDocument *doc = t.document();
+  const int caret = t.selStart();
+  // The document's raw text counts as its cursor does; the codes hold no
+  // paragraph marks, so the scan's positions are cursor positions.
+  const QString raw = doc->toRawText();
+  QTextCursor c(doc);
+  double sizeAtCode = 0;
+  bool changed = false;
+  const auto remove = [&c](const MarkupStep &s) {
+    c.setPosition(s.position);
+    c.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+  };
+  c.beginEditBlock();
+  scanMarkupOnePass(raw, [&](const MarkupStep &s) {
+    changed = true;
+    switch (s.what) {
+      case MarkupStep::RemoveOpening:
+        // The size the code itself stands in.
+        c.setPosition(s.position + s.length);
+        sizeAtCode = c.charFormat().font().resolve(doc->defaultFont()).pointSizeF();
+        remove(s);
+        break;
+      case MarkupStep::RemoveClosing: remove(s); break;
+      case MarkupStep::Format: {
+        QTextCharFormat f;
+        switch (s.kind) {
+          case 0: f.setFontItalic(true); break;
+          case 1: f.setFontWeight(QFont::Bold); break;
+          case 2: f.setFontUnderline(true); break;
+          case 3: f.setFontStrikeOut(true); break;
+          case 4:
+          case 5:
+            if (options.superscriptOffset == 0) return;
+            TextControl::setBaseLineOf(f, s.kind == 4 ? options.superscriptOffset : -options.superscriptOffset);
+            break;
+          default:
+            f.setFontWeight(QFont::Bold);
+            if (sizeAtCode > 0) f.setFontPointSize(sizeAtCode + 2 * (s.kind - 5));
+            break;
+        }
+        c.setPosition(s.position);
+        c.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(f);
+        break;
+      }
+    }
+  });
+  c.endEditBlock();
   t.setSelStart(std::min(caret, t.textLength()));
   t.setSelLength(0);
   return changed;
