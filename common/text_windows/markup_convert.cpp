@@ -40,38 +40,42 @@ QString markupClosingCode(int kind) {
 
 void scanMarkupOnePass(const QString &source, const MarkupSink &sink) {
   const Codes &c = codes();
-  QString text = source;
-  int f = -1;  // where the last opening code's content starts
+  // The source is read once and never changed: a position handed to the
+  // sink is the source index less what was removed before it, so a text
+  // of 100,000 codes costs one pass and no copying.
+  int f = -1;  // where the last opening code's content starts, in the text as it stands
+  int removed = 0;
   // An opening code after the last closing code is never closed: it stays.
   qsizetype lastClose = -1;
-  for (int k = 0; k < kMarkupKinds; ++k) lastClose = std::max(lastClose, text.lastIndexOf(c.close[k]));
+  for (int k = 0; k < kMarkupKinds; ++k) lastClose = std::max(lastClose, source.lastIndexOf(c.close[k]));
   qsizetype i = 0;
-  while (i < text.size()) {
-    if (text.at(i) != u'<') {
+  while (i < source.size()) {
+    if (source.at(i) != u'<') {
       ++i;
       continue;
     }
-    const bool closing = i + 1 < text.size() && text.at(i + 1) == u'/';
+    const bool closing = i + 1 < source.size() && source.at(i + 1) == u'/';
     bool matched = false;
     for (int k = 0; k < kMarkupKinds && !matched; ++k) {
       const QString &code = closing ? c.close[k] : c.open[k];
-      if (!QStringView(text).mid(i).startsWith(code)) continue;
+      if (!QStringView(source).mid(i).startsWith(code)) continue;
       // A closing code with no opening code before it stays as text, and
       // so does an opening code that nothing closes.
       if (closing && f < 0) break;
       if (!closing && i > lastClose) break;
       matched = true;
       const int len = int(code.size());
-      sink({closing ? MarkupStep::RemoveClosing : MarkupStep::RemoveOpening, int(i), len, k});
-      text.remove(i, len);
-      if (i < lastClose) lastClose -= len;
+      const int at = int(i) - removed;
+      sink({closing ? MarkupStep::RemoveClosing : MarkupStep::RemoveOpening, at, len, k});
+      removed += len;
+      i += len;
       if (closing) {
-        if (i > f) sink({MarkupStep::Format, f, int(i) - f, k});
+        if (at > f) sink({MarkupStep::Format, f, at - f, k});
       } else {
-        f = int(i);
+        f = at;
       }
     }
-    // After a removed code the next character stands at i already.
+    // After a removed code the next character is the one behind it.
     if (!matched) ++i;
   }
 }

@@ -24,14 +24,14 @@ namespace {
 constexpr int kRounds = 5, kPairs = 100000;
 constexpr qsizetype kWholeBytes = 50 * 1000 * 1000;
 
-// About 50 characters a pair, the ten kinds in turn.
+// About 50 characters a pair, one paragraph each, the ten kinds in turn.
 QString markupText() {
   QString text;
   text.reserve(kPairs * 52);
   for (int i = 0; i < kPairs; ++i) {
     const int kind = i % 10;
     text += QStringLiteral("Some words ") + vh::markupOpeningCode(kind) + QStringLiteral("marked") +
-            vh::markupClosingCode(kind) + QStringLiteral(" and more.\n");
+            vh::markupClosingCode(kind) + QStringLiteral(" and more.\r\n");
   }
   return text;
 }
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
   if (wanted("convert")) {
     // The peer reads the tags as HTML: the same pairs, lower-cased.
     QString body = markup;
-    body.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("<br>\r\n"));
     if (!writeFile(html, "<html><body>" + body.toLower().toUtf8() + "</body></html>")) return 1;
     rounds.add(
         QStringLiteral("convert ours"),
