@@ -721,3 +721,38 @@ TEST_F(EditWindowToolsTest, TheWordListsProgramFormFindsItsEntryInTheText) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Ctrl+K in the find box: the entry picked in the word list replaces the
+// box's selection; Escape closes the window.
+TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
+  writeFile("words.lst", "needle\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    l.lstWordList->setCurrentRow(0);
+    l.lstWordList->item(0)->setSelected(true);
+    l.mnuInsert_Click();
+  });
+  QString box;
+  bool open = true;
+  inEditWindow("hay needle", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QStringLiteral("old"));
+      f.txtFindString->setSelStart(0);
+      f.txtFindString->setSelLength(3);
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_K, Qt::ControlModifier);
+      box = f.txtFindString->text();
+      f.show();
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_Escape);
+      open = f.isVisible();
+    });
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(box, "needle");
+  EXPECT_FALSE(open);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
