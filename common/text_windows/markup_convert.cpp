@@ -5,8 +5,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 namespace vh {
 
@@ -128,6 +130,31 @@ void select(TextControl &t, int position, int length) {
   t.setSelLength(length);
 }
 
+// [from, to) of the cursor's document on the normal baseline, every other
+// attribute kept.
+void clearBaseLine(QTextCursor &c, int from, int to) {
+  struct Piece {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Piece> pieces;
+  QTextDocument *doc = c.document();
+  for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int s = std::max(fragment.position(), from);
+      const int e = std::min(fragment.position() + fragment.length(), to);
+      if (s < e) pieces.push_back({s, e, fragment.charFormat()});
+    }
+  }
+  for (Piece &p : pieces) {
+    TextControl::setBaseLineOf(p.format, 0);
+    c.setPosition(p.from);
+    c.setPosition(p.to, QTextCursor::KeepAnchor);
+    c.setCharFormat(p.format);
+  }
+}
+
 }  // namespace
 
 void applyMarkupAttribute(TextControl &t, int kind, int offset) {
@@ -143,37 +170,6 @@ void applyMarkupAttribute(TextControl &t, int kind, int offset) {
 }
 
 bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
-  const TrackChangesPause untracked(t);
-  const int caret = t.selStart();
-  double sizeAtCode = 0;
-  bool changed = false;
-  scanMarkupOnePass(t.text(), [&](const MarkupStep &s) {
-    changed = true;
-    switch (s.what) {
-      case MarkupStep::RemoveOpening:
-        select(t, s.position, s.length);
-        sizeAtCode = t.fontSize();
-        removeRange(t, s.position, s.length);
-        break;
-      case MarkupStep::RemoveClosing: removeRange(t, s.position, s.length); break;
-      case MarkupStep::Format:
-        select(t, s.position, s.length);
-        if (s.kind < 6) {
-          applyMarkupAttribute(t, s.kind, options.superscriptOffset);
-        } else {
-          t.setFontBold(1);
-          // A size the control could not tell (mixed) is left as it is.
-          if (sizeAtCode > 0) t.setFontSize(sizeAtCode + 2 * (s.kind - 5));
-        }
-        break;
-    }
-  });
-  t.setSelStart(std::min(caret, t.textLength()));
-  t.setSelLength(0);
-  return changed;
-}
-
-bool ConvertMarkupInOnePass(TextControl &t, const MarkupOptions &options) {
   const TrackChangesPause untracked(t);
   QTextDocument *doc = t.document();
   const int caret = t.selStart();
@@ -208,7 +204,12 @@ bool ConvertMarkupInOnePass(TextControl &t, const MarkupOptions &options) {
           case 3: f.setFontStrikeOut(true); break;
           case 4:
           case 5:
-            if (options.superscriptOffset == 0) return;
+            // An offset of 0 is the normal baseline, which a merge cannot
+            // set: each format of the range loses its offset.
+            if (options.superscriptOffset == 0) {
+              clearBaseLine(c, s.position, s.position + s.length);
+              return;
+            }
             TextControl::setBaseLineOf(f, s.kind == 4 ? options.superscriptOffset : -options.superscriptOffset);
             break;
           default:

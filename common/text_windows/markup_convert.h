@@ -63,13 +63,13 @@ struct MarkupOptions {
 void applyMarkupAttribute(TextControl &text, int kind, int superscriptOffset);
 
 // The one pass on a text control, whole text: true when anything changed.
-// The caret goes back where the selection began.
+// It works in the control's document, every code removed and every range
+// formatted by one cursor in one edit, so a text of 100,000 codes
+// converts at once and characters beyond the basic plane keep their
+// place.  The formats are merged into what the text has; superscript and
+// subscript with an offset of 0 take the normal baseline.  The caret goes
+// back where the selection began.
 bool ConvertMarkupOnePass(TextControl &text, const MarkupOptions &options);
-// The same in one pass over the control's document: every code removed
-// and every range formatted by one cursor in one edit, so a text of
-//100,000 codes converts at once.  The formats are merged into what the
-// text has; superscript and subscript with an offset of 0 change nothing.
-bool ConvertMarkupInOnePass(TextControl &text, const MarkupOptions &options);
 // Pair by pair on a text control.  askEach: "Convert this instance?" for
 // each; the count of conversions (*stopped: the user stopped the run).
 int ConvertMarkupPairByPair(TextControl &text, int firstKind, int lastKind, bool askEach,

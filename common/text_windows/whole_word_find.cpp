@@ -47,6 +47,10 @@ void WholeWordFind::prepare(const QString &text, const QString &delimiters, int 
   start_ = start;
 }
 
+void WholeWordFind::setDelimiters(const QString &delimiters) {
+  strings_.BuildWordDelimiterTable(delimiters, QString());
+}
+
 int WholeWordFind::next(const QString &s, bool caseSensitive) {
   const QByteArray pattern = patternBytes(s);
   if (pattern.isEmpty()) return -1;

@@ -23,6 +23,8 @@ class WholeWordFind {
   // The next whole-word find of `s` from the search start, or -1; the
   // search start moves behind every match looked at, found or not.
   int next(const QString &s, bool caseSensitive);
+  // New punctuation for the text already taken.
+  void setDelimiters(const QString &delimiters);
   int searchStart() const { return start_; }
   void setSearchStart(int start) { start_ = start; }
   const QByteArray &bytes() const { return strings_.TextBytes; }

@@ -75,7 +75,7 @@ int main(int argc, char **argv) {
         [&] {
           vh::MarkupOptions o;
           o.superscriptOffset = 64;
-          if (vh::ConvertMarkupInOnePass(control, o)) ++converted;
+          if (vh::ConvertMarkupOnePass(control, o)) ++converted;
         },
         [&] { control.setText(markup); });
     rounds.add(QStringLiteral("convert soffice"), [&] {

@@ -32,15 +32,13 @@ int setting(const char *role, int fallback = 0) {
   return findHost().setting(QLatin1String(role), fallback).toInt();
 }
 
-// The text's plain search, as the text control counts its positions.
-int plainFind(const QString &text, const QString &s, int selStart, int selLength, bool up, bool caseSensitive) {
-  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  if (up) {
-    // Wholly before the selection's start; none at the very start.
-    const int from = selStart - int(s.size());
-    return from < 0 ? -1 : int(text.lastIndexOf(s, from, cs));
-  }
-  return int(text.indexOf(s, selStart + selLength, cs));
+// The text's plain search through the control's own find, which counts
+// a character beyond the basic plane as one position: Up finds what lies
+// wholly before the selection, Down what begins after it.  The find is
+// left selected.
+int plainFind(TextControl &text, const QString &s, bool up, bool caseSensitive) {
+  const int from = up ? text.selStart() : text.selStart() + text.selLength();
+  return text.find(s, from, (up ? TextControl::FindBackwards : 0) | (caseSensitive ? TextControl::FindMatchCase : 0));
 }
 
 }  // namespace
@@ -75,6 +73,7 @@ frmFindString::frmFindString(TextControl &text, QWidget *parent) : QDialog(paren
   txtFindString->setFixedHeight(txtFindString->fontMetrics().height() * 2);
   txtFindString->editor()->installEventFilter(this);
   cboFindString = objectNamed(new QComboBox(this), "cboFindString");
+  cboFindString->installEventFilter(this);
   chkCase = objectNamed(new QCheckBox(QStringLiteral("&Case sensitive search"), this), "chkCase");
   optUp = objectNamed(new QRadioButton(QStringLiteral("U&p"), this), "optUp");
   optDown = objectNamed(new QRadioButton(QStringLiteral("&Down"), this), "optDown");
@@ -155,14 +154,17 @@ void frmFindString::mnuFind_Click() {
   const bool caseSensitive = chkCase->isChecked();
   int found = -1;
   if (chkWholeWord->isChecked()) {
-    // Always downwards, whatever the direction shows.
+    // Always downwards, whatever the direction shows; a whole word holds
+    // only characters of the code page, one position each.
     found = whole_.next(s, caseSensitive);
+    if (found >= 0) {
+      text_.setSelStart(found);
+      text_.setSelLength(int(s.size()));
+    }
   } else {
-    found = plainFind(text_.text(), s, text_.selStart(), text_.selLength(), optUp->isChecked(), caseSensitive);
+    found = plainFind(text_, s, optUp->isChecked(), caseSensitive);
   }
   if (found >= 0) {
-    text_.setSelStart(found);
-    text_.setSelLength(int(s.size()));
     ScrollTextToPosition(text_, found);
   } else {
     ReportNoFind(s);
@@ -204,6 +206,10 @@ void frmFindString::mnuCharacters_Click() {
 }
 
 bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cboFindString && event->type() == QEvent::MouseButtonDblClick) {
+    txtFindString->setText(cboFindString->currentText());
+    return true;
+  }
   if (watched == txtFindString->editor() && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -62,7 +62,7 @@ bool CabinetConvertHtmlMarkup(TextControl &t, QWidget *parent) {
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool changed = ConvertMarkupInOnePass(t, cabinetMarkupOptions());
+  const bool changed = ConvertMarkupOnePass(t, cabinetMarkupOptions());
   QApplication::restoreOverrideCursor();
   t.setFocus();
   return changed;

@@ -37,6 +37,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
+  setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
@@ -200,11 +201,11 @@ void CabinetHost::showWordList() {
   QPointer<TextControl> text = qobject_cast<TextControl *>(value(QStringLiteral("WordListText")).value<QObject *>());
   hooks.findInText = [text](const QString &s) {
     if (!text) return false;
+    // The text control's own find, forward from the selection's end; no
+    // find leaves the caret there with nothing selected.
     const int from = text->selStart() + text->selLength();
-    const int at = int(text->text().indexOf(s, from, Qt::CaseInsensitive));
-    text->setSelStart(at < 0 ? from : at);
-    text->setSelLength(at < 0 ? 0 : int(s.size()));
-    return at >= 0;
+    text->setSelStart(from);
+    return text->find(s, from, 0) >= 0;
   };
   hooks.textToTop = [text] {
     if (!text) return;

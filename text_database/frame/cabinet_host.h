@@ -27,6 +27,7 @@ class CabinetHost : public vh::TextWindowsHost {
   // The folder of the active table window's file; "No form loaded." and
   // "" without one, "" for a table never saved.
   QString FolderOfActiveText();
+  QString folderOfActiveText() override { return FolderOfActiveText(); }
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -155,6 +156,68 @@ TEST_F(EditWindowToolsTest, FindsTableOfOptions) {
       EXPECT_FALSE(wholeAfter);
     }
   }
+}
+
+// A character beyond the basic plane is one position of the text: every
+// find selects exactly the characters it found behind or within one.
+TEST_F(EditWindowToolsTest, FindsSelectWhatTheyFoundBehindCharactersBeyondTheBasicPlane) {
+  struct Case {
+    const char *find;
+    bool whole, up;
+    int caret;
+    const char *selected;  // "": no find
+    int start;
+  } cases[] = {
+      {"cat", false, false, 0, "cat", 2},
+      {"Cat", false, false, 0, "cat", 2},
+      {"cat", true, false, 0, "cat", 2},
+      {"cat", false, true, 11, "cat", 2},
+      {"😀 d", false, false, 0, "😀 d", 6},
+      {"😀", false, true, 11, "😀", 6},
+      {"😀", false, true, 6, "😀", 0},
+  };
+  start();
+  for (const Case &c : cases) {
+    QString selected;
+    int at = -1;
+    inEditWindow(QString::fromUtf8("😀 cat 😀 dog"), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(c.caret);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        barItem(f.menuBar, QStringLiteral("&Find"))->trigger();
+        if (messageTexts().isEmpty()) {
+          selected = w.ThisTextCtrl->selText();
+          at = w.ThisTextCtrl->selStart();
+        }
+        f.reject();
+      });
+    });
+    EXPECT_EQ(selected, QString::fromUtf8(c.selected)) << c.find << (c.up ? " up" : "");
+    EXPECT_EQ(at, c.start) << c.find;
+  }
+}
+
+// A double click on the history box puts its text into the find box.
+TEST_F(EditWindowToolsTest, ADoubleClickOnTheHistoryTakesItsText) {
+  start();
+  findStringRunState().history = {"first", "second"};
+  QString box;
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.cboFindString->setCurrentIndex(1);
+      // The double click itself: a press would open the box's list.
+      const QPointF at(f.cboFindString->rect().center());
+      QMouseEvent click(QEvent::MouseButtonDblClick, at, f.cboFindString->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f.cboFindString, &click);
+      box = f.txtFindString->text();
+      f.reject();
+    });
+  });
+  EXPECT_EQ(box, "second");
 }
 
 TEST_F(EditWindowToolsTest, AnEmptyFindBoxDoesNothing) {
@@ -664,6 +727,98 @@ TEST_F(EditWindowToolsTest, CopyPasteRetrievesTheClipboardsTextAndSavesNoNotice)
 
 namespace vh::cabinet::test {
 namespace {
+
+// The clipboard window from F12 in this program's form: seven rows, its
+// menus, the plain view at every opening, Enter retrieving, the notice
+// only in the full view, and the Explorer on the active table's folder.
+TEST_F(EditWindowToolsTest, CopyPasteShowsTheClipboardWindowInTheProgramsForm) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+  QStringList rows, menus;
+  QList<int> views;
+  QStringList said;
+  QString text;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    for (int r = 0; r < v.iGridListBar->rowCount(); ++r) rows << v.iGridListBar->item(r, 0)->text();
+    for (QAction *a : v.menuBar->actions()) {
+      QStringList items;
+      if (a->menu())
+        for (QAction *i : a->menu()->actions())
+          if (!i->isSeparator()) items << i->text();
+      menus << a->text() + (items.isEmpty() ? QString() : ": " + items.join(", "));
+    }
+    views << v.ViewState;
+    // "&Text styles" moves on; the next opening starts on the plain view again.
+    v.TextStyles();
+    views << v.ViewState;
+    prompts().clear();
+    // Row 5, "Explorer", with no table window open.
+    v.iGridListBar->setCurrentCell(4, 0);
+    QTest::keyClick(v.iGridListBar, Qt::Key_Space);
+    said = messageTexts();
+    v.reject();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    views << v.ViewState;
+    v.Text1->selectAll();
+    v.iGridListBar->setFocus();
+    QTest::keyClick(v.iGridListBar, Qt::Key_Return);
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QString full, basic, plain;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    full = v.TXTextControl1->text();
+    basic = v.RichTextBox1->toPlainText();
+    plain = v.Text1->toPlainText();
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(rows, (QStringList{"Retrieve", "Text style", "Viewer", "Save to disk", "Explorer", "Desktop", "Exit"}));
+  EXPECT_EQ(menus, (QStringList{"&File >>: &Save contents to disk, &Scratchpad, &Your program, E&xplorer, &Browser, "
+                                "&Desktop, E&xit",
+                                "Clipboard &viewer", "&Text styles", "&Retrieve"}));
+  EXPECT_EQ(views, (QList<int>{2, 0, 2}));
+  EXPECT_EQ(said, QStringList{"No form loaded."});
+  EXPECT_EQ(text, "abclip");
+  EXPECT_TRUE(full.contains("( Windows clipboard does not contain text )"));
+  EXPECT_EQ(basic, "");
+  EXPECT_EQ(plain, "");
+}
+
+// "&Find string in text" selects the entry's own characters also behind
+// a character beyond the basic plane.
+TEST_F(EditWindowToolsTest, TheWordListsFindInTextCountsAsTheTextDoes) {
+  writeFile("words.lst", "cat\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList selected;
+  inEditWindow(QString::fromUtf8("😀 cat 😀😀 cat"), [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.lstWordList->setCurrentRow(0);
+      QAction *find = l.findChild<QAction *>("mnuFindString");
+      ASSERT_TRUE(find);
+      for (int i = 0; i < 2; ++i) {
+        find->trigger();
+        selected << w.ThisTextCtrl->selText() + '@' + QString::number(w.ThisTextCtrl->selStart());
+      }
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(selected, (QStringList{"cat@2", "cat@9"}));
+}
 
 // The word list in the program's form: three menus; "&Find string in
 // text" (F5) finds the current entry in the edit window's text; the
