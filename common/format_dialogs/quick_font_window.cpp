@@ -439,7 +439,11 @@ void frmQuickNameSize::cmdSymbols_Click() {
   // collected, never typed into this window's own offset box.
   const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
   if (!before.value<QObject *>()) {
-    QObject *text = h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
+    // Where the program asks for it (host value "QuickFontCharsNoTarget"
+    // 1) the box opens here without a target, so nothing is typed.
+    QObject *text = quickInt("QuickFontCharsNoTarget") == 1
+                        ? nullptr
+                        : h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(text ? text : this));
   }
   h.showCharacterTable();

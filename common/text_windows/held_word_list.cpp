@@ -439,10 +439,14 @@ void frmHoldWordList::mnuSelectAll_Click() {
 void frmHoldWordList::mnuClip_Click() {
   QString text;
   for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
+  // The program's form leaves the clipboard alone when nothing is chosen.
+  if (text.isEmpty() && hooks_.programMenus) return;
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   if (!text.isEmpty())
-    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+    msgBox(hooks_.programMenus
+               ? QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")
+               : QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
            mb::OkOnly | mb::Information, QString(), this);
 }
 

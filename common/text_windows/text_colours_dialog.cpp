@@ -49,7 +49,7 @@ ColourPair colourListPair(int position, bool compact) {
     case 1: return {0x0000FF, kPaperWhite};
     case 2: return {0x00C000, kPaperWhite};
     case 3: return {0x404080, kPaperWhite};
-    case 4: return {compact ? 0x808080 : 0xC0C0C0, kPaperWhite};
+    case 4: return {0xC0C0C0, kPaperWhite};
     case 5: return {0xE0E0E0, kPaperWhite};
     case 6: return {0x000000, kPaperWhite};
     case 7: return {0x000000, 0x80FFFF};

@@ -38,6 +38,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
+  // The quick font's "ASCII &table" has no text to insert into.
+  setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);

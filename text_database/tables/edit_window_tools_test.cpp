@@ -659,6 +659,84 @@ TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsIntoTheTextOrTheFindBox) {
   EXPECT_EQ(box, "A");
 }
 
+// The quick font's "ASCII &table" (Ctrl+T) shows the box with no target:
+// a character picked there goes nowhere.
+TEST_F(EditWindowToolsTest, TheQuickFontsAsciiTableInsertsNowhere) {
+  start();
+  QString text;
+  bool shown = false;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    shown = true;
+    b.Grid1->setCurrentCell(3, 3);
+    b.pick();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    QAction *a = q.findChild<QAction *>("mnuAsciiTable");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+T"));
+    a->trigger();
+    q.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    menuItem(w, QStringLiteral("F&onts"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  frmQuickNameSize::setRunner(nullptr);
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(text, "xy");
+}
+
+// " Grey" hands back 0xC0C0C0 on white.
+TEST_F(EditWindowToolsTest, ColoursGreyIsTheLightGrey) {
+  start();
+  int result = 0;
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(4);
+    d.cmdApply_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    result = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_GE(result, 0);
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0xC0C0C0);
+  EXPECT_EQ(Host::current().value("TextBackColour").toLongLong(), 0xFFFFFF);
+}
+
+// The word list's "&To clipboard" with nothing selected leaves the
+// clipboard as it was and says nothing; with an item it says the Part's words.
+TEST_F(EditWindowToolsTest, TheWordListsToClipboardKeepsTheClipboardWithNothingSelected) {
+  writeFile("words.lst", "cat\r\ndog\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QString before, after;
+  QStringList said;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.lstWordList->clearSelection();
+      prompts().clear();
+      QAction *clip = l.findChild<QAction *>("mnuClip");
+      ASSERT_TRUE(clip);
+      clip->trigger();
+      before = QApplication::clipboard()->text();
+      said = messageTexts();
+      l.lstWordList->item(1)->setSelected(true);
+      clip->trigger();
+      after = QApplication::clipboard()->text();
+      said += messageTexts();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(before, "kept");
+  EXPECT_EQ(after, "dog\r\n");
+  EXPECT_EQ(said, QStringList{"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."});
+}
+
 TEST_F(EditWindowToolsTest, ColoursApplyWithNoRowChosenIsNoChoice) {
   start();
   int result = 0;
