@@ -5,6 +5,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -227,6 +228,27 @@ bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
   c.endEditBlock();
   t.setSelStart(std::min(caret, t.textLength()));
   t.setSelLength(0);
+  return changed;
+}
+
+bool ConvertMarkupOnePassCommand(TextControl &t, const MarkupOptions &options, QWidget *parent,
+                                 const std::function<void()> &noSelection) {
+  if (t.selLength() < 1) {
+    if (noSelection) noSelection();
+    t.setFocus();
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes) {
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setFocus();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = ConvertMarkupOnePass(t, options);
+  QApplication::restoreOverrideCursor();
+  t.setFocus();
   return changed;
 }
 

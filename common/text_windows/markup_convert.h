@@ -70,6 +70,12 @@ void applyMarkupAttribute(TextControl &text, int kind, int superscriptOffset);
 // subscript with an offset of 0 take the normal baseline.  The caret goes
 // back where the selection began.
 bool ConvertMarkupOnePass(TextControl &text, const MarkupOptions &options);
+// The command around the one pass: with nothing selected `noSelection`
+// tells the user and nothing changes; else the question "Convert HTML
+// codes to formatting attributes?" (No: the caret to the start) and the
+// pass under the hourglass.  The text has the focus afterwards.
+bool ConvertMarkupOnePassCommand(TextControl &text, const MarkupOptions &options, QWidget *parent,
+                                 const std::function<void()> &noSelection);
 // Pair by pair on a text control.  askEach: "Convert this instance?" for
 // each; the count of conversions (*stopped: the user stopped the run).
 int ConvertMarkupPairByPair(TextControl &text, int firstKind, int lastKind, bool askEach,

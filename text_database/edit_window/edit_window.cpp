@@ -101,9 +101,11 @@ void buildCabinetForm(frm_RTF_HTM &w) {
       item(edit, QStringLiteral("Paragrap&h formatting"), QStringLiteral("F5"), [&w] { w.ParagraphFormatting(); });
   QAction *bullets =
       item(edit, QStringLiteral("Bu&llets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
-  item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] {
+  QAction *htmlCode = item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] {
     if (CabinetWrapInHtmlCode(*w.ThisTextCtrl, &w)) w.TextAltered = true;
   });
+  // Ctrl+Alt+L wraps too; it places no window here.
+  htmlCode->setShortcuts({QKeySequence(QStringLiteral("Ctrl+H")), QKeySequence(QStringLiteral("Ctrl+Alt+L"))});
   item(edit, QStringLiteral("Convert HT&ML to formatting"), QStringLiteral("Ctrl+M"), [&w] { w.DoConvertHTML(); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));

@@ -49,23 +49,9 @@ bool CabinetWrapInHtmlCode(TextControl &t, QWidget *parent) {
 }
 
 bool CabinetConvertHtmlMarkup(TextControl &t, QWidget *parent) {
-  if (t.selLength() < 1) {
+  return ConvertMarkupOnePassCommand(t, cabinetMarkupOptions(), parent, [parent] {
     msgBox(QStringLiteral("No text selected."), mb::OkOnly | mb::Information, QString(), parent);
-    t.setFocus();
-    return false;
-  }
-  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
-             parent) != mb::Yes) {
-    t.setSelStart(0);
-    t.setSelLength(0);
-    t.setFocus();
-    return false;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool changed = ConvertMarkupOnePass(t, cabinetMarkupOptions());
-  QApplication::restoreOverrideCursor();
-  t.setFocus();
-  return changed;
+  });
 }
 
 }  // namespace vh::cabinet

@@ -40,6 +40,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   // The quick font's "ASCII &table" has no text to insert into.
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
+  // The character box types in the font it shows.
+  setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);

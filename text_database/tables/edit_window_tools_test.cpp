@@ -448,6 +448,32 @@ class MarkupToolsTest : public EditWindowToolsTest {
   }
 };
 
+// Ctrl+Alt+L in the text wraps the selection as "Get &HTML code" does.
+TEST_F(MarkupToolsTest, CtrlAltLWrapsTheSelection) {
+  start();
+  QString wrapped;
+  bool shortcut = false;
+  inEditWindow("a word here", [&](frm_RTF_HTM &w) {
+    QAction *a = menuItem(w, QStringLiteral("Get &HTML code"));
+    ASSERT_TRUE(a);
+    shortcut = a->shortcuts().contains(QKeySequence("Ctrl+Alt+L"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ThisTextCtrl->editor()->setFocus();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(4);
+    frmHTMLCodes::setRunner([](frmHTMLCodes &d) {
+      d.lstClient->setCurrentRow(0);
+      QTest::keyClick(d.lstClient, Qt::Key_Return);
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    wrapped = w.ThisTextCtrl->text();
+    w.hide();
+  });
+  EXPECT_TRUE(shortcut);
+  EXPECT_EQ(wrapped, "a <I>word</I> here");
+}
+
 TEST_F(MarkupToolsTest, GetHtmlCodeWrapsTheSelectionOrPutsBothTagsAtTheCaret) {
   start();
   QString wrapped, empty, cancelled;
@@ -657,6 +683,33 @@ TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsIntoTheTextOrTheFindBox) {
   frmASCIIBox::setRunner(nullptr);
   EXPECT_EQ(text, "xAy");
   EXPECT_EQ(box, "A");
+}
+
+// The character box types its character in the font it shows.
+TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsInTheFontItShows) {
+  start();
+  QString chosen, inserted, after;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    ASSERT_GT(b.cboFont->count(), 1);
+    b.cboFont->setCurrentIndex(b.cboFont->count() - 1);
+    chosen = b.cboFont->currentText();
+    b.Grid1->setCurrentCell(3, 3);
+    b.pick();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    menuItem(w, QStringLiteral("AS&CII table"))->trigger();
+    w.ThisTextCtrl->setSelStart(1);
+    w.ThisTextCtrl->setSelLength(1);
+    inserted = w.ThisTextCtrl->fontName();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(1);
+    after = w.ThisTextCtrl->fontName();
+  });
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_FALSE(chosen.isEmpty());
+  EXPECT_EQ(inserted, chosen);
+  EXPECT_NE(after, chosen);
 }
 
 // The quick font's "ASCII &table" (Ctrl+T) shows the box with no target:
