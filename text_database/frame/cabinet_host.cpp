@@ -130,6 +130,11 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("SymbolTables.Left"), line::SymbolTablesLeft);
   bindSetting(QStringLiteral("SymbolTables.Width"), line::SymbolTablesWidth);
   bindSetting(QStringLiteral("SymbolTables.Height"), line::SymbolTablesHeight);
+  // The clipboard window's place.
+  bindSetting(QStringLiteral("ViewerPlace.Top"), line::ClipboardViewerTop);
+  bindSetting(QStringLiteral("ViewerPlace.Left"), line::ClipboardViewerLeft);
+  bindSetting(QStringLiteral("ViewerPlace.Width"), line::ClipboardViewerWidth);
+  bindSetting(QStringLiteral("ViewerPlace.Height"), line::ClipboardViewerHeight);
   bindSetting(QStringLiteral("SubSuperOffset"), line::SuperscriptOffset);
   bindSetting(QStringLiteral("HtmlCodes.Kind"), line::MarkupKind);
   bindSetting(QStringLiteral("HtmlCodes.HeaderFont"), line::HeadingFont);

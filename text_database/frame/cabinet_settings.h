@@ -60,6 +60,8 @@ inline constexpr int FindStringTop = 57, FindStringWidth = 58, FindStringLeft = 
 inline constexpr int SearchUp = 60, SearchCaseSensitive = 61, SearchWholeWord = 62, SearchWholeWordCopy = 135;
 inline constexpr int SymbolTablesTop = 29, SymbolTablesLeft = 30, SymbolTablesWidth = 31, SymbolTablesHeight = 32;
 inline constexpr int SymbolTableFile = 63, SymbolTableZoom = 188;
+inline constexpr int ClipboardViewerTop = 138, ClipboardViewerLeft = 139, ClipboardViewerWidth = 140,
+                     ClipboardViewerHeight = 141;
 inline constexpr int WordListLeft = 25, WordListTop = 26, WordListHeight = 27, WordListWidth = 28,
                      WordListFile = 142;
 inline constexpr int SuperscriptOffset = 117, MarkupKind = 200, HeadingFont = 202, HeadingBold = 203,

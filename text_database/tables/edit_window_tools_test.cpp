@@ -926,6 +926,9 @@ TEST_F(EditWindowToolsTest, CopyPasteShowsTheClipboardWindowInTheProgramsForm) {
   EXPECT_TRUE(full.contains("( Windows clipboard does not contain text )"));
   EXPECT_EQ(basic, "");
   EXPECT_EQ(plain, "");
+  // Its place is kept in the program's lines 138 to 141.
+  EXPECT_GT(frame->settings.number(line::ClipboardViewerWidth), 0);
+  EXPECT_GT(frame->settings.number(line::ClipboardViewerHeight), 0);
 }
 
 // "&Find string in text" selects the entry's own characters also behind
