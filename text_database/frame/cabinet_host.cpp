@@ -130,6 +130,14 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("SymbolTables.Left"), line::SymbolTablesLeft);
   bindSetting(QStringLiteral("SymbolTables.Width"), line::SymbolTablesWidth);
   bindSetting(QStringLiteral("SymbolTables.Height"), line::SymbolTablesHeight);
+  // The colours window's marking colours, marker and place.
+  bindSetting(QStringLiteral("AltGForeColour"), line::AltGTextColour);
+  bindSetting(QStringLiteral("AltGBackColour"), line::AltGBackColour);
+  bindSetting(QStringLiteral("AltYForeColour"), line::AltYTextColour);
+  bindSetting(QStringLiteral("AltYBackColour"), line::AltYBackColour);
+  bindSetting(QStringLiteral("AltYMarkerSymbols"), line::AltYMarkerSymbols);
+  bindSetting(QStringLiteral("TextColours.Top"), line::ColourWindowTop);
+  bindSetting(QStringLiteral("TextColours.Left"), line::ColourWindowLeft);
   // The clipboard window's place.
   bindSetting(QStringLiteral("ViewerPlace.Top"), line::ClipboardViewerTop);
   bindSetting(QStringLiteral("ViewerPlace.Left"), line::ClipboardViewerLeft);

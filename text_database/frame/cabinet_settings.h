@@ -49,6 +49,8 @@ inline constexpr int SideBarShown = 170;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
 inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
 inline constexpr int CurrentTextColour = 149, CurrentBackColour = 150;
+inline constexpr int AltGTextColour = 83, AltGBackColour = 84, AltYTextColour = 85, AltYBackColour = 86,
+                     ColourWindowTop = 88, ColourWindowLeft = 89, AltYMarkerSymbols = 90;
 inline constexpr int DialogFindText = 172, DialogReplaceText = 173, IgnoreCase = 174;
 inline constexpr int FormatFirstLineDark = 175, FormatAlternateLines = 176, FormatTitlesRow = 177,
                      FormatFirstLineFore = 178, FormatFirstLineBack = 179, FormatAlternateColour = 180,

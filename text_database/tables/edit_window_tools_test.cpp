@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -739,6 +740,53 @@ TEST_F(EditWindowToolsTest, TheQuickFontsAsciiTableInsertsNowhere) {
   frmASCIIBox::setRunner(nullptr);
   EXPECT_TRUE(shown);
   EXPECT_EQ(text, "xy");
+}
+
+// The colours window's own controls: the thirteen samples, the marking
+// colours of Alt-Y and Alt-G kept in their lines with the Alt-Y marker,
+// the two custom colours with "Apply custom &values"; Escape after a
+// custom colour hands back nothing.
+TEST_F(EditWindowToolsTest, TheColoursWindowKeepsTheMarkingColoursAndAppliesTheCustomOnes) {
+  start();
+  QStringList samples, buttons;
+  int afterEscape = 0, afterApply = 0;
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0x11, 0x22, 0x33); });
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    for (QLabel *l : d.lblSamples) samples << l->text();
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&d)) buttons << b->text();
+    d.cmdAltY_Fore->click();
+    d.cmdAltG_Back->click();
+    d.txtAltY_Marker->setText("##");
+    d.cmdForeground->click();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    afterEscape = Host::current().DialogResult;
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      d.cmdBackground->click();
+      d.cmdApplyCustomValues->click();
+    });
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    afterApply = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  setColourDialog({});
+  EXPECT_EQ(samples, (QStringList{"Blue", "Red", "Green", "Brown", "Grey", "Faded", "Black", "Black", "White",
+                                  "White", "White", "Black", "Black"}));
+  for (const char *b : {"&Apply", "&Close", "&Foreground", "Backgroun&d", "Apply custom &values", "Fo&re", "Bac&k",
+                        "F&ore", "&Back"})
+    EXPECT_TRUE(buttons.contains(QLatin1String(b))) << b;
+  EXPECT_FALSE(buttons.contains("Other fore"));
+  EXPECT_EQ(afterEscape, -1);
+  EXPECT_EQ(afterApply, 1);
+  // Both custom colours picked (0x332211 as a Windows colour value).
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x332211);
+  EXPECT_EQ(Host::current().value("TextBackColour").toLongLong(), 0x332211);
+  EXPECT_EQ(frame->settings.number(line::AltYTextColour), 0x332211);
+  EXPECT_EQ(frame->settings.number(line::AltGBackColour), 0x332211);
+  EXPECT_EQ(frame->settings.text(line::AltYMarkerSymbols), "##");
 }
 
 // " Grey" hands back 0xC0C0C0 on white.
