@@ -26,6 +26,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/edit_window/find_string_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/test_cabinet.h"
@@ -190,6 +191,13 @@ TEST_F(CabinetTest, TheEditWindowsToolsPictures) {
       s.reject();
     });
     triggerCaption(w, QStringLiteral("&Unicode characters"));
+    frmSetForegroundColour::setRunner([](frmSetForegroundColour &c) {
+      c.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(c, QStringLiteral("cabinet-colours.png"));
+      c.close();
+    });
+    triggerCaption(w, QStringLiteral("Set co&lours"));
     w.clearAltered();
     w.close();
   });
@@ -197,6 +205,7 @@ TEST_F(CabinetTest, TheEditWindowsToolsPictures) {
   frm_RTF_HTM::setRunner(nullptr);
   frmFindString::setRunner(nullptr);
   frmSymbolTables::setRunner(nullptr);
+  frmSetForegroundColour::setRunner(nullptr);
 }
 
 }  // namespace
