@@ -223,7 +223,11 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
     txtAltY_Marker->setText(host.keptValue(QStringLiteral("AltYMarkerSymbols")).toString());
     g4->addWidget(txtAltY_Marker, 7, 2);
     g4->addWidget(new QLabel(QStringLiteral("Determine colour for Alt-G"), hotkeys), 8, 0, 1, 3);
-    g4->addWidget(new QLabel(QStringLiteral("N.B.: Alt-Z clears highlighting from text"), hotkeys), 9, 0, 1, 3);
+    // The Alt-G colours under their label.
+    g4->addWidget(cmdAltG_Fore, 9, 0);
+    g4->addWidget(cmdAltG_Back, 9, 1);
+    g4->addWidget(lblAltG, 9, 2);
+    g4->addWidget(new QLabel(QStringLiteral("N.B.: Alt-Z clears highlighting from text"), hotkeys), 10, 0, 1, 3);
     cmdApplyCustomValues->setText(QStringLiteral("Apply custom &values"));
     background->setTitle(QString());
     CustomTextColour = keptColourValue("CustomTextColour", 0);
