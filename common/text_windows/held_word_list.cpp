@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -210,6 +211,29 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     connect(explorer, &QAction::triggered, this, [this] {
       if (hooks_.explore) hooks_.explore();
     });
+    // The list's further keys: an item also moves with Shift or Ctrl
+    // beside Alt, Ctrl+Alt+D toggles the desktop (before any move), Alt+B
+    // starts the user's browser and Ctrl+Alt+F5 the webmail page.
+    findChild<QAction *>(QStringLiteral("mnuMoveUp"))
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_U), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_U),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_U)});
+    findChild<QAction *>(QStringLiteral("mnuMoveDown"))
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_D)});
+    const auto key = [this](const char *name, const QKeySequence &k, std::function<void()> run) {
+      auto *a = new QAction(this);
+      a->setObjectName(QLatin1String(name));
+      a->setShortcut(k);
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+      connect(a, &QAction::triggered, this, std::move(run));
+    };
+    key("keyDesktop", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+    key("keyBrowser", QKeySequence(Qt::ALT | Qt::Key_B),
+        [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+    key("keyWebmail", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   } else {
   menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
@@ -266,6 +290,19 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
+  if (hooks_.programMenus) {
+    // The program's buttons are known by their tips; their captions take
+    // no Alt key, which Alt+D (move down) and the menus keep.
+    const std::pair<QPushButton *, const char *> tips[] = {
+        {cmdOk, "Insert item(s)"},         {cmdEntry, "Add entry to list"},  {cmdEdit, "Edit current entry"},
+        {cmdClear, "Delete item from list"}, {cmdSelectAll, "Select all"},   {cmdSort, "Sort entries in list"},
+        {cmdClip, "Item(s) to clipboard"},   {cmdLoad, "Open list from disk"}, {cmdSave, "Save list"},
+        {cmdFont, "Font"},                   {cmdAutoSave, "Autosave list on closing window"}, {cmdCancel, "Exit"}};
+    for (const auto &[b, tip] : tips) {
+      b->setText(b->text().remove(QLatin1Char('&')));
+      b->setToolTip(QLatin1String(tip));
+    }
+  }
   // Never so narrow that a button's caption is cut, whatever font the
   // system gives the buttons.
   setMinimumSize(QSize(twipsToPixels(6400), twipsToPixels(2400)).expandedTo(layout->minimumSize()));

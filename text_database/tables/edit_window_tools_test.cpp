@@ -979,6 +979,39 @@ TEST_F(EditWindowToolsTest, CopyPasteShowsTheClipboardWindowInTheProgramsForm) {
   EXPECT_GT(frame->settings.number(line::ClipboardViewerHeight), 0);
 }
 
+// The list's keys: Alt+D, Alt+Shift+D and Ctrl+Shift+D move the current
+// item down, Ctrl+Alt+U moves it up; Ctrl+Alt+D, Alt+B and Ctrl+Alt+F5
+// have their commands.
+TEST_F(EditWindowToolsTest, TheWordListsKeysMoveItemsAndReachTheirCommands) {
+  writeFile("words.lst", "a\r\nb\r\nc\r\nd\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QList<int> rows;
+  QStringList keys;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.show();
+      QApplication::setActiveWindow(&l);
+      QApplication::processEvents();
+      l.lstWordList->setFocus();
+      l.lstWordList->setCurrentRow(0);
+      for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+                                            Qt::ControlModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(l.lstWordList, Qt::Key_D, m);
+        rows << l.lstWordList->currentRow();
+      }
+      QTest::keyClick(l.lstWordList, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+      rows << l.lstWordList->currentRow();
+      for (const char *name : {"keyDesktop", "keyBrowser", "keyWebmail"})
+        if (QAction *a = l.findChild<QAction *>(QLatin1String(name))) keys << a->shortcut().toString();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(rows, (QList<int>{1, 2, 3, 2}));
+  EXPECT_EQ(keys, (QStringList{"Ctrl+Alt+D", "Alt+B", "Ctrl+Alt+F5"}));
+}
+
 // "&Find string in text" selects the entry's own characters also behind
 // a character beyond the basic plane.
 TEST_F(EditWindowToolsTest, TheWordListsFindInTextCountsAsTheTextDoes) {
