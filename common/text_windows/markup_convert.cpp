@@ -134,21 +134,21 @@ void select(TextControl &t, int position, int length) {
 // [from, to) of the cursor's document on the normal baseline, every other
 // attribute kept.
 void clearBaseLine(QTextCursor &c, int from, int to) {
-  struct Piece {
+  struct Span {
     int from, to;
     QTextCharFormat format;
   };
-  std::vector<Piece> pieces;
+  std::vector<Span> spans;
   QTextDocument *doc = c.document();
   for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const int s = std::max(fragment.position(), from);
       const int e = std::min(fragment.position() + fragment.length(), to);
-      if (s < e) pieces.push_back({s, e, fragment.charFormat()});
+      if (s < e) spans.push_back({s, e, fragment.charFormat()});
     }
   }
-  for (Piece &p : pieces) {
+  for (Span &p : spans) {
     TextControl::setBaseLineOf(p.format, 0);
     c.setPosition(p.from);
     c.setPosition(p.to, QTextCursor::KeepAnchor);

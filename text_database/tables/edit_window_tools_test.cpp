@@ -808,7 +808,7 @@ TEST_F(EditWindowToolsTest, ColoursGreyIsTheLightGrey) {
 }
 
 // The word list's "&To clipboard" with nothing selected leaves the
-// clipboard as it was and says nothing; with an item it says the Part's words.
+// clipboard as it was and says nothing; with an item it says how to paste.
 TEST_F(EditWindowToolsTest, TheWordListsToClipboardKeepsTheClipboardWithNothingSelected) {
   writeFile("words.lst", "cat\r\ndog\r\n");
   startWith({{line::WordListFile, path("words.lst").toUtf8()}});
