@@ -48,6 +48,7 @@ PACKAGES=(
   qt6-webengine-dev  # the page view of VH_Pagewright
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
   libhunspell-dev hunspell-en-us hunspell-en-gb  # the spell check of VH_Scribe and VH_Pagewright, and its dictionaries
+  libblkid-dev  # volume serial numbers of the system information
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
 )
 # The peers and the data the benchmarks measure against (./vh bench

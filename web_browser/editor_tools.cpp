@@ -7,6 +7,7 @@
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "web_browser/quick_font_dialog.h"
 
 namespace vh::roamer {
 namespace {
@@ -20,16 +21,67 @@ int pickCleaningTabWidth(QWidget *over) {
   return width;
 }
 
-// Ctrl+1 and "&Quick font choice": the suite's quick font window on the
-// editor's selection, applied as the editor's own font command applies it.
-// The style boxes carry what "All fonts" took, bold and italic together.
-// A window closed without a choice leaves the text as it was, unaltered.
+// Ctrl+1 and "&Quick font choice": the browser's quick font window, its
+// choice applied to the selection: name, size, then the one attribute
+// ("&Only this" first takes the selection's other styles off).  A font
+// taken whole from the font dialog brings its styles together, each one
+// chosen set and none turned off; with none, only name and size change.
+// The window's colour is not applied.
+void resetCharacterStyles(TextControl &t) {
+  if (t.selLength() <= 0) return;
+  t.setFontStrikethru(0);
+  t.setFontItalic(0);
+  t.setFontUnderline(0);
+  t.setFontBold(0);
+  t.setBaseLine(0);
+}
+
+void applyQuickFont(frm_RTF_HTM &window, const QuickFontResult &r) {
+  TextControl &t = *window.ThisTextCtrl;
+  if (!r.fontName.isEmpty()) t.setFontName(r.fontName);
+  if (r.size > 0) t.setFontSize(r.size);
+  if (r.fromFontDialog) {
+    const bool anyStyle = r.bold || r.italic || r.underline || r.strikethru;
+    if (r.onlyThis && anyStyle) resetCharacterStyles(t);
+    if (r.bold) t.setFontBold(1);
+    if (r.italic) t.setFontItalic(1);
+    if (r.underline) t.setFontUnderline(1);
+    if (r.strikethru) t.setFontStrikethru(1);
+    return;
+  }
+  if (r.onlyThis && r.attribute > kAttrNormal) resetCharacterStyles(t);
+  const int offset = Host::current().setting(QStringLiteral("SubSuperOffset"), 0).toInt();
+  switch (r.attribute) {
+    case kAttrNormal: resetCharacterStyles(t); break;
+    case kAttrBold: t.setFontBold(1); break;
+    case kAttrItalic: t.setFontItalic(1); break;
+    case kAttrUnderline: t.setFontUnderline(1); break;
+    case kAttrUppercase: window.DoUppercase(); break;
+    case kAttrLowercase: window.DoLowercase(); break;
+    case kAttrStrikethru: t.setFontStrikethru(1); break;
+    case kAttrSuperscript: t.setBaseLine(offset); break;
+    case kAttrSubscript: t.setBaseLine(-offset); break;
+    default: break;
+  }
+}
+
 void installQuickFontTool() {
   setTextWindowTool(QStringLiteral("QuickFont"), [](frm_RTF_HTM &window) {
-    const bool alteredBefore = window.isAltered();
-    window.FontsCommand();
-    if (!alteredBefore && Host::current().value(QStringLiteral("QuickFontApplied")).toInt() != 1)
-      window.clearAltered();
+    TextControl &t = *window.ThisTextCtrl;
+    quickFontKept().result = QuickFontResult{};
+    frmQuickNameSize::showModal(t, &window);
+    const QuickFontResult r = quickFontKept().result;
+    if (r.lineSet) window.TextAltered = true;
+    if (r.applied) {
+      t.setFocus();
+      const int start = t.selStart(), length = t.selLength();
+      applyQuickFont(window, r);
+      // A case change replaces the words: the selection stays on them.
+      t.setSelStart(start);
+      t.setSelLength(length);
+      window.TextAltered = true;
+    }
+    t.setFocus();
   });
 }
 
@@ -82,8 +134,12 @@ void installEditorTools(Host &host) {
   for (const auto &l : lines) host.bindSetting(QString::fromLatin1(l.role), l.line);
   setTextWindowTool(QStringLiteral("CleanText"), [](frm_RTF_HTM &window) {
     if (!frmFormattingMacro::ask(pickCleaningTabWidth, &window)) return;
-    CleanText(*window.ThisTextCtrl, keptCleaningOptions());
-    window.TextAltered = true;
+    // A cleaning the user stopped put the text back as it was.
+    const bool alteredBefore = window.isAltered();
+    if (CleanText(*window.ThisTextCtrl, keptCleaningOptions()))
+      window.TextAltered = true;
+    else if (!alteredBefore)
+      window.clearAltered();
     window.ThisTextCtrl->setFocus();
   });
   installSharedFormatDialogs(host);

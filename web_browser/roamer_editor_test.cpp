@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
-#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/file_dialogs/file_pick.h"
@@ -27,6 +27,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
+#include "web_browser/quick_font_dialog.h"
 #include "web_browser/text_editor.h"
 
 namespace vh::roamer::test {
@@ -401,6 +402,46 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   EXPECT_FALSE(popupShown);
 }
 
+TEST_F(RoamerEditorTest, FieldsListFillingStopsOnEscAndListsWhatItRead) {
+  int rows = -1, rowsUnstopped = -1;
+  bool escape = true;
+  frmListFields::setRunner([&](frmListFields &l) {
+    if (escape) {
+      // Esc as soon as the filling looks at the user's keys.
+      QTimer::singleShot(0, [&l] { QTest::keyClick(l.igFields, Qt::Key_Escape); });
+    }
+    l.show();
+    (escape ? rows : rowsUnstopped) = l.igFields->rowCount();
+    EXPECT_TRUE(l.isVisible()) << "Esc stops the filling, not the window";
+    l.close();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("fields: "));
+    for (int n = 0; n < 40; ++n) {
+      t.setSelStart(t.textLength());
+      t.fieldInsert(QStringLiteral("f"));
+      t.setSelStart(t.textLength());
+      t.setSelText(QStringLiteral(" "));
+    }
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    escape = false;
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmListFields::setRunner({});
+  EXPECT_EQ(rowsUnstopped, 40);
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, 40);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Listing stopped: the list shows the first ") + QString::number(rows) +
+                                            QStringLiteral(" field(s) of the text."));
+}
+
 TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTheirText) {
   QString exported, afterSecond;
   bool paneShown = false, paneAfterF4 = true;
@@ -417,8 +458,15 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     paneAfterF4 = l.fraContents->isVisible();
     for (const int row : {4, 5}) l.igFields->selectionModel()->select(
         l.igFields->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QRect listBefore = l.igFields->geometry();
     listAction(l, QStringLiteral("Export to &text window"))->trigger();
     exported = l.rtfAllFields->text();
+    // The pane lies over the list, which keeps its height.
+    EXPECT_EQ(l.igFields->geometry(), listBefore);
+    EXPECT_EQ(l.fraContents->geometry().topLeft(), listBefore.topLeft());
+    EXPECT_EQ(l.fraContents->width(), listBefore.width());
+    EXPECT_GE(l.fraContents->height(), listBefore.height());
+
     listAction(l, QStringLiteral("Export to &text window"))->trigger();
     afterSecond = l.rtfAllFields->text();
     // Del asks first; No keeps the fields.
@@ -430,10 +478,16 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     prompts().queueAnswer(mb::Yes);
     QTest::keyClick(l.igFields, Qt::Key_Delete);
     rowsAfterDelete = l.igFields->rowCount();
+    // A double click sizes no row in this form.
+    l.igFields->setRowHeight(0, 60);
+    QTest::mouseDClick(l.igFields->viewport(), Qt::LeftButton, {},
+                       l.igFields->visualItemRect(l.igFields->item(0, 1)).center());
+    EXPECT_EQ(l.igFields->rowHeight(0), 60);
     listAction(l, QStringLiteral("E&xit"))->trigger();
   });
   QString textBefore, textAfter;
-  int caret = -1, fifthStart = 0;
+  int caret = -1, fifthStart = 0, underlineAfter = -1;
+  long groundAfter = -1, inkAfter = -1;
   bool altered = false;
   QList<int> ids;
   onEditor([&](frm_RTF_HTM &w) {
@@ -442,12 +496,23 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     textBefore = t.text();
     t.setFieldCurrent(ids[4]);
     fifthStart = t.fieldStart() - 1;
+    // The fields' words stand on a yellow ground, in red and underlined.
+    t.selectAll();
+    t.setTextBkColor(0x00FFFF);
+    t.setForeColor(0x0000FF);
+    t.setFontUnderline(1);
+    t.setSelStart(0);
     w.clearAltered();
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_F5);
     textAfter = t.text();
     caret = t.selStart();
+    t.setSelStart(fifthStart + 1);
+    groundAfter = t.textBkColor();
+    inkAfter = t.foreColor();
+    underlineAfter = t.fontUnderline();
+    t.setSelStart(caret);
     altered = w.isAltered();
     w.clearAltered();
   });
@@ -471,6 +536,10 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
   EXPECT_EQ(rowsAfterDelete, 9);
   EXPECT_EQ(textAfter, textBefore);
   EXPECT_EQ(caret, fifthStart);
+  EXPECT_EQ(groundAfter, 0x00FFFF) << "the freed words keep their ground";
+  const QColor ink = QApplication::palette().color(QPalette::WindowText);
+  EXPECT_EQ(inkAfter, long(ink.red()) | long(ink.green()) << 8 | long(ink.blue()) << 16);
+  EXPECT_EQ(underlineAfter, 0);
   EXPECT_TRUE(altered);
 }
 
@@ -528,6 +597,49 @@ TEST_F(RoamerEditorTest, CleanTextByF8CleansWhatProceedChoseAndItsTabsTouchNoTex
   EXPECT_EQ(frame->settings.number(113), 0);
 }
 
+TEST_F(RoamerEditorTest, CleanTextOfALongTextShowsItsProgressAndEscStopsItKeepingTheText) {
+  QString line = QStringLiteral("a line of a long page taken from the web");
+  line += QChar(0x2028);
+  line += QStringLiteral("and the rest of it\n");
+  const QString longText = line.repeated(4200);
+  frmFormattingMacro::setRunner([](frmFormattingMacro &m) {
+    m.chkSetTabs->setChecked(true);
+    m.chkRemoveFormatting->setChecked(true);
+    m.cmdProceed->click();
+  });
+  bool progressShown = false, softBreaksLeft = false;
+  QString after;
+  bool altered = true;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(longText);
+    const QString before = t.text();
+    w.clearAltered();
+    // Esc on the progress window as soon as the cleaning looks for keys.
+    QTimer::singleShot(0, [&] {
+      for (QWidget *p : QApplication::topLevelWidgets())
+        if (p->objectName() == QLatin1String("frmCleaningProgress") && p->isVisible()) {
+          progressShown = true;
+          QTest::keyClick(p, Qt::Key_Escape);
+        }
+    });
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F8);
+    after = t.text();
+    EXPECT_EQ(after, before);
+    softBreaksLeft = !t.document()->find(QString(QChar(0x2028))).isNull();
+    altered = w.isAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmFormattingMacro::setRunner({});
+  EXPECT_TRUE(progressShown);
+  EXPECT_TRUE(softBreaksLeft);
+  EXPECT_FALSE(altered);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The cleaning was stopped.")));
+}
+
 TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   QList<int> stops;
   frmTabWidth::setRunner([&](frmTabWidth &d) {
@@ -554,80 +666,287 @@ TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   EXPECT_EQ(frame->settings.number(113), 2880);
 }
 
-TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesTheChoiceToTheSelection) {
-  // "All fonts" with bold and italic together: both are applied, and the
-  // text is not rewritten.
-  setFontDialog([](QWidget *, const QFont &) {
-    QFont f(QStringLiteral("DejaVu Sans"), 15);
-    f.setBold(true);
-    f.setItalic(true);
-    return std::optional<QFont>(f);
-  });
+void chooseRow(QListWidget *list, const QString &text) {
+  const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+  list->setCurrentItem(found.first());
+}
+
+// Shows the quick font window as its user sees it, active, so its Alt keys
+// reach it.
+void showActive(QDialog &d) {
+  d.show();
+  d.activateWindow();
+  QApplication::setActiveWindow(&d);
+}
+
+// An Alt key of a button or box: the control is pressed and let go as a
+// click of the mouse would, once the events after it have run.
+void altKey(QDialog &d, Qt::Key key, QAbstractButton *control) {
+  bool clicked = false;
+  const QMetaObject::Connection c = QObject::connect(control, &QAbstractButton::clicked, [&] { clicked = true; });
+  QTest::keyClick(&d, key, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; })) << control->text().toStdString();
+  QObject::disconnect(c);
+}
+
+TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttributeAndComesBackWithThem) {
+  frame->settings.setValue(115, QStringLiteral("64"));
   int shown = 0;
+  QString caption, offsetShown, restoredName, restoredSize, restoredAttr;
+  QStringList attributes, offsets;
+  int offsetEntry = 0;
+  bool restoredOnlyThis = true;
+  QString fontName = QStringLiteral("DejaVu Sans");
   frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
     ++shown;
-    d.findChild<QAction *>(QStringLiteral("mnuAllFonts"))->trigger();
+    showActive(d);
+    switch (shown) {
+      case 1:
+        caption = d.windowTitle();
+        for (int r = 0; r < d.lstAttr->count(); ++r) attributes << d.lstAttr->item(r)->text();
+        for (int r = 0; r < d.cboSubSuper->count(); ++r) offsets << d.cboSubSuper->itemText(r);
+        offsetEntry = d.cboSubSuper->currentIndex();
+        offsetShown = d.cboSubSuper->currentText();
+        if (d.lstName->findItems(fontName, Qt::MatchExactly).isEmpty()) fontName = d.lstName->item(1)->text();
+        chooseRow(d.lstName, fontName);
+        chooseRow(d.lstSize, QStringLiteral("14"));
+        chooseRow(d.lstAttr, QStringLiteral("Boldface"));
+        d.lstAttr->setFocus();
+        QTest::keyClick(d.lstAttr, Qt::Key_Return);
+        break;
+      case 2:
+        restoredName = d.lstName->currentItem()->text();
+        restoredSize = d.lstSize->currentItem()->text();
+        restoredAttr = d.lstAttr->currentItem()->text();
+        restoredOnlyThis = d.chkOnlyThis->isChecked();
+        chooseRow(d.lstName, QStringLiteral("-----"));
+        chooseRow(d.lstSize, QStringLiteral("0"));
+        chooseRow(d.lstAttr, QStringLiteral("Uppercase"));
+        altKey(d, Qt::Key_O, d.chkOnlyThis);
+        altKey(d, Qt::Key_A, d.cmdApply);
+        break;
+      case 3:
+        // An offset that is no number is said and changes nothing.
+        d.cboSubSuper->setEditText(QStringLiteral("high"));
+        prompts().queueAnswer(mb::Ok);
+        d.cmdApply->click();
+        EXPECT_TRUE(d.isVisible()) << "the window stays for a good offset";
+        EXPECT_EQ(d.cboSubSuper->currentText(), QStringLiteral("64"));
+        // Enter in the box: the same message once, and the window stays.
+        d.cboSubSuper->setEditText(QStringLiteral("-8"));
+        prompts().queueAnswer(mb::Ok);
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        d.cboSubSuper->setEditText(QStringLiteral("40"));
+        chooseRow(d.lstAttr, QStringLiteral("Superscript"));
+        d.chkOnlyThis->setChecked(false);
+        d.cmdApply->click();
+        break;
+      case 4:
+        chooseRow(d.lstAttr, QStringLiteral("Strikthru"));
+        d.lstAttr->setFocus();
+        QTest::keyClick(d.lstAttr, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        break;
+      default:
+        // A bad offset typed, then Esc: nothing is said or taken.
+        d.cboSubSuper->setFocus();
+        d.cboSubSuper->setEditText(QStringLiteral("high"));
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_H);
+        chooseRow(d.lstAttr, QStringLiteral("Strikthru"));
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        break;
+    }
   });
-  QString afterFontDialog, afterUnderline, afterCancel;
-  int bold = -1, italic = -1, underline = -1, boldAfterUnderline = -1;
+  QString afterUpper, afterCancel;
+  int bold = -1, italicAfterOnlyThis = -1, baseline = 0, strikeAfterCancel = -1;
   double size = 0;
+  QString name;
   bool alteredAfterCancel = true;
   onEditor([&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;
     t.setText(QStringLiteral("some words here"));
+    t.setSelStart(5);
+    t.setSelLength(5);
+    t.setFontItalic(1);
     t.setSelStart(0);
     t.setSelLength(4);
     w.clearAltered();
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
-    afterFontDialog = t.text();
     EXPECT_TRUE(w.isAltered());
     t.setSelStart(1);
     bold = t.fontBold();
-    italic = t.fontItalic();
     size = t.fontSize();
-    // The menu item, with underline ticked alone and a cancel after it.
-    w.clearAltered();
-    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
-      ++shown;
-      for (QCheckBox *c : d.chkStyle) c->setChecked(false);
-      d.chkStyle[2]->setChecked(true);
-      d.cmdApply->click();
-    });
+    name = t.fontName();
     t.setSelStart(5);
     t.setSelLength(5);
     editorAction(w, QStringLiteral("&Quick font choice    ( Ctrl-1 )"))->trigger();
-    afterUnderline = t.text();
+    afterUpper = t.text();
     t.setSelStart(6);
-    underline = t.fontUnderline();
-    boldAfterUnderline = t.fontBold();
-    w.clearAltered();
-    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
-      ++shown;
-      d.cmdCancel->click();
-    });
+    italicAfterOnlyThis = t.fontItalic();
     t.setSelStart(11);
     t.setSelLength(4);
     QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    t.setSelStart(12);
+    baseline = t.baseLine();
+    w.clearAltered();
+    t.setSelStart(0);
+    t.setSelLength(4);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
     afterCancel = t.text();
+    t.setSelStart(1);
+    strikeAfterCancel = t.fontStrikethru();
     alteredAfterCancel = w.isAltered();
     w.clearAltered();
   });
   menuAction(QStringLiteral("Text &editor"))->trigger();
   frmQuickNameSize::setRunner({});
-  setFontDialog({});
-  EXPECT_EQ(shown, 3);
-  EXPECT_EQ(afterFontDialog, QStringLiteral("some words here"));
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(caption, QStringLiteral("Set font name and size"));
+  EXPECT_EQ(attributes, (QStringList{"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase",
+                                     "Strikthru", "Superscript", "Subscript"}));
+  EXPECT_EQ(offsets, (QStringList{"24", "32", "40", "48", "64"}));
+  EXPECT_EQ(offsetEntry, -1) << "64 shows as typed, not as its entry";
+  EXPECT_EQ(offsetShown, QStringLiteral("64"));
   EXPECT_EQ(bold, 1);
-  EXPECT_EQ(italic, 1);
-  EXPECT_EQ(size, 15);
-  EXPECT_EQ(afterUnderline, QStringLiteral("some words here")) << "underline is no case conversion";
-  EXPECT_EQ(underline, 1);
-  EXPECT_EQ(boldAfterUnderline, 0);
-  EXPECT_EQ(afterCancel, QStringLiteral("some words here"));
+  EXPECT_EQ(size, 14);
+  EXPECT_EQ(name, fontName);
+  EXPECT_EQ(restoredName, fontName);
+  EXPECT_EQ(restoredSize, QStringLiteral("14"));
+  EXPECT_EQ(restoredAttr, QStringLiteral("Boldface"));
+  EXPECT_FALSE(restoredOnlyThis);
+  EXPECT_EQ(afterUpper, QStringLiteral("some WORDS here"));
+  EXPECT_EQ(italicAfterOnlyThis, 0) << "\"Only this\" takes the other styles off first";
+  EXPECT_EQ(baseline, 40);
+  EXPECT_EQ(frame->settings.number(115), 40);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"high\""))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("\"-8\"")));
+  EXPECT_EQ(afterCancel, QStringLiteral("some WORDS here"));
+  EXPECT_EQ(strikeAfterCancel, 0);
   EXPECT_FALSE(alteredAfterCancel);
-  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAndLinesAreTheWindowsOwn) {
+  struct FontCase {
+    bool bold, italic, underline;
+    int wantBold, wantItalic, wantUnderline;  // of a selection that was bold before
+  };
+  const FontCase cases[] = {{true, true, false, 1, 1, 0}, {false, false, true, 1, 0, 1}, {false, false, false, 1, 0, 0}};
+  for (const FontCase &c : cases) {
+    QFont started;
+    setFontDialog([&](QWidget *, const QFont &initial) {
+      started = initial;
+      QFont f(QStringLiteral("DejaVu Serif"), 15);
+      f.setBold(c.bold);
+      f.setItalic(c.italic);
+      f.setUnderline(c.underline);
+      return std::optional<QFont>(f);
+    });
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+      showActive(d);
+      altKey(d, Qt::Key_F, d.cmdAllFonts);
+    });
+    QString text;
+    int bold = -1, italic = -1, underline = -1;
+    double size = 0;
+    onEditor([&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(QStringLiteral("some words"));
+      t.setSelStart(0);
+      t.setSelLength(4);
+      t.setFontName(QStringLiteral("DejaVu Sans"));
+      t.setFontSize(11);
+      t.setFontBold(1);
+      QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+      text = t.text();
+      t.setSelStart(1);
+      bold = t.fontBold();
+      italic = t.fontItalic();
+      underline = t.fontUnderline();
+      size = t.fontSize();
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    setFontDialog({});
+    const std::string row = std::to_string(c.bold) + std::to_string(c.italic) + std::to_string(c.underline);
+    EXPECT_EQ(text, QStringLiteral("some words")) << row << ": no style rewrites the words";
+    EXPECT_EQ(bold, c.wantBold) << row;
+    EXPECT_EQ(italic, c.wantItalic) << row;
+    EXPECT_EQ(underline, c.wantUnderline) << row;
+    EXPECT_EQ(size, 15) << row;
+    EXPECT_EQ(started.family(), QStringLiteral("DejaVu Sans")) << row << ": the dialog starts from the current font";
+    EXPECT_EQ(qRound(started.pointSizeF()), 11) << row;
+  }
+
+  // The colour: black and a cancel change nothing, another colour becomes
+  // the last used one, which the next opening offers again.
+  QList<std::optional<QColor>> colours = {QColor(Qt::red), QColor(Qt::black), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
+  QStringList foreSheets, lastUsedSheets;  // colour names
+  int opened = 0;
+  bool closedByLine = false;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    ++opened;
+    showActive(d);
+    if (opened == 1) {
+      for (int n = 0; n < 3; ++n) {
+        d.Picture2->click();
+        foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
+        lastUsedSheets << d.lblLastUsed->palette().color(QPalette::Window).name();
+      }
+      d.cmdCancel->click();
+      return;
+    }
+    foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
+    QTest::mouseClick(d.lblLastUsed, Qt::LeftButton);
+    foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
+    altKey(d, Qt::Key_S, d.cmdSingleLine);
+    closedByLine = !d.isVisible();
+  });
+  int frameStyle = 0, spacing = 0, below = 0;
+  bool altered = false;
+  QString text;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a line"));
+    t.selectAll();
+    t.setForeColor(0x00FF00);
+    t.setSelStart(0);
+    w.clearAltered();
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    text = t.text();
+    frameStyle = t.frameStyle();
+    spacing = t.lineSpacing();
+    below = t.indentB();
+    altered = w.isAltered();
+    t.setSelStart(1);
+    EXPECT_EQ(t.foreColor(), 0x00FF00) << "the window's colour is not applied";
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmQuickNameSize::setRunner({});
+  setColourDialog(nullptr);
+  ASSERT_EQ(foreSheets.size(), 5);
+  const QString red = QColor(Qt::red).name(), black = QColor(Qt::black).name();
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(foreSheets[n], red) << n;
+    EXPECT_EQ(lastUsedSheets[n], red) << n;
+  }
+  EXPECT_EQ(foreSheets[3], black) << "each opening starts black";
+  EXPECT_EQ(foreSheets[4], red) << "\"Click to use\" takes the last used colour";
+  EXPECT_TRUE(closedByLine);
+  EXPECT_EQ(frameStyle, 40);
+  EXPECT_EQ(spacing, 140);
+  EXPECT_EQ(below, 120);
+  EXPECT_EQ(text, QStringLiteral("a line"));
+  EXPECT_TRUE(altered);
 }
 
 TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine114) {
@@ -643,14 +962,25 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
     EXPECT_FALSE(d.isVisible()) << "Apply closes the window";
   });
   QList<int> stops;
+  QList<bool> drawnWhileChanging;
+  bool drawnAfter = false;
   onEditor([&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;
     t.setText(QStringLiteral("a\tb"));
     t.selectAll();
+    // The text is not drawn while its stops change.
+    QList<int> seen = t.tabPos();
+    const QMetaObject::Connection watch = QObject::connect(t.document(), &QTextDocument::contentsChange, [&] {
+      if (t.tabPos() == seen) return;
+      seen = t.tabPos();
+      drawnWhileChanging << t.updatesEnabled();
+    });
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
     editorAction(w, QStringLiteral("Set &tabs"))->trigger();
+    QObject::disconnect(watch);
+    drawnAfter = t.updatesEnabled();
     t.setSelStart(0);
     stops = t.tabPos();
     w.clearAltered();
@@ -658,6 +988,9 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
   menuAction(QStringLiteral("Text &editor"))->trigger();
   frmTabWidth::setRunner({});
   EXPECT_EQ(deleteBoxAtOpening, (QList<bool>{false, true}));
+  EXPECT_FALSE(drawnWhileChanging.isEmpty());
+  EXPECT_FALSE(drawnWhileChanging.contains(true));
+  EXPECT_TRUE(drawnAfter);
   EXPECT_EQ(stops, (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
   EXPECT_EQ(frame->settings.number(114), 2);
   ASSERT_EQ(prompts().messages.size(), 2);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/field_list_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {
@@ -17,6 +20,21 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   auto menu = [this](const char *caption) {
     return [this, caption] { vh::test::runCaptionedCommand(frame.get(), QLatin1String(caption)); };
   };
+  // A window of the rich-text editor, opened from the editor's own menu
+  // while the editor stands open.
+  auto inEditor = [this](std::function<void(frm_RTF_HTM &)> open) {
+    return [this, open] {
+      frm_RTF_HTM::setRunner([open](frm_RTF_HTM &e) {
+        e.show();
+        open(e);
+        e.clearAltered();
+        e.close();
+      });
+      vh::test::runCaptionedCommand(frame.get(), QStringLiteral("Text &editor"));
+      frm_RTF_HTM::setRunner({});
+    };
+  };
+  using vh::test::runCaptionedCommand;
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("program window size"), menu("Program window si&ze")},
@@ -29,6 +47,25 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("loaded tabs"), menu("&List of loaded pages")},
       {QStringLiteral("settings"), menu("&Settings")},
       {QStringLiteral("favourite site window"), menu("Goto your &favourite website")},
+      {QStringLiteral("fields list"), inEditor([](frm_RTF_HTM &e) {
+         TextControl &t = *e.ThisTextCtrl;
+         t.setText(QStringLiteral("a "));
+         t.setSelStart(2);
+         t.fieldInsert(QStringLiteral("field"));
+         e.clearAltered();
+         runCaptionedCommand(&e, QStringLiteral("List all &fields"));
+       })},
+      {QStringLiteral("fields list with its export pane"), inEditor([](frm_RTF_HTM &e) {
+         frmListFields::setPreparer([](frmListFields &l) { l.ToggleContentsFrame(); });
+         runCaptionedCommand(&e, QStringLiteral("List all &fields"));
+         frmListFields::setPreparer({});
+       })},
+      {QStringLiteral("quick font"), inEditor([](frm_RTF_HTM &e) {
+         runCaptionedCommand(&e, QStringLiteral("&Quick font choice    ( Ctrl-1 )"));
+       })},
+      {QStringLiteral("tab width"), inEditor([](frm_RTF_HTM &e) { runCaptionedCommand(&e, QStringLiteral("Set &tabs")); })},
+      {QStringLiteral("text cleaning"),
+       inEditor([](frm_RTF_HTM &e) { runCaptionedCommand(&e, QStringLiteral("Clean &text")); })},
       {QStringLiteral("screen capture"),
        [this] {
          frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));

@@ -341,16 +341,29 @@ QAction *addWindowMenuCommand(QMenu *menu, const QString &caption, const QList<Q
   return a;
 }
 
-void ApplyMenuFont(QMenuBar *menuBar) {
-  if (!menuBar) return;
+namespace {
+QFont userMenuFont(QFont f) {
   const Host &host = Host::current();
-  QFont f = menuBar->font();
   const QString name = host.setting(QStringLiteral("MenuFont.Name")).toString().trimmed();
   if (!name.isEmpty()) f.setFamily(name);
   if (const double size = host.setting(QStringLiteral("MenuFont.Size"), 0).toDouble(); size > 0) f.setPointSizeF(size);
   f.setBold(settingIsTrue(host.setting(QStringLiteral("MenuFont.Bold"), 0)));
+  return f;
+}
+}  // namespace
+
+void ApplyMenuFont(QMenuBar *menuBar) {
+  if (!menuBar) return;
+  const QFont f = userMenuFont(menuBar->font());
   menuBar->setFont(f);
   for (QMenu *menu : menuBar->findChildren<QMenu *>()) menu->setFont(f);
+}
+
+void ApplyMenuFont(QMenu *menu) {
+  if (!menu) return;
+  const QFont f = userMenuFont(menu->font());
+  menu->setFont(f);
+  for (QMenu *sub : menu->findChildren<QMenu *>()) sub->setFont(f);
 }
 
 void ClearFontStyleFlags() {

@@ -108,6 +108,8 @@ inline constexpr long kAcceptTypeButtonColour = 0xF3F8ED;
 // on a window's menu bar and its menus; an empty name or no size keeps
 // that part of the font.
 void ApplyMenuFont(QMenuBar *menuBar);
+// The same on a context menu and its submenus.
+void ApplyMenuFont(QMenu *menu);
 
 // A menu item named after its menu command (the name tests and forwarded
 // commands know it by), with an application-wide shortcut when one is

@@ -64,7 +64,7 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
   cmdLFUpdate = button("cmdLFUpdate", QStringLiteral("Refresh file list"), QStyle::SP_BrowserReload);
   cmdLFExit = button("cmdLFExit", QStringLiteral("Hide file list window"), QStyle::SP_DialogCloseButton);
   cmdLFMakeList = button("cmdLFMakeList", QStringLiteral("Put list of files in Windows clipboard"), QStyle::SP_FileDialogListView);
-  cmdLFSwitchToText = button("cmdLFSwitchToText", QStringLiteral("Switch to currently selected text "), QStyle::SP_ArrowRight);
+  cmdLFSwitchToText = button("cmdLFSwitchToText", QStringLiteral("Switch to currently selected text"), QStyle::SP_ArrowRight);
   cmdLFPosition = button("cmdLFPosition", QStringLiteral("Reposition window"), QStyle::SP_ArrowUp);
   cmdLFSize = button("cmdLFSize", QStringLiteral("Set size of window"), QStyle::SP_TitleBarMaxButton);
   cmdLF_HoldCols = button("cmdLF_HoldCols", QStringLiteral("Hold widths of columns"), QStyle::SP_DialogSaveButton);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,9 +24,11 @@
 #include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/row_height_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
 
@@ -40,6 +44,42 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 
 // The row's cells in the browser's form; numbers are kept as numbers so a
 // header click sorts them by value.
+// While the browser's list fills, the user's keys and clicks wait, but Esc
+// stops the filling.
+class StopOnEscape : public QObject {
+ public:
+  explicit StopOnEscape(bool on) : on_(on) {
+    if (on_) qApp->installEventFilter(this);
+  }
+  ~StopOnEscape() override {
+    if (on_) qApp->removeEventFilter(this);
+  }
+  bool stopped = false;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool on_;
+};
+
 QList<QVariant> browserCells(const ListedField &f) {
   QString contents;
   if (f.type == 1 || f.type == 2)
@@ -50,10 +90,13 @@ QList<QVariant> browserCells(const ListedField &f) {
 }
 }  // namespace
 
-QList<ListedField> listedFields(TextControl &text) {
+QList<ListedField> listedFields(TextControl &text) { return listedFields(text, {}); }
+
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int)> &read) {
   QList<ListedField> out;
   const int caret = text.selStart();
   for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    if (read && !read(int(out.size()))) break;
     text.setFieldCurrent(id);
     ListedField f;
     f.number = id;
@@ -61,6 +104,12 @@ QList<ListedField> listedFields(TextControl &text) {
     f.type = text.fieldType();
     f.link = f.type != 0;
     f.contents = f.link ? text.fieldTypeData() : text.fieldData();
+    // A note kept as rich text is listed by its words.
+    if (!f.link && rtf::looksLikeRtf(f.contents.left(16).toLatin1())) {
+      QTextDocument note;
+      rtf::read(f.contents.toUtf8(), &note);
+      f.contents = note.toPlainText();
+    }
     f.location = text.fieldStart();
     out << f;
   }
@@ -93,6 +142,16 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
     command(QStringLiteral("Export to &text window"), [this] { ExportFields(); });
     command(QStringLiteral("Sho&w text window"), [this] { ToggleContentsFrame(); });
+  } else if (corpusForm()) {
+    command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
+    command(QStringLiteral("&View text window"), [this] { cmdClipToText_Click(); });
+    command(QStringLiteral("&Hide"), [this] {
+      fraContents->hide();
+      resizeEvent(nullptr);
+    });
+    command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
+    command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
+    command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
@@ -112,9 +171,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   auto popup = [this](const QString &caption, std::function<void()> run) {
     connect(mnuGridPopup->addAction(caption), &QAction::triggered, this, std::move(run));
   };
-  popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
-  popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
-  popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+  if (corpusForm()) {
+    popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
+    popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+  } else {
+    popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+    popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
+    popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+  }
   mnuGridPopup->addSeparator();
   popup(QStringLiteral("Refresh"), [this] { mnuRefresh_Click(); });
   mnuGridPopup->addSeparator();
@@ -150,18 +214,20 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   igFields->setContextMenuPolicy(Qt::NoContextMenu);
   igFields->installEventFilter(this);
   igFields->viewport()->installEventFilter(this);
-  const int rowHeight = host.keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+  const int rowHeight = host.keptValue(QStringLiteral("FieldList.RowHeight"), corpusForm() ? 36 : 0).toInt();
   if (rowHeight > 0) igFields->verticalHeader()->setDefaultSectionSize(rowHeight);
-  const QString fontName = host.keptValue(QStringLiteral("FieldList.FontName")).toString();
+  const QString fontName =
+      host.keptValue(QStringLiteral("FieldList.FontName"), corpusForm() ? QStringLiteral("Calibri") : QString()).toString();
   if (!fontName.isEmpty()) {
     QFont f(fontName);
-    const int size = host.keptValue(QStringLiteral("FieldList.FontSize"), 0).toInt();
+    const int size = host.keptValue(QStringLiteral("FieldList.FontSize"), corpusForm() ? 11 : 0).toInt();
     if (size > 0) f.setPointSize(size);
     igFields->setFont(f);
   }
   layout->addWidget(igFields, 1);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
-  connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
+  if (!browserForm())
+    connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
   auto *edit = new QHBoxLayout(fraEdit);
@@ -182,7 +248,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   rtfAllFields = objectNamed(new TextControl(fraContents), "rtfAllFields");
   contents->addWidget(rtfAllFields, 1);
   fraContents->hide();
-  layout->addWidget(fraContents, 1);
+  if (browserForm()) {
+    // The pane lies over the list rather than sharing its height.
+    fraContents->setFrameShape(QFrame::StyledPanel);
+    fraContents->setAutoFillBackground(true);
+    markAsOverlay(fraContents);
+  } else {
+    layout->addWidget(fraContents, 1);
+  }
   connect(rtfAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) {
     if (k == 115 && s == 0) {  // F4
       fraContents->hide();
@@ -227,6 +300,7 @@ bool frmListFields::fromNotePane() const {
 
 void frmListFields::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  placeContentsPane();
   if (!firstActivation_) return;
   firstActivation_ = false;
   BuildFieldList();
@@ -244,13 +318,32 @@ void frmListFields::BuildFieldList() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFields->hide();
   fraProgress->show();
-  fields = listedFields(*text);
+  StopOnEscape escape(browserForm());
+  const QEventLoop::ProcessEventsFlags looking =
+      browserForm() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+  fields = listedFields(*text, [&](int read) {
+    if (read == 0 || read % 16 != 0) return true;
+    lblProgress->setText(QString::number(read) + QStringLiteral(" read"));
+    QCoreApplication::processEvents(looking);
+    return !escape.stopped;
+  });
+  // Stopped while reading: the fields read so far are listed.
+  const bool stoppedReading = escape.stopped;
+  // "FieldListMode" 1: only the anchors and their targets.
+  if (Host::current().value(QStringLiteral("FieldListMode"), 0).toInt() == 1)
+    fields.removeIf([](const ListedField &f) {
+      return f.link || !(f.contents.startsWith(QLatin1String("AX-")) || f.contents.startsWith(QLatin1String("TX-")));
+    });
   igFields->setRowCount(int(fields.size()));
   const bool autoHeight = Host::current().keptValue(QStringLiteral("FieldList.AutoRowHeight"), 0).toInt() == 1;
   for (int n = 0; n < fields.size(); ++n) {
     const ListedField &f = fields[n];
     lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(fields.size()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(looking);
+    if (!stoppedReading && escape.stopped) {
+      igFields->setRowCount(n);
+      break;
+    }
     const QList<QVariant> cells =
         browserForm() ? browserCells(f)
                       : QList<QVariant>{QString::number(f.number), f.text, f.contents,
@@ -272,6 +365,10 @@ void frmListFields::BuildFieldList() {
   }
   QApplication::restoreOverrideCursor();
   SizeFieldColumns();
+  if (escape.stopped)
+    msgBox(QStringLiteral("Listing stopped: the list shows the first ") + QString::number(igFields->rowCount()) +
+               QStringLiteral(" field(s) of the text."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 bool frmListFields::validRow(int row) const {
@@ -320,12 +417,21 @@ void frmListFields::cmdDelete_Click() {
   TextControl *text = target();
   const QList<int> rows = selectedRows();
   if (rows.isEmpty()) return WarnNoItemsSelected();
-  if (msgBox(QStringLiteral("Delete ") + QString::number(rows.size()) +
-                 QStringLiteral(" field(s) from text (labels remain) ?\t"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+  if (corpusForm()) {
+    if (Host::current().keptValue(QStringLiteral("ConfirmDelete"), 1).toInt() == 1 &&
+        msgBox(QStringLiteral("Delete [ ") + QString::number(rows.size()) +
+                   QStringLiteral(" ] field(s) from text (labels remain) ?\t"),
+               mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+      return;
+  } else if (msgBox(QStringLiteral("Delete ") + QString::number(rows.size()) +
+                        QStringLiteral(" field(s) from text (labels remain) ?\t"),
+                    mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
     return;
+  }
   if (!text) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QColor ink = palette().color(QPalette::WindowText);
+  const long windowTextColour = long(ink.red()) | long(ink.green()) << 8 | long(ink.blue()) << 16;
   int firstStart = -1;
   QTextCursor group(text->document());
   group.beginEditBlock();
@@ -338,8 +444,13 @@ void frmListFields::cmdDelete_Click() {
     text->fieldDelete(true);
     text->setSelStart(start);
     text->setSelLength(length);
-    text->setTextBkColor(0xFFFFFF);
-    text->setForeColor(0);
+    if (browserForm()) {
+      // The words keep the background they stand on.
+      text->setForeColor(windowTextColour);
+    } else {
+      text->setTextBkColor(0xFFFFFF);
+      text->setForeColor(0);
+    }
     text->setFontUnderline(0);
   }
   group.endEditBlock();
@@ -442,11 +553,21 @@ void frmListFields::cmdLoad_Click() {
   const int row = igFields->currentRow();
   if (!validRow(row)) return;
   if (!fieldAt(row).link) {
-    msgBox(QStringLiteral("Only available with hyperlink fields!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(corpusForm() ? QStringLiteral("Only available with hyperlink fields.")
+                        : QStringLiteral("Only available with hyperlink fields!"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   Host &host = Host::current();
   const QString address = trimmedLink(fieldAt(row).contents);
+  if (corpusForm()) {
+    // Only the user's own browser, and only while it is chosen.
+    if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() != 1 || address.isEmpty()) return;
+    const QString browser = host.keptValue(QStringLiteral("BrowserProgram")).toString();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) return ShowCannotLocate(browser);
+    startProgramOrTell(ProgramStart{browser, {linkAsArgument(address)}, QString()});
+    return;
+  }
   if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() == 1 && !linkLoadsAsFile(address)) {
     // The browser with the address as its one argument.
     startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});
@@ -470,7 +591,9 @@ void frmListFields::SizeFieldColumns() {
   if (browserForm()) {
     const double shares[] = {32, 3, 3, 6};
     const int pixels = igFields->width();
-    for (int c = 0; c < 4; ++c) igFields->setColumnWidth(c, std::max(24, int(pixels / shares[c])));
+    // A narrow list still shows each column's heading whole.
+    for (int c = 0; c < 4; ++c)
+      igFields->setColumnWidth(c, std::max(igFields->horizontalHeader()->sectionSizeHint(c), int(pixels / shares[c])));
     return;
   }
   const double w = pixelsToTwips(igFields->width());
@@ -518,6 +641,16 @@ void frmListFields::ExportFields() {
 void frmListFields::resizeEvent(QResizeEvent *event) {
   if (event) QDialog::resizeEvent(event);
   SizeFieldColumns();
+  placeContentsPane();
+}
+
+void frmListFields::placeContentsPane() {
+  if (!browserForm() || !fraContents->isVisible()) return;
+  // The list's left, top and width, down to the window's bottom margin.
+  const QRect list = igFields->geometry();
+  const int bottom = height() - twipsToPixels(60);
+  fraContents->setGeometry(list.left(), list.top(), list.width(), std::max(list.height(), bottom - list.top()));
+  fraContents->raise();
 }
 
 bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
@@ -599,6 +732,8 @@ void frmListFields::closeEvent(QCloseEvent *event) {
 void installFieldListWindow(Host &host) {
   host.setSharedWindow(QStringLiteral("FieldList"),
                        [] { frmListFields::showModal(ActiveModalOr(Host::current().mainWindow())); });
+  host.setSharedWindow(QStringLiteral("RowHeight"),
+                       [] { frmRowHeight::showModal(ActiveModalOr(Host::current().mainWindow())); });
 }
 
 }  // namespace vh

@@ -5,7 +5,10 @@
 // their words and copies the chosen fields' descriptions.
 //
 // The text is the TextControl in host value "FieldTextTarget"; with
-// "FieldListFromNotePane" 1 the list is for looking only.  Kept values:
+// "FieldListFromNotePane" 1 the list is for looking only; with
+// "FieldListMode" 1 it lists only the anchors and targets (text fields
+// whose data begins "AX-" or "TX-").  A text field's data kept as rich text
+// is listed as its plain text.  Kept values:
 // the window's place "FieldList", "FieldList.FontName", "FieldList.FontSize",
 // "FieldList.RowHeight", "FieldList.AutoRowHeight", "BrowserProgram" and
 // "UseBrowserProgram".
@@ -13,9 +16,17 @@
 // The browser's form lists number, text, contents and position, sorts on a
 // header click (numbers by value) and exports the chosen fields' data into
 // its text pane; it has none of the other commands.
+//
+// The corpus program's form has the standard form's commands less "Ro&w
+// height", "&Font" and "&Edit contents", in its own menu and context-menu
+// order; it asks before deleting only while kept value "ConfirmDelete" is 1,
+// "&URL/ File" hands a link only to the user's browser (nothing while
+// "UseBrowserProgram" is not 1), and the grid shows "Calibri" 11 in rows 36
+// high unless a font and row height are kept.
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -42,10 +53,13 @@ struct ListedField {
 };
 // The fields of a text in its order.
 QList<ListedField> listedFields(TextControl &text);
+// The same, `read` called with the count after each field: false stops the
+// reading, the fields read so far returned.
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int read)> &read);
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
-enum class FieldListForm { Standard, Browser };
+enum class FieldListForm { Standard, Browser, Corpus };
 
 class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   Q_OBJECT
@@ -53,6 +67,7 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   explicit frmListFields(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
   static void showModal(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
   bool browserForm() const { return form_ == FieldListForm::Browser; }
+  bool corpusForm() const { return form_ == FieldListForm::Corpus; }
 
   void BuildFieldList();
   void cmdGoto_Click();
@@ -95,6 +110,8 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   bool fromNotePane() const;
   QList<int> selectedRows() const;
   void moveCaretToCurrentRow();
+  // The browser's export pane over the list.
+  void placeContentsPane();
   bool validRow(int row) const;
   FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;

@@ -1,6 +1,7 @@
 #include "common/format_dialogs/help_editor_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QLabel>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -27,7 +30,9 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -55,18 +60,47 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   cmdSave = button("cmdSave", QStringLiteral("Save"));
   cmdInfo = button("cmdInfo", QStringLiteral("Info"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"));
+  cmdSmallExplorer = button("cmdSmallExplorer", QStringLiteral("Small Explorer"));
   FindString = objectNamed(new QLineEdit(this), "FindString");
   bar->addWidget(FindString, 1);
   cmdFind = button("cmdFind", QStringLiteral("Find"));
   cmdExit = button("cmdExit", QStringLiteral("Exit"));
+  lblBuild = objectNamed(new QLabel(QStringLiteral("Build: February 2025"), this), "lblBuild");
+  bar->addWidget(lblBuild);
   layout->addLayout(bar);
-  auto *split = new QSplitter(this);
-  split->setObjectName(QStringLiteral("imgSplitV"));
-  treeEntries = objectNamed(new QTreeWidget(split), "treeEntries");
+  imgSplitV = objectNamed(new QSplitter(this), "imgSplitV");
+  treeEntries = objectNamed(new QTreeWidget(imgSplitV), "treeEntries");
   treeEntries->header()->hide();
-  TXTextControl1 = objectNamed(new TextControl(split), "TXTextControl1");
-  split->setStretchFactor(1, 3);
-  layout->addWidget(split, 1);
+  // The tree's entries: a closed book, an open one for the selected entry
+  // (the program folder's pictures, the style's folders without them).
+  const QString closedBook = programFolder() + QStringLiteral("/BK_CLOSE.BMP");
+  const QString openBook = programFolder() + QStringLiteral("/BK_OPEN.BMP");
+  entryIcon_ = QFileInfo(closedBook).isFile() ? QIcon(closedBook) : style()->standardIcon(QStyle::SP_DirClosedIcon);
+  if (QFileInfo(openBook).isFile())
+    entryIcon_.addFile(openBook, QSize(), QIcon::Selected);
+  else
+    entryIcon_.addPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16), QIcon::Selected);
+  auto *textSide = new QWidget(imgSplitV);
+  auto *textColumn = new QVBoxLayout(textSide);
+  textColumn->setContentsMargins(0, 0, 0, 0);
+  textColumn->setSpacing(0);
+  TXButtonBar1 = objectNamed(new TextButtonBar(textSide), "TXButtonBar1");
+  TXRuler1 = objectNamed(new TextRuler(textSide), "TXRuler1");
+  TXTextControl1 = objectNamed(new TextControl(textSide), "TXTextControl1");
+  TXStatusBar1 = objectNamed(new TextStatusBar(textSide), "TXStatusBar1");
+  TXStatusBar1->setSizeGripEnabled(false);
+  textColumn->addWidget(TXButtonBar1);
+  textColumn->addWidget(TXRuler1);
+  textColumn->addWidget(TXTextControl1, 1);
+  textColumn->addWidget(TXStatusBar1);
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1->setTextControl(TXTextControl1);
+  imgSplitV->setStretchFactor(1, 3);
+  imgSplitV->setChildrenCollapsible(false);
+  treeEntries->setMinimumWidth(40);
+  textSide->setMinimumWidth(40);
+  layout->addWidget(imgSplitV, 1);
 
   auto item = [](QMenu *menu, const QString &caption, const char *keys, std::function<void()> run) {
     QList<QKeySequence> k;
@@ -96,10 +130,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("Select &all"), "Ctrl+A", [&t] { t.selectAll(); });
   item(view, QStringLiteral("&Font attributes"), "F8", [this] { FontDialog::run(*TXTextControl1, this); });
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-  item(misc, QStringLiteral("&Small Explorer"), "Ctrl+F1", [] {
-    Host &h = Host::current();
-    h.runSmallExplorer(h.value(QStringLiteral("MainFullPath")).toString());
-  });
+  item(misc, QStringLiteral("&Small Explorer"), "Ctrl+F1", [this] { SmallExplorer(); });
   item(misc, QStringLiteral("&Windows Explorer"), "Shift+F9", [this] {
     ExploreFolder(Host::current().value(QStringLiteral("MainFullPath")).toString(), this);
   });
@@ -111,6 +142,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
   connect(cmdExplorer, &QPushButton::clicked, this,
           [this] { ExploreFolder(Host::current().value(QStringLiteral("MainFullPath")).toString(), this); });
+  connect(cmdSmallExplorer, &QPushButton::clicked, this, [this] { SmallExplorer(); });
   connect(cmdFind, &QPushButton::clicked, this, [this] { Find(); });
   connect(FindString, &QLineEdit::returnPressed, this, [this] {
     if (treeEntries->topLevelItemCount() > 0) Find();
@@ -227,6 +259,7 @@ void frmTreeHelp::BuildTree() {
   for (const HelpHeading &h : headings) {
     QTreeWidgetItem *item = h.parent < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(items[h.parent]);
     item->setText(0, h.title);
+    item->setIcon(0, entryIcon_);
     items << item;
     treePosition << h.position + 1;
     treeLevels << h.level;
@@ -253,6 +286,12 @@ void frmTreeHelp::GoToEntry() {
   TXTextControl1->setSelStart(treePosition[index] - 1);
   TXTextControl1->setSelLength(4);
   MovePosToFirstLine_Help(treePosition[index] - 1);
+}
+
+void frmTreeHelp::SmallExplorer() {
+  Host &h = Host::current();
+  h.runSmallExplorer(h.value(QStringLiteral("MainFullPath")).toString());
+  TXTextControl1->editor()->setFocus();
 }
 
 void frmTreeHelp::MovePosToFirstLine_Help(int position) {
@@ -369,9 +408,24 @@ void frmTreeHelp::textKeyDown(int &vkCode, int &shiftSum) {
   t.editor()->setFocus();
 }
 
+void frmTreeHelp::placeSplitter() {
+  const int kept = Host::current().keptValue(QStringLiteral("HelpWindow.Splitter"), 0).toInt();
+  const int inner = imgSplitV->width();
+  if (kept <= 0 || inner <= 80) return;
+  const int at = std::clamp(kept, 40, inner - 40);
+  imgSplitV->setSizes({at, inner - at - imgSplitV->handleWidth()});
+}
+
+void frmTreeHelp::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Every activation gives the text the keys.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TXTextControl1->editor()->setFocus();
+}
+
 void frmTreeHelp::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (firstActivation_) {
+    placeSplitter();
     const QString search = Host::current().value(QStringLiteral("HelpSearchText")).toString();
     if (!search.isEmpty()) {
       FindString->setText(search);
@@ -388,6 +442,8 @@ void frmTreeHelp::closeEvent(QCloseEvent *event) {
     return;
   }
   keepWindowPlacement(this, kHelpPlace);
+  if (!imgSplitV->sizes().isEmpty())
+    Host::current().keepValue(QStringLiteral("HelpWindow.Splitter"), imgSplitV->sizes().first());
   QDialog::closeEvent(event);
 }
 

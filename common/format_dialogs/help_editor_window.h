@@ -10,20 +10,26 @@
 // "HelpWindow".
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/format_dialogs/tree_help_window.h"
 
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 
 namespace vh {
 
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 
 namespace help_editor {
 
@@ -45,14 +51,24 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   // ("EnterTocMarker", host value "TocMarkerLevel") leaves, light grey in
   // 6 points; with text selected a closing marker after it.
   void EnterMarker();
+  // The small explorer on the main window's full path ("MainFullPath").
+  void SmallExplorer();
   // Scrolls the line of the position to a quarter of the box's height.
   void MovePosToFirstLine_Help(int position);
 
   QMenuBar *menuBar = nullptr;
   TextControl *TXTextControl1 = nullptr;
+  // The text's ruler, button bar and status bar, connected to it.
+  TextRuler *TXRuler1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
+  QLabel *lblBuild = nullptr;
+  // Between the tree and the text; its place (pixels from the window's left
+  // edge) is kept in "HelpWindow.Splitter".
+  QSplitter *imgSplitV = nullptr;
   QTreeWidget *treeEntries = nullptr;
   QLineEdit *FindString = nullptr;
-  QPushButton *cmdFind, *cmdOpen, *cmdSave, *cmdInfo, *cmdExit, *cmdExplorer;
+  QPushButton *cmdFind, *cmdOpen, *cmdSave, *cmdInfo, *cmdExit, *cmdExplorer, *cmdSmallExplorer;
   QList<int> treePosition;  // 1-based position of each entry's marker
   QList<int> treeLevels;
   QString helpFile;
@@ -64,10 +80,13 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
  private:
   void textKeyDown(int &vkCode, int &shiftSum);
+  void placeSplitter();
   bool firstActivation_ = true;
+  QIcon entryIcon_;
 };
 
 }  // namespace help_editor

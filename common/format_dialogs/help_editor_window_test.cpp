@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::help_editor {
@@ -163,6 +166,52 @@ TEST_F(HelpEditorTest, EnterMarkerBracketsASelectionWithTheLevelChosen) {
   w.altered = false;
   w.TXTextControl1->setDataChanged(false);
   w.close();
+}
+
+}  // namespace
+}  // namespace vh::help_editor
+
+namespace vh::help_editor {
+namespace {
+
+// The splitter comes back where it was left, and never closer than 40
+// pixels to either edge; the text's button bar, ruler and status bar sit
+// beside the text at its width.
+TEST_F(HelpEditorTest, TheSplitterKeepsItsPlaceWithinTheWindowAndTheBarsFollowTheText) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi \\'a71Intro\\par words\\par}");
+  Host::current().setValue("HelpFile", file);
+  {
+    frmTreeHelp w;
+    w.resize(800, 500);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.TXRuler1->width(), w.TXTextControl1->width());
+    EXPECT_EQ(w.TXButtonBar1->x(), w.TXTextControl1->x());
+    EXPECT_EQ(w.TXStatusBar1->width(), w.TXTextControl1->width());
+    EXPECT_GT(w.TXStatusBar1->y(), w.TXTextControl1->y());
+    w.imgSplitV->setSizes({300, w.imgSplitV->width() - 300});
+    QApplication::processEvents();
+    w.close();
+  }
+  {
+    frmTreeHelp w;
+    w.resize(800, 500);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.imgSplitV->sizes().first(), 300);
+    w.close();
+  }
+  for (const int kept : {5, 100000}) {
+    Host::current().keepValue("HelpWindow.Splitter", kept);
+    frmTreeHelp w;
+    w.resize(800, 500);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_GE(w.imgSplitV->sizes().first(), 40) << kept;
+    EXPECT_LE(w.imgSplitV->sizes().first(), w.imgSplitV->width() - 40) << kept;
+    w.close();
+  }
+  Host::current().keepValue("HelpWindow.Splitter", QVariant());
 }
 
 }  // namespace

@@ -1,19 +1,29 @@
 #include "common/format_dialogs/spell_check_windows.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/core/host.h"
 
 namespace vh {
 
@@ -133,13 +143,47 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstSuggestions, &QListWidget::currentTextChanged, txtReplacement, &QLineEdit::setText);
   connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpellCheck::Replace);
-  // Whole words: QString::count would count a match at every letter of one.
-  static const QRegularExpression word(QStringLiteral("[\\w']+"));
-  words_ = 0;
-  for (auto it = word.globalMatch(text_); it.hasNext(); it.next()) ++words_;
+  // The words as the checker cuts them, so the count and the check agree.
+  words_ = int(std::min<qint64>(countWords(text_), std::numeric_limits<int>::max()));
   resize(480, 340);
   ApplyWindowStyle(this);
   position_ = 0;
+}
+
+frmSpellCheck::~frmSpellCheck() = default;
+
+namespace {
+// Texts at least this long show the progress of a search between two
+// unknown words.
+constexpr qsizetype kLongText = 1000000;
+
+std::function<void(QProgressDialog &)> &progressObserver() {
+  static std::function<void(QProgressDialog &)> observer;
+  return observer;
+}
+}  // namespace
+
+void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
+  progressObserver() = std::move(observer);
+}
+
+bool frmSpellCheck::keepSearching(qsizetype at) {
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Checking the spelling (Esc stops) ..."),
+                                                  QStringLiteral("&Stop"), 0, 1000,
+                                                  isVisible() ? this : parentWidget());
+    progress_->setWindowTitle(QStringLiteral("Spell check"));
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    // Esc rejects the window: that is a stop too.
+    connect(progress_.get(), &QDialog::rejected, progress_.get(), &QProgressDialog::cancel);
+  }
+  progress_->setValue(int(std::min<qint64>(1000, qint64(at) * 1000 / std::max<qsizetype>(1, text_.size()))));
+  QCoreApplication::processEvents();
+  if (progressObserver()) progressObserver()(*progress_);
+  return !progress_->wasCanceled();
 }
 
 void frmSpellCheck::showModal(frmSpellCheck &window) {
@@ -150,7 +194,11 @@ void frmSpellCheck::showModal(frmSpellCheck &window) {
 QString frmSpellCheck::currentWord() const { return text_.mid(position_, length_); }
 
 bool frmSpellCheck::FindNext() {
-  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_);
+  std::function<bool(qsizetype)> keepGoing;
+  if (text_.size() >= kLongText) keepGoing = [this](qsizetype at) { return keepSearching(at); };
+  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_, keepGoing);
+  progress_.reset();
+  if (at == kSpellSearchStopped) stopped_ = true;
   if (at < 0) {
     length_ = 0;
     position_ = int(text_.size());
@@ -207,45 +255,124 @@ void frmSpellCheck::AddToList() {
   FindNext();
 }
 
+QString spellCount(qint64 count) { return formatCount(double(count), QStringLiteral("###,###")); }
+
 frmSpellCheckStats::frmSpellCheckStats(const SpellCheckStatistics &st, SpellCheckForm form, QWidget *parent)
     : QDialog(parent) {
-  const bool html = form == SpellCheckForm::HtmlEditor;
+  const bool shared = form == SpellCheckForm::Shared;
   setObjectName(QStringLiteral("frmSpellCheckStats"));
-  setWindowTitle(html ? QStringLiteral("Statistics on spell checking") : QStringLiteral("Spell check statistics"));
+  setWindowTitle(shared ? QStringLiteral("Statistics on spell checking") : QStringLiteral("Spell check statistics"));
   auto label = [this](QLabel *&slot, const char *name, const QString &text) {
     slot = new QLabel(text, this);
     slot->setObjectName(QLatin1String(name));
   };
   auto *layout = new QVBoxLayout(this);
-  if (html) {
+  cmdOK = new QPushButton(shared ? QStringLiteral("&Ok") : QStringLiteral("&OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  if (shared) {
     const qsizetype cut = std::max(st.caption.lastIndexOf(u'\\'), st.caption.lastIndexOf(u'/'));
-    label(lblCaption, "lblCaption", QStringLiteral("Name: ") + st.caption.mid(cut + 1));
-    label(lblFolder, "lblFolder", QStringLiteral("Folder: ") + (cut >= 0 ? st.caption.left(cut) : QString()));
-    layout->addWidget(lblCaption);
-    layout->addWidget(lblFolder);
+    label(lblCaption, "lblCaption", st.caption.mid(cut + 1));
+    label(lblFolder, "lblFolder", cut >= 0 ? st.caption.left(cut) : QDir::toNativeSeparators(QDir::currentPath()));
+    label(lblCharacters, "lblCharacters", spellCount(st.characters));
+    label(lblWords, "lblWords", spellCount(st.words));
+    label(lblMisspellings, "lblMisspellings", spellCount(st.misspellings));
+    label(lblReplacements, "lblReplacements", spellCount(st.replacements));
+    auto *grid = new QGridLayout;
+    const std::pair<const char *, QLabel *> rows[] = {{"Name", lblCaption},           {"Folder", lblFolder},
+                                                      {"Characters", lblCharacters},  {"Words", lblWords},
+                                                      {"Mispellings", lblMisspellings}, {"Replacements", lblReplacements}};
+    int row = 0;
+    for (const auto &[caption, value] : rows) {
+      grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+      value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      grid->addWidget(value, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    cmdClip = new QPushButton(QStringLiteral("&Copy to clipboard"), this);
+    cmdClip->setObjectName(QStringLiteral("cmdClip"));
+    buttons->addWidget(cmdClip);
+    connect(cmdClip, &QPushButton::clicked, this, &frmSpellCheckStats::cmdClip_Click);
   } else {
     label(lblCaption, "lblCaption", st.caption);
     layout->addWidget(lblCaption);
+    label(lblCharacters, "lblCharacters", QStringLiteral("Characters checked: ") + QString::number(st.characters));
+    label(lblWords, "lblWords", QStringLiteral("Words checked: ") + QString::number(st.words));
+    label(lblMisspellings, "lblMisspellings", QStringLiteral("Misspellings: ") + QString::number(st.misspellings));
+    label(lblReplacements, "lblReplacements", QStringLiteral("Replacements: ") + QString::number(st.replacements));
+    for (QLabel *l : {lblCharacters, lblWords, lblMisspellings, lblReplacements}) layout->addWidget(l);
   }
-  label(lblCharacters, "lblCharacters", QStringLiteral("Characters checked: ") + QString::number(st.characters));
-  label(lblWords, "lblWords", QStringLiteral("Words checked: ") + QString::number(st.words));
-  label(lblMisspellings, "lblMisspellings", QStringLiteral("Misspellings: ") + QString::number(st.misspellings));
-  label(lblReplacements, "lblReplacements", QStringLiteral("Replacements: ") + QString::number(st.replacements));
-  cmdOK = new QPushButton(html ? QStringLiteral("&Ok") : QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  for (QLabel *l : {lblCharacters, lblWords, lblMisspellings, lblReplacements}) layout->addWidget(l);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
   buttons->addWidget(cmdOK);
   layout->addLayout(buttons);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   ApplyWindowStyle(this);
 }
 
+QString frmSpellCheckStats::clipboardText() const {
+  if (!lblFolder) return QString();
+  const QString crlf = QStringLiteral("\r\n");
+  return crlf + QStringLiteral("File: ") + lblCaption->text() + crlf + QStringLiteral("Folder: ") + lblFolder->text() +
+         crlf + crlf + QStringLiteral("Words: ") + lblWords->text() + crlf + QStringLiteral("Chars.: ") +
+         lblCharacters->text() + crlf + crlf + QStringLiteral("Mispellings: ") + lblMisspellings->text() + crlf +
+         QStringLiteral("Replacements: ") + lblReplacements->text() + crlf;
+}
+
+void frmSpellCheckStats::cmdClip_Click() {
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(clipboardText());
+}
+
 void frmSpellCheckStats::showModal(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent) {
   frmSpellCheckStats window(statistics, form, parent);
   runModal(window);
+}
+
+bool RunSpellCheck(TextControl &control, const QString &caption, int &americanEnglish, QWidget *parent,
+                   const QString &dictionaryFolder) {
+  SpellCheckParameters parameters;
+  parameters.onlySelection = control.selLength() > 0;
+  parameters.american = americanEnglish != 0;
+  if (!frmStartSpellCheck::ask(parameters, SpellCheckForm::Shared, parent)) return false;
+  americanEnglish = parameters.american ? 1 : 0;
+  int start = 0;
+  QString text;
+  if (parameters.onlySelection && control.selLength() > 0) {
+    start = control.selStart();
+    text = control.selText();
+  } else {
+    text = control.text();
+  }
+  SpellChecker checker;
+  QString error;
+  if (!checker.open(parameters.american ? QStringLiteral("en_US") : QStringLiteral("en_GB"), dictionaryFolder,
+                    &error)) {
+    msgBox(error, mb::OkOnly | mb::Exclamation, QString(), parent);
+    return false;
+  }
+  frmSpellCheck window(control, text, start, checker, parent);
+  frmSpellCheck::showModal(window);
+  control.setSelLength(0);
+  SpellCheckStatistics st;
+  st.caption = caption;
+  st.characters = int(text.size());
+  st.words = window.words();
+  st.misspellings = window.misspellings;
+  st.replacements = window.replacements;
+  frmSpellCheckStats::showModal(st, SpellCheckForm::Shared, parent);
+  return true;
+}
+
+void installTextWindowSpellCheck() {
+  setTextWindowTool(QStringLiteral("SpellCheck"), [](frm_RTF_HTM &window) {
+    Host &host = Host::current();
+    int american = host.keptValue(QStringLiteral("SpellAmericanEnglish"), 0).toInt();
+    RunSpellCheck(*window.ThisTextCtrl, window.FilePath, american, &window);
+    host.keepValue(QStringLiteral("SpellAmericanEnglish"), american);
+  });
 }
 
 }  // namespace vh

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/system/spell_checker.h"
@@ -21,12 +22,15 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+class QProgressDialog;
+
 namespace vh {
 
 class TextControl;
 
-// Whose windows: the word processor's or the HTML editor's.
-enum class SpellCheckForm { WordProcessor, HtmlEditor };
+// Whose windows: the word processor's, or the form the other editors share
+// (the HTML editor, the file manager's text window, the text tool).
+enum class SpellCheckForm { WordProcessor, HtmlEditor, Shared = HtmlEditor };
 
 struct SpellCheckParameters {
   bool onlySelection = false;  // else the entire text
@@ -54,6 +58,7 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // Checks `text`, which stands at `offset` in the control.
   frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                 QWidget *parent = nullptr);
+  ~frmSpellCheck() override;
   static void showModal(frmSpellCheck &window);
 
   QLabel *lblWord = nullptr;
@@ -75,8 +80,16 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // when none is given).
   std::function<void(TextControl &, int position)> scrollTo;
   int misspellings = 0, replacements = 0;
+  // Whether the user stopped a long search (Esc or "&Stop" in its progress
+  // window); the check then ends as after "&Close".
+  bool stopped() const { return stopped_; }
+  // Tests only: sees the progress window of a long search after each step.
+  static void setProgressObserver(std::function<void(QProgressDialog &)> observer);
 
  private:
+  bool keepSearching(qsizetype at);
+  std::unique_ptr<QProgressDialog> progress_;
+  bool stopped_ = false;
   TextControl &control_;
   QString text_;
   int offset_;
@@ -96,10 +109,31 @@ class frmSpellCheckStats : public QDialog, public ModalDriver<frmSpellCheckStats
   frmSpellCheckStats(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
   static void showModal(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
 
-  // The HTML editor's form names the file and its folder apart.
+  // The shared form names the file and its folder apart and shows each
+  // number beside its caption ("Name", "Folder", "Characters", ...).
   QLabel *lblCaption = nullptr, *lblFolder = nullptr, *lblCharacters = nullptr, *lblWords = nullptr,
          *lblMisspellings = nullptr, *lblReplacements = nullptr;
   QPushButton *cmdOK = nullptr;
+  QPushButton *cmdClip = nullptr;  // "&Copy to clipboard", the shared form only
+  // The report "&Copy to clipboard" puts there.
+  QString clipboardText() const;
+  void cmdClip_Click();
 };
+
+// A count as the statistics show it: thousands grouped by commas, 0 as "0".
+QString spellCount(qint64 count);
+
+// The spell check of the editors that share its windows: the start dialog
+// (the selection proposed when the control has one), the chosen dictionary
+// (`americanEnglish` 1 or 0, kept by the caller; a missing dictionary gets
+// a message naming its package and nothing is checked), the check window
+// over the selection or the whole text, and the statistics under
+// `caption`.  False when the start dialog was cancelled or no dictionary
+// could be opened.  `dictionaryFolder` empty: the system's dictionaries.
+bool RunSpellCheck(TextControl &control, const QString &caption, int &americanEnglish, QWidget *parent = nullptr,
+                   const QString &dictionaryFolder = QString());
+// Gives the secondary text window its "Spell chec&ker" command over the
+// shared spell check, the dictionary choice kept as "SpellAmericanEnglish".
+void installTextWindowSpellCheck();
 
 }  // namespace vh

@@ -213,6 +213,9 @@ bool frmTabWidth::ApplyTabs() {
     return true;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The text is not redrawn stop by stop while the stops change.
+  const bool drawing = target_.updatesEnabled();
+  target_.setUpdatesEnabled(false);
   if (chkDeleteTabs->isChecked())
     for (int i = kTabStopCount; i >= 1; --i) {
       target_.setTabCurrent(i);
@@ -231,6 +234,7 @@ bool frmTabWidth::ApplyTabs() {
     target_.setIndentL(0);
   }
   target_.setTabCurrent(1);
+  target_.setUpdatesEnabled(drawing);
   if (chkDefault->isChecked()) Host::current().keepValue(QStringLiteral("TabWidthDefault"), width);
   target_.setDataChanged(true);
   QApplication::restoreOverrideCursor();

@@ -1,14 +1,19 @@
 #include "common/format_dialogs/text_cleaning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -43,8 +49,81 @@ constexpr Role kFlagRoles[] = {
     {"Cleaning.HangingFirstLine", &TextCleaningOptions::hangingFirstLine},
 };
 
-void removeLinks(QTextDocument &doc) {
+// A text of this many characters or more shows how far its cleaning has
+// come, and Esc stops it.
+constexpr int kProgressFromCharacters = 200000;
+
+class CleaningProgressWindow : public QDialog {
+ public:
+  explicit CleaningProgressWindow(QWidget *over) : QDialog(over) {
+    setObjectName(QStringLiteral("frmCleaningProgress"));
+    setWindowTitle(QStringLiteral("Cleaning text"));
+    setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(this);
+    lblStep = objectNamed(new QLabel(this), "lblStep");
+    bar = objectNamed(new QProgressBar(this), "barProgress");
+    bar->setRange(0, 100);
+    layout->addWidget(lblStep);
+    layout->addWidget(bar);
+    layout->addWidget(new QLabel(QStringLiteral("Esc = stop"), this));
+    setMinimumWidth(360);
+  }
+  QLabel *lblStep;
+  QProgressBar *bar;
+  bool stopped = false;
+  // Esc and the close box stop the cleaning; the window stays until it ends.
+  void reject() override { stopped = true; }
+
+ protected:
+  void closeEvent(QCloseEvent *event) override {
+    stopped = true;
+    event->ignore();
+  }
+};
+
+// How far a step has come through the text, shown for a long text, and
+// whether the user has stopped it.
+class CleaningProgress {
+ public:
+  CleaningProgress(TextControl &text, bool shown) : length_(std::max(1, text.document()->characterCount())) {
+    if (!shown) return;
+    window_ = std::make_unique<CleaningProgressWindow>(text.window());
+    window_->show();
+  }
+  ~CleaningProgress() {
+    if (window_) window_->hide();
+  }
+  // False once stopped.
+  bool at(const char *step, int position) {
+    if (!window_) return true;
+    const int percent = int(qint64(std::clamp(position, 0, length_)) * 100 / length_);
+    if (step != step_ || percent != percent_ || ++calls_ % 32 == 0) {
+      if (step != step_) window_->lblStep->setText(QString::fromUtf8(step));
+      step_ = step;
+      percent_ = percent;
+      window_->bar->setValue(percent);
+      QCoreApplication::processEvents();
+    }
+    return !window_->stopped;
+  }
+  bool stopped() const { return window_ && window_->stopped; }
+
+ private:
+  std::unique_ptr<CleaningProgressWindow> window_;
+  int length_;
+  const char *step_ = nullptr;
+  int percent_ = -1;
+  int calls_ = 0;
+};
+
+constexpr char kStepFields[] = "Removing field markers";
+constexpr char kStepLineEnds[] = "Doubling line ends";
+constexpr char kStepFormats[] = "Formatting paragraphs";
+constexpr char kStepBreaks[] = "Making line breaks paragraph ends";
+
+bool removeLinks(QTextDocument &doc, CleaningProgress &progress) {
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (!progress.at(kStepFields, block.position())) return false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid() || !fragment.charFormat().isAnchor()) continue;
@@ -58,28 +137,32 @@ void removeLinks(QTextDocument &doc) {
       c.mergeCharFormat(plain);
     }
   }
+  return true;
 }
 
 // Every soft line break in the range (the whole text without one) becomes
 // a paragraph end.
-void softBreaksToParagraphs(QTextDocument &doc, const QTextCursor *range) {
+bool softBreaksToParagraphs(QTextDocument &doc, const QTextCursor *range, CleaningProgress &progress) {
   QTextCursor found(&doc);
   found.setPosition(range ? range->selectionStart() : 0);
   while (true) {
     found = doc.find(QString(kSoftBreak), found);
     if (found.isNull()) break;
     if (range && found.selectionEnd() > range->selectionEnd()) break;
+    if (!progress.at(kStepBreaks, found.position())) return false;
     found.removeSelectedText();
     found.insertBlock();
   }
+  return true;
 }
 
-void doubleLineEnds(QTextDocument &doc) {
+bool doubleLineEnds(QTextDocument &doc, CleaningProgress &progress) {
   // Soft breaks first, each followed by a second one.
   QTextCursor found(&doc);
   while (true) {
     found = doc.find(QString(kSoftBreak), found);
     if (found.isNull()) break;
+    if (!progress.at(kStepLineEnds, found.position())) return false;
     found.clearSelection();
     found.insertText(QString(kSoftBreak));
   }
@@ -89,9 +172,12 @@ void doubleLineEnds(QTextDocument &doc) {
     ends.append(block.position() + block.length() - 1);
   QTextCursor c(&doc);
   for (auto it = ends.crbegin(); it != ends.crend(); ++it) {
+    // From the end of the text back to its start.
+    if (!progress.at(kStepLineEnds, doc.characterCount() - *it)) return false;
     c.setPosition(*it);
     c.insertBlock();
   }
+  return true;
 }
 
 }  // namespace
@@ -114,7 +200,112 @@ void keepCleaningOptions(const TextCleaningOptions &o) {
   host.setSetting(QStringLiteral("Cleaning.TabValue"), o.tabValue);
 }
 
-void CleanText(TextControl &text, const TextCleaningOptions &o) {
+TextCleaningOptions keptFormattingMacroOptions() {
+  const Host &host = Host::current();
+  TextCleaningOptions o = keptCleaningOptions();
+  o.blackOnWhite = host.setting(QStringLiteral("Cleaning.BlackOnWhite"), 0).toInt() == 1;
+  o.selectWholeText = host.setting(QStringLiteral("Cleaning.SelectWholeText"), 0).toInt() == 1;
+  o.lineSpacingName = host.setting(QStringLiteral("Cleaning.LineSpacingName")).toString();
+  o.spaceBefore = host.setting(QStringLiteral("Cleaning.SpaceBefore"), 0).toInt();
+  o.spaceAfter = host.setting(QStringLiteral("Cleaning.SpaceAfter"), 0).toInt();
+  return o;
+}
+
+void keepFormattingMacroOptions(const TextCleaningOptions &o) {
+  keepCleaningOptions(o);
+  Host &host = Host::current();
+  host.setSetting(QStringLiteral("Cleaning.BlackOnWhite"), o.blackOnWhite ? 1 : 0);
+  host.setSetting(QStringLiteral("Cleaning.SelectWholeText"), o.selectWholeText ? 1 : 0);
+  host.setSetting(QStringLiteral("Cleaning.LineSpacingName"), o.lineSpacingName);
+  host.setSetting(QStringLiteral("Cleaning.SpaceBefore"), o.spaceBefore);
+  host.setSetting(QStringLiteral("Cleaning.SpaceAfter"), o.spaceAfter);
+}
+
+void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
+  const bool selected = text.selLength() > 0;
+  int start = text.selStart(), end = start + text.selLength();
+  if (!selected && o.selectWholeText) {
+    start = 0;
+    end = text.textLength();
+  }
+  const bool ranged = selected || o.selectWholeText;
+  // One step to undo: a single Ctrl+Z gives the text and its fields back.
+  QTextCursor undoStep(text.document());
+  undoStep.beginEditBlock();
+  // Without a range the formats go to the caret's place, and the fields
+  // from the caret to the end of the text.
+  if (!ranged) end = text.textLength();
+  text.setSelStart(start);
+  text.setSelLength(ranged ? end - start : 0);
+  // A settings file may hold a negative width: no indent, no stops then.
+  const int tab = std::max(0, o.tabValue);
+  if (o.indent) {
+    text.setTabCurrent(1);
+    text.setIndentL(tab);
+    if (o.hangingFirstLine) text.setIndentFL(-tab);
+  }
+  if (o.blackOnWhite) {
+    text.setTextBkColor(0xFFFFFF);
+    text.setForeColor(0);
+  }
+  if (o.justify) text.setAlignment(TextControl::AlignJustify);
+  if (o.lineSpacing) {
+    text.setIndentT(o.spaceBefore * 50);
+    text.setIndentB(o.spaceAfter * 50);
+    // The first word the choice holds, as written.
+    if (o.lineSpacingName.contains(QLatin1String("Single")))
+      text.setLineSpacing(100);
+    else if (o.lineSpacingName.contains(QLatin1String("half")))
+      text.setLineSpacing(150);
+    else if (o.lineSpacingName.contains(QLatin1String("Double")))
+      text.setLineSpacing(200);
+    else
+      text.setLineSpacingT(cleaningNumber(o.lineSpacingName));
+  }
+  if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
+  if (o.fontSize > 0) text.setFontSize(o.fontSize);
+  if (o.removeFormatting) {
+    text.setFontBold(0);
+    text.setFontUnderline(0);
+  }
+  if (o.setTabs && tab > 0) {
+    QList<int> stops;
+    for (int n = 1; n <= kTabStops && n * tab <= kLastTabPosition; ++n) stops.append(n * tab);
+    text.setTabPos(stops);
+  }
+  if (o.removeFields) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    text.editor()->setUpdatesEnabled(false);
+    text.setSelStart(start);
+    text.setSelLength(0);
+    QList<int> listed;
+    for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+      text.setFieldCurrent(id);
+      const int at = text.fieldStart() - 1;
+      if (at > end) break;
+      if (at >= start) listed.append(id);
+    }
+    // From the last: a removal never moves the fields still to come.
+    for (auto it = listed.crbegin(); it != listed.crend(); ++it) {
+      text.setFieldCurrent(*it);
+      const int at = text.fieldStart() - 1;
+      const int length = int(text.fieldText().size());
+      if (!text.fieldDelete(true)) continue;
+      text.setSelStart(at);
+      text.setSelLength(length);
+      text.setTextBkColor(0xFFFFFF);
+      text.setForeColor(0);
+      text.setFontUnderline(0);
+    }
+    text.editor()->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+  }
+  undoStep.endEditBlock();
+  text.setSelStart(start);
+  text.setSelLength(0);
+}
+
+bool CleanText(TextControl &text, const TextCleaningOptions &o) {
   QTextDocument &doc = *text.document();
   QTextEdit &editor = *text.editor();
   const QTextCursor selected = editor.textCursor();
@@ -132,51 +323,74 @@ void CleanText(TextControl &text, const TextCleaningOptions &o) {
   };
   QApplication::setOverrideCursor(Qt::WaitCursor);
   editor.setUpdatesEnabled(false);
-  if (o.removeFields) {
-    // The whole text, also when only a part is selected.
-    for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(0)) {
-      text.setFieldCurrent(id);
-      if (!text.fieldDelete(true)) break;
+  CleaningProgress progress(text, doc.characterCount() >= kProgressFromCharacters);
+  // One step to undo, and one to take back when the user stops it.
+  const int undoStepsBefore = doc.availableUndoSteps();
+  QTextCursor group(&doc);
+  group.beginEditBlock();
+  const auto steps = [&]() -> bool {
+    if (o.removeFields) {
+      // The whole text, also when only a part is selected.
+      for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(0)) {
+        text.setFieldCurrent(id);
+        if (!progress.at(kStepFields, text.fieldStart())) return false;
+        if (!text.fieldDelete(true)) break;
+      }
+      if (!removeLinks(doc, progress)) return false;
     }
-    removeLinks(doc);
-  }
-  if (o.oneLineEndToTwo) doubleLineEnds(doc);
-  selectRange();
-  if (o.lineSpacing) {
-    text.setIndentT(0);
-    text.setIndentB(0);
-    text.setLineSpacing(100);
-  }
-  if (o.setTabs) {
-    softBreaksToParagraphs(doc, nullptr);
+    if (o.oneLineEndToTwo && !doubleLineEnds(doc, progress)) return false;
+    if (!progress.at(kStepFormats, 0)) return false;
     selectRange();
-    QList<int> stops;
-    for (int n = 1; n <= kTabStops && o.tabValue > 0 && n * o.tabValue <= kLastTabPosition; ++n)
-      stops.append(n * o.tabValue);
-    text.setTabPos({});
-    if (!stops.isEmpty()) text.setTabPos(stops);
-  }
-  selectRange();
-  if (o.indent) {
-    text.setIndentL(o.tabValue);
-    text.setIndentFL(-o.tabValue);
-  }
-  if (o.justify) text.setAlignment(TextControl::AlignJustify);
-  if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
-  if (o.fontSize > 0) text.setFontSize(o.fontSize);
-  if (o.removeFormatting) {
-    text.setFontUnderline(0);
-    text.setFontBold(0);
-    text.setTextBkColor(0xFFFFFF);
-    text.setForeColor(0);
-  }
-  selectRange();
-  softBreaksToParagraphs(doc, &range);
+    if (o.lineSpacing) {
+      text.setIndentT(0);
+      text.setIndentB(0);
+      text.setLineSpacing(100);
+    }
+    if (o.setTabs) {
+      if (!softBreaksToParagraphs(doc, nullptr, progress)) return false;
+      selectRange();
+      QList<int> stops;
+      for (int n = 1; n <= kTabStops && o.tabValue > 0 && n * o.tabValue <= kLastTabPosition; ++n)
+        stops.append(n * o.tabValue);
+      text.setTabPos({});
+      if (!stops.isEmpty()) text.setTabPos(stops);
+    }
+    if (!progress.at(kStepFormats, doc.characterCount() / 2)) return false;
+    selectRange();
+    if (o.indent) {
+      text.setIndentL(o.tabValue);
+      text.setIndentFL(-o.tabValue);
+    }
+    if (o.justify) text.setAlignment(TextControl::AlignJustify);
+    if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
+    if (o.fontSize > 0) text.setFontSize(o.fontSize);
+    if (o.removeFormatting) {
+      text.setFontUnderline(0);
+      text.setFontBold(0);
+      text.setTextBkColor(0xFFFFFF);
+      text.setForeColor(0);
+    }
+    selectRange();
+    return softBreaksToParagraphs(doc, &range, progress);
+  };
+  const bool done = steps();
+  group.endEditBlock();
   QTextCursor start(&doc);
-  start.setPosition(whole ? 0 : range.selectionStart());
+  if (!done) {
+    // Stopped: the text goes back to what it was, its selection too.
+    if (doc.availableUndoSteps() > undoStepsBefore) doc.undo();
+    start.setPosition(std::min(selected.anchor(), doc.characterCount() - 1));
+    start.setPosition(std::min(selected.position(), doc.characterCount() - 1), QTextCursor::KeepAnchor);
+  } else {
+    start.setPosition(whole ? 0 : range.selectionStart());
+  }
   editor.setTextCursor(start);
   editor.setUpdatesEnabled(true);
   QApplication::restoreOverrideCursor();
+  if (!done)
+    msgBox(QStringLiteral("The cleaning was stopped.\r\n\r\nThe text is as it was before."),
+           mb::OkOnly | mb::Information, QString(), text.window());
+  return done;
 }
 
 int cleaningNumber(const QString &label) {
@@ -188,8 +402,9 @@ int cleaningNumber(const QString &label) {
   return ok ? n : 0;
 }
 
-frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidth, QWidget *parent)
-    : QDialog(parent), pickTabWidth_(std::move(pickTabWidth)) {
+frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidth, QWidget *parent,
+                                       FormattingMacroForm form)
+    : QDialog(parent), pickTabWidth_(std::move(pickTabWidth)), form_(form) {
   setObjectName(QStringLiteral("frmFormattingMacro"));
   // No caption, as the window was designed.
   setWindowTitle(QStringLiteral(" "));
@@ -234,14 +449,17 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
   auto *line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   grid->addWidget(line, row++, 0, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Action applies to entire text or just a selection"), this), row++, 0, 1, 3);
+  if (wordProcessorForm())
+    row = addWordProcessorParts(grid, row);
+  else
+    grid->addWidget(new QLabel(QStringLiteral("Action applies to entire text or just a selection"), this), row++, 0, 1, 3);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdProceed);
   buttons->addWidget(cmdCancel);
   grid->addLayout(buttons, row, 0, 1, 3);
 
-  const TextCleaningOptions o = keptCleaningOptions();
+  const TextCleaningOptions o = wordProcessorForm() ? keptFormattingMacroOptions() : keptCleaningOptions();
   chkRemoveFields->setChecked(o.removeFields);
   chkOneToTwo->setChecked(o.oneLineEndToTwo);
   chkLineSpacing->setChecked(o.lineSpacing);
@@ -253,6 +471,15 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
   lblFontName->setText(o.fontName);
   lblFontSize->setText(o.fontSize > 0 ? QString::number(o.fontSize) : QString());
   lblTabValue->setText(QString::number(o.tabValue));
+  if (wordProcessorForm()) {
+    chkBlackOnWhite->setChecked(o.blackOnWhite);
+    chkSelectWholeText->setChecked(o.selectWholeText);
+    lblLineSpacing->setText(o.lineSpacingName);
+    lblParaBefore->setText(QString::number(o.spaceBefore));
+    lblParaAfter->setText(QString::number(o.spaceAfter));
+    const int choice = Host::current().setting(QStringLiteral("Cleaning.AltDChoice"), 0).toInt();
+    if (choice >= 0 && choice < 5) optAltD[choice]->setChecked(true);
+  }
   ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
 
   // These two are kept as soon as they are clicked.
@@ -273,12 +500,71 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
 }
 
 bool frmFormattingMacro::ask(std::function<int(QWidget *)> pickTabWidth, QWidget *parent) {
-  frmFormattingMacro window(std::move(pickTabWidth), parent);
+  return ask(std::move(pickTabWidth), parent, FormattingMacroForm::Cleaning);
+}
+
+bool frmFormattingMacro::ask(std::function<int(QWidget *)> pickTabWidth, QWidget *parent, FormattingMacroForm form) {
+  frmFormattingMacro window(std::move(pickTabWidth), parent, form);
   runModal(window);
   return window.proceed;
 }
 
-void frmFormattingMacro::Proceed() {
+int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
+  setWindowTitle(QStringLiteral("Macro hotkey:   < Alt-D >"));
+  chkRemoveFields->setText(QStringLiteral("Remove fields from text/selection"));
+  chkLineSpacing->setText(QStringLiteral("Alter line/paragraph spacing"));
+  chkJustify->setText(QStringLiteral("Justify text"));
+  chkRemoveFormatting->setText(QStringLiteral("Remove bold and underline"));
+  chkOneToTwo->hide();
+  chkBlackOnWhite = objectNamed(new QCheckBox(QStringLiteral("Use black text on white background"), this), "chkBlackOnWhite");
+  chkSelectWholeText =
+      objectNamed(new QCheckBox(QStringLiteral("Select whole text if no prior selection"), this), "chkSelectWholeText");
+  lblLineSpacing = objectNamed(new QLabel(this), "lblLineSpacing");
+  lblParaBefore = objectNamed(new QLabel(this), "lblParaBefore");
+  lblParaAfter = objectNamed(new QLabel(this), "lblParaAfter");
+  for (QLabel *l : {lblLineSpacing, lblParaBefore, lblParaAfter}) {
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(60);
+  }
+  lblLineSpacing->setMinimumWidth(160);
+  cmdLineSpacing = objectNamed(new QPushButton(QStringLiteral("&Line spacing"), this), "cmdLineSpacing");
+  cmdParagraph = objectNamed(new QPushButton(QStringLiteral("&Paragraph"), this), "cmdParagraph");
+  cmdProceed->setText(QStringLiteral("E&xecute macro"));
+  grid->addWidget(cmdLineSpacing, row, 0);
+  grid->addWidget(lblLineSpacing, row++, 1, 1, 2);
+  grid->addWidget(cmdParagraph, row, 0);
+  grid->addWidget(lblParaBefore, row, 1);
+  grid->addWidget(lblParaAfter, row++, 2);
+  grid->addWidget(chkBlackOnWhite, row++, 0, 1, 3);
+  grid->addWidget(chkSelectWholeText, row++, 0, 1, 3);
+  static const char *const kChoices[5] = {"Formatting (see above)", "Case alteration", "Outline tree of text",
+                                          "Run macro module", "Remove excess line-ends from text"};
+  for (int i = 0; i < 5; ++i) {
+    optAltD[i] = new QRadioButton(QString::fromLatin1(kChoices[i]), this);
+    optAltD[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    grid->addWidget(optAltD[i], row++, 0, 1, 3);
+    // The Alt+D choice is the key's at once.
+    connect(optAltD[i], &QRadioButton::clicked, this,
+            [i] { Host::current().setSetting(QStringLiteral("Cleaning.AltDChoice"), i); });
+  }
+  // As the other two boxes of the settings, these are kept on the click,
+  // also when the macro is then cancelled.
+  connect(chkBlackOnWhite, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.BlackOnWhite"), on ? 1 : 0); });
+  connect(chkSelectWholeText, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.SelectWholeText"), on ? 1 : 0); });
+  const auto orUnavailable = [this](std::function<void(frmFormattingMacro &)> &choose) {
+    if (choose)
+      choose(*this);
+    else
+      ShowOptionNotAvailable();
+  };
+  connect(cmdLineSpacing, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseLineSpacing); });
+  connect(cmdParagraph, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseParagraphSpacing); });
+  return row;
+}
+
+TextCleaningOptions frmFormattingMacro::shownOptions() const {
   TextCleaningOptions o;
   o.removeFields = chkRemoveFields->isChecked();
   o.oneLineEndToTwo = chkOneToTwo->isChecked();
@@ -291,7 +577,21 @@ void frmFormattingMacro::Proceed() {
   o.fontName = lblFontName->text();
   o.fontSize = cleaningNumber(lblFontSize->text());
   o.tabValue = cleaningNumber(lblTabValue->text());
-  keepCleaningOptions(o);
+  if (wordProcessorForm()) {
+    o.blackOnWhite = chkBlackOnWhite->isChecked();
+    o.selectWholeText = chkSelectWholeText->isChecked();
+    o.lineSpacingName = lblLineSpacing->text();
+    o.spaceBefore = cleaningNumber(lblParaBefore->text());
+    o.spaceAfter = cleaningNumber(lblParaAfter->text());
+  }
+  return o;
+}
+
+void frmFormattingMacro::Proceed() {
+  if (wordProcessorForm())
+    keepFormattingMacroOptions(shownOptions());
+  else
+    keepCleaningOptions(shownOptions());
   proceed = true;
   accept();
 }

@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 
 namespace vh {
 namespace {
@@ -24,6 +27,87 @@ const QStringList kRoles = {"Cleaning.RemoveFields", "Cleaning.OneLineEndToTwo",
 QTextBlock blockAt(TextControl &t, int position) {
   t.setSelStart(position);
   return t.document()->findBlock(t.editor()->textCursor().position());
+}
+
+// A long text: lines of words with a soft break in each, a field every
+// 600th line.
+void putLongText(TextControl &t, int lines) {
+  QString text;
+  for (int n = 0; n < lines; ++n)
+    text += QStringLiteral("line %1 of a long page taken from the web").arg(n) + QChar(0x2028) +
+            QStringLiteral("and its second half\n");
+  t.setText(text);
+  for (int n = 0; n < lines; n += 600) {
+    t.setSelStart(int(t.document()->findBlockByNumber(n).position()));
+    t.fieldInsert(QStringLiteral("f"));
+  }
+  t.setSelStart(0);
+}
+
+int fieldCount(TextControl &t) {
+  int n = 0;
+  for (int id = t.fieldNext(0); id != 0; id = t.fieldNext(id)) ++n;
+  return n;
+}
+
+// The window that shows the cleaning's progress, while it is open.
+QWidget *progressWindow() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmCleaningProgress") && w->isVisible()) return w;
+  return nullptr;
+}
+
+TEST(TextCleaning, ALongTextShowsItsProgressAndEscStopsItLeavingTheTextAsItWas) {
+  const struct {
+    bool pressEsc;
+    bool done;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto &c : cases) {
+    test::PromptRecorder::current().clear();
+    TextControl t;
+    putLongText(t, 3300);
+    ASSERT_GE(t.document()->characterCount(), 200000);
+    const QString before = t.document()->toHtml();
+    const int fieldsBefore = fieldCount(t);
+    bool shown = false;
+    // Runs at the cleaning's first look at the user's keys.
+    QTimer::singleShot(0, [&] {
+      QWidget *w = progressWindow();
+      shown = w != nullptr;
+      if (w && c.pressEsc) QTest::keyClick(w, Qt::Key_Escape);
+    });
+    TextCleaningOptions o;
+    o.removeFields = o.setTabs = o.removeFormatting = true;
+    o.tabValue = 720;
+    EXPECT_EQ(CleanText(t, o), c.done) << c.pressEsc;
+    EXPECT_TRUE(shown) << c.pressEsc;
+    EXPECT_EQ(progressWindow(), nullptr) << "the progress window goes with the cleaning";
+    if (c.done) {
+      EXPECT_EQ(fieldCount(t), 0);
+      EXPECT_FALSE(t.text().contains(QChar(0x2028)));
+      EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+      t.document()->undo();
+      EXPECT_EQ(t.document()->toHtml(), before) << "the cleaning is one step to undo";
+    } else {
+      EXPECT_EQ(t.document()->toHtml(), before);
+      EXPECT_EQ(fieldCount(t), fieldsBefore);
+      ASSERT_EQ(test::PromptRecorder::current().messages.size(), 1);
+      EXPECT_TRUE(test::PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("The cleaning was stopped.")));
+    }
+  }
+}
+
+TEST(TextCleaning, AShortTextShowsNoProgress) {
+  TextControl t;
+  putLongText(t, 20);
+  bool shown = true;
+  QTimer::singleShot(0, [&] { shown = progressWindow() != nullptr; });
+  TextCleaningOptions o;
+  o.removeFields = o.oneLineEndToTwo = true;
+  EXPECT_TRUE(CleanText(t, o));
+  // The timer runs only when the test's own loop does.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown);
 }
 
 TEST(TextCleaning, EveryLineEndBecomesTwoTheLastOneIncluded) {
@@ -208,3 +292,65 @@ TEST(FormattingMacroWindow, AChosenFontIsKeptAtOnceACancelledOneChangesNothing) 
 }  // namespace
 }  // namespace vh
 
+
+namespace vh {
+namespace {
+
+TEST(FormattingMacro, TheLineSpacingNameGivesPercentOrAnExactValue) {
+  struct Case {
+    const char *name;
+    int percent;  // 0: exact
+    int exact;
+  };
+  const Case cases[] = {{"Single line spacing", 100, 0},
+                        {"One and a half", 150, 0},
+                        {"Double line spacing", 200, 0},
+                        {"12 (exact pts.)", 0, 12},
+                        {"single", 0, 0}};  // small letters match no word: a number, 0
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TextControl t;
+    t.setText(QStringLiteral("a\r\nb"));
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    TextCleaningOptions o;
+    o.lineSpacing = true;
+    o.lineSpacingName = QLatin1String(c.name);
+    o.spaceBefore = 3;
+    RunFormattingMacro(t, o);
+    t.setSelStart(3);
+    if (c.percent > 0)
+      EXPECT_EQ(t.lineSpacing(), c.percent);
+    else
+      EXPECT_EQ(t.lineSpacingT(), c.exact);
+    EXPECT_EQ(t.indentT(), 150);
+    EXPECT_EQ(t.selLength(), 0);
+    EXPECT_EQ(t.selStart(), 3);
+  }
+}
+
+TEST(FormattingMacro, FieldsGoFromTheCaretOnWhenNothingIsSelectedTheirWordsPlain) {
+  TextControl t;
+  t.setText(QStringLiteral("one two three"));
+  for (const int at : {0, 8}) {
+    t.setSelStart(at);
+    t.setSelLength(0);
+    const int id = t.fieldInsert(QStringLiteral("F"));
+    ASSERT_GT(id, 0);
+  }
+  const int first = t.fieldNext(0);
+  t.setSelStart(4);
+  t.setSelLength(0);
+  TextCleaningOptions o;
+  o.removeFields = true;
+  RunFormattingMacro(t, o);
+  // The field before the caret stays; the one after it went, its word kept.
+  EXPECT_EQ(t.fieldNext(0), first);
+  t.setFieldCurrent(first);
+  EXPECT_EQ(t.fieldNext(first), 0);
+  EXPECT_EQ(t.text().count(QLatin1Char('F')), 2);
+  EXPECT_EQ(t.selStart(), 4);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,4 +1,6 @@
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/find_replace_window.h"
+#include "common/core/click_options.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,12 +11,15 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -25,6 +30,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -69,6 +75,17 @@ QVariant kept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
 }
 
+// The current paragraph's tab stops; a paragraph without stops of its own
+// has the half-inch ones, 720 to 10080 twips.
+QList<int> rulerTabStops(const TextControl &text) {
+  QList<int> stops = text.tabPos();
+  if (std::none_of(stops.begin(), stops.end(), [](int t) { return t > 0; })) {
+    stops.clear();
+    for (int i = 1; i <= 14; ++i) stops << 720 * i;
+  }
+  return stops;
+}
+
 // The ruler above the text: inches with eighth ticks and the current
 // paragraph's tab stops in red.
 class Ruler : public QWidget {
@@ -100,7 +117,7 @@ class Ruler : public QWidget {
       p.drawLine(QPointF(x, 0), QPointF(x, tick / 2.0));
     }
     window_.FirstTabStop = 0;
-    for (const int t : window_.ThisTextCtrl->tabPos()) {
+    for (const int t : rulerTabStops(*window_.ThisTextCtrl)) {
       if (t <= 0) continue;
       if (window_.FirstTabStop == 0) window_.FirstTabStop = t;
       const int x = twipsToPixels(t);
@@ -305,6 +322,19 @@ void frm_RTF_ASC::buildWindow() {
   staStatusBar->setSizeGripEnabled(false);
   staStatusBar->setToolTip(QStringLiteral("Current directory"));
   staStatusBar->showMessage(QDir::toNativeSeparators(QDir::currentPath()));
+  panelTime = objectNamed(new QLabel(staStatusBar), "time");
+  panelDate = objectNamed(new QLabel(staStatusBar), "date");
+  staStatusBar->addPermanentWidget(panelTime);
+  staStatusBar->addPermanentWidget(panelDate);
+  auto showClock = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panelTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
+    panelDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  showClock();
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, showClock);
+  clock->start(20000);
   layout->addWidget(staStatusBar);
 
   connect(ThisTextCtrl, &TextControl::KeyDown, this, &frm_RTF_ASC::textKeyDown);
@@ -457,34 +487,11 @@ void frm_RTF_ASC::buildMenus() {
 
 void frm_RTF_ASC::buildPopup() {
   // The "Text" menu of the click options: each entry leaves its number.
-  mnuEditorPopup = new QMenu(QStringLiteral("Text"), this);
-  mnuEditorPopup->setObjectName(QStringLiteral("MnuEditor"));
-  auto entry = [this](QMenu *menu, const QString &caption, int number) {
-    QAction *a = menu->addAction(caption);
-    connect(a, &QAction::triggered, this, [this, number] { ClickChoice = number; });
-  };
-  entry(mnuEditorPopup, QStringLiteral("Open file   ( Ctrl-O )"), 1);
-  entry(mnuEditorPopup, QStringLiteral("New file   ( Ctrl-N )"), 2);
-  entry(mnuEditorPopup, QStringLiteral("Save text  ( Ctrl-S )"), 3);
-  entry(mnuEditorPopup, QStringLiteral("Save as...   ( F10 )"), 4);
-  entry(mnuEditorPopup, QStringLiteral("Font selection    ( Ctrl-1 )"), 14);
-  QMenu *find = mnuEditorPopup->addMenu(QStringLiteral("Find/replace"));
-  entry(find, QStringLiteral("Find a string  ( Ctrl-F )"), 6);
-  entry(find, QStringLiteral("Replace strings  ( Ctrl-R )"), 7);
-  entry(find, QStringLiteral("Undo last step   ( Ctrl-Z )"), 5);
-  QMenu *copy = mnuEditorPopup->addMenu(QStringLiteral("Copy/move text"));
-  entry(copy, QStringLiteral("Select all   ( Ctrl-A )"), 8);
-  entry(copy, QStringLiteral("Copy text    ( Ctrl-C )"), 9);
-  entry(copy, QStringLiteral("Cut text   ( Ctrl-X )"), 10);
-  entry(copy, QStringLiteral("Paste text   ( Ctrl-V )"), 11);
-  entry(copy, QStringLiteral("Windows clipboard  ( Ctrl-Alt-V )"), 12);
-  entry(copy, QStringLiteral("Cumulative clipboard  ( Ctrl-Y )"), 13);
-  entry(mnuEditorPopup, QStringLiteral("Exit text editor   ( Alt-F4 )"), 15);
+  mnuEditorPopup = frmClickOptions::build(editorClickMenu(), this).release();
 }
 
 void frm_RTF_ASC::ShowContextMenu(const QPoint &globalPos) {
-  ClickChoice = 0;
-  mnuEditorPopup->exec(globalPos);
+  ClickChoice = frmClickOptions::popup(*mnuEditorPopup, globalPos);
   RunContextChoice(ClickChoice);
 }
 
@@ -620,11 +627,17 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 
 bool frm_RTF_ASC::SaveCurrentFile() {
   // A text without a name is given one, never left unsaved without a word.
-  if (FilePath.isEmpty() || FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  // Only the new text's own name counts: a file whose name holds
+  // "Untitled" is written like any other.
+  if (FilePath.isEmpty() || FilePath == kUntitled) return SaveAs();
   if (!readWhole_) {
     msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
+  return writeCurrentFile();
+}
+
+bool frm_RTF_ASC::writeCurrentFile() {
   for (QPushButton *b : picUpperBar->findChildren<QPushButton *>()) b->hide();
   lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
   lblFileName->show();
@@ -665,7 +678,7 @@ bool frm_RTF_ASC::SaveAs() {
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
   setWindowTitle(FilePath);
-  const bool saved = SaveCurrentFile();
+  const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
@@ -690,7 +703,12 @@ bool frm_RTF_ASC::AskSaveChanges() {
       SaveAs();
       break;
     case closedecision::DirectSave:
-      SaveCurrentFile();
+      // The closing box's direct save never writes a text whose caption
+      // names it untitled: that one is given a name first.
+      if (windowTitle().contains(QLatin1String("Untitled")))
+        SaveAs();
+      else
+        SaveCurrentFile();
       break;
     default:  // no save, a draft saved
       focusText();
@@ -843,7 +861,7 @@ void frm_RTF_ASC::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_ASC::colourButtons() {
   const long colour = long(kept("TextEditor.ButtonColour", -1).toLongLong());
-  if (colour < 0 || kept("DisplayButtonsInColour", 0).toInt() != 1 || kept("Windows1011Style", 0).toInt() == 1) return;
+  if (colour < 0 || kept("UseButtonColours", 0).toInt() != 1 || kept("Windows10Style", 0).toInt() == 1) return;
   const std::optional<QColor> c = resolveColourValue(colour);
   if (!c) return;
   for (QWidget *w : QList<QWidget *>{this, picUpperBar}) {
@@ -1003,17 +1021,34 @@ void frm_RTF_ASC::AddSelectionToWordList() {
 }
 
 void frm_RTF_ASC::FindCommand() {
-  FindReplaceDialog::run(*ThisTextCtrl, this);
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
+  // The search text is the first line of the selection; without one the
+  // string of the last find in this run.
+  QString first = ThisTextCtrl->selText();
+  qsizetype end = 0;
+  while (end < first.size() && first[end] != QLatin1Char('\r') && first[end] != QLatin1Char('\n') &&
+         first[end] != QChar::ParagraphSeparator && first[end] != QChar::LineSeparator)
+    ++end;
+  first.truncate(end);
+  if (!first.isEmpty()) findDialogState().lastFindString = first;
+  FindDialogForm form;
+  form.proposeSelection = false;
+  frmFindString::showFor(findTargetOf(ThisTextCtrl), this, form);
   focusText();
 }
 
 void frm_RTF_ASC::Replace() {
   const int caret = ThisTextCtrl->selStart();
   const bool changed = ThisTextCtrl->dataChanged();
-  ThisTextCtrl->setDataChanged(false);
-  FindReplaceDialog::run(*ThisTextCtrl, this);
-  const bool replaced = ThisTextCtrl->dataChanged();
-  if (changed) ThisTextCtrl->setDataChanged(true);
+  // The selection is the search text; without one the last search text of
+  // the window's finds and replaces, which the replace keeps for the next time.
+  QString &last = findDialogState().lastFindString;
+  QString find = ThisTextCtrl->selText();
+  if (find.isEmpty()) find = last.isEmpty() ? findReplaceState().LastFindText : last;
+  find = find.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+  const bool replaced = frmFindReplace::showModal(ThisTextCtrl->editor(), find, this);
+  if (!findReplaceState().LastFindText.isEmpty()) last = findReplaceState().LastFindText;
+  if (changed || replaced) ThisTextCtrl->setDataChanged(true);
   if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     ThisTextCtrl->setSelStart(caret);
   focusText();
@@ -1064,14 +1099,48 @@ void frm_RTF_ASC::Fonts() {
   Host &host = Host::current();
   TextControl &t = *ThisTextCtrl;
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
-  host.setValue(QStringLiteral("QuickFontName"), t.fontName());
-  host.setValue(QStringLiteral("QuickFontSize"), QString::number(t.fontSize()));
+  const int base = t.baseLine();
+  host.setValue(QStringLiteral("FontStyleFlags"),
+                QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                             t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  // The window's "Set to zero", symbols and shapes act on this text.
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.DialogResult = 0;
   host.showQuickFontDialog();
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
+    focusText();
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (!name.isEmpty()) t.setFontName(name);
     if (size > 0) t.setFontSize(size);
+    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (attr == 1) {
+      ResetSelectionAttributes();
+    } else {
+      if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+        if (host.value(QStringLiteral("UseThisColour")).toInt() == 1)
+          t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
+        const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+        auto flag = [&](int i) { return flags.value(i).toInt() == 1 ? 1 : 0; };
+        t.setFontBold(flag(0));
+        t.setFontItalic(flag(1));
+        t.setFontUnderline(flag(2));
+        t.setFontStrikethru(flag(3));
+        const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
+        if (flag(4) == 1) t.setBaseLine(offset);
+        if (flag(5) == 1) t.setBaseLine(-offset);
+      }
+      if (attr == 2) t.setSelText(t.selText().toUpper());
+      if (attr == 3) t.setSelText(t.selText().toLower());
+      if (attr == 4) {
+        const int start = t.selStart();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        t.setSelText(TitleCaseText(t.selText(), before));
+      }
+      if (attr == 5) DoSmallCaps();
+    }
     TextChanged = true;
   }
   ClearFontStyleFlags();
@@ -1231,6 +1300,12 @@ void frm_RTF_ASC::Bullets() {
     t.setIndentL(0);
   } else {
     t.setListStyle(TextControl::ListBullet);
+    FirstTabStop = 0;
+    for (const int stop : rulerTabStops(t))
+      if (stop > 0) {
+        FirstTabStop = stop;
+        break;
+      }
     if (FirstTabStop > 0) {
       t.setIndentL(FirstTabStop);
       t.setIndentFL(-FirstTabStop);

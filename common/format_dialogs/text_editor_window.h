@@ -11,7 +11,8 @@
 // "EditorSource" (1 while the window is open); "AppendFlag" and
 // "AppendPosition" (1 top, 2 end: the clipboard's text goes there at the
 // first activation).  Kept values: "TextEditor" place, "TextEditor.FontName",
-// "TextEditor.FontSize", "TextEditor.ButtonColour" (-1 none),
+// "TextEditor.FontSize", "TextEditor.ButtonColour" (-1 none; painted while
+// "UseButtonColours" is 1 and "Windows10Style" is not),
 // "ShowInfoAfterSave", "IndentStep" (inches), "ExitMarkerText",
 // "UseLegacyBrowser", "F1TopicalNotes".
 // Host hooks: "AddToRecentFiles" (shared window on host value
@@ -137,6 +138,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   QWidget *picUpperBar = nullptr, *picToolbar = nullptr, *picRuler = nullptr;
   QLabel *lblFileAndPath = nullptr, *lblFileName = nullptr, *lblLeftMargin = nullptr;
   QStatusBar *staStatusBar = nullptr;
+  // The status bar's "time" and "date" panels beside its current directory.
+  QLabel *panelTime = nullptr, *panelDate = nullptr;
   QPushButton *cmdFileNewButton, *cmdOpenFile, *cmdFileSaveButton, *cmdSaveAs, *cmdFileInfo, *cmdExitProg, *cmdClip,
       *cmdViewAndPaste, *cmdWordList, *cmdFind, *cmdReplace, *cmdZoomIn, *cmdZoomOut, *cmdStructure, *cmdFont,
       *cmdTable, *cmdSymbols, *cmdTimeDate, *cmdCalc, *cmdTimeAndDate, *cmdCentreOnScreen, *cmdSmallExplorer;
@@ -167,6 +170,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void textKeyPress(int &charCode);
   void textError(int number, const QString &description);
   bool readInto(const QString &path);
+  // Writes the text under FilePath, whole or not at all.
+  bool writeCurrentFile();
   void showFileNameLine();
   void applyDefaultFont();
   void addToRecentFiles(const QString &path);

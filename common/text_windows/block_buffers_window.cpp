@@ -56,16 +56,21 @@ QString blockBufferKeysText() {
 }
 
 void StoreInBlockBuffer(TextControl &document) {
+  StoreInBlockBuffer(document, [] { frmBlockBuffs::showModeless(Host::current().mainWindow()); });
+}
+
+void StoreInBlockBuffer(TextControl &document, const std::function<void()> &openWindow) {
   if (document.selLength() == 0) return;
   BlockBufferState &s = blockBuffers();
   const QByteArray rtf = document.rtfSelText();
   const int n = s.next;
   s.text[size_t(n)] = rtf;
+  // The counter moves on first: a window opened modal holds the call.
+  s.next = (n + 1) % 4;
   if (frmBlockBuffs *w = frmBlockBuffs::loaded())
     w->cmdTextBox[n]->setRtfSelText(rtf);
-  else
-    frmBlockBuffs::showModeless(Host::current().mainWindow());
-  s.next = (n + 1) % 4;
+  else if (openWindow)
+    openWindow();
 }
 
 frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {

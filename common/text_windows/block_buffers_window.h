@@ -34,6 +34,9 @@ void setBlockBufferDocument(std::function<TextControl *()> document);
 // into its box while the window is open, which otherwise opens beside the
 // main window).  An empty selection stores nothing.
 void StoreInBlockBuffer(TextControl &document);
+// The same, with the caller opening the window when it is not open (a
+// program whose windows come modal while a modal panel is up).
+void StoreInBlockBuffer(TextControl &document, const std::function<void()> &openWindow);
 // The lines of the key help.
 QString blockBufferKeysText();
 

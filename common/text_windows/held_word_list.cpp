@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstring>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/core/control_helpers.h"
@@ -26,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 
@@ -85,29 +88,55 @@ QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(
 
 void sortHeldEntries(QStringList &entries) {
   // Each entry's case-folded form is made once, as bytes that compare in
-  // the order of their characters, not at every comparison; its first
-  // eight bytes, read as one number, decide most comparisons without
+  // the order of their characters, not at every comparison, and all of
+  // them go into one buffer rather than one allocation each; an entry's
+  // first eight bytes, read as one number, decide most comparisons without
   // reaching the bytes themselves.
   struct Keyed {
     quint64 prefix;
-    QByteArray key;
-    qsizetype index;
+    qsizetype offset, size, index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(size_t(entries.size()));
+  std::string keys;
+  qsizetype total = 0;
+  for (const QString &e : entries) total += e.size();
+  keys.reserve(size_t(total) + 16);
   for (qsizetype i = 0; i < entries.size(); ++i) {
-    QByteArray key = entries[i].toCaseFolded().toUtf8();
+    const QString &e = entries[i];
+    const qsizetype offset = qsizetype(keys.size());
+    bool ascii = true;
+    for (const QChar c : e)
+      if (c.unicode() >= 0x80) {
+        ascii = false;
+        break;
+      }
+    if (ascii) {
+      // Folding ASCII is lower-casing its letters; the UTF-8 of ASCII is
+      // the characters themselves.
+      for (const QChar c : e) {
+        const char b = char(c.unicode());
+        keys.push_back(b >= 'A' && b <= 'Z' ? char(b + ('a' - 'A')) : b);
+      }
+    } else {
+      const QByteArray folded = e.toCaseFolded().toUtf8();
+      keys.append(folded.constData(), size_t(folded.size()));
+    }
+    const qsizetype size = qsizetype(keys.size()) - offset;
     quint64 prefix = 0;
-    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? uchar(key[b]) : 0u);
-    keyed.push_back({prefix, std::move(key), i});
+    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < size ? uchar(keys[size_t(offset + b)]) : 0u);
+    keyed.push_back({prefix, offset, size, i});
   }
+  const char *base = keys.data();
   // Equal keys keep their order through the index, which makes the sort
   // stable without a merge's copies.
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+  std::sort(keyed.begin(), keyed.end(), [base](const Keyed &a, const Keyed &b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
-    if (c != 0) return c < 0;
-    if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    if (a.size > 8 && b.size > 8) {
+      const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, size_t(std::min(a.size, b.size) - 8));
+      if (c != 0) return c < 0;
+    }
+    if (a.size != b.size) return a.size < b.size;
     return a.index < b.index;
   });
   QStringList sorted;
@@ -165,8 +194,14 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     if (!key.isEmpty()) a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    return a;
   };
-  if (hooks_.programMenus) {
+  if (hooks_.fullWindow || hooks_.programMenus) {
+    // The programs' own forms share their three menus; the text database's
+    // differs in the find command's name, the move keys, the scratchpad
+    // and file scanner in place of the text editor and small explorer, and
+    // its further keys.
+    const bool cabinet = hooks_.programMenus;
     menu = menuBar->addMenu(QStringLiteral("&File"));
     add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
     add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
@@ -175,12 +210,12 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
         &frmHoldWordList::mnuAppend_Click);
     add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
     add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
-    QAction *leave = menu->addAction(QStringLiteral("E&xit"));
-    leave->setObjectName(QStringLiteral("mnuCancel"));
-    connect(leave, &QAction::triggered, this, &QDialog::close);
+    QAction *quit = menu->addAction(QStringLiteral("E&xit"));
+    quit->setObjectName(QStringLiteral("mnuCancel"));
+    connect(quit, &QAction::triggered, this, &QDialog::close);
     menu = menuBar->addMenu(QStringLiteral("&Edit"));
     add("mnuInsert", QStringLiteral("&Copy to text"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
-    add("mnuFindString", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5),
+    add(cabinet ? "mnuFindString" : "mnuFind", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5),
         &frmHoldWordList::mnuFindString_Click);
     add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F2), &frmHoldWordList::mnuEdit_Click);
     add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F2), &frmHoldWordList::mnuEntry_Click);
@@ -189,28 +224,40 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
         &frmHoldWordList::mnuSelectAll_Click);
     add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
     add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
-    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(Qt::ALT | Qt::Key_U),
+    // The word processor's window takes its move keys in keyPressEvent.
+    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), cabinet ? QKeySequence(Qt::ALT | Qt::Key_U) : QKeySequence(),
         &frmHoldWordList::mnuMoveUp_Click);
-    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(Qt::ALT | Qt::Key_D),
-        &frmHoldWordList::mnuMoveDown_Click);
+    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"),
+        cabinet ? QKeySequence(Qt::ALT | Qt::Key_D) : QKeySequence(), &frmHoldWordList::mnuMoveDown_Click);
     menu = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-    add("mnuScratchpad", QStringLiteral("Load &Scratchpad"), QKeySequence(Qt::CTRL | Qt::Key_J),
-        &frmHoldWordList::mnuScratchpad_Click);
+    if (cabinet)
+      add("mnuScratchpad", QStringLiteral("Load &Scratchpad"), QKeySequence(Qt::CTRL | Qt::Key_J),
+          &frmHoldWordList::mnuScratchpad_Click);
+    else
+      add("mnuTextEditor", QStringLiteral("Text &editor"), QKeySequence(Qt::CTRL | Qt::Key_E),
+          &frmHoldWordList::mnuScratchpad_Click);
     add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
-    QAction *scanner = menu->addAction(QStringLiteral("File &Scanner"));
-    scanner->setObjectName(QStringLiteral("mnuMini"));
-    scanner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QAction *scanner = menu->addAction(cabinet ? QStringLiteral("File &Scanner") : QStringLiteral("&Small explorer"));
+    scanner->setObjectName(cabinet ? QStringLiteral("mnuMini") : QStringLiteral("mnuSmallExplorer"));
+    scanner->setShortcut(cabinet ? QKeySequence(Qt::CTRL | Qt::Key_F1) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
     scanner->setShortcutContext(Qt::WindowShortcut);
     connect(scanner, &QAction::triggered, this, [this] {
       if (hooks_.fileScanner) hooks_.fileScanner();
+      else RunSmallExplorer(activeFolder());
     });
     QAction *explorer = menu->addAction(QStringLiteral("&Windows Explorer"));
     explorer->setObjectName(QStringLiteral("mnuExplorer"));
-    explorer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)});
+    if (cabinet)
+      explorer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)});
+    else
+      explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
     explorer->setShortcutContext(Qt::WindowShortcut);
     connect(explorer, &QAction::triggered, this, [this] {
       if (hooks_.explore) hooks_.explore();
+      else ExploreFolder(activeFolder(), this);
     });
+  }
+  if (hooks_.programMenus) {
     // The list's further keys: an item also moves with Shift or Ctrl
     // beside Alt, Ctrl+Alt+D toggles the desktop (before any move), Alt+B
     // starts the user's browser and Ctrl+Alt+F5 the webmail page.
@@ -234,7 +281,8 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     key("keyBrowser", QKeySequence(Qt::ALT | Qt::Key_B),
         [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
     key("keyWebmail", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
-  } else {
+  }
+  if (!hooks_.fullWindow && !hooks_.programMenus) {
   menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
   add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
@@ -302,6 +350,14 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
       b->setText(b->text().remove(QLatin1Char('&')));
       b->setToolTip(QLatin1String(tip));
     }
+  }
+  if (hooks_.fullWindow) {
+    cmdOk->setText(QStringLiteral("&Copy to text"));
+    cmdFind = button("cmdFind", QStringLiteral("&Find string in text"), &frmHoldWordList::mnuFindString_Click, 3, 0);
+    cmdAppendToFile =
+        button("cmdAppendToFile", QStringLiteral("Append items to &file"), &frmHoldWordList::mnuAppend_Click, 3, 1);
+    cmdInfo = button("cmdInfo", QStringLiteral("&Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
+    cmdNewList = button("cmdNewList", QStringLiteral("&New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
   }
   // Never so narrow that a button's caption is cut, whatever font the
   // system gives the buttons.
@@ -476,10 +532,16 @@ void frmHoldWordList::mnuSelectAll_Click() {
 void frmHoldWordList::mnuClip_Click() {
   QString text;
   for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
-  // The program's form leaves the clipboard alone when nothing is chosen.
-  if (text.isEmpty() && hooks_.programMenus) return;
+  // The programs' own forms leave the clipboard alone when nothing is
+  // chosen; the word processor's shows what went there in its clipboard
+  // viewer.
+  if (text.isEmpty() && (hooks_.programMenus || hooks_.fullWindow)) return;
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
+  if (hooks_.fullWindow) {
+    Host::current().showClipboardViewer();
+    return;
+  }
   if (!text.isEmpty())
     msgBox(hooks_.programMenus
                ? QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")
@@ -488,30 +550,42 @@ void frmHoldWordList::mnuClip_Click() {
 }
 
 void frmHoldWordList::mnuFindString_Click() {
-  QListWidgetItem *current = lstWordList->currentItem();
-  const QString s = current ? current->text() : QString();
-  if (s.isEmpty() || !hooks_.findInText) return;
-  if (hooks_.findInText(s)) return;
-  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + s + QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
-             mb::YesNo | mb::Question, QString(), this) == mb::Yes &&
-      hooks_.textToTop) {
-    hooks_.textToTop();
-    lstWordList->setFocus();
-  }
+  QListWidgetItem *item = lstWordList->currentItem();
+  const QString sought = item ? item->text() : QString();
+  TextControl *doc = hooks_.activeText ? hooks_.activeText() : nullptr;
+  if (sought.isEmpty() || !doc) return;
+  // Forward from the selection's end; no find leaves the caret there with
+  // nothing selected.
+  doc->setSelStart(doc->selStart() + doc->selLength());
+  doc->setSelLength(0);
+  if (doc->find(sought, doc->selStart(), 0) >= 0) return;
+  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + sought +
+                 QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return;
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  doc->editor()->ensureCursorVisible();
+  lstWordList->setFocus();
 }
 
 void frmHoldWordList::mnuScratchpad_Click() {
-  const QStringList items = selectedEntries();
-  if (items.isEmpty()) return;
-  const int answer = msgBox(QStringLiteral("Load Workbench with ") + QString::number(items.size()) +
+  const QStringList selected = selectedEntries();
+  if (selected.isEmpty()) return;
+  // The text database calls its scratchpad the workbench.
+  const int answer = msgBox(QStringLiteral("Load ") +
+                                (hooks_.programMenus ? QStringLiteral("Workbench") : QStringLiteral("Scratchpad")) +
+                                QStringLiteral(" with ") + QString::number(selected.size()) +
                                 QStringLiteral(" items in Windows clipboard ?"),
                             mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer != mb::Yes && answer != mb::No) return;
   if (answer == mb::Yes) {
     QString text;
-    for (const QString &e : items) text += e + QStringLiteral("\r\n");
+    for (const QString &e : selected) text += e + QStringLiteral("\r\n");
+    QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(text);
   }
-  if ((answer == mb::Yes || answer == mb::No) && hooks_.scratchpad) hooks_.scratchpad();
+  RunTextEditor();
 }
 
 void frmHoldWordList::mnuSort_Click() {
@@ -656,9 +730,31 @@ void frmHoldWordList::mnuMoveDown_Click() {
   storeEntries();
 }
 
+QString frmHoldWordList::activeFolder() const {
+  return hooks_.activeTextFolder ? hooks_.activeTextFolder() : Host::current().activeDocumentFolder();
+}
+
 void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
   const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   const int key = event->key();
+  if (hooks_.fullWindow) {
+    const bool alt = mods & Qt::AltModifier, ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == Qt::Key_U && (alt || ctrlShift)) return mnuMoveUp_Click();
+    if (key == Qt::Key_D && (alt || ctrlShift)) return mnuMoveDown_Click();
+    if (key == Qt::Key_B && mods == Qt::AltModifier) {
+      const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+      if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+      return;
+    }
+    if (key == Qt::Key_F5 && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      OpenWebmail();
+      return;
+    }
+    if (key == Qt::Key_X && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      ExploreFolder(activeFolder(), this);
+      return;
+    }
+  }
   QWidget *m = hooks_.mainWindow;
   if (m && (key == Qt::Key_L || key == Qt::Key_R) && (mods & Qt::ControlModifier)) {
     const int mode = (mods & Qt::ShiftModifier) ? 0 : 1;

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace vh {
 
+class TextControl;
+
 struct HeldWordListState {
   QStringList entries;
   QString path;       // the list file; empty: not yet saved
@@ -69,21 +71,22 @@ struct HeldWordListHooks {
   // Asks for a list file (title, proposed path, save?); "" when cancelled.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   QWidget *mainWindow = nullptr;
-  // The program form: the commands in three menus ("&File", "&Edit",
-  // "&Miscellaneous") under the program's captions and keys, with its
-  // commands on the texts and programs round the list below.
+  // The word processor's full window: its "&File", "&Edit" and
+  // "&Miscellaneous" menus and keys, "&Find string in text" in the active
+  // text, "Text &editor", the explorers and the clipboard viewer after
+  // "&To clipboard".
+  bool fullWindow = false;
+  // The text database's form of the same three menus under its captions
+  // and keys: "Load &Scratchpad", "File &Scanner", its further keys and
+  // buttons known by their tips.
   bool programMenus = false;
-  // "&Find string in text" (F5): the entry found from the text's caret on,
-  // selected there; false when there is no (further) find.
-  std::function<bool(const QString &)> findInText;
-  // Its "Goto beginning of text?" answered Yes.
-  std::function<void()> textToTop;
-  // "&Windows Explorer" (Ctrl+Shift+F9, Ctrl+Alt+X): the folder of the
-  // program's active document.
+  // The text "&Find string in text" (F5) searches from its caret on.
+  std::function<TextControl *()> activeText;
+  std::function<QString()> activeTextFolder;
+  // "&Windows Explorer" in place of the active text's folder, and "File
+  // &Scanner" in place of the small explorer there.
   std::function<void()> explore;
-  // "File &Scanner" (Ctrl+F1) and "Load &Scratchpad" (Ctrl+J).
   std::function<void()> fileScanner;
-  std::function<void()> scratchpad;
 };
 
 // The list as a text window asks for it through the host: the lines
@@ -104,6 +107,8 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   QListWidget *lstWordList;
   QPushButton *cmdOk, *cmdClear, *cmdLoad, *cmdSelectAll, *cmdSort, *cmdAutoSave, *cmdEntry, *cmdEdit, *cmdCancel,
       *cmdClip, *cmdSave, *cmdFont;
+  // The full window's further buttons (null in the list-box window).
+  QPushButton *cmdFind = nullptr, *cmdAppendToFile = nullptr, *cmdInfo = nullptr, *cmdNewList = nullptr;
 
   void mnuInsert_Click();
   void mnuEdit_Click();
@@ -137,6 +142,7 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
 
  private:
   void storeEntries();
+  QString activeFolder() const;
   QStringList selectedEntries() const;
   // The entries of a list file, or nullopt (said, and the file kept from
   // writes) for one that cannot be read or is not a list of lines.

@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes to the word list's reader of list files: every
 // entry it takes is one the list keeps (no line break, not a comment), and
 // what the list writes of its entries reads back as the same entries; a
-// sort keeps them all.
+// sort keeps them all, in the order of their folded characters.
 
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   QStringList sorted = entries;
   vh::sortHeldEntries(sorted);
   if (sorted.size() != entries.size()) abort();
+  // The order is the folded characters' order, equal entries as they came.
+  QStringList expected = entries;
+  std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+    return a.toCaseFolded().toUtf8() < b.toCaseFolded().toUtf8();
+  });
+  if (sorted != expected) abort();
   // Lines handed over join the list only where the file would keep them.
   QStringList joined;
   vh::addWaitingLines(joined, QString::fromLatin1(bytes));

@@ -32,6 +32,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/find_replace_window.h"
 
 namespace vh {
 
@@ -318,31 +319,12 @@ void MacroFrame::mnuSave_Click() {
 }
 
 void MacroFrame::cmdFind_Click() {
-  // The suite's find/replace dialog works on a text control: the box on
-  // show is lent to one for the dialog's time and takes its text back.
   QPlainTextEdit *box = txtMacroExecution->isVisible() ? txtMacroExecution : txtMacro;
-  TextControl control;
-  QString text = box->toPlainText();
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  control.setText(text);
-  const QTextCursor cursor = box->textCursor();
-  const auto crlfPosition = [&](int plain) { return plain + box->document()->findBlock(plain).blockNumber(); };
-  control.setSelStart(crlfPosition(cursor.selectionStart()));
-  control.setSelLength(crlfPosition(cursor.selectionEnd()) - crlfPosition(cursor.selectionStart()));
-  FindReplaceDialog::run(control, this);
-  QString after = control.text();
-  after.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const auto plainPosition = [&](int crlf) { return int(control.text().left(crlf).remove(QLatin1Char('\r')).size()); };
-  const int start = plainPosition(control.selStart()), end = plainPosition(control.selStart() + control.selLength());
-  if (!box->isReadOnly() && after != box->toPlainText()) {
-    QTextCursor all(box->document());
-    all.select(QTextCursor::Document);
-    all.insertText(after);  // one undo step
-  }
-  QTextCursor place(box->document());
-  place.setPosition(std::min(start, int(box->toPlainText().size())));
-  place.setPosition(std::min(end, int(box->toPlainText().size())), QTextCursor::KeepAnchor);
-  box->setTextCursor(place);
+  QString find = box->textCursor().selectedText();
+  if (find.isEmpty()) find = findReplaceState().LastFindText;
+  // The find box holds one line: a selection over lines gives its first.
+  find = find.section(QChar::ParagraphSeparator, 0, 0);
+  frmFindReplace::showModal(box, find, this);
   txtMacro->setFocus();
 }
 

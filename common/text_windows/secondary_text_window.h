@@ -95,6 +95,13 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
 // Opens the contents window of the link field at the caret; false when the
 // caret is in no link field.
 bool openFieldLinkAtCaret(TextControl &text);
+// The field at the caret in the host's field editor ("FieldEditor"), which
+// writes it back; "Cursor not within a field." when there is none.  True
+// when the editor was shown.
+bool EditFieldAtCaret(TextControl &text);
+// A new field from the field editor in place of the selection (a blank at
+// its end stays outside), in one undo step; true when one was made.
+bool InsertFieldAtSelection(TextControl &text, QWidget *owner);
 
 // --- Pieces the text windows of the programs are built from ---
 
@@ -142,6 +149,10 @@ void setTextWindowPrinter(TextWindowPrinter printer);
 // a tool without a handler says the option is not available.
 void setTextWindowTool(const QString &name, TextWindowPrinter handler);  // empty removes it
 void runTextWindowTool(const QString &name, frm_RTF_HTM &window);
+bool hasTextWindowTool(const QString &name);
+// Gives the window's text the right button's "Text" menu of the click
+// options: the number chosen runs the window's own command for it.
+void installTextWindowClickMenu();
 // A program's own form of the window, chosen by the host value
 // "TextWindowForm" naming it: the builder gives the window its menus and
 // picks its tool buttons in place of the suite's.
@@ -251,6 +262,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
+  // The command the "Text" menu's number stands for (0: nothing chosen).
+  void RunClickChoice(int choice);
   void ParagraphFormatting();
   void BulletsAndNumbering();
   void PageSetup();

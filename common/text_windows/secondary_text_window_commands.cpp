@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/core/click_options.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -45,7 +47,56 @@ QString folderOf(const QString &path) {
   return slash < 0 ? QString() : path.left(std::max<qsizetype>(slash, 1));
 }
 
+// The right button over the text: the program's "Text" menu in place of
+// the text's own.
+class RightClickMenu : public QObject {
+ public:
+  RightClickMenu(frm_RTF_HTM &window, QObject *parent) : QObject(parent), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::ContextMenu) return true;
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      runTextWindowTool(QStringLiteral("ClickMenu"), window_);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frm_RTF_HTM &window_;
+};
+
 }  // namespace
+
+void installTextWindowClickMenu() {
+  setTextWindowTool(QStringLiteral("ClickMenu"), [](frm_RTF_HTM &window) {
+    window.RunClickChoice(frmClickOptions::popup(editorClickMenu(), &window));
+  });
+}
+
+void frm_RTF_HTM::RunClickChoice(int choice) {
+  TextControl &t = *ThisTextCtrl;
+  switch (choice) {
+    case 1: return OpenTextFile();
+    case 2: return NewText();
+    case 3: Save(); return;
+    case 4: SaveAs(); return;
+    case 5: t.undo(); break;
+    case 6: return FindString();
+    case 7: return FindAndReplace();
+    case 8: t.selectAll(); break;
+    case 9: t.copy(); break;
+    case 10: t.cut(); break;
+    case 11: t.paste(); break;
+    case 12: return CopyPaste();
+    case 13: return CumulativeClipboard();
+    case 14: return FontsCommand();
+    case 15: close(); return;
+    default: return;
+  }
+  focusText();
+}
 
 bool IsDelimiterCode(QChar c, const QString &punctuation) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
@@ -94,6 +145,13 @@ void frm_RTF_HTM::buildMenus() {
   mnuSave = item(file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), [this] { Save(); });
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as... "), QKeySequence(QStringLiteral("Ctrl+F12")), [this] { SaveAs(); });
   mnuInfo = item(file, QStringLiteral("&Info on file"), QKeySequence(QStringLiteral("Ctrl+I")), [this] { InfoOnFile(); });
+  // Only the programs that preview and print the window's text here have
+  // the command.
+  if (hasTextWindowTool(QStringLiteral("PrintPreview")))
+    item(file, QStringLiteral("&Print text"), QKeySequence(QStringLiteral("Ctrl+P")), [this] {
+      runTextWindowTool(QStringLiteral("PrintPreview"), *this);
+      focusText();
+    });
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QKeySequence(), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
@@ -168,6 +226,12 @@ void frm_RTF_HTM::buildMenus() {
   item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
   item(misc, QStringLiteral("List &all fields    ( Ctrl-Insert )"), QKeySequence(QStringLiteral("Ctrl+Insert")),
        [this] { ListAllFields(); });
+  // Only the programs that carry the spell checker have the command.
+  if (hasTextWindowTool(QStringLiteral("SpellCheck")))
+    item(misc, QStringLiteral("Spell chec&ker"), QKeySequence(), [this] {
+      runTextWindowTool(QStringLiteral("SpellCheck"), *this);
+      focusText();
+    });
   misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
   item(misc, QStringLiteral("Show time and date"), QKeySequence(QStringLiteral("F11")), hostCall(&Host::showClock));
@@ -182,6 +246,12 @@ void frm_RTF_HTM::buildMenus() {
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
   InstallFieldTips();
+  // A program with the click options pops their "Text" menu on a right
+  // click; the others keep the text's own menu.
+  if (hasTextWindowTool(QStringLiteral("ClickMenu"))) {
+    QWidget *viewport = ThisTextCtrl->editor()->viewport();
+    viewport->installEventFilter(new RightClickMenu(*this, viewport));
+  }
 }
 
 // --- Commands -------------------------------------------------------------

@@ -184,6 +184,8 @@ void runTextWindowTool(const QString &name, frm_RTF_HTM &window) {
   tool(window);
 }
 
+bool hasTextWindowTool(const QString &name) { return textWindowTools().contains(name); }
+
 void frm_RTF_HTM::printText() {
   if (!textWindowPrinter()) return ShowOptionNotAvailable();
   textWindowPrinter()(*this);

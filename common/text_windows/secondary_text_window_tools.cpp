@@ -198,12 +198,11 @@ void frm_RTF_HTM::InstallFieldTips() {
   installFieldClicks(*ThisTextCtrl, this, [this] { EditThisField(); });
 }
 
-void frm_RTF_HTM::EditThisField() {
-  TextControl &t = *ThisTextCtrl;
+bool EditFieldAtCaret(TextControl &t) {
   const int id = t.fieldAtInputPos();
   if (id == 0) {
     msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation);
-    return focusText();
+    return false;
   }
   Host &host = Host::current();
   t.setFieldCurrent(id);
@@ -218,12 +217,10 @@ void frm_RTF_HTM::EditThisField() {
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
   if (!host.showSharedWindow(QStringLiteral("FieldEditor"))) host.showOptionUnavailable();
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
-  if (host.DialogResult >= 0 && t.dataChanged()) TextAltered = true;
-  focusText();
+  return true;
 }
 
-void frm_RTF_HTM::InsertField() {
-  TextControl &t = *ThisTextCtrl;
+bool InsertFieldAtSelection(TextControl &t, QWidget *owner) {
   Host &host = Host::current();
   QString label;
   if (t.selLength() > 0) {
@@ -243,7 +240,7 @@ void frm_RTF_HTM::InsertField() {
     host.DialogResult = -1;
   }
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
-  if (host.DialogResult < 0) return focusText();
+  if (host.DialogResult < 0) return false;
   const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
   const bool link = (host.value(QStringLiteral("NewFieldKind"), 1).toInt() == 0) != swapped;
   label = host.value(QStringLiteral("NewFieldLabel")).toString();
@@ -254,8 +251,8 @@ void frm_RTF_HTM::InsertField() {
   const int id = t.fieldInsert(QString());
   if (id == 0) {
     group.endEditBlock();
-    msgBox(QStringLiteral("A field cannot be put inside another field."), mb::OkOnly | mb::Exclamation, QString(), this);
-    return focusText();
+    msgBox(QStringLiteral("A field cannot be put inside another field."), mb::OkOnly | mb::Exclamation, QString(), owner);
+    return false;
   }
   t.setFieldCurrent(id);
   t.setFieldText(label);
@@ -276,7 +273,17 @@ void frm_RTF_HTM::InsertField() {
   group.endEditBlock();
   t.setSelStart(start);
   t.setSelLength(int(label.size()));
-  TextAltered = true;
+  return true;
+}
+
+void frm_RTF_HTM::EditThisField() {
+  TextControl &t = *ThisTextCtrl;
+  if (EditFieldAtCaret(t) && Host::current().DialogResult >= 0 && t.dataChanged()) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::InsertField() {
+  if (InsertFieldAtSelection(*ThisTextCtrl, this)) TextAltered = true;
   focusText();
 }
 

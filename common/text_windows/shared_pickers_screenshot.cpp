@@ -1,5 +1,6 @@
-// The pictures of the shapes and symbols window, the character table and
-// the appearance window with a saved scheme.
+// The pictures of the shapes and symbols window, the character table, the
+// appearance window with a saved scheme, the word processor's full word
+// list window and its full colours window.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -10,8 +11,10 @@
 #include "common/testing/screenshot.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/test_hosted_fixture.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh {
@@ -46,6 +49,27 @@ TEST_F(SharedPickerPictures, ShapesCharactersAndAppearance) {
     w.show();
     QApplication::processEvents();
     test::keepPicture(w, QStringLiteral("shared-appearance.png"));
+  }
+  {
+    HeldWordListState state;
+    state.entries = {QStringLiteral("harbour"), QStringLiteral("quay wall"), QStringLiteral("Tide tables"),
+                     QStringLiteral("boats and piers")};
+    state.fileRead = true;
+    state.path = QStringLiteral("Harbour words.lst");
+    HeldWordListHooks hooks;
+    hooks.fullWindow = true;
+    frmHoldWordList w(state, hooks);
+    w.lstWordList->setCurrentRow(1);
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-word-list-full.png"));
+  }
+  {
+    frmSetForegroundColour w;
+    w.lstColourOptions->setCurrentRow(7);
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-text-colours-full.png"));
   }
 }
 

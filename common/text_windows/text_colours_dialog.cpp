@@ -18,6 +18,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/colour_chooser.h"
 
 namespace vh {
 
@@ -187,6 +188,24 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   connect(txtAltG_MarkerAfterSymbol, &QLineEdit::textChanged, this,
           [](const QString &t) { Host::current().keepValue(QStringLiteral("AltGMarkerAfter"), t); });
   layout->addWidget(hotkeys);
+  auto chooser = [this](QWidget *owner, QGridLayout *grid, const char *name, int row, int col, ChooserTarget target) {
+    auto *b = objectNamed(new QPushButton(owner), name);
+    b->setIcon(eightColourIcon());
+    b->setToolTip(QStringLiteral("Eight colours"));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setAutoDefault(false);
+    grid->addWidget(b, row, col);
+    connect(b, &QPushButton::clicked, this, [this, target] { chooseColour_Click(target); });
+    return b;
+  };
+  btnColourFore3 = chooser(selected, g1, "btnColourFore3", 2, 3, ChooserTarget::TextFore);
+  btnColourBack3 = chooser(selected, g1, "btnColourBack3", 3, 3, ChooserTarget::TextBack);
+  btnColourFore2 = chooser(background, g2, "btnColourFore2", 0, 3, ChooserTarget::DefaultFore);
+  btnColourBack2 = chooser(background, g2, "btnColourBack2", 1, 3, ChooserTarget::DefaultBack);
+  btnColourFore = chooser(hotkeys, g4, "btnColourFore", 0, 3, ChooserTarget::AltYFore);
+  btnColourBack = chooser(hotkeys, g4, "btnColourBack", 0, 4, ChooserTarget::AltYBack);
+  btnColourFore4 = chooser(hotkeys, g4, "btnColourFore4", 2, 3, ChooserTarget::AltGFore);
+  btnColourBack4 = chooser(hotkeys, g4, "btnColourBack4", 2, 4, ChooserTarget::AltGBack);
   cmdCloseWindow = objectNamed(new QPushButton(QStringLiteral("Close &window"), this), "cmdCloseWindow");
   cmdCloseWindow->setAutoDefault(false);
   connect(cmdCloseWindow, &QPushButton::clicked, this, [this] { finish(-1); });
@@ -202,11 +221,14 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   if (compact) {
     // The compact variant: the list with its thirteen samples, the two
     // custom colours with "Apply custom &values", the Alt-Y and Alt-G
-    // marking colours with the Alt-Y marker, and the page-view option.
+    // marking colours with the Alt-Y marker, and the page-view option;
+    // none of the eight-colour choosers.
     for (QWidget *w : QList<QWidget *>{other, cmdCloseWindow, cmdApplyForegroundValue, cmdSetBothValues,
                                        chkUseBackgroundAlways, cmdOtherFore, cmdOtherBack, lblOtherFore,
                                        lblOtherBack, txtColourFore, txtColourBack, chkAltY_Strikethru,
-                                       txtAltG_MarkerSymbol, txtAltG_MarkerAfterSymbol, cmdAltGLeft, cmdAltGRight})
+                                       txtAltG_MarkerSymbol, txtAltG_MarkerAfterSymbol, cmdAltGLeft, cmdAltGRight,
+                                       btnColourFore, btnColourBack, btnColourFore2, btnColourBack2, btnColourFore3,
+                                       btnColourBack3, btnColourFore4, btnColourBack4})
       w->hide();
     for (QLabel *l : hotkeys->findChildren<QLabel *>())
       if (l != lblAltY && l != lblAltG) l->hide();
@@ -480,6 +502,42 @@ void frmSetForegroundColour::cmdAltG_Click(bool fore) {
     keepColourValue(fore ? "AltGForeColour" : "AltGBackColour", colour);
     showColours();
   }
+}
+
+void frmSetForegroundColour::chooseColour_Click(ChooserTarget target) {
+  const std::optional<long> c = chooseEightColour(this);
+  if (!c) return;
+  switch (target) {
+    case ChooserTarget::TextFore:
+    case ChooserTarget::TextBack:
+      (target == ChooserTarget::TextFore ? TextForeColour : TextBackColour) = *c;
+      customColours = true;
+      break;
+    case ChooserTarget::DefaultFore:
+      DefaultForeColour = *c;
+      keepColourValue("DefaultForeColour", DefaultForeColour);
+      break;
+    case ChooserTarget::DefaultBack:
+      DefaultBackColour = *c;
+      keepColourValue("DefaultBackColour", DefaultBackColour);
+      break;
+    case ChooserTarget::AltYFore:
+    case ChooserTarget::AltYBack: {
+      const bool fore = target == ChooserTarget::AltYFore;
+      (fore ? AltYForeColour : AltYBackColour) = *c;
+      keepColourValue(fore ? "AltYForeColour" : "AltYBackColour", *c);
+      (fore ? txtColourFore : txtColourBack)->setText(QString::number(*c));
+      break;
+    }
+    case ChooserTarget::AltGFore:
+    case ChooserTarget::AltGBack: {
+      const bool fore = target == ChooserTarget::AltGFore;
+      (fore ? AltGForeColour : AltGBackColour) = *c;
+      keepColourValue(fore ? "AltGForeColour" : "AltGBackColour", *c);
+      break;
+    }
+  }
+  showColours();
 }
 
 void frmSetForegroundColour::cmdAltGMarker_Click(bool before) {

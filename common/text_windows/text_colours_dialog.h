@@ -61,6 +61,9 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   void cmdAltG_Click(bool fore);
   void cmdAltGMarker_Click(bool before);
   void typedAltY(bool fore);
+  // The eight-colour chooser for one of the dialog's colours.
+  enum class ChooserTarget { TextFore, TextBack, DefaultFore, DefaultBack, AltYFore, AltYBack, AltGFore, AltGBack };
+  void chooseColour_Click(ChooserTarget target);
 
   bool compact = false;
   bool customColours = false;
@@ -71,6 +74,10 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
               *cmdColourAsNumber = nullptr, *cmdCreamBackground = nullptr, *cmdAltY_Fore = nullptr,
               *cmdAltY_Back = nullptr, *cmdAltG_Fore = nullptr, *cmdAltG_Back = nullptr, *cmdAltGLeft = nullptr,
               *cmdAltGRight = nullptr, *cmdCloseWindow = nullptr;
+  // The picture buttons of the eight-colour chooser (the full dialog only).
+  QPushButton *btnColourFore3 = nullptr, *btnColourBack3 = nullptr, *btnColourFore2 = nullptr,
+              *btnColourBack2 = nullptr, *btnColourFore = nullptr, *btnColourBack = nullptr, *btnColourFore4 = nullptr,
+              *btnColourBack4 = nullptr;
   QLabel *lblOtherFore = nullptr, *lblOtherBack = nullptr, *lblForeground = nullptr, *lblBackground = nullptr,
          *lblAltY = nullptr, *lblAltG = nullptr, *lblNumberColour = nullptr;
   QLineEdit *txtColourFore = nullptr, *txtColourBack = nullptr, *txtColourAsNumber = nullptr,

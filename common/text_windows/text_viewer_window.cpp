@@ -45,8 +45,38 @@ QVariant viewerKept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
 }
 
+struct ViewerDocuments {
+  std::function<TextControl *()> active, scratch;
+};
+ViewerDocuments &viewerDocuments() {
+  static ViewerDocuments documents;
+  return documents;
+}
+
 TextControl *activeDocument() {
-  return qobject_cast<TextControl *>(Host::current().value(QStringLiteral("ActiveDocumentText")).value<QObject *>());
+  if (auto *t = qobject_cast<TextControl *>(Host::current().value(QStringLiteral("ActiveDocumentText")).value<QObject *>()))
+    return t;
+  return viewerDocuments().active ? viewerDocuments().active() : nullptr;
+}
+
+TextControl *scratchText() {
+  if (auto *t = qobject_cast<TextControl *>(Host::current().value(QStringLiteral("ScratchText")).value<QObject *>()))
+    return t;
+  return viewerDocuments().scratch ? viewerDocuments().scratch() : nullptr;
+}
+
+// One showing on the content the values hold; a code left by an earlier
+// window would otherwise choose the content.
+void showOn(int code, const char *name, const QVariant &content, QWidget *parent) {
+  Host &host = Host::current();
+  const QStringList names = {QStringLiteral("ShowTextPlain"), QStringLiteral("ShowTextRich"),
+                             QStringLiteral("InlineCommentRtf")};
+  for (const QString &n : names) host.setValue(n, QVariant());
+  if (name) host.setValue(QLatin1String(name), content);
+  host.DialogResult = code;
+  frmShowText::showModal(parent);
+  for (const QString &n : names) host.setValue(n, QVariant());
+  host.DialogResult = 0;
 }
 }  // namespace
 
@@ -170,6 +200,27 @@ void frmShowText::showModal(QWidget *parent) {
   runModal(w);
 }
 
+void frmShowText::showPlainText(const QString &text, QWidget *parent) {
+  showOn(0, "ShowTextPlain", text, parent);
+}
+
+void frmShowText::showRichText(const QByteArray &rtf, QWidget *parent) {
+  showOn(0, "ShowTextRich", QString::fromUtf8(rtf), parent);
+}
+
+void frmShowText::showCommentText(const QByteArray &rtf, QWidget *parent) {
+  showOn(999, "InlineCommentRtf", rtf, parent);
+}
+
+void frmShowText::showFile(const QString &path, QWidget *parent) {
+  Host::current().keepValue(QStringLiteral("ShowTextPath"), path);
+  showOn(0, nullptr, QVariant(), parent);
+}
+
+void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText) {
+  viewerDocuments() = {std::move(activeText), std::move(scratchText)};
+}
+
 void frmShowText::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   Host &host = Host::current();
@@ -213,7 +264,7 @@ void frmShowText::Fill() {
     t.setText(fields);
     host.setValue(QStringLiteral("ShowTextFields"), QString());
   } else if (code == 66) {
-    if (auto *scratch = qobject_cast<TextControl *>(host.value(QStringLiteral("ScratchText")).value<QObject *>()))
+    if (TextControl *scratch = scratchText())
       t.setRtfSelText(scratch->rtfSelText());
   } else if (!rich.isEmpty()) {
     if (code == 55)

@@ -15,7 +15,9 @@
 // "ShowTextSavePath", "ShowTextZoom", the place "ShowTextPlace".  The
 // active document's text is host value "ActiveDocumentText".
 
+#include <QByteArray>
 #include <QDialog>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -33,6 +35,14 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  public:
   explicit frmShowText(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // The viewer on one content, its host values set for the showing and
+  // emptied afterwards: a plain text, a rich text, the inline comment
+  // window's rich text (code 999), a file ("ShowTextPath", which the caller
+  // may put back).
+  static void showPlainText(const QString &text, QWidget *parent = nullptr);
+  static void showRichText(const QByteArray &rtf, QWidget *parent = nullptr);
+  static void showCommentText(const QByteArray &rtf, QWidget *parent = nullptr);
+  static void showFile(const QString &path, QWidget *parent = nullptr);
 
   void Fill();
   bool LoadShowTextFile();
@@ -62,6 +72,11 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   QString shownFile_;
   bool readWhole_ = true;
 };
+
+// Where a program keeps its active document's text and that window's
+// scratch text, for a host that does not hand them in as the values
+// "ActiveDocumentText" and "ScratchText".
+void setViewerDocuments(std::function<TextControl *()> activeText, std::function<TextControl *()> scratchText);
 
 }  // namespace text_viewer
 }  // namespace vh

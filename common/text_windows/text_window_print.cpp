@@ -37,6 +37,10 @@ bool systemDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *pare
 
 void setPrintDialogRunner(PrintDialogRunner runner) { dialogRunner() = std::move(runner); }
 
+bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent) {
+  return dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
+}
+
 QList<int> printJobPages(int from, int to, int copies, int pages) {
   QList<int> jobs;
   pages = std::max(1, pages);

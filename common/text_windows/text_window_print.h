@@ -26,6 +26,9 @@ struct PrintRange {
 // system's dialog.
 using PrintDialogRunner = std::function<bool(QPrinter &printer, int pages, PrintRange &range)>;
 void setPrintDialogRunner(PrintDialogRunner runner);
+// The print dialog as the text windows show it (the runner a test set, or
+// the system's): pages 1 to `pages`, copies; false for a cancel.
+bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);
 
 // "&Print text": page view first, then the print dialog and the jobs; a
 // cancel stops silently, a printer that fails says so.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -238,6 +240,32 @@ TEST_F(WordListColoursTest, ApplyTakesTheListPairAndACancelOrBlackIsKeptAsSuch) 
     EXPECT_EQ(d.AltYForeColour, 255);
     d.cmdCancel->click();
     EXPECT_EQ(host.DialogResult, -1);
+  }
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Plain letters are folded on a short path; the order must be the one the
+// folded characters give, whatever mix of letters a list holds.
+TEST(HeldWordListSort, PlainAndAccentedEntriesSortAsTheirFoldedCharacters) {
+  const QList<QStringList> cases = {
+      {"Zebra", "zebra", QString::fromUtf8("\xC3\x84pfel"), "apple longer than eight", "Apple longer than eight b",
+       QString::fromUtf8("\xC3\xA9""b\xC3\xA8ne"), "Ebene", "ebene", "a", "A", "[x]", "_y", "abcdefgh", "ABCDEFGH",
+       "abcdefghi", QString::fromUtf8("Stra\xC3\x9F""e"), "Strasse", "strasse"},
+      {"b", "", "B", "a"},
+  };
+  for (const QStringList &entries : cases) {
+    QStringList expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+      return a.toCaseFolded().toUtf8() < b.toCaseFolded().toUtf8();
+    });
+    QStringList sorted = entries;
+    sortHeldEntries(sorted);
+    EXPECT_EQ(sorted, expected);
   }
 }
 

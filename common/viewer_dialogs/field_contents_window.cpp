@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -33,6 +35,8 @@ namespace {
 const QString kContentsPlace = QStringLiteral("FieldContents");
 constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
+bool browserOnly() { return Host::current().value(QStringLiteral("FieldContentsBrowserOnly"), 0).toInt() == 1; }
+
 }  // namespace
 
 frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
@@ -42,14 +46,22 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   menuBar = objectNamed(new QMenuBar(this), "menuBar");
   layout->setMenuBar(menuBar);
+  tbToolbar = objectNamed(new QToolBar(this), "tbToolbar");
+  layout->addWidget(tbToolbar);
   auto command = [this](const QString &caption, const QString &tip, void (frmShowFieldContents::*run)()) {
     QAction *a = menuBar->addAction(caption);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    QAction *b = tbToolbar->addAction(tip);
+    b->setToolTip(tip);
+    connect(b, &QAction::triggered, this, [this, run] { (this->*run)(); });
   };
   QAction *exit = menuBar->addAction(QStringLiteral("E&xit"));
   exit->setToolTip(QStringLiteral("Close this window"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
+  QAction *exitTool = tbToolbar->addAction(QStringLiteral("Close this window"));
+  exitTool->setToolTip(QStringLiteral("Close this window"));
+  connect(exitTool, &QAction::triggered, this, &QDialog::close);
   command(QStringLiteral("Get &browser"), QStringLiteral("Get browser to load link"), &frmShowFieldContents::mnuGetBrowser_Click);
   command(QStringLiteral("Get &file"), QStringLiteral("Get file to load"), &frmShowFieldContents::mnuGetFile_Click);
   command(QStringLiteral("&Write back changes"), QStringLiteral("Write back any changes to text"),
@@ -57,8 +69,20 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
           &frmShowFieldContents::mnuProgram_Click);
   command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
-  command(QStringLiteral("&Goto link"), QStringLiteral("Goto this internet link (or load file"),
-          &frmShowFieldContents::mnuGotoLink_Click);
+  {
+    // "&Goto link" is on the menu bar; on the left its two large buttons stand for it.
+    QAction *a = menuBar->addAction(QStringLiteral("&Goto link"));
+    a->setToolTip(QStringLiteral("Goto this internet link (or load file"));
+    connect(a, &QAction::triggered, this, [this] { mnuGotoLink_Click(); });
+  }
+
+  if (browserOnly()) {
+    // The corpus program's link window only follows links.
+    for (QAction *a : menuBar->actions())
+      if (a->text() == QLatin1String("&Write back changes")) a->setVisible(false);
+    for (QAction *a : tbToolbar->actions())
+      if (a->toolTip() == QLatin1String("Write back any changes to text")) a->setVisible(false);
+  }
 
   auto *grid = new QGridLayout;
   cmdGotoLink = objectNamed(new QPushButton(QStringLiteral("Go"), this), "cmdGotoLink");
@@ -81,7 +105,8 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addLayout(grid);
   chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
                                 "chkWhichBrowser");
-  chkWhichBrowser->setTristate(true);
+  // The corpus program keeps the choice as 0 or 1.
+  chkWhichBrowser->setTristate(!browserOnly());
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
@@ -145,6 +170,13 @@ void frmShowFieldContents::mnuGotoLink_Click() {
   const QString link = trimmedLink(txtHyperLink->text());
   if (link.isEmpty()) return;
   const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (browserOnly()) {
+    if (linkLoadsAsFile(link) || use != 1) return;
+    const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) return ShowCannotLocate(browser);
+    startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
+    return;
+  }
   if (!linkLoadsAsFile(link) && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
@@ -204,7 +236,7 @@ void frmShowFieldContents::mnuProgram_Click() {
 
 void frmShowFieldContents::mnuWrite_Click() {
   Host &host = Host::current();
-  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1) return;
+  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1 || browserOnly()) return;
   host.setValue(QStringLiteral("FieldEditText"), txtHyperLabel->text());
   host.setValue(QStringLiteral("FieldEditData"), txtHyperLink->text());
   // The field's own text takes it, whichever window is active.
@@ -229,6 +261,24 @@ void frmShowFieldContents::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void frmShowFieldContents::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Enter goes to the link at once.
+  (cmdGotoLink->isHidden() ? cmdLoadFile : cmdGotoLink)->setFocus();
+}
+
+bool frmShowFieldContents::event(QEvent *e) {
+  if (e->type() == QEvent::WindowActivate && browserOnly()) {
+    const QString browser = lblWhichBrowser->text();
+    if (browserChecked_ != browser) {
+      browserChecked_ = browser;
+      if (browser.isEmpty() || !QFileInfo(browser).isFile()) ShowCannotLocate(browser);
+    }
+  }
+  return QDialog::event(e);
 }
 
 void frmShowFieldContents::closeEvent(QCloseEvent *event) {

@@ -12,8 +12,14 @@
 // link); "FieldCurrentId" and "FieldTextTarget" (the field's own text) for
 // the write-back.  Kept: "BrowserProgram", "UseBrowserProgram" (0 off,
 // 1 on, 2 greyed), the window's place "FieldContents".
+// With host value "FieldContentsBrowserOnly" 1 (the corpus program) a link
+// goes only to the user's browser while "UseBrowserProgram" is 1, links to
+// texts, lists, rich texts and Word files not at all, each activation
+// says once for each path when that browser cannot be found, and the window
+// writes nothing back.
 
 #include <QDialog>
+#include <optional>
 
 #include "common/core/link_helpers.h"
 #include "common/platform/system/modal_driver.h"
@@ -23,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QToolBar;
 
 namespace vh {
 
@@ -42,6 +49,7 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   void mnuWrite_Click();
 
   QMenuBar *menuBar = nullptr;
+  QToolBar *tbToolbar = nullptr;  // the commands again, by their tooltips
   QLineEdit *txtHyperLabel = nullptr, *txtHyperLink = nullptr;
   QLineEdit *txtContents = nullptr;  // the link box, by the name its first callers used
   QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr;
@@ -51,9 +59,14 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool event(QEvent *event) override;
 
  private:
   void chooseButton();
+  // The browser path last checked on activation: the message box gives the
+  // activation back, so a check on every activation would ask for ever.
+  std::optional<QString> browserChecked_;
 };
 
 }  // namespace vh

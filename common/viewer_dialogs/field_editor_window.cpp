@@ -22,6 +22,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -83,6 +84,21 @@ int fieldSaveFormat(const QString &path) {
   return textformat::Plain;
 }
 
+namespace {
+// With host value "FieldDataRich" 1 a text field's data is the entry's rich
+// text (the word processor keeps its notes so), else its plain text.
+bool richFieldData() { return Host::current().value(QStringLiteral("FieldDataRich"), 0).toInt() == 1; }
+QByteArray entryRichText(TextControl &entry) {
+  const int start = entry.selStart(), length = entry.selLength();
+  entry.setSelLength(0);
+  // A field's data is written on one line: so it reads back as it was.
+  const QByteArray rtf = rtf::onOneLine(entry.rtfSelText());
+  entry.setSelStart(start);
+  entry.setSelLength(length);
+  return rtf;
+}
+}  // namespace
+
 frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmViewEditField"));
   setWindowTitle(QStringLiteral("Field"));
@@ -136,6 +152,17 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   tool(QStringLiteral("Save list to disk"), [this] { AskSaveFile(); });
   tool(QStringLiteral("Show all fields in text"), [this] { mnuAllFields_Click(); });
   tool(QStringLiteral("Hide all fields"), [this] { mnuHideAllFieldsPane_Click(); });
+  // The last two, larger and coloured, as the buttons below stand for them too.
+  tbNewField = tool(QStringLiteral("Create new field"), [this] { mnuNewField_Click(); });
+  tbWriteBack = tool(QStringLiteral("Write back changes"), [this] { mnuWriteBack_Click(); });
+  for (QAction *a : {tbNewField, tbWriteBack}) {
+    if (QWidget *w = bar->widgetForAction(a)) {
+      QFont f = w->font();
+      f.setBold(true);
+      w->setFont(f);
+      w->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #2E6DB4; padding: 4px 10px;"));
+    }
+  }
 
   auto *upper = new QGroupBox(this);
   auto *grid = new QGridLayout(upper);
@@ -163,6 +190,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QHBoxLayout;
   cmdNewField = objectNamed(new QPushButton(QStringLiteral("Create new field"), this), "cmdNewField");
   cmdWriteBack = objectNamed(new QPushButton(QStringLiteral("Write back changes"), this), "cmdWriteBack");
+  cmdNewField->setToolTip(QStringLiteral("Create new field"));
+  cmdWriteBack->setToolTip(QStringLiteral("Write back changes"));
   buttons->addStretch(1);
   buttons->addWidget(cmdNewField);
   buttons->addWidget(cmdWriteBack);
@@ -203,7 +232,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       txtFieldEntry->setText(QString());
       txtFieldURL->setText(data);
     } else {
-      txtFieldEntry->setSelText(data);
+      if (richFieldData() && data.startsWith(QLatin1String("{\\rtf")))
+        txtFieldEntry->setRtfSelText(data.toUtf8());
+      else
+        txtFieldEntry->setSelText(data);
       txtFieldURL->clear();
     }
     mnuNewField->setVisible(false);
@@ -211,6 +243,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     cmdNewField->hide();
     mnuWriteBack->setVisible(true);
     cmdWriteBack->setEnabled(true);
+    tbNewField->setEnabled(false);
+    tbWriteBack->setEnabled(true);
   } else {
     if (hyperlink && txtFieldURL->text().isEmpty()) txtFieldURL->setText(kWebStart);
     const QString label = host.value(QStringLiteral("NewFieldLabel")).toString();
@@ -225,6 +259,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     mnuWriteBack->setVisible(false);
     cmdWriteBack->setEnabled(false);
     cmdWriteBack->hide();
+    tbNewField->setEnabled(true);
+    tbWriteBack->setEnabled(false);
   }
   SetEntryState();
   ApplyWindowStyle(this);
@@ -439,7 +475,7 @@ bool frmViewEditField::writeBack() {
   } else {
     text->setFieldType(0);
     text->setFieldTypeData(label);
-    text->setFieldData(txtFieldEntry->text());
+    text->setFieldData(richFieldData() ? QString::fromUtf8(entryRichText(*txtFieldEntry)) : txtFieldEntry->text());
     text->setTextBkColor(keptColour("TextFieldBackColour", 0xFFFFFF));
     text->setForeColor(keptColour("TextFieldForeColour", 0x008000));
   }
@@ -474,6 +510,7 @@ void frmViewEditField::mnuNewField_Click() {
     host.DialogResult = swapped ? 0 : 1;
   }
   host.setValue(QStringLiteral("NewFieldData"), txtFieldEntry->text());
+  if (richFieldData()) host.setValue(QStringLiteral("NewFieldRtf"), entryRichText(*txtFieldEntry));
   host.setValue(QStringLiteral("NewFieldLabel"), label);
   altered = false;
   closing_ = true;
@@ -555,6 +592,12 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     host.DialogResult = 0;
     host.showClipboardViewer();
     altered = true;
+  } else if (entry && is('Y', Ctrl) &&
+             Host::current().value(QStringLiteral("FieldEntryToStorage"), 0).toInt() == 1) {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("ClipDepositPlainText"), box.selText());
+    host.showStorageArea();
+    box.setFocus();
   } else if (is('F', Ctrl) || is('R', Ctrl)) {
     FindReplaceDialog::run(box, this);
   } else if (is(vk::F3, Ctrl)) {
@@ -570,6 +613,13 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
 }
 
 bool frmViewEditField::eventFilter(QObject *watched, QEvent *event) { return QDialog::eventFilter(watched, event); }
+
+void frmViewEditField::reject() {
+  // Through closeEvent, so an altered field is never dropped unasked;
+  // closeEvent itself ends in here.
+  if (inCloseEvent_) return QDialog::reject();
+  close();
+}
 
 void frmViewEditField::closeEvent(QCloseEvent *event) {
   Host &host = Host::current();
@@ -592,7 +642,9 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
   host.setValue(QStringLiteral("FieldEditorOpen"), 0);
   keepWindowPlacement(this, kEditorPlace);
   event->accept();
+  inCloseEvent_ = true;
   QDialog::closeEvent(event);
+  inCloseEvent_ = false;
 }
 
 void installSharedFieldWindows(Host &host) {

@@ -10,11 +10,17 @@
 // "NewFieldLabel", and after Create new field "NewFieldKind" (0 hyperlink,
 // 1 text field; "FieldKindsSwapped" 1 swaps them, as the corpus program
 // expects), "NewFieldLink", "NewFieldData" with DialogResult the kind.
+// With "FieldDataRich" 1 a text field's data is rich text: edit mode shows
+// it formatted, the write-back stores the entry's rich text, and a new
+// field's rich text is in "NewFieldRtf" as well.
 // Kept values: the four field colours "HyperlinkForeColour",
 // "HyperlinkBackColour", "TextFieldForeColour", "TextFieldBackColour"; the
 // link font "LinkFontName", "LinkFontSize", "LinkFontBold", "LinkBaseline"
 // (0, 1 raised, 2 lowered) with "SubSuperOffset" (twips); "TextWindowFile"
 // for saving; the window's place "FieldEditor".
+// With "FieldEntryToStorage" 1 (the corpus program) Ctrl+Y in the entry
+// hands its selection as plain text in "ClipDepositPlainText" (empty when
+// nothing is selected) to the host's storage area.
 
 #include <QDialog>
 #include <QString>
@@ -67,6 +73,7 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   QMenuBar *menuBar = nullptr;
   QAction *mnuWriteBack = nullptr, *mnuNewField = nullptr;
   QPushButton *cmdWriteBack = nullptr, *cmdNewField = nullptr, *cmdGetFile = nullptr;
+  QAction *tbNewField = nullptr, *tbWriteBack = nullptr;  // the toolbar's two
   TextControl *txtFieldLabel = nullptr;
   QLineEdit *txtFieldURL = nullptr;
   TextControl *txtFieldEntry = nullptr, *txtAllFields = nullptr;
@@ -77,6 +84,8 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
  protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Esc asks the closing question as the close box does.
+  void reject() override;
 
  private:
   TextControl *target() const;
@@ -85,6 +94,7 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   void entryKeyDown(TextControl &box, int &vkCode, int &shiftSum);
   void showSamples();
   bool closing_ = false;
+  bool inCloseEvent_ = false;
 };
 
 // The windows of fields that the programs' hosts open by name:

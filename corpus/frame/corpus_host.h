@@ -12,6 +12,7 @@ class CorpusHost : public vh::Host {
  public:
   // Serves the window's settings; the window must outlive the host.
   explicit CorpusHost(CorpusMainWindow &window);
+  ~CorpusHost() override;
 
   QWidget *mainWindow() const override;
   // "This option is not available in the Varnholt suite."
@@ -24,9 +25,19 @@ class CorpusHost : public vh::Host {
   void showClipboardViewer() override;
   // "List of &websites": the website list on the program's lines.
   void showWebsiteList() override;
+  // The field editor's colour commands: the program's colour dialog,
+  // starting from the secondary background colour; a cancel or black
+  // changes nothing.  Other callers: not available.
+  void showTextColoursDialog() override;
+  // The field editor's font commands: the program's font dialog.
+  void showQuickFontDialog() override;
+  // "&Program for file" of the link window: the program's open-with list,
+  // which starts the chosen program itself.
+  void showOpenWithDialog() override;
 
  private:
   CorpusMainWindow &window_;
+  void installFieldWindows();
 };
 
 }  // namespace vh::corpus

@@ -7,8 +7,11 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/settings_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -79,6 +82,72 @@ TEST_F(CorpusHostTest, TheFileNameWindowKeepsItsPlaceOnTheProgramsLines) {
   EXPECT_EQ(Host::current().setting(QStringLiteral("FileNameEntry.FontSize")).toInt(), 14);
   Host::current().setSetting(QStringLiteral("FileNameEntry.FontSize"), 16);
   EXPECT_EQ(w.settings.number(394), 16);
+}
+
+
+// The suite's field windows read the program's lines: their places, the
+// user's browser and its choice, the deletion question; the field editor's
+// colour and font commands reach the program's own dialogs.
+TEST_F(CorpusHostTest, TheFieldWindowsReadAndWriteTheProgramsLines) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  Host &h = Host::current();
+  struct Line {
+    const char *role;
+    int line;
+  } lines[] = {{"FieldList.Width", 443},  {"FieldList.Left", 446},   {"FieldContents.Top", 447},
+               {"FieldContents.Width", 449}, {"FieldEditor.Width", 457}, {"FieldEditor.Left", 460},
+               {"BrowserProgram", 421},   {"UseBrowserProgram", 450}, {"ConfirmDelete", 179},
+               {"MenuFont.Size", 380}};
+  for (const Line &l : lines) {
+    h.keepValue(QString::fromLatin1(l.role), 7);
+    EXPECT_EQ(w.settings.number(l.line), 7) << l.role;
+  }
+  EXPECT_EQ(h.value(QStringLiteral("FieldKindsSwapped")).toInt(), 1);
+
+  // The colours dialog answers the field editor only; black or a cancel
+  // leave the colour; its first colour is the secondary background's.
+  prompts().clear();
+  h.showTextColoursDialog();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  h.setValue(QStringLiteral("FieldEditorOpen"), 1);
+  w.settings.set(166, qint64(colourValue(QColor(1, 2, 3))));
+  QColor offered;
+  struct Case {
+    std::optional<QColor> answer;
+    int result;
+  } cases[] = {{std::nullopt, -1}, {QColor(Qt::black), -1}, {QColor(0, 0, 255), 1}};
+  for (const Case &c : cases) {
+    setColourDialogRunner([&](const QColor &initial, QWidget *) {
+      offered = initial;
+      return c.answer;
+    });
+    h.showTextColoursDialog();
+    EXPECT_EQ(h.DialogResult, c.result);
+    EXPECT_EQ(offered, QColor(1, 2, 3));
+  }
+  setColourDialogRunner({});
+  EXPECT_EQ(h.value(QStringLiteral("TextForeColour")).toLongLong(), colourValue(QColor(0, 0, 255)));
+  h.setValue(QStringLiteral("FieldEditorOpen"), 0);
+
+  // The font commands: the program's font dialog on the font handed in.
+  QFont asked;
+  setFontDialogRunner([&](const QFont &initial, QWidget *) {
+    asked = initial;
+    return std::optional<QFont>(QFont(QStringLiteral("Serif"), 15));
+  });
+  h.setValue(QStringLiteral("QuickFontName"), QStringLiteral("Sans"));
+  h.setValue(QStringLiteral("QuickFontSize"), 11);
+  h.showQuickFontDialog();
+  EXPECT_EQ(asked.family(), "Sans");
+  EXPECT_EQ(h.value(QStringLiteral("QuickFontApplied")).toInt(), 1);
+  EXPECT_EQ(h.value(QStringLiteral("QuickFontSize")).toDouble(), 15);
+  setFontDialogRunner([](const QFont &, QWidget *) { return std::optional<QFont>(); });
+  h.showQuickFontDialog();
+  EXPECT_EQ(h.value(QStringLiteral("QuickFontApplied")).toInt(), 0);
+  setFontDialogRunner({});
 }
 
 }  // namespace

@@ -40,8 +40,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
-#include "corpus/frame/field_editor.h"
-#include "corpus/frame/link_window.h"
+#include "corpus/frame/field_windows.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -639,40 +638,26 @@ void frm_RTF_HTM::BackgroundColour() {
 }
 
 void frm_RTF_HTM::EditThisField() {
-  const int field = ThisTextCtrl->fieldAtInputPos();
-  if (field == 0) {
-    msgBox(QStringLiteral("Cursor not within a field."), mb::Information, QString(), this);
-    focusText();
-    return;
-  }
-  ThisTextCtrl->setFieldCurrent(field);
-  ThisTextCtrl->setSelStart(ThisTextCtrl->fieldStart() - 1);
-  fieldEditValues().FieldEditMode = 1;
-  frmViewEditField::showModal(*ThisTextCtrl, window_.settings, this);
+  // The suite's field editor writes the field back itself.
+  EditFieldAtCaret(*ThisTextCtrl);
   focusText();
 }
 
 void frm_RTF_HTM::InsertField() {
-  FieldEditValues &v = fieldEditValues();
-  v.FieldEditMode = 0;
-  QString label = ThisTextCtrl->selText();
-  // The blank after a word chosen by double click stays outside the field.
-  if (label.endsWith(QLatin1Char(' '))) {
-    label.chop(1);
-    ThisTextCtrl->setSelLength(ThisTextCtrl->selLength() - 1);
-  }
-  v.NewFieldLabel = label;
-  frmViewEditField::showModal(*ThisTextCtrl, window_.settings, this);
+  InsertFieldAtSelection(*ThisTextCtrl, this);
   focusText();
 }
 
 void frm_RTF_HTM::showClickedLink(const QPoint &point) {
-  if (showLinkAt(*ThisTextCtrl, point, window_.settings, this)) focusText();
+  if (showLinkAt(*ThisTextCtrl, point)) focusText();
 }
 
 void frm_RTF_HTM::showFieldTip(int fieldId) {
   ThisTextCtrl->setFieldCurrent(fieldId);
-  QString target = ThisTextCtrl->fieldData();
+  // The field editor keeps a link in the field's type data.
+  QString target = ThisTextCtrl->fieldType() != 0 && !ThisTextCtrl->fieldTypeData().isEmpty()
+                       ? ThisTextCtrl->fieldTypeData()
+                       : ThisTextCtrl->fieldData();
   target.replace(u'\r', u' ').replace(u'\n', u' ');
   ThisTextCtrl->setToolTip(QStringLiteral("Field No. ") + QString::number(fieldId) + QStringLiteral(": ") + target);
 }

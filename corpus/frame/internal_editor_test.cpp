@@ -1,6 +1,7 @@
 #include "corpus/frame/internal_editor.h"
-#include "corpus/frame/field_editor.h"
-#include "corpus/frame/link_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "corpus/frame/field_windows.h"
 #include "corpus/frame/settings_window.h"
 #include "common/core/window_placement.h"
 
@@ -253,29 +254,33 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
       EXPECT_FALSE(f.mnuWriteBack->isVisible());
       // Black from the colour dialog leaves the colour as it was.
       setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(Qt::black); });
-      f.mnuHyperlinkColour->trigger();
-      EXPECT_EQ(fieldEditValues().HyperlinkColour, 0);
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+H")));
+      EXPECT_EQ(Host::current().keptValue("HyperlinkForeColour").toLongLong(), 0);
       setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(QColor(0, 0, 255)); });
-      f.mnuHyperlinkColour->trigger();
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+H")));
       setColourDialogRunner({});
-      EXPECT_EQ(fieldEditValues().HyperlinkColour, colourValue(QColor(0, 0, 255)));
+      EXPECT_EQ(Host::current().keptValue("HyperlinkForeColour").toLongLong(), colourValue(QColor(0, 0, 255)));
+      f.optHyperlink->setChecked(true);
       dialogAnswer = {linked};
       QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+G")));
       EXPECT_EQ(f.txtFieldURL->text(), linked);
-      EXPECT_TRUE(f.optHyperLink->isChecked());
+      EXPECT_TRUE(f.optHyperlink->isChecked());
       QTest::keyClick(&f, Qt::Key_F9);
       EXPECT_FALSE(f.isVisible());
     });
     e.menuAction("&Insert field")->trigger();
     ASSERT_EQ(shown, 1);
     t.setSelStart(8);
-    const int id = t.fieldAtInputPos();
+    int id = t.fieldAtInputPos();
     ASSERT_NE(id, 0);
     t.setFieldCurrent(id);
     EXPECT_EQ(t.fieldText(), "world");
     EXPECT_EQ(t.fieldType(), 1);
-    EXPECT_EQ(t.fieldData(), linked);
+    EXPECT_EQ(t.fieldTypeData(), linked);
     EXPECT_EQ(t.text(), "Hello world and more");
+    // Resting on the new link names its target.
+    Q_EMIT t.FieldEntered(id);
+    EXPECT_EQ(t.toolTip(), "Field No. " + QString::number(id) + ": " + linked);
 
     // Editing it: Cancel at the question stays, Yes writes back.
     t.setSelStart(8);
@@ -289,30 +294,33 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
       EXPECT_EQ(f.txtFieldURL->text(), linked);
       f.txtFieldLabel->setText(QStringLiteral("earth"));
       f.optTextField->setChecked(true);
-      f.txtFieldEntry->setPlainText(QStringLiteral("the data"));
+      f.txtFieldEntry->setText(QStringLiteral("the data"));
       // The field's data saved: the editor's own file name is not touched,
       // and a failed save is said and keeps the changes.
       QDir().mkpath(path("taken.txt"));
       dialogAnswer = {path("taken.txt")};
       prompts().messages.clear();
-      f.mnuSave->trigger();
+      f.altered = true;
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+S")));
       EXPECT_EQ(prompts().messages.size(), 1u);
       EXPECT_TRUE(f.altered);
       dialogAnswer = {path("field.txt")};
-      f.mnuSave->trigger();
-      EXPECT_EQ(fieldEditValues().FieldFileName, path("field.txt"));
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+S")));
+      EXPECT_EQ(Host::current().value("TextWindowFile").toString(), path("field.txt"));
+      EXPECT_EQ(f.windowTitle(), "File: " + path("field.txt"));
       f.txtFieldLabel->setText(QStringLiteral("earth"));
       f.altered = true;
       // Ctrl+Y hands the data box's selection to the storage area.
       f.txtFieldEntry->selectAll();
       storageMode = -2;
-      QTest::keyClick(f.txtFieldEntry, Qt::Key_Y, Qt::ControlModifier);
+      QTest::keyClick(f.txtFieldEntry->editor(), Qt::Key_Y, Qt::ControlModifier);
       EXPECT_EQ(storageMode, storagemode::AddPlain);
       EXPECT_TRUE(storageText.contains("the data")) << storageText.toStdString();
-      EXPECT_TRUE(f.txtFieldEntry->hasFocus());
+      EXPECT_TRUE(f.txtFieldEntry->editor()->hasFocus());
       // F5 shows all fields, where write back is refused.
       QTest::keyClick(&f, Qt::Key_F5);
-      EXPECT_TRUE(f.txtAllFields->toPlainText().contains("world\t" + linked + "\thyperlink"));
+      EXPECT_TRUE(f.txtAllFields->text().contains("\"world\"")) << f.txtAllFields->text().toStdString();
+      EXPECT_TRUE(f.txtAllFields->text().contains(linked));
       prompts().messages.clear();
       QTest::keyClick(&f, Qt::Key_F8);
       ASSERT_EQ(prompts().messages.size(), 1u);
@@ -320,10 +328,9 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
       QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+F5")));
       // Esc asks as the close box does: Cancel keeps the edits.
       prompts().queueAnswer(mb::Cancel);
-      QTest::keyClick(f.txtFieldLabel, Qt::Key_Escape);
+      QTest::keyClick(&f, Qt::Key_Escape);
       EXPECT_TRUE(f.isVisible());
       EXPECT_TRUE(f.altered);
-      // A refused close refuses unasked until the event loop has its turn.
       QApplication::processEvents();
       prompts().queueAnswer(mb::Cancel);
       f.close();
@@ -335,11 +342,17 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
     });
     e.menuAction("&Edit current field")->trigger();
     ASSERT_EQ(shown, 2);
+    // The write-back makes the field anew.
+    t.setSelStart(8);
+    id = t.fieldAtInputPos();
+    ASSERT_NE(id, 0);
     t.setFieldCurrent(id);
     EXPECT_EQ(t.fieldText(), "earth");
     EXPECT_EQ(t.fieldType(), 0);
     EXPECT_EQ(t.fieldData(), "the data");
     EXPECT_EQ(t.text(), "Hello earth and more");
+    // The editor's place is kept on the program's lines.
+    EXPECT_GT(main->settings.number(457), 0);
     editorFile = e.EditorFileName;
     frmViewEditField::setRunner({});
   });

@@ -1,4 +1,5 @@
 #include "corpus/frame/main_window_commands.h"
+#include "common/core/click_options.h"
 
 #include <QAction>
 #include <QCursor>
@@ -370,27 +371,15 @@ QString textPopupCommand(int code) {
 
 int ClickOptions::PopupChoice = 0;
 
-namespace {
-ClickOptions::Runner &clickRunner() {
-  static ClickOptions::Runner runner;
-  return runner;
-}
-}  // namespace
-
-void ClickOptions::setRunner(Runner runner) { clickRunner() = std::move(runner); }
+void ClickOptions::setRunner(Runner runner) { frmClickOptions::setRunner(std::move(runner)); }
 
 int ClickOptions::popup(const QString &menuName, QWidget *parent) {
   PopupChoice = 0;
   const PopupMenuSpec *spec = popupMenu(menuName);
   if (!spec) return 0;
-  QMenu menu(spec->caption, parent);
-  menu.setObjectName(spec->name);
-  for (const PopupItem &item : spec->items) {
-    QAction *a = menu.addAction(item.caption);
-    a->setData(item.code);
-  }
-  QAction *chosen = clickRunner() ? clickRunner()(menu) : menu.exec(QCursor::pos());
-  if (chosen) PopupChoice = chosen->data().toInt();
+  ClickMenu menu{spec->name, spec->caption, {}};
+  for (const PopupItem &item : spec->items) menu.items.append(ClickItem{item.caption, item.code, {}, {}});
+  PopupChoice = frmClickOptions::popup(menu, parent);
   return PopupChoice;
 }
 

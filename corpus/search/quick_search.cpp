@@ -348,6 +348,14 @@ QuickReturn QuickReturns::at(qsizetype i) const {
   return r;
 }
 
+QString QuickReturns::textAt(qsizetype i) const {
+  const Entry &e = entries_[i];
+  QString text = e.wide ? wide_[e.textAt] : QString::fromUtf8(text_.constData() + e.textAt, e.textSize);
+  if (e.madeTail)
+    text += quickRowTail(sources_[e.source].first, e.node, e.findInText, e.position, sources_[e.source].second);
+  return text;
+}
+
 QList<QuickReturn> QuickReturns::toList() const {
   QList<QuickReturn> rows;
   rows.reserve(size());

@@ -126,7 +126,7 @@ class QuickReturns {
   QuickReturn first() const { return at(0); }
   QuickReturn last() const { return at(size() - 1); }
   // The parts one needs without making the whole row.
-  QString textAt(qsizetype i) const { return at(i).text; }
+  QString textAt(qsizetype i) const;
   int nodeAt(qsizetype i) const { return entries_[i].node; }
   const QString &findAt(qsizetype i) const { return finds_[entries_[i].find]; }
 

@@ -529,7 +529,7 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   pl->setColumnStretch(1, 1);
   frameProgress->hide();
 
-  ListView1 = new QListWidget(this);
+  ListView1 = new QuickReturnsList(rows_, this);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->installEventFilter(this);
@@ -631,13 +631,13 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     CorpusCommands::shared().run(QStringLiteral("StorageArea"));
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ListView1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+  connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &item) {
     showMarkup_ = comments_.checkCommentCodes;
-    lblSelectedItems->setText(groupedNumber(ListView1->selectedItems().size()));
-    showFindInText(ListView1->row(item));
+    lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
+    showFindInText(item.row());
   });
-  connect(ListView1, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { showFindInText(ListView1->row(item)); });
+  connect(ListView1, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex &item) { showFindInText(item.row()); });
   connect(LocString, &QLineEdit::textChanged, this, [this] {
     cmdLocate->setEnabled(!LocString->text().isEmpty() || settings_.number(quick_line::QuickUseWordList) == 1);
   });
@@ -709,7 +709,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   }
 }
 
-frmQuickFind::~frmQuickFind() = default;
+// The list reads rows_, which goes before the widgets the dialog deletes.
+frmQuickFind::~frmQuickFind() { delete ListView1; }
 
 void frmQuickFind::buildMenus() {
   menuBar = new QMenuBar(this);
@@ -1025,7 +1026,7 @@ void frmQuickFind::startSearch() {
 
   searchReport.clear();
   rows_.clear();
-  ListView1->clear();
+  ListView1->rowsReplaced();
   lblFinds->clear();
   lblSelectedItems->clear();
   lblLocateString->setText(u'"' + (wordList ? QStringLiteral("(word list)") : o.searchString) + u'"');
@@ -1134,33 +1135,17 @@ void frmQuickFind::showStatistics(int mode, int show) {
 
 void frmQuickFind::setRows(const QuickReturns &rows, const QList<bool> &ticked) {
   rows_ = rows;
-  fillList();
+  ListView1->rowsReplaced();
   for (int i = 0; i < ticked.size() && i < ListView1->count(); ++i)
-    if (ticked[i]) ListView1->item(i)->setCheckState(Qt::Checked);
+    if (ticked[i]) ListView1->setTicked(i, true);
 }
 
-void frmQuickFind::fillList() {
-  ListView1->setUpdatesEnabled(false);
-  ListView1->clear();
-  for (const QuickReturn &r : rows_) {
-    auto *item = new QListWidgetItem(r.text, ListView1);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  ListView1->setUpdatesEnabled(true);
-}
-
-QList<int> frmQuickFind::tickedRows() const {
-  QList<int> out;
-  for (int i = 0; i < ListView1->count(); ++i)
-    if (ListView1->item(i)->checkState() == Qt::Checked) out << i;
-  return out;
-}
+QList<int> frmQuickFind::tickedRows() const { return ListView1->tickedRows(); }
 
 QList<int> frmQuickFind::selectedRows() const {
   QList<int> out;
   for (int i = 0; i < ListView1->count(); ++i)
-    if (ListView1->item(i)->isSelected() || ListView1->item(i)->checkState() == Qt::Checked) out << i;
+    if (ListView1->isRowSelected(i) || ListView1->isTicked(i)) out << i;
   return out;
 }
 
@@ -1245,7 +1230,7 @@ void frmQuickFind::toggleMarkup() {
 }
 
 void frmQuickFind::tickAllRows() {
-  for (int i = 0; i < ListView1->count(); ++i) ListView1->item(i)->setCheckState(Qt::Checked);
+  ListView1->setAllTicked(true);
   lblSelectedItems->setText(groupedNumber(ListView1->count()));
 }
 
@@ -1254,7 +1239,7 @@ void frmQuickFind::removeTicks() {
   if (msgBox(QStringLiteral("Remove [ ") + QString::number(n) + QStringLiteral(" ] ticks from check boxes?"),
              mb::YesNo + mb::Question, QString(), this) != mb::Yes)
     return;
-  for (int i = 0; i < ListView1->count(); ++i) ListView1->item(i)->setCheckState(Qt::Unchecked);
+  ListView1->setAllTicked(false);
 }
 
 void frmQuickFind::deleteTickedRows() {
@@ -1264,10 +1249,7 @@ void frmQuickFind::deleteTickedRows() {
       msgBox(QStringLiteral("Remove [ ") + QString::number(ticked.size()) + QStringLiteral(" ] items from returns grid?"),
              mb::YesNo + mb::Question, QString(), this) != mb::Yes)
     return;
-  for (qsizetype k = ticked.size() - 1; k >= 0; --k) {
-    rows_.removeAt(ticked[k]);
-    delete ListView1->takeItem(ticked[k]);
-  }
+  ListView1->removeRowsAt(ticked);
 }
 
 void frmQuickFind::clearReturns() {
@@ -1276,7 +1258,7 @@ void frmQuickFind::clearReturns() {
              mb::YesNo + mb::Question, QString(), this) != mb::Yes)
     return;
   rows_.clear();
-  ListView1->clear();
+  ListView1->rowsReplaced();
   lblFinds->clear();
   lblSelectedItems->clear();
 }
@@ -1285,7 +1267,7 @@ void frmQuickFind::copyRowsToClipboard() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text;
   const QList<int> rows = selectedRows();
-  for (int i : rows) text += rows_[i].text + kQfCrLf;
+  for (int i : rows) text += rows_.textAt(i) + kQfCrLf;
   text += kQfCrLf + QStringLiteral("No. of items: ") + groupedNumber(rows.size()) + kQfCrLf;
   QApplication::clipboard()->setText(text);
   tellHowToPasteStoredText();
@@ -1294,7 +1276,7 @@ void frmQuickFind::copyRowsToClipboard() {
 void frmQuickFind::putRowsInStorage() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text = kQfCrLf;
-  for (int i : selectedRows()) text += rows_[i].text + kQfCrLf;
+  for (int i : selectedRows()) text += rows_.textAt(i) + kQfCrLf;
   if (services_.depositInStorage) services_.depositInStorage(text);
 }
 
@@ -1314,12 +1296,12 @@ void frmQuickFind::findInReturns() {
   QString deposit;
   int matches = 0;
   for (int i = from; i < rows_.size(); ++i) {
-    if (!rows_[i].text.contains(s, Qt::CaseSensitive)) continue;
-    ListView1->item(i)->setSelected(true);
-    ListView1->scrollToItem(ListView1->item(i));
+    if (!rows_.textAt(i).contains(s, Qt::CaseSensitive)) continue;
+    ListView1->setRowSelected(i, true);
+    ListView1->scrollToRow(i);
     if (first < 0) first = i;
     ++matches;
-    deposit += rows_[i].text + kQfCrLf;
+    deposit += rows_.textAt(i) + kQfCrLf;
     if (values.ReturnsSearchAll != 1) break;
   }
   if (first < 0) {
@@ -1354,7 +1336,7 @@ void frmQuickFind::copyFindSection() {
 
 void frmQuickFind::showHowManySelected() {
   if (rows_.isEmpty()) return gridEmpty();
-  const qsizetype n = ListView1->selectedItems().size();
+  const qsizetype n = ListView1->selectedCount();
   if (n == 0) {
     msgBox(QStringLiteral("No items selected in returns list."), mb::Information, QString(), this);
     return;
@@ -1394,9 +1376,9 @@ void frmQuickFind::saveReturns() {
   const bool only = settings_.number(quick_line::OnlySaveSelectedRows) == 1;
   const QList<int> chosen = only ? selectedRows() : QList<int>();
   if (only)
-    for (int i : chosen) texts << rows_[i].text;
+    for (int i : chosen) texts << rows_.textAt(i);
   else
-    for (const QuickReturn &r : rows_) texts << r.text;
+    for (qsizetype i = 0; i < rows_.size(); ++i) texts << rows_.textAt(i);
   QString error;
   if (!saveReturnsFile(path, texts, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
@@ -1512,10 +1494,10 @@ void frmQuickFind::transferReturns() {
   }
   if (rows_.isEmpty()) return gridEmpty();
   // Ticked rows count as selected; with none, the first row is offered.
-  for (int i : tickedRows()) ListView1->item(i)->setSelected(true);
+  for (int i : tickedRows()) ListView1->setRowSelected(i, true);
   QList<int> chosen = selectedRows();
   if (chosen.isEmpty()) {
-    ListView1->item(0)->setSelected(true);
+    ListView1->setRowSelected(0, true);
     chosen = {0};
   }
   ReturnsHandOver &values = returnsHandOver();
@@ -1571,7 +1553,7 @@ void frmQuickFind::determineCollocations() {
   const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
   QList<CollocateSource> sources;
   for (int i = 0; i < rows_.size(); ++i) {
-    if (onlyTicked && ListView1->item(i)->checkState() != Qt::Checked) continue;
+    if (onlyTicked && !ListView1->isTicked(i)) continue;
     const QStringList cells = transferredCells(rows_[i], numbered, false, o.delimiterLeft, o.delimiterRight);
     sources << collocateSourceOfCells(cells[0], cells[1], cells[2], cells[4], o);
   }
@@ -1792,7 +1774,7 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
     const int k = static_cast<QKeyEvent *>(event)->key();
     if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
-      lblSelectedItems->setText(groupedNumber(ListView1->selectedItems().size()));
+      lblSelectedItems->setText(groupedNumber(ListView1->selectedCount()));
       if (currentRow() >= 0) showFindInText(currentRow());
     }
   }

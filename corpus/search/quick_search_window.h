@@ -14,6 +14,7 @@
 #include "common/platform/system/modal_driver.h"
 #include "corpus/frame/text_viewer.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/quick_returns_list.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/search_parameters.h"
 
@@ -239,7 +240,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QLabel *lblLeftMargin;
   QLabel *lblYesNo, *lblFinds, *lblSelectedItems, *lblNoOfFinds, *lblNumberOfFile, *lblCurrentFileInSearch,
       *lblLocateString, *lblLookingFor, *lblLookingForTitle = nullptr;
-  QListWidget *ListView1;
+  QuickReturnsList *ListView1;
   QGroupBox *frameCurrentText, *frameProgress;
   TextControl *tmpRTFbox;
   QProgressBar *ProgressBar1;
@@ -272,7 +273,6 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void storeOptions();
   void showWordListState();
   void setSearchingState(bool on);
-  void fillList();
   void afterRows();
   int currentRow() const;
   QString rowTextPath(int row) const;

@@ -24,6 +24,9 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QUrl>
 
 #include "common/core/launcher.h"
@@ -184,7 +187,7 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
               for (const QuickReturn &r : w.rows())
                 if (r.fileName.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) ++rtfFinds;
               EXPECT_EQ(w.ListView1->count() - rtfFinds, expected);
-              EXPECT_TRUE(w.ListView1->item(0)->text().contains(QStringLiteral("[the]")));
+              EXPECT_TRUE(w.ListView1->rowText(0).contains(QStringLiteral("[the]")));
               EXPECT_EQ(w.lblFinds->text(), QString::number(w.ListView1->count()));
               EXPECT_TRUE(w.searchReport.contains(QStringLiteral(" finds for string(s):  \"the\"")));
               // Frequency count: no rows, the run's total in the report.
@@ -277,7 +280,7 @@ TEST_F(QuickSearchWindowTest, ClickShowsTheFindInThePaneAlsoWithMarkupRemovedAnd
     search(w, QStringLiteral("quern stone"), 0);
     ASSERT_EQ(w.rows().size(), 1);
     const QuickReturn row = w.rows()[0];
-    Q_EMIT w.ListView1->itemClicked(w.ListView1->item(0));
+    Q_EMIT w.ListView1->clicked(w.ListView1->indexOfRow(0));
     EXPECT_EQ(w.tmpRTFbox->text().mid(int(row.position), 11), QStringLiteral("quern stone"));
     EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret"))) << w.tmpRTFbox->text().right(80).toStdString()
                                                                          << " title " << w.windowTitle().toStdString();
@@ -1178,6 +1181,94 @@ TEST_F(QuickSearchWindowTest, CalculationOptionsOpenThePlainCalculator) {
             }),
             1);
   EXPECT_EQ(shown, 1);
+}
+
+// The list's rows are the search's rows: ticked by their check boxes (a
+// click, the space bar), selected beside the ticks, copied in list order,
+// and on "Delete" only the ticked ones go, the rest keeping their text and
+// selection; the list's pop-up menu works on the same rows.
+TEST_F(QuickSearchWindowTest, TickedAndSelectedRowsAreCopiedAndOnlyTickedRowsAreDeleted) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    window->settings.set(quick_line::AlwaysConfirmDelete, 1);
+    search(w, QStringLiteral("the"));
+    const int n = w.ListView1->count();
+    ASSERT_GT(n, 6);
+    ASSERT_EQ(w.rows().size(), n);
+    QStringList texts;
+    for (int i = 0; i < n; ++i) texts << w.rows()[i].text;
+    for (int i = 0; i < n; ++i) ASSERT_EQ(w.ListView1->rowText(i), texts[i]) << i;
+    EXPECT_TRUE(w.tickedRows().isEmpty());
+
+    // Row 1 ticked with the space bar, row 3 by a click on its check box.
+    w.ListView1->setFocus();
+    w.ListView1->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    EXPECT_TRUE(w.ListView1->isTicked(1));
+    w.ListView1->scrollToRow(3);
+    QStyleOptionViewItem option;
+    option.initFrom(w.ListView1);
+    option.rect = w.ListView1->visualRect(w.ListView1->indexOfRow(3));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = w.ListView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.ListView1);
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    EXPECT_TRUE(w.ListView1->isTicked(3));
+    EXPECT_EQ(w.tickedRows(), (QList<int>{1, 3}));
+    // Row 5 selected besides, with Ctrl and a click on its text.
+    w.ListView1->scrollToRow(5);
+    const QRect five = w.ListView1->visualRect(w.ListView1->indexOfRow(5));
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(five.left() + five.width() / 2, five.center().y()));
+    EXPECT_FALSE(w.ListView1->isTicked(5));
+    EXPECT_TRUE(w.ListView1->isRowSelected(5));
+    EXPECT_EQ(w.selectedRows(), (QList<int>{1, 3, 5}));
+
+    w.copyRowsToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), texts[1] + QStringLiteral("\r\n") + texts[3] + QStringLiteral("\r\n") +
+                                                     texts[5] + QStringLiteral("\r\n\r\nNo. of items: 3\r\n"));
+
+    // Not confirmed: nothing goes.
+    prompts().queueAnswer(mb::No);
+    QTest::mouseClick(w.cmdDeleteItems, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Remove [ 2 ] items from returns grid?"));
+    EXPECT_EQ(w.ListView1->count(), n);
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdDeleteItems, Qt::LeftButton);
+    QStringList left = texts;
+    left.removeAt(3);
+    left.removeAt(1);
+    ASSERT_EQ(w.ListView1->count(), n - 2);
+    ASSERT_EQ(w.rows().size(), n - 2);
+    for (int i = 0; i < n - 2; ++i) {
+      EXPECT_EQ(w.ListView1->rowText(i), left[i]) << i;
+      EXPECT_EQ(w.rows()[i].text, left[i]) << i;
+    }
+    EXPECT_TRUE(w.tickedRows().isEmpty());
+    // The row that was fifth is third now and still selected.
+    EXPECT_TRUE(w.ListView1->isRowSelected(3));
+    EXPECT_EQ(w.selectedRows(), (QList<int>{3}));
+
+    // The pop-up menu of the list: "Select all" ticks every row.
+    QStringList entries;
+    QTimer::singleShot(0, &w, [&entries] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      EXPECT_EQ(menu->objectName(), QStringLiteral("Popup1"));
+      for (QAction *a : menu->actions())
+        if (!a->isSeparator()) entries << a->text();
+      for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Select all")) a->trigger();
+      menu->close();
+    });
+    Q_EMIT w.ListView1->customContextMenuRequested(w.ListView1->visualRect(w.ListView1->indexOfRow(0)).center());
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Find in returns"), QStringLiteral("Find in text"),
+                                    QStringLiteral("Select all"), QStringLiteral("Copy rows"),
+                                    QStringLiteral("Export to HTML"), QStringLiteral("Export to Excel"),
+                                    QStringLiteral("View file info"), QStringLiteral("Statistics"),
+                                    QStringLiteral("Parameters"), QStringLiteral("Screen division")}));
+    EXPECT_EQ(w.tickedRows().size(), n - 2);
+    EXPECT_EQ(w.lblSelectedItems->text(), QString::number(n - 2));
+  });
 }
 
 }  // namespace

@@ -34,6 +34,14 @@
 // quick search's as bytes a kept return against 200: ratio quick-memory for
 // all the run adds to the peak, ratio quick-search-memory for that less
 // what the same run adds for the rare word, which keeps next to no rows.
+// The quick search window's list of those returns is measured apart, in a
+// process of its own for each form, as heap bytes a row (malloc's count of
+// bytes in use, so that freed run buffers cannot hide it): the list over
+// the search's own rows beside one checkable list item a row holding its
+// text, the form the window had before; ratio quick-window-memory is what
+// a shown return costs in all (kept by the run and listed) against 200.
+// The time each form takes to fill and lay out is printed beside (one run,
+// not a ratio: no tool a user would run shows such a list).
 // The word list, keyness and clusters run on several threads beside
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
@@ -42,7 +50,8 @@
 // --quick runs the quick search beside rg -o and its memory alone.
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QListWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,9 +60,12 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -65,6 +77,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
+#include "corpus/search/quick_returns_list.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/text_pipeline.h"
 #include "corpus/word_lists/concordance_build.h"
@@ -387,18 +400,24 @@ SearchCorpus withTextsChecked(SearchCorpus corpus, int texts) {
   return corpus;
 }
 
-// The high-water mark of this process's resident memory (VmHWM; unlike
-// getrusage's figure it does not carry over from the process that started
-// this one).
-qint64 peakResidentBytes() {
+// A figure of this process's /proc status in bytes (a "kB" line).
+qint64 statusBytes(const char *field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly))
     return 0;
   for (const QByteArray &line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    if (line.startsWith(field))
+      return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
   return 0;
 }
+
+// The high-water mark of this process's resident memory (VmHWM; unlike
+// getrusage's figure it does not carry over from the process that started
+// this one).
+qint64 peakResidentBytes() { return statusBytes("VmHWM:"); }
+
+// The resident memory of this process now.
+qint64 residentBytes() { return statusBytes("VmRSS:"); }
 
 // In a process of its own, so that building the corpus and the other
 // contestants do not count: the peak of one search, then of one word list.
@@ -448,7 +467,123 @@ int measureQuickPeak(const QString &folder, const QString &word) {
   return 0;
 }
 
+// Heap bytes in use, freed blocks left out.
+qint64 heapInUse() {
+  malloc_trim(0);
+  const struct mallinfo2 m = mallinfo2();
+  return qint64(m.uordblks + m.hblkhd);
+}
+
+// Lays a list out as the window shows it, in a window shown before, so
+// that the window's own image is not counted with the list.
+void showList(QWidget &window, QListView &list) {
+  list.setParent(&window);
+  list.setGeometry(0, 0, window.width(), window.height());
+  list.show();
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  list.viewport()->repaint();
+}
+
+// What the window's list of one quick search's returns adds, in a process
+// of its own: "items" the list as it was (a checkable item a row holding
+// its own text), "model" the list over the search's rows.  A small list of
+// each form is shown first, in the same window, to load the fonts and the
+// style every list shares.
+int measureQuickListPeak(const QString &folder, const QString &word, const QString &form) {
+  AnswerYes answers;
+  vh::setPromptInterceptor(&answers);
+  const SearchCorpus corpus = loadCorpus(folder);
+  QuickSearch quick;
+  QuickReturns rows = quick.run(corpus, quickFor(word)).rows;
+  QWidget window;
+  window.resize(900, 500);
+  window.show();
+  {
+    QListWidget warm;
+    for (int i = 0; i < 50; ++i) {
+      auto *item = new QListWidgetItem(rows.value(i).text, &warm);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    showList(window, warm);
+    QuickReturns few;
+    for (int i = 0; i < 50 && i < rows.size(); ++i)
+      few << rows.at(i);
+    QuickReturnsList warmModel(few);
+    showList(window, warmModel);
+  }
+  const qint64 heapBefore = heapInUse(), residentBefore = residentBytes();
+  QElapsedTimer filling;
+  filling.start();
+  std::unique_ptr<QListView> list;
+  if (form == QLatin1String("items")) {
+    auto *widget = new QListWidget;
+    list.reset(widget);
+    widget->setUpdatesEnabled(false);
+    for (const QuickReturn &r : rows) {
+      auto *item = new QListWidgetItem(r.text, widget);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    widget->setUpdatesEnabled(true);
+  } else {
+    list = std::make_unique<QuickReturnsList>(rows);
+  }
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  showList(window, *list);
+  const qint64 ms = filling.elapsed();
+  std::printf("%lld %lld %lld %lld\n", static_cast<long long>(heapInUse() - heapBefore),
+              static_cast<long long>(residentBytes() - residentBefore), static_cast<long long>(rows.size()),
+              static_cast<long long>(ms));
+  vh::setPromptInterceptor(nullptr);
+  return 0;
+}
+
 QString groupedBytes(qint64 v);
+
+// Heap bytes a row of the window's list adds in the given form, the
+// resident bytes a row, and the milliseconds it took to fill the list and
+// lay it out; zeros when the measure failed.
+struct QuickListFigures {
+  double first = 0, second = 0;
+  qint64 ms = 0;
+};
+QuickListFigures measureQuickList(const QString &folder, const QString &word, const QString &form) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--peak-quick-list"), form, QStringLiteral("--word"), word, folder});
+  child.waitForFinished(600000);
+  const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+  if (figures.size() < 4 || figures.at(2).toLongLong() <= 0)
+    return {};
+  const double n = double(figures.at(2).toLongLong());
+  return {double(figures.at(0).toLongLong()) / n, double(figures.at(1).toLongLong()) / n, figures.at(3).toLongLong()};
+}
+
+// The window's list a row in both forms, side by side; what a shown return
+// costs in all, the run's kept bytes with it, against 200.
+void printQuickListMemory(const QString &folder, const QString &word, double kept) {
+  const auto items = measureQuickList(folder, word, QStringLiteral("items"));
+  const auto model = measureQuickList(folder, word, QStringLiteral("model"));
+  std::printf("quick search window list, bytes a row (heap / resident): one item a row with its text %.0f / %.0f, "
+              "list over the search's rows %.0f / %.0f\n",
+              items.first, items.second, model.first, model.second);
+  std::printf("quick search window list, filled and laid out (one run each, not a ratio): one item a row %lld ms, "
+              "list over the search's rows %lld ms\n",
+              static_cast<long long>(items.ms), static_cast<long long>(model.ms));
+  if (items.first > 0 && model.first > 0)
+    std::printf("ratio quick-window-list/items %.2f\n", model.first / items.first);
+  if (kept > 0 && model.first > 0) {
+    std::printf("quick search, a shown return: %.0f bytes kept by the run + %.0f listed = %.0f bytes "
+                "(with one item a row: %.0f)\n",
+                kept, model.first, kept + model.first, kept + items.first);
+    std::printf("ratio quick-window-memory %.2f\n", (kept + model.first) / 200);
+  }
+}
 
 // Bytes a quick search adds to the peak for each return, each run in a
 // process of its own.
@@ -714,6 +849,14 @@ QString groupedBytes(qint64 v) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // The window's list needs the widgets; every other measure runs without.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--peak-quick-list") == 0) {
+      QApplication widgets(argc, argv);
+      const QStringList args = widgets.arguments();
+      const qsizetype at = args.indexOf(QStringLiteral("--word"));
+      return measureQuickListPeak(args.last(), at > 0 ? args.value(at + 1) : QStringLiteral("which"), args.at(i + 1));
+    }
   QCoreApplication app(argc, argv);
   QString word = QStringLiteral("which");
   QString rare = QStringLiteral("aardvark");
@@ -799,6 +942,7 @@ int main(int argc, char **argv) {
     std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
     if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
     if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);
+    printQuickListMemory(folder, word, quickMemory.kept);
     vh::setPromptInterceptor(nullptr);
     return 0;
   }
@@ -953,6 +1097,7 @@ int main(int argc, char **argv) {
   std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
   if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
   if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);
+  printQuickListMemory(folder, word, quickMemory.kept);
   runKeynessAndClusterBench(folder, paths, bytes, rounds);
   vh::setPromptInterceptor(nullptr);
   return 0;

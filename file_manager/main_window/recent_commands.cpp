@@ -27,7 +27,7 @@ QString tableEntry(const QString &path, const QString &time) {
 
 }  // namespace
 
-void frmFileManager::mnuEdit_RecentFiles_Click() {
+int frmFileManager::RunRecentFilesWindow(QWidget *owner) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("RecentLastSlot"), kRecentSlots);
   h.setValue(QStringLiteral("EmptyRecentListWhenFull"), 0);
@@ -39,7 +39,7 @@ void frmFileManager::mnuEdit_RecentFiles_Click() {
   h.setValue(QStringLiteral("FilesToLoad"), QStringList());
   h.setValue(QStringLiteral("RecentChosenFolder"), QString());
   h.DialogResult = 0;
-  frmFileList::showModal(this);
+  frmFileList::showModal(owner);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   // The window only empties slots: those are freed in the record, the
@@ -50,6 +50,21 @@ void frmFileManager::mnuEdit_RecentFiles_Click() {
       recentFiles.RecentPaths[i].clear();
       recentFiles.RecentTimes[i].clear();
     }
+  return result;
+}
+
+QStringList frmFileManager::PickRecentFiles(QWidget *owner) {
+  // The text editor window's F5: the files chosen to load, no folders.
+  if (RunRecentFilesWindow(owner) != 1) return {};
+  QStringList files;
+  for (const QString &file : Host::current().value(QStringLiteral("FilesToLoad")).toStringList())
+    if (!QFileInfo(file).isDir()) files << file;
+  return files;
+}
+
+void frmFileManager::mnuEdit_RecentFiles_Click() {
+  Host &h = Host::current();
+  const int result = RunRecentFilesWindow(this);
   if (result == 1) {
     for (const QString &file : h.value(QStringLiteral("FilesToLoad")).toStringList()) {
       if (QFileInfo(file).isDir()) {

@@ -1,14 +1,23 @@
 #include "file_manager/main_window/shelver_host.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
+#include "common/format_dialogs/calculation_window.h"
+
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/toc_marker_window.h"
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -20,6 +29,9 @@ namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   installSharedFormatDialogs(*this);
+  installTextWindowSpellCheck();
+  installTextWindowPrintPreview();
+  installTextWindowClickMenu();
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
@@ -78,10 +90,30 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
   installSharedFieldWindows(*this);
+  // The text editor and help windows explore the folder of the main
+  // window's full-path box.
+  setValue(QStringLiteral("MainFullPath"), window.txtFullPath->text());
+  fullPathFollower_ = QObject::connect(window.txtFullPath, &QLineEdit::textChanged, &window,
+                                       [this](const QString &path) { setValue(QStringLiteral("MainFullPath"), path); });
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   installFieldListWindow(*this);
+  // The help window's marker dialog.
+  setSharedWindow(QStringLiteral("EnterTocMarker"),
+                  [this] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });
+  // The text editor window's calculator on its selection ("CalcSourceText");
+  // "&Transfer result" leaves DialogResult 1 and the result in "CalcResult".
+  setSharedWindow(QStringLiteral("CalcOptions"), [this] {
+    CalcRequest request;
+    request.sourceText = value(QStringLiteral("CalcSourceText")).toString();
+    request.decimalComma = keptValue(QStringLiteral("DecimalComma"), 0).toInt() == 1;
+    const CalcOutcome outcome =
+        frmCalcOptions::showModal(textToolCalcStyle(), request, ActiveModalOr(QApplication::activeWindow()));
+    keepValue(QStringLiteral("DecimalComma"), outcome.decimalComma ? 1 : 0);
+    setValue(QStringLiteral("CalcResult"), outcome.transferred ? outcome.result : QString());
+    DialogResult = outcome.transferred ? 1 : 0;
+  });
   // The text editor window records its files in the program's recent files.
   setSharedWindow(QStringLiteral("AddToRecentFiles"), [this] {
     const QString path = value(QStringLiteral("RecentFileToAdd")).toString();
@@ -110,7 +142,17 @@ void ShelverHost::showUnicodeTable() {
   frmSymbolTables::showModal(target, 0, ActiveModalOr(&window_));
 }
 
+ShelverHost::~ShelverHost() { QObject::disconnect(fullPathFollower_); }
+
 QWidget *ShelverHost::mainWindow() const { return &window_; }
+
+void ShelverHost::showRecentFilesList() {
+  const QStringList files = window_.PickRecentFiles(ActiveModalOr(QApplication::activeWindow()));
+  setValue(QStringLiteral("RecentFilePicks"), files);
+  DialogResult = files.isEmpty() ? 0 : 1;
+}
+
+void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFolder(folder); }
 
 void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
 

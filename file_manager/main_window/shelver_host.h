@@ -2,6 +2,8 @@
 // VH_Shelver's side of the host contract: its main window; the shared text
 // window shows the files the program views as text.
 
+#include <QObject>
+
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh::shelver {
@@ -11,6 +13,7 @@ class frmFileManager;
 class ShelverHost : public vh::TextWindowsHost {
  public:
   explicit ShelverHost(frmFileManager &window);
+  ~ShelverHost() override;
   QWidget *mainWindow() const override;
   // The open-with window, the whole edition.
   void showOpenWithDialog() override;
@@ -24,9 +27,15 @@ class ShelverHost : public vh::TextWindowsHost {
   void showWallpaper() override;
   // The symbol tables for the text in host value "SymbolTableTarget".
   void showUnicodeTable() override;
+  // The recent-files window of the program's record for the text editor
+  // window: the files chosen in "RecentFilePicks", DialogResult 1.
+  void showRecentFilesList() override;
+  // The small explorer program the main window starts, on `folder`.
+  void runSmallExplorer(const QString &folder) override;
 
  private:
   frmFileManager &window_;
+  QMetaObject::Connection fullPathFollower_;
 };
 
 }  // namespace vh::shelver

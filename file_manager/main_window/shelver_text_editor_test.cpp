@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -12,13 +15,22 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/find_replace_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "common/testing/environment_override.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -29,6 +41,8 @@ class ShelverTextEditorTest : public ShelverFixture {
   void makeFiles() override {
     writeFile("texts/notes.txt", "caf\xE9 notes\r\n");
     writeFile("texts/harbour.rtf", "{\\rtf1\\ansi Harbour notes\\par}");
+    writeFile("texts/other.txt", "other text\r\n");
+    writeFile("texts/Untitled notes.txt", "first line\r\n");
   }
   void SetUp() override {
     ShelverFixture::SetUp();
@@ -49,6 +63,21 @@ class ShelverTextEditorTest : public ShelverFixture {
   void selectName(const QString &name) {
     window->dirListView->setFocus();
     window->selectNames({name});
+  }
+  // The list's file opened with Enter, the editor left open beside the list.
+  text_editor::frm_RTF_ASC *openFromList(const QString &name) {
+    text_editor::frm_RTF_ASC::setOpenedHook({});
+    selectName(name);
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    return text_editor::frm_RTF_ASC::loaded();
+  }
+  // Closes the editor without saving its text.
+  void closeUnsaved(text_editor::frm_RTF_ASC &editor) {
+    decision = closedecision::NoSave;
+    editor.cmdExitProg->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static QAction *actionNamed(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
@@ -104,6 +133,251 @@ TEST_F(ShelverTextEditorTest, APlainTextFromTheListIsEditedSavedAndClosedWithThe
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
 }
 
+// F5 loads a file chosen in the program's recent files, F11 inserts the
+// calculator's result after the selection, and the small explorer goes to
+// the main window's folder: none of them says it is not available.
+TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgramsWindows) {
+  start({root});
+  test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  window->recentFiles.add(root + "/other.txt");
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  prompts().clear();
+
+  int listed = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    listed = w.ListView1->topLevelItemCount();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0).contains("other.txt") ||
+          w.ListView1->topLevelItem(i)->text(1).contains("other.txt"))
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuLoad->trigger();
+  });
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_F5);
+  frmFileList::setRunner({});
+  EXPECT_GE(listed, 1);
+  EXPECT_EQ(editor->FilePath, root + "/other.txt");
+  EXPECT_EQ(editor->ThisTextCtrl->text(), QString("other text\r\n"));
+  EXPECT_FALSE(editor->hasChanges());
+
+  // The numbers "12" and "30" selected; the calculator's result goes after them.
+  editor->ThisTextCtrl->setText("12\n30\nend");
+  editor->ThisTextCtrl->setSelStart(0);
+  editor->ThisTextCtrl->setSelLength(5);
+  QString handed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &w) {
+    handed = w.txtSource->toPlainText();
+    w.txtResult->setText("42");
+    w.cmdTransferResult->click();
+  });
+  QTest::keyClick(box, Qt::Key_F11);
+  frmCalcOptions::setRunner({});
+  EXPECT_TRUE(handed.contains("12") && handed.contains("30")) << qPrintable(handed);
+  EXPECT_TRUE(editor->ThisTextCtrl->text().contains("42")) << qPrintable(editor->ThisTextCtrl->text());
+  EXPECT_TRUE(editor->ThisTextCtrl->text().startsWith("12\n30")) << qPrintable(editor->ThisTextCtrl->text());
+  EXPECT_TRUE(editor->hasChanges());
+
+  // "Just exit": nothing goes in, the selection is collapsed to its end.
+  const QString before = editor->ThisTextCtrl->text();
+  editor->ThisTextCtrl->setSelStart(0);
+  editor->ThisTextCtrl->setSelLength(2);
+  frmCalcOptions::setRunner([](frmCalcOptions &w) { w.cmdCancel->click(); });
+  QTest::keyClick(box, Qt::Key_F11);
+  frmCalcOptions::setRunner({});
+  EXPECT_EQ(editor->ThisTextCtrl->text(), before);
+  EXPECT_EQ(editor->ThisTextCtrl->selStart(), 2);
+  EXPECT_EQ(editor->ThisTextCtrl->selLength(), 0);
+
+  actionNamed(*editor, "&Small Explorer")->trigger();
+  editor->cmdSmallExplorer->click();
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
+  expectSmallExplorerOnFullPath();
+
+  closeUnsaved(*editor);
+}
+
+// Ctrl+1 shows the quick font window on the selection's styles; its styles
+// and attribute conversion come back onto the selection, and Cancel
+// changes nothing.
+TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  QTextEdit *box = t.editor();
+  box->setFocus();
+  t.setSelStart(0);
+  t.setSelLength(5);
+  t.setFontItalic(1);
+  QList<int> handedIn;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    for (QCheckBox *b : w.chkStyle) handedIn << (b->isChecked() ? 1 : 0);
+    w.chkStyle[0]->setChecked(true);   // bold
+    w.chkStyle[1]->setChecked(false);  // not italic
+    w.lstAttr->setCurrentRow(2);       // "Uppercase"
+    w.cmdApply->click();
+  });
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(handedIn, (QList<int>{0, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(t.text().startsWith("OTHER text")) << qPrintable(t.text());
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.fontItalic(), 0);
+  EXPECT_TRUE(editor->hasChanges());
+
+  const QString before = t.text();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.chkStyle[0]->setChecked(false);
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.text(), before);
+  EXPECT_EQ(t.fontBold(), 1);
+  closeUnsaved(*editor);
+}
+
+// Ctrl+F shows the text windows' find dialog on the editor's text with the
+// first line of the selection as its string; its find is selected in the
+// text.
+TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLine) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setText("text one\nmore\ntext two text");
+  t.setDataChanged(false);
+  editor->TextChanged = false;
+  t.setSelStart(0);
+  t.setSelLength(9);  // "text one" and its line end
+  QString proposed;
+  frmFindString::setRunner([&](frmFindString &w) {
+    proposed = w.cboFindString->currentText();
+    w.cboFindString->setEditText("text");
+    w.cmdFind->click();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindString::setRunner({});
+  EXPECT_EQ(proposed, "text one");
+  EXPECT_EQ(t.selStart(), int(t.text().indexOf("text two")));
+  EXPECT_EQ(t.selLength(), 4);
+  EXPECT_FALSE(editor->hasChanges()) << "a find alters nothing";
+
+  // Ctrl+R with nothing selected proposes the last search text, and keeps
+  // the one typed there for the next time.
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QStringList replaceProposals;
+  frmFindReplace::setRunner([&](frmFindReplace &w) {
+    replaceProposals << w.Text1->text();
+    w.Text1->setText("more");
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
+  closeUnsaved(*editor);
+}
+
+// "Set &button colour" paints the window and its command buttons at once
+// while the program's "Display buttons in colour" is on, but not the lower
+// bar's buttons or Exit; with "Windows 10/11 style" on it paints nothing.
+TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
+  start({root});
+  Host::current().setSetting("UseButtonColours", 1);
+  Host::current().setSetting("Windows10Style", 0);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(200, 30, 40)); });
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  const QColor before = editor->btnBold->palette().color(QPalette::Button);
+  actionNamed(*editor, "Set &button colour")->trigger();
+  EXPECT_EQ(editor->cmdFileNewButton->palette().color(QPalette::Button), QColor(200, 30, 40));
+  EXPECT_EQ(editor->picUpperBar->palette().color(QPalette::Window), QColor(200, 30, 40));
+  EXPECT_EQ(editor->btnBold->palette().color(QPalette::Button), before);
+  EXPECT_NE(editor->cmdExitProg->palette().color(QPalette::Button), QColor(200, 30, 40));
+  closeUnsaved(*editor);
+
+  // The Windows 10/11 style: the colour is kept, nothing painted.
+  Host::current().setSetting("Windows10Style", 1);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(20, 130, 40)); });
+  selectName("other.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  actionNamed(*editor, "Set &button colour")->trigger();
+  EXPECT_NE(editor->cmdFileNewButton->palette().color(QPalette::Button), QColor(20, 130, 40));
+  setColourDialog({});
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+}
+
+// The bullets button indents a paragraph to its first tab stop, the
+// half-inch one where it has none of its own, and takes the bullets off
+// again.
+TEST_F(ShelverTextEditorTest, BulletsIndentToTheFirstTabStop) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setSelStart(0);
+  editor->btnBullets->click();
+  EXPECT_EQ(t.listStyle(), TextControl::ListBullet);
+  EXPECT_EQ(t.indentL(), 720);
+  EXPECT_EQ(t.indentFL(), -720);
+  EXPECT_EQ(editor->FirstTabStop, 720);
+  editor->btnBullets->click();
+  EXPECT_EQ(t.listStyle(), TextControl::ListNone);
+  EXPECT_EQ(t.indentL(), 0);
+  closeUnsaved(*editor);
+}
+
+// Only a new text is untitled: a file whose name holds "Untitled" is saved
+// by Ctrl+S like any other, and the closing box's direct save goes by the
+// caption.
+TEST_F(ShelverTextEditorTest, AFileNamedUntitledIsSavedOverByCtrlS) {
+  start({root});
+  int picked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) { ++picked; });
+  text_editor::frm_RTF_ASC *editor = openFromList("Untitled notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  editor->ThisTextCtrl->setSelStart(0);
+  QTest::keyClicks(box, "A ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(picked, 0);
+  EXPECT_EQ(readFile("texts/Untitled notes.txt"), QByteArray("A first line\r\n"));
+  EXPECT_FALSE(editor->hasChanges());
+
+  // The direct save of the closing box: the caption holds "Untitled", so
+  // the picker comes first; cancelled there, the window stays with its text.
+  QTest::keyClicks(box, "B");
+  decision = closedecision::DirectSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+  EXPECT_EQ(picked, 1);
+  ASSERT_EQ(text_editor::frm_RTF_ASC::loaded(), editor);
+  EXPECT_TRUE(editor->hasChanges());
+  EXPECT_EQ(readFile("texts/Untitled notes.txt"), QByteArray("A first line\r\n"));
+  frmMyGetFile::setRunner({});
+  closeUnsaved(*editor);
+}
+
 TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {
   start({root});
   text_editor::frm_RTF_ASC::setOpenedHook({});
@@ -131,7 +405,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     return true;
   });
   QString listedText, listedContents, shownLink, dataAfterEdit, dataAfterUndo, clipped;
-  int listedRows = -1, caretAfterGoto = -1, fieldsAfter = 0;
+  int listedRows = -1, caretAfterGoto = -1, fieldsAfter = 0, insertedId = 0;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     viewed << w.FilePath;
     w.show();
@@ -153,6 +427,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     insert->trigger();
     const int id = t.fieldNext(0);
     ASSERT_NE(id, 0);
+    insertedId = id;  // fields are numbered across the program's run
     t.setFieldCurrent(id);
     EXPECT_EQ(t.fieldText(), "Harbour");
     EXPECT_EQ(t.fieldData(), "boats and quays");
@@ -230,7 +505,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
   EXPECT_EQ(listedRows, 1);
   EXPECT_EQ(listedText, "Harbour");
   EXPECT_EQ(listedContents, "boats and quays");
-  EXPECT_EQ(clipped, "Field No.: 1\r\nText: Harbour\r\nContents: \r\nboats and quays\r\n\r\n");
+  EXPECT_EQ(clipped, QStringLiteral("Field No.: %1\r\nText: Harbour\r\nContents: \r\nboats and quays\r\n\r\n").arg(insertedId));
   EXPECT_EQ(caretAfterGoto, 0) << "Go to field puts the caret at the field";
   EXPECT_EQ(dataAfterEdit, "ships");
   EXPECT_EQ(dataAfterUndo, "boats and quays");

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "common/core/click_options.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -1072,54 +1073,62 @@ void frmFileManager::mnuFile_RefreshDriveList_Click() {
 }
 
 std::unique_ptr<QMenu> frmFileManager::folderPopup() {
-  auto popup = std::make_unique<QMenu>(this);
-  popup->setObjectName(QStringLiteral("mnuDirs"));
-  auto entry = [this](QMenu *menu, const QString &caption, std::function<void()> run) {
-    QAction *a = menu->addAction(caption);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
-  // An entry that is a menu command runs it by the menu's caption.
-  const auto menuCommand = [this](const char *caption) {
-    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
-  };
-  entry(popup.get(), QStringLiteral("Remove USB drive"), menuCommand("Remove USB drive    ( Ctrl-Shift-R )"));
-  entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
-  entry(popup.get(), QStringLiteral("&Folder operations"), menuCommand("Folder operations"));
-  QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
-  entry(tree, QStringLiteral("Two dr&ive display"), menuCommand("Two drive display"));
-  entry(tree, QStringLiteral("Reread dri&ves"), menuCommand("Refresh drive list"));
-  entry(tree, QStringLiteral("Ma&ke directory"), [this] { NewFolderInTree(); });
-  entry(tree, QStringLiteral("Rena&me directory"), [this] { RenameCurrentFolder(); });
-  entry(tree, QStringLiteral("&Manipulate folders"), menuCommand("Manipulate folders"));
-  entry(tree, QStringLiteral("C&opy dir./branch"), [this] { CopyOrMoveCurrentFolder(1); });
-  entry(tree, QStringLiteral("Mo&ve dir./branch"), [this] { CopyOrMoveCurrentFolder(2); });
-  entry(tree, QStringLiteral("D&elete dir./branch"), [this] { DeleteCurrentFolder(1); });
-  entry(tree, QStringLiteral("Si&ze of tree branch"), menuCommand("Si&ze of directory / branch"));
-  entry(tree, QStringLiteral("&Files in tree branch"), menuCommand("Files in tree branch"));
-  popup->addSeparator();
-  entry(popup.get(), QStringLiteral("&Find files"), [this] {
-    dirListView->setFocus();
-    RunFileFinder(txtFullPath->text());
-  });
-  entry(popup.get(), QStringLiteral("Fi&nd text"), [this] {
-    dirListView->setFocus();
-    RunTextFinder(txtFullPath->text());
-  });
-  entry(popup.get(), QStringLiteral("Find dir. / copy tree"), menuCommand("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
-  entry(popup.get(), QStringLiteral("Filter for listing"), menuCommand("Set date filter for listing"));
-  entry(popup.get(), QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
-  entry(popup.get(), QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
-  entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
-    ExploreFolder(txtFullPath->text());
-    RereadDir();
-  });
-  entry(popup.get(), QStringLiteral("Appearance"), menuCommand("Appearance    ( Alt-A )"));
+  std::unique_ptr<QMenu> popup = frmClickOptions::build(dirsClickMenu(), this);
+  wireClickMenu(*popup, [this](int number) { RunFolderChoice(number); });
   return popup;
+}
+
+void frmFileManager::wireClickMenu(QMenu &menu, std::function<void(int)> run) {
+  // Each item leaves its number in ClickChoice, which the window carries
+  // out; an item without a number runs its own command.
+  for (QAction *a : menu.findChildren<QAction *>()) {
+    if (a->menu() || a->isSeparator()) continue;
+    connect(a, &QAction::triggered, this, [this, a, run] {
+      frmClickOptions::ClickChoice = a->data().toInt();
+      if (frmClickOptions::ClickChoice != 0) return run(frmClickOptions::ClickChoice);
+      if (a->text() == QLatin1String("Find text")) RunTextFinder(txtFullPath->text());
+    });
+  }
+}
+
+void frmFileManager::RunFolderChoice(int number) {
+  const auto menuCommand = [this](const char *caption) { commands.run(QString::fromLatin1(caption)); };
+  switch (number) {
+    case 1: return menuCommand("Remove USB drive    ( Ctrl-Shift-R )");
+    case 2: return void(RunDriveUtility(QString()));
+    case 133: return menuCommand("Folder operations");
+    case 10: return menuCommand("Two drive display");
+    case 17: return menuCommand("Refresh drive list");
+    case 11: return NewFolderInTree();
+    case 12: return RenameCurrentFolder();
+    case 13: return menuCommand("Manipulate folders");
+    case 14: return CopyOrMoveCurrentFolder(1);
+    case 15: return CopyOrMoveCurrentFolder(2);
+    case 16: return DeleteCurrentFolder(1);
+    case 8: return menuCommand("Si&ze of directory / branch");
+    case 9: return menuCommand("Files in tree branch");
+    case 3:
+      dirListView->setFocus();
+      return void(RunFileFinder(txtFullPath->text()));
+    case 4:
+      dirListView->setFocus();
+      return void(RunTextFinder(txtFullPath->text()));
+    case 5: return menuCommand("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )");
+    case 21: return menuCommand("Set date filter for listing");
+    case 18: return menuCommand(kBackupOneDrive);
+    case 19: return menuCommand("Batch back&up");
+    case 6:
+      ExploreFolder(txtFullPath->text());
+      return RereadDir();
+    case 20: return menuCommand("Appearance    ( Alt-A )");
+    default: return;
+  }
 }
 
 void frmFileManager::ShowFolderPopup(const QPoint &globalPos) {
   // The node under the mouse is shown in the path box but not listed; the
   // menu's commands work on it.
+  frmClickOptions::ClickChoice = 0;
   QMenu *menu = folderPopup().release();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(globalPos);
@@ -1390,58 +1399,51 @@ void frmFileManager::holdColumnWidths() {
 }
 
 void frmFileManager::showListPopup(const QPoint &globalPos) {
+  frmClickOptions::ClickChoice = 0;
   std::unique_ptr<QMenu> menu = listPopup();
   menu->exec(globalPos);
 }
 
 std::unique_ptr<QMenu> frmFileManager::listPopup() {
-  auto popup = std::make_unique<QMenu>(this);
-  QMenu &menu = *popup;
-  menu.setObjectName(QStringLiteral("mnuList"));
-  auto entry = [&](const QString &caption, std::function<void()> run) {
-    QAction *a = menu.addAction(caption);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
-  const auto unavailable = [] { RunUnavailableProgram(); };
-  // An entry that is a menu command runs it by the menu's caption.
-  const auto menuCommand = [this](const char *caption) {
-    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
-  };
-  entry(QStringLiteral("&Open file with ..."), menuCommand("&Open file with ...    ( Alt-Backspace )"));
-  entry(QStringLiteral("&File info"), menuCommand("File information"));
-  entry(QStringLiteral("Directory info"), menuCommand("Directory information    ( Ctrl-Shift-I )"));
-  entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
-  menu.addSeparator();
-  entry(QStringLiteral("&Copy files"), menuCommand("&Copy files   ( F10 )"));
-  entry(QStringLiteral("&Move files"), menuCommand("&Move files   ( Shift-F10 )"));
-  entry(QStringLiteral("Select &all"), [this] {
-    if (!warnTreeOnly()) SelectAllFiles();
-  });
-  entry(QStringLiteral("S&orting files"), menuCommand("S&orting options for file display"));
-  menu.addSeparator();
-  entry(QStringLiteral("&Rename file"), menuCommand("Re&name file    ( F2 )"));
-  entry(QStringLiteral("Rename &Unicode file"), menuCommand("Rename &Unicode file"));
-  entry(QStringLiteral("&Duplicate file"), menuCommand("&Duplicate   ( Ctrl-Insert )"));
-  entry(QStringLiteral("&Delete files"), menuCommand("De&lete file(s)"));
-  entry(QStringLiteral("Date &stamp for files"), menuCommand("&Date stamp for files"));
-  menu.addSeparator();
-  entry(QStringLiteral("&View file"), menuCommand("&View file    ( SpaceBar )"));
-  entry(QStringLiteral("&New file"), unavailable);
-  entry(QStringLiteral("&Edit file"), menuCommand("&Edit file    ( Return )"));
-  menu.addSeparator();
-  entry(QStringLiteral("File previe&w"), menuCommand("Prev&iew files   ( Alt-V )"));
-  entry(QStringLiteral("&Tile preview"), menuCommand("Tile vie&w files   ( Alt-T )"));
-  entry(QStringLiteral("Convert file type"), menuCommand("Con&vert file type    ( Ctrl-Shift-V )"));
-  entry(QStringLiteral("Build composite file"), menuCommand("Build co&mposite file"));
-  entry(QStringLiteral("Fi&nd file"), [this] {
-    dirListView->setFocus();
-    RunFileFinder(txtFullPath->text());
-  });
-  entry(QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
-  entry(QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
-  entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
-  entry(QStringLiteral("Appearance"), menuCommand("Appearance    ( Alt-A )"));
+  std::unique_ptr<QMenu> popup = frmClickOptions::build(listClickMenu(), this);
+  wireClickMenu(*popup, [this](int number) { RunListChoice(number); });
   return popup;
+}
+
+void frmFileManager::RunListChoice(int number) {
+  const auto menuCommand = [this](const char *caption) { commands.run(QString::fromLatin1(caption)); };
+  switch (number) {
+    case 1: return menuCommand("&Open file with ...    ( Alt-Backspace )");
+    case 2: return menuCommand("File information");
+    case 3: return menuCommand("Directory information    ( Ctrl-Shift-I )");
+    case 13: return menuCommand("&View file    ( SpaceBar )");
+    case 14: return RunUnavailableProgram();
+    case 15: return menuCommand("&Edit file    ( Return )");
+    case 16: return menuCommand("Prev&iew files   ( Alt-V )");
+    case 17: return menuCommand("Tile vie&w files   ( Alt-T )");
+    case 5: return menuCommand("&Copy files   ( F10 )");
+    case 6: return menuCommand("&Move files   ( Shift-F10 )");
+    case 7:
+      if (!warnTreeOnly()) SelectAllFiles();
+      return;
+    case 8: return menuCommand("S&orting options for file display");
+    case 10: return menuCommand("Re&name file    ( F2 )");
+    case 100: return menuCommand("Rename &Unicode file");
+    case 11: return menuCommand("&Duplicate   ( Ctrl-Insert )");
+    case 9: return menuCommand("De&lete file(s)");
+    case 12: return menuCommand("&Date stamp for files");
+    case 121: return menuCommand("Con&vert file type    ( Ctrl-Shift-V )");
+    case 122: return menuCommand("Build co&mposite file");
+    case 18:
+      dirListView->setFocus();
+      return void(RunFileFinder(txtFullPath->text()));
+    case 19: return menuCommand(kBackupOneDrive);
+    case 20: return menuCommand("Batch back&up");
+    case 21: return void(ExploreFolder(txtFullPath->text()));
+    case 4: return void(RunSmallExplorerOnFolder(txtFullPath->text()));
+    case 22: return menuCommand("Appearance    ( Alt-A )");
+    default: return;
+  }
 }
 
 // --- Opening ---

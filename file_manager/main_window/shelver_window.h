@@ -104,6 +104,11 @@ class frmFileManager : public QMainWindow {
   // then the file or folder chosen there; "&Add file to this group"
   // (Shift+F5) records the selected file first.
   void mnuEdit_RecentFiles_Click();
+  // The recent-files window on the record, modally over `owner`; its
+  // DialogResult (emptied slots are freed in the record).
+  int RunRecentFilesWindow(QWidget *owner);
+  // The files chosen there to load, folders left out; none on Cancel.
+  QStringList PickRecentFiles(QWidget *owner);
   void mnuEdit_AddToRecentFiles_Click();
   // A folder the recent-files window chose, gone to and emptied.
   QString GoToFolderRequest;
@@ -243,6 +248,9 @@ class frmFileManager : public QMainWindow {
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();
+  // The commands of the "&Dirs" and "&List" menus by their numbers.
+  void RunFolderChoice(int number);
+  void RunListChoice(int number);
   void ShowFolderPopup(const QPoint &globalPos);
   // A drive came or went: the drive list anew, back to the folder shown.
   void driveListChanged();
@@ -276,6 +284,7 @@ class frmFileManager : public QMainWindow {
   void showListPopup(const QPoint &globalPos);
   // The list's right-click menu "&List", its entries wired.
   std::unique_ptr<QMenu> listPopup();
+  void wireClickMenu(QMenu &menu, std::function<void(int)> run);
 
   // --- Opening ---
   void mnuFile_View_Click();

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "common/core/click_options.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
@@ -74,6 +76,7 @@
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/toc_marker_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -384,8 +387,10 @@ TEST_F(ShelverWindowTest, SelectAllSelectsEveryListedRowUnderADateFilter) {
   EXPECT_EQ(window->selectedNames().size(), 6);
   window->dirListView->clearSelection();
   std::unique_ptr<QMenu> popup = window->listPopup();
-  for (QAction *a : popup->actions())
-    if (a->text() == "Select &all") a->trigger();
+  QAction *selectAll = frmClickOptions::findItem(*popup, "Select &all");
+  ASSERT_NE(selectAll, nullptr);
+  selectAll->trigger();
+  EXPECT_EQ(frmClickOptions::ClickChoice, 7);
   EXPECT_EQ(window->selectedNames().size(), 6);
 }
 
@@ -2428,6 +2433,96 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   EXPECT_EQ(helps, 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::shelver
+
+namespace vh::shelver {
+namespace {
+
+// Ctrl+6 in the help window asks the marker dialog for the level: the
+// selection is bracketed with the marker, the tree shows the heading, a
+// changed "Marker 1" is the marker from then on, and "&Hide window" enters
+// nothing.
+TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi Intro\\par Setup\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  QString afterFirst, afterSecond, afterHidden;
+  QStringList offered, headings;
+  QString preselected;
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &w) {
+    w.show();
+    QApplication::processEvents();
+    TextControl &t = *w.TXTextControl1;
+    frmEnterToC::setRunner([&](frmEnterToC &d) {
+      for (int i = 0; i < d.lstLevel->count(); ++i) offered << d.lstLevel->item(i)->text();
+      d.lstLevel->setCurrentRow(0);
+      QTest::keyClick(d.lstLevel, Qt::Key_Return);
+    });
+    t.setSelStart(0);
+    t.setSelLength(5);
+    QTest::keyClick(t.editor(), Qt::Key_6, Qt::ControlModifier);
+    afterFirst = t.text();
+    frmEnterToC::setRunner([](frmEnterToC &d) {
+      d.txtMarker->setText("##");
+      d.lstLevel->setCurrentRow(1);
+      d.cmdOk->click();
+    });
+    t.setSelStart(int(t.text().indexOf("Setup")));
+    t.setSelLength(0);
+    QTest::keyClick(t.editor(), Qt::Key_6, Qt::ControlModifier);
+    afterSecond = t.text();
+    frmEnterToC::setRunner([&](frmEnterToC &d) {
+      preselected = d.lstLevel->currentItem() ? d.lstLevel->currentItem()->text() : QString();
+      d.cmdCancel->click();
+    });
+    t.setSelStart(0);
+    QTest::keyClick(t.editor(), Qt::Key_6, Qt::ControlModifier);
+    afterHidden = t.text();
+    w.BuildTree();
+    for (QTreeWidgetItemIterator it(w.treeEntries); *it; ++it) headings << (*it)->text(0);
+    w.altered = false;
+    w.TXTextControl1->setDataChanged(false);
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  help_editor::frmTreeHelp::setRunner({});
+  frmEnterToC::setRunner({});
+  EXPECT_EQ(offered, (QStringList{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_TRUE(afterFirst.startsWith(QString(QChar(0xA7)) + "1Intro" + QChar(0xA7))) << qPrintable(afterFirst);
+  EXPECT_TRUE(afterSecond.contains("##2Setup")) << qPrintable(afterSecond);
+  EXPECT_EQ(afterHidden, afterSecond);
+  EXPECT_EQ(preselected, "2") << "the level chosen last";
+  // The marker in use is "##" now: the tree looks for it.
+  EXPECT_EQ(headings, QStringList{"Setup"});
+  EXPECT_EQ(Host::current().keptValue("TocMarkerText").toString(), "##");
+  Host::current().keepValue("TocMarkerText", QVariant());
+}
+
+// The help window's Small Explorer button and its Windows Explorer go to
+// the folder of the main window's full-path box.
+TEST_F(ShelverMenuTest, TheHelpWindowsExplorersTakeTheMainWindowsFullPath) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &w) {
+    ASSERT_NE(w.cmdSmallExplorer, nullptr);
+    prompts().clear();
+    w.cmdSmallExplorer->click();
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  help_editor::frmTreeHelp::setRunner({});
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
+  expectSmallExplorerOnFullPath();
+  EXPECT_EQ(Host::current().value("MainFullPath").toString(), window->txtFullPath->text());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -70,6 +71,22 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
     frm_RTF_HTM::setRunner({});
     text_editor::frm_RTF_ASC::setOpenedHook({});
     ProgramFolderTest::TearDown();
+  }
+  // The small explorer program in the flat install folder, as the user
+  // installs it: the starts are recorded in `started`.
+  void installSmallExplorer(vh::test::EnvironmentOverride &env) {
+    env.set("VARNHOLT_HOME", path("flat").toUtf8());
+    writeFile("flat/SmallExplorer", "#!/bin/sh\n");
+    writeFile("flat/SmallExplorer.exe", "#!/bin/sh\n");
+    started.clear();
+  }
+  // Every start was the small explorer's, on the main window's full path.
+  void expectSmallExplorerOnFullPath() {
+    ASSERT_FALSE(started.isEmpty());
+    for (const QString &run : started) {
+      EXPECT_TRUE(run.startsWith("SmallExplorer")) << qPrintable(run);
+      EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
+    }
   }
   // The folder's files; by default one a day from 31 December 2023 on
   // (old.txt, then Jan1.txt to Jan4.txt, jan2.txt of 2 January beside

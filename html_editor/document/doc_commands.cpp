@@ -745,39 +745,7 @@ void mdiDocForm::insertTextFile() {
 
 void mdiDocForm::spellCheck() {
   Pagewright &g = g_;
-  SpellCheckParameters parameters;
-  parameters.onlySelection = rtfText->selLength() > 0;
-  parameters.american = g.SpellAmerican == 1;
-  if (!frmStartSpellCheck::ask(parameters, SpellCheckForm::HtmlEditor, &g.main())) {
-    g.FocusActiveEditor();
-    return;
-  }
-  g.SpellAmerican = parameters.american ? 1 : 0;
-  if (parameters.onlySelection && rtfText->selLength() > 0) {
-    SpellStart = rtfText->selStart();
-    SpellText = rtfText->selText();
-  } else {
-    SpellStart = 0;
-    SpellText = rtfText->text();
-  }
-  const QString language = parameters.american ? QStringLiteral("en_US") : QStringLiteral("en_GB");
-  SpellChecker checker;
-  QString error;
-  if (!checker.open(language, QString(), &error)) {
-    msgBox(error, mb::OkOnly | mb::Exclamation);
-    g.FocusActiveEditor();
-    return;
-  }
-  frmSpellCheck window(*rtfText, SpellText, SpellStart, checker, &g.main());
-  frmSpellCheck::showModal(window);
-  rtfText->setSelLength(0);
-  SpellCheckStatistics st;
-  st.caption = Caption();
-  st.characters = int(SpellText.size());
-  st.words = window.words();
-  st.misspellings = window.misspellings;
-  st.replacements = window.replacements;
-  frmSpellCheckStats::showModal(st, SpellCheckForm::HtmlEditor, &g.main());
+  RunSpellCheck(*rtfText, Caption(), g.SpellAmerican, &g.main());
   g.FocusActiveEditor();
 }
 

@@ -113,8 +113,6 @@ class mdiDocForm : public DocumentWindowBase {
   // in as the insertion commands colour them.
   void applySourceEdit(const SourceEditRequest &edit);
   // Where the checked text begins in the source, and that text.
-  int SpellStart = 0;
-  QString SpellText;
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();

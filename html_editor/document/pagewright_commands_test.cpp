@@ -520,9 +520,8 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("MnuMisc_SpellCheck")));
   EXPECT_EQ(box()->text(), QStringLiteral("We receive teh letters."));
   EXPECT_EQ(title, QStringLiteral("Statistics on spell checking"));
-  EXPECT_EQ(statistics, QStringList({QStringLiteral("Name: Untitled_1.htm"), QStringLiteral("Characters checked: 23"),
-                                     QStringLiteral("Words checked: 4"), QStringLiteral("Misspellings: 2"),
-                                     QStringLiteral("Replacements: 1")}));
+  EXPECT_EQ(statistics, QStringList({QStringLiteral("Untitled_1.htm"), QStringLiteral("23"), QStringLiteral("4"),
+                                     QStringLiteral("2"), QStringLiteral("1")}));
   // Cancelled, nothing is checked.
   int checks = 0;
   frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) { w.cmdCancel->click(); });
@@ -540,7 +539,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
   frmSpellCheckStats::setRunner([&](frmSpellCheckStats &w) { statistics << w.lblCharacters->text(); });
   select(0, 0);
   ASSERT_TRUE(frame->runCommand(QStringLiteral("MnuMisc_SpellCheck")));
-  EXPECT_EQ(statistics, QStringList({QStringLiteral("Characters checked: 23")}));
+  EXPECT_EQ(statistics, QStringList({QStringLiteral("23")}));
 }
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {

@@ -216,27 +216,12 @@ void CabinetHost::showWordList() {
   hooks.programMenus = true;
   // The text that opened the list: the edit window's, where it did.
   QPointer<TextControl> text = qobject_cast<TextControl *>(value(QStringLiteral("WordListText")).value<QObject *>());
-  hooks.findInText = [text](const QString &s) {
-    if (!text) return false;
-    // The text control's own find, forward from the selection's end; no
-    // find leaves the caret there with nothing selected.
-    const int from = text->selStart() + text->selLength();
-    text->setSelStart(from);
-    return text->find(s, from, 0) >= 0;
-  };
-  hooks.textToTop = [text] {
-    if (!text) return;
-    text->editor()->setFocus();
-    text->setSelStart(0);
-    text->setSelLength(0);
-    text->editor()->ensureCursorVisible();
-  };
+  hooks.activeText = [text] { return text.data(); };
   hooks.explore = [this] {
     const QString folder = FolderOfActiveText();
     if (!folder.isEmpty()) ExploreFolder(folder, ActiveModalOr(&frame_));
   };
   hooks.fileScanner = [] { RunSmallExplorer(QString()); };
-  hooks.scratchpad = [] { RunTextEditor(); };
   showHeldWordListForHost(state, std::move(hooks), ActiveModalOr(mainWindow()));
   setSetting(QStringLiteral("WordList.Path"), state.path);
   setSetting(QStringLiteral("WordList.Left"), state.left);

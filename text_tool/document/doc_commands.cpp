@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/spell_check_windows.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -590,6 +591,14 @@ void mdiDocForm::StoreInBlockBuffer() {
 }
 
 void mdiDocForm::mnuUndoBuff_Clack() { RestoreUndoBuffer(); }
+
+void mdiDocForm::mnuSpellChecker_Clack() {
+  Host &host = Host::current();
+  int american = host.keptValue(QStringLiteral("SpellAmericanEnglish"), 0).toInt();
+  RunSpellCheck(*rtfRichTextBox1, windowTitle(), american, this);
+  host.keepValue(QStringLiteral("SpellAmericanEnglish"), american);
+  focusText();
+}
 
 void mdiDocForm::StoreDeletedSelection() {
   if (rtfRichTextBox1->selLength() == 0) return;

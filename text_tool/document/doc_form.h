@@ -183,6 +183,7 @@ class mdiDocForm : public DocumentWindow {
   // The undo buffers window (Alt+F11, Ctrl+Shift+Z): a chosen buffer goes
   // back in at the caret.
   Q_INVOKABLE void mnuUndoBuff_Clack();
+  Q_INVOKABLE void mnuSpellChecker_Clack();
   void RestoreUndoBuffer();
   void StoreDeletedSelection();
   // Inserts the plain text of a chosen file at the caret (Alt+Z).

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/find_replace_window.h"
 
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -98,15 +100,23 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   w->txtMacro->setPlainText(QStringLiteral("{Find}\nold\n{ReplaceWith}\nold"));
   // The find/replace dialog works on the macro text.
   int dialogs = 0;
-  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+  QTextCursor chosen = w->txtMacro->textCursor();
+  chosen.setPosition(7);
+  chosen.setPosition(10, QTextCursor::KeepAnchor);
+  w->txtMacro->setTextCursor(chosen);
+  frmFindReplace::setRunner([&](frmFindReplace &d) {
     ++dialogs;
-    d.txtFind->setText(QStringLiteral("old"));
-    d.txtReplace->setText(QStringLiteral("new"));
-    EXPECT_EQ(d.replaceAll(), 2);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Find and Replace"));
+    EXPECT_EQ(d.Text1->text(), QStringLiteral("old")) << "the selection is the string to find";
+    d.Text2->setText(QStringLiteral("new"));
+    d.cmdFindButton->click();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdReplaceAllButton->click();
   });
   w->findChild<QAction *>(QStringLiteral("mnuFindReplace"))->trigger();
-  FindReplaceDialog::setRunner(nullptr);
+  frmFindReplace::setRunner(nullptr);
   EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 replacements made."));
   EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("{Find}\nnew\n{ReplaceWith}\nnew"));
   // The status bar follows the caret.
   QTextCursor c = w->txtMacro->textCursor();

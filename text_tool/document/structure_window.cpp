@@ -27,6 +27,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
+#include "common/format_dialogs/structure_action.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -118,7 +119,10 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuAction, "mnuCloseUp", "Close up tree", QKeySequence(), [this] { CloseUpOneLevel(); });
   item(mnuAction, "mnuOpenUp", "Open up tree", QKeySequence(), [this] { OpenUpOneLevel(); });
   item(mnuAction, "mnuOutset", "Return to &outset", QKeySequence(Qt::Key_F9), [this] { ReturnToOutset(); });
-  item(mnuAction, "mnuNodeAction", "Action for tree node", QKeySequence(), later);
+  item(mnuAction, "mnuNodeAction", "Action for tree node", QKeySequence(), [this] {
+    const bool on = AskAutoRelocate(wb_.settings.number(line::StructureSingleClick) == 1, false, this);
+    wb_.settings.set(line::StructureSingleClick, on ? 1 : 0);
+  });
   item(mnuAction, "mnuGoto", "Goto text position", QKeySequence(Qt::Key_F12), [this] { GoToHeadingAndClose(); });
 
   connect(cmdRefresh, &QPushButton::clicked, this, [this] { takeActiveText(); });

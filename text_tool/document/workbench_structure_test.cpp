@@ -2,6 +2,7 @@
 // nested by level, the heading of the caret's line chosen, the tree on the
 // clipboard and in a file named after the text, going to a heading.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -170,6 +171,42 @@ TEST_F(WorkbenchStructureTest, EscapeClosesTheTreeKeepingItsPlaceAndItOpensAgain
   ASSERT_TRUE(trigger("mnuView_ToCTree"));
   EXPECT_TRUE(frmDocStruct::current()->isVisible());
   EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+}
+
+// "Action for tree node" asks with the current setting; Yes turns the
+// single click's relocation on (kept with the settings), any other answer
+// off.
+TEST_F(WorkbenchStructureTest, ActionForTreeNodeAsksAndSetsTheSingleClick) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  QAction *action = w->findChild<QAction *>(QStringLiteral("mnuNodeAction"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), QStringLiteral("Action for tree node"));
+  struct Step {
+    int answer;
+    const char *shown;
+    int after;
+  };
+  for (const Step &s : {Step{mb::Yes, "NO", 1}, Step{mb::No, "YES", 0}, Step{mb::Cancel, "NO", 0}}) {
+    prompts().clear();
+    prompts().queueAnswer(s.answer);
+    action->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Auto relocate text marker on single click ?\r\n\r\n"
+                                                         "Current setting:  ") +
+                                              QLatin1String(s.shown) + QStringLiteral("\r\n"));
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::StructureSingleClick), s.after);
+  }
+  // On: a single click on a heading moves the text marker there.
+  prompts().queueAnswer(mb::Yes);
+  action->trigger();
+  active()->rtfRichTextBox1->setSelStart(0);
+  QTreeWidgetItem *method = w->treeEntries->topLevelItem(1);
+  w->treeEntries->setCurrentItem(method);
+  Q_EMIT w->treeEntries->itemClicked(method, 0);
+  EXPECT_GT(active()->rtfRichTextBox1->selStart(), 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
-#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/core/text_receivers.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -566,9 +566,10 @@ void frmCommentInline::ExtractAll() {
   }
   lblCount->hide();
   if (TXTextControl1->textLength() == 0) return;
-  SetDialogStatus(999);
-  frmShowText::showModal(windowTitle(), TXTextControl1->text(), this);
-  SetDialogStatus(0);
+  // The comments as this window's text holds them (the viewer's code 999).
+  TXTextControl1->setSelStart(0);
+  TXTextControl1->setSelLength(0);
+  text_viewer::frmShowText::showCommentText(TXTextControl1->rtfSelText(), this);
 }
 
 void frmCommentInline::HideColouring() {

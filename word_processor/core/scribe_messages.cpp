@@ -14,7 +14,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/paragraph_dialogs.h"
-#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -95,8 +95,7 @@ void ShowHelpFile(const QString &fileName, QWidget *owner) {
   if (!QFileInfo(help).isFile()) {
     ReportMissingFile(help, 0);
   } else {
-    TextControl reader;
-    if (reader.load(help, textformat::Rtf)) frmShowText::showModal(QFileInfo(help).fileName(), reader.text(), owner);
+    text_viewer::frmShowText::showFile(help, owner);
   }
   s.set(line::ShowTextPath, previous);
 }

@@ -15,6 +15,7 @@
 #include <QTextFrame>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
@@ -1057,6 +1058,10 @@ void DocumentWindow::addEditingCommands() {
     PrintText(this);
   };
   c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
+  c[QStringLiteral("mnuFile_PrintPreview_Clack")] = [this] {
+    frmPrintPreview::ShowPreview(*TXTextControl1, this);
+    TXTextControl1->setFocus();
+  };
   // The point-of-exit marker's find, which the Main commands list offers
   // beside the chooser: the next marker from the caret on takes the caret.
   c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [t] {

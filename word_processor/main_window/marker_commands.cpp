@@ -14,11 +14,14 @@
 #include "common/text_windows/block_buffers_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/text_cleaning.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -56,11 +59,12 @@ QString activeTocMarker() {
   return S().number(ln::UseTocMarker2) == 1 ? S().text(ln::TocMarker2) : S().text(line::TocMarker);
 }
 
-// The held stretch as the quick-reposition window shows it: one line.
+// The held stretch as the quick-reposition window shows it: one line, each
+// tab, CR and LF a blank of its own (a paragraph end shows as two).
 QString cleanStretch(QString s) {
   for (QChar &c : s)
-    if (c.unicode() < 32 || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
-  return s.simplified();
+    if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
+  return s;
 }
 
 QString noFindText(const QString &s) {
@@ -246,8 +250,10 @@ void DocumentWindow::SwapCharacters() {
 }
 
 void DocumentWindow::StoreSelectionInBlockBuffer() {
-  // The buffers are the shared ones, which the buffers window shows.
-  StoreInBlockBuffer(*TXTextControl1);
+  // The buffers are the shared ones, which the buffers window shows; it
+  // opens as the program's buffers command opens it (modal above an open
+  // command panel).
+  StoreInBlockBuffer(*TXTextControl1, [] { Host::current().showSharedWindow(QStringLiteral("BlockBuffers")); });
   FocusActiveText();
 }
 
@@ -269,9 +275,32 @@ void DocumentWindow::ApplyFormattingMacro() {
       RemoveLineEnds();
       G().MacroRunning = false;
       break;
-    case 0:
+    case 0: {
+      // The shared formatting macro in the word processor's form; "&Tabs"
+      // picks the width from the tab-width window.
+      TextControl *t = TXTextControl1;
+      if (keptFormattingMacroOptions().selectWholeText && t->selLength() == 0) {
+        t->setSelStart(0);
+        t->setSelLength(t->textLength());
+      }
+      const auto pickTabWidth = [](QWidget *over) {
+        // The window opens on the macro's own value; closed without a
+        // choice it leaves that value as it was.
+        int width = 0;
+        if (auto *macro = dynamic_cast<frmFormattingMacro *>(over)) width = macro->lblTabValue->text().toInt();
+        if (width <= 0) width = G().IndentStep > 0 ? G().IndentStep : 567;
+        TextControl scratch;
+        frmTabWidth::showModal(scratch, width, over);
+        return width;
+      };
+      if (frmFormattingMacro::ask(pickTabWidth, window(), FormattingMacroForm::WordProcessor)) {
+        RunFormattingMacro(*t, keptFormattingMacroOptions());
+        markTextAltered();
+      }
+      break;
+    }
     case 3:
-      // The formatting-macro window and the macro module are not built.
+      // The macro module is not built.
       ShowOptionUnavailable();
       break;
     default:
@@ -388,15 +417,15 @@ void DocumentWindow::EditThisField() {
 }
 
 void DocumentWindow::ShowFieldList(int mode) {
-  // The shared field list lists every field; its anchors-and-targets mode
-  // is not there yet.
-  if (mode != 0) return ShowOptionUnavailable();
+  // Mode 1 lists the anchors and targets only.
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(TXTextControl1));
   host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+  host.setValue(QStringLiteral("FieldListMode"), mode);
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
   // The document may go while nothing shows its fields.
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  host.setValue(QStringLiteral("FieldListMode"), 0);
 }
 
 void DocumentWindow::SelectFirstEndnote() {
@@ -470,7 +499,12 @@ void DocumentWindow::ShowAnchorNotice() {
   }
   const QString notice = g.AnchorNotice;
   g.AnchorNotice.clear();
-  frmShowText::showModal(QStringLiteral("Text fields Windows clipboard."), notice, window());
+  // The viewer takes the notice once and empties the value itself.
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("ShowTextFields"), notice);
+  text_viewer::frmShowText::showModal(window());
+  host.setValue(QStringLiteral("ShowTextFields"), QString());
 }
 
 // --- Go-to keys and held positions ------------------------------------------------

@@ -22,6 +22,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/storage_area.h"
 #include "word_processor/annotations/anchor_dialogs.h"
@@ -47,6 +48,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmFieldDelete::setRunner({});
     frmFootnoteManage::setRunner({});
     frmShowText::setRunner({});
+    text_viewer::frmShowText::setRunner({});
     frmSmallStrings::setRunner({});
     frmShowTimer::setRunner({});
     frmHoldWordList::setRunner({});
@@ -327,7 +329,12 @@ TEST_F(ScribeAnnotationsTest, ForeignCommentsAreListedAndLoseNothing) {
   EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("X"));
   w->lstComments->setCurrentRow(1);
   QString report;
-  frmShowText::setRunner([&report](frmShowText &t) { report = t.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&report](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
   trigger(*w, "mnuExtractAll");
   EXPECT_TRUE(report.contains(QStringLiteral("+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+\nComment No.  1\n"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Unknown\n\nuntagged"))) << report.toStdString();

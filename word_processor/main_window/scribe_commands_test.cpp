@@ -49,6 +49,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_messages.h"
@@ -74,6 +75,7 @@ class ScribeCommandsTest : public ScribeTest {
     frmMainCommands::setRunner({});
     frmTableConvertParams::setRunner({});
     frmShowText::setRunner({});
+    text_viewer::frmShowText::setRunner({});
     frmQuickUndelete::setRunner({});
     setPrintDialogRunner({});
     setFileDialogHook(nullptr);
@@ -703,7 +705,12 @@ TEST_F(ScribeCommandsTest, ATableBecomesTextWithItsCellsWhole) {
     w.chkTabOrNewLine->setChecked(true);
     w.cmdAllTables->click();
   });
-  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
   const QString before = active()->TXTextControl1->text();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
   EXPECT_TRUE(shown.startsWith(QStringLiteral("one\ttwo\nthree\tfour\n"))) << shown.toStdString();
@@ -1156,7 +1163,12 @@ TEST_F(ScribeCommandsTest, TableToTextWritesAMergedCellOnce) {
     w.chkTabOrNewLine->setChecked(true);
     w.cmdAllTables->click();
   });
-  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
   EXPECT_TRUE(shown.startsWith(QStringLiteral("wide\na\tb\n"))) << shown.toStdString();
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_load.h"
@@ -481,9 +483,12 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
 TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
   start(writeFile(QStringLiteral("a.txt"), "text"));
   QString shownTitle, shownBody;
-  frmShowText::setRunner([&](frmShowText &w) {
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
     shownTitle = w.windowTitle();
-    shownBody = w.rtfText->toPlainText();
+    shownBody = w.TXTextControl1->editor()->toPlainText();
+    w.close();
   });
   frmFindForm::setRunner([&](frmFindForm &f) {
     prompts().clear();
@@ -499,6 +504,7 @@ TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
   EXPECT_TRUE(shownTitle.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
   EXPECT_TRUE(shownBody.contains(QStringLiteral("Use ^p for a paragraph end.")));
   frmShowText::setRunner({});
+  text_viewer::frmShowText::setRunner({});
 }
 
 TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBox) {

@@ -27,6 +27,7 @@
 #include "common/testing/drawn_contrast.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_settings.h"
@@ -51,6 +52,7 @@ class ScribeFirstStartTest : public ScribeTest {
  protected:
   void TearDown() override {
     frmShowText::setRunner({});
+    text_viewer::frmShowText::setRunner({});
     frmAnchorTargot::setRunner({});
     frmSymbolTables::setRunner({});
     frmSmallStrings::setRunner({});
@@ -238,7 +240,12 @@ TEST_F(ScribeFirstStartTest, TheAnchorsHelpIsShippedAndShownFromTheWindow) {
   copyShipped(QStringLiteral("VH_AnchorsAndTargets.rtf"));
   start(writeFile(QStringLiteral("a.txt"), "text\r\n"));
   QString shown;
-  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
   frmAnchorTargot::setRunner([](frmAnchorTargot &w) {
     QAction *help = w.findChild<QAction *>(QStringLiteral("mnuHelp"));
     ASSERT_TRUE(help);

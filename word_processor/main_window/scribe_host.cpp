@@ -31,6 +31,7 @@
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -192,6 +193,7 @@ void bindScribeSettings(Host &h) {
       {"Windows10Style", line::Windows10Style},
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
+      {"ShowTextPath", line::ShowTextPath},
       {"TemplateListPath", 47},
       {"TemplateInsertFlag", line::TemplateInsertMode},
       {"DateFormatIndex", line::DateFormatIndex},
@@ -321,6 +323,11 @@ void bindScribeSettings(Host &h) {
       {"ViewDocxInWord", line::AskWordForDoc},
       {"ButtonColour", 599},
       {"SpellDictionaryFolder", 636},
+      // The print preview's place: width, height, top and left (twips).
+      {"PrintPreview.Width", 557},
+      {"PrintPreview.Height", 558},
+      {"PrintPreview.Top", 559},
+      {"PrintPreview.Left", 560},
       // The colours window: default text colours, the Alt+Y and Alt+G
       // colours with their strike-through and marker symbols.
       {"DefaultForeColour", 271},
@@ -332,6 +339,23 @@ void bindScribeSettings(Host &h) {
       {"AltGBackColour", 461},
       {"AltGMarkerBefore", 318},
       {"AltGMarkerAfter", 761},
+      // The formatting macro (Alt+D) and its Alt+D choice.
+      {"Cleaning.Indent", 311},
+      {"Cleaning.Justify", 312},
+      {"Cleaning.SetTabs", 313},
+      {"Cleaning.FontName", 314},
+      {"Cleaning.FontSize", 315},
+      {"Cleaning.LineSpacing", 316},
+      {"Cleaning.AltDChoice", 344},
+      {"Cleaning.HangingFirstLine", 360},
+      {"Cleaning.TabValue", 361},
+      {"Cleaning.RemoveFormatting", 428},
+      {"Cleaning.RemoveFields", 663},
+      {"Cleaning.LineSpacingName", 698},
+      {"Cleaning.BlackOnWhite", 875},
+      {"Cleaning.SelectWholeText", 876},
+      {"Cleaning.SpaceBefore", 877},
+      {"Cleaning.SpaceAfter", 878},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -361,7 +385,10 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     const bool edit = value(QStringLiteral("FieldEditMode")).toInt() == 1;
     setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
     setValue(QStringLiteral("FieldKindsSwapped"), 1);
+    // A text field keeps its note as rich text.
+    setValue(QStringLiteral("FieldDataRich"), 1);
     if (edit) {
+      // A field of any type but 0 has an address: the editor shows it as a link.
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
       setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
       setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
@@ -372,17 +399,26 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     DialogResult = -1;
     showSharedWindow(QStringLiteral("FieldEditor"));
     if (edit) {
-      // The editor writes back itself; only a written field counts.
-      DialogResult = t->document()->revision() != before ? 0 : -1;
+      // The editor writes back itself and says so (a status of 0 or more);
+      // whatever else it changed in the text counts as well.
+      DialogResult = DialogResult >= 0 || t->document()->revision() != before ? 0 : -1;
     } else if (DialogResult >= 0) {
       setValue(QStringLiteral("FieldText"), value(QStringLiteral("NewFieldLabel")));
       setValue(QStringLiteral("NewFieldAddress"), value(QStringLiteral("NewFieldLink")));
-      setValue(QStringLiteral("NewFieldRtf"), value(QStringLiteral("NewFieldData")).toString().toUtf8());
     }
     setValue(QStringLiteral("FieldTextTarget"), QVariant());
     setValue(QStringLiteral("FieldKindsSwapped"), 0);
+    setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // The text viewer's endnote, font and lister commands act on the active
+  // document.
+  text_viewer::setViewerDocuments(
+      [] {
+        DocumentWindowBase *w = ActiveDocument();
+        return w ? w->TXTextControl1 : nullptr;
+      },
+      {});
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {
     DocumentWindowBase *w = ActiveDocument();
@@ -564,6 +600,13 @@ void ScribeHost::showFieldContents() {
 void ScribeHost::showWordList() {
   HeldWordListHooks hooks;
   hooks.mainWindow = main_;
+  // The word processor's own, full window.
+  hooks.fullWindow = true;
+  hooks.activeText = [] {
+    DocumentWindowBase *w = ActiveDocument();
+    return w ? w->TXTextControl1 : nullptr;
+  };
+  hooks.activeTextFolder = [] { return FolderOfActiveText(); };
   QWidget *owner = QApplication::activeWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
     return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "common/format_dialogs/text_cleaning.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
@@ -27,6 +28,7 @@ class ScribeMarkersPicture : public ScribeTest {
     frmCommandPanel::setRunner({});
     frmShortcuts::setRunner({});
     frmTreeHelp::setRunner({});
+    frmFormattingMacro::setRunner({});
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
     ScribeTest::TearDown();
   }
@@ -75,6 +77,25 @@ TEST_F(ScribeMarkersPicture, HeldPositionsChoosersPanelsAndHelp) {
   G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
   frmTreeHelp::setRunner(keep<frmTreeHelp>("vh_scribe-help.png"));
   main->runCommand(QStringLiteral("mnuMisc_Text"));
+}
+
+TEST_F(ScribeMarkersPicture, FormattingMacro) {
+  start(writeFile(QStringLiteral("harbour.txt"), "The harbour\r\nThe boats came in at dawn.\r\n"));
+  main->resize(1280, 720);
+  main->show();
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  s.set(311, 1);
+  s.set(361, 567);
+  s.set(316, 1);
+  s.set(698, QStringLiteral("One and a half"));
+  s.set(877, 2);
+  s.set(878, 4);
+  s.set(314, QStringLiteral("Cambria"));
+  s.set(315, 12);
+  s.set(876, 1);
+  frmFormattingMacro::setRunner(keep<frmFormattingMacro>("vh_scribe-formatting-macro.png"));
+  active()->run(QStringLiteral("ApplyFormattingMacro"));
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/text_windows/text_viewer_window.h"
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/text_cleaning.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -52,6 +55,7 @@ class ScribeMarkersTest : public test::ScribeTest {
     frmHoldPosition::setRunner({});
     frmQuickReposition::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmFormattingMacro::setRunner({});
     setColourDialog(nullptr);
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
     ScribeTest::TearDown();
@@ -483,7 +487,8 @@ TEST_F(ScribeMarkersTest, QuickHoldTwiceHoldsTheCaretAtZeroAndGoesBack) {
     w.Goto();
   });
   key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(label, QStringLiteral("hold me here and more text"));
+  // The paragraph end's CR and LF are a blank each.
+  EXPECT_EQ(label, QStringLiteral("hold me here  and more text"));
   EXPECT_EQ(t->selStart(), 0);
   EXPECT_EQ(active()->quickHeldPosition(), -1);
 }
@@ -782,9 +787,12 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   t->setFieldCurrent(anchor);
   t->setFieldData(QStringLiteral("AX-1-1"));
   QString title, body;
-  frmShowText::setRunner([&](frmShowText &w) {
-    title = w.windowTitle();
-    body = w.rtfText->toPlainText();
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    title = w.txtWhatType->text();
+    body = w.TXTextControl1->editor()->toPlainText();
+    w.close();
   });
   // Notices off (line 848 at 0): nothing is shown.
   t->setFieldCurrent(anchor);
@@ -798,7 +806,7 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   t->setSelLength(1);
   ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
   key(t, Qt::Key_X, Qt::ControlModifier);
-  frmShowText::setRunner({});
+  text_viewer::frmShowText::setRunner({});
   EXPECT_TRUE(title.contains(QStringLiteral("Text fields Windows clipboard.")));
   EXPECT_TRUE(body.startsWith(QStringLiteral("T"))) << body.toStdString();
   EXPECT_TRUE(body.contains(QStringLiteral("The note text here")));
@@ -961,18 +969,45 @@ TEST_F(ScribeMarkersTest, CtrlInsertListsTheTextsFieldsInTheSharedFieldList) {
   QAction *item = menuItem(main.get(), active(), "mnuView_ListAllFields");
   ASSERT_TRUE(item);
   item->trigger();
-  frmListFields::setRunner({});
   EXPECT_EQ(shown, 2);
   ASSERT_EQ(listed.size(), 1);
   EXPECT_EQ(listed[0].text, QStringLiteral("F"));
   EXPECT_EQ(listed[0].contents, QStringLiteral("data of F"));
   // Nothing keeps pointing at the text once the list is gone.
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
-  // The anchors-and-targets list is not there yet and says so.
+  // Ctrl+Alt+F7 and View "Browse &anchors / targets" list only the anchors
+  // and their targets; a note kept as rich text is listed by its words.
+  t->setSelStart(0);
+  t->setSelLength(0);
+  const int anchor = t->fieldInsert(QStringLiteral("A"));
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-7"));
+  t->setSelStart(t->textLength());
+  const int target = t->fieldInsert(QStringLiteral("T"));
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-7"));
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("{\\rtf1\\ansi {\\b rich} note}"));
   prompts().clear();
   key(t, Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(shown, 2);
-  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(shown, 3);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].contents, QStringLiteral("AX-7"));
+  EXPECT_EQ(listed[1].contents, QStringLiteral("TX-7"));
+  QAction *browse = menuItem(main.get(), active(), "mnuInsert_BrowseEndnote");
+  ASSERT_TRUE(browse);
+  browse->trigger();
+  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(listed.size(), 2);
+  // The mode is for that opening only: Ctrl+Insert lists all three again.
+  key(t, Qt::Key_Insert, Qt::ControlModifier);
+  frmListFields::setRunner({});
+  EXPECT_EQ(shown, 5);
+  ASSERT_EQ(listed.size(), 3);
+  bool note = false;
+  for (const ListedField &f : listed) note = note || f.contents == QStringLiteral("rich note");
+  EXPECT_TRUE(note);
 }
 
 
@@ -1040,6 +1075,378 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   frmViewEditField::setRunner({});
   EXPECT_EQ(t->text(), before);
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, WithoutATextTheBufferCommandsOpenNothing) {
+  blockBuffers() = BlockBufferState{};
+  start();
+  ASSERT_FALSE(active());
+  QTest::keyClick(main.get(), Qt::Key_F12, Qt::AltModifier);
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuBlkBuff"));
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  if (frmBlockBuffs *w = frmBlockBuffs::loaded()) delete w;
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, ATextFieldKeepsTheEditorsRichTextAndAnEditMarksTheTextOnlyWhenAccepted) {
+  TextControl *t = startWith("a note here");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F1 over "note": a text field whose entry holds bold text.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldEntry->setText(QStringLiteral("bold words"));
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(4);
+    w.txtFieldEntry->setFontBold(1);
+    w.mnuNewField_Click();
+  });
+  select(t, 2, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldType(), 0);
+  const QString data = t->fieldData();
+  EXPECT_TRUE(data.startsWith(QStringLiteral("{\\rtf"))) << data.toStdString();
+  EXPECT_TRUE(data.contains(QStringLiteral("\\b"))) << data.toStdString();
+  // Shift+Alt+F2 inside it: the editor shows the words, not the codes;
+  // closed without writing back, the text is not marked altered.
+  DocumentSlot *slot = SlotOf(active());
+  ASSERT_TRUE(slot);
+  slot->Altered = 0;
+  QString shown;
+  bool boldShown = false;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shown = w.txtFieldEntry->text();
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(1);
+    boldShown = w.txtFieldEntry->fontBold() == 1;
+    w.close();
+  });
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, QStringLiteral("bold words"));
+  EXPECT_TRUE(boldShown);
+  EXPECT_EQ(slot->Altered, 0);
+  // Written back, the note stays rich text and the text is altered.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.txtFieldEntry->setSelStart(w.txtFieldEntry->textLength());
+    w.txtFieldEntry->setSelText(QStringLiteral(" more"));
+    w.mnuWriteBack_Click();
+  });
+  t->setFieldCurrent(t->fieldNext(0));
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(slot->Altered, -1);
+  const int written = t->fieldNext(0);
+  ASSERT_GT(written, 0);
+  t->setFieldCurrent(written);
+  EXPECT_TRUE(t->fieldData().startsWith(QStringLiteral("{\\rtf")));
+  EXPECT_TRUE(t->fieldData().contains(QStringLiteral("more")));
+  EXPECT_FALSE(host->value(QStringLiteral("FieldDataRich")).toInt() == 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, CtrlShiftOneSetsTheBackgroundGroupsColoursByTheButtonPressed) {
+  TextControl *t = startWith("page words here");
+  ASSERT_TRUE(t);
+  G().settings.set(271, 0x0000C0);  // the group's text colour
+  G().settings.set(272, 0xE0FFFF);  // the group's background
+  // The button pressed and the target option the window is closed with.
+  struct Case {
+    const char *name;
+    int target;    // 0 both colours, 1 only foreground, 2 only background
+    int answer;    // to "Apply background colour to entire text?" (0: not asked)
+    long fore;     // the selection's text colour afterwards
+    long back;     // its text background afterwards
+    bool page;     // the page took the background
+  };
+  const long before = 0x123456, beforeBack = 0x654321;
+  const Case cases[] = {
+      {"cmdApplyCustomValues", 0, mb::No, before, 0xE0FFFF, false},     // mode 2, to the selection
+      {"cmdApplyCustomValues", 0, mb::Yes, before, beforeBack, true},   // mode 2, the whole page
+      {"cmdApplyCustomValues", 0, mb::Cancel, before, beforeBack, false},
+      {"cmdSetBothValues", 0, mb::No, 0x0000C0, 0xE0FFFF, false},       // mode 3
+      {"cmdSetBothValues", 2, mb::No, before, 0xE0FFFF, false},         // mode 3, only background
+      {"cmdApplyForegroundValue", 1, 0, 0x0000C0, beforeBack, false},   // mode 4
+      {"cmdApplyForegroundValue", 2, 0, before, beforeBack, false},     // mode 4, only background
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " target " + std::to_string(c.target) + " answer " + std::to_string(c.answer));
+    select(t, 5, 5);
+    t->setForeColor(before);
+    t->setTextBkColor(beforeBack);
+    QPalette reset = t->editor()->palette();
+    reset.setColor(QPalette::Base, Qt::white);
+    t->editor()->setPalette(reset);
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+      w.Option1[c.target]->setChecked(true);
+      w.findChild<QPushButton *>(QLatin1String(c.name))->click();
+    });
+    prompts().clear();
+    if (c.answer != 0) prompts().queueAnswer(c.answer);
+    key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    frmSetForegroundColour::setRunner({});
+    EXPECT_EQ(prompts().messages.size(), c.answer != 0 ? 1u : 0u);
+    if (c.answer != 0 && !prompts().messages.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("Apply background colour to entire text?")));
+    }
+    select(t, 5, 5);
+    EXPECT_EQ(t->foreColor(), c.fore);
+    EXPECT_EQ(t->textBkColor(), c.back);
+    EXPECT_EQ(t->editor()->palette().color(QPalette::Base) == colourFromValue(0xE0FFFF), c.page);
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsItOnTheWholeText) {
+  TextControl *t = startWith("first para here\nsecond para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  s.set(311, 1);    // indent paragraph
+  s.set(360, 1);    // hanging first line
+  s.set(361, 720);  // tab value
+  s.set(313, 1);    // set tabs
+  s.set(312, 1);    // justify
+  s.set(316, 1);    // alter spacing
+  s.set(698, QStringLiteral("One and a half"));
+  s.set(877, 4);    // 200 twips before
+  s.set(878, 2);    // 100 twips after
+  s.set(875, 1);    // black on white
+  s.set(876, 1);    // the whole text without a selection
+  s.set(663, 1);    // remove fields
+  t->setSelStart(6);
+  t->setSelLength(0);
+  const int id = t->fieldInsert(QStringLiteral("FIELD"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(5);
+  t->setForeColor(0x0000FF);
+  t->setSelStart(0);
+  t->setSelLength(0);
+  QString caption;
+  int selectedWhenShown = -1;
+  bool indentShown = false, blackShown = false, wholeShown = false;
+  frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    caption = w.windowTitle();
+    selectedWhenShown = t->selLength();
+    indentShown = w.chkIndent->isChecked();
+    blackShown = w.chkBlackOnWhite && w.chkBlackOnWhite->isChecked();
+    wholeShown = w.chkSelectWholeText && w.chkSelectWholeText->isChecked();
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
+    EXPECT_EQ(w.lblTabValue->text(), QStringLiteral("720"));
+    // "&Line spacing" has no window yet and says so.
+    prompts().clear();
+    w.cmdLineSpacing->click();
+    EXPECT_EQ(prompts().messages.size(), 1u);
+    w.cmdProceed->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral("Macro hotkey:   < Alt-D >"));
+  EXPECT_EQ(selectedWhenShown, t->textLength());  // the whole text, selected on opening
+  EXPECT_TRUE(indentShown);
+  EXPECT_TRUE(blackShown);
+  EXPECT_TRUE(wholeShown);
+  // Every step went to both paragraphs; the field went, its word stayed.
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_TRUE(t->text().contains(QStringLiteral("FIELD")));
+  for (const int at : {0, int(t->text().indexOf(QStringLiteral("second")))}) {
+    SCOPED_TRACE(at);
+    t->setSelStart(at);
+    t->setSelLength(0);
+    EXPECT_EQ(t->indentL(), 720);
+    EXPECT_EQ(t->indentFL(), -720);
+    EXPECT_EQ(t->alignment(), int(TextControl::AlignJustify));
+    EXPECT_EQ(t->lineSpacing(), 150);
+    EXPECT_EQ(t->indentT(), 200);
+    EXPECT_EQ(t->indentB(), 100);
+    ASSERT_EQ(t->tabPos().size(), 14);
+    EXPECT_EQ(t->tabPos().back(), 14 * 720);
+  }
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("FIELD"))));
+  t->setSelLength(5);
+  EXPECT_EQ(t->foreColor(), 0);
+  EXPECT_EQ(t->fontUnderline(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // An Alt+D choice clicked in the window is the key's at once; Cancel
+  // applies nothing.
+  const QString before = t->text();
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) {
+    w.optAltD[4]->click();
+    w.cmdCancel->click();
+  });
+  t->setSelStart(0);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(s.number(344), 4);
+  EXPECT_EQ(t->text(), before);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, ARichFieldNoteReadsBackAsItWasAfterSaveAndLoad) {
+  const QString file = writeFile(QStringLiteral("n.rtf"), "{\\rtf1\\ansi a note here\\par}");
+  start(file);
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  // Shift+Alt+F1 over "note": a note of two paragraphs, bold words and
+  // the characters RTF escapes.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldEntry->setText(QStringLiteral("bold words {x} \\y"));
+    w.txtFieldEntry->setSelStart(w.txtFieldEntry->textLength());
+    w.txtFieldEntry->setSelText(QStringLiteral("\nsecond line"));
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(4);
+    w.txtFieldEntry->setFontBold(1);
+    w.mnuNewField_Click();
+  });
+  select(t, 2, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setFieldCurrent(t->fieldNext(0));
+  const QString data = t->fieldData();
+  ASSERT_TRUE(data.startsWith(QStringLiteral("{\\rtf")));
+  // File "Save", close, load again: the note is the same to the character.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  active()->subWindow()->close();
+  LoadTextFiles(file);
+  ASSERT_TRUE(active());
+  TextControl *back = active()->TXTextControl1;
+  const int id = back->fieldNext(0);
+  ASSERT_GT(id, 0);
+  back->setFieldCurrent(id);
+  EXPECT_EQ(back->fieldType(), 0);
+  EXPECT_EQ(back->fieldData(), data);
+  // Shift+Alt+F2 shows it as written: both lines, the first word bold.
+  QString shown;
+  bool boldShown = false;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shown = w.txtFieldEntry->text();
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(1);
+    boldShown = w.txtFieldEntry->fontBold() == 1;
+    w.close();
+  });
+  back->setSelStart(back->fieldStart());
+  back->setSelLength(0);
+  key(back, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("bold words {x} \\y"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("second line"))) << shown.toStdString();
+  EXPECT_EQ(shown.size(), QStringLiteral("bold words {x} \\y").size() + 1 + QStringLiteral("second line").size());
+  EXPECT_TRUE(boldShown);
+}
+
+TEST_F(ScribeMarkersTest, OneCtrlZTakesTheWholeFormattingMacroBack) {
+  TextControl *t = startWith("first para here\nsecond para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  for (const int line : {311, 360, 313, 312, 316, 875, 876, 663, 428}) s.set(line, 1);
+  s.set(361, 720);
+  s.set(698, QStringLiteral("Double line spacing"));
+  s.set(314, QStringLiteral("Courier"));
+  s.set(315, 14);
+  t->setSelStart(6);
+  const int id = t->fieldInsert(QStringLiteral("FIELD"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("AX-1"));
+  t->setSelStart(0);
+  t->setSelLength(0);
+  const QString before = t->text();
+  const QByteArray richBefore = t->rtfSelText();
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) { w.cmdProceed->click(); });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  // The words all stay; the field went, its look with it.
+  EXPECT_EQ(t->text(), before);
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_NE(t->rtfSelText(), richBefore);
+  key(t, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), before);
+  const int restored = t->fieldNext(0);
+  ASSERT_GT(restored, 0);
+  t->setFieldCurrent(restored);
+  EXPECT_EQ(t->fieldData(), QStringLiteral("AX-1"));
+  t->setSelStart(0);
+  t->setSelLength(0);
+  EXPECT_EQ(t->rtfSelText(), richBefore);
+}
+
+TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTabWindowChangesNoValue) {
+  TextControl *t = startWith("first para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  s.set(875, 0);
+  s.set(876, 0);
+  // Clicked, then "&Cancel": the two boxes are the settings' at once.
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) {
+    w.chkBlackOnWhite->click();
+    w.chkSelectWholeText->click();
+    w.cmdCancel->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(s.number(875), 1);
+  EXPECT_EQ(s.number(876), 1);
+  // "&Tabs" opens the tab window on the macro's value; closed without a
+  // choice the value stays, and "E&xecute macro" writes every box.
+  s.set(361, 300);
+  for (const int line : {311, 312, 313, 316, 360}) s.set(line, 0);
+  int opened = -1;
+  QString afterTabs;
+  frmTabWidth::setRunner([&](frmTabWidth &w) {
+    opened = w.txtTabWidth->text().toInt();
+    w.reject();
+  });
+  frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    for (QCheckBox *b : {w.chkIndent, w.chkSetTabs, w.chkJustify, w.chkHanging, w.chkLineSpacing}) b->click();
+    w.cmdTabs->click();
+    afterTabs = w.lblTabValue->text();
+    w.cmdProceed->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmTabWidth::setRunner({});
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(opened, 300);
+  EXPECT_EQ(afterTabs, QStringLiteral("300"));
+  EXPECT_EQ(s.number(361), 300);
+  for (const int line : {311, 312, 313, 316, 360}) EXPECT_EQ(s.number(line), 1) << line;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/graphical_button.h"
 #include "word_processor/core/help_topics.h"
@@ -48,6 +49,7 @@ class ScribePanelsTest : public test::ScribeTest {
     frmHoldPosition::setRunner({});
     frmBriefHelp::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmBlockBuffs::setRunner({});
     GraphicalButton::setUrlOpener({});
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
     ScribeTest::TearDown();
@@ -91,6 +93,37 @@ TEST_F(ScribePanelsTest, TheBuffersPanelRunsItsButtonsByLetterAndOpensTheirWindo
     EXPECT_TRUE(w.button(QStringLiteral("gbSeeker")));
   });
   main->RunDockstripCommand(16);
+}
+
+TEST_F(ScribePanelsTest, AStoreWhileTheBuffersPanelIsOpenShowsTheBuffersAboveIt) {
+  blockBuffers() = BlockBufferState{};
+  start(writeFile(QStringLiteral("a.txt"), "keep this"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  int buffersShown = 0;
+  QString first;
+  frmBlockBuffs::setRunner([&](frmBlockBuffs &w) {
+    ++buffersShown;
+    // Shown modal (the runner stands for its own event loop), above the
+    // panel, with the stored text in its first box.
+    first = w.cmdTextBox[0]->text();
+    w.close();
+  });
+  frmCommandPanel::setRunner([&](frmCommandPanel &w) {
+    t->setSelStart(0);
+    t->setSelLength(4);
+    QTest::keyClick(t->editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(buffersShown, 1);
+    // The panel's "Block buffers" letter opens the same window modal.
+    EXPECT_TRUE(w.RunLetter(u'b'));
+    EXPECT_EQ(buffersShown, 2);
+    w.close();
+  });
+  main->RunDockstripCommand(12);
+  EXPECT_EQ(first, QStringLiteral("keep"));
+  EXPECT_EQ(blockBuffers().next, 1);
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  blockBuffers() = BlockBufferState{};
 }
 
 TEST_F(ScribePanelsTest, TheSearchesPanelsLettersAndItsButtonsWithoutOne) {

@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
@@ -365,6 +367,79 @@ TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   main->picLoadedFiles->SwitchToSelected();
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), a);
+}
+
+// "Loaded &files pane" (Ctrl+F9) shows the panel; its buttons carry their
+// tool tips, its pop-up menu runs them, the position steps round to where
+// it began, Esc hides it, and the frame's forwarded commands carry their
+// captions.
+TEST_F(ScribeTest, TheLoadedFilesPaneFromItsMenuCommandWithItsButtonsMenuAndKeys) {
+  start();
+  G().settings.set(line::ShowLoadedFiles, 0);
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  QAction *show = main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"));
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(show->shortcut(), QKeySequence(QStringLiteral("Ctrl+F9")));
+  show->trigger();
+  LoadedFilesPanel *panel = main->picLoadedFiles;
+  ASSERT_FALSE(panel->isHidden());
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 2);
+
+  const std::pair<QPushButton *, const char *> tips[] = {
+      {panel->cmdLFUpdate, "Refresh file list"},
+      {panel->cmdLFExit, "Hide file list window"},
+      {panel->cmdLFMakeList, "Put list of files in Windows clipboard"},
+      {panel->cmdLFSwitchToText, "Switch to currently selected text"},
+      {panel->cmdLFPosition, "Reposition window"},
+      {panel->cmdLFSize, "Set size of window"},
+      {panel->cmdLF_HoldCols, "Hold widths of columns"},
+      {panel->cmdLFInfo, "Show info on selected file"}};
+  for (const auto &[button, tip] : tips) EXPECT_EQ(button->toolTip(), QLatin1String(tip));
+
+  QMenu *popup = panel->findChild<QMenu *>(QStringLiteral("mnuPopup"));
+  ASSERT_NE(popup, nullptr);
+  QStringList items;
+  for (QAction *item : popup->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  EXPECT_EQ(items, (QStringList{"Switch to text", "Update file list", "-", "List position", "Window size", "-",
+                                "File information", "List to clipboard", "Column widths", "-", "Close window"}));
+
+  // Four steps of "Reposition window" (the menu's "List position") come back.
+  const int first = Host::current().setting(QStringLiteral("LoadedFiles.Position")).toInt();
+  QList<Qt::DockWidgetArea> areas;
+  for (int i = 0; i < 4; ++i) {
+    popup->actions()[3]->trigger();
+    areas << main->dockWidgetArea(panel);
+  }
+  EXPECT_EQ(Host::current().setting(QStringLiteral("LoadedFiles.Position")).toInt(), first);
+  EXPECT_EQ(QSet<Qt::DockWidgetArea>(areas.begin(), areas.end()).size(), 4);
+
+  prompts().clear();
+  panel->cmdLF_HoldCols->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Colums widths stored for future use."));
+
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Escape);
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(G().settings.number(line::ShowLoadedFiles), 0);
+
+  const std::pair<const char *, const char *> forwarded[] = {
+      {"mnuQuickUndelete", "&Quick Undelete    ( Ctrl-Alt-Z )"},
+      {"mnuUndoBuff", "U&ndo buffers   ( Alt-F11 )"},
+      {"mnuBlkBuff", "&Block buffers   ( Alt-F12 )"},
+      {"mnuView_HoldPosition", "&Hold locations in text"},
+      {"mnuEdit_ViewClipboard", "Cumulative cl&ipboard"},
+      {"mnuWindow_Cascade", "&Cascade"},
+      {"mnuWindow_TileHorizontal", "Tile &horizontal"},
+      {"mnuWindow_TileVertical", "Tile &vertical"},
+      {"mnuWindow_NextWindow", "&Next window"},
+      {"mnuWindow_PrevWindow", "&Previous window"}};
+  for (const auto &[name, caption] : forwarded) {
+    QAction *item = main->findChild<QAction *>(QLatin1String(name));
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->text(), QLatin1String(caption)) << name;
+  }
 }
 
 TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {

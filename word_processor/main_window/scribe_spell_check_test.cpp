@@ -51,7 +51,11 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
     w.cmdIgnoreAll->click();
   });
   QStringList statistics;
+  QString title;
+  bool canCopy = false;
   frmSpellCheckStats::setRunner([&](frmSpellCheckStats &w) {
+    title = w.windowTitle();
+    canCopy = w.cmdClip != nullptr;
     for (QLabel *l : {w.lblCaption, w.lblCharacters, w.lblWords, w.lblMisspellings, w.lblReplacements})
       statistics << l->text();
     w.cmdOK->click();
@@ -63,13 +67,16 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
   EXPECT_EQ(SlotOf(active())->Altered, -1);
   EXPECT_EQ(G().settings.number(519), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
-  // The statistics window: the text's caption and the check's numbers.
+  // The statistics window the other editors show too: the caption's file
+  // name and the check's numbers beside their labels.
+  EXPECT_EQ(title, QStringLiteral("Statistics on spell checking"));
+  EXPECT_TRUE(canCopy) << "\"&Copy to clipboard\"";
   ASSERT_EQ(statistics.size(), 5);
-  EXPECT_TRUE(statistics[0].contains(QStringLiteral("a.txt"))) << statistics[0].toStdString();
-  EXPECT_EQ(statistics[1], QStringLiteral("Characters checked: 39"));
-  EXPECT_EQ(statistics[2], QStringLiteral("Words checked: 7"));
-  EXPECT_EQ(statistics[3], QStringLiteral("Misspellings: 2"));
-  EXPECT_EQ(statistics[4], QStringLiteral("Replacements: 1"));
+  EXPECT_EQ(statistics[0], QStringLiteral("a.txt"));
+  EXPECT_EQ(statistics[1], QStringLiteral("39"));
+  EXPECT_EQ(statistics[2], QStringLiteral("7"));
+  EXPECT_EQ(statistics[3], QStringLiteral("2"));
+  EXPECT_EQ(statistics[4], QStringLiteral("1"));
   // Only the selection, with the British dictionary: "colour" is right.
   t->setText(QStringLiteral("the colour of zzkq"));
   t->setSelStart(0);
@@ -86,8 +93,8 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
   EXPECT_EQ(checks, 0);  // nothing unknown in "the colour"
   ASSERT_EQ(statistics.size(), 5);
-  EXPECT_EQ(statistics[1], QStringLiteral("Characters checked: 10"));
-  EXPECT_EQ(statistics[3], QStringLiteral("Misspellings: 0"));
+  EXPECT_EQ(statistics[1], QStringLiteral("10"));
+  EXPECT_EQ(statistics[3], QStringLiteral("0")) << "a count of 0 shows as 0";
   // A cancelled parameters window checks nothing.
   frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) { w.cmdCancel->click(); });
   statistics.clear();

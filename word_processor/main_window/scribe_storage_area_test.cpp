@@ -51,7 +51,7 @@ class ScribeStorageAreaTest : public test::ScribeTest {
     setTextWindowPicker(nullptr);
     ScribeTest::TearDown();
   }
-  // "Cumulative c&lipboard" (Ctrl+Y) of the Edit menu, the window driven by act.
+  // "Cumulative cl&ipboard" (Ctrl+Y) of the Edit menu, the window driven by act.
   void openStorage(const std::function<void(frmClipTmp &)> &act) {
     bool shown = false;
     frmClipTmp::setRunner([&](frmClipTmp &w) {

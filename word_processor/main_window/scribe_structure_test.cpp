@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -218,6 +219,56 @@ TEST_F(ScribeStructureTest, TheSecondaryTextWindowsWordListIsTheProgramsOne) {
   EXPECT_EQ(findState().WordList.entries, (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
   EXPECT_TRUE(after.startsWith(QStringLiteral("betaalpha"))) << after.toStdString();
   findState().WordList = HeldWordListState();
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "Action for tree node" asks with the current setting; Yes turns the
+// single-click relocation on, No (or closing the box) off.
+TEST_F(ScribeStructureTest, ActionForTreeNodeAsksAndSetsTheSingleClick) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\nbody\r\n\u00A71 Two"));
+  text()->setSelStart(0);
+  QStringList asked;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    QAction *action = w.findChild<QAction *>(QStringLiteral("mnuTreeNodeAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Action for tree node"));
+    for (int answer : {mb::Yes, mb::No}) {
+      prompts().queueAnswer(answer);
+      action->trigger();
+      asked << prompts().messages.last().text;
+      EXPECT_EQ(structureState().SingleClick, answer == mb::Yes);
+      if (answer == mb::Yes) {
+        // On: a single click on the second heading moves the marker there.
+        w.treeEntries->setCurrentItem(w.node(2));
+        Q_EMIT w.treeEntries->itemClicked(w.node(2), 0);
+        EXPECT_GT(text()->selStart(), 0);
+      }
+    }
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], QStringLiteral("Auto relocate text marker on single click ?\r\n\r\nCurrent setting:  NO\r\n\r\n"
+                                     "N.B.: Auto relocate is not possible when text box is open.\r\n"));
+  EXPECT_TRUE(asked[1].contains(QStringLiteral("Current setting:  YES")));
+  EXPECT_EQ(G().settings.number(189), 0) << "the last answer, No, is written with the settings";
+  // The setting is the one the next window starts with.
+  G().settings.set(189, 1);
+  QString current;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.findChild<QAction *>(QStringLiteral("mnuTreeNodeAction"))->trigger();
+    current = prompts().messages.last().text;
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_TRUE(current.contains(QStringLiteral("Current setting:  YES"))) << current.toStdString();
+  EXPECT_EQ(G().settings.number(189), 1);
 }
 
 }  // namespace

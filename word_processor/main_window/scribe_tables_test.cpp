@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/tables/table_convert_params.h"
 
 #include <cmath>
@@ -590,10 +591,16 @@ TEST_F(ScribeTablesTest, TableToTextTakesEachCellWholeAndLeavesTheTextAlone) {
     d.chkTabOrNewLine->setChecked(true);
     d.cmdCurrentTable->click();
   });
-  frmShowText::setRunner([&shown](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&shown](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
   alterTable([&](frmTablePosition &d) { d.action(QStringLiteral("mnuTableToText"))->trigger(); });
   frmTableConvertParams::setRunner({});
   frmShowText::setRunner({});
+  text_viewer::frmShowText::setRunner({});
   EXPECT_EQ(shown, QStringLiteral("r1c1\tr1c2\tr1c3\nr2c1\tr2c2\tr2c3\n"));
   EXPECT_EQ(text()->text(), source);
 }

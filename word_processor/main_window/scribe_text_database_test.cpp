@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
 
@@ -48,6 +50,7 @@ class ScribeTextDatabaseTest : public ScribeTest {
     setFileDialogHook(nullptr);
     frmGetFileFromTree::setRunner({});
     frmShowText::setRunner({});
+    text_viewer::frmShowText::setRunner({});
     ScribeTest::TearDown();
   }
   // A text open, the window opened from the View menu; the system's file
@@ -264,7 +267,12 @@ TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {
   QFile::remove(path(QStringLiteral("gone.tbx")));
   answerPickerWith(path(QStringLiteral("renamed.tbx")));
   QString report;
-  frmShowText::setRunner([&](frmShowText &t) { report = t.rtfText->toPlainText(); });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
   w->runCommand(QStringLiteral("mnuFile_SaveAll"));  // Ctrl+F11
   EXPECT_EQ(w->slot().path, path(QStringLiteral("renamed.tbx")));
   EXPECT_EQ(fileTable(QStringLiteral("renamed.tbx")).rows.size(), 3u);

@@ -15,10 +15,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTextTable>
 
 #include "common/platform/system/message_box.h"
-#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 
 namespace vh::scribe {
 
@@ -127,7 +128,10 @@ void ConvertTablesToText(DocumentWindow *window) {
     }
   }
   QApplication::restoreOverrideCursor();
-  frmShowText::showModalHtml(QStringLiteral("Table to text"), out.toHtml(), window->window());
+  // The viewer takes the table's text as rich text.
+  TextControl converted;
+  converted.editor()->document()->setHtml(out.toHtml());
+  text_viewer::frmShowText::showRichText(converted.rtfSelText(), window->window());
   FocusActiveText();
 }
 

@@ -52,7 +52,7 @@ void RunSpellCheck(QWidget *parent) {
   if (window.replacements > 0) MarkActiveTextAltered();
   t.setSelLength(0);
   frmSpellCheckStats::showModal({w->caption(), int(text.size()), window.words(), window.misspellings, window.replacements},
-                                SpellCheckForm::WordProcessor, parent);
+                                SpellCheckForm::Shared, parent);
   FocusActiveText();
 }
 

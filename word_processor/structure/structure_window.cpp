@@ -1,4 +1,5 @@
 #include "word_processor/structure/structure_window.h"
+#include "common/format_dialogs/structure_action.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +28,9 @@ namespace vh::scribe {
 
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
+// Settings line of "Action for tree node": 1 a single click on a heading
+// moves the text marker there.
+constexpr int kStructureClickLine = 189;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
@@ -104,10 +108,14 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"RTF copy text sections", "Ctrl+Shift+F6"},
       {"Delete sections in text", ""},
       {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
-      {"Action for tree node", ""},
   };
   for (const auto &u : unavailable)
     item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
+  item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
+    const bool on = AskAutoRelocate(structureState().SingleClick, true, this);
+    structureState().SingleClick = on;
+    G().settings.set(kStructureClickLine, on ? 1 : 0);
+  });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
   ApplyMenuFont(bar);
 
@@ -153,6 +161,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   treeEntries->installEventFilter(this);
 
   StructureState &st = structureState();
+  st.SingleClick = G().settings.number(kStructureClickLine) == 1;
   ShownDepth = 1;
   BuildStructureTree();
   Outset = source_ ? source_->selStart() : 0;

@@ -35,7 +35,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file_grid.h"
 #include "common/text_windows/clock_window.h"
-#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -732,8 +732,7 @@ QString frmTxtDb::DatabaseInfoText(int mode) const {
 }
 
 void frmTxtDb::ShowDatabaseInfo(int mode) {
-  SetDialogStatus(0);
-  frmShowText::showModal(QStringLiteral("Text databases"), DatabaseInfoText(mode), this);
+  text_viewer::frmShowText::showPlainText(DatabaseInfoText(mode), this);
 }
 
 void frmTxtDb::CycleFocus() {

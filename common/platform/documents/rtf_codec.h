@@ -29,4 +29,8 @@ ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the do
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)
 QByteArray write(const QTextDocument &doc, const PageSetup &page = PageSetup());
 QByteArray writeFragment(const QTextDocumentFragment &fragment);
+// The same rich text on one line: a line break in RTF is no text (it only
+// ends a control word, where a blank does the same), so a text that has
+// to stay on one line (a field's instruction) keeps every character.
+QByteArray onOneLine(const QByteArray &rtf);
 }

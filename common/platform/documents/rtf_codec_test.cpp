@@ -1295,3 +1295,40 @@ TEST(RtfRevisions, ChangesOfOtherWordProcessorsAreRead)
 
 }  // namespace
 }  // namespace vh::rtf
+
+// A text kept on one line (a field's note) reads as the text it came from.
+TEST(RtfOneLine, LineBreaksGoAndEveryWordStaysEnded)
+{
+    struct Case { const char *in, *out; };
+    const Case cases[] = {
+        {"{\\rtf1\\ansi\r\n{\\b bold}\\par\n}", "{\\rtf1\\ansi{\\b bold}\\par}"},
+        {"\\b\nbold", "\\b bold"},           // the break ended the word
+        {"\\fs18\n20", "\\fs18 20"},         // and its number
+        {"\\b\n bold", "\\b bold"},          // a blank after the break already does
+        {"\\{\nx", "\\{x"},                  // a control symbol takes no delimiter
+        {"a\\\nb", "a\\par b"},              // backslash and break: a paragraph end
+        {"wo\nrds", "words"},                // in text a break is nothing
+        {"\\\\\nb", "\\\\b"},                // an escaped backslash is no control word
+        {"\\par\r\n\r\n\\pard", "\\par\\pard"},
+        {"end\\par\n", "end\\par"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(vh::rtf::onOneLine(c.in), QByteArray(c.out)) << c.in;
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("bold"), bold);
+    cursor.insertText(QStringLiteral(" words {x} \\y"), QTextCharFormat());
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("second"));
+    const QByteArray rtf = vh::rtf::write(doc);
+    ASSERT_TRUE(rtf.contains('\n'));
+    const QByteArray line = vh::rtf::onOneLine(rtf);
+    EXPECT_FALSE(line.contains('\n') || line.contains('\r'));
+    QTextDocument back;
+    ASSERT_TRUE(vh::rtf::read(line, &back).ok);
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(back.begin().begin().fragment().text(), QStringLiteral("bold"));
+    EXPECT_EQ(back.begin().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+}

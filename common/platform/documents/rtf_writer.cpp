@@ -658,4 +658,52 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment)
     return Writer(doc).write(nullptr);
 }
 
+QByteArray onOneLine(const QByteArray &rtf)
+{
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    QByteArray out;
+    out.reserve(rtf.size());
+    const qsizetype n = rtf.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = rtf[i];
+        if (isBreak(c)) {
+            ++i;
+            continue;
+        }
+        out += c;
+        ++i;
+        if (c != '\\' || i >= n)
+            continue;
+        if (isBreak(rtf[i])) {
+            // A backslash before a line break is a paragraph end.
+            while (i < n && isBreak(rtf[i]))
+                ++i;
+            out += "par";
+        } else if (!isLetter(rtf[i])) {
+            out += rtf[i++];  // a control symbol: a break after it is nothing
+            continue;
+        } else {
+            while (i < n && isLetter(rtf[i]))
+                out += rtf[i++];
+            if (i < n && (rtf[i] == '-' || isDigit(rtf[i]))) {
+                out += rtf[i++];
+                while (i < n && isDigit(rtf[i]))
+                    out += rtf[i++];
+            }
+            if (i >= n || !isBreak(rtf[i]))
+                continue;
+            while (i < n && isBreak(rtf[i]))
+                ++i;
+        }
+        // The break ended the word: a blank does where what follows would
+        // otherwise run on into it.
+        if (i < n && (isLetter(rtf[i]) || isDigit(rtf[i]) || rtf[i] == '-'))
+            out += ' ';
+    }
+    return out;
+}
+
 }  // namespace vh::rtf

@@ -1,12 +1,15 @@
-// Every misspelling of 2 MB of English (the GCIDE dictionary of
-// dict-gcide) listed, ours beside `hunspell -l -d en_US`, which lists the
-// misspelt words of a file a line each.  Both sides read the file and
-// write the list.  5 rounds, interleaved, in one run.
+// A generated English text of 5 MB (the words of the GCIDE dictionary of
+// dict-gcide that en_US knows, 2 % of them misspelt by swapping two letters) checked with
+// the American dictionary through the suite's checker (cut into words,
+// checked, counted), beside `hunspell -l -d en_US` on the same file, which
+// lists the misspelt words a line each.  Both sides read the file.  5
+// rounds, interleaved, in one run.
 // Usage: spell_check_bench; needs dict-gcide, hunspell and hunspell-en-us
 // (./vh bench and ./vh setup install them).
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -17,16 +20,45 @@
 
 namespace {
 constexpr int kRounds = 5;
-constexpr qsizetype kTextBytes = 2 * 1024 * 1024;
+constexpr qsizetype kTextBytes = 5 * 1024 * 1024;
+
+// The dictionary's words that en_US knows as running text, every 50th
+// word with two of its letters swapped: 2 % of the text misspelt.
+bool writeText(const QString &source, const QString &file) {
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QString words = QString::fromUtf8(in.readAll());
+  vh::SpellChecker known;
+  if (!known.open(QStringLiteral("en_US"), QString())) return false;
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  QList<QByteArray> vocabulary;
+  for (auto it = word.globalMatch(words); it.hasNext();) {
+    const QString w = it.next().captured();
+    if (known.check(w)) vocabulary.append(w.toLatin1());
+  }
+  if (vocabulary.isEmpty()) return false;
+  QByteArray text;
+  qint64 n = 0;
+  while (text.size() < kTextBytes) {
+    for (auto it = vocabulary.cbegin(); it != vocabulary.cend() && text.size() < kTextBytes; ++it) {
+      QByteArray w = *it;
+      if (++n % 50 == 0) std::swap(w[1], w[2]);
+      text += w;
+      text += n % 12 == 0 ? ".\n" : " ";
+    }
+  }
+  QFile out(file);
+  return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+}
 }  // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("gcide.txt"));
-  if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;
-  const QString ours = dir.filePath(QStringLiteral("ours.txt")), theirs = dir.filePath(QStringLiteral("hunspell.txt"));
-  qint64 found = 0;
+  const QString gcide = dir.filePath(QStringLiteral("gcide.txt")), file = dir.filePath(QStringLiteral("text.txt"));
+  if (!vh::bench::writeGcideText(gcide, 2 * 1024 * 1024) || !writeText(gcide, file)) return 2;
+  const QString theirs = dir.filePath(QStringLiteral("hunspell.txt"));
+  vh::SpellCounts counts;
   vh::bench::Rounds r;
   const QString check = QStringLiteral("spell check"), hunspell = QStringLiteral("hunspell -l");
   r.add(check, [&] {
@@ -35,23 +67,14 @@ int main(int argc, char **argv) {
     const QString text = QString::fromUtf8(in.readAll());
     vh::SpellChecker checker;
     if (!checker.open(QStringLiteral("en_US"), QString())) return;
-    QByteArray list;
-    found = 0;
-    int length = 0;
-    for (int at = vh::nextMisspelling(checker, text, 0, &length); at >= 0;
-         at = vh::nextMisspelling(checker, text, at + length, &length)) {
-      list += text.mid(at, length).toUtf8();
-      list += '\n';
-      ++found;
-    }
-    QFile rows(ours);
-    if (rows.open(QIODevice::WriteOnly | QIODevice::Truncate)) rows.write(list);
+    counts = vh::countSpelling(checker, text);
   });
   r.add(hunspell, [&] {
     vh::bench::runProcess(QStringLiteral("hunspell"), {QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("en_US"), file}, theirs);
   });
   r.run(kRounds);
-  std::printf("misspellings listed: %lld\n", static_cast<long long>(found));
+  std::printf("characters %lld, words %lld, misspellings %lld\n", static_cast<long long>(counts.characters),
+              static_cast<long long>(counts.words), static_cast<long long>(counts.misspellings));
   r.printTimes();
   r.printRatio(check, hunspell);
   std::printf("ratio spell_check %.2f\n", r.ratio(check, hunspell));

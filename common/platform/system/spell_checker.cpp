@@ -87,28 +87,48 @@ void SpellChecker::addWord(const QString &word) {
 
 namespace {
 bool wordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+
+// The next word at or after i: runs of letters with apostrophes inside.
+// False at the text's end; otherwise i stands behind the word.
+bool nextWord(const QString &text, qsizetype &i, qsizetype &start, bool &digit) {
+  const qsizetype n = text.size();
+  while (i < n && !wordChar(text.at(i))) ++i;
+  if (i >= n) return false;
+  start = i;
+  digit = false;
+  while (i < n) {
+    const QChar c = text.at(i);
+    if (wordChar(c)) {
+      digit = digit || c.isDigit();
+      ++i;
+    } else if ((c == u'\'' || c == u'\u2019') && i + 1 < n && text.at(i + 1).isLetter() && i > start) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 int nextMisspelling(const SpellChecker &checker, const QString &text, int from, int *length,
-                    const QSet<QString> &ignored) {
+                    const QSet<QString> &ignored, const std::function<bool(qsizetype)> &keepGoing) {
   qsizetype i = std::max(0, from);
   // A start inside a word goes on from the word's end.
   if (i > 0 && i < text.size() && wordChar(text.at(i - 1)))
     while (i < text.size() && wordChar(text.at(i))) ++i;
-  const qsizetype n = text.size();
-  while (i < n) {
-    while (i < n && !wordChar(text.at(i))) ++i;
-    const qsizetype start = i;
-    bool digit = false;
-    while (i < n) {
-      const QChar c = text.at(i);
-      if (wordChar(c)) {
-        digit = digit || c.isDigit();
-        ++i;
-      } else if ((c == u'\'' || c == u'\u2019') && i + 1 < n && text.at(i + 1).isLetter() && i > start) {
-        ++i;
-      } else {
-        break;
+  qsizetype start = 0;
+  bool digit = false;
+  // Asked every so many words: often enough to answer a stop at once,
+  // seldom enough to cost nothing.
+  constexpr int kWordsBetweenAsks = 20000;
+  int untilAsk = kWordsBetweenAsks;
+  while (nextWord(text, i, start, digit)) {
+    if (keepGoing && --untilAsk == 0) {
+      untilAsk = kWordsBetweenAsks;
+      if (!keepGoing(i)) {
+        if (length) *length = 0;
+        return kSpellSearchStopped;
       }
     }
     const qsizetype len = i - start;
@@ -120,6 +140,27 @@ int nextMisspelling(const SpellChecker &checker, const QString &text, int from, 
   }
   if (length) *length = 0;
   return -1;
+}
+
+qint64 countWords(const QString &text) {
+  qint64 words = 0;
+  qsizetype i = 0, start = 0;
+  bool digit = false;
+  while (nextWord(text, i, start, digit)) ++words;
+  return words;
+}
+
+SpellCounts countSpelling(const SpellChecker &checker, const QString &text) {
+  SpellCounts counts;
+  counts.characters = text.size();
+  qsizetype i = 0, start = 0;
+  bool digit = false;
+  while (nextWord(text, i, start, digit)) {
+    ++counts.words;
+    const qsizetype len = i - start;
+    if (len >= 2 && !digit && !checker.check(text.mid(start, len))) ++counts.misspellings;
+  }
+  return counts;
 }
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace vh {
@@ -41,7 +42,21 @@ QString dictionaryPackage(const QString &language);
 // know and `ignored` does not hold: its position (-1 for none) and length.
 // Words are runs of letters with apostrophes inside; a word that holds a
 // digit or is one letter long is never checked.
+// A long stretch of known words asks `keepGoing` (with the position
+// reached) now and then; when it answers false the search stops and
+// returns kSpellSearchStopped.
+inline constexpr int kSpellSearchStopped = -2;
 int nextMisspelling(const SpellChecker &checker, const QString &text, int from, int *length,
-                    const QSet<QString> &ignored = {});
+                    const QSet<QString> &ignored = {}, const std::function<bool(qsizetype)> &keepGoing = {});
+
+// A whole check without windows: the characters of the text, its words
+// (as nextMisspelling cuts them, one-letter words and words with digits
+// too) and the words the checker does not know.
+// The words of the text as the check cuts them.
+qint64 countWords(const QString &text);
+struct SpellCounts {
+  qint64 characters = 0, words = 0, misspellings = 0;
+};
+SpellCounts countSpelling(const SpellChecker &checker, const QString &text);
 
 }  // namespace vh

@@ -49,5 +49,30 @@ TEST(SpellChecker, AMissingDictionaryNamesItsPackage) {
   EXPECT_EQ(nextMisspelling(checker, QStringLiteral("zzkq qqxz"), 0, &length), -1);
 }
 
+TEST(SpellChecker, CountsCharactersWordsAndMisspellingsOfAWholeText) {
+  SpellChecker checker;
+  QString error;
+  ASSERT_TRUE(checker.open(QStringLiteral("en_US"), QString(), &error)) << error.toStdString();
+  struct Case {
+    QString text;
+    qint64 words, misspellings;
+  };
+  const Case cases[] = {
+      {QStringLiteral("We recieve teh letters."), 4, 2},
+      {QStringLiteral(""), 0, 0},
+      {QStringLiteral("It's 42 a b"), 4, 0},
+      {QStringLiteral("null") + QChar(0) + QStringLiteral("byte"), 2, 0},
+      {QString::fromUtf8("\xD0\x96\xD0\xB8\xD0\xB2 word"), 2, 1},
+      {QStringLiteral("one_two_three ' -"), 3, 0},
+  };
+  for (const Case &c : cases) {
+    const SpellCounts counts = countSpelling(checker, c.text);
+    EXPECT_EQ(counts.characters, c.text.size());
+    EXPECT_EQ(counts.words, c.words) << c.text.toStdString();
+    EXPECT_EQ(countWords(c.text), c.words) << "the check window's count: " << c.text.toStdString();
+    EXPECT_EQ(counts.misspellings, c.misspellings) << c.text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh

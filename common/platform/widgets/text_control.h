@@ -329,6 +329,10 @@ class TextControl : public QWidget {
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
   bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {}) const;
+  // The same page drawing on any painter (a preview): page `page` (from 1)
+  // scaled to `width` pixels, its top left corner at the painter's origin;
+  // false when the text has no such page or no page size.
+  bool paintPage(class QPainter &painter, int page, double width, const PageTextFill &fill = {}) const;
   // Whether a printed page (a PDF save) shows the text's colours; off, it
   // is black on white.
   bool printColors() const;

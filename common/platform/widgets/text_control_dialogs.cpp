@@ -114,6 +114,14 @@ void FindReplaceDialog::run(TextControl &control, QWidget *parent) {
   runModal(dialog);
 }
 
+QString FindReplaceDialog::run(TextControl &control, QWidget *parent, const QString &proposal) {
+  FindReplaceDialog dialog(control, parent);
+  if (dialog.txtFind->text().isEmpty()) dialog.txtFind->setText(proposal);
+  if (control.selLength() > 0) control.setSelStart(control.selStart() + control.selLength());
+  runModal(dialog);
+  return dialog.txtFind->text();
+}
+
 int FindReplaceDialog::options() const {
   int o = TextControl::FindNoMessageBox;
   if (chkMatchCase->isChecked()) o |= TextControl::FindMatchCase;

@@ -52,6 +52,9 @@ class FindReplaceDialog : public QDialog, public ModalDriver<FindReplaceDialog> 
   // Opens in replace mode with the selection, collapsed to its end, as the
   // place the search starts.
   static void run(TextControl &control, QWidget *parent = nullptr);
+  // The same with `proposal` in the search box where the selection gives
+  // none; the search box's text when the dialog closed.
+  static QString run(TextControl &control, QWidget *parent, const QString &proposal);
 
   // The next find from the selection's end (its start when searching up);
   // false, after saying so, when there is none.

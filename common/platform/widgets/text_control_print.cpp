@@ -200,6 +200,35 @@ int TextControl::pageStartPosition(int page) const {
   return d->positions.toControl(std::min(copy.fromBody(found), document()->characterCount() - 1));
 }
 
+namespace {
+
+// One page as a printout shows it; the painter's origin is the page's top
+// left corner, in the pixels of the device the body was laid out for.
+void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int page, bool colours,
+              const TextControl::PageTextFill &fill) {
+  painter.save();
+  painter.translate(g.body.left(), g.body.top() - (page - 1) * g.body.height());
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(0, (page - 1) * g.body.height(), g.body.width(), g.body.height());
+  painter.setClipRect(context.clip);
+  if (!colours) context.palette.setColor(QPalette::Text, Qt::black);
+  copy.body->documentLayout()->draw(&painter, context);
+  painter.restore();
+  // The first page shows its own header and footer where the text has them.
+  const int headerPart = page == 1 && copy.parts.contains(2) ? 2 : 1;
+  const int footerPart = page == 1 && copy.parts.contains(8) ? 8 : 4;
+  auto textOf = [&](int part) {
+    const QString text = copy.parts.value(part);
+    return fill ? fill(part, page, text) : text;
+  };
+  const double width = g.body.width();
+  drawPart(painter, *copy.body, textOf(headerPart), QRectF(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop), false);
+  drawPart(painter, *copy.body, textOf(footerPart), QRectF(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom()),
+           true);
+}
+
+}  // namespace
+
 bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const PageTextFill &fill) const {
   PrintCopy copy = printCopy(*document());
   const Geometry g = layOut(*this, *copy.body, device);
@@ -211,27 +240,21 @@ bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const 
   const bool colours = printColors();
   for (int page = from; page <= to; ++page) {
     if (page > from) device.newPage();
-    painter.save();
-    painter.translate(g.body.left(), g.body.top() - (page - 1) * g.body.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, (page - 1) * g.body.height(), g.body.width(), g.body.height());
-    painter.setClipRect(context.clip);
-    if (!colours) context.palette.setColor(QPalette::Text, Qt::black);
-    copy.body->documentLayout()->draw(&painter, context);
-    painter.restore();
-    // The first page shows its own header and footer where the text has them.
-    const int headerPart = page == 1 && copy.parts.contains(2) ? 2 : 1;
-    const int footerPart = page == 1 && copy.parts.contains(8) ? 8 : 4;
-    auto textOf = [&](int part) {
-      const QString text = copy.parts.value(part);
-      return fill ? fill(part, page, text) : text;
-    };
-    const double width = g.body.width();
-    drawPart(painter, *copy.body, textOf(headerPart), QRectF(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop), false);
-    drawPart(painter, *copy.body, textOf(footerPart), QRectF(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom()),
-             true);
+    drawPage(painter, copy, g, page, colours, fill);
   }
   painter.end();
+  return true;
+}
+
+bool TextControl::paintPage(QPainter &painter, int page, double width, const PageTextFill &fill) const {
+  if (pageWidth() <= 0 || pageHeight() <= 0 || width <= 0) return false;
+  PagedBody body(*this);
+  if (page < 1 || page > body.pages()) return false;
+  const double pageWidthPx = px(pageWidth(), body.geometry.dpi);
+  painter.save();
+  painter.scale(width / pageWidthPx, width / pageWidthPx);
+  drawPage(painter, body.copy, body.geometry, page, printColors(), fill);
+  painter.restore();
   return true;
 }
 

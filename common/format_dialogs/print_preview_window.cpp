@@ -1,0 +1,290 @@
+#include "common/format_dialogs/print_preview_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_window_print.h"
+
+namespace vh {
+
+namespace {
+constexpr char kPlace[] = "PrintPreview";
+constexpr int kMinWidthTwips = 5760, kMinHeightTwips = 5000;
+}  // namespace
+
+void installTextWindowPrintPreview() {
+  setTextWindowTool(QStringLiteral("PrintPreview"),
+                    [](frm_RTF_HTM &window) { frmPrintPreview::ShowPreview(*window.ThisTextCtrl, &window); });
+}
+
+bool previewablePageSize(int widthTwips, int heightTwips) {
+  const auto fits = [](int twips) { return twips >= 720 && twips <= 200 * 1440; };
+  return fits(widthTwips) && fits(heightTwips);
+}
+
+PreviewPageBox::PreviewPageBox(frmPrintPreview &preview, QWidget *parent) : QWidget(parent), preview_(preview) {
+  setObjectName(QStringLiteral("picPage1"));
+  setAutoFillBackground(false);
+}
+
+void PreviewPageBox::paintEvent(QPaintEvent *) {
+  drewPage = false;
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (!preview_.control()) return;
+  preview_.GoToPreviewPage();
+  const int zoom = preview_.FitPreviewZoom();
+  if (zoom <= 0) return;
+  const double width = twipsToPixels(preview_.pageWidth()) * zoom / 100.0;
+  drewPage = preview_.control()->paintPage(painter, preview_.page(), width);
+  painter.setPen(Qt::gray);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmPrintPreview"));
+  setWindowTitle(QStringLiteral("Print Preview"));
+  auto *bar = new QMenuBar(this);
+  auto item = [this, bar](QAction *&slot, const char *name, const char *caption, auto run) {
+    slot = bar->addAction(QString::fromLatin1(caption));
+    slot->setObjectName(QLatin1String(name));
+    connect(slot, &QAction::triggered, this, run);
+  };
+  item(mnuExit, "mnuExit", "E&xit", [this] { close(); });
+  item(mnuPrevious, "mnuPrevious", "P&revious", [this] { Previous(); });
+  item(mnuNext, "mnuNext", "&Next", [this] { Next(); });
+  item(mnuPrint, "mnuPrint", "&Print", [this] { Print(); });
+  item(mnuCentre, "mnuCentre", "Centre scree&n", [this] { CentreFormOnMain(this, 0); });
+
+  picMain = new QWidget(this);
+  picMain->setObjectName(QStringLiteral("picMain"));
+  picMain->setAutoFillBackground(true);
+  QPalette grey = picMain->palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  picMain->setPalette(grey);
+  picPage1 = new PreviewPageBox(*this, picMain);
+
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto button = [this](QPushButton *&slot, const char *name, const char *caption) {
+    slot = new QPushButton(QString::fromLatin1(caption), Frame1);
+    slot->setObjectName(QLatin1String(name));
+    slot->setAutoDefault(false);
+  };
+  button(btnPrevious, "btnPrevious", "Previous");
+  button(btnNext, "btnNext", "Next");
+  button(btnPrint, "btnPrint", "Print");
+  button(btnClose, "btnClose", "Close");
+  button(cmdCentreOnScreen, "cmdCentreOnScreen", "Centre");
+  cboPagesInText = new QComboBox(Frame1);
+  cboPagesInText->setObjectName(QStringLiteral("cboPagesInText"));
+  lblPage = new QLabel(Frame1);
+  lblPage->setObjectName(QStringLiteral("lblPage"));
+  auto *row = new QHBoxLayout(Frame1);
+  row->addWidget(btnPrevious);
+  row->addWidget(btnNext);
+  row->addWidget(cboPagesInText);
+  row->addWidget(lblPage, 1);
+  row->addWidget(cmdCentreOnScreen);
+  row->addWidget(btnPrint);
+  row->addWidget(btnClose);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(picMain, 1);
+  layout->addWidget(Frame1);
+
+  connect(btnPrevious, &QPushButton::clicked, this, &frmPrintPreview::Previous);
+  connect(btnNext, &QPushButton::clicked, this, &frmPrintPreview::Next);
+  connect(btnPrint, &QPushButton::clicked, this, &frmPrintPreview::Print);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmPrintPreview::CentreOnScreen);
+  connect(cboPagesInText, &QComboBox::activated, this, [this](int index) {
+    if (index < 0) return;
+    page_ = index + 1;
+    picPage1->update();
+    UpdatePageButtons();
+  });
+  btnPrevious->installEventFilter(this);
+  btnNext->installEventFilter(this);
+
+  setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+  const TwipsRect kept = keptWindowPlacement(QString::fromLatin1(kPlace));
+  if (kept.width > 0 && kept.height > 0) {
+    restoreWindowPlacement(this, kept, Host::current().mainWindow());
+  } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    // The first time a quarter of the work area's width and a third of its
+    // height, but never below the smallest size the window keeps.
+    const QRect work = screen->availableGeometry();
+    resize(QSize(work.width() / 4, work.height() / 3).expandedTo(minimumSize()));
+  }
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+}
+
+void frmPrintPreview::LoadTextControl(TextControl &control) {
+  control_ = &control;
+  pageWidth_ = control.pageWidth();
+  pageHeight_ = control.pageHeight();
+  pages_ = std::max(1, control.currentPages());
+  page_ = 1;
+  cboPagesInText->clear();
+  for (int i = 1; i <= pages_; ++i) cboPagesInText->addItem(QString::number(i));
+  cboPagesInText->setCurrentIndex(0);
+}
+
+void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) {
+  if (!previewablePageSize(control.pageWidth(), control.pageHeight())) {
+    msgBox(QStringLiteral("The page of this text (%1 x %2 twips) cannot be previewed or printed.")
+               .arg(control.pageWidth())
+               .arg(control.pageHeight()),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+    return;
+  }
+  frmPrintPreview window(parent);
+  window.LoadTextControl(control);
+  window.GoToPreviewPage();
+  window.RedrawPage();
+  window.UpdatePageButtons();
+  runModal(window);
+}
+
+void frmPrintPreview::GoToPreviewPage() {
+  if (!control_) return;
+  control_->setSelStart(control_->pageStartPosition(page_));
+  control_->setSelLength(0);
+  // The page is the text's own: a printer that reports no size has no say.
+  pageWidth_ = control_->pageWidth();
+  pageHeight_ = control_->pageHeight();
+}
+
+int frmPrintPreview::FitPreviewZoom() const {
+  if (pageWidth_ <= 0 || pageHeight_ <= 0) return 0;
+  const int boxHeight = pixelsToTwips(picPage1->height()), boxWidth = pixelsToTwips(picPage1->width());
+  const int h = int(std::lround(boxHeight * 100.0 / pageHeight_));
+  const int w = int(std::lround(boxWidth * 100.0 / pageWidth_));
+  if (h < w) return h;
+  return w < 10 ? 0 : w;
+}
+
+void frmPrintPreview::RedrawPage() {
+  picPage1->update();
+  LayoutPreview();
+}
+
+void frmPrintPreview::UpdatePageButtons() {
+  btnNext->setEnabled(page_ < pages_);
+  btnPrevious->setEnabled(page_ > 1);
+  mnuNext->setEnabled(page_ < pages_);
+  mnuPrevious->setEnabled(page_ > 1);
+  lblPage->setText(QStringLiteral("Page %1 of %2").arg(page_).arg(pages_));
+  if (cboPagesInText->currentIndex() != page_ - 1) cboPagesInText->setCurrentIndex(page_ - 1);
+}
+
+void frmPrintPreview::LayoutPreview() {
+  if (pageWidth_ <= 0 || pageHeight_ <= 0) return;
+  const int areaWidth = pixelsToTwips(picMain->width()), areaHeight = pixelsToTwips(picMain->height());
+  int b = areaHeight - 300;
+  int c = int(qint64(b) * pageWidth_ / pageHeight_);
+  int left = 0, top = 0;
+  if (c > areaWidth - 300) {
+    c = areaWidth - 300;
+    b = int(qint64(c) * pageHeight_ / pageWidth_);
+    left = 100;
+    top = (areaHeight - b) / 2;
+  } else {
+    top = 100;
+    left = (areaWidth - c) / 2;
+  }
+  if (b < 1 || c < 1) return;  // the page box keeps its size
+  picPage1->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(c), twipsToPixels(b));
+}
+
+void frmPrintPreview::setPage(int page) {
+  page_ = std::clamp(page, 1, pages_);
+  UpdatePageButtons();
+  RedrawPage();
+}
+
+void frmPrintPreview::Previous() {
+  if (page_ > 1) setPage(page_ - 1);
+}
+
+void frmPrintPreview::Next() {
+  if (page_ < pages_) setPage(page_ + 1);
+}
+
+bool frmPrintPreview::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && (watched == btnPrevious || watched == btnNext)) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_PageDown) {
+      if (page_ < pages_) setPage(page_ + 1);
+      if (watched == btnPrevious && btnNext->isEnabled()) btnNext->setFocus();
+      return true;
+    }
+    if (key == Qt::Key_PageUp) {
+      if (page_ > 1) setPage(page_ - 1);
+      if (watched == btnNext && btnPrevious->isEnabled()) btnPrevious->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmPrintPreview::Print() {
+  if (!control_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  PrintRange range{1, pages_, 1};
+  if (!RunPrintDialog(printer, pages_, range, this)) return;
+  printer.setDocName(QStringLiteral("VH Scribe"));
+  printer.setCopyCount(std::max(1, range.copies));
+  const int from = std::clamp(range.from, 1, pages_), to = std::clamp(range.to, from, pages_);
+  if (!control_->printPages(printer, from, to) || printer.printerState() == QPrinter::Error)
+    msgBox(QStringLiteral("The text could not be printed."), mb::OkOnly | mb::Exclamation, QString(), this);
+  RedrawPage();
+}
+
+void frmPrintPreview::CentreOnScreen() {
+  if (isMaximized()) showNormal();
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return CentreFormOnMain(this, 0);
+  const QRect m = main->frameGeometry();
+  const QSize size(m.width() * 95 / 100, m.height() * 95 / 100);
+  resize(size.expandedTo(minimumSize()));
+  move(m.center() - QPoint(width() / 2, height() / 2));
+}
+
+void frmPrintPreview::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  LayoutPreview();
+  picPage1->update();
+}
+
+void frmPrintPreview::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  LayoutPreview();
+  RedrawPage();
+}
+
+void frmPrintPreview::done(int result) {
+  keepWindowPlacement(this, QString::fromLatin1(kPlace));
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,96 @@
+#pragma once
+// frmPrintPreview, "Print Preview": one page of a text at a time, fitted
+// into the window, paged with the buttons, the menu, the page list and
+// Page Up / Page Down, and printed through the print dialog.  The pages are
+// drawn by the text control's own page painter, the one its printouts and
+// PDF files come from.
+
+#include <QDialog>
+#include <QWidget>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vh {
+
+class TextControl;
+class frmPrintPreview;
+
+// The page box: draws the preview's current page into itself.
+class PreviewPageBox : public QWidget {
+ public:
+  explicit PreviewPageBox(frmPrintPreview &preview, QWidget *parent);
+  // Whether the last paint drew the page.
+  bool drewPage = false;
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  frmPrintPreview &preview_;
+};
+
+class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {
+ public:
+  explicit frmPrintPreview(QWidget *parent = nullptr);
+  // Previews the control's text from page 1, modally.  A text whose page
+  // size cannot be drawn says so and no window opens.
+  static void ShowPreview(TextControl &control, QWidget *parent = nullptr);
+  // Takes the control: page 1, the page list 1 to its page count.
+  void LoadTextControl(TextControl &control);
+
+  QWidget *picMain = nullptr;
+  PreviewPageBox *picPage1 = nullptr;
+  QFrame *Frame1 = nullptr;
+  QComboBox *cboPagesInText = nullptr;
+  QPushButton *btnPrevious = nullptr, *btnNext = nullptr, *btnPrint = nullptr, *btnClose = nullptr,
+              *cmdCentreOnScreen = nullptr;
+  QLabel *lblPage = nullptr;
+  QAction *mnuExit = nullptr, *mnuPrevious = nullptr, *mnuNext = nullptr, *mnuPrint = nullptr, *mnuCentre = nullptr;
+
+  int page() const { return page_; }
+  int pageCount() const { return pages_; }
+  // The page's width and height, twips (the text's own page).
+  int pageWidth() const { return pageWidth_; }
+  int pageHeight() const { return pageHeight_; }
+  // The zoom (per cent of the page's size) the page box draws at; 0 when the
+  // page is too small to draw.
+  int FitPreviewZoom() const;
+
+  void GoToPreviewPage();
+  void RedrawPage();
+  void UpdatePageButtons();
+  void LayoutPreview();
+  void Previous();
+  void Next();
+  void Print();
+  void CentreOnScreen();
+  TextControl *control() const { return control_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void setPage(int page);
+  TextControl *control_ = nullptr;
+  int page_ = 1, pages_ = 1;
+  int pageWidth_ = 0, pageHeight_ = 0;
+};
+
+// Gives the secondary text window the command "&Print text" (Ctrl+P), which
+// opens the preview of its text; it prints from there.
+void installTextWindowPrintPreview();
+
+// The page size a preview can draw: at least half an inch and at most 200
+// inches each way.
+bool previewablePageSize(int widthTwips, int heightTwips);
+
+}  // namespace vh

@@ -1,0 +1,125 @@
+#include "common/text_windows/auto_replace_list.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/item_grid_lines.h"
+
+namespace vh {
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole + 1;
+}
+
+QList<ReplacementPair> readReplacementList(const QByteArray &bytes) {
+  QList<ReplacementPair> pairs;
+  bool wantInsert = false;
+  qsizetype at = 0;
+  const qsizetype size = bytes.size();
+  while (at < size) {
+    qsizetype end = at;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const QByteArrayView line(bytes.constData() + at, end - at);
+    at = end;
+    if (at < size && bytes[at] == '\r') ++at;
+    if (at < size && bytes[at] == '\n' && (at == end || bytes[at - 1] == '\r')) ++at;
+    if (line.startsWith(';')) continue;
+    const QString text = fromAnsi(line.data(), line.size());
+    if (wantInsert) {
+      pairs.last().insert = text;
+      wantInsert = false;
+    } else {
+      pairs.append({text, QString()});
+      wantInsert = true;
+    }
+  }
+  return pairs;
+}
+
+std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
+                                               QString *problem) {
+  const auto refuse = [&](int number, const QString &why) -> std::optional<QByteArray> {
+    if (problem) *problem = QStringLiteral("Entry %1 cannot be saved: %2").arg(number).arg(why);
+    return std::nullopt;
+  };
+  QString text = QStringLiteral(";\r\n; File: ") + path + QStringLiteral("\r\n;\r\n");
+  for (int i = 0; i < pairs.size(); ++i) {
+    const ReplacementPair &p = pairs[i];
+    for (const QString *s : {&p.find, &p.insert})
+      if (s->contains(u'\r') || s->contains(u'\n')) return refuse(i + 1, QStringLiteral("it holds a line break."));
+    if (p.find.startsWith(u';')) return refuse(i + 1, QStringLiteral("a string to find may not start with \";\"."));
+    if (!ansiCanHold(p.find) || !ansiCanHold(p.insert))
+      return refuse(i + 1, QStringLiteral("it holds a character the ANSI code page does not have."));
+    text += p.find + QStringLiteral("\r\n") + p.insert + QStringLiteral("\r\n");
+  }
+  if (!ansiCanHold(path)) return refuse(0, QStringLiteral("the file's path holds a character the ANSI code page does not have."));
+  return toAnsi(text);
+}
+
+QString replacementEntryKey(int number) { return QStringLiteral("K_ ") + QString::number(number); }
+
+void SetReplacementListColumns(QTreeWidget &list) {
+  list.setColumnCount(2);
+  list.setHeaderLabels({QStringLiteral("String to find"), QStringLiteral("String to insert")});
+  list.setRootIsDecorated(false);
+}
+
+QList<ReplacementPair> replacementEntries(const QTreeWidget &list) {
+  QList<ReplacementPair> pairs;
+  for (int i = 0; i < list.topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = list.topLevelItem(i);
+    pairs.append({item->text(0), item->text(1)});
+  }
+  return pairs;
+}
+
+void FillReplacementList(QTreeWidget &list, const QList<ReplacementPair> &pairs) {
+  list.clear();
+  QList<QTreeWidgetItem *> items;
+  items.reserve(pairs.size());
+  for (int i = 0; i < pairs.size(); ++i) {
+    auto *item = new QTreeWidgetItem({pairs[i].find, pairs[i].insert});
+    item->setData(0, kKeyRole, replacementEntryKey(i + 1));
+    items.append(item);
+  }
+  list.addTopLevelItems(items);
+  if (!items.isEmpty()) {
+    list.setCurrentItem(items.first());
+    items.first()->setSelected(true);
+  }
+}
+
+bool LoadReplacementList(QTreeWidget &list, const QString &path, QWidget *parent) {
+  QFile file(path);
+  if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
+    return false;
+  }
+  FillReplacementList(list, readReplacementList(bytes));
+  return true;
+}
+
+void ShowListGridLines(QTreeWidget &list) { showItemGridLines(&list); }
+
+void SetListFullRowSelect(QTreeWidget &list) {
+  list.setSelectionBehavior(QAbstractItemView::SelectRows);
+  list.setAllColumnsShowFocus(true);
+}
+
+void SelectAllReplacements(QTreeWidget &list) {
+  if (list.selectionMode() == QAbstractItemView::SingleSelection ||
+      list.selectionMode() == QAbstractItemView::NoSelection)
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list.selectAll();
+}
+
+}  // namespace vh

@@ -1,0 +1,56 @@
+#pragma once
+// The list of automatic replacements the editors' auto-replace windows
+// share: the reader of the list file (ANSI, one item a line, ";" lines
+// comments wherever they stand, the other lines pairs of a string to find
+// and a string to insert), its writer, and the look of the list view that
+// shows it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QTreeWidget;
+class QWidget;
+
+namespace vh {
+
+struct ReplacementPair {
+  QString find;
+  QString insert;
+  bool operator==(const ReplacementPair &) const = default;
+};
+
+// Every line that does not start with ";" is a value, an empty one too, so
+// that an empty string to insert never shifts the pairs after it.  Line
+// ends CR LF, LF or CR; a last string to find without partner gets an empty
+// string to insert.
+QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
+
+// The file as the auto-replace windows write it: ";" header lines, "; File: "
+// and the path, then a line for each string to find and each string to
+// insert.  Nullopt, with *problem saying which entry, when an entry cannot
+// be read back as written (a line break in it, a string to find that starts
+// with ";", a character the ANSI code page lacks).
+std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
+                                               QString *problem = nullptr);
+
+// The key of an entry of the list view: "K_" and the number with a
+// leading blank ("K_ 3" for the third).
+QString replacementEntryKey(int number);
+
+// The list view's two columns, "String to find" and "String to insert".
+void SetReplacementListColumns(QTreeWidget &list);
+// The entries of the list, in order.
+QList<ReplacementPair> replacementEntries(const QTreeWidget &list);
+// Fills the list (each entry with its key) and selects the first entry.
+void FillReplacementList(QTreeWidget &list, const QList<ReplacementPair> &pairs);
+// Reads the file at `path` into the list.  A file that cannot be read
+// gives "Can't open file: " and the path and leaves the list as it was.
+bool LoadReplacementList(QTreeWidget &list, const QString &path, QWidget *parent = nullptr);
+void ShowListGridLines(QTreeWidget &list);
+void SetListFullRowSelect(QTreeWidget &list);
+// cmdSelectAll: every entry selected.
+void SelectAllReplacements(QTreeWidget &list);
+
+}  // namespace vh

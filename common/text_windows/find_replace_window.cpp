@@ -1,0 +1,279 @@
+#include "common/text_windows/find_replace_window.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+FindReplaceState &findReplaceState() {
+  static FindReplaceState state;
+  return state;
+}
+
+namespace {
+
+// PickFromWordList: the held word list, and the entry picked put into the
+// box in place of its selection.
+void PickFromWordList(QLineEdit *box) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("WordListPickMode"), 1);
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  host.showWordList();
+  box->setFocus();
+  const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+  if (!pick.isEmpty()) box->insert(pick);
+  host.setValue(QStringLiteral("WordListPickMode"), 0);
+}
+
+}  // namespace
+
+frmFindReplace::frmFindReplace(QTextEdit *box, QWidget *parent)
+    : frmFindReplace(
+          box, box->document(), [box] { return box->textCursor(); },
+          [box](const QTextCursor &c) { box->setTextCursor(c); }, parent) {}
+
+frmFindReplace::frmFindReplace(QPlainTextEdit *box, QWidget *parent)
+    : frmFindReplace(
+          box, box->document(), [box] { return box->textCursor(); },
+          [box](const QTextCursor &c) { box->setTextCursor(c); }, parent) {}
+
+frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::function<QTextCursor()> cursor,
+                               std::function<void(const QTextCursor &)> setCursor, QWidget *parent)
+    : QDialog(parent), box_(box), document_(document), cursor_(std::move(cursor)), setCursor_(std::move(setCursor)) {
+  setObjectName(QStringLiteral("frmFindReplace"));
+  setWindowTitle(QStringLiteral("Find and Replace"));
+  auto *frame = new QGroupBox(QStringLiteral(" Ctrl-K=Wordlist "), this);
+  Text1 = new QLineEdit(frame);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text2 = new QLineEdit(frame);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  // A line edit keeps 32767 characters unless told: a longer find text cut
+  // there would find its beginning in place of itself.
+  Text1->setMaxLength(std::numeric_limits<int>::max());
+  Text2->setMaxLength(std::numeric_limits<int>::max());
+  Check1 = new QCheckBox(QStringLiteral("&Case sensitive"), frame);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check2 = new QCheckBox(QStringLiteral("&Whole word only"), frame);
+  Check2->setObjectName(QStringLiteral("Check2"));
+  auto button = [frame](QPushButton *&slot, const char *name, const char *caption) {
+    slot = new QPushButton(QString::fromLatin1(caption), frame);
+    slot->setObjectName(QLatin1String(name));
+    slot->setAutoDefault(false);
+  };
+  button(cmdFindButton, "cmdFindButton", "&Find");
+  button(cmdFindNextButton, "cmdFindNextButton", "&Next find");
+  button(cmdReplaceButton, "cmdReplaceButton", "&Replace");
+  button(cmdReplaceAllButton, "cmdReplaceAllButton", "Replace &all");
+  button(cmdSwitch, "cmdSwitch", "&Switch");
+  button(cmdTextTop, "cmdTextTop", "&Top of text");
+  button(cmdCancel, "cmdCancel", "E&xit");
+  auto *grid = new QGridLayout(frame);
+  grid->addWidget(new QLabel(QStringLiteral("Find"), frame), 0, 0);
+  grid->addWidget(Text1, 0, 1, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Replace"), frame), 1, 0);
+  grid->addWidget(Text2, 1, 1, 1, 3);
+  grid->addWidget(Check1, 2, 1);
+  grid->addWidget(Check2, 2, 2);
+  auto *buttons = new QGridLayout;
+  const QPushButton *order[] = {cmdFindButton, cmdFindNextButton, cmdReplaceButton, cmdReplaceAllButton,
+                                cmdSwitch,     cmdTextTop,        cmdCancel};
+  for (int i = 0; i < 7; ++i) buttons->addWidget(const_cast<QPushButton *>(order[i]), i / 4, i % 4);
+  grid->addLayout(buttons, 3, 0, 1, 4);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  connect(cmdFindButton, &QPushButton::clicked, this, &frmFindReplace::cmdFindButton_Click);
+  connect(cmdFindNextButton, &QPushButton::clicked, this, &frmFindReplace::cmdFindNextButton_Click);
+  connect(cmdReplaceButton, &QPushButton::clicked, this, &frmFindReplace::cmdReplaceButton_Click);
+  connect(cmdReplaceAllButton, &QPushButton::clicked, this, &frmFindReplace::cmdReplaceAllButton_Click);
+  connect(cmdSwitch, &QPushButton::clicked, this, &frmFindReplace::cmdSwitch_Click);
+  connect(cmdTextTop, &QPushButton::clicked, this, &frmFindReplace::cmdTextTop_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  Text1->installEventFilter(this);
+  Text2->installEventFilter(this);
+
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  const FindReplaceState &s = findReplaceState();
+  Check1->setChecked(s.FindReplaceIgnoreCase != 1);
+  Check2->setChecked(s.FindReplaceWholeWord);
+  Text2->setText(s.LastReplaceText);
+  cmdReplaceButton->setEnabled(false);
+  cmdReplaceAllButton->setEnabled(false);
+  resize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+template <class Box>
+bool frmFindReplace::showOn(Box *box, const QString &findText, QWidget *parent) {
+  frmFindReplace window(box, parent);
+  window.Text1->setText(findText);
+  if (findReplaceState().AlwaysSelectFindText == 1) window.Text1->selectAll();
+  runModal(window);
+  box->setFocus();
+  return window.replaced;
+}
+
+bool frmFindReplace::showModal(QTextEdit *box, const QString &findText, QWidget *parent) {
+  return showOn(box, findText, parent);
+}
+
+bool frmFindReplace::showModal(QPlainTextEdit *box, const QString &findText, QWidget *parent) {
+  return showOn(box, findText, parent);
+}
+
+void frmFindReplace::done(int result) {
+  FindReplaceState &s = findReplaceState();
+  s.FindReplaceIgnoreCase = Check1->isChecked() ? 0 : 1;
+  s.FindReplaceWholeWord = Check2->isChecked();
+  s.LastFindText = Text1->text();
+  s.LastReplaceText = Text2->text();
+  QDialog::done(result);
+}
+
+bool frmFindReplace::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (k->key() == Qt::Key_K && mods == Qt::ControlModifier) {
+      PickFromWordList(static_cast<QLineEdit *>(watched));
+      return true;
+    }
+    if (watched == Text1 && k->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int frmFindReplace::find(int start) {
+  QTextDocument::FindFlags flags;
+  if (Check1->isChecked()) flags |= QTextDocument::FindCaseSensitively;
+  if (Check2->isChecked()) flags |= QTextDocument::FindWholeWords;
+  const QTextCursor found = document_->find(Text1->text(), std::max(0, start), flags);
+  if (found.isNull()) return -1;
+  setCursor_(found);
+  return found.selectionStart();
+}
+
+bool frmFindReplace::refuseEmpty() {
+  if (!Text1->text().isEmpty()) return false;
+  msgBox(QStringLiteral("There is no string to find."), mb::OkOnly | mb::Exclamation, QString(), this);
+  Text1->setFocus();
+  return true;
+}
+
+bool frmFindReplace::selectionIsFind() const {
+  const QTextCursor c = cursor_();
+  if (!c.hasSelection() || c.selectionStart() != p_ || p_ < 0) return false;
+  return QString::compare(c.selectedText(), Text1->text(),
+                          Check1->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+int frmFindReplace::startFromBox() const {
+  const QTextCursor c = cursor_();
+  // A search after a find goes on from the character behind the find's
+  // start; with nothing selected it starts at the caret itself, so that a
+  // find at the very start of the text is not passed over.
+  return c.hasSelection() ? c.selectionStart() + 1 : c.position();
+}
+
+void frmFindReplace::ReportNoFurtherFind() {
+  msgBox(QStringLiteral("No (further) find for string: ") + QStringLiteral("\r\n\r\n\"") + Text1->text() +
+             QLatin1Char('"'),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
+void frmFindReplace::cmdFindButton_Click() {
+  if (refuseEmpty()) return;
+  p_ = find(startFromBox());
+  if (p_ < 0) return ReportNoFurtherFind();
+  cmdReplaceButton->setEnabled(true);
+  cmdReplaceAllButton->setEnabled(true);
+  box_->setFocus();
+}
+
+void frmFindReplace::cmdFindNextButton_Click() {
+  if (refuseEmpty()) return;
+  p_ = find(startFromBox());
+  if (p_ < 0) return ReportNoFurtherFind();
+  cmdReplaceButton->setEnabled(true);
+  cmdReplaceAllButton->setEnabled(true);
+}
+
+bool frmFindReplace::refuseReadOnly() {
+  if (!box_->property("readOnly").toBool()) return false;
+  msgBox(QStringLiteral("This text is only shown here and cannot be changed: nothing was replaced."),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
+}
+
+void frmFindReplace::cmdReplaceButton_Click() {
+  if (refuseEmpty() || refuseReadOnly()) return;
+  if (!selectionIsFind()) {
+    p_ = find(startFromBox());
+    if (p_ < 0) return ReportNoFurtherFind();
+  }
+  QTextCursor c = cursor_();
+  c.insertText(Text2->text());
+  setCursor_(c);
+  replaced = true;
+  p_ = find(p_ + 1);
+  if (p_ < 0) ReportNoFurtherFind();
+}
+
+void frmFindReplace::cmdReplaceAllButton_Click() {
+  if (refuseEmpty() || refuseReadOnly()) return;
+  const QString question = QStringLiteral("Replace all:  \"") + Text1->text() + QStringLiteral("\"\r\n\r\nWith this:  \"") +
+                           Text2->text() + QLatin1Char('"');
+  if (msgBox(question, mb::YesNoCancel | mb::Question, QString(), this) != mb::Yes) return;
+  int count = 0;
+  p_ = find(0);
+  if (p_ < 0) return ReportNoFurtherFind();
+  // One undo step for the whole run; each search goes on behind the text
+  // just put in, so a replacement that holds the find text is not found
+  // again.
+  QTextCursor edit(document_);
+  edit.beginEditBlock();
+  while (p_ >= 0) {
+    QTextCursor c = cursor_();
+    c.insertText(Text2->text());
+    ++count;
+    const int after = c.position();
+    setCursor_(c);
+    p_ = find(after);
+  }
+  edit.endEditBlock();
+  replaced = true;
+  msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmFindReplace::cmdSwitch_Click() {
+  const QString find = Text1->text();
+  Text1->setText(Text2->text());
+  Text2->setText(find);
+}
+
+void frmFindReplace::cmdTextTop_Click() {
+  QTextCursor c = cursor_();
+  c.setPosition(0);
+  setCursor_(c);
+  p_ = 0;
+}
+
+}  // namespace vh

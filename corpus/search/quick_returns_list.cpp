@@ -1,0 +1,107 @@
+#include "corpus/search/quick_returns_list.h"
+
+#include <QItemSelectionModel>
+
+namespace vh::corpus {
+
+QuickReturnsModel::QuickReturnsModel(QuickReturns &rows, QObject *parent)
+    : QAbstractListModel(parent), rows_(rows), ticks_(rows.size(), false) {}
+
+int QuickReturnsModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(ticks_.size());
+}
+
+QVariant QuickReturnsModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= ticks_.size() || index.row() >= rows_.size()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return rows_.textAt(index.row());
+    case Qt::CheckStateRole: return ticks_[index.row()] ? Qt::Checked : Qt::Unchecked;
+    default: return {};
+  }
+}
+
+bool QuickReturnsModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (role != Qt::CheckStateRole || !index.isValid() || index.row() >= ticks_.size()) return false;
+  setTicked(index.row(), value.toInt() == Qt::Checked);
+  return true;
+}
+
+Qt::ItemFlags QuickReturnsModel::flags(const QModelIndex &index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+void QuickReturnsModel::rowsReplaced() {
+  beginResetModel();
+  ticks_ = QList<bool>(rows_.size(), false);
+  endResetModel();
+}
+
+void QuickReturnsModel::setTicked(int row, bool on) {
+  if (row < 0 || row >= ticks_.size() || ticks_[row] == on) return;
+  ticks_[row] = on;
+  const QModelIndex at = index(row, 0);
+  Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
+}
+
+void QuickReturnsModel::setAllTicked(bool on) {
+  if (ticks_.isEmpty()) return;
+  ticks_.fill(on);
+  Q_EMIT dataChanged(index(0, 0), index(int(ticks_.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+QList<int> QuickReturnsModel::tickedRows() const {
+  QList<int> out;
+  for (int i = 0; i < ticks_.size(); ++i)
+    if (ticks_[i]) out << i;
+  return out;
+}
+
+void QuickReturnsModel::removeRowsAt(const QList<int> &rows) {
+  // From the last run of neighbouring rows to the first, so that the
+  // places still ahead stay true and the selection of the rest is kept.
+  qsizetype k = rows.size() - 1;
+  while (k >= 0) {
+    const int last = rows[k];
+    int first = last;
+    while (k > 0 && rows[k - 1] == first - 1) first = rows[--k];
+    --k;
+    if (first < 0 || last >= ticks_.size()) continue;
+    beginRemoveRows({}, first, last);
+    for (int i = last; i >= first; --i) rows_.removeAt(i);
+    ticks_.remove(first, last - first + 1);
+    endRemoveRows();
+  }
+}
+
+QuickReturnsList::QuickReturnsList(QuickReturns &rows, QWidget *parent) : QListView(parent), model_(rows, this) {
+  setModel(&model_);
+}
+
+int QuickReturnsList::currentRow() const { return currentIndex().row(); }
+
+void QuickReturnsList::setCurrentRow(int row) {
+  QItemSelectionModel::SelectionFlags command = QItemSelectionModel::SelectCurrent;
+  if (selectionMode() == SingleSelection)
+    command = QItemSelectionModel::ClearAndSelect;
+  else if (selectionMode() == NoSelection)
+    command = QItemSelectionModel::NoUpdate;
+  setCurrentRow(row, command);
+}
+
+void QuickReturnsList::setCurrentRow(int row, QItemSelectionModel::SelectionFlags command) {
+  selectionModel()->setCurrentIndex(indexOfRow(row), command);
+}
+
+bool QuickReturnsList::isRowSelected(int row) const { return selectionModel()->isSelected(indexOfRow(row)); }
+
+void QuickReturnsList::setRowSelected(int row, bool on) {
+  const QModelIndex at = indexOfRow(row);
+  if (at.isValid())
+    selectionModel()->select(at, on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+int QuickReturnsList::selectedCount() const { return int(selectionModel()->selectedIndexes().size()); }
+
+}  // namespace vh::corpus

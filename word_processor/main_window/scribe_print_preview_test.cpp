@@ -1,0 +1,76 @@
+// VH_Scribe's "Print pre&view" (Ctrl+Alt+P): the suite's print preview on
+// the active text, paged and printed to a PDF file.
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_window_print.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribePrintPreviewTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmPrintPreview::setRunner({});
+    setPrintDialogRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribePrintPreviewTest, TheMenuAndTheKeyPreviewTheTextAndItsPrintWritesTheChosenPages) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "A line of the long text to preview.\r\n";
+  start(writeFile(QStringLiteral("long.txt"), text));
+  const QString pdf = path(QStringLiteral("preview.pdf"));
+  int shown = 0, pages = 0;
+  QString label;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    ++shown;
+    pages = p.pageCount();
+    p.btnNext->click();
+    label = p.lblPage->text();
+    setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      range = {1, 1, 1};
+      return true;
+    });
+    p.btnPrint->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  EXPECT_EQ(shown, 1);
+  ASSERT_GE(pages, 2);
+  EXPECT_EQ(label, QStringLiteral("Page 2 of %1").arg(pages));
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+  // Ctrl+Alt+P in the text; the place the window had at its closing is
+  // written with the settings and the next window takes it.
+  QSize closedAt, reopenedAt;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    ++shown;
+    p.show();
+    p.resize(p.minimumSize() + QSize(40, 30));
+    closedAt = p.size();
+    p.close();
+  });
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_GT(G().settings.number(557), 0) << "width";
+  EXPECT_GT(G().settings.number(558), 0) << "height";
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) { reopenedAt = p.size(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  EXPECT_EQ(reopenedAt, closedAt);
+}
+
+}  // namespace
+}  // namespace vh::scribe

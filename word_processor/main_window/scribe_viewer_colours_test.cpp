@@ -1,0 +1,168 @@
+// The word processor's text viewer and its colours window, reached from the
+// program's own commands: a help file shown, saved, kept open against a
+// typed x and pasted with its text into the endnotes; the eight-colour
+// chooser of the colours window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/colour_chooser.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "common/text_windows/text_viewer_window.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeViewerColoursTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    text_viewer::frmShowText::setRunner({});
+    frmShowText::setRunner({});
+    frmFindForm::setRunner({});
+    frmSetForegroundColour::setRunner({});
+    frmChooseColour::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  // The find window's F1, as the user opens the find-and-replace help.
+  void showFindHelp() {
+    frmFindForm::setRunner([](frmFindForm &f) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+      QCoreApplication::sendEvent(f.txtFind, &press);
+      f.close();
+    });
+    main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+};
+
+TEST_F(ScribeViewerColoursTest, TheHelpFileOpensInTheTextViewerWithItsOwnCommands) {
+  TextControl *doc = startWith("Body\r\nNotes\r\nend\r\n");
+  ASSERT_TRUE(doc);
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Use ^p for a paragraph end.}");
+  int smallViewers = 0;
+  frmShowText::setRunner([&](frmShowText &) { ++smallViewers; });
+  QString title, body, afterX, failedSave;
+  bool openAfterX = false;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    title = w.windowTitle();
+    body = w.TXTextControl1->text();
+    // A lower-case x typed into the text is text, the window stays.
+    QTextEdit *box = w.TXTextControl1->editor();
+    box->setFocus();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(box, Qt::Key_X);
+    afterX = w.TXTextControl1->text();
+    openAfterX = w.isVisible();
+    // A save that cannot be written is said, with the name.
+    Host::current().keepValue(QStringLiteral("ShowTextSavePath"), QString(path(QStringLiteral("a.txt")) + "/under/help.txt"));
+    prompts().clear();
+    w.WriteShowTextFile();
+    if (!prompts().messages.isEmpty()) failedSave = prompts().messages.back().text;
+    // F12: the clipboard at the document's caret, the viewer closes.
+    QApplication::clipboard()->setText(QStringLiteral("[clip]"));
+    w.menuBar->setFocus();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Copy clipboard text + endnotes")) a->trigger();
+  });
+  doc->setSelStart(0);
+  showFindHelp();
+  EXPECT_EQ(smallViewers, 0) << "the word processor's own viewer, not the small one";
+  EXPECT_EQ(title, QStringLiteral("VH_FindReplaceHelp.rtf"));
+  EXPECT_TRUE(body.contains(QStringLiteral("Use ^p for a paragraph end."))) << body.toStdString();
+  EXPECT_TRUE(afterX.startsWith(QStringLiteral("xUse"))) << afterX.toStdString();
+  EXPECT_TRUE(openAfterX);
+  EXPECT_TRUE(failedSave.contains(QStringLiteral("help.txt"))) << failedSave.toStdString();
+  EXPECT_TRUE(doc->text().startsWith(QStringLiteral("[clip]Body"))) << doc->text().toStdString();
+}
+
+TEST_F(ScribeViewerColoursTest, TheEightColourChooserGivesTheColoursWindowItsColours) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  struct Case {
+    int row;          // the chooser's entry, -1: "&Reject"
+    long foreAfter;   // the selection's text colour after "&Apply"
+  };
+  const QList<Case> cases = {{2, 0x0000FF}, {0, 0x000000}, {-1, 0x00C000}};
+  for (const Case &c : cases) {
+    t->setSelStart(0);
+    t->setSelLength(4);
+    t->setForeColor(0x123456);
+    int chooserShown = 0;
+    frmChooseColour::setRunner([&](frmChooseColour &w) {
+      ++chooserShown;
+      EXPECT_EQ(w.lstColours->count(), 8);
+      EXPECT_EQ(w.lstColours->item(4)->text(), QStringLiteral("  vbYellow"));
+      if (c.row < 0) {
+        w.cmdReject->click();
+        return;
+      }
+      w.lstColours->setCurrentRow(c.row);
+      w.cmdAccept->click();
+    });
+    bool buttonsShown = false;
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+      buttonsShown = !w.btnColourFore3->isHidden() && !w.btnColourBack4->isHidden();
+      // " Green" on white as the list's choice, unless the chooser gave a colour.
+      w.lstColourOptions->setCurrentRow(2);
+      w.btnColourFore3->click();
+      w.cmdApply->click();
+    });
+    QAction *item = nullptr;
+    for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+      if (!item) item = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_TRUE(buttonsShown);
+    t->setSelStart(1);
+    t->setSelLength(0);
+    EXPECT_EQ(t->foreColor(), c.foreAfter) << "entry " << c.row;
+  }
+}
+
+TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) {
+  ASSERT_TRUE(startWith("text"));
+  frmChooseColour::setRunner([](frmChooseColour &w) {
+    w.lstColours->setCurrentRow(6);  // vbMagenta
+    w.cmdAccept->click();
+  });
+  long altY = -1;
+  QString shownNumber;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    w.btnColourFore->click();
+    altY = w.AltYForeColour;
+    shownNumber = w.txtColourFore->text();
+    w.cmdCloseWindow->click();
+  });
+  for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+    if (QAction *a = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"))) {
+      a->trigger();
+      break;
+    }
+  EXPECT_EQ(altY, 0xFF00FF);
+  EXPECT_EQ(shownNumber, QString::number(0xFF00FF));
+  EXPECT_EQ(Host::current().keptValue(QStringLiteral("AltYForeColour")).toLongLong(), 0xFF00FF);
+}
+
+}  // namespace
+}  // namespace vh::scribe

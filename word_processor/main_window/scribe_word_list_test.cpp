@@ -1,0 +1,86 @@
+// The word processor's full word list window from its own Ctrl+K: the
+// menus and keys of the full window, finding an entry in the text, the
+// clipboard viewer after "&To clipboard", and the entry copied to the text.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeWordListTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmHoldWordList::setRunner({});
+    findState() = FindState();
+    ScribeTest::TearDown();
+  }
+  static QAction *action(QWidget &w, const char *name) { return w.findChild<QAction *>(QLatin1String(name)); }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+};
+
+TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
+  start(writeFile(QStringLiteral("a.txt"), "one two three two"));
+  TextControl *t = active()->TXTextControl1;
+  findState().WordList.entries = {QStringLiteral("two"), QStringLiteral("four")};
+  findState().WordList.fileRead = true;
+  QStringList menus;
+  bool buttons = false;
+  int foundAt = -1, secondAt = -1, viewerBefore = 0, viewerAfter = 0;
+  QString clipped, notFound;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    for (QAction *m : w.menuBar->actions()) menus << m->text();
+    buttons = w.cmdFind && w.cmdInfo && w.cmdNewList && w.cmdAppendToFile && w.cmdOk->text() == "&Copy to text";
+    // "&Find string in text" (F5): the entry found and selected, then the next.
+    w.lstWordList->setCurrentRow(0);
+    action(w, "mnuFind")->trigger();
+    foundAt = t->selLength() == 3 ? t->selStart() : -1;
+    action(w, "mnuFind")->trigger();
+    secondAt = t->selLength() == 3 ? t->selStart() : -1;
+    // Past the last find: the question, No leaves the text alone.
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    action(w, "mnuFind")->trigger();
+    if (!prompts().messages.isEmpty()) notFound = prompts().messages.back().text;
+    // "&To clipboard" (F8): the entries, then the clipboard viewer.
+    w.lstWordList->clearSelection();
+    w.lstWordList->item(1)->setSelected(true);
+    viewerBefore = clipboardViewerShown;
+    action(w, "mnuClip")->trigger();
+    viewerAfter = clipboardViewerShown;
+    clipped = QApplication::clipboard()->text();
+    // "&Copy to text" (F12) hands the entry back.
+    w.lstWordList->setCurrentRow(1);
+    action(w, "mnuInsert")->trigger();
+  });
+  t->setSelStart(0);
+  t->setSelLength(0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Miscellaneous"}));
+  EXPECT_TRUE(buttons);
+  EXPECT_EQ(foundAt, 4);
+  EXPECT_EQ(secondAt, 14);
+  EXPECT_TRUE(notFound.startsWith(QStringLiteral("No (further) find for: "))) << notFound.toStdString();
+  EXPECT_EQ(viewerAfter, viewerBefore + 1);
+  EXPECT_EQ(clipped, QStringLiteral("four\r\n"));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("four"))) << t->text().toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe
