@@ -185,6 +185,9 @@ class Host {
   void keepValue(const QString &name, const QVariant &value);
   // The folder of the active document window ("" when there is none).
   virtual QString activeDocumentFolder() const { return QString(); }
+  // The same for a command that tells the user when no document is open
+  // (the program's own words); "" then.
+  virtual QString folderOfActiveText() { return activeDocumentFolder(); }
   // The open documents in slot order (none in a program without them).
   virtual QList<LoadedDocumentInfo> loadedDocuments() const { return {}; }
 

@@ -279,6 +279,16 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   connect(cmdDrawLine, &QPushButton::clicked, this, [this] { DrawLine(1); });
   connect(cmdDrawDoubleLine, &QPushButton::clicked, this, [this] { DrawLine(2); });
   connect(cmdNoLine, &QPushButton::clicked, this, [this] { DrawLine(0); });
+  // Where the program asks for it, the paragraph lines and the shapes are
+  // greyed unless the window was opened for a text window's text: from
+  // anywhere else they would address a text that is not there.
+  if (quickInt("QuickFontLinesNeedText") == 1) {
+    const bool text = quickInt("CallerCode") == 1 &&
+                      qobject_cast<TextControl *>(quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>());
+    for (const char *name : {"mnuSingleLine", "mnuDoubleLine", "mnuNoLine", "mnuShapes"})
+      if (QAction *a = findChild<QAction *>(QLatin1String(name))) a->setEnabled(text);
+    for (QPushButton *b : {cmdDrawLine, cmdDrawDoubleLine, cmdNoLine, cmdShapes}) b->setEnabled(text);
+  }
 }
 
 void frmQuickNameSize::showModal(QWidget *parent) {
@@ -429,7 +439,11 @@ void frmQuickNameSize::cmdSymbols_Click() {
   // collected, never typed into this window's own offset box.
   const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
   if (!before.value<QObject *>()) {
-    QObject *text = h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
+    // Where the program asks for it (host value "QuickFontCharsNoTarget"
+    // 1) the box opens here without a target, so nothing is typed.
+    QObject *text = quickInt("QuickFontCharsNoTarget") == 1
+                        ? nullptr
+                        : h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(text ? text : this));
   }
   h.showCharacterTable();

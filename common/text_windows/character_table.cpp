@@ -169,7 +169,10 @@ void frmASCIIBox::pick() {
   ChosenCharacter = cell->text();
   gTableRow = Grid1->currentRow();
   gTableColumn = Grid1->currentColumn();
-  if (options_.insert) options_.insert(ChosenCharacter);
+  if (options_.insertInFont)
+    options_.insertInFont(ChosenCharacter, cboFont ? cboFont->currentText() : QString());
+  else if (options_.insert)
+    options_.insert(ChosenCharacter);
   cmdClose->setFocus();
 }
 

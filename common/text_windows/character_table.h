@@ -28,6 +28,9 @@ struct CharacterTableOptions {
   // The program's insertion routine; none: the character is only kept in
   // ChosenCharacter.
   std::function<void(const QString &character)> insert;
+  // Where set, the insertion routine that also takes the font box's font,
+  // in place of `insert`.
+  std::function<void(const QString &character, const QString &font)> insertInFont;
   // The program's own additions to the window (its window keys).
   std::function<void(QWidget *window)> decorate;
 };

@@ -164,6 +164,7 @@ void ClipboardViewerWindow::buildSuite() {
   setWindowTitle(QStringLiteral("Contents of Windows clipboard  (use [Shift-]Tab to select item in toolbar on left)"));
   Host &host = Host::current();
   request_ = host.DialogResult;
+  programForm_ = host.value(QStringLiteral("ClipboardViewerProgramForm"), 0).toInt() == 1;
 
   menuBar = new QMenuBar(this);
   auto item = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
@@ -176,21 +177,22 @@ void ClipboardViewerWindow::buildSuite() {
   item(file, QStringLiteral("&Save contents to disk"), QStringLiteral("Ctrl+S"), [this] { SaveContents(); });
   item(file, QStringLiteral("&Scratchpad"), QStringLiteral("Ctrl+J"), [] { RunSuiteProgram(QStringLiteral("VH_Workbench")); });
   item(file, QStringLiteral("&Your program"), QStringLiteral("F9"), [] { Host::current().showYourProgram(); });
-  item(file, QStringLiteral("&File Scanner"), QStringLiteral("Ctrl+F9"),
-       [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
-  item(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
-       [this] { ExploreFolder(Host::current().activeDocumentFolder(), this); });
+  if (!programForm_)
+    item(file, QStringLiteral("&File Scanner"), QStringLiteral("Ctrl+F9"),
+         [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  item(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { Explore(); });
   item(file, QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"),
        [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
   item(file, QStringLiteral("&Desktop"), QStringLiteral("Ctrl+D"), [] { ToggleDesktop(); });
   item(file, QStringLiteral("E&xit"), QString(), [this] { close(); });
   auto bar = [this](const QString &caption, auto slot) { connect(menuBar->addAction(caption), &QAction::triggered, this, slot); };
   bar(QStringLiteral("Clipboard &viewer"), [] { RunSuiteProgram(QStringLiteral("VH_Snipwatch")); });
-  bar(QStringLiteral("&Cumulative clipboard"), [this] { CumulativeClipboard(); });
+  if (!programForm_) bar(QStringLiteral("&Cumulative clipboard"), [this] { CumulativeClipboard(); });
   bar(QStringLiteral("&Text styles"), [this] { TextStyles(); });
   bar(QStringLiteral("&Retrieve"), [this] { Retrieve(); });
 
-  iGridListBar = new QTableWidget(8, 1, this);
+  const int rows = programForm_ ? 7 : 8;
+  iGridListBar = new QTableWidget(rows, 1, this);
   iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
   iGridListBar->horizontalHeader()->hide();
   iGridListBar->verticalHeader()->hide();
@@ -203,8 +205,9 @@ void ClipboardViewerWindow::buildSuite() {
                                           QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView,
                                           QStyle::SP_DialogSaveButton, QStyle::SP_DirOpenIcon,
                                           QStyle::SP_DesktopIcon, QStyle::SP_DialogCloseButton};
-  for (int r = 0; r < 8; ++r) {
-    auto *cell = new QTableWidgetItem(style()->standardIcon(icons[r]), QString::fromLatin1(kViewerRows[r]));
+  for (int r = 0; r < rows; ++r) {
+    const int row = suiteRow(r + 1) - 1;
+    auto *cell = new QTableWidgetItem(style()->standardIcon(icons[row]), QString::fromLatin1(kViewerRows[row]));
     cell->setTextAlignment(Qt::AlignCenter);
     iGridListBar->setItem(r, 0, cell);
     iGridListBar->setRowHeight(r, 60);
@@ -212,7 +215,7 @@ void ClipboardViewerWindow::buildSuite() {
   iGridListBar->setCurrentCell(0, 0);
   iGridListBar->installEventFilter(this);
   connect(iGridListBar, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    if (!firstActivationPending_) RunRow(row + 1);
+    if (!firstActivationPending_) RunRow(suiteRow(row + 1));
   });
 
   frame = new QGroupBox(this);
@@ -252,7 +255,7 @@ void ClipboardViewerWindow::buildSuite() {
     restoreWindowPlacement(this, place, host.mainWindow());
   else
     resize(820, 560);
-  ViewState = host.keptValue(QStringLiteral("ViewerMode"), 0).toInt();
+  ViewState = programForm_ ? 2 : host.keptValue(QStringLiteral("ViewerMode"), 0).toInt();
   if (ViewState < 0 || ViewState > 2) ViewState = 0;
 }
 
@@ -452,8 +455,9 @@ void ClipboardViewerWindow::fillViews() {
                         : kinds.fileList ? QStringLiteral(" a list of file/folder names ")
                                          : QString());
   TXTextControl1->setText(notice);
-  // The suite's form names the missing text in every view.
-  if (kind_ == Kind::Suite) {
+  // The suite's form names the missing text in every view; the program
+  // form only in the full view.
+  if (kind_ == Kind::Suite && !programForm_) {
     RichTextBox1->setPlainText(notice);
     Text1->setPlainText(notice);
   } else {
@@ -495,7 +499,7 @@ void ClipboardViewerWindow::TextStyles() {
     const qsizetype at = form_.views.indexOf(ViewState);
     ViewState = form_.views[(at + 1) % form_.views.size()];
   }
-  if (kind_ == Kind::Suite) Host::current().keepValue(QStringLiteral("ViewerMode"), ViewState);
+  if (kind_ == Kind::Suite && !programForm_) Host::current().keepValue(QStringLiteral("ViewerMode"), ViewState);
   showView();
 }
 
@@ -630,6 +634,16 @@ void ClipboardViewerWindow::Retrieve() {
   close();
 }
 
+void ClipboardViewerWindow::Explore() {
+  if (!programForm_) {
+    ExploreFolder(Host::current().activeDocumentFolder(), this);
+    return;
+  }
+  // The folder of the active document's file; without one the host says so.
+  const QString folder = Host::current().folderOfActiveText();
+  if (!folder.isEmpty()) ExploreFolder(folder, this);
+}
+
 void ClipboardViewerWindow::RunRow(int row) {
   const int before = iGridListBar->currentRow();
   switch (row) {
@@ -638,7 +652,7 @@ void ClipboardViewerWindow::RunRow(int row) {
     case 3: CumulativeClipboard(); break;
     case 4: RunSuiteProgram(QStringLiteral("VH_Snipwatch")); break;
     case 5: SaveContents(); break;
-    case 6: ExploreFolder(Host::current().activeDocumentFolder(), this); break;
+    case 6: Explore(); break;
     case 7: ToggleDesktop(); break;
     case 8: close(); return;
     default: return;
@@ -676,9 +690,14 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == TXTextControl1->editor() || watched == iGridListBar) close();
     return true;
   }
+  if (programForm_ && watched == iGridListBar &&
+      (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F12)) {
+    if (!firstActivationPending_) Retrieve();
+    return true;
+  }
   if (watched == iGridListBar && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                   key->key() == Qt::Key_Enter)) {
-    if (!firstActivationPending_) RunRow(iGridListBar->currentRow() + 1);
+    if (!firstActivationPending_) RunRow(suiteRow(iGridListBar->currentRow() + 1));
     return true;
   }
   if (watched == TXTextControl1->editor() && key->key() == Qt::Key_A && mods == Qt::ControlModifier) {

@@ -141,6 +141,8 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   void ToggleFocus();
   // The grid's row command (1..8).
   void RunRow(int row);
+  // "E&xplorer" and its row.
+  void Explore();
   // The editable form: the clipboard read again.
   void FillFromClipboard();
 
@@ -191,6 +193,14 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   bool firstActivationPending_ = true;
   bool focusFlag_ = true;
   bool closed_ = false;
+  // The suite form as a program asks for it (host value
+  // "ClipboardViewerProgramForm" 1): seven rows without "Cumulative", no
+  // file scanner or cumulative clipboard in the menus, the plain view at
+  // every opening, Enter and F12 retrieving, and the Explorer on
+  // Host::folderOfActiveText().
+  bool programForm_ = false;
+  // The suite's row number of a row the list bar shows.
+  int suiteRow(int shownRow) const { return programForm_ && shownRow >= 3 ? shownRow + 1 : shownRow; }
 };
 
 // The window's name where the programs show it.

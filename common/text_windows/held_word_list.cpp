@@ -196,7 +196,12 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
     return a;
   };
-  if (hooks_.fullWindow) {
+  if (hooks_.fullWindow || hooks_.programMenus) {
+    // The programs' own forms share their three menus; the text database's
+    // differs in the find command's name, the move keys, the scratchpad
+    // and file scanner in place of the text editor and small explorer, and
+    // its further keys.
+    const bool cabinet = hooks_.programMenus;
     menu = menuBar->addMenu(QStringLiteral("&File"));
     add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
     add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
@@ -210,28 +215,74 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     connect(quit, &QAction::triggered, this, &QDialog::close);
     menu = menuBar->addMenu(QStringLiteral("&Edit"));
     add("mnuInsert", QStringLiteral("&Copy to text"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
-    add("mnuFind", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuFind_Click);
+    add(cabinet ? "mnuFindString" : "mnuFind", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5),
+        &frmHoldWordList::mnuFindString_Click);
     add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F2), &frmHoldWordList::mnuEdit_Click);
     add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F2), &frmHoldWordList::mnuEntry_Click);
     add("mnuDelete", QStringLiteral("&Delete entry"), QKeySequence(Qt::Key_Delete), &frmHoldWordList::mnuDelete_Click);
-    add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmHoldWordList::mnuSelectAll_Click);
+    add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        &frmHoldWordList::mnuSelectAll_Click);
     add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
     add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
-    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(), &frmHoldWordList::mnuMoveUp_Click);
-    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(), &frmHoldWordList::mnuMoveDown_Click);
+    // The word processor's window takes its move keys in keyPressEvent.
+    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), cabinet ? QKeySequence(Qt::ALT | Qt::Key_U) : QKeySequence(),
+        &frmHoldWordList::mnuMoveUp_Click);
+    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"),
+        cabinet ? QKeySequence(Qt::ALT | Qt::Key_D) : QKeySequence(), &frmHoldWordList::mnuMoveDown_Click);
     menu = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-    add("mnuTextEditor", QStringLiteral("Text &editor"), QKeySequence(Qt::CTRL | Qt::Key_E),
-        &frmHoldWordList::mnuTextEditor_Click);
+    if (cabinet)
+      add("mnuScratchpad", QStringLiteral("Load &Scratchpad"), QKeySequence(Qt::CTRL | Qt::Key_J),
+          &frmHoldWordList::mnuScratchpad_Click);
+    else
+      add("mnuTextEditor", QStringLiteral("Text &editor"), QKeySequence(Qt::CTRL | Qt::Key_E),
+          &frmHoldWordList::mnuScratchpad_Click);
     add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
-    QAction *small = menu->addAction(QStringLiteral("&Small explorer"));
-    small->setObjectName(QStringLiteral("mnuSmallExplorer"));
-    small->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
-    connect(small, &QAction::triggered, this, [this] { RunSmallExplorer(activeFolder()); });
+    QAction *scanner = menu->addAction(cabinet ? QStringLiteral("File &Scanner") : QStringLiteral("&Small explorer"));
+    scanner->setObjectName(cabinet ? QStringLiteral("mnuMini") : QStringLiteral("mnuSmallExplorer"));
+    scanner->setShortcut(cabinet ? QKeySequence(Qt::CTRL | Qt::Key_F1) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
+    scanner->setShortcutContext(Qt::WindowShortcut);
+    connect(scanner, &QAction::triggered, this, [this] {
+      if (hooks_.fileScanner) hooks_.fileScanner();
+      else RunSmallExplorer(activeFolder());
+    });
     QAction *explorer = menu->addAction(QStringLiteral("&Windows Explorer"));
     explorer->setObjectName(QStringLiteral("mnuExplorer"));
-    explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-    connect(explorer, &QAction::triggered, this, [this] { ExploreFolder(activeFolder(), this); });
-  } else {
+    if (cabinet)
+      explorer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)});
+    else
+      explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    explorer->setShortcutContext(Qt::WindowShortcut);
+    connect(explorer, &QAction::triggered, this, [this] {
+      if (hooks_.explore) hooks_.explore();
+      else ExploreFolder(activeFolder(), this);
+    });
+  }
+  if (hooks_.programMenus) {
+    // The list's further keys: an item also moves with Shift or Ctrl
+    // beside Alt, Ctrl+Alt+D toggles the desktop (before any move), Alt+B
+    // starts the user's browser and Ctrl+Alt+F5 the webmail page.
+    findChild<QAction *>(QStringLiteral("mnuMoveUp"))
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_U), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_U),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_U)});
+    findChild<QAction *>(QStringLiteral("mnuMoveDown"))
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_D)});
+    const auto key = [this](const char *name, const QKeySequence &k, std::function<void()> run) {
+      auto *a = new QAction(this);
+      a->setObjectName(QLatin1String(name));
+      a->setShortcut(k);
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+      connect(a, &QAction::triggered, this, std::move(run));
+    };
+    key("keyDesktop", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+    key("keyBrowser", QKeySequence(Qt::ALT | Qt::Key_B),
+        [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+    key("keyWebmail", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  }
+  if (!hooks_.fullWindow && !hooks_.programMenus) {
   menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
   add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
@@ -287,9 +338,22 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
+  if (hooks_.programMenus) {
+    // The program's buttons are known by their tips; their captions take
+    // no Alt key, which Alt+D (move down) and the menus keep.
+    const std::pair<QPushButton *, const char *> tips[] = {
+        {cmdOk, "Insert item(s)"},         {cmdEntry, "Add entry to list"},  {cmdEdit, "Edit current entry"},
+        {cmdClear, "Delete item from list"}, {cmdSelectAll, "Select all"},   {cmdSort, "Sort entries in list"},
+        {cmdClip, "Item(s) to clipboard"},   {cmdLoad, "Open list from disk"}, {cmdSave, "Save list"},
+        {cmdFont, "Font"},                   {cmdAutoSave, "Autosave list on closing window"}, {cmdCancel, "Exit"}};
+    for (const auto &[b, tip] : tips) {
+      b->setText(b->text().remove(QLatin1Char('&')));
+      b->setToolTip(QLatin1String(tip));
+    }
+  }
   if (hooks_.fullWindow) {
     cmdOk->setText(QStringLiteral("&Copy to text"));
-    cmdFind = button("cmdFind", QStringLiteral("&Find string in text"), &frmHoldWordList::mnuFind_Click, 3, 0);
+    cmdFind = button("cmdFind", QStringLiteral("&Find string in text"), &frmHoldWordList::mnuFindString_Click, 3, 0);
     cmdAppendToFile =
         button("cmdAppendToFile", QStringLiteral("Append items to &file"), &frmHoldWordList::mnuAppend_Click, 3, 1);
     cmdInfo = button("cmdInfo", QStringLiteral("&Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
@@ -468,20 +532,60 @@ void frmHoldWordList::mnuSelectAll_Click() {
 void frmHoldWordList::mnuClip_Click() {
   QString text;
   for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
+  // The programs' own forms leave the clipboard alone when nothing is
+  // chosen; the word processor's shows what went there in its clipboard
+  // viewer.
+  if (text.isEmpty() && (hooks_.programMenus || hooks_.fullWindow)) return;
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
   if (hooks_.fullWindow) {
-    // The full window: nothing chosen leaves the clipboard alone; what went
-    // there is shown in the clipboard viewer.
-    if (text.isEmpty()) return;
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(text);
     Host::current().showClipboardViewer();
     return;
   }
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setText(text);
   if (!text.isEmpty())
-    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+    msgBox(hooks_.programMenus
+               ? QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")
+               : QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
            mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuFindString_Click() {
+  QListWidgetItem *item = lstWordList->currentItem();
+  const QString sought = item ? item->text() : QString();
+  TextControl *doc = hooks_.activeText ? hooks_.activeText() : nullptr;
+  if (sought.isEmpty() || !doc) return;
+  // Forward from the selection's end; no find leaves the caret there with
+  // nothing selected.
+  doc->setSelStart(doc->selStart() + doc->selLength());
+  doc->setSelLength(0);
+  if (doc->find(sought, doc->selStart(), 0) >= 0) return;
+  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + sought +
+                 QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return;
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  doc->editor()->ensureCursorVisible();
+  lstWordList->setFocus();
+}
+
+void frmHoldWordList::mnuScratchpad_Click() {
+  const QStringList selected = selectedEntries();
+  if (selected.isEmpty()) return;
+  // The text database calls its scratchpad the workbench.
+  const int answer = msgBox(QStringLiteral("Load ") +
+                                (hooks_.programMenus ? QStringLiteral("Workbench") : QStringLiteral("Scratchpad")) +
+                                QStringLiteral(" with ") + QString::number(selected.size()) +
+                                QStringLiteral(" items in Windows clipboard ?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer != mb::Yes && answer != mb::No) return;
+  if (answer == mb::Yes) {
+    QString text;
+    for (const QString &e : selected) text += e + QStringLiteral("\r\n");
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(text);
+  }
+  RunTextEditor();
 }
 
 void frmHoldWordList::mnuSort_Click() {
@@ -628,39 +732,6 @@ void frmHoldWordList::mnuMoveDown_Click() {
 
 QString frmHoldWordList::activeFolder() const {
   return hooks_.activeTextFolder ? hooks_.activeTextFolder() : Host::current().activeDocumentFolder();
-}
-
-void frmHoldWordList::mnuFind_Click() {
-  QListWidgetItem *item = lstWordList->currentItem();
-  const QString sought = item ? item->text() : QString();
-  TextControl *doc = hooks_.activeText ? hooks_.activeText() : nullptr;
-  if (sought.isEmpty() || !doc) return;
-  doc->setSelStart(doc->selStart() + doc->selLength());
-  doc->setSelLength(0);
-  if (doc->find(sought, doc->selStart(), 0) >= 0) return;
-  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + sought +
-                 QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
-             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-    return;
-  doc->setSelStart(0);
-  doc->setSelLength(0);
-  lstWordList->setFocus();
-}
-
-void frmHoldWordList::mnuTextEditor_Click() {
-  const QStringList selected = selectedEntries();
-  if (selected.isEmpty()) return;
-  const int answer = msgBox(QStringLiteral("Load Scratchpad with ") + QString::number(selected.size()) +
-                                QStringLiteral(" items in Windows clipboard ?"),
-                            mb::YesNoCancel | mb::Question, QString(), this);
-  if (answer == mb::Cancel) return;
-  if (answer == mb::Yes) {
-    QString text;
-    for (const QString &e : selected) text += e + QStringLiteral("\r\n");
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(text);
-  }
-  RunTextEditor();
 }
 
 void frmHoldWordList::keyPressEvent(QKeyEvent *event) {

@@ -76,8 +76,17 @@ struct HeldWordListHooks {
   // text, "Text &editor", the explorers and the clipboard viewer after
   // "&To clipboard".
   bool fullWindow = false;
+  // The text database's form of the same three menus under its captions
+  // and keys: "Load &Scratchpad", "File &Scanner", its further keys and
+  // buttons known by their tips.
+  bool programMenus = false;
+  // The text "&Find string in text" (F5) searches from its caret on.
   std::function<TextControl *()> activeText;
   std::function<QString()> activeTextFolder;
+  // "&Windows Explorer" in place of the active text's folder, and "File
+  // &Scanner" in place of the small explorer there.
+  std::function<void()> explore;
+  std::function<void()> fileScanner;
 };
 
 // The list as a text window asks for it through the host: the lines
@@ -117,8 +126,8 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void mnuAppend_Click();
   void mnuMoveUp_Click();
   void mnuMoveDown_Click();
-  void mnuFind_Click();
-  void mnuTextEditor_Click();
+  void mnuFindString_Click();
+  void mnuScratchpad_Click();
   void ReadWordListFile();
   void WriteWordListFile();
   void ShowListCaption();

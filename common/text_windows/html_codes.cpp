@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include <QLabel>
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -48,6 +50,42 @@ frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
   layout->addWidget(cmdConvert);
   layout->addLayout(buttons);
   connect(cmdConvert, &QPushButton::clicked, this, &frmHTMLCodes::Convert);
+  Host &host = Host::current();
+  const bool programForm = host.value(QStringLiteral("HtmlCodesForm")).toInt() == 1;
+  if (programForm) {
+    setWindowTitle(QString());
+    lstClient->setFont(QFont(QStringLiteral("Calibri"), 12));
+    for (int k = 0; k < kHtmlTagPairs; ++k) {
+      const auto [open, close] = htmlTagPair(k);
+      lstClient->item(k)->setText(QStringLiteral("  ") + QLatin1String(kPairNames[k]) + QStringLiteral("  ") + open +
+                                  QStringLiteral(", ") + close);
+    }
+    const int kind = host.setting(QStringLiteral("HtmlCodes.Kind"), 0).toInt();
+    lstClient->setCurrentRow(kind >= 0 && kind < kHtmlTagPairs ? kind : 0);
+    cmdSetHTMLHeaderFont = new QPushButton(QStringLiteral("&Header font"), this);
+    cmdSetHTMLHeaderFont->setObjectName(QStringLiteral("cmdSetHTMLHeaderFont"));
+    lblHTMLHeaderFont = new QLabel(this);
+    lblHTMLHeaderFont->setObjectName(QStringLiteral("lblHTMLHeaderFont"));
+    chkHTMLHeaderBold = new QCheckBox(QStringLiteral("Use bold for heading"), this);
+    chkHTMLHeaderBold->setObjectName(QStringLiteral("chkHTMLHeaderBold"));
+    chkHTMLHeaderBold->setChecked(host.setting(QStringLiteral("HtmlCodes.HeaderBold"), 0).toInt() == 1);
+    const QString font = host.setting(QStringLiteral("HtmlCodes.HeaderFont")).toString();
+    lblHTMLHeaderFont->setText(font);
+    if (!font.isEmpty()) lblHTMLHeaderFont->setFont(QFont(font, 12));
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(cmdSetHTMLHeaderFont);
+    heading->addWidget(lblHTMLHeaderFont, 1);
+    layout->insertLayout(1, heading);
+    layout->insertWidget(2, chkHTMLHeaderBold);
+    connect(cmdSetHTMLHeaderFont, &QPushButton::clicked, this, &frmHTMLCodes::SetHeaderFont);
+    connect(chkHTMLHeaderBold, &QCheckBox::toggled, this, [](bool on) {
+      Host::current().setSetting(QStringLiteral("HtmlCodes.HeaderBold"), on ? 1 : 0);
+    });
+    const int left = host.setting(QStringLiteral("HtmlCodes.Left"), 0).toInt(),
+              top = host.setting(QStringLiteral("HtmlCodes.Top"), 0).toInt();
+    if (left > 0 || top > 0) move(twipsToPixels(left), twipsToPixels(top));
+    FitFormIntoWorkArea(host.mainWindow(), this);
+  }
   resize(std::max(sizeHint().width(), 260), std::max(sizeHint().height(), 300));
   connect(cmdInsert, &QPushButton::clicked, this, &frmHTMLCodes::Choose);
   connect(cmdCancel, &QPushButton::clicked, this, &frmHTMLCodes::Cancel);
@@ -72,8 +110,28 @@ void frmHTMLCodes::showModal(QWidget *parent, TextControl *convertTarget, const 
 
 void frmHTMLCodes::Convert() {
   if (!convertTarget_) return;
-  if (ConvertMarkupToFormatting(*convertTarget_, chkConfirmEach->isChecked(), lstClient->currentRow(), options_, this) >= 0)
+  MarkupOptions options = options_;
+  if (chkHTMLHeaderBold) {
+    // The heading choice as it stands now.
+    options.headerFont = Host::current().setting(QStringLiteral("HtmlCodes.HeaderFont")).toString();
+    options.headerBold = chkHTMLHeaderBold->isChecked() ? 1 : 0;
+  }
+  if (ConvertMarkupToFormatting(*convertTarget_, chkConfirmEach->isChecked(), lstClient->currentRow(), options, this) >= 0)
     cmdInsert->setEnabled(false);
+  convertTarget_->setFocus();
+}
+
+void frmHTMLCodes::SetHeaderFont() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("QuickFontApplied"), 0);
+  h.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+  h.showQuickFontDialog();
+  if (h.value(QStringLiteral("QuickFontApplied")).toInt() != 1) return;
+  const QString name = h.value(QStringLiteral("QuickFontName")).toString();
+  if (name.isEmpty()) return;
+  h.setSetting(QStringLiteral("HtmlCodes.HeaderFont"), name);
+  lblHTMLHeaderFont->setText(name);
+  lblHTMLHeaderFont->setFont(QFont(name, 12));
 }
 
 void frmHTMLCodes::Choose() {
@@ -88,7 +146,15 @@ void frmHTMLCodes::Cancel() {
   close();
 }
 
-void frmHTMLCodes::keepIndex() { Host::current().setValue(QStringLiteral("HtmlCodeIndex"), lstClient->currentRow()); }
+void frmHTMLCodes::keepIndex() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("HtmlCodeIndex"), lstClient->currentRow());
+  if (chkHTMLHeaderBold) {
+    if (lstClient->currentRow() >= 0) h.setSetting(QStringLiteral("HtmlCodes.Kind"), lstClient->currentRow());
+    h.setSetting(QStringLiteral("HtmlCodes.Left"), pixelsToTwips(x()));
+    h.setSetting(QStringLiteral("HtmlCodes.Top"), pixelsToTwips(y()));
+  }
+}
 
 void frmHTMLCodes::done(int result) {
   keepIndex();

@@ -4,6 +4,11 @@
 // wrap a text's selection in.  Host values: DialogResult 1 when a pair was
 // chosen, 0 when cancelled (the close box leaves it as it was);
 // "HtmlCodeIndex" the pair selected when the window closed, -1 for none.
+// A program that sets host value "HtmlCodesForm" 1 gets its own form: the
+// pairs listed with their tags, the kind chosen last selected again and the
+// window's place kept (roles "HtmlCodes.Kind", "HtmlCodes.Left",
+// "HtmlCodes.Top"), and "&Header font" with "Use bold for heading" (roles
+// "HtmlCodes.HeaderFont", "HtmlCodes.HeaderBold").
 
 #include <functional>
 #include <QDialog>
@@ -14,6 +19,7 @@
 #include "common/text_windows/markup_convert.h"
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +44,12 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
   QPushButton *cmdInsert = nullptr, *cmdCancel = nullptr;
   QPushButton *cmdConvert = nullptr;  // shown only with a convert target
   QCheckBox *chkConfirmEach = nullptr;
+  // The program form's heading choice (host value "HtmlCodesForm" 1): the
+  // font and boldness that converted headings take.
+  QPushButton *cmdSetHTMLHeaderFont = nullptr;
+  QLabel *lblHTMLHeaderFont = nullptr;
+  QCheckBox *chkHTMLHeaderBold = nullptr;
+  void SetHeaderFont();
   void Choose();
   void Cancel();
   void Convert();

@@ -5,6 +5,12 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <vector>
+
 namespace vh {
 
 namespace {
@@ -37,38 +43,42 @@ QString markupClosingCode(int kind) {
 
 void scanMarkupOnePass(const QString &source, const MarkupSink &sink) {
   const Codes &c = codes();
-  QString text = source;
-  int f = -1;  // where the last opening code's content starts
+  // The source is read once and never changed: a position handed to the
+  // sink is the source index less what was removed before it, so a text
+  // of 100,000 codes costs one pass and no copying.
+  int f = -1;  // where the last opening code's content starts, in the text as it stands
+  int removed = 0;
   // An opening code after the last closing code is never closed: it stays.
   qsizetype lastClose = -1;
-  for (int k = 0; k < kMarkupKinds; ++k) lastClose = std::max(lastClose, text.lastIndexOf(c.close[k]));
+  for (int k = 0; k < kMarkupKinds; ++k) lastClose = std::max(lastClose, source.lastIndexOf(c.close[k]));
   qsizetype i = 0;
-  while (i < text.size()) {
-    if (text.at(i) != u'<') {
+  while (i < source.size()) {
+    if (source.at(i) != u'<') {
       ++i;
       continue;
     }
-    const bool closing = i + 1 < text.size() && text.at(i + 1) == u'/';
+    const bool closing = i + 1 < source.size() && source.at(i + 1) == u'/';
     bool matched = false;
     for (int k = 0; k < kMarkupKinds && !matched; ++k) {
       const QString &code = closing ? c.close[k] : c.open[k];
-      if (!QStringView(text).mid(i).startsWith(code)) continue;
+      if (!QStringView(source).mid(i).startsWith(code)) continue;
       // A closing code with no opening code before it stays as text, and
       // so does an opening code that nothing closes.
       if (closing && f < 0) break;
       if (!closing && i > lastClose) break;
       matched = true;
       const int len = int(code.size());
-      sink({closing ? MarkupStep::RemoveClosing : MarkupStep::RemoveOpening, int(i), len, k});
-      text.remove(i, len);
-      if (i < lastClose) lastClose -= len;
+      const int at = int(i) - removed;
+      sink({closing ? MarkupStep::RemoveClosing : MarkupStep::RemoveOpening, at, len, k});
+      removed += len;
+      i += len;
       if (closing) {
-        if (i > f) sink({MarkupStep::Format, f, int(i) - f, k});
+        if (at > f) sink({MarkupStep::Format, f, at - f, k});
       } else {
-        f = int(i);
+        f = at;
       }
     }
-    // After a removed code the next character stands at i already.
+    // After a removed code the next character is the one behind it.
     if (!matched) ++i;
   }
 }
@@ -121,6 +131,31 @@ void select(TextControl &t, int position, int length) {
   t.setSelLength(length);
 }
 
+// [from, to) of the cursor's document on the normal baseline, every other
+// attribute kept.
+void clearBaseLine(QTextCursor &c, int from, int to) {
+  struct Span {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Span> spans;
+  QTextDocument *doc = c.document();
+  for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int s = std::max(fragment.position(), from);
+      const int e = std::min(fragment.position() + fragment.length(), to);
+      if (s < e) spans.push_back({s, e, fragment.charFormat()});
+    }
+  }
+  for (Span &p : spans) {
+    TextControl::setBaseLineOf(p.format, 0);
+    c.setPosition(p.from);
+    c.setPosition(p.to, QTextCursor::KeepAnchor);
+    c.setCharFormat(p.format);
+  }
+}
+
 }  // namespace
 
 void applyMarkupAttribute(TextControl &t, int kind, int offset) {
@@ -137,32 +172,83 @@ void applyMarkupAttribute(TextControl &t, int kind, int offset) {
 
 bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
   const TrackChangesPause untracked(t);
+  QTextDocument *doc = t.document();
   const int caret = t.selStart();
+  // The document's raw text counts as its cursor does; the codes hold no
+  // paragraph marks, so the scan's positions are cursor positions.
+  const QString raw = doc->toRawText();
+  QTextCursor c(doc);
   double sizeAtCode = 0;
   bool changed = false;
-  scanMarkupOnePass(t.text(), [&](const MarkupStep &s) {
+  const auto remove = [&c](const MarkupStep &s) {
+    c.setPosition(s.position);
+    c.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+  };
+  c.beginEditBlock();
+  scanMarkupOnePass(raw, [&](const MarkupStep &s) {
     changed = true;
     switch (s.what) {
       case MarkupStep::RemoveOpening:
-        select(t, s.position, s.length);
-        sizeAtCode = t.fontSize();
-        removeRange(t, s.position, s.length);
+        // The size the code itself stands in.
+        c.setPosition(s.position + s.length);
+        sizeAtCode = c.charFormat().font().resolve(doc->defaultFont()).pointSizeF();
+        remove(s);
         break;
-      case MarkupStep::RemoveClosing: removeRange(t, s.position, s.length); break;
-      case MarkupStep::Format:
-        select(t, s.position, s.length);
-        if (s.kind < 6) {
-          applyMarkupAttribute(t, s.kind, options.superscriptOffset);
-        } else {
-          t.setFontBold(1);
-          // A size the control could not tell (mixed) is left as it is.
-          if (sizeAtCode > 0) t.setFontSize(sizeAtCode + 2 * (s.kind - 5));
+      case MarkupStep::RemoveClosing: remove(s); break;
+      case MarkupStep::Format: {
+        QTextCharFormat f;
+        switch (s.kind) {
+          case 0: f.setFontItalic(true); break;
+          case 1: f.setFontWeight(QFont::Bold); break;
+          case 2: f.setFontUnderline(true); break;
+          case 3: f.setFontStrikeOut(true); break;
+          case 4:
+          case 5:
+            // An offset of 0 is the normal baseline, which a merge cannot
+            // set: each format of the range loses its offset.
+            if (options.superscriptOffset == 0) {
+              clearBaseLine(c, s.position, s.position + s.length);
+              return;
+            }
+            TextControl::setBaseLineOf(f, s.kind == 4 ? options.superscriptOffset : -options.superscriptOffset);
+            break;
+          default:
+            f.setFontWeight(QFont::Bold);
+            if (sizeAtCode > 0) f.setFontPointSize(sizeAtCode + 2 * (s.kind - 5));
+            break;
         }
+        c.setPosition(s.position);
+        c.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(f);
         break;
+      }
     }
   });
+  c.endEditBlock();
   t.setSelStart(std::min(caret, t.textLength()));
   t.setSelLength(0);
+  return changed;
+}
+
+bool ConvertMarkupOnePassCommand(TextControl &t, const MarkupOptions &options, QWidget *parent,
+                                 const std::function<void()> &noSelection) {
+  if (t.selLength() < 1) {
+    if (noSelection) noSelection();
+    t.setFocus();
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes) {
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setFocus();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = ConvertMarkupOnePass(t, options);
+  QApplication::restoreOverrideCursor();
+  t.setFocus();
   return changed;
 }
 

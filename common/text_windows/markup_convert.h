@@ -63,8 +63,19 @@ struct MarkupOptions {
 void applyMarkupAttribute(TextControl &text, int kind, int superscriptOffset);
 
 // The one pass on a text control, whole text: true when anything changed.
-// The caret goes back where the selection began.
+// It works in the control's document, every code removed and every range
+// formatted by one cursor in one edit, so a text of 100,000 codes
+// converts at once and characters beyond the basic plane keep their
+// place.  The formats are merged into what the text has; superscript and
+// subscript with an offset of 0 take the normal baseline.  The caret goes
+// back where the selection began.
 bool ConvertMarkupOnePass(TextControl &text, const MarkupOptions &options);
+// The command around the one pass: with nothing selected `noSelection`
+// tells the user and nothing changes; else the question "Convert HTML
+// codes to formatting attributes?" (No: the caret to the start) and the
+// pass under the hourglass.  The text has the focus afterwards.
+bool ConvertMarkupOnePassCommand(TextControl &text, const MarkupOptions &options, QWidget *parent,
+                                 const std::function<void()> &noSelection);
 // Pair by pair on a text control.  askEach: "Convert this instance?" for
 // each; the count of conversions (*stopped: the user stopped the run).
 int ConvertMarkupPairByPair(TextControl &text, int firstKind, int lastKind, bool askEach,

@@ -145,3 +145,103 @@ TEST_F(MarkupConvertTest, PairByPairGivesHeadingsTheHeaderFontAndShrinksSuperscr
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// The scan's steps carried out one by one through the control's
+// selection, as the text control's own commands would: the reference the
+// document pass must equal on texts of the basic plane.
+bool passThroughTheSelection(TextControl &t, const MarkupOptions &options) {
+  const int caret = t.selStart();
+  double sizeAtCode = 0;
+  bool changed = false;
+  auto select = [&t](int position, int length) {
+    t.setSelStart(position);
+    t.setSelLength(length);
+  };
+  scanMarkupOnePass(t.text(), [&](const MarkupStep &s) {
+    changed = true;
+    select(s.position, s.length);
+    if (s.what == MarkupStep::Format) {
+      if (s.kind < 6) {
+        applyMarkupAttribute(t, s.kind, options.superscriptOffset);
+      } else {
+        t.setFontBold(1);
+        if (sizeAtCode > 0) t.setFontSize(sizeAtCode + 2 * (s.kind - 5));
+      }
+      return;
+    }
+    if (s.what == MarkupStep::RemoveOpening) sizeAtCode = t.fontSize();
+    t.setSelText(QString());
+  });
+  t.setSelStart(std::min(caret, t.textLength()));
+  t.setSelLength(0);
+  return changed;
+}
+
+// The pass in the document gives the text and the formatting, character by
+// character, that the pass through the control's selection gives, also
+// over paragraphs, and with an offset of 0 for superscript and subscript.
+TEST_F(MarkupConvertTest, TheOnePassInTheDocumentFormatsAsThePassThroughTheControl) {
+  const QString texts[] = {
+      QStringLiteral("</B><B><I>word</I></B> and <H1>Title</H1> x <I>open"),
+      QStringLiteral("a\r\n<B>b\r\nc</B>\r\n<SUP>2</SUP> <SUB>n</SUB> <H4>T</H4>"),
+      QStringLiteral("<U>x</U><S>s</S> <B>x</I>"),
+      QStringLiteral("<b>lower</b> a < b <P> c"),
+  };
+  for (const int offset : {60, 0})
+  for (const QString &text : texts) {
+    TextControl a, b;
+    for (TextControl *t : {&a, &b}) {
+      t->setText(text);
+      t->selectAll();
+      t->setFontSize(10);
+      // A raised text before the codes: an offset of 0 lowers it again.
+      t->setBaseLine(40);
+      t->setSelStart(3);
+    }
+    MarkupOptions o;
+    o.superscriptOffset = offset;
+    EXPECT_EQ(passThroughTheSelection(a, o), ConvertMarkupOnePass(b, o));
+    ASSERT_EQ(a.text(), b.text()) << text.toStdString();
+    EXPECT_EQ(a.selStart(), b.selStart());
+    for (int p = 0; p < a.textLength(); ++p) {
+      for (TextControl *t : {&a, &b}) {
+        t->setSelStart(p);
+        t->setSelLength(1);
+      }
+      EXPECT_EQ(a.fontBold(), b.fontBold()) << text.toStdString() << " at " << p;
+      EXPECT_EQ(a.fontItalic(), b.fontItalic()) << p;
+      EXPECT_EQ(a.fontUnderline(), b.fontUnderline()) << p;
+      EXPECT_EQ(a.fontStrikethru(), b.fontStrikethru()) << p;
+      EXPECT_EQ(a.fontSize(), b.fontSize()) << p;
+      EXPECT_EQ(a.baseLine(), b.baseLine()) << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Characters beyond the basic plane are one position of the control and
+// two of the document: the codes around them go, and they stay.
+TEST_F(MarkupConvertTest, TheOnePassInTheDocumentKeepsCharactersBeyondTheBasicPlane) {
+  TextControl t;
+  t.setText(QString::fromUtf8("😀<U>😀x</U><S>s</S> <B>x</I>"));
+  MarkupOptions o;
+  EXPECT_TRUE(ConvertMarkupOnePass(t, o));
+  EXPECT_EQ(t.text(), QString::fromUtf8("😀😀xs x"));
+  t.setSelStart(1);
+  t.setSelLength(2);
+  EXPECT_EQ(t.fontUnderline(), 1);
+  t.setSelStart(5);
+  t.setSelLength(1);
+  EXPECT_EQ(t.fontItalic(), 1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -50,7 +50,7 @@ ColourPair colourListPair(int position, bool compact) {
     case 1: return {0x0000FF, kPaperWhite};
     case 2: return {0x00C000, kPaperWhite};
     case 3: return {0x404080, kPaperWhite};
-    case 4: return {compact ? 0x808080 : 0xC0C0C0, kPaperWhite};
+    case 4: return {0xC0C0C0, kPaperWhite};
     case 5: return {0xE0E0E0, kPaperWhite};
     case 6: return {0x000000, kPaperWhite};
     case 7: return {0x000000, 0x80FFFF};
@@ -219,12 +219,62 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
           [](bool on) { Host::current().keepValue(QStringLiteral("DarkPageViewBackground"), on ? 1 : 0); });
 
   if (compact) {
-    // The compact variant: the list, its buttons and the page-view option.
-    for (QWidget *w : QList<QWidget *>{other, hotkeys, cmdCloseWindow, cmdBackground, lblBackground,
-                                       cmdApplyForegroundValue, cmdSetBothValues, cmdApplyCustomValues,
-                                       chkUseBackgroundAlways, btnColourFore3, btnColourBack3, btnColourFore2,
-                                       btnColourBack2})
+    // The compact variant: the list with its thirteen samples, the two
+    // custom colours with "Apply custom &values", the Alt-Y and Alt-G
+    // marking colours with the Alt-Y marker, and the page-view option;
+    // none of the eight-colour choosers.
+    for (QWidget *w : QList<QWidget *>{other, cmdCloseWindow, cmdApplyForegroundValue, cmdSetBothValues,
+                                       chkUseBackgroundAlways, cmdOtherFore, cmdOtherBack, lblOtherFore,
+                                       lblOtherBack, txtColourFore, txtColourBack, chkAltY_Strikethru,
+                                       txtAltG_MarkerSymbol, txtAltG_MarkerAfterSymbol, cmdAltGLeft, cmdAltGRight,
+                                       btnColourFore, btnColourBack, btnColourFore2, btnColourBack2, btnColourFore3,
+                                       btnColourBack3, btnColourFore4, btnColourBack4})
       w->hide();
+    for (QLabel *l : hotkeys->findChildren<QLabel *>())
+      if (l != lblAltY && l != lblAltG) l->hide();
+    hotkeys->setTitle(QString());
+    cmdAltY_Fore->setText(QStringLiteral("Fo&re"));
+    cmdAltY_Back->setText(QStringLiteral("Bac&k"));
+    cmdAltG_Fore->setText(QStringLiteral("F&ore"));
+    cmdAltG_Back->setText(QStringLiteral("&Back"));
+    lblAltY->setText(QStringLiteral("Test"));
+    lblAltG->setText(QStringLiteral("Test"));
+    g4->addWidget(new QLabel(QStringLiteral("Symbol(s) put before + after"), hotkeys), 6, 0, 1, 3);
+    g4->addWidget(new QLabel(QStringLiteral("this colour marking, <Alt-Y>"), hotkeys), 7, 0, 1, 2);
+    txtAltY_Marker = objectNamed(new QLineEdit(hotkeys), "txtAltY_Marker");
+    txtAltY_Marker->setText(host.keptValue(QStringLiteral("AltYMarkerSymbols")).toString());
+    g4->addWidget(txtAltY_Marker, 7, 2);
+    g4->addWidget(new QLabel(QStringLiteral("Determine colour for Alt-G"), hotkeys), 8, 0, 1, 3);
+    // The Alt-G colours under their label.
+    g4->addWidget(cmdAltG_Fore, 9, 0);
+    g4->addWidget(cmdAltG_Back, 9, 1);
+    g4->addWidget(lblAltG, 9, 2);
+    g4->addWidget(new QLabel(QStringLiteral("N.B.: Alt-Z clears highlighting from text"), hotkeys), 10, 0, 1, 3);
+    cmdApplyCustomValues->setText(QStringLiteral("Apply custom &values"));
+    background->setTitle(QString());
+    CustomTextColour = keptColourValue("CustomTextColour", 0);
+    CustomBackColour = keptColourValue("CustomBackColour", 0);
+    // One sample a choice, in its colours ("window": the window's colour).
+    struct Sample {
+      const char *caption;
+      long fore, back;
+    };
+    const Sample samples[] = {{"Blue", 0xFF0000, -1},  {"Red", 0x0000FF, -1},      {"Green", 0x00C000, -1},
+                              {"Brown", 0x0040C0, -1}, {"Grey", 0xC0C0C0, -1},     {"Faded", 0xE0E0E0, -1},
+                              {"Black", 0x000000, -1}, {"Black", 0x000000, 0x80FFFF}, {"White", 0xFFFFFF, 0x0040C0},
+                              {"White", 0xFFFFFF, 0xFF8080}, {"White", 0xFFFFFF, 0x00C000},
+                              {"Black", 0x000000, 0xC0C0C0}, {"Black", 0x000000, 0x80C0FF}};
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (const Sample &x : samples) {
+      auto *l = new QLabel(QLatin1String(x.caption), selected);
+      l->setObjectName(QStringLiteral("lblSample%1").arg(lblSamples.size()));
+      paint(l, x.fore, x.back);
+      if (x.back < 0) l->setAutoFillBackground(false);
+      column->addWidget(l);
+      lblSamples << l;
+    }
+    g1->addLayout(column, 0, 3, 6, 1);
   }
 
   ApplyUserFontToControls(this, 0);
@@ -251,8 +301,8 @@ void frmSetForegroundColour::showModal(QWidget *parent) {
 }
 
 void frmSetForegroundColour::showColours() {
-  paint(lblForeground, -1, DefaultForeColour);
-  paint(lblBackground, -1, DefaultBackColour);
+  paint(lblForeground, -1, compact ? CustomTextColour : DefaultForeColour);
+  paint(lblBackground, -1, compact ? CustomBackColour : DefaultBackColour);
   paint(lblOtherFore, -1, TextForeColour);
   paint(lblOtherBack, -1, TextBackColour);
   paint(lblAltY, AltYForeColour, AltYBackColour);
@@ -272,6 +322,11 @@ void frmSetForegroundColour::finish(int result) {
 
 void frmSetForegroundColour::cmdApply_Click() {
   Host &host = Host::current();
+  // Where the program asks for it, "&Apply" with no row selected is no
+  // choice: nothing is handed back.
+  if (!customColours && lstColourOptions->currentRow() < 0 && !lstColourOptions->currentItem() &&
+      host.value(QStringLiteral("ColoursNoRowNoChoice"), 0).toInt() == 1)
+    return finish(-1);
   if (!customColours) {
     const ColourPair p = colourListPair(std::max(0, lstColourOptions->currentRow()), compact);
     TextForeColour = p.fore;
@@ -311,7 +366,7 @@ void frmSetForegroundColour::cmdForeground_Click() {
   if (compact) {
     // The compact variant's "&Foreground": the text colour, the window stays.
     if (const auto c = askColour(TextForeColour)) {
-      TextForeColour = *c;
+      TextForeColour = CustomTextColour = *c;
       customColours = true;
       paint(lblForeground, -1, TextForeColour);
       Host::current().setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
@@ -327,6 +382,17 @@ void frmSetForegroundColour::cmdForeground_Click() {
 }
 
 void frmSetForegroundColour::cmdBackground_Click() {
+  if (compact) {
+    // "Backgroun&d": the background colour, the window stays.
+    if (const auto c = askColour(TextBackColour)) {
+      TextBackColour = CustomBackColour = *c;
+      customColours = true;
+      paint(lblBackground, -1, TextBackColour);
+      Host::current().setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
+      Host::current().DialogResult = 1;
+    }
+    return;
+  }
   if (const auto c = askColour(DefaultBackColour)) {
     DefaultBackColour = *c;
     keepColourValue("DefaultBackColour", DefaultBackColour);
@@ -357,6 +423,14 @@ void frmSetForegroundColour::cmdSetBothValues_Click() {
 
 void frmSetForegroundColour::cmdApplyCustomValues_Click() {
   Host &host = Host::current();
+  if (compact) {
+    // "Apply custom &values": the two custom samples as the pair.
+    TextForeColour = CustomTextColour;
+    TextBackColour = CustomBackColour;
+    host.setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
+    host.setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
+    return finish(1);
+  }
   TextBackColour = DefaultBackColour;
   host.setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
   keepColourValue("DefaultBackColour", DefaultBackColour);
@@ -498,6 +572,11 @@ void frmSetForegroundColour::closeEvent(QCloseEvent *event) {
   host.keepValue(QStringLiteral("AltGMarkerAfter"), txtAltG_MarkerAfterSymbol->text());
   host.keepValue(QStringLiteral("AltYStrikethru"), chkAltY_Strikethru->isChecked() ? 1 : 0);
   host.keepValue(QStringLiteral("ColourListIndex"), std::max(0, lstColourOptions->currentRow()));
+  if (compact) {
+    host.keepValue(QStringLiteral("AltYMarkerSymbols"), txtAltY_Marker->text());
+    keepColourValue("CustomTextColour", CustomTextColour);
+    keepColourValue("CustomBackColour", CustomBackColour);
+  }
   keepWindowPlacement(this, kColoursPlace);
   QDialog::closeEvent(event);
 }

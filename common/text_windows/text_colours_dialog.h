@@ -83,6 +83,14 @@ class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegrou
   QLineEdit *txtColourFore = nullptr, *txtColourBack = nullptr, *txtColourAsNumber = nullptr,
             *txtAltG_MarkerSymbol = nullptr, *txtAltG_MarkerAfterSymbol = nullptr;
   QCheckBox *chkUseBackgroundAlways = nullptr, *chkPrintViewBackColour = nullptr, *chkAltY_Strikethru = nullptr;
+  // The compact form's marker text of the Alt-Y marking (kept
+  // "AltYMarkerSymbols") and its thirteen fixed samples.
+  QLineEdit *txtAltY_Marker = nullptr;
+  QList<QLabel *> lblSamples;
+  // The compact form's two custom colours, shown on the samples under
+  // "&Foreground" and "Backgroun&d" (kept "CustomTextColour",
+  // "CustomBackColour" for the run).
+  long CustomTextColour = 0, CustomBackColour = 0;
   QRadioButton *Option1[3] = {nullptr, nullptr, nullptr};
   long TextForeColour = 0, TextBackColour = 0xFFFFFF, DefaultForeColour = 0, DefaultBackColour = 0xFFFFFF;
   long AltYForeColour = 0, AltYBackColour = 0x00FFFF, AltGForeColour = 0, AltGBackColour = 0x00FF00;

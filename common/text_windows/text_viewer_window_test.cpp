@@ -72,6 +72,33 @@ TEST_F(TextViewerTest, ContentCodesGoFirstThenTheTextsThenTheFile) {
   }
 }
 
+// The markup view (result code 555) shows its text with the codes turned
+// into formatting; characters beyond the basic plane keep their place.
+TEST_F(TextViewerTest, TheMarkupViewKeepsCharactersBeyondTheBasicPlane) {
+  Host &h = Host::current();
+  h.DialogResult = 555;
+  h.setValue("ShowTextMarkup", QString::fromUtf8("😀<B>😀b</B> <I>i</I>😀 end"));
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  h.setValue("ShowTextMarkup", QVariant());
+  TextControl &t = *w.TXTextControl1;
+  EXPECT_EQ(t.text(), QString::fromUtf8("😀😀b i😀 end"));
+  auto at = [&t](int p, int n) {
+    t.setSelStart(p);
+    t.setSelLength(n);
+  };
+  at(1, 2);
+  EXPECT_EQ(t.fontBold(), 1);
+  at(0, 1);
+  EXPECT_EQ(t.fontBold(), 0);
+  at(4, 1);
+  EXPECT_EQ(t.fontItalic(), 1);
+  at(5, 5);
+  EXPECT_EQ(t.fontItalic(), 0);
+  w.close();
+}
+
 TEST_F(TextViewerTest, ASaveThatFailsIsSaidAndXClosesOnlyOutsideTheText) {
   Host &h = Host::current();
   h.setValue("ShowTextPlain", "text to keep");

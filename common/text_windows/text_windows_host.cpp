@@ -49,6 +49,23 @@ void showSharedCharacterTable(QWidget *parent) {
     if (target) insertPlainCharacter(target, character);
     h.setValue(QStringLiteral("ChosenSymbol"), QString(h.value(QStringLiteral("ChosenSymbol")).toString() + character));
   };
+  // Where the program asks for it (host value "CharBoxInsertsInFont" 1)
+  // the character goes in the font box's font: a rich text takes it for
+  // the character, a plain box for all its text.
+  if (h.value(QStringLiteral("CharBoxInsertsInFont"), 0).toInt() == 1) {
+    options.insertInFont = [insert = options.insert, target](const QString &character, const QString &font) {
+      if (target && !font.isEmpty()) {
+        if (auto *t = qobject_cast<TextControl *>(target.data())) {
+          t->setFontName(font);
+        } else if (auto *box = qobject_cast<QWidget *>(target.data()); box && !box->inherits("QDialog")) {
+          QFont f = box->font();
+          f.setFamily(font);
+          box->setFont(f);
+        }
+      }
+      insert(character);
+    };
+  }
   frmASCIIBox::ask(std::move(options), parent);
 }
 

@@ -11,6 +11,9 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/html_codes.h"
+#include "text_database/edit_window/find_string_window.h"
+#include "text_database/edit_window/markup_tools.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -53,11 +56,17 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QString(), [&w] { w.close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  QAction *find = item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [&w] { w.FindString(); });
+  QAction *find = item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"),
+                       [&w] { frmFindString::showFor(*w.ThisTextCtrl, &w); });
   QAction *replace =
       item(edit, QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), [&w] { w.FindAndReplace(); });
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QStringLiteral("F12"), [&w] { w.CopyPaste(); });
-  QAction *wordList = item(edit, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { w.WordListCommand(); });
+  QAction *wordList = item(edit, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w, &h] {
+    // The list's "&Find string in text" searches this text.
+    h.setValue(QStringLiteral("WordListText"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
+    w.WordListCommand();
+    h.setValue(QStringLiteral("WordListText"), QVariant());
+  });
   QAction *align = item(edit, QStringLiteral("&Align and indent"), QStringLiteral("Ctrl+F2"), [&w, &h, focus] {
     h.setValue(QStringLiteral("IndentMode"), 0);
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
@@ -92,7 +101,11 @@ void buildCabinetForm(frm_RTF_HTM &w) {
       item(edit, QStringLiteral("Paragrap&h formatting"), QStringLiteral("F5"), [&w] { w.ParagraphFormatting(); });
   QAction *bullets =
       item(edit, QStringLiteral("Bu&llets and numbering"), QStringLiteral("Ctrl+F5"), [&w] { w.BulletsAndNumbering(); });
-  item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] { w.GetHtmlCode(); });
+  QAction *htmlCode = item(edit, QStringLiteral("Get &HTML code"), QStringLiteral("Ctrl+H"), [&w] {
+    if (CabinetWrapInHtmlCode(*w.ThisTextCtrl, &w)) w.TextAltered = true;
+  });
+  // Ctrl+Alt+L wraps too; it places no window here.
+  htmlCode->setShortcuts({QKeySequence(QStringLiteral("Ctrl+H")), QKeySequence(QStringLiteral("Ctrl+Alt+L"))});
   item(edit, QStringLiteral("Convert HT&ML to formatting"), QStringLiteral("Ctrl+M"), [&w] { w.DoConvertHTML(); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
@@ -162,9 +175,12 @@ void installEditWindow(Host &host) {
   registerTextWindowForm(QLatin1String(kEditWindowForm), buildCabinetForm);
   host.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kEditWindowForm));
   setTextWindowPicker(pickThroughLister);
+  SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
+  host.setValue(QStringLiteral("HtmlCodesForm"), 1);
 }
 
 void uninstallEditWindow() {
+  SetHtmlMarkupConversion({});
   setTextWindowPicker({});
   registerTextWindowForm(QLatin1String(kEditWindowForm), {});
 }

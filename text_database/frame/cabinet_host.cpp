@@ -10,6 +10,10 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
+#include <QPointer>
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -17,6 +21,8 @@
 #include "text_database/frame/cabinet_file_info.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/edit_window/edit_window.h"
+#include "text_database/edit_window/symbol_tables_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -25,8 +31,17 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
+  // The quick font window's paragraph lines and shapes only for the text
+  // edit window's text.
+  setValue(QStringLiteral("QuickFontLinesNeedText"), 1);
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
+  setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
+  // The quick font's "ASCII &table" has no text to insert into.
+  setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
+  // The character box types in the font it shows.
+  setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
@@ -98,6 +113,47 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
   bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
+  // The find string window and the symbol tables of the text edit window.
+  bindSetting(QStringLiteral("WordDelimiters"), line::WordDelimiters);
+  bindSetting(QStringLiteral("FindString.Text"), line::DialogFindText);
+  bindSetting(QStringLiteral("FindString.LastText"), line::FindText);
+  bindSetting(QStringLiteral("FindString.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("FindString.Width"), line::FindStringWidth);
+  bindSetting(QStringLiteral("FindString.Left"), line::FindStringLeft);
+  bindSetting(QStringLiteral("FindString.Up"), line::SearchUp);
+  bindSetting(QStringLiteral("FindString.CaseSensitive"), line::SearchCaseSensitive);
+  bindSetting(QStringLiteral("FindString.WholeWord"), line::SearchWholeWord);
+  bindSetting(QStringLiteral("FindString.WholeWordCopy"), line::SearchWholeWordCopy);
+  bindSetting(QStringLiteral("SymbolTableFile"), line::SymbolTableFile);
+  bindSetting(QStringLiteral("SymbolTableZoom"), line::SymbolTableZoom);
+  bindSetting(QStringLiteral("SymbolTables.Top"), line::SymbolTablesTop);
+  bindSetting(QStringLiteral("SymbolTables.Left"), line::SymbolTablesLeft);
+  bindSetting(QStringLiteral("SymbolTables.Width"), line::SymbolTablesWidth);
+  bindSetting(QStringLiteral("SymbolTables.Height"), line::SymbolTablesHeight);
+  // The colours window's marking colours, marker and place.
+  bindSetting(QStringLiteral("AltGForeColour"), line::AltGTextColour);
+  bindSetting(QStringLiteral("AltGBackColour"), line::AltGBackColour);
+  bindSetting(QStringLiteral("AltYForeColour"), line::AltYTextColour);
+  bindSetting(QStringLiteral("AltYBackColour"), line::AltYBackColour);
+  bindSetting(QStringLiteral("AltYMarkerSymbols"), line::AltYMarkerSymbols);
+  bindSetting(QStringLiteral("TextColours.Top"), line::ColourWindowTop);
+  bindSetting(QStringLiteral("TextColours.Left"), line::ColourWindowLeft);
+  // The clipboard window's place.
+  bindSetting(QStringLiteral("ViewerPlace.Top"), line::ClipboardViewerTop);
+  bindSetting(QStringLiteral("ViewerPlace.Left"), line::ClipboardViewerLeft);
+  bindSetting(QStringLiteral("ViewerPlace.Width"), line::ClipboardViewerWidth);
+  bindSetting(QStringLiteral("ViewerPlace.Height"), line::ClipboardViewerHeight);
+  bindSetting(QStringLiteral("SubSuperOffset"), line::SuperscriptOffset);
+  bindSetting(QStringLiteral("HtmlCodes.Kind"), line::MarkupKind);
+  bindSetting(QStringLiteral("HtmlCodes.HeaderFont"), line::HeadingFont);
+  bindSetting(QStringLiteral("HtmlCodes.HeaderBold"), line::HeadingBold);
+  bindSetting(QStringLiteral("HtmlCodes.Left"), line::MarkupCodesLeft);
+  bindSetting(QStringLiteral("HtmlCodes.Top"), line::MarkupCodesTop);
+  bindSetting(QStringLiteral("WordList.Path"), line::WordListFile);
+  bindSetting(QStringLiteral("WordList.Left"), line::WordListLeft);
+  bindSetting(QStringLiteral("WordList.Top"), line::WordListTop);
+  bindSetting(QStringLiteral("WordList.Width"), line::WordListWidth);
+  bindSetting(QStringLiteral("WordList.Height"), line::WordListHeight);
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
@@ -128,6 +184,56 @@ bool CabinetHost::openFile(const QString &path) {
 }
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+QString CabinetHost::FolderOfActiveText() {
+  QWidget *table = frame_.activeTableWindow();
+  if (!table) {
+    msgBox(QStringLiteral("No form loaded."), mb::OkOnly, QString(), ActiveModalOr(&frame_));
+    return QString();
+  }
+  // The table's own path, whatever its caption shows.
+  QString path;
+  QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash);
+}
+
+void CabinetHost::showWordList() {
+  // The list file and the window's place live in the program's lines.
+  HeldWordListState &state = heldWordList();
+  if (!state.fileRead && state.path.isEmpty()) state.path = setting(QStringLiteral("WordList.Path")).toString();
+  if (state.width == 0) {
+    state.left = setting(QStringLiteral("WordList.Left"), 0).toInt();
+    state.top = setting(QStringLiteral("WordList.Top"), 0).toInt();
+    state.width = setting(QStringLiteral("WordList.Width"), 0).toInt();
+    state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
+  }
+  HeldWordListHooks hooks;
+  hooks.mainWindow = mainWindow();
+  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+    return pickTextWindowFile({save, QStringLiteral("*.lst;*.txt;*.asc"), title, proposed, QString()}).value_or(QString());
+  };
+  hooks.programMenus = true;
+  // The text that opened the list: the edit window's, where it did.
+  QPointer<TextControl> text = qobject_cast<TextControl *>(value(QStringLiteral("WordListText")).value<QObject *>());
+  hooks.activeText = [text] { return text.data(); };
+  hooks.explore = [this] {
+    const QString folder = FolderOfActiveText();
+    if (!folder.isEmpty()) ExploreFolder(folder, ActiveModalOr(&frame_));
+  };
+  hooks.fileScanner = [] { RunSmallExplorer(QString()); };
+  showHeldWordListForHost(state, std::move(hooks), ActiveModalOr(mainWindow()));
+  setSetting(QStringLiteral("WordList.Path"), state.path);
+  setSetting(QStringLiteral("WordList.Left"), state.left);
+  setSetting(QStringLiteral("WordList.Top"), state.top);
+  setSetting(QStringLiteral("WordList.Width"), state.width);
+  setSetting(QStringLiteral("WordList.Height"), state.height);
+}
+
+void CabinetHost::showUnicodeTable() {
+  auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());
+  frmSymbolTables::showFor(target, ActiveModalOr(&frame_));
+}
 
 void CabinetHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.

@@ -18,6 +18,16 @@ class CabinetHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  // "&Unicode characters" of the text edit window and "&Unicode" of its
+  // find window: the program's symbol tables on settings line 63.
+  void showUnicodeTable() override;
+  // The word list on the list file of line 142, at its place of lines 25
+  // to 28.
+  void showWordList() override;
+  // The folder of the active table window's file; "No form loaded." and
+  // "" without one, "" for a table never saved.
+  QString FolderOfActiveText();
+  QString folderOfActiveText() override { return FolderOfActiveText(); }
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;

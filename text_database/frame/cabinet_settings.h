@@ -49,6 +49,8 @@ inline constexpr int SideBarShown = 170;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
 inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
 inline constexpr int CurrentTextColour = 149, CurrentBackColour = 150;
+inline constexpr int AltGTextColour = 83, AltGBackColour = 84, AltYTextColour = 85, AltYBackColour = 86,
+                     ColourWindowTop = 88, ColourWindowLeft = 89, AltYMarkerSymbols = 90;
 inline constexpr int DialogFindText = 172, DialogReplaceText = 173, IgnoreCase = 174;
 inline constexpr int FormatFirstLineDark = 175, FormatAlternateLines = 176, FormatTitlesRow = 177,
                      FormatFirstLineFore = 178, FormatFirstLineBack = 179, FormatAlternateColour = 180,
@@ -56,6 +58,16 @@ inline constexpr int FormatFirstLineDark = 175, FormatAlternateLines = 176, Form
 inline constexpr int RangeChoice = 206;
 inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
+inline constexpr int FindStringTop = 57, FindStringWidth = 58, FindStringLeft = 59;
+inline constexpr int SearchUp = 60, SearchCaseSensitive = 61, SearchWholeWord = 62, SearchWholeWordCopy = 135;
+inline constexpr int SymbolTablesTop = 29, SymbolTablesLeft = 30, SymbolTablesWidth = 31, SymbolTablesHeight = 32;
+inline constexpr int SymbolTableFile = 63, SymbolTableZoom = 188;
+inline constexpr int ClipboardViewerTop = 138, ClipboardViewerLeft = 139, ClipboardViewerWidth = 140,
+                     ClipboardViewerHeight = 141;
+inline constexpr int WordListLeft = 25, WordListTop = 26, WordListHeight = 27, WordListWidth = 28,
+                     WordListFile = 142;
+inline constexpr int SuperscriptOffset = 117, MarkupKind = 200, HeadingFont = 202, HeadingBold = 203,
+                     MarkupCodesLeft = 204, MarkupCodesTop = 205;
 inline constexpr int PathInCaption = 208;
 inline constexpr int FavouritesLeft = 17, FavouritesTop = 18, FavouritesHeight = 19, FavouritesWidth = 20,
                      FavouritesListFile = 50;

@@ -4,7 +4,8 @@
 // copy, the text table's format, the range of rows and the row height;
 // the text edit window, the settings, your program and the about window;
 // the file information, the lister's name window, favourite locations and
-// copy and move window, today's folders.
+// copy and move window, today's folders; the text edit window's find
+// string window and symbol tables.
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,6 +25,9 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "text_database/frame/cabinet_settings_window.h"
+#include "text_database/edit_window/find_string_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "text_database/edit_window/symbol_tables_window.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -146,6 +150,62 @@ TEST_F(CabinetTest, TheFrameWindowsPictures) {
   Host::current().setValue(QStringLiteral("CopyMoveSourceFolder"), path("Sample"));
   Host::current().showSharedWindow(QStringLiteral("CopyMove"));
   frmCopyMove::setRunner(nullptr);
+}
+
+// The edit window's menu items by their captions.
+void triggerCaption(QWidget &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == caption) return a->trigger();
+}
+
+TEST_F(CabinetTest, TheEditWindowsToolsPictures) {
+  writeFile("Symbols.rtf",
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\fs32"
+            "\\trowd\\cellx900\\cellx1800\\cellx2700\\cellx3600 \\intbl \\u945?\\cell \\intbl \\u946?\\cell "
+            "\\intbl \\u947?\\cell \\intbl \\u948?\\cell \\row"
+            "\\trowd\\cellx900\\cellx1800\\cellx2700\\cellx3600 \\intbl \\u8364?\\cell \\intbl \\u169?\\cell "
+            "\\intbl \\u174?\\cell \\intbl \\u8482?\\cell \\row}");
+  start({sample()});
+  Host::current().setSetting(QStringLiteral("SymbolTableFile"), path("Symbols.rtf"));
+  Host::current().setSetting(QStringLiteral("WordDelimiters"), QStringLiteral("'\",.;:#/()[]{}"));
+  frame->resize(1200, 760);
+  frame->show();
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText(QStringLiteral("The cat sat on the concatenated mat, and the cat slept."));
+    w.ThisTextCtrl->setSelStart(0);
+    w.resize(900, 560);
+    w.QDialog::show();
+    frmFindString::setRunner([](frmFindString &f) {
+      f.txtFindString->setText(QStringLiteral("cat"));
+      f.chkWholeWord->setChecked(true);
+      f.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(f, QStringLiteral("cabinet-find-string.png"));
+      f.reject();
+    });
+    triggerCaption(w, QStringLiteral("&Find string"));
+    frmSymbolTables::setRunner([](frmSymbolTables &s) {
+      s.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(s, QStringLiteral("cabinet-symbol-tables.png"));
+      s.reject();
+    });
+    triggerCaption(w, QStringLiteral("&Unicode characters"));
+    frmSetForegroundColour::setRunner([](frmSetForegroundColour &c) {
+      c.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(c, QStringLiteral("cabinet-colours.png"));
+      c.close();
+    });
+    triggerCaption(w, QStringLiteral("Set co&lours"));
+    w.clearAltered();
+    w.close();
+  });
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuView_TextEdit"));
+  frm_RTF_HTM::setRunner(nullptr);
+  frmFindString::setRunner(nullptr);
+  frmSymbolTables::setRunner(nullptr);
+  frmSetForegroundColour::setRunner(nullptr);
 }
 
 }  // namespace

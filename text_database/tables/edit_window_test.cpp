@@ -22,6 +22,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_colours_dialog.h"
+#include "text_database/edit_window/symbol_tables_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -254,13 +255,14 @@ TEST_F(EditWindowTest, WritingToolsOpenTheSharedWindowsOrSayNotAvailable) {
       a->trigger();
       if (!messageTexts().isEmpty()) unanswered << caption;
     }
-    for (const char *caption : {"&Unicode characters"}) {
-      prompts().clear();
-      QAction *a = menuItem(w, QLatin1String(caption));
-      ASSERT_TRUE(a) << caption;
-      a->trigger();
-      if (messageTexts() != QStringList{"This option is not available in the Varnholt suite."}) unanswered << caption;
-    }
+    // The symbol tables on settings line 63, none named yet: an empty table.
+    frmSymbolTables::setRunner([&](frmSymbolTables &) { opened << "symbol tables"; });
+    prompts().clear();
+    QAction *unicode = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(unicode);
+    unicode->trigger();
+    frmSymbolTables::setRunner({});
+    if (!messageTexts().isEmpty()) unanswered << "&Unicode characters";
     w.clearAltered();
   });
   trigger("mnuView_TextEdit");
@@ -272,7 +274,7 @@ TEST_F(EditWindowTest, WritingToolsOpenTheSharedWindowsOrSayNotAvailable) {
   EXPECT_TRUE(unanswered.isEmpty()) << unanswered.join(", ").toStdString();
   EXPECT_TRUE(colours);
   EXPECT_TRUE(compact);
-  EXPECT_EQ(opened, (QStringList{"indent", "characters", "symbols", "fonts"}));
+  EXPECT_EQ(opened, (QStringList{"indent", "characters", "symbols", "fonts", "symbol tables"}));
 }
 
 }  // namespace

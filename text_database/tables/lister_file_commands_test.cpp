@@ -27,6 +27,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/core/window_placement.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -126,8 +127,11 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
   int width = 0, height = 0;
   frmCopyMove::setRunner([&](frmCopyMove &w) {
     ASSERT_TRUE(w.menuBar);
-    width = pixelsToTwips(w.width());
-    height = pixelsToTwips(w.height());
+    // The whole window, frame included, whether or not an earlier window
+    // made the frame known.
+    const TwipsRect place = placementOf(&w);
+    width = place.width;
+    height = place.height;
     for (QAction *a : w.menuBar->actions()) menu << a->text();
     tips << w.cmdExploreSource->toolTip() << w.cmdExploreTarget->toolTip() << w.cmdFavLocs->toolTip();
     filePane = w.filList->isVisibleTo(&w);

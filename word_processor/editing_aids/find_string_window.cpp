@@ -191,7 +191,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   });
   connect(txtWordDelimiters, &QLineEdit::textEdited, this, [this](const QString &t) {
     findStringState().WordDelimiters = t;
-    strings_.BuildWordDelimiterTable(t, QString());
+    whole_.setDelimiters(t);
   });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoKind(); });
   connect(igFindStrings, &Grid::DblClick, this, [this](int, int) { TakeHistoryRow(); });
@@ -299,16 +299,7 @@ void frmFindString::mnuFind_Click() {
     if (st.WholeWord == 1 && !s.isEmpty()) {
       optDown->setChecked(true);
       st.Up = 0;
-      const QByteArray pattern = toAnsi(s);
-      for (;;) {
-        const int at = strings_.FindInByteBuffer(searchIndex_, pattern, st.CaseSensitive ? 0 : 1);
-        if (at < 0) break;
-        searchIndex_ = at + int(pattern.size());
-        if (strings_.IsWholeWordMatch(at - 1, pattern, 1)) {
-          found = at;
-          break;
-        }
-      }
+      found = whole_.next(s, st.CaseSensitive == 1);
     } else {
       text_.invalidate();
       found = st.Up ? text_.findUp(*t, s, t->selStart(), st.CaseSensitive == 1)
@@ -316,7 +307,8 @@ void frmFindString::mnuFind_Click() {
     }
     if (found >= 0) {
       t->setSelStart(found);
-      t->setSelLength(int(toAnsi(s).size()));
+      // A character beyond the basic plane is one position of the text.
+      t->setSelLength(int(QStringView(s).toUcs4().size()));
       t->editor()->ensureCursorVisible();
       break;
     }
@@ -498,7 +490,7 @@ void frmFindString::mnuTop_Click() {
     t->setFocus();
     t->setSelStart(0);
   }
-  searchIndex_ = 0;
+  whole_.setSearchStart(0);
   txtFindString->setFocus();
 }
 
@@ -573,10 +565,8 @@ void frmFindString::PrepareWholeWordSearch() {
     return;
   }
   TextControl *t = target();
-  strings_.TextBytes = t ? toAnsi(t->text()) : QByteArray();
-  searchIndex_ = t ? t->selStart() : 0;
+  whole_.prepare(t ? t->text() : QString(), st.WordDelimiters, t ? t->selStart() : 0);
   chkWholeWord->setChecked(true);
-  strings_.BuildWordDelimiterTable(st.WordDelimiters, QString());
 }
 
 bool frmFindString::eventFilter(QObject *watched, QEvent *event) {

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
-#include "common/text_windows/byte_search.h"
+#include "common/text_windows/whole_word_find.h"
 #include "word_processor/editing_aids/find_engine.h"
 
 class QCheckBox;
@@ -129,8 +129,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   bool historyChanged_ = false;
   int firstFind_ = 0;
   bool kept_ = false;
-  Strings strings_;
-  int searchIndex_ = 0;
+  WholeWordFind whole_;
   SearchText text_;
 };
 

@@ -274,6 +274,27 @@ TEST_F(ScribeCharacterTest, WithChangesTrackedCaseAndMarkupCommandsLeaveTheTextT
   EXPECT_EQ(t->trackChangeCount(), 1);
 }
 
+// Shift+Alt+F6 converts a text whose characters lie beyond the basic
+// plane: each stays where it was and the codes around it go.
+TEST_F(ScribeCharacterTest, ShiftAltF6KeepsCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀<U>😀x</U> <B>b😀</B> end"));
+  t->selectAll();
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀😀x b😀 end"));
+  // Control positions: each emoji is one.
+  select(t, 1, 2);
+  EXPECT_EQ(t->fontUnderline(), 1);
+  select(t, 0, 1);
+  EXPECT_EQ(t->fontUnderline(), 0);
+  select(t, 4, 2);
+  EXPECT_EQ(t->fontBold(), 1);
+  select(t, 7, 3);
+  EXPECT_EQ(t->fontBold(), 0);
+}
+
 // The shared windows' "Convert &HTML codes" (secondary text window,
 // storage area) runs the documents' one pass in VH_Scribe: the whole text,
 // a selection only enabling it.

@@ -104,6 +104,33 @@ TEST_F(ScribeFindStringTest, FindsDownUpAndAsWholeWordsAndKeepsTheHistoryFile) {
   main->runCommand(QStringLiteral("mnuEdit_Search"));
 }
 
+// Whole words: a character outside the code page never matches ("αβ" is
+// not "γδ"), and a find behind a character beyond the basic plane selects
+// the word itself.
+TEST_F(ScribeFindStringTest, WholeWordsNeverMatchWhatTheCodePageCannotHold) {
+  start(writeFile(QStringLiteral("a.txt"), "\xCE\xB3\xCE\xB4 \xF0\x9F\x98\x80 cat"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  text()->setSelStart(0);
+  QStringList said;
+  QString selected;
+  frmFindString::setRunner([&](frmFindString &f) {
+    if (!f.chkWholeWord->isChecked()) f.chkWholeWord->click();
+    f.txtFindString->setText(QString::fromUtf8("αβ"));
+    prompts().clear();
+    enter(f.txtFindString);
+    for (const auto &m : prompts().messages) said << m.text;
+    f.txtFindString->setText(QStringLiteral("cat"));
+    f.mnuTop_Click();
+    enter(f.txtFindString);
+    selected = text()->selText();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("No (further) find for :")));
+  EXPECT_EQ(selected, QStringLiteral("cat"));
+}
+
 TEST_F(ScribeFindStringTest, NothingFurtherAsksToStartAtTheTopAndAMissingHistoryFileIsSaid) {
   start(writeFile(QStringLiteral("a.txt"), "dog and dog"));
   text()->setSelStart(9);

@@ -528,23 +528,7 @@ void DocumentWindow::CollectCommentFileMarkers() {
 }
 
 bool ConvertHtmlMarkupOnePass(TextControl &t, QWidget *parent) {
-  if (t.selLength() <= 0) {
-    WarnNoTextSelected();
-    t.setFocus();
-    return false;
-  }
-  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
-             parent) != mb::Yes) {
-    t.setSelStart(0);
-    t.setSelLength(0);
-    t.setFocus();
-    return false;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool changed = ConvertMarkupOnePass(t, scribeMarkupOptions());
-  QApplication::restoreOverrideCursor();
-  t.setFocus();
-  return changed;
+  return ConvertMarkupOnePassCommand(t, scribeMarkupOptions(), parent, [] { WarnNoTextSelected(); });
 }
 
 void DocumentWindow::InsertCommentFileMarker() {

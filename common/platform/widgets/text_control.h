@@ -98,6 +98,9 @@ class TextControl : public QWidget {
   void setSmallCaps(int on);
   int baseLine() const;  // twips
   void setBaseLine(int twips);
+  // The same offset on a character format, for edits that build their
+  // formats themselves (0: the normal baseline).
+  static void setBaseLineOf(QTextCharFormat &format, int twips);
   long foreColor() const;
   void setForeColor(long colour);
   long textBkColor() const;       // -1 also for no background

@@ -181,18 +181,20 @@ void TextControl::setSmallCaps(int on) {
 
 int TextControl::baseLine() const { return baseLineOf(selectedCharFormats().front()); }
 
+void TextControl::setBaseLineOf(QTextCharFormat &f, int twips) {
+  if (twips == 0) {
+    f.clearProperty(rtf::kBaselineOffsetProperty);
+    f.clearProperty(kBaseLineTwipsProperty);
+    f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    return;
+  }
+  f.setProperty(rtf::kBaselineOffsetProperty, int(std::lround(twips / 10.0)));
+  f.setProperty(kBaseLineTwipsProperty, twips);
+  f.setVerticalAlignment(twips > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+}
+
 void TextControl::setBaseLine(int twips) {
-  changeCharFormat([&](QTextCharFormat &f) {
-    if (twips == 0) {
-      f.clearProperty(rtf::kBaselineOffsetProperty);
-      f.clearProperty(kBaseLineTwipsProperty);
-      f.setVerticalAlignment(QTextCharFormat::AlignNormal);
-      return;
-    }
-    f.setProperty(rtf::kBaselineOffsetProperty, int(std::lround(twips / 10.0)));
-    f.setProperty(kBaseLineTwipsProperty, twips);
-    f.setVerticalAlignment(twips > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
-  });
+  changeCharFormat([&](QTextCharFormat &f) { setBaseLineOf(f, twips); });
 }
 
 long TextControl::foreColor() const {

@@ -1,0 +1,65 @@
+#include "common/text_windows/whole_word_find.h"
+
+#include "common/platform/system/ansi.h"
+
+namespace vh {
+
+QByteArray WholeWordFind::textBytes(const QString &text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char *to = out.data();
+  const char16_t *from = reinterpret_cast<const char16_t *>(text.constData()), *end = from + text.size();
+  while (from < end) {
+    const char16_t c = *from++;
+    // ASCII and the Latin-1 letters are their own bytes in the code page.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      *to++ = char(c);
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+      ++from;
+      *to++ = '\0';
+      continue;
+    }
+    const int b = unicodeToAnsi(c);
+    *to++ = b < 0 ? '\0' : char(b);
+  }
+  out.truncate(to - out.data());
+  return out;
+}
+
+QByteArray WholeWordFind::patternBytes(const QString &s) {
+  QByteArray out;
+  out.reserve(s.size());
+  for (const QChar c : s) {
+    const int b = unicodeToAnsi(c.unicode());
+    // The zero byte stands for the text's unmappable characters; the blank
+    // folds onto it without case, and a string with a blank is never
+    // searched as one word.
+    if (b <= 0 || b == ' ') return {};
+    out += char(b);
+  }
+  return out;
+}
+
+void WholeWordFind::prepare(const QString &text, const QString &delimiters, int start) {
+  strings_.TextBytes = textBytes(text);
+  strings_.BuildWordDelimiterTable(delimiters, QString());
+  start_ = start;
+}
+
+void WholeWordFind::setDelimiters(const QString &delimiters) {
+  strings_.BuildWordDelimiterTable(delimiters, QString());
+}
+
+int WholeWordFind::next(const QString &s, bool caseSensitive) {
+  const QByteArray pattern = patternBytes(s);
+  if (pattern.isEmpty()) return -1;
+  for (;;) {
+    const int at = strings_.FindInByteBuffer(start_, pattern, caseSensitive ? 0 : 1);
+    if (at < 0) return -1;
+    start_ = at + int(pattern.size());
+    if (strings_.IsWholeWordMatch(at - 1, pattern, 1)) return at;
+  }
+}
+
+}  // namespace vh

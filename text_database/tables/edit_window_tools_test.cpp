@@ -1,0 +1,1128 @@
+// The text edit window's writing tools as VH_Cabinet's users reach them:
+// the find string window from "&Find string" (Ctrl+F), the symbol tables
+// from "&Unicode characters" and the find window's "&Unicode".
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include <QListWidget>
+#include <QTableWidget>
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/cell_viewer.h"
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/whole_word_find.h"
+#include "text_database/edit_window/find_string_window.h"
+#include "text_database/edit_window/symbol_tables_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class EditWindowToolsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    frmFindString::setRunner(nullptr);
+    frmSymbolTables::setRunner(nullptr);
+    findStringRunState() = {};
+    CabinetTest::TearDown();
+  }
+  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+    for (QAction *m : w.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+  }
+  static QAction *barItem(QMenuBar *bar, const QString &caption) {
+    for (QAction *a : bar->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+  // The edit window from Ctrl+E on `text`, `act` run in it.
+  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(text);
+      w.ThisTextCtrl->setSelStart(0);
+      act(w);
+      w.clearAltered();
+    });
+    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+    ASSERT_TRUE(command);
+    command->trigger();
+  }
+  // The find window from Ctrl+F of the edit window.
+  void find(frm_RTF_HTM &w, const std::function<void(frmFindString &)> &act) {
+    frmFindString::setRunner([&](frmFindString &f) { act(f); });
+    QAction *a = menuItem(w, QStringLiteral("&Find string"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+F"));
+    a->trigger();
+  }
+  struct Sel {
+    int start, length;
+    friend bool operator==(const Sel &, const Sel &) = default;
+  };
+  static Sel selection(const TextControl &t) { return {t.selStart(), t.selLength()}; }
+};
+
+TEST_F(EditWindowToolsTest, WholeWordsPassOverTheLettersInsideOtherWords) {
+  start();
+  QList<Sel> finds;
+  QStringList said;
+  inEditWindow("cat concat cat", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      EXPECT_EQ(f.windowTitle(), "Find string");
+      f.txtFindString->setText("cat");
+      f.chkWholeWord->setChecked(true);
+      // Enter in the find box finds; the window stays open.
+      for (int i = 0; i < 3; ++i) {
+        prompts().clear();
+        QTest::keyClick(f.txtFindString->editor(), Qt::Key_Return);
+        finds << selection(*w.ThisTextCtrl);
+        said << messageTexts().join('|');
+      }
+    });
+  });
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], (Sel{0, 3}));
+  EXPECT_EQ(finds[1], (Sel{11, 3}));
+  // No further find: the selection stays and the box says so.
+  EXPECT_EQ(finds[2], (Sel{11, 3}));
+  EXPECT_EQ(said[0], "");
+  EXPECT_EQ(said[2], "No (further) find for :\t\r\n\r\n\"cat\"\t");
+}
+
+TEST_F(EditWindowToolsTest, FindsTableOfOptions) {
+  struct Case {
+    const char *text;
+    const char *find;
+    bool whole, caseSensitive, up;
+    int caret;
+    int expected;  // -1: no find
+  } cases[] = {
+      {"a Cat", "cat", false, false, false, 0, 2},
+      {"a Cat", "cat", false, true, false, 0, -1},
+      {"cat cat", "cat", false, false, true, 0, -1},  // up from the very start
+      {"cat cat", "cat", false, false, true, 7, 4},
+      {"cat cat", "cat", true, false, true, 0, 0},    // whole words search down whatever Up says
+      {"big cat", "big cat", true, false, false, 0, 0},  // a blank: a plain search
+      {"(cat)", "cat", true, false, false, 0, 1},     // punctuation bounds a word
+      {"γδ", "αβ", true, false, false, 0, -1},        // outside the code page: never a match
+      {"xγδ y", "xαβ", true, false, false, 0, -1},
+      {"Feel", "FE", false, false, false, 0, 0},
+  };
+  startWith({{line::WordDelimiters, "'\",.;:#/()[]{}"}});
+  for (const Case &c : cases) {
+    int found = -2;
+    bool wholeAfter = c.whole;
+    inEditWindow(QString::fromUtf8(c.text), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(c.caret);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        f.chkCase->setChecked(c.caseSensitive);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        QAction *findItem = barItem(f.menuBar, QStringLiteral("&Find"));
+        ASSERT_TRUE(findItem);
+        findItem->trigger();
+        found = messageTexts().isEmpty() ? w.ThisTextCtrl->selStart() : -1;
+        wholeAfter = f.chkWholeWord->isChecked();
+        f.reject();
+      });
+    });
+    EXPECT_EQ(found, c.expected) << c.text << " / " << c.find;
+    if (QString::fromUtf8(c.find).contains(' ')) {
+      EXPECT_FALSE(wholeAfter);
+    }
+  }
+}
+
+// A character beyond the basic plane is one position of the text: every
+// find selects exactly the characters it found behind or within one.
+TEST_F(EditWindowToolsTest, FindsSelectWhatTheyFoundBehindCharactersBeyondTheBasicPlane) {
+  struct Case {
+    const char *find;
+    bool whole, up;
+    int caret;
+    const char *selected;  // "": no find
+    int start;
+  } cases[] = {
+      {"cat", false, false, 0, "cat", 2},
+      {"Cat", false, false, 0, "cat", 2},
+      {"cat", true, false, 0, "cat", 2},
+      {"cat", false, true, 11, "cat", 2},
+      {"😀 d", false, false, 0, "😀 d", 6},
+      {"😀", false, true, 11, "😀", 6},
+      {"😀", false, true, 6, "😀", 0},
+  };
+  start();
+  for (const Case &c : cases) {
+    QString selected;
+    int at = -1;
+    inEditWindow(QString::fromUtf8("😀 cat 😀 dog"), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(c.caret);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        barItem(f.menuBar, QStringLiteral("&Find"))->trigger();
+        if (messageTexts().isEmpty()) {
+          selected = w.ThisTextCtrl->selText();
+          at = w.ThisTextCtrl->selStart();
+        }
+        f.reject();
+      });
+    });
+    EXPECT_EQ(selected, QString::fromUtf8(c.selected)) << c.find << (c.up ? " up" : "");
+    EXPECT_EQ(at, c.start) << c.find;
+  }
+}
+
+// A double click on the history box puts its text into the find box.
+TEST_F(EditWindowToolsTest, ADoubleClickOnTheHistoryTakesItsText) {
+  start();
+  findStringRunState().history = {"first", "second"};
+  QString box;
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.cboFindString->setCurrentIndex(1);
+      // The double click itself: a press would open the box's list.
+      const QPointF at(f.cboFindString->rect().center());
+      QMouseEvent click(QEvent::MouseButtonDblClick, at, f.cboFindString->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f.cboFindString, &click);
+      box = f.txtFindString->text();
+      f.reject();
+    });
+  });
+  EXPECT_EQ(box, "second");
+}
+
+TEST_F(EditWindowToolsTest, AnEmptyFindBoxDoesNothing) {
+  start();
+  Sel after{-1, -1};
+  inEditWindow("some text", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(3);
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      prompts().clear();
+      f.mnuFind_Click();
+      EXPECT_TRUE(messageTexts().isEmpty());
+      EXPECT_EQ(f.cboFindString->count(), 0);
+    });
+    after = selection(*w.ThisTextCtrl);
+  });
+  EXPECT_EQ(after, (Sel{3, 0}));
+}
+
+TEST_F(EditWindowToolsTest, TheHistoryAndTheOptionsComeBackAtTheNextOpening) {
+  start();
+  QStringList history;
+  QString shown, selected;
+  bool up = false, whole = false;
+  inEditWindow("Cat cat", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      for (const char *s : {"cat", "cat", "Cat"}) {
+        f.txtFindString->setText(QLatin1String(s));
+        f.mnuFind_Click();
+      }
+      f.optUp->setChecked(true);
+      f.chkWholeWord->click();
+      f.reject();
+    });
+    find(w, [&](frmFindString &f) {
+      for (int i = 0; i < f.cboFindString->count(); ++i) history << f.cboFindString->itemText(i);
+      shown = f.txtFindString->text();
+      selected = f.txtFindString->editor()->textCursor().selectedText();
+      up = f.optUp->isChecked();
+      whole = f.chkWholeWord->isChecked();
+    });
+  });
+  // Searched twice: once in the history; Cat and cat are two entries.
+  EXPECT_EQ(history, (QStringList{"cat", "Cat"}));
+  EXPECT_EQ(shown, "Cat");
+  EXPECT_EQ(selected, "Cat");
+  EXPECT_TRUE(up);
+  EXPECT_TRUE(whole);
+  // Kept in the program's settings lines.
+  EXPECT_EQ(frame->settings.text(line::DialogFindText), "Cat");
+  EXPECT_EQ(frame->settings.text(line::FindText), "Cat");
+  EXPECT_EQ(frame->settings.number(line::SearchUp), 1);
+  EXPECT_EQ(frame->settings.number(line::SearchWholeWordCopy), 1);
+}
+
+TEST_F(EditWindowToolsTest, TopAndOutset) {
+  start();
+  int result = 0;
+  Sel afterTop{-1, -1};
+  inEditWindow("abc abc", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(5);
+    find(w, [&](frmFindString &f) {
+      barItem(f.menuBar, QStringLiteral("&Top"))->trigger();
+      afterTop = selection(*w.ThisTextCtrl);
+      barItem(f.menuBar, QStringLiteral("&Outset"))->trigger();
+    });
+    result = Host::current().DialogResult;
+  });
+  EXPECT_EQ(afterTop, (Sel{0, 0}));
+  EXPECT_EQ(result, 9);
+}
+
+// A symbol table document: a table of two rows, the symbols in their own
+// fonts.
+QByteArray symbolTableRtf() {
+  return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+         "\\trowd\\cellx1000\\cellx2000 \\intbl {\\f1 a}\\cell \\intbl b\\cell \\row"
+         "\\trowd\\cellx1000\\cellx2000 \\intbl c\\cell \\intbl d\\cell \\row}";
+}
+
+TEST_F(EditWindowToolsTest, UnicodeCharactersInsertsTheCellsOfTheSymbolTable) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString text, caption, selectedAtOpening;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      caption = s.windowTitle();
+      selectedAtOpening = s.ThisTextCtrl->selText();
+      // Two insertions while the window is open.
+      QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+      QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+    });
+    QAction *a = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(a);
+    prompts().clear();
+    a->trigger();
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(caption, "symbols.rtf");
+  EXPECT_EQ(selectedAtOpening, "a");
+  EXPECT_EQ(text, "xaay");
+}
+
+TEST_F(EditWindowToolsTest, GetFileFindsTheNewDocumentsTableAndInfoNamesItsFolder) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  writeFile("more/other.rtf",
+            "{\\rtf1\\ansi Some words first.\\par\\trowd\\cellx1000 \\intbl z\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString selected, caption;
+  QStringList infoTexts;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      chooseAnswer(path("more/other.rtf"));
+      barItem(s.menuBar, QStringLiteral("&Get file"))->trigger();
+      selected = s.ThisTextCtrl->selText();
+      caption = s.windowTitle();
+    });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+  });
+  EXPECT_EQ(chooserTitles.value(0), "File with symbols in a table");
+  EXPECT_EQ(selected, "z");
+  EXPECT_EQ(caption, "other.rtf");
+  EXPECT_EQ(frame->settings.text(line::SymbolTableFile), path("more/other.rtf"));
+}
+
+TEST_F(EditWindowToolsTest, TheFindWindowsUnicodePutsTheSymbolIntoTheFindBox) {
+  writeFile("symbols.rtf", symbolTableRtf());
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString box, text;
+  int resultDuring = 0;
+  inEditWindow("abc", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+        resultDuring = Host::current().DialogResult;
+        barItem(s.menuBar, QStringLiteral("Insert &symbol"))->trigger();
+      });
+      barItem(f.menuBar, QStringLiteral("&Unicode"))->trigger();
+      box = f.txtFindString->text();
+    });
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(resultDuring, 20);
+  EXPECT_EQ(box, "a");
+  EXPECT_EQ(text, "abc");
+}
+
+TEST(WholeWordFindTest, BytesOfTextAndPattern) {
+  EXPECT_EQ(WholeWordFind::textBytes(QString::fromUtf8("a€γ")), QByteArray("a\x80\0", 3));
+  EXPECT_TRUE(WholeWordFind::patternBytes(QString::fromUtf8("aγ")).isEmpty());
+  EXPECT_TRUE(WholeWordFind::patternBytes(QString(QChar(0))).isEmpty());
+  EXPECT_EQ(WholeWordFind::patternBytes(QStringLiteral("ab")), QByteArray("ab"));
+  // A surrogate pair is one position of the text.
+  EXPECT_EQ(WholeWordFind::textBytes(QString::fromUtf8("😀 a")).size(), 3);
+  WholeWordFind f;
+  f.prepare(QString::fromUtf8("😀 cat"), QString(), 0);
+  EXPECT_EQ(f.next(QStringLiteral("cat"), false), 2);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The quick font window's paragraph lines and shapes: there from the text
+// edit window's "F&onts" (F4), greyed where the window has no text to
+// act on (the table's "Database fon&t", Ctrl+1).
+TEST_F(EditWindowToolsTest, TheQuickFontsLineCommandsNeedTheEditWindow) {
+  start();
+  auto enabled = [](frmQuickNameSize &q) {
+    QStringList on;
+    for (const char *name : {"mnuSingleLine", "mnuDoubleLine", "mnuNoLine", "mnuShapes"}) {
+      QAction *a = q.findChild<QAction *>(QLatin1String(name));
+      if (a && a->isEnabled()) on << QLatin1String(name);
+    }
+    return on;
+  };
+  QStringList fromEditWindow, fromTable;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { fromEditWindow = enabled(q); });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    EXPECT_EQ(fonts->shortcut(), QKeySequence("F4"));
+    fonts->trigger();
+  });
+  EXPECT_EQ(fromEditWindow.size(), 4);
+  frame->openTextDatabases(sample(), 1);
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    fromTable = enabled(q);
+    q.reject();
+  });
+  QAction *tableFont = frame->findChild<QAction *>("mnuEdit_Font");
+  ASSERT_TRUE(tableFont);
+  ASSERT_TRUE(active());
+  tableFont->trigger();
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_TRUE(fromTable.isEmpty()) << fromTable.join(',').toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Get &HTML code" (Ctrl+H) and "Convert HT&ML to formatting" (Ctrl+M).
+class MarkupToolsTest : public EditWindowToolsTest {
+ protected:
+  void TearDown() override {
+    frmHTMLCodes::setRunner(nullptr);
+    EditWindowToolsTest::TearDown();
+  }
+  void wrapWith(frm_RTF_HTM &w, int kind) {
+    frmHTMLCodes::setRunner([kind](frmHTMLCodes &d) {
+      d.lstClient->setCurrentRow(kind);
+      QTest::keyClick(d.lstClient, Qt::Key_Return);
+    });
+    QAction *a = menuItem(w, QStringLiteral("Get &HTML code"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+H"));
+    a->trigger();
+  }
+};
+
+// Ctrl+Alt+L in the text wraps the selection as "Get &HTML code" does.
+TEST_F(MarkupToolsTest, CtrlAltLWrapsTheSelection) {
+  start();
+  QString wrapped;
+  bool shortcut = false;
+  inEditWindow("a word here", [&](frm_RTF_HTM &w) {
+    QAction *a = menuItem(w, QStringLiteral("Get &HTML code"));
+    ASSERT_TRUE(a);
+    shortcut = a->shortcuts().contains(QKeySequence("Ctrl+Alt+L"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ThisTextCtrl->editor()->setFocus();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(4);
+    frmHTMLCodes::setRunner([](frmHTMLCodes &d) {
+      d.lstClient->setCurrentRow(0);
+      QTest::keyClick(d.lstClient, Qt::Key_Return);
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    wrapped = w.ThisTextCtrl->text();
+    w.hide();
+  });
+  EXPECT_TRUE(shortcut);
+  EXPECT_EQ(wrapped, "a <I>word</I> here");
+}
+
+TEST_F(MarkupToolsTest, GetHtmlCodeWrapsTheSelectionOrPutsBothTagsAtTheCaret) {
+  start();
+  QString wrapped, empty, cancelled;
+  Sel caretWrapped{}, caretEmpty{};
+  QStringList captions;
+  bool headingChoice = false;
+  inEditWindow("a word here", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(4);
+    wrapWith(w, 1);
+    wrapped = w.ThisTextCtrl->text();
+    caretWrapped = selection(*w.ThisTextCtrl);
+    w.ThisTextCtrl->setText("x");
+    w.ThisTextCtrl->setSelStart(1);
+    wrapWith(w, 4);
+    empty = w.ThisTextCtrl->text();
+    caretEmpty = selection(*w.ThisTextCtrl);
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      for (int i = 0; i < d.lstClient->count(); ++i) captions << d.lstClient->item(i)->text();
+      // The kind chosen last is selected again.
+      EXPECT_EQ(d.lstClient->currentRow(), 4);
+      headingChoice = d.cmdSetHTMLHeaderFont && d.chkHTMLHeaderBold && d.cmdConvert->isVisibleTo(&d);
+      QTest::keyClick(d.lstClient, Qt::Key_Escape);
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    cancelled = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(wrapped, "a <B>word</B> here");
+  EXPECT_EQ(caretWrapped, (Sel{5, 0}));
+  EXPECT_EQ(empty, "x<SUP></SUP>");
+  EXPECT_EQ(caretEmpty, (Sel{6, 0}));
+  EXPECT_EQ(cancelled, "x<SUP></SUP>");
+  EXPECT_EQ(captions.value(0), "  Italics  <I>, </I>");
+  EXPECT_EQ(captions.value(9), "  Heading 4  <H4>, </H4>");
+  EXPECT_TRUE(headingChoice);
+  EXPECT_EQ(frame->settings.number(line::MarkupKind), 4);
+}
+
+TEST_F(MarkupToolsTest, ConvertTurnsTheTagsOfTheWholeTextIntoFormatting) {
+  startWith({{line::SuperscriptOffset, "64"}});
+  struct Result {
+    QString text;
+    int bold = 0, italic = 0, baseline = 0;
+    double size = 0;
+  };
+  auto convert = [&](const QString &markup, int at, const QString &probe) {
+    Result r;
+    inEditWindow(markup, [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setSelStart(0);
+      t.setSelLength(int(t.text().size()));
+      t.setFontSize(10);
+      t.setSelStart(0);
+      t.setSelLength(1);  // a selection is only the gate
+      prompts().queueAnswer(mb::Yes);
+      QAction *a = menuItem(w, QStringLiteral("Convert HT&ML to formatting"));
+      ASSERT_TRUE(a);
+      a->trigger();
+      r.text = t.text();
+      const int p = int(r.text.indexOf(probe, at));
+      t.setSelStart(p);
+      t.setSelLength(int(probe.size()));
+      r.bold = t.fontBold();
+      r.italic = t.fontItalic();
+      r.size = t.fontSize();
+      r.baseline = t.baseLine();
+    });
+    return r;
+  };
+  Result h1 = convert("x <H1>T</H1>", 0, "T");
+  EXPECT_EQ(h1.text, "x T");
+  EXPECT_EQ(h1.bold, 1);
+  EXPECT_EQ(h1.size, 12);
+  EXPECT_EQ(convert("<H4>T</H4>", 0, "T").size, 18);
+  Result sup = convert("a<SUP>2</SUP>", 0, "2");
+  EXPECT_EQ(sup.baseline, 64);
+  EXPECT_EQ(sup.size, 10);
+  EXPECT_EQ(convert("<B><I>x</I></B>", 0, "x").bold, 1);
+  EXPECT_EQ(convert("<B>x</I>", 0, "x").italic, 1);
+  EXPECT_EQ(convert("a < b <P> c <b>d</b>", 0, "a").text, "a < b <P> c <b>d</b>");
+  // A closing tag with nothing opened before it formats nothing.
+  Result lone = convert("ab</H2> cd", 0, "ab");
+  EXPECT_EQ(lone.size, 10);
+  EXPECT_EQ(lone.bold, 0);
+}
+
+TEST_F(MarkupToolsTest, ConvertWithoutASelectionSaysSo) {
+  start();
+  QStringList said;
+  QString text;
+  inEditWindow("<B>x</B>", [&](frm_RTF_HTM &w) {
+    prompts().clear();
+    menuItem(w, QStringLiteral("Convert HT&ML to formatting"))->trigger();
+    said = messageTexts();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(said, QStringList{"No text selected."});
+  EXPECT_EQ(text, "<B>x</B>");
+}
+
+TEST_F(MarkupToolsTest, TheCodesWindowsConvertStopsAtCancelAndSaysTheCount) {
+  start();
+  QString text;
+  QStringList said;
+  bool insertEnabled = true;
+  inEditWindow("<I>ab</I> <I>cd</I> <I>ef</I>", [&](frm_RTF_HTM &w) {
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      d.chkConfirmEach->setChecked(true);
+      d.lstClient->setCurrentRow(0);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);   // only the selected kind
+      prompts().queueAnswer(mb::Yes);  // the first instance
+      prompts().queueAnswer(mb::Cancel);
+      d.cmdConvert->click();
+      said = messageTexts();
+      insertEnabled = d.cmdInsert->isEnabled();
+      d.Cancel();
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(text, "ab <I>cd</I> <I>ef</I>");
+  EXPECT_EQ(said.value(3), "Number of conversions: 1");
+  EXPECT_FALSE(insertEnabled);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Word list" (Ctrl+K) of the edit window and of the cell window: the
+// list file of line 142, its entries picked into the text.
+TEST_F(EditWindowToolsTest, TheWordListReadsLine142AndInsertsThePick) {
+  writeFile("words.lst", "; a comment\r\nalpha\r\n\r\nbeta gamma\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList entries;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    entries.clear();
+    for (int i = 0; i < l.lstWordList->count(); ++i) entries << l.lstWordList->item(i)->text();
+    l.lstWordList->setCurrentRow(1);
+    l.lstWordList->item(1)->setSelected(true);
+    l.mnuInsert_Click();
+  });
+  QString text;
+  inEditWindow("x ", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    QAction *a = menuItem(w, QStringLiteral("&Word list"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+K"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(entries, (QStringList{"alpha", "beta gamma"}));
+  EXPECT_EQ(text, "x beta gamma");
+  // The cell window's Ctrl+K picks from the same list.
+  frame->openTextDatabases(sample(), 1);
+  ASSERT_TRUE(active());
+  active()->iGrid1->setCurRow(1);
+  active()->iGrid1->setCurCol(1);
+  QString box;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    w.txtCurrentCell->setPlainText(QString());
+    QTest::keyClick(w.txtCurrentCell, Qt::Key_K, Qt::ControlModifier);
+    box = w.txtCurrentCell->toPlainText();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(active()->iGrid1->view(), Qt::Key_F4);
+  frmViewCell::setRunner(nullptr);
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(box, "beta gamma");
+  EXPECT_EQ(frame->settings.text(line::WordListFile), path("words.lst"));
+  EXPECT_GT(frame->settings.number(line::WordListWidth), 0);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The character box from "AS&CII table" (Shift+F6) and the find window's
+// "C&hars"; the colours window's "&Apply" with no row chosen.
+TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsIntoTheTextOrTheFindBox) {
+  start();
+  QString text, box;
+  frmASCIIBox::setRunner([](frmASCIIBox &b) {
+    b.Grid1->setCurrentCell(3, 3);  // code 65, "A"
+    b.pick();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *a = menuItem(w, QStringLiteral("AS&CII table"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Shift+F6"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QString());
+      barItem(f.menuBar, QStringLiteral("C&hars"))->trigger();
+      box = f.txtFindString->text();
+    });
+    // The target is gone after each showing.
+    EXPECT_FALSE(Host::current().value("SymbolInsertTarget").value<QObject *>());
+  });
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_EQ(text, "xAy");
+  EXPECT_EQ(box, "A");
+}
+
+// The character box types its character in the font it shows.
+TEST_F(EditWindowToolsTest, TheCharacterBoxInsertsInTheFontItShows) {
+  start();
+  QString chosen, inserted, after;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    ASSERT_GT(b.cboFont->count(), 1);
+    b.cboFont->setCurrentIndex(b.cboFont->count() - 1);
+    chosen = b.cboFont->currentText();
+    b.Grid1->setCurrentCell(3, 3);
+    b.pick();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    menuItem(w, QStringLiteral("AS&CII table"))->trigger();
+    w.ThisTextCtrl->setSelStart(1);
+    w.ThisTextCtrl->setSelLength(1);
+    inserted = w.ThisTextCtrl->fontName();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(1);
+    after = w.ThisTextCtrl->fontName();
+  });
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_FALSE(chosen.isEmpty());
+  EXPECT_EQ(inserted, chosen);
+  EXPECT_NE(after, chosen);
+}
+
+// The quick font's "ASCII &table" (Ctrl+T) shows the box with no target:
+// a character picked there goes nowhere.
+TEST_F(EditWindowToolsTest, TheQuickFontsAsciiTableInsertsNowhere) {
+  start();
+  QString text;
+  bool shown = false;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    shown = true;
+    b.Grid1->setCurrentCell(3, 3);
+    b.pick();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    QAction *a = q.findChild<QAction *>("mnuAsciiTable");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+T"));
+    a->trigger();
+    q.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    menuItem(w, QStringLiteral("F&onts"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  frmQuickNameSize::setRunner(nullptr);
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(text, "xy");
+}
+
+// The colours window's own controls: the thirteen samples, the marking
+// colours of Alt-Y and Alt-G kept in their lines with the Alt-Y marker,
+// the two custom colours with "Apply custom &values"; Escape after a
+// custom colour hands back nothing.
+TEST_F(EditWindowToolsTest, TheColoursWindowKeepsTheMarkingColoursAndAppliesTheCustomOnes) {
+  start();
+  QStringList samples, buttons;
+  int afterEscape = 0, afterApply = 0;
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0x11, 0x22, 0x33); });
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    for (QLabel *l : d.lblSamples) samples << l->text();
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&d)) buttons << b->text();
+    d.cmdAltY_Fore->click();
+    d.cmdAltG_Back->click();
+    d.txtAltY_Marker->setText("##");
+    d.cmdForeground->click();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    afterEscape = Host::current().DialogResult;
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+      d.cmdBackground->click();
+      d.cmdApplyCustomValues->click();
+    });
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    afterApply = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  setColourDialog({});
+  EXPECT_EQ(samples, (QStringList{"Blue", "Red", "Green", "Brown", "Grey", "Faded", "Black", "Black", "White",
+                                  "White", "White", "Black", "Black"}));
+  for (const char *b : {"&Apply", "&Close", "&Foreground", "Backgroun&d", "Apply custom &values", "Fo&re", "Bac&k",
+                        "F&ore", "&Back"})
+    EXPECT_TRUE(buttons.contains(QLatin1String(b))) << b;
+  EXPECT_FALSE(buttons.contains("Other fore"));
+  EXPECT_EQ(afterEscape, -1);
+  EXPECT_EQ(afterApply, 1);
+  // Both custom colours picked (0x332211 as a Windows colour value).
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x332211);
+  EXPECT_EQ(Host::current().value("TextBackColour").toLongLong(), 0x332211);
+  EXPECT_EQ(frame->settings.number(line::AltYTextColour), 0x332211);
+  EXPECT_EQ(frame->settings.number(line::AltGBackColour), 0x332211);
+  EXPECT_EQ(frame->settings.text(line::AltYMarkerSymbols), "##");
+}
+
+// " Grey" hands back 0xC0C0C0 on white.
+TEST_F(EditWindowToolsTest, ColoursGreyIsTheLightGrey) {
+  start();
+  int result = 0;
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(4);
+    d.cmdApply_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    result = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_GE(result, 0);
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0xC0C0C0);
+  EXPECT_EQ(Host::current().value("TextBackColour").toLongLong(), 0xFFFFFF);
+}
+
+// The word list's "&To clipboard" with nothing selected leaves the
+// clipboard as it was and says nothing; with an item it says how to paste.
+TEST_F(EditWindowToolsTest, TheWordListsToClipboardKeepsTheClipboardWithNothingSelected) {
+  writeFile("words.lst", "cat\r\ndog\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QString before, after;
+  QStringList said;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.lstWordList->clearSelection();
+      prompts().clear();
+      QAction *clip = l.findChild<QAction *>("mnuClip");
+      ASSERT_TRUE(clip);
+      clip->trigger();
+      before = QApplication::clipboard()->text();
+      said = messageTexts();
+      l.lstWordList->item(1)->setSelected(true);
+      clip->trigger();
+      after = QApplication::clipboard()->text();
+      said += messageTexts();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(before, "kept");
+  EXPECT_EQ(after, "dog\r\n");
+  EXPECT_EQ(said, QStringList{"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."});
+}
+
+TEST_F(EditWindowToolsTest, ColoursApplyWithNoRowChosenIsNoChoice) {
+  start();
+  int result = 0;
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &d) {
+    d.lstColourOptions->setCurrentRow(-1);
+    d.cmdApply_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    result = Host::current().DialogResult;
+  });
+  frmSetForegroundColour::setRunner(nullptr);
+  EXPECT_EQ(result, -1);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Copy-&Paste" (F12): the clipboard's text in the plain view, retrieved
+// at the caret; a clipboard without text is never saved as a notice.
+TEST_F(EditWindowToolsTest, CopyPasteRetrievesTheClipboardsTextAndSavesNoNotice) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  QString text;
+  bool altered = false;
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.Text1->selectAll();
+    v.Retrieve();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *a = menuItem(w, QStringLiteral("Copy-&Paste"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("F12"));
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+    altered = w.TextAltered;
+  });
+  EXPECT_EQ(text, "afrom the clipboardb");
+  EXPECT_TRUE(altered);
+  // A picture only: Save says so and asks for no file.
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QStringList said;
+  const int listerBefore = choosers;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    prompts().clear();
+    v.SaveContents();
+    said = messageTexts();
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(said, QStringList{"Windows clipboard contains no text to save."});
+  EXPECT_EQ(choosers, listerBefore);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The clipboard window from F12 in this program's form: seven rows, its
+// menus, the plain view at every opening, Enter retrieving, the notice
+// only in the full view, and the Explorer on the active table's folder.
+TEST_F(EditWindowToolsTest, CopyPasteShowsTheClipboardWindowInTheProgramsForm) {
+  start();
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+  QStringList rows, menus;
+  QList<int> views;
+  QStringList said;
+  QString text;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    for (int r = 0; r < v.iGridListBar->rowCount(); ++r) rows << v.iGridListBar->item(r, 0)->text();
+    for (QAction *a : v.menuBar->actions()) {
+      QStringList items;
+      if (a->menu())
+        for (QAction *i : a->menu()->actions())
+          if (!i->isSeparator()) items << i->text();
+      menus << a->text() + (items.isEmpty() ? QString() : ": " + items.join(", "));
+    }
+    views << v.ViewState;
+    // "&Text styles" moves on; the next opening starts on the plain view again.
+    v.TextStyles();
+    views << v.ViewState;
+    prompts().clear();
+    // Row 5, "Explorer", with no table window open.
+    v.iGridListBar->setCurrentCell(4, 0);
+    QTest::keyClick(v.iGridListBar, Qt::Key_Space);
+    said = messageTexts();
+    v.reject();
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    views << v.ViewState;
+    v.Text1->selectAll();
+    v.iGridListBar->setFocus();
+    QTest::keyClick(v.iGridListBar, Qt::Key_Return);
+  });
+  inEditWindow("ab", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QString full, basic, plain;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    full = v.TXTextControl1->text();
+    basic = v.RichTextBox1->toPlainText();
+    plain = v.Text1->toPlainText();
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(rows, (QStringList{"Retrieve", "Text style", "Viewer", "Save to disk", "Explorer", "Desktop", "Exit"}));
+  EXPECT_EQ(menus, (QStringList{"&File >>: &Save contents to disk, &Scratchpad, &Your program, E&xplorer, &Browser, "
+                                "&Desktop, E&xit",
+                                "Clipboard &viewer", "&Text styles", "&Retrieve"}));
+  EXPECT_EQ(views, (QList<int>{2, 0, 2}));
+  EXPECT_EQ(said, QStringList{"No form loaded."});
+  EXPECT_EQ(text, "abclip");
+  EXPECT_TRUE(full.contains("( Windows clipboard does not contain text )"));
+  EXPECT_EQ(basic, "");
+  EXPECT_EQ(plain, "");
+  // Its place is kept in the program's lines 138 to 141.
+  EXPECT_GT(frame->settings.number(line::ClipboardViewerWidth), 0);
+  EXPECT_GT(frame->settings.number(line::ClipboardViewerHeight), 0);
+}
+
+// The list's keys: Alt+D, Alt+Shift+D and Ctrl+Shift+D move the current
+// item down, Ctrl+Alt+U moves it up; Ctrl+Alt+D, Alt+B and Ctrl+Alt+F5
+// have their commands.
+TEST_F(EditWindowToolsTest, TheWordListsKeysMoveItemsAndReachTheirCommands) {
+  writeFile("words.lst", "a\r\nb\r\nc\r\nd\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QList<int> rows;
+  QStringList keys;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.show();
+      QApplication::setActiveWindow(&l);
+      QApplication::processEvents();
+      l.lstWordList->setFocus();
+      l.lstWordList->setCurrentRow(0);
+      for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+                                            Qt::ControlModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(l.lstWordList, Qt::Key_D, m);
+        rows << l.lstWordList->currentRow();
+      }
+      QTest::keyClick(l.lstWordList, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+      rows << l.lstWordList->currentRow();
+      for (const char *name : {"keyDesktop", "keyBrowser", "keyWebmail"})
+        if (QAction *a = l.findChild<QAction *>(QLatin1String(name))) keys << a->shortcut().toString();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(rows, (QList<int>{1, 2, 3, 2}));
+  EXPECT_EQ(keys, (QStringList{"Ctrl+Alt+D", "Alt+B", "Ctrl+Alt+F5"}));
+}
+
+// "&Find string in text" selects the entry's own characters also behind
+// a character beyond the basic plane.
+TEST_F(EditWindowToolsTest, TheWordListsFindInTextCountsAsTheTextDoes) {
+  writeFile("words.lst", "cat\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList selected;
+  inEditWindow(QString::fromUtf8("😀 cat 😀😀 cat"), [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.lstWordList->setCurrentRow(0);
+      QAction *find = l.findChild<QAction *>("mnuFindString");
+      ASSERT_TRUE(find);
+      for (int i = 0; i < 2; ++i) {
+        find->trigger();
+        selected << w.ThisTextCtrl->selText() + '@' + QString::number(w.ThisTextCtrl->selStart());
+      }
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(selected, (QStringList{"cat@2", "cat@9"}));
+}
+
+// The word list in the program's form: three menus; "&Find string in
+// text" (F5) finds the current entry in the edit window's text; the
+// Explorer wants a table window.
+TEST_F(EditWindowToolsTest, TheWordListsProgramFormFindsItsEntryInTheText) {
+  writeFile("words.lst", "cat\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  QStringList menus;
+  QList<Sel> finds;
+  QStringList said;
+  inEditWindow("a cat and a Cat", [&](frm_RTF_HTM &w) {
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      for (QAction *m : l.menuBar->actions()) {
+        QStringList items;
+        for (QAction *a : m->menu()->actions())
+          if (!a->isSeparator()) items << a->text() + '|' + a->shortcut().toString();
+        menus << m->text() + ": " + items.join(", ");
+      }
+      l.lstWordList->setCurrentRow(0);
+      QAction *find = l.findChild<QAction *>("mnuFindString");
+      ASSERT_TRUE(find);
+      for (int i = 0; i < 2; ++i) {
+        find->trigger();
+        finds << selection(*w.ThisTextCtrl);
+      }
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      find->trigger();
+      finds << selection(*w.ThisTextCtrl);
+      said = messageTexts();
+      prompts().clear();
+      l.findChild<QAction *>("mnuExplorer")->trigger();
+      said += messageTexts();
+      l.close();
+    });
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner(nullptr);
+  });
+  EXPECT_EQ(menus, (QStringList{
+                       "&File: &Info on word list|Ctrl+I, &Open|Ctrl+O, &New list|Ctrl+N, Append items to "
+                       "&file|Ctrl+F12, &Save|Ctrl+S, &Autosave|, E&xit|",
+                       "&Edit: &Copy to text|F12, &Find string in text|F5, &Edit entry|F2, &Add entry|Ctrl+F2, "
+                       "&Delete entry|Del, Select a&ll|Ctrl+A, &To clipboard|F8, So&rt|, Move item up    ( Alt-U "
+                       ")|Alt+U, Move item down    ( Alt-D )|Alt+D",
+                       "&Miscellaneous: Load &Scratchpad|Ctrl+J, &Font|, File &Scanner|Ctrl+F1, &Windows "
+                       "Explorer|Ctrl+Shift+F9"}));
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], (Sel{2, 3}));
+  EXPECT_EQ(finds[1], (Sel{12, 3}));
+  // No further find; Yes puts the caret at the start.
+  EXPECT_EQ(finds[2], (Sel{0, 0}));
+  EXPECT_EQ(said, (QStringList{"No (further) find for: \r\n\r\n\"cat\"\r\n\r\nGoto beginning of text?",
+                               "No form loaded."}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Ctrl+K in the find box: the entry picked in the word list replaces the
+// box's selection; Escape closes the window.
+TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
+  writeFile("words.lst", "needle\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    l.lstWordList->setCurrentRow(0);
+    l.lstWordList->item(0)->setSelected(true);
+    l.mnuInsert_Click();
+  });
+  QString box;
+  bool open = true;
+  inEditWindow("hay needle", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      f.txtFindString->setText(QStringLiteral("old"));
+      f.txtFindString->setSelStart(0);
+      f.txtFindString->setSelLength(3);
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_K, Qt::ControlModifier);
+      box = f.txtFindString->text();
+      f.show();
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_Escape);
+      open = f.isVisible();
+    });
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(box, "needle");
+  EXPECT_FALSE(open);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
