@@ -115,6 +115,8 @@ class mdiDocForm : public DocumentWindowBase {
   // Where the checked text begins in the source, and that text.
   int SpellStart = 0;
   QString SpellText;
+  // The pad's text (1) or selection (0) as HTML on the clipboard.
+  void SaveToHTML(int wholeText);
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();
@@ -128,6 +130,8 @@ class mdiDocForm : public DocumentWindowBase {
  private:
   void writePreview();
   void buildCommands();
+  // The insertion tools' commands.
+  void buildToolCommands();
   // The insertion of a file into the source box or the pad.
   void insertTextFile();
   void spellCheck();
