@@ -98,6 +98,10 @@ void swatch(QWidget *w, const QColor &colour) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, colour);
   p.setColor(QPalette::Button, colour);
+  // A caption on the swatch stays readable.
+  const QColor ink = colour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+  p.setColor(QPalette::WindowText, ink);
+  p.setColor(QPalette::ButtonText, ink);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
