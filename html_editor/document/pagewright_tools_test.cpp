@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
@@ -498,6 +499,32 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlOnTheClipboardFromItsMenuAndKey) {
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   active()->runClack(QStringLiteral("mnuTextPad_SaveToMemory_Clack"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_EQ(lastMessage(), kToolViewWarning);
+}
+
+TEST_F(PagewrightToolsTest, TheToolBarOpensTheTableBuilderAndTheQuickFontWindow) {
+  setSource(QStringLiteral("x"), 0, 1);
+  bool table = false, font = false;
+  frmTables::setRunner([&](frmTables &w) {
+    table = true;
+    w.cmdCancel->click();
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    font = true;
+    w.cmdCancel->click();
+  });
+  frame->findChild<QToolButton *>(QStringLiteral("btnTable"))->click();
+  frame->findChild<QToolButton *>(QStringLiteral("btnFont"))->click();
+  EXPECT_TRUE(table);
+  EXPECT_TRUE(font);
+  EXPECT_EQ(box()->text(), QStringLiteral("x"));
+  // In the web page view neither opens.
+  table = font = false;
+  active()->selectTab(view::WebPage);
+  frame->findChild<QToolButton *>(QStringLiteral("btnTable"))->click();
+  frame->findChild<QToolButton *>(QStringLiteral("btnFont"))->click();
+  EXPECT_FALSE(table);
+  EXPECT_FALSE(font);
   EXPECT_EQ(lastMessage(), kToolViewWarning);
 }
 
