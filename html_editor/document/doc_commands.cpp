@@ -975,6 +975,12 @@ namespace vh::pagewright {
 
 namespace {
 
+bool sourceViewOrWarn(const Pagewright &g) {
+  if (g.ViewMode == view::Source) return true;
+  Pagewright::WarnNotInTxtPadOrPreview();
+  return false;
+}
+
 // Opening and closing tags coloured round the selection.
 void wrapColoured(mdiDocForm &d, Pagewright &g, const QString &open, const QString &close) {
   TextControl *box = d.rtfText;
@@ -1007,11 +1013,7 @@ void mdiDocForm::SaveToHTML(int wholeText) {
 void mdiDocForm::buildToolCommands() {
   Pagewright &g = g_;
   auto &c = commands_;
-  const auto sourceOnly = [&g] {
-    if (g.ViewMode == view::Source) return true;
-    Pagewright::WarnNotInTxtPadOrPreview();
-    return false;
-  };
+  const auto sourceOnly = [&g] { return sourceViewOrWarn(g); };
   // A modal tool on the source, the focus back in the box afterwards.
   const auto sourceTool = [this, &g, sourceOnly](void (*show)(Pagewright &, QWidget *)) {
     return [this, &g, sourceOnly, show] {

@@ -825,38 +825,52 @@ void labelled(QGridLayout *grid, QWidget *parent, int row, const QString &label,
   grid->addWidget(new QLabel(label, parent), row, 0);
   grid->addWidget(box, row, 1);
 }
+// The link windows' two boxes, list button and buttons.
+struct LinkWindowParts {
+  QLineEdit *target, *text;
+  QPushButton *list, *ok, *cancel;
+};
+LinkWindowParts buildLinkWindow(QDialog *w, const char *targetName, const QString &targetLabel, const QString &start,
+                                const char *listName, const QString &listTip) {
+  auto *grid = new QGridLayout(w);
+  LinkWindowParts p{edit(w, targetName, start), edit(w, "link"), button(w, listName, QStringLiteral("...")),
+                    button(w, "cmdOk", QStringLiteral("&Ok")), button(w, "cmdCancel", QStringLiteral("&Cancel"))};
+  p.list->setToolTip(listTip);
+  labelled(grid, w, 0, targetLabel, p.target);
+  grid->addWidget(p.list, 0, 2);
+  labelled(grid, w, 1, QStringLiteral("Link text"), p.text);
+  p.ok->setDefault(true);
+  grid->addWidget(p.ok, 2, 1);
+  grid->addWidget(p.cancel, 2, 2);
+  // The website and e-mail address lists come later.
+  QObject::connect(p.list, &QPushButton::clicked, w, [] {
+    toolState().PickedListEntry.clear();
+    Host::current().showOptionUnavailable();
+  });
+  w->resize(480, w->sizeHint().height());
+  centre(w);
+  w->resize(480, w->height());
+  return p;
+}
+
 }  // namespace
 
 frmLink::frmLink(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmLink"));
   setWindowTitle(QStringLiteral("Insert an internet link"));
-  auto *grid = new QGridLayout(this);
-  address = edit(this, "address", QStringLiteral("https://www."));
-  link = edit(this, "link");
-  Picture1 = button(this, "Picture1", QStringLiteral("..."));
-  Picture1->setToolTip(QStringLiteral("Website list"));
-  labelled(grid, this, 0, QStringLiteral("Internet address"), address);
-  grid->addWidget(Picture1, 0, 2);
-  labelled(grid, this, 1, QStringLiteral("Link text"), link);
-  cmdOk = button(this, "cmdOk", QStringLiteral("&Ok"));
-  cmdOk->setDefault(true);
-  cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-  grid->addWidget(cmdOk, 2, 1);
-  grid->addWidget(cmdCancel, 2, 2);
+  const LinkWindowParts p = buildLinkWindow(this, "address", QStringLiteral("Internet address"),
+                                            QStringLiteral("https://www."), "Picture1", QStringLiteral("Website list"));
+  address = p.target;
+  link = p.text;
+  Picture1 = p.list;
+  cmdOk = p.ok;
+  cmdCancel = p.cancel;
   connect(address, &QLineEdit::textChanged, this, [this](const QString &t) { g_.settings.setValue(tl::LastWebAddress, t); });
-  // The website list comes later.
-  connect(Picture1, &QPushButton::clicked, this, [] {
-    toolState().PickedListEntry.clear();
-    Host::current().showOptionUnavailable();
-  });
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     toolState().PickedListEntry.clear();
     reject();
   });
-  resize(480, sizeHint().height());
-  centre(this);
-  resize(480, height());
 }
 
 void frmLink::showModal(Pagewright &g, QWidget *parent) {
@@ -873,29 +887,15 @@ void frmLink::cmdOk_Click() {
 frmEmail::frmEmail(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmEmail"));
   setWindowTitle(QStringLiteral("Insert an E-Mail link"));
-  auto *grid = new QGridLayout(this);
-  email = edit(this, "email");
-  link = edit(this, "link");
-  cmdLoad = button(this, "cmdLoad", QStringLiteral("..."));
-  cmdLoad->setToolTip(QStringLiteral("E-mail address list"));
-  labelled(grid, this, 0, QStringLiteral("E-Mail address"), email);
-  grid->addWidget(cmdLoad, 0, 2);
-  labelled(grid, this, 1, QStringLiteral("Link text"), link);
-  cmdOk = button(this, "cmdOk", QStringLiteral("&Ok"));
-  cmdOk->setDefault(true);
-  cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-  grid->addWidget(cmdOk, 2, 1);
-  grid->addWidget(cmdCancel, 2, 2);
-  // The e-mail address list comes later.
-  connect(cmdLoad, &QPushButton::clicked, this, [] {
-    toolState().PickedListEntry.clear();
-    Host::current().showOptionUnavailable();
-  });
+  const LinkWindowParts p = buildLinkWindow(this, "email", QStringLiteral("E-Mail address"), QString(), "cmdLoad",
+                                            QStringLiteral("E-mail address list"));
+  email = p.target;
+  link = p.text;
+  cmdLoad = p.list;
+  cmdOk = p.ok;
+  cmdCancel = p.cancel;
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(480, sizeHint().height());
-  centre(this);
-  resize(480, height());
 }
 
 void frmEmail::showModal(Pagewright &g, QWidget *parent) {
