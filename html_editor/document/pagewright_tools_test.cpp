@@ -502,6 +502,19 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlOnTheClipboardFromItsMenuAndKey) {
   EXPECT_EQ(lastMessage(), kToolViewWarning);
 }
 
+TEST_F(PagewrightToolsTest, ToolWindowsTakeTheUsersControlFont) {
+  G().settings.setValue(line::UseControlFont, 1);
+  G().settings.setValue(line::ControlFontName, QStringLiteral("Courier New"));
+  G().settings.setValue(line::ControlFontSize, 15);
+  int size = 0;
+  frmAnchor::setRunner([&](frmAnchor &w) {
+    size = w.cmdOk->font().pointSize();
+    w.cmdCancel->click();
+  });
+  menu("mnuFormat_Anchor");
+  EXPECT_EQ(size, 15);
+}
+
 TEST_F(PagewrightToolsTest, TheToolBarOpensTheTableBuilderAndTheQuickFontWindow) {
   setSource(QStringLiteral("x"), 0, 1);
   bool table = false, font = false;

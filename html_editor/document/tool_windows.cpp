@@ -65,7 +65,9 @@ int positionsIn(const QString &text) {
   return n;
 }
 
+// The user's control font first, then the middle of the work area.
 void centre(QWidget *w) {
+  ApplyUserFontToControls(w, 0);
   w->adjustSize();
   if (const QScreen *s = QApplication::primaryScreen()) {
     const QRect area = s->availableGeometry();
@@ -320,6 +322,7 @@ frmQuickNameSize::frmQuickNameSize(Pagewright &g, QWidget *parent) : QDialog(par
   // Black at every opening.
   setTextColour(0);
   Host::current().DialogResult = 0;
+  ApplyUserFontToControls(this, 0);
   if (parent) {
     adjustSize();
     move(parent->geometry().center() - rect().center());
@@ -636,6 +639,7 @@ frmTags::frmTags(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(cmdSaveFile, &QPushButton::clicked, this, [this] { cmdSaveFile_Click(); });
   connect(cmdAbandon, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumSize(4224 / 15, 3120 / 15);
+  ApplyUserFontToControls(this, 0);
   placeFromSettings(g, this, tl::TagTop, tl::TagLeft, tl::TagHeight, tl::TagWidth, QSize(560, 420));
   toolState().CurrentListFile = QDir(g.programFolder).filePath(QStringLiteral("HTM_TAGS.LST"));
   LoadTagList();
@@ -734,6 +738,7 @@ frmHtmCode::frmHtmCode(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) 
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { mnuInsert_Click(); });
   connect(mnuGetFile, &QAction::triggered, this, [this] { mnuGetFile_Click(); });
   connect(mnuClose, &QAction::triggered, this, &QWidget::close);
+  ApplyUserFontToControls(this, 0);
   placeFromSettings(g, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth, QSize(600, 420));
   toolState().CurrentListFile = g.settings.text(tl::CodeListFile);
   if (toolState().CurrentListFile.isEmpty())

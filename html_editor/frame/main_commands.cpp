@@ -121,11 +121,13 @@ void frmMDIParent::buildFrameCommands() {
                            "YourProgram"})
     c[QLatin1String(name)] = notAvailable;
   // The table builder and the font command are the active document's.
-  for (const auto &[name, member] : {std::pair{"ShowTableMaker", "mnuFormat_Table_Clack"},
-                                     std::pair{"InsertFontTag", "mnuEdit_NameSize_Clack"}})
-    c[QLatin1String(name)] = [&g, member] {
+  for (const auto &row : {std::pair{"ShowTableMaker", "mnuFormat_Table_Clack"},
+                          std::pair{"InsertFontTag", "mnuEdit_NameSize_Clack"}}) {
+    const char *member = row.second;
+    c[QLatin1String(row.first)] = [&g, member] {
       if (DocumentWindowBase *d = g.activeDocument()) d->runClack(QLatin1String(member));
     };
+  }
   c[QStringLiteral("Wallpaper")] = [] { Host::current().showWallpaper(); };
   c[QStringLiteral("AskFileInterface")] = [&g] { g.AskFileInterface(); };
   c[QStringLiteral("WebsiteList")] = [] { Host::current().showWebsiteList(); };
