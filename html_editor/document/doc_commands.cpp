@@ -1105,11 +1105,14 @@ void mdiDocForm::buildToolCommands() {
     g.RecolourActiveDocument();
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuInsert_MakeAnchorList_Clack")] = [this, &g, sourceOnly] {
-    if (!sourceOnly()) return;
+  c[QStringLiteral("mnuInsert_MakeAnchorList_Clack")] = [this, &g] {
+    if (!g.AnyTextLoaded()) return;
     ToolState &s = toolState();
     if (rtfText->selLength() > 0) {
-      s.AnchorListText += anchorListEntry(QFileInfo(Caption()).fileName(), rtfText->selText()) + QLatin1Char('\r');
+      const QString entry = anchorListEntry(QFileInfo(Caption()).fileName(), rtfText->selText());
+      s.AnchorListText += entry + QLatin1Char('\r');
+      QApplication::beep();
+      msgBox(QStringLiteral("This string put in anchor list :\r\n\r\n") + entry, mb::OkOnly | mb::Information);
       rtfText->setFocus();
       return;
     }

@@ -310,6 +310,8 @@ TEST_F(PagewrightToolsTest, AnchorListCollectsSelectionsSavesAndInserts) {
   box()->setSelLength(20);
   menu("mnuInsert_MakeAnchorList");
   menu("mnuInsert_MakeAnchorList");  // again: one entry shows once
+  EXPECT_EQ(lastMessage(), QStringLiteral("This string put in anchor list :\r\n\r\n<A HREF=\"%1#two\">two</A>")
+                               .arg(QFileInfo(active()->Caption()).fileName()));
   setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("anchors.lst")); });
   QString caption, count;
   frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
@@ -329,6 +331,7 @@ TEST_F(PagewrightToolsTest, AnchorListCollectsSelectionsSavesAndInserts) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll().count("\r\n"), 2);
   // Clear asks; loading the saved file brings the entries back.
+  prompts().clear();
   prompts().queueAnswer(mb::Yes);
   frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
     w.cmdClear->click();
