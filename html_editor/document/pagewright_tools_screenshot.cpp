@@ -44,7 +44,6 @@ TEST_F(PagewrightToolsPicture, TheToolWindows) {
     QFile f(path(QStringLiteral("pictures/") + QLatin1String(name)));
     if (f.open(QIODevice::WriteOnly)) f.write("x");
   }
-  G().settings.setValue(90, path(QStringLiteral("pictures")));
   const QString page = writeFile(QStringLiteral("harbour.htm"),
                                  "<HTML>\r\n<BODY>\r\n<H2>The harbour</H2>\r\n<P>The boats came in at dawn.</P>\r\n"
                                  "Boat\tCrew\tCatch\r\nMary\t4\tcod\r\nAnne\t3\therring\r\n</BODY>\r\n</HTML>");
@@ -67,6 +66,7 @@ TEST_F(PagewrightToolsPicture, TheToolWindows) {
     picture(w, "pagewright-html-colour.png");
   });
   frame->runCommand(QStringLiteral("mnuEdit_TextFore"));
+  G().settings.setValue(90, path(QStringLiteral("pictures")));
   frmImage::setRunner([](frmImage &w) { picture(w, "pagewright-picture-window.png"); });
   frame->runCommand(QStringLiteral("mnuInsert_Picture"));
   TextControl *box = active()->rtfText;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
@@ -638,7 +640,7 @@ frmTags::frmTags(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(cmdGetFile, &QPushButton::clicked, this, [this] { cmdGetFile_Click(); });
   connect(cmdSaveFile, &QPushButton::clicked, this, [this] { cmdSaveFile_Click(); });
   connect(cmdAbandon, &QPushButton::clicked, this, &QDialog::reject);
-  setMinimumSize(4224 / 15, 3120 / 15);
+  setMinimumSize(twipsToPixels(4224), twipsToPixels(3120));
   ApplyUserFontToControls(this, 0);
   placeFromSettings(g, this, tl::TagTop, tl::TagLeft, tl::TagHeight, tl::TagWidth, QSize(560, 420));
   toolState().CurrentListFile = QDir(g.programFolder).filePath(QStringLiteral("HTM_TAGS.LST"));
@@ -1162,6 +1164,11 @@ class FileChooserPane : public QWidget {
     folder_ = QDir(path).canonicalPath();
     if (folder_.isEmpty()) folder_ = QDir::currentPath();
     lblFolder->setText(QDir::toNativeSeparators(folder_));
+    // The drive box shows the folder's drive.
+    if (const std::optional<Drive> d = driveOfPath(folder_)) {
+      const QSignalBlocker block(drvDrive);
+      drvDrive->setCurrentIndex(drvDrive->findData(d->root));
+    }
     DirDirectory->clear();
     QDir dir(folder_);
     if (!dir.isRoot()) DirDirectory->addItem(QStringLiteral(".."));
