@@ -205,6 +205,26 @@ TEST_F(PagewrightToolsTest, FontTagsGoRoundTheSelectionFromTheQuickFontWindow) {
   EXPECT_EQ(box()->text(), before);
 }
 
+TEST_F(PagewrightToolsTest, QuickFontWindowShowsAnOffsetOutsideItsListAndClosesOnEsc) {
+  G().SubSuperOffset = 50;
+  QString offset;
+  int entry = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    offset = w.cboSubSuper->currentText();
+    entry = w.cboSubSuper->currentIndex();
+    w.show();
+    QTest::keyClick(w.lstAttr, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  // Ctrl+1 in the source box.
+  setSource(QStringLiteral("x"), 0, 1);
+  key(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(offset, QStringLiteral("50"));
+  EXPECT_EQ(entry, -1);
+  EXPECT_EQ(G().FontChoice.Chosen, 0);
+  EXPECT_EQ(box()->text(), QStringLiteral("x"));
+}
+
 TEST_F(PagewrightToolsTest, TextPadFontsComeFromTheQuickFontWindow) {
   active()->selectTab(view::TextPad);
   active()->TxtPad->setText(QStringLiteral("pad text"));

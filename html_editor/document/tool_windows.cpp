@@ -658,8 +658,8 @@ void frmTags::showModal(Pagewright &g, QWidget *parent) {
 
 void frmTags::LoadTagList() {
   LoadPairList(toolState().CurrentListFile, ListView1);
-  ListView1->header()->resizeSection(0, width() / 2);
-  ListView1->header()->resizeSection(1, width() / 3);
+  ListView1->header()->resizeSection(0, ListView1->width() / 2);
+  ListView1->header()->resizeSection(1, ListView1->width() / 3);
   setWindowTitle(toolState().CurrentListFile);
 }
 
