@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -1178,9 +1179,12 @@ class FileChooserPane : public QWidget {
   void refreshFiles() {
     const int row = filFileName->currentRow();
     filFileName->clear();
-    QStringList filters = txtSearchSpec->currentText().split(u';', Qt::SkipEmptyParts);
-    for (QString &f : filters) f = f.trimmed();
-    filFileName->addItems(QDir(folder_).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    ListingRequest request;
+    request.folder = folder_;
+    request.pattern = txtSearchSpec->currentText();
+    // A name the system cannot reach leads to no file: it is not offered.
+    for (const FileRow &r : listFolder(request).rows)
+      if (r.nameReachable()) filFileName->addItem(r.name);
     if (filFileName->count() > 0) filFileName->setCurrentRow(std::clamp(row, 0, filFileName->count() - 1));
   }
   QString folder() const { return folder_; }
