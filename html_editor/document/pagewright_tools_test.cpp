@@ -434,6 +434,15 @@ TEST_F(PagewrightToolsTest, ScriptFileIsInsertedAndABinaryOneRefused) {
   menu("mnuMacro_Java");
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("binary"))) << lastMessage().toStdString();
   EXPECT_EQ(box()->text(), QStringLiteral("[<script>x()</script>]"));
+  // Accepted with no file chosen: the folder, which is no file to insert.
+  frmJava::setRunner([](frmJava &w) {
+    w.findChild<QListWidget *>(QStringLiteral("filFileName"))->setCurrentRow(-1);
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  menu("mnuMacro_Java");
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot read this file :"))) << lastMessage().toStdString();
+  EXPECT_EQ(box()->text(), QStringLiteral("[<script>x()</script>]"));
 }
 
 TEST_F(PagewrightToolsTest, BodyDivisionRuleAndBanner) {
