@@ -137,6 +137,23 @@ TEST_F(PagewrightToolsTest, TagListSavesWholeAndAFailedSaveIsSaid) {
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
 }
 
+TEST_F(PagewrightToolsTest, TagListKeepsItsPlaceAndSize) {
+  writeFile(QStringLiteral("HTM_TAGS.LST"), "Bold\r\n<B></B>\r\n");
+  frmTags::setRunner([](frmTags &w) {
+    w.resize(500, 360);
+    w.reject();
+  });
+  menu("mnuMacro_Tag");
+  EXPECT_GT(G().settings.number(117), 0);
+  QSize size;
+  frmTags::setRunner([&](frmTags &w) {
+    size = w.size();
+    w.reject();
+  });
+  menu("mnuMacro_Tag");
+  EXPECT_EQ(size, QSize(500, 360));
+}
+
 TEST_F(PagewrightToolsTest, TagListRefusesABinaryListAndAMissingOneIsNamed) {
   writeFile(QStringLiteral("HTM_TAGS.LST"), QByteArray("A\r\n\0\0\1\r\n", 8));
   frmTags::setRunner([](frmTags &w) { EXPECT_EQ(w.ListView1->topLevelItemCount(), 0); });

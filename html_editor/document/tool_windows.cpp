@@ -31,6 +31,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/core/whole_copy.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
@@ -122,29 +123,20 @@ void colourFromPicker(QWidget *owner, QLineEdit *box) {
 
 void showQuickHelpNotBuilt() { Host::current().showOptionUnavailable(); }
 
+// The kept place and size, in twips as the settings file holds them.
 void keepGeometry(Pagewright &g, const QWidget *w, int top, int left, int height, int width) {
-  g.settings.setValue(top, w->y());
-  g.settings.setValue(left, w->x());
-  g.settings.setValue(height, w->height());
-  g.settings.setValue(width, w->width());
+  const TwipsRect r = placementOf(w);
+  g.settings.setValue(top, r.top);
+  g.settings.setValue(left, r.left);
+  g.settings.setValue(height, r.height);
+  g.settings.setValue(width, r.width);
 }
 
-void placeFromSettings(Pagewright &g, QWidget *w, int top, int left, int height, int width, QSize fallback) {
-  const int h = int(g.settings.number(height)), wd = int(g.settings.number(width));
-  w->resize(wd > 0 ? wd : fallback.width(), h > 0 ? h : fallback.height());
-  if (h > 0 && wd > 0) {
-    QRect r(int(g.settings.number(left)), int(g.settings.number(top)), w->width(), w->height());
-    if (const QScreen *s = QApplication::primaryScreen()) {
-      const QRect area = s->availableGeometry();
-      r.setSize(r.size().boundedTo(area.size()));
-      r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width()));
-      r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height()));
-    }
-    w->setGeometry(r);
-  } else {
-    centre(w);
-    w->resize(fallback);
-  }
+// A kept place fitted into the work area; never kept: the usual share of it.
+void placeFromSettings(Pagewright &g, QWidget *w, int top, int left, int height, int width) {
+  const TwipsRect saved{int(g.settings.number(left)), int(g.settings.number(top)), int(g.settings.number(width)),
+                        int(g.settings.number(height))};
+  restoreWindowPlacement(w, saved, &g.main());
 }
 
 QTreeWidget *pairView(QWidget *parent) {
@@ -643,7 +635,7 @@ frmTags::frmTags(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(cmdAbandon, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumSize(twipsToPixels(4224), twipsToPixels(3120));
   ApplyUserFontToControls(this, 0);
-  placeFromSettings(g, this, tl::TagTop, tl::TagLeft, tl::TagHeight, tl::TagWidth, QSize(560, 420));
+  placeFromSettings(g, this, tl::TagTop, tl::TagLeft, tl::TagHeight, tl::TagWidth);
   toolState().CurrentListFile = QDir(g.programFolder).filePath(QStringLiteral("HTM_TAGS.LST"));
   LoadTagList();
   const int index = toolState().TagListIndex;
@@ -742,7 +734,7 @@ frmHtmCode::frmHtmCode(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) 
   connect(mnuGetFile, &QAction::triggered, this, [this] { mnuGetFile_Click(); });
   connect(mnuClose, &QAction::triggered, this, &QWidget::close);
   ApplyUserFontToControls(this, 0);
-  placeFromSettings(g, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth, QSize(600, 420));
+  placeFromSettings(g, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth);
   toolState().CurrentListFile = g.settings.text(tl::CodeListFile);
   if (toolState().CurrentListFile.isEmpty())
     toolState().CurrentListFile = QDir(g.programFolder).filePath(QStringLiteral("HTM_CODE.LST"));
