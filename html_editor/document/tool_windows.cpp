@@ -651,8 +651,10 @@ void frmTags::showModal(Pagewright &g, QWidget *parent) {
 
 void frmTags::LoadTagList() {
   LoadPairList(toolState().CurrentListFile, ListView1);
-  ListView1->header()->resizeSection(0, ListView1->width() / 2);
-  ListView1->header()->resizeSection(1, ListView1->width() / 3);
+  // The list is the window's width but for its margins, before it is laid out too.
+  const int listWidth = std::max(ListView1->width(), width() - 24);
+  ListView1->header()->resizeSection(0, listWidth / 2);
+  ListView1->header()->resizeSection(1, listWidth / 3);
   setWindowTitle(toolState().CurrentListFile);
 }
 
