@@ -1001,8 +1001,17 @@ void mdiDocForm::SaveToHTML(int wholeText) {
     Pagewright::WarnNotInTxtPadOrPreview();
     return;
   }
-  const QString html = wholeText == 1 ? TxtPad->document()->toHtml()
-                                      : QTextDocumentFragment(TxtPad->editor()->textCursor()).toHtml();
+  QString html;
+  if (wholeText == 1) {
+    html = TxtPad->document()->toHtml();
+  } else {
+    // The selection is written from a document of its own: a fragment's own
+    // HTML carries Qt's fragment comments, which the page never had.
+    QTextDocument scratch;
+    scratch.setDefaultFont(TxtPad->document()->defaultFont());
+    QTextCursor(&scratch).insertFragment(QTextDocumentFragment(TxtPad->editor()->textCursor()));
+    html = scratch.toHtml();
+  }
   const QString text = padHtmlForClipboard(html, g.settings.number(70) == 1);
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
@@ -1116,6 +1125,8 @@ void mdiDocForm::buildToolCommands() {
       rtfText->setFocus();
       return;
     }
+    // The window puts its links into the source: only while the source is shown.
+    if (!sourceViewOrWarn(g)) return;
     s.AnchorListInsertText.clear();
     frmMakeAnchorList::showModal(g, &g.main());
     if (!s.AnchorListInsertText.isEmpty()) rtfText->setSelText(s.AnchorListInsertText);

@@ -1,5 +1,7 @@
 #include "html_editor/document/html_tools.h"
 
+#include <algorithm>
+
 #include "common/platform/system/list_file.h"
 
 namespace vh::pagewright {
@@ -248,9 +250,20 @@ QString imageElement(const QString &fileName, const QString &height) {
          QStringLiteral("\" height=\"") + quoteAttribute(height) + QStringLiteral("\" >") + kCrLf;
 }
 
+QString bareOrQuotedValue(const QString &value) {
+  const bool quotedAlready = value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"') &&
+                             !value.mid(1, value.size() - 2).contains(u'"');
+  if (quotedAlready) return value;
+  const bool bare = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+    return c.isSpace() || c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'=' || c == u'`';
+  });
+  return bare ? value : QLatin1Char('"') + quoteAttribute(value) + QLatin1Char('"');
+}
+
 QString bodyTag(const BodyColours &c) {
   QString tag = QStringLiteral("<body ");
-  if (!c.image.isEmpty()) tag += QStringLiteral("background=") + c.image + QLatin1Char(' ');
+  // A picture's name ("my photo.jpg") would end the value at its blank.
+  if (!c.image.isEmpty()) tag += QStringLiteral("background=") + bareOrQuotedValue(c.image) + QLatin1Char(' ');
   return tag + QStringLiteral("bgcolor=") + c.background + QStringLiteral(" text=") + c.text + QStringLiteral(" link=") +
          c.link + QStringLiteral(" vlink=") + c.visited + QStringLiteral(" alink=") + c.active + QLatin1Char('>');
 }

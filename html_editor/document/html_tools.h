@@ -95,6 +95,9 @@ struct BodyColours {
                  link = QStringLiteral("Blue"), visited = QStringLiteral("Navy"),
                  active = QStringLiteral("DodgeBlue");
 };
+// A value as it stands when it can stand bare in a tag; else in double
+// quotes, its own '"' as "&quot;" (a value typed in quotes stays).
+QString bareOrQuotedValue(const QString &value);
 QString bodyTag(const BodyColours &c);
 TagPair divisionTags(const QString &alignment);
 QString ruleTag(const QString &width, const QString &size, const QString &colour, bool noShade,

@@ -145,6 +145,17 @@ TEST(HtmlToolsTest, PictureBodyDivisionRuleBanner) {
   c.image = QStringLiteral("bg.gif");
   c.background = QStringLiteral("#FFFF00");
   EXPECT_EQ(bodyTag(c), QStringLiteral("<body background=bg.gif bgcolor=#FFFF00 text=Black link=Blue vlink=Navy alink=DodgeBlue>"));
+  // A picture's name with a blank or a quote is quoted, so the tag keeps its attributes.
+  for (const auto &[in, out] : {std::pair{"my photo.jpg", "\"my photo.jpg\""},
+                                {"a\"b.gif", "\"a&quot;b.gif\""},
+                                {"x>y.gif", "\"x>y.gif\""},
+                                {"\"kept as typed.gif\"", "\"kept as typed.gif\""},
+                                {"C:\\pics\\bg.gif", "C:\\pics\\bg.gif"}}) {
+    c.image = QString::fromUtf8(in);
+    EXPECT_EQ(bodyTag(c), QStringLiteral("<body background=") + QString::fromUtf8(out) +
+                              QStringLiteral(" bgcolor=#FFFF00 text=Black link=Blue vlink=Navy alink=DodgeBlue>"))
+        << in;
+  }
   EXPECT_EQ(divisionTags(QStringLiteral("Justify")).open + divisionTags(QStringLiteral("Justify")).close,
             QStringLiteral("<div align=Justify></div>"));
   EXPECT_EQ(ruleTag("50%", "8", "Black", false, "Center"), QStringLiteral("<hr width=50% size=8 color=Black align=Center>"));

@@ -495,6 +495,46 @@ TEST_F(PagewrightToolsTest, BodyDivisionRuleAndBanner) {
   EXPECT_TRUE(box()->text().contains(QStringLiteral("<FONT size=9 color=Black>")));
 }
 
+TEST_F(PagewrightToolsTest, BodyPictureWithABlankInItsNameKeepsTheTagWhole) {
+  setSource(QString(), 0, 0);
+  G().settings.setValue(41, 0);
+  setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+    if (r.title == QStringLiteral("Open")) return path(QStringLiteral("my \"best\" photo.jpg"));
+    return std::nullopt;
+  });
+  frmBody::setRunner([](frmBody &w) {
+    w.cmdOpen->click();
+    w.cmdOk->click();
+  });
+  menu("mnuFormat_Body");
+  EXPECT_EQ(box()->text(), QStringLiteral("<body background=\"my &quot;best&quot; photo.jpg\" bgcolor=White text=Black "
+                                          "link=Blue vlink=Navy alink=DodgeBlue>"));
+}
+
+TEST_F(PagewrightToolsTest, AnchorListWindowOpensOnlyOverTheShownSource) {
+  toolState().AnchorListText = QStringLiteral("<A HREF=\"a.htm#x\">x</A>\r");
+  setSource(QStringLiteral("kept"), 4, 0);
+  bool opened = false;
+  frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
+    opened = true;
+    w.cmdSelectAll->click();
+    w.cmdOk->click();
+  });
+  for (const int v : {view::TextPad, view::WebPage}) {
+    active()->selectTab(v);
+    prompts().clear();
+    menu("mnuInsert_MakeAnchorList");
+    EXPECT_FALSE(opened) << v;
+    EXPECT_EQ(lastMessage(), kToolViewWarning) << v;
+    EXPECT_EQ(box()->text(), QStringLiteral("kept")) << v;
+  }
+  active()->selectTab(view::Source);
+  setSource(QStringLiteral("kept"), 4, 0);
+  menu("mnuInsert_MakeAnchorList");
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(box()->text(), QStringLiteral("kept<A HREF=\"a.htm#x\">x</A><BR>"));
+}
+
 TEST_F(PagewrightToolsTest, TableBuilderTakesTheWholeSelectionAndMarksOnlyAnInsertion) {
   setSource(QStringLiteral("a\tb\r\nc\td"), 0, 9);
   box()->setDataChanged(false);
@@ -543,6 +583,16 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlOnTheClipboardFromItsMenuAndKey) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
   QApplication::sendEvent(active()->TxtPad->editor(), &press);
   EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("First")));
+  // A selection: its markers expanded, and nothing of Qt's own fragment comments.
+  active()->TxtPad->setText(QStringLiteral("Before #back: sky.jpg# after"));
+  active()->TxtPad->setSelStart(7);
+  active()->TxtPad->setSelLength(15);
+  menu("mnuTextPad_SelectionToClip");
+  const QString part = QApplication::clipboard()->text();
+  EXPECT_TRUE(part.contains(QStringLiteral("<body background=\"sky.jpg\">"))) << part.toStdString();
+  EXPECT_FALSE(part.contains(QStringLiteral("Fragment"))) << part.toStdString();
+  EXPECT_FALSE(part.contains(QStringLiteral("Before"))) << part.toStdString();
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Current selection saved to Windows clipboard as HTML text.")));
   // In the source view: only the warning.
   active()->selectTab(view::Source);
   QApplication::clipboard()->setText(QStringLiteral("kept"));
