@@ -638,7 +638,7 @@ TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
   // this attribute" the italic goes first.
   G().RedMarkingBold = 1;
   G().RedMarkingUnderline = 1;
-  G().FontChoice = FontChoiceResult{QString(), 0, 11, 1, 0, 1};
+  G().FontChoice = FontChoiceResult{QString(), 0, 11, 1, 0, 1, QString()};
   G().ApplyTxtPadFontChoice();
   EXPECT_EQ(pad->foreColor(), 255);
   EXPECT_EQ(pad->fontBold(), 1);
@@ -646,7 +646,7 @@ TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
   EXPECT_EQ(pad->fontItalic(), 0);
   // Nothing selected: only the colour for the text typed next.
   pad->setSelStart(5);
-  G().FontChoice = FontChoiceResult{QStringLiteral("Courier New"), 20, 2, 1, 8421504, 0};
+  G().FontChoice = FontChoiceResult{QStringLiteral("Courier New"), 20, 2, 1, 8421504, 0, QString()};
   G().ApplyTxtPadFontChoice();
   EXPECT_EQ(pad->foreColor(), 8421504);
   EXPECT_EQ(pad->fontBold(), 0);

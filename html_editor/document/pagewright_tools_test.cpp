@@ -214,6 +214,17 @@ TEST_F(PagewrightToolsTest, FontTagsGoRoundTheSelectionFromTheQuickFontWindow) {
   EXPECT_EQ(attributes.at(8), QStringLiteral("Superscript"));
   EXPECT_EQ(box()->text(),
             QStringLiteral("a <FONT STYLE=\"font-family:'Arial';font-size:12pt;\" COLOR=#000080><B>word</B></FONT> b"));
+  EXPECT_EQ(G().FontChoice.AttributeText, QStringLiteral("Boldface"));
+  // A placeholder of the source view's list: its text, and no attribute tag.
+  G().settings.setValue(227, 0);
+  setSource(QStringLiteral("z"), 0, 1);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstAttr->setCurrentRow(5);
+    w.cmdApply->click();
+  });
+  menu("mnuEdit_NameSize");
+  EXPECT_EQ(G().FontChoice.AttributeText, QStringLiteral("--------"));
+  EXPECT_EQ(box()->text(), QStringLiteral("<FONT STYLE=\"font-family:'Arial';font-size:12pt;\">z</FONT>"));
   // Cancel after an apply: nothing.
   frmQuickNameSize::setRunner([](frmQuickNameSize &w) { w.cmdCancel->click(); });
   const QString before = box()->text();

@@ -358,6 +358,7 @@ void frmQuickNameSize::ApplyChoice() {
   c.FontName = name;
   c.FontSize = size;
   c.AttributeIndex = std::max(0, lstAttr->currentRow());
+  c.AttributeText = lstAttr->item(c.AttributeIndex)->text();
   c.Chosen = 1;
   c.TextColour = textColour_;
   c.OnlyAttribute = chkOnly->isChecked() ? 1 : 0;

@@ -36,6 +36,7 @@ struct FontChoiceResult {
   int Chosen = 0;          // 1 when accepted
   long TextColour = 0;
   int OnlyAttribute = 0;   // 1: the older formatting reset first
+  QString AttributeText;   // the chosen entry as the window showed it
 };
 
 struct DocumentSlot {
