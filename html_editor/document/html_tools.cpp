@@ -116,13 +116,20 @@ QList<ListPair> readPairList(const QByteArray &bytes) {
 QStringList pairListLines(const QList<ListPair> &entries) {
   QStringList lines;
   lines.reserve(entries.size() * 2);
-  for (const ListPair &e : entries) lines << e.description << e.code;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    lines << entries.at(i).description;
+    // A last entry without code is its description alone, as it was read.
+    if (i + 1 < entries.size() || !entries.at(i).code.isEmpty()) lines << entries.at(i).code;
+  }
   return lines;
 }
 
 QString pairListProblem(const QList<ListPair> &entries) {
-  for (const ListPair &e : entries) {
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const ListPair &e = entries.at(i);
+    const bool last = i + 1 == entries.size();
     for (const QString &line : {e.description, e.code}) {
+      if (line.isEmpty() && last && !e.description.isEmpty()) continue;
       if (line.isEmpty()) return QStringLiteral("An entry without description or code cannot be kept in a list file :\r\n\r\n") + e.description;
       if (const QString why = listEntryProblem(line); !why.isEmpty()) return why;
     }

@@ -40,11 +40,12 @@ struct ListPair {
 // Comment lines (";") and empty lines are skipped; the others pair up in
 // file order, description then code (a last lone description has no code).
 QList<ListPair> readPairList(const QByteArray &bytes);
-// Two lines an entry, so that reading them gives the same list.
+// Two lines an entry (a last entry without code: its description alone),
+// so that reading them gives the same list.
 QStringList pairListLines(const QList<ListPair> &entries);
 // Why a list of pairs cannot be written so that it reads back the same
 // ("" when it can): an empty line or one beginning with ";" would be
-// skipped, a line break would split it.
+// skipped, a line break would split it; only the last entry may lack code.
 QString pairListProblem(const QList<ListPair> &entries);
 
 // A tag split at its first ">": the opening text up to and including it,

@@ -73,7 +73,13 @@ TEST(HtmlToolsTest, PairListsWrittenReadBackTheSame) {
   }();
   EXPECT_EQ(readPairList(bytes), entries);
   EXPECT_TRUE(pairListProblem(entries).isEmpty());
-  EXPECT_FALSE(pairListProblem({{"Lonely", ""}}).isEmpty());
+  // An entry without code reads back only as the last one.
+  const QList<ListPair> lastLonely{{"Bold", "<B></B>"}, {"Lonely", ""}};
+  EXPECT_TRUE(pairListProblem(lastLonely).isEmpty());
+  EXPECT_EQ(pairListLines(lastLonely), QStringList({"Bold", "<B></B>", "Lonely"}));
+  EXPECT_EQ(readPairList("Bold\r\n<B></B>\r\nLonely\r\n"), lastLonely);
+  EXPECT_FALSE(pairListProblem({{"Lonely", ""}, {"Bold", "<B></B>"}}).isEmpty());
+  EXPECT_FALSE(pairListProblem({{"", "<B></B>"}}).isEmpty());
   EXPECT_FALSE(pairListProblem({{";looks like a comment", "x"}}).isEmpty());
   EXPECT_FALSE(pairListProblem({{"two\r\nlines", "x"}}).isEmpty());
 }

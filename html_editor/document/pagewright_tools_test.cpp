@@ -111,29 +111,25 @@ TEST_F(PagewrightToolsTest, TagListSavesWholeAndAFailedSaveIsSaid) {
     return std::nullopt;
   });
   frmTags::setRunner([](frmTags &w) {
-    // The last entry has no code, which a list file cannot keep.
-    delete w.ListView1->takeTopLevelItem(1);
+    // The last entry has no code: it is kept as its description alone.
     w.cmdSaveFile->click();
     w.reject();
   });
   menu("mnuMacro_Tag");
   QFile copy(path(QStringLiteral("copy.lst")));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-  EXPECT_EQ(copy.readAll(), QByteArray("Bold\r\n<B></B>\r\n"));
+  EXPECT_EQ(copy.readAll(), QByteArray("Bold\r\n<B></B>\r\nLonely\r\n"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // A folder where the file should go: the box says so.
   QDir(folder()).mkdir(QStringLiteral("blocked.lst"));
   setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("blocked.lst")); });
   prompts().clear();
   frmTags::setRunner([](frmTags &w) {
-    // As read, the entry without code is refused before anything is written.
-    w.cmdSaveFile->click();
-    delete w.ListView1->takeTopLevelItem(1);
     w.cmdSaveFile->click();
     w.reject();
   });
   menu("mnuMacro_Tag");
-  ASSERT_EQ(prompts().messages.size(), 2);
-  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("An entry without description or code")));
+  ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
 }
 
