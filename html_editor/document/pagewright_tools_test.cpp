@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 
@@ -186,6 +187,15 @@ TEST_F(PagewrightToolsTest, SnippetWindowStaysOpenAndWarnsWhenTheSourceIsHidden)
   EXPECT_EQ(lastMessage(), kToolViewWarning);
   active()->selectTab(view::Source);
   EXPECT_EQ(box()->text(), QStringLiteral("a<HR>b"));
+  // Its place and size are in the settings while it is still open, for an exit with the window left open.
+  w->setGeometry(QRect(QPoint(140, 90), QSize(520, 330)));
+  QApplication::processEvents();
+  const TwipsRect kept = placementOf(w);
+  EXPECT_EQ(G().settings.number(86), kept.top);
+  EXPECT_EQ(G().settings.number(87), kept.left);
+  EXPECT_EQ(G().settings.number(88), kept.height);
+  EXPECT_EQ(G().settings.number(89), kept.width);
+  EXPECT_GT(kept.width, 0);
 }
 
 TEST_F(PagewrightToolsTest, FontTagsGoRoundTheSelectionFromTheQuickFontWindow) {

@@ -804,6 +804,14 @@ void frmHtmCode::closeEvent(QCloseEvent *event) {
 void frmHtmCode::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   SetColumnHeaders();
+  // Kept as it changes: a window left open at exit is gone before it could
+  // be closed, and the settings are written before that.
+  if (isVisible()) keepGeometry(g_, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth);
+}
+
+void frmHtmCode::moveEvent(QMoveEvent *event) {
+  QDialog::moveEvent(event);
+  if (isVisible()) keepGeometry(g_, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth);
 }
 
 bool frmHtmCode::eventFilter(QObject *watched, QEvent *event) {

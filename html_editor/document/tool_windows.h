@@ -167,6 +167,7 @@ class frmHtmCode : public QDialog {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
