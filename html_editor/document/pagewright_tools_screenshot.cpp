@@ -1,10 +1,12 @@
 // The pictures of VH_Pagewright's tool windows as their menu commands open
 // them over a page: the tag list, the quick font window, the HTML colour
-// picker, the picture window and the table builder.
+// picker, the picture window and the table builder; the snippet window, the
+// anchor list and the link window.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -24,6 +26,9 @@ class PagewrightToolsPicture : public PagewrightTest {
     frmRGBHex::setRunner({});
     frmImage::setRunner({});
     frmTables::setRunner({});
+    frmMakeAnchorList::setRunner({});
+    frmLink::setRunner({});
+    if (frmHtmCode *w = frmHtmCode::current()) delete w;
     PagewrightTest::TearDown();
   }
   template <class W>
@@ -75,6 +80,45 @@ TEST_F(PagewrightToolsPicture, TheToolWindows) {
   box->setSelLength(int(box->text().indexOf(QStringLiteral("</BODY>"))) - at);
   frmTables::setRunner([](frmTables &w) { picture(w, "pagewright-table-builder.png"); });
   frame->runCommand(QStringLiteral("mnuFormat_Table"));
+}
+
+TEST_F(PagewrightToolsPicture, TheSnippetAnchorListAndLinkWindows) {
+  writeSettings();
+  writeFile(QStringLiteral("HTM_CODE.LST"),
+            "Page head\r\n<HEAD><TITLE></TITLE></HEAD>\r\nComment\r\n<!--  -->\r\nHard space\r\n&nbsp;\r\n"
+            "Table row\r\n<TR><TD></TD></TR>\r\nLink\r\n<A HREF=\"\"></A>\r\n");
+  G().settings.setValue(85, path(QStringLiteral("HTM_CODE.LST")));
+  const QString page = writeFile(QStringLiteral("harbour.htm"),
+                                 "<HTML>\r\n<BODY>\r\n<H2><A NAME=\"boats\">The boats</A></H2>\r\n"
+                                 "<H2><A NAME=\"quay\">The quay</A></H2>\r\n</BODY>\r\n</HTML>");
+  start({page});
+  frame->resize(1280, 720);
+  frame->runCommand(QStringLiteral("mnuInsert_Symbol"));
+  if (frmHtmCode *w = frmHtmCode::current()) {
+    w->resize(560, 300);
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    QApplication::processEvents();
+    vh::test::keepPicture(*w, QStringLiteral("pagewright-snippet-window.png"));
+    w->close();
+  }
+  TextControl *box = active()->rtfText;
+  for (const char *name : {"\"boats\"", "\"quay\""}) {
+    box->setSelStart(int(box->text().indexOf(QLatin1String(name))));
+    box->setSelLength(int(qstrlen(name)));
+    frame->runCommand(QStringLiteral("mnuInsert_MakeAnchorList"));
+  }
+  box->setSelLength(0);
+  frmMakeAnchorList::setRunner([](frmMakeAnchorList &w) {
+    w.lstMakeAnchorList->setCurrentRow(0);
+    picture(w, "pagewright-anchor-list.png");
+  });
+  frame->runCommand(QStringLiteral("mnuInsert_MakeAnchorList"));
+  frmLink::setRunner([](frmLink &w) {
+    w.address->setText(QStringLiteral("https://www.example.org/harbour.htm"));
+    w.link->setText(QStringLiteral("The harbour"));
+    picture(w, "pagewright-link-window.png");
+  });
+  frame->runCommand(QStringLiteral("mnuInsert_WebLink"));
 }
 
 }  // namespace
