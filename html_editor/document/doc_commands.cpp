@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include "common/core/backup_window.h"
@@ -33,6 +34,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/source_edits.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -342,9 +344,37 @@ void mdiDocForm::buildCommands() {
     ColorCode::InsertColouredHtml(*this, g, table, 0);
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuEdit_TextFore_Clack")] = windowNotBuilt(true);
-  c[QStringLiteral("mnuEdit_BackColour_Clack")] = windowNotBuilt(true);
-  c[QStringLiteral("mnuFormat_Banner_Clack")] = windowNotBuilt(true);
+  c[QStringLiteral("mnuEdit_TextFore_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
+    const QString colour = frmRGBHex::pick(&g.main());
+    if (!colour.isEmpty()) {
+      const QString open = QStringLiteral("<Font Color=") + colour + QLatin1Char('>');
+      if (rtfText->selLength() > 0) WrapSourceSelection(g, open, QStringLiteral("</Font>"));
+      else rtfText->setSelText(open + QStringLiteral("</Font>"));
+      g.RecolourActiveDocument();
+    }
+    rtfText->setFocus();
+  };
+  c[QStringLiteral("mnuEdit_BackColour_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
+    const QString colour = frmRGBHex::pick(&g.main());
+    if (!colour.isEmpty()) {
+      rtfText->setSelStart(rtfText->selStart());
+      rtfText->setSelText(QStringLiteral("<BODY bgColor=") + colour + QStringLiteral("></BODY>"));
+      g.RecolourActiveDocument();
+    }
+    rtfText->setFocus();
+  };
+  c[QStringLiteral("mnuFormat_Banner_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
+    if (frmBanner::showModal(&g.main())) {
+      const auto &b = toolState().BannerSettings;
+      rtfText->setSelStart(rtfText->selStart());
+      rtfText->setSelText(bannerTable(b.Align, b.BackColour, b.FontSize, b.TextColour));
+      g.RecolourActiveDocument();
+    }
+    rtfText->setFocus();
+  };
   c[QStringLiteral("mnuEdit_BackImage_Clack")] = [this, &g, sourceOnly] {
     if (!sourceOnly()) return;
     const QString kept = QDir::currentPath();
@@ -447,19 +477,16 @@ void mdiDocForm::buildCommands() {
     frmDateType::showModal(&g.main());
     g.FocusActiveEditor();
   };
-  for (const char *name : {"mnuInsert_Symbol_Clack", "mnuUnicode_Symbol_Clack", "mnuMacro_Tag_Clack",
-                           "mnuInsert_EmailAddress_Clack", "mnuInsert_WebLink_Clack", "mnuFormat_Anchor_Clack",
-                           "mnuInsert_Picture_Clack", "mnuFormat_HorizLine_Clack", "mnuFormat_Align_Clack",
-                           "mnuFormat_Body_Clack", "mnuFormat_Indent_Clack"})
+  for (const char *name : {"mnuUnicode_Symbol_Clack", "mnuFormat_Indent_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(true);
-  for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack", "mnuEdit_NameSize_Clack",
-                           "mnuEdit_SimpleNameSize_Clack", "mnuFormat_Table_Clack", "mnuMacro_Dictionary_Clack",
-                           "mnuMacro_Java_Clack", "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
+  for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack",
+                           "mnuMacro_Dictionary_Clack", "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
                            "mnuFormat_AuxFiles_Clack", "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
                            "mnuInternet_Browser_Clack", "mnuWindow_Calculator_Clack", "mnuWindow_MyProg_Clack",
                            "mnuMisc_About_Clack", "mnuMacro_Macros_Clack", "mnuMacro_TxtArr_Clack",
-                           "mnuInsert_WordList_Clack", "mnuInsert_MakeAnchorList_Clack", "ShowBrowserChoice"})
+                           "mnuInsert_WordList_Clack", "ShowBrowserChoice"})
     c[QLatin1String(name)] = windowNotBuilt(false);
+  buildToolCommands();
   c[QStringLiteral("mnuMacro_WebFile_Clack")] = [&g] {
     g.DialogResult() = 0;
     g.ChooseWebListFile();
@@ -513,14 +540,12 @@ void mdiDocForm::buildCommands() {
 
   // The text pad.
   c[QStringLiteral("mnuTextPad_Save_Clack")] = [this] { mnuTextPad_Save_Clack(); };
-  c[QStringLiteral("mnuTextPad_Fonts_Clack")] = [this, &g] {
-    if (g.ViewMode == view::Source) runClack(QStringLiteral("mnuEdit_NameSize_Clack"));
-    else unavailable(g);
-  };
+  c[QStringLiteral("mnuTextPad_Fonts_Clack")] = [this] { runClack(QStringLiteral("mnuEdit_NameSize_Clack")); };
   for (const char *name : {"mnuTextPad_Alignment_Clack", "mnuTextPad_ParagraphSpacing_Clack",
-                           "mnuTextPad_WordAttributes_Clack", "mnuTextPad_EnterTable_Clack",
-                           "mnuTextPad_SaveToMemory_Clack", "mnuTextPad_SelectionToClip_Clack"})
+                           "mnuTextPad_WordAttributes_Clack", "mnuTextPad_EnterTable_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
+  c[QStringLiteral("mnuTextPad_SaveToMemory_Clack")] = [this] { SaveToHTML(1); };
+  c[QStringLiteral("mnuTextPad_SelectionToClip_Clack")] = [this] { SaveToHTML(0); };
   c[QStringLiteral("mnuTextPad_StyleElements_Clack")] = [this, &g] {
     if (!g.AnyTextLoaded()) return;
     Host::current().showOptionUnavailable();
@@ -908,6 +933,173 @@ void mdiDocForm::TxtPad_KeyUp(int &key, int &shiftState) {
     TxtPad->setDataChanged(true);
   }
   key = 0;
+}
+
+}  // namespace vh::pagewright
+
+namespace vh::pagewright {
+
+// --- The insertion tools ----------------------------------------------------------------
+
+namespace {
+
+bool sourceViewOrWarn(const Pagewright &g) {
+  if (g.ViewMode == view::Source) return true;
+  Pagewright::WarnNotInTxtPadOrPreview();
+  return false;
+}
+
+// Opening and closing tags coloured round the selection.
+void wrapColoured(mdiDocForm &d, Pagewright &g, const QString &open, const QString &close) {
+  TextControl *box = d.rtfText;
+  box->setFocus();
+  const int start = box->selStart();
+  const int end = start + box->selLength();
+  box->setSelStart(start);
+  ColorCode::InsertColouredHtml(d, g, open, 0);
+  box->setSelStart(end + positionOfIndex(open, int(open.size())));
+  ColorCode::InsertColouredHtml(d, g, close, 0);
+}
+
+}  // namespace
+
+void mdiDocForm::SaveToHTML(int wholeText) {
+  Pagewright &g = g_;
+  if (g.ViewMode != view::TextPad) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  QString html;
+  if (wholeText == 1) {
+    html = TxtPad->document()->toHtml();
+  } else {
+    // The selection is written from a document of its own: a fragment's own
+    // HTML carries Qt's fragment comments, which the page never had.
+    QTextDocument scratch;
+    scratch.setDefaultFont(TxtPad->document()->defaultFont());
+    QTextCursor(&scratch).insertFragment(QTextDocumentFragment(TxtPad->editor()->textCursor()));
+    html = scratch.toHtml();
+  }
+  const QString text = padHtmlForClipboard(html, g.settings.number(70) == 1);
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  msgBox(padHtmlSavedText(wholeText == 1), mb::OkOnly | mb::Information);
+  g.FocusActiveEditor();
+}
+
+void mdiDocForm::buildToolCommands() {
+  Pagewright &g = g_;
+  auto &c = commands_;
+  const auto sourceOnly = [&g] { return sourceViewOrWarn(g); };
+  // A modal tool on the source, the focus back in the box afterwards.
+  const auto sourceTool = [this, &g, sourceOnly](void (*show)(Pagewright &, QWidget *)) {
+    return [this, &g, sourceOnly, show] {
+      if (!sourceOnly()) return;
+      show(g, &g.main());
+      rtfText->setFocus();
+    };
+  };
+  c[QStringLiteral("mnuMacro_Tag_Clack")] = sourceTool(&frmTags::showModal);
+  c[QStringLiteral("mnuInsert_WebLink_Clack")] = sourceTool(&frmLink::showModal);
+  c[QStringLiteral("mnuInsert_EmailAddress_Clack")] = sourceTool(&frmEmail::showModal);
+  c[QStringLiteral("mnuFormat_Anchor_Clack")] = sourceTool(&frmAnchor::showModal);
+  c[QStringLiteral("mnuInsert_Picture_Clack")] = sourceTool(&frmImage::showModal);
+  c[QStringLiteral("mnuFormat_HorizLine_Clack")] = sourceTool(&frmHR::showModal);
+  c[QStringLiteral("mnuFormat_Align_Clack")] = sourceTool(&frmDiv::showModal);
+  c[QStringLiteral("mnuFormat_Body_Clack")] = [&g, sourceOnly] {
+    if (!sourceOnly()) return;
+    frmBody::showModal(g, &g.main());
+    g.FocusActiveEditor();
+  };
+  // The snippet window stays beside the documents.
+  c[QStringLiteral("mnuInsert_Symbol_Clack")] = [&g, sourceOnly] {
+    if (!sourceOnly()) return;
+    frmHtmCode::showBeside(g, &g.main());
+  };
+  c[QStringLiteral("mnuEdit_NameSize_Clack")] = [this, &g] {
+    if (g.ViewMode == view::WebPage) {
+      Pagewright::WarnNotInTxtPadOrPreview();
+      return;
+    }
+    if (g.ViewMode == view::TextPad) {
+      g.SetTxtPadFont();
+      g.FocusActiveEditor();
+      return;
+    }
+    g.FontChoice.Chosen = 0;
+    frmQuickNameSize::showModal(g, &g.main());
+    if (g.FontChoice.Chosen == 1) {
+      const TagPair t = fontTags(g.FontChoice.FontName, g.FontChoice.FontSize, g.settings.number(227) == 1,
+                                 g.FontChoice.TextColour, g.FontChoice.AttributeIndex);
+      wrapColoured(*this, g, t.open, t.close);
+    }
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuEdit_SimpleNameSize_Clack")] = [&g] {
+    if (g.ViewMode == view::WebPage) {
+      Pagewright::WarnNotInTxtPadOrPreview();
+      return;
+    }
+    if (g.ViewMode == view::Source) {
+      // The simple font window of the source view is not built yet.
+      unavailable(g);
+      return;
+    }
+    g.FontChoice.Chosen = 0;
+    frmQuickNameSize::showModal(g, &g.main());
+    if (g.FontChoice.Chosen == 1) g.ApplyTxtPadFontChoice(false);
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuFormat_Table_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
+    // Only a table put in changes the source.
+    if (frmTables::showModal(g, &g.main())) rtfText->setDataChanged(true);
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuMacro_Java_Clack")] = [this, &g, sourceOnly] {
+    if (!sourceOnly()) return;
+    Host::current().DialogResult = 0;
+    toolState().ChosenInsertFile.clear();
+    frmJava::showModal(g, &g.main());
+    const QString path = toolState().ChosenInsertFile;
+    if (Host::current().DialogResult == 1 && !path.isEmpty()) {
+      const bool rich = path.toUpper().endsWith(QStringLiteral(".RTF"));
+      if (const QString why = insertRefusal(path, rich ? 5 : 1); !why.isEmpty()) {
+        msgBox(why, mb::OkOnly | mb::Exclamation);
+      } else {
+        TextControl scratch;
+        if (scratch.load(path, rich ? 5 : 1)) {
+          if (rich) {
+            scratch.setSelStart(0);
+            scratch.setSelLength(-1);
+            rtfText->setRtfSelText(scratch.rtfSelText());
+          } else {
+            rtfText->setSelText(scratch.text());
+          }
+        }
+      }
+    }
+    g.RecolourActiveDocument();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuInsert_MakeAnchorList_Clack")] = [this, &g] {
+    if (!g.AnyTextLoaded()) return;
+    ToolState &s = toolState();
+    if (rtfText->selLength() > 0) {
+      const QString entry = anchorListEntry(QFileInfo(Caption()).fileName(), rtfText->selText());
+      s.AnchorListText += entry + QLatin1Char('\r');
+      QApplication::beep();
+      msgBox(QStringLiteral("This string put in anchor list :\r\n\r\n") + entry, mb::OkOnly | mb::Information);
+      rtfText->setFocus();
+      return;
+    }
+    // The window puts its links into the source: only while the source is shown.
+    if (!sourceViewOrWarn(g)) return;
+    s.AnchorListInsertText.clear();
+    frmMakeAnchorList::showModal(g, &g.main());
+    if (!s.AnchorListInsertText.isEmpty()) rtfText->setSelText(s.AnchorListInsertText);
+    rtfText->setFocus();
+  };
 }
 
 }  // namespace vh::pagewright

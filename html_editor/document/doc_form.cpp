@@ -29,6 +29,7 @@
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include "html_editor/document/colour_code.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -382,8 +383,10 @@ void mdiDocForm::mnuFormat_Syntax_Clack() {
     Pagewright::WarnNotInTxtPadOrPreview();
     return;
   }
-  // The window "Font for code display" is not built yet.
-  Host::current().showOptionUnavailable();
+  if (frmSyntaxColours::showModal(g_, &g_.main())) {
+    applySourceFont();
+    g_.RecolourActiveDocument();
+  }
   g_.FocusActiveEditor();
 }
 
@@ -522,6 +525,8 @@ void mdiDocForm::closeEvent(QCloseEvent *event) {
 
 void installDocumentWindows(Pagewright &g) {
   g.setDocumentWindowFactory([](Pagewright &global) -> DocumentWindowBase * { return new mdiDocForm(global); });
+  resetToolState();
+  g.QuickFontWindow = [&g](QWidget *owner) { frmQuickNameSize::showModal(g, owner); };
 }
 
 }  // namespace vh::pagewright

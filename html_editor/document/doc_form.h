@@ -112,7 +112,8 @@ class mdiDocForm : public DocumentWindowBase {
   // The edit put into the source box as one undo step; coloured pieces go
   // in as the insertion commands colour them.
   void applySourceEdit(const SourceEditRequest &edit);
-  // Where the checked text begins in the source, and that text.
+  // The pad's text (1) or selection (0) as HTML on the clipboard.
+  void SaveToHTML(int wholeText);
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();
@@ -126,6 +127,8 @@ class mdiDocForm : public DocumentWindowBase {
  private:
   void writePreview();
   void buildCommands();
+  // The insertion tools' commands.
+  void buildToolCommands();
   // The insertion of a file into the source box or the pad.
   void insertTextFile();
   void spellCheck();

@@ -28,6 +28,7 @@
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/command_tables.h"
 
 namespace vh::pagewright::test {
@@ -544,7 +545,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
   for (const char *name : {"mnuMacro_Dictionary", "mnuFile_SaveAlteredAndExit", "mnuMisc_Settings", "mnuEdit_Search",
-                           "mnuInsert_Symbol", "mnuEdit_TextFore", "mnuFormat_Banner"}) {
+                           "mnuUnicode_Symbol", "mnuMacro_TxtArr", "mnuFormat_Indent"}) {
     prompts().clear();
     ASSERT_TRUE(frame->runCommand(QLatin1String(name)));
     EXPECT_EQ(lastMessage(), kUnavailable) << name;
@@ -636,7 +637,7 @@ TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
   // this attribute" the italic goes first.
   G().RedMarkingBold = 1;
   G().RedMarkingUnderline = 1;
-  G().FontChoice = FontChoiceResult{QString(), 0, 11, 1, 0, 1};
+  G().FontChoice = FontChoiceResult{QString(), 0, 11, 1, 0, 1, QString()};
   G().ApplyTxtPadFontChoice();
   EXPECT_EQ(pad->foreColor(), 255);
   EXPECT_EQ(pad->fontBold(), 1);
@@ -644,15 +645,28 @@ TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
   EXPECT_EQ(pad->fontItalic(), 0);
   // Nothing selected: only the colour for the text typed next.
   pad->setSelStart(5);
-  G().FontChoice = FontChoiceResult{QStringLiteral("Courier New"), 20, 2, 1, 8421504, 0};
+  G().FontChoice = FontChoiceResult{QStringLiteral("Courier New"), 20, 2, 1, 8421504, 0, QString()};
   G().ApplyTxtPadFontChoice();
   EXPECT_EQ(pad->foreColor(), 8421504);
   EXPECT_EQ(pad->fontBold(), 0);
   EXPECT_NE(pad->fontSize(), 20.0);
-  // Ctrl+1 in the pad: the quick font window is not built yet.
-  prompts().clear();
+  // Ctrl+1 in the pad: the quick font window, in its text pad form.
+  pad->setSelStart(0);
+  pad->setSelLength(3);
+  QString attribute;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    attribute = w.lstAttr->item(7)->text();
+    w.lstName->setCurrentRow(6);
+    w.lstSize->setCurrentRow(10);
+    w.lstAttr->setCurrentRow(2);
+    w.cmdApply->click();
+  });
   padKey(Qt::Key_1, Qt::ControlModifier);
-  EXPECT_EQ(lastMessage(), kUnavailable);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(attribute, QStringLiteral("Small caps"));
+  EXPECT_EQ(pad->fontName(), QStringLiteral("Courier New"));
+  EXPECT_EQ(pad->fontSize(), 20.0);
+  EXPECT_EQ(pad->fontBold(), 1);
 }
 
 TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {

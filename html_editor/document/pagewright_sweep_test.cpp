@@ -17,6 +17,7 @@
 #include "common/platform/system/keys.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/command_tables.h"
 
 namespace vh::pagewright::test {
@@ -121,6 +122,8 @@ class PagewrightSweepTest : public PagewrightTest {
       << QString::number(frame->picDockstrip->width()) << QString::number(frame->isMaximized());
     for (QWidget *w : QApplication::topLevelWidgets())
       if (w != frame.get() && w->isVisible()) s << QStringLiteral("top:") + w->objectName();
+    // A selection taken into the anchor list.
+    s << toolState().AnchorListText;
     return s.join(QChar(0x1F));
   }
   // What the command did: its messages, the windows it showed, the

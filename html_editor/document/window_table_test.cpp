@@ -29,6 +29,21 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("directory lister"), command("mnuFile_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
+      {QStringLiteral("tag list"), command("mnuMacro_Tag")},
+      {QStringLiteral("quick font"), command("mnuEdit_NameSize")},
+      {QStringLiteral("HTML colour"), command("mnuEdit_TextFore")},
+      {QStringLiteral("code display"), command("mnuFormat_Syntax")},
+      {QStringLiteral("web link"), command("mnuInsert_WebLink")},
+      {QStringLiteral("e-mail link"), command("mnuInsert_EmailAddress")},
+      {QStringLiteral("anchor"), command("mnuFormat_Anchor")},
+      {QStringLiteral("anchor list"), command("mnuInsert_MakeAnchorList")},
+      {QStringLiteral("picture"), command("mnuInsert_Picture")},
+      {QStringLiteral("script file"), command("mnuMacro_Java")},
+      {QStringLiteral("body"), command("mnuFormat_Body")},
+      {QStringLiteral("division"), command("mnuFormat_Align")},
+      {QStringLiteral("rule"), command("mnuFormat_HorizLine")},
+      {QStringLiteral("banner"), command("mnuFormat_Banner")},
+      {QStringLiteral("table builder"), command("mnuFormat_Table")},
   }));
 }
 

@@ -153,18 +153,17 @@ void Pagewright::TxtPadResetFormatting() {
 void Pagewright::SetTxtPadFont() {
   if (!AnyTextLoaded()) return;
   FontChoice.Chosen = 0;
-  // The quick font window of this program is not built yet; it would set
-  // FontChoice.
-  Host::current().showOptionUnavailable();
+  if (QuickFontWindow) QuickFontWindow(&main_);
+  else Host::current().showOptionUnavailable();
   if (FontChoice.Chosen == 1) ApplyTxtPadFontChoice();
   else if (TextControl *p = activeTextPad()) p->setFocus();
 }
 
-void Pagewright::ApplyTxtPadFontChoice() {
+void Pagewright::ApplyTxtPadFontChoice(bool withColour) {
   TextControl *p = activeTextPad();
   if (!p) return;
   p->setFocus();
-  p->setForeColor(FontChoice.TextColour);
+  if (withColour) p->setForeColor(FontChoice.TextColour);
   if (p->selLength() > 0) {
     if (!FontChoice.FontName.isEmpty()) p->setFontName(FontChoice.FontName);
     if (FontChoice.FontSize > 0) p->setFontSize(FontChoice.FontSize);

@@ -115,10 +115,19 @@ void frmMDIParent::buildFrameCommands() {
   c[QStringLiteral("OpenFromRecentList")] = inSourceView([&g] { g.OpenFromRecentList(); });
   c[QStringLiteral("Nothing")] = [] {};
   // The altered-files window, the graphical editor's settings, the
-  // e-mail program, the settings and the browser windows are not built yet.
+  // e-mail program, the settings, the browser and your-program windows
+  // are not built yet.
   for (const char *name : {"SaveAlteredAndExit", "GraphicalSettings", "SendEmail", "Settings", "GetBrowser",
-                           "YourProgram", "ShowTableMaker", "InsertFontTag"})
+                           "YourProgram"})
     c[QLatin1String(name)] = notAvailable;
+  // The table builder and the font command are the active document's.
+  for (const auto &row : {std::pair{"ShowTableMaker", "mnuFormat_Table_Clack"},
+                          std::pair{"InsertFontTag", "mnuEdit_NameSize_Clack"}}) {
+    const char *member = row.second;
+    c[QLatin1String(row.first)] = [&g, member] {
+      if (DocumentWindowBase *d = g.activeDocument()) d->runClack(QLatin1String(member));
+    };
+  }
   c[QStringLiteral("Wallpaper")] = [] { Host::current().showWallpaper(); };
   c[QStringLiteral("AskFileInterface")] = [&g] { g.AskFileInterface(); };
   c[QStringLiteral("WebsiteList")] = [] { Host::current().showWebsiteList(); };

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "common/core/editor_services.h"
 #include "common/platform/system/positional_settings.h"
@@ -35,6 +36,7 @@ struct FontChoiceResult {
   int Chosen = 0;          // 1 when accepted
   long TextColour = 0;
   int OnlyAttribute = 0;   // 1: the older formatting reset first
+  QString AttributeText;   // the chosen entry as the window showed it
 };
 
 struct DocumentSlot {
@@ -223,8 +225,11 @@ class Pagewright {
   void TxtPadResetFormatting();
   void SetTxtPadFont();
   // Steps 3 to 5 of the text pad's font command, on FontChoice.
-  void ApplyTxtPadFontChoice();
+  // The simple font command leaves the text colour.
+  void ApplyTxtPadFontChoice(bool withColour = true);
   FontChoiceResult FontChoice;
+  // The quick font window on FontChoice, made by the document layer.
+  std::function<void(QWidget *owner)> QuickFontWindow;
   int RedMarkingBold = 0, RedMarkingUnderline = 0;
   void AlterTxtPadTable();
   // Every altered document saved under its name (Save All).
