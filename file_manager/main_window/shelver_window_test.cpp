@@ -853,7 +853,8 @@ TEST_F(ShelverWindowTest, PathBoxDoubleClickCopiesThePath) {
 TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
-  for (QAction *a : popup->actions())
+  // "File previe&w" stands in the "View/edit files" submenu.
+  for (QAction *a : popup->findChildren<QAction *>())
     if (a->text() == "File previe&w") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
