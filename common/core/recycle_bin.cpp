@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -26,6 +27,13 @@ QString recycleBinFailureText(const QString &path, const QString &reason) {
                     QStringLiteral("Nothing was deleted.")});
 }
 
+namespace {
+// The one home trash: the folder items go to and the first one listed.
+QString homeTrashFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+}
+}  // namespace
+
 bool moveToRecycleBin(const QString &path, QString *reason) {
   const QFileInfo info(path);
   const auto fail = [reason](const QString &why) {
@@ -36,7 +44,7 @@ bool moveToRecycleBin(const QString &path, QString *reason) {
   // Qt moves an item of the home file system into a "files" folder below
   // the current one when the home trash cannot be made; the trash must
   // stand before the move.
-  const QString homeTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+  const QString homeTrash = homeTrashFolder();
   if (QStorageInfo(info.absolutePath()).rootPath() == QStorageInfo(QDir::homePath()).rootPath()) {
     QDir().mkpath(homeTrash + QStringLiteral("/files"));
     QDir().mkpath(homeTrash + QStringLiteral("/info"));
@@ -115,7 +123,7 @@ void setTrashFolders(const QStringList &folders) { trashFoldersSlot() = folders;
 QStringList trashFolders() {
   if (!trashFoldersSlot().isEmpty()) return trashFoldersSlot();
   QStringList folders;
-  const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+  const QString home = homeTrashFolder();
   if (QFileInfo(home).isDir()) folders << home;
   const QString uid = QString::number(uint(getuid()));
   for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
@@ -159,7 +167,7 @@ QList<TrashItem> listTrash(int *orphans) {
   for (const QString &trash : trashFolders()) {
     const QDir files(trash + QStringLiteral("/files")), info(trash + QStringLiteral("/info"));
     const QString top = QFileInfo(trash).fileName() == QLatin1String("Trash") ? QString() : topFolderOf(trash);
-    QStringList described;
+    QSet<QString> described;
     for (const QFileInfo &i : info.entryInfoList({QStringLiteral("*.trashinfo")}, QDir::Files | QDir::Hidden, QDir::Name)) {
       const QString name = i.completeBaseName().isEmpty() ? QString() : i.fileName().chopped(10);
       const QFileInfo item(files.filePath(name));
@@ -167,7 +175,7 @@ QList<TrashItem> listTrash(int *orphans) {
         ++gone;
         continue;
       }
-      described << name;
+      described.insert(name);
       TrashItem t;
       t.name = name;
       t.filesPath = item.filePath();
