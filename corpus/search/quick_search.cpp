@@ -342,9 +342,7 @@ QuickReturn QuickReturns::at(qsizetype i) const {
   r.findFieldStart = e.findFieldStart;
   r.findFieldLength = e.findFieldLength;
   r.tailStart = e.tailStart;
-  r.text = e.wide ? wide_[e.textAt] : QString::fromUtf8(text_.constData() + e.textAt, e.textSize);
-  if (e.madeTail)
-    r.text += quickRowTail(r.fileName, r.node, r.findInText, r.position, r.nodeLabel);
+  r.text = textAt(i);
   return r;
 }
 
