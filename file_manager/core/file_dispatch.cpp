@@ -179,7 +179,6 @@ bool RunBrowser(const QString &address) {
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
     Host &h = Host::current();
-    h.setValue(QStringLiteral("ProgramLocationMode"), 2);
     h.DialogResult = 0;
     frmOneProgramLocation::showModal(cfg(), 2, h.mainWindow());
     const bool accepted = h.DialogResult == 1;

@@ -2,7 +2,7 @@
 // frmProgramLocations in VH_Shelver's one-path form: where one outside
 // program or file lies (the mail program, the browser, the players, an
 // office program, the notes file, the default website, the cache folder,
-// the image editor), by ProgramLocationMode; Accept keeps the path in its
+// the image editor), by the mode it is shown in; Accept keeps the path in its
 // settings line.  The five office paths together are the suite's shared
 // window (common/file_dialogs).
 

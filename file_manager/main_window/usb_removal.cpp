@@ -115,7 +115,8 @@ void frmFileManager::cmdRemoveUSB_Click() {
   }
   // A refused release leaves the drive where it was, and with it the
   // folder shown; only a drive that went takes the list to the first drive.
-  const bool onDrive = driveOfPath(shownBefore) && QDir::cleanPath(driveOfPath(shownBefore)->root) == mount;
+  const std::optional<Drive> shownDrive = driveOfPath(shownBefore);
+  const bool onDrive = shownDrive && QDir::cleanPath(shownDrive->root) == mount;
   if (onDrive && (out.ok || !driveStillMounted(mount))) dirList = firstDriveRoot();
   mnuFile_RefreshDriveList_Click();
   cmdRemoveUSB->setEnabled(true);
