@@ -19,6 +19,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::roamer {
@@ -39,10 +40,6 @@ struct BottomLineFormat {
   int frameStyle, lineSpacing, spaceBelow;
 };
 constexpr BottomLineFormat kBottomLines[3] = {{2048, 100, 0}, {40, 140, 120}, {72, 140, 120}};
-
-QColor asColour(long value) {
-  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 Host &host() { return Host::current(); }
 
@@ -183,9 +180,9 @@ void frmQuickNameSize::showModal(TextControl &target, QWidget *parent) {
 void frmQuickNameSize::showColours() {
   const QuickFontKept &kept = quickFontKept();
   QPalette fore = lblForeColour->palette();
-  fore.setColor(QPalette::WindowText, asColour(kept.currentColour));
+  fore.setColor(QPalette::WindowText, colourFromValue(kept.currentColour));
   lblForeColour->setPalette(fore);
-  const QColor last = asColour(kept.lastUsedColour);
+  const QColor last = colourFromValue(kept.lastUsedColour);
   QPalette ground = lblLastUsed->palette();
   ground.setColor(QPalette::Window, last);
   // The label's words stay readable on whatever colour it shows.

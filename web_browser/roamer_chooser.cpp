@@ -21,7 +21,6 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_pick.h"
-#include <QLineEdit>
 #include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 
 namespace vh::pagewright {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // A name typed in the pad or a file's name inside a quoted value.
 QString escapeName(const QString &name) {

@@ -112,8 +112,6 @@ void swatch(QWidget *w, const QColor &colour) {
   w->setAutoFillBackground(true);
 }
 
-QColor toolColour(long value) { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
-
 // The colour buttons of the body, rule and banner windows.
 void colourFromPicker(QWidget *owner, QLineEdit *box) {
   Host::current().DialogResult = 0;
@@ -297,7 +295,7 @@ frmQuickNameSize::frmQuickNameSize(Pagewright &g, QWidget *parent) : QDialog(par
   lblLastUsed->setObjectName(QStringLiteral("lblLastUsed"));
   lblLastUsed->setToolTip(QStringLiteral("Click to use"));
   lblLastUsed->installEventFilter(this);
-  swatch(lblLastUsed, toolColour(s.LastUsedColour));
+  swatch(lblLastUsed, colourFromValue(s.LastUsedColour));
   cmdApply = button(this, "cmdApply", QStringLiteral("&Apply"));
   cmdApply->setDefault(true);
   cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
@@ -332,7 +330,7 @@ void frmQuickNameSize::showModal(Pagewright &g, QWidget *parent) {
 void frmQuickNameSize::setTextColour(long colour) {
   textColour_ = colour;
   QPalette p = lblForeColour->palette();
-  p.setColor(QPalette::WindowText, toolColour(colour));
+  p.setColor(QPalette::WindowText, colourFromValue(colour));
   lblForeColour->setPalette(p);
 }
 
@@ -341,7 +339,7 @@ void frmQuickNameSize::Picture2_Click() {
   if (chosen <= 0) return;
   setTextColour(chosen);
   toolState().LastUsedColour = chosen;
-  swatch(lblLastUsed, toolColour(chosen));
+  swatch(lblLastUsed, colourFromValue(chosen));
 }
 
 void frmQuickNameSize::lblLastUsed_Click() { setTextColour(toolState().LastUsedColour); }
@@ -527,9 +525,9 @@ bool frmSyntaxColours::showModal(Pagewright &g, QWidget *parent) {
 }
 
 void frmSyntaxColours::showBackground(long colour) {
-  swatch(txtBackgroundColour, colour > 0 ? toolColour(colour) : QColor(Qt::white));
+  swatch(txtBackgroundColour, colour > 0 ? colourFromValue(colour) : QColor(Qt::white));
   QPalette p = txtBackgroundColour->palette();
-  p.setColor(QPalette::Base, colour > 0 ? toolColour(colour) : QColor(Qt::white));
+  p.setColor(QPalette::Base, colour > 0 ? colourFromValue(colour) : QColor(Qt::white));
   txtBackgroundColour->setPalette(p);
 }
 
@@ -554,9 +552,9 @@ void frmSyntaxColours::Picture2_Click() {
   showBackground(chosen);
   if (mdiDocForm *d = activeDoc(g_)) {
     QPalette p = d->rtfText->editor()->palette();
-    p.setColor(QPalette::Base, toolColour(chosen));
+    p.setColor(QPalette::Base, colourFromValue(chosen));
     d->rtfText->editor()->setPalette(p);
-    if (d->lblLeftMargin) swatch(d->lblLeftMargin, toolColour(chosen));
+    if (d->lblLeftMargin) swatch(d->lblLeftMargin, colourFromValue(chosen));
     d->rtfText->setFocus();
   }
 }
@@ -569,7 +567,7 @@ void frmSyntaxColours::reject() {
     g_.settings.setValue(line::SourceBackColour, backAtOpening_);
     if (mdiDocForm *d = activeDoc(g_)) {
       QPalette p = d->rtfText->editor()->palette();
-      p.setColor(QPalette::Base, backAtOpening_ > 0 ? toolColour(long(backAtOpening_)) : QColor(Qt::white));
+      p.setColor(QPalette::Base, backAtOpening_ > 0 ? colourFromValue(long(backAtOpening_)) : QColor(Qt::white));
       d->rtfText->editor()->setPalette(p);
       if (d->lblLeftMargin) swatch(d->lblLeftMargin, p.color(QPalette::Base));
     }
