@@ -553,14 +553,9 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
           [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.BlackOnWhite"), on ? 1 : 0); });
   connect(chkSelectWholeText, &QCheckBox::clicked, this,
           [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.SelectWholeText"), on ? 1 : 0); });
-  const auto orUnavailable = [this](std::function<void(frmFormattingMacro &)> &choose) {
-    if (choose)
-      choose(*this);
-    else
-      ShowOptionNotAvailable();
-  };
-  connect(cmdLineSpacing, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseLineSpacing); });
-  connect(cmdParagraph, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseParagraphSpacing); });
+  // The window that hands back a spacing choice is not built yet.
+  connect(cmdLineSpacing, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdParagraph, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   return row;
 }
 

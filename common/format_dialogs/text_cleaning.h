@@ -95,9 +95,6 @@ class frmFormattingMacro : public QDialog, public ModalDriver<frmFormattingMacro
   QLabel *lblLineSpacing = nullptr, *lblParaBefore = nullptr, *lblParaAfter = nullptr;
   QPushButton *cmdLineSpacing = nullptr, *cmdParagraph = nullptr;
   QRadioButton *optAltD[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-  // What "&Line spacing" and "&Paragraph" open (the program's align and
-  // indent window); unset, they say the option is not available.
-  std::function<void(frmFormattingMacro &)> chooseLineSpacing, chooseParagraphSpacing;
 
   void Proceed();
   void ChooseFontClick();
