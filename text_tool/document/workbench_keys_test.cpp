@@ -15,6 +15,7 @@
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -280,6 +281,49 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   press(Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(box()->fontBold(), 0);
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+}
+
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheActiveText) {
+  openText("a raised word");
+  select(2, 6);
+  box()->setBaseLine(60);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextForeColour"), qint64(0x0000FF));
+  int shapes = 0, baselineAfterZero = -1, lineStyle = -1;
+  QString insertedInto;
+  frmElements::setRunner([&](frmElements &e) {
+    ++shapes;
+    auto *target = qobject_cast<TextControl *>(host.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>());
+    insertedInto = target == box() ? QStringLiteral("active text") : QStringLiteral("elsewhere");
+    e.cmdClose->click();
+  });
+  QList<std::optional<QColor>> colours = {QColor(0, 128, 0), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
+  QString colourLabel;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    q.cmdShapes->click();
+    q.cmdZeroBaseline->click();
+    baselineAfterZero = box()->baseLine();
+    q.Picture2->click();  // green
+    q.Picture2->click();  // cancelled: stays green
+    colourLabel = q.lblForeColour->styleSheet();
+    // The paragraph lines are the secondary text window's: the window stays.
+    q.cmdDrawLine->click();
+    lineStyle = box()->frameStyle();
+    q.cmdCancel->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  setColourDialog(nullptr);
+  frmElements::setRunner({});
+  EXPECT_EQ(shapes, 1);
+  EXPECT_EQ(insertedInto, QStringLiteral("active text"));
+  EXPECT_EQ(baselineAfterZero, 0);
+  select(4, 1);
+  EXPECT_EQ(box()->baseLine(), 0) << "the zero stays after a cancel";
+  EXPECT_EQ(host.value(QStringLiteral("TextForeColour")).toLongLong(), 0x008000);
+  EXPECT_TRUE(colourLabel.contains(QColor(0, 128, 0).name())) << colourLabel.toStdString();
+  EXPECT_NE(lineStyle, 40);
+  EXPECT_FALSE(host.value(QStringLiteral("QuickFontTarget")).value<QObject *>()) << "no target left behind";
 }
 
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {

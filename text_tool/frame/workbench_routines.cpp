@@ -358,8 +358,17 @@ void ChooseFontForSelection(Workbench &wb) {
                            box->fontUnderline() == 1 ? 1 : 0, box->fontStrikethru() == 1 ? 1 : 0,
                            offset > 0 ? 1 : 0, offset < 0 ? 1 : 0, 0};
   const double size = box->fontSize();
+  // The window's shapes button and "Set to &zero" act on this text at once;
+  // the paragraph lines belong to the secondary text window only.
+  Host &host = Host::current();
+  const QVariant targetBefore = host.value(QStringLiteral("QuickFontTarget"));
+  const QVariant callerBefore = host.value(QStringLiteral("CallerCode"));
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(box));
+  host.setValue(QStringLiteral("CallerCode"), 0);
   const QuickFontChoice choice = frmQuickNameSize::ask(
       box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
+  host.setValue(QStringLiteral("CallerCode"), callerBefore);
   if (choice.accepted) {
     if (!choice.fontName.isEmpty() && choice.size > 0) {
       box->setFontName(choice.fontName);
