@@ -326,6 +326,38 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheA
   EXPECT_FALSE(host.value(QStringLiteral("QuickFontTarget")).value<QObject *>()) << "no target left behind";
 }
 
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsColourAndNoChangeBoxesReachTheSelection) {
+  openText("some words here");
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextForeColour"), qint64(0x0000C0));
+  struct Case {
+    bool useColour, noChange;
+    long colour;
+    int bold;
+    const char *text;
+  };
+  for (const Case &c : {Case{true, false, 0x0000C0, 1, "some WORDS here"}, Case{false, false, 0, 1, "some WORDS here"},
+                        Case{true, true, 0, 0, "some words here"}}) {
+    box()->setText(QStringLiteral("some words here"));
+    select(5, 5);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      q.chkUseThisColour->setChecked(c.useColour);
+      q.chkNoChange->setChecked(c.noChange);
+      q.chkStyle[0]->setChecked(true);
+      q.lstAttr->setCurrentRow(2);  // Uppercase
+      q.cmdApply->click();
+    });
+    press(Qt::Key_1, Qt::ControlModifier);
+    const std::string row = std::to_string(c.useColour) + std::to_string(c.noChange);
+    EXPECT_EQ(box()->text(), QString::fromLatin1(c.text)) << row;
+    select(6, 1);
+    EXPECT_EQ(box()->foreColor(), c.colour) << row;
+    EXPECT_EQ(box()->fontBold(), c.bold) << row;
+  }
+  host.setValue(QStringLiteral("UseThisColour"), 0);
+  host.setValue(QStringLiteral("NoStyleChange"), 0);
+}
+
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
   struct Case {
     const char *selected, *address;

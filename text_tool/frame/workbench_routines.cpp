@@ -376,9 +376,11 @@ void ChooseFontForSelection(Workbench &wb) {
     }
     // Attribute rows: 1 Normal, 2 Uppercase, 3 Lowercase, 4 Smart Upper, 5
     // Small CAPS; the font dialog's own codes (above 5) only style.
+    // "&No change" keeps the styles, the colour and the case as they are.
     if (choice.styleCode == 1) {
       ResetCharacterFormat(wb);
-    } else {
+    } else if (!choice.noStyleChange) {
+      if (choice.useColour) box->setForeColor(choice.colour);
       box->setFontBold(flags[0]);
       box->setFontItalic(flags[1]);
       box->setFontUnderline(flags[2]);
