@@ -15,6 +15,11 @@
 // "QuickFontAttrIndex"; kept between showings: the three list positions,
 // "TextForeColour", "UseThisColour", "NoStyleChange", "SubSuperOffset".
 // DialogResult is 66 after "All s&ymbols".
+//
+// Some programs show the window in a form of their own (QuickFontForm):
+// their caption and lists, only the controls they have, and the choice in a
+// record of their own; such a window reads and writes none of the host
+// values above.
 
 #include <QDialog>
 #include <QFont>
