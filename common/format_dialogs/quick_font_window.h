@@ -19,7 +19,7 @@
 // Some programs show the window in a form of their own (QuickFontForm):
 // their caption and lists, only the controls they have, and the choice in a
 // record of their own; such a window reads and writes none of the host
-// values above.
+// values above (DialogResult only where the form asks for it).
 
 #include <QDialog>
 #include <QFont>
