@@ -19,6 +19,7 @@
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -356,6 +357,50 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsColourAndNoChangeBoxesReachTheSelec
   }
   host.setValue(QStringLiteral("UseThisColour"), 0);
   host.setValue(QStringLiteral("NoStyleChange"), 0);
+}
+
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsOffsetSizeAloneAndAllSymbolsReachTheText) {
+  openText("a small word");
+  frame->GLOBAL.settings.set(line::SuperscriptOffset, 48);
+  // The offset box shows the program's offset, and a typed one raises the
+  // selection and is kept; "-----" with a size changes the size alone.
+  QString offsetShown;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    offsetShown = q.cboSubSuper->currentText();
+    q.cboSubSuper->setEditText(QStringLiteral("72"));
+    q.lstName->setCurrentRow(0);
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("18"), Qt::MatchExactly).value(0));
+    q.chkStyle[4]->setChecked(true);
+    q.cmdApply->click();
+  });
+  select(8, 4);
+  const QString nameBefore = box()->fontName();
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(offsetShown, QStringLiteral("48"));
+  select(8, 4);
+  EXPECT_DOUBLE_EQ(box()->fontSize(), 18);
+  EXPECT_EQ(box()->fontName(), nameBefore);
+  EXPECT_EQ(box()->baseLine(), 72);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SuperscriptOffset), 72);
+  // "All s&ymbols" (Ctrl+Y): the text's own symbol dialog instead.
+  int symbolDialogs = 0;
+  SymbolDialog::setRunner([&](SymbolDialog &d) {
+    ++symbolDialogs;
+    EXPECT_TRUE(d.choose(U'\u00A7'));
+    d.insertChosen();
+    d.accept();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    QAction *allSymbols = q.findChild<QAction *>(QStringLiteral("mnuAllSymbols"));
+    ASSERT_NE(allSymbols, nullptr);
+    allSymbols->trigger();
+  });
+  select(0, 1);
+  press(Qt::Key_1, Qt::ControlModifier);
+  SymbolDialog::setRunner({});
+  EXPECT_EQ(symbolDialogs, 1);
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("\u00A7"))) << box()->text().toStdString();
+  EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {

@@ -25,6 +25,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/document_window.h"
@@ -365,15 +366,26 @@ void ChooseFontForSelection(Workbench &wb) {
   const QVariant callerBefore = host.value(QStringLiteral("CallerCode"));
   host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(box));
   host.setValue(QStringLiteral("CallerCode"), 0);
+  // The window's offset box shows and keeps the program's offset.
+  host.setValue(QStringLiteral("SubSuperOffset"), int(wb.settings.number(line::SuperscriptOffset)));
+  host.DialogResult = 0;
   const QuickFontChoice choice = frmQuickNameSize::ask(
       box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
   host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
   host.setValue(QStringLiteral("CallerCode"), callerBefore);
+  // What the box took is kept, as the window keeps it, applied or not.
+  wb.settings.set(line::SuperscriptOffset, host.value(QStringLiteral("SubSuperOffset")).toInt());
+  if (choice.allSymbols) {
+    // "All s&ymbols": the text's own symbol dialog instead.
+    host.DialogResult = 0;
+    SymbolDialog::run(*box, &wb.main());
+    wb.MarkTextAltered();
+    return;
+  }
   if (choice.accepted) {
-    if (!choice.fontName.isEmpty() && choice.size > 0) {
-      box->setFontName(choice.fontName);
-      box->setFontSize(choice.size);
-    }
+    // "-----" keeps the name, "0" the size; each choice stands alone.
+    if (!choice.fontName.isEmpty()) box->setFontName(choice.fontName);
+    if (choice.size > 0) box->setFontSize(choice.size);
     // Attribute rows: 1 Normal, 2 Uppercase, 3 Lowercase, 4 Smart Upper, 5
     // Small CAPS; the font dialog's own codes (above 5) only style.
     // "&No change" keeps the styles, the colour and the case as they are.
