@@ -382,6 +382,9 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsOffsetSizeAloneAndAllSymbolsReachTh
   EXPECT_EQ(box()->fontName(), nameBefore);
   EXPECT_EQ(box()->baseLine(), 72);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SuperscriptOffset), 72);
+  // The styles handed over are cleared for the next window that asks.
+  for (const QVariant &flag : Host::current().value(QStringLiteral("FontStyleFlags")).toList())
+    EXPECT_EQ(flag.toInt(), 0);
   // "All s&ymbols" (Ctrl+Y): the text's own symbol dialog instead.
   int symbolDialogs = 0;
   SymbolDialog::setRunner([&](SymbolDialog &d) {

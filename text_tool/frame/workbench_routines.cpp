@@ -353,7 +353,7 @@ void ToggleBullets(Workbench &wb) {
 
 void ChooseFontForSelection(Workbench &wb) {
   TextControl *box = activeBox(wb);
-  if (!box) return;
+  if (!box) return ClearFontStyleFlags();
   const int offset = box->baseLine();
   std::array<int, 7> flags{box->fontBold() == 1 ? 1 : 0, box->fontItalic() == 1 ? 1 : 0,
                            box->fontUnderline() == 1 ? 1 : 0, box->fontStrikethru() == 1 ? 1 : 0,
@@ -380,6 +380,7 @@ void ChooseFontForSelection(Workbench &wb) {
     host.DialogResult = 0;
     SymbolDialog::run(*box, &wb.main());
     wb.MarkTextAltered();
+    ClearFontStyleFlags();
     return;
   }
   if (choice.accepted) {
@@ -416,6 +417,9 @@ void ChooseFontForSelection(Workbench &wb) {
     }
   }
   wb.MarkTextAltered();
+  // The next window that opens the quick font window starts from its own
+  // styles, not from this selection's.
+  ClearFontStyleFlags();
 }
 
 QString urlInSelection(const QString &selected) {
