@@ -406,6 +406,34 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsOffsetSizeAloneAndAllSymbolsReachTh
   EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
+TEST_F(WorkbenchKeysTest, EveryQuickFontEntryShowsAndKeepsTheProgramsSuperscriptOffset) {
+  openText("a text");
+  struct Entry {
+    const char *command;  // empty: Ctrl+1
+    bool apply;
+  };
+  int offset = 36;
+  for (const Entry &e : {Entry{"", false}, Entry{"mnuInsert_DefaultFont", true}, Entry{"mnuInsert_DefaultFont", false}}) {
+    frame->GLOBAL.settings.set(line::SuperscriptOffset, offset);
+    QString shown;
+    const int typed = offset + 12;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      shown = q.cboSubSuper->currentText();
+      q.cboSubSuper->setEditText(QString::number(typed));
+      q.cboSubSuper->lineEdit()->editingFinished();
+      if (e.apply) q.cmdApply->click();
+      else q.cmdCancel->click();
+    });
+    prompts().clear();
+    if (*e.command) ASSERT_TRUE(trigger(QLatin1String(e.command)));
+    else press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(shown, QString::number(offset)) << e.command;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::SuperscriptOffset), typed) << e.command;
+    // The next opening shows the line, not what this one left in the window.
+    offset = typed + 5;
+  }
+}
+
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
   struct Case {
     const char *selected, *address;

@@ -299,15 +299,11 @@ void WorkbenchHost::showQuickFontDialog() {
     const QVariantList in = value(QStringLiteral("FontStyleFlags")).toList();
     for (int k = 0; k < 6; ++k) flags[size_t(k)] = in.value(k).toInt() != 0 ? 1 : 0;
   }
-  Workbench &wb = frame_.GLOBAL;
-  setValue(QStringLiteral("SubSuperOffset"), int(wb.settings.number(line::SuperscriptOffset)));
-  const QuickFontChoice choice = frmQuickNameSize::ask(
-      fromText ? current.value(0) : value(QStringLiteral("QuickFontName")).toString(),
+  const QuickFontChoice choice = AskQuickFont(
+      frame_.GLOBAL, fromText ? current.value(0) : value(QStringLiteral("QuickFontName")).toString(),
       fromText ? current.value(1) : value(QStringLiteral("QuickFontSize")).toString(), flags, ActiveModalOr(&frame_));
   // Handed over for one showing only: the next caller names its own font.
   setValue(QStringLiteral("CurrentFontInfo"), QStringList());
-  // What the offset box took is kept, as the window keeps it, applied or not.
-  wb.settings.set(line::SuperscriptOffset, value(QStringLiteral("SubSuperOffset")).toInt());
   if (!choice.accepted) return;
   if (!choice.fontName.isEmpty()) setValue(QStringLiteral("QuickFontName"), choice.fontName);
   if (choice.size > 0) setValue(QStringLiteral("QuickFontSize"), choice.size);

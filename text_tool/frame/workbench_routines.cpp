@@ -351,6 +351,15 @@ void ToggleBullets(Workbench &wb) {
   wb.MarkTextAltered();
 }
 
+QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QString &fontSize,
+                             std::array<int, 7> &flags, QWidget *parent) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SubSuperOffset"), int(wb.settings.number(line::SuperscriptOffset)));
+  const QuickFontChoice choice = frmQuickNameSize::ask(fontName, fontSize, flags, parent);
+  wb.settings.set(line::SuperscriptOffset, host.value(QStringLiteral("SubSuperOffset")).toInt());
+  return choice;
+}
+
 void ChooseFontForSelection(Workbench &wb) {
   TextControl *box = activeBox(wb);
   if (!box) return ClearFontStyleFlags();
@@ -366,15 +375,10 @@ void ChooseFontForSelection(Workbench &wb) {
   const QVariant callerBefore = host.value(QStringLiteral("CallerCode"));
   host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(box));
   host.setValue(QStringLiteral("CallerCode"), 0);
-  // The window's offset box shows and keeps the program's offset.
-  host.setValue(QStringLiteral("SubSuperOffset"), int(wb.settings.number(line::SuperscriptOffset)));
-  host.DialogResult = 0;
-  const QuickFontChoice choice = frmQuickNameSize::ask(
-      box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  const QuickFontChoice choice = AskQuickFont(
+      wb, box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
   host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
   host.setValue(QStringLiteral("CallerCode"), callerBefore);
-  // What the box took is kept, as the window keeps it, applied or not.
-  wb.settings.set(line::SuperscriptOffset, host.value(QStringLiteral("SubSuperOffset")).toInt());
   if (choice.allSymbols) {
     // "All s&ymbols": the text's own symbol dialog instead.
     host.DialogResult = 0;
