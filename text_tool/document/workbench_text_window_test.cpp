@@ -239,6 +239,18 @@ TEST_F(TextWindowTest, CtrlOneTicksTheSelectionsStylesAndKeepsThemWhenOnlyTheSiz
     t.setSelLength(6);
     EXPECT_EQ(t.fontBold(), 1);
     EXPECT_DOUBLE_EQ(t.fontSize(), 14);
+    // "Set to &zero" takes this text's raise off at once.
+    t.setSelStart(0);
+    t.setSelLength(3);
+    t.setBaseLine(60);
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+      q.cmdZeroBaseline->click();
+      q.cmdCancel->click();
+    });
+    key(w, Qt::Key_1, Qt::ControlModifier);
+    t.setSelStart(1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.baseLine(), 0);
     // "All s&ymbols" (Ctrl+Y) gives the text's own symbol dialog instead.
     int symbolDialogs = 0;
     SymbolDialog::setRunner([&](SymbolDialog &d) {
