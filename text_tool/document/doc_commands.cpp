@@ -773,6 +773,8 @@ void mdiDocForm::ChooseOutlineFont() {
     wb_.settings.set(line::OutlineFontStyle, (flags[0] ? 1 : 0) + (flags[1] ? 2 : 0));
     ApplyOutlineFont();
   }
+  // The list's bold and italic are not the next caller's.
+  ClearFontStyleFlags();
   focusText();
 }
 
