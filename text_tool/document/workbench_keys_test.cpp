@@ -329,8 +329,8 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheA
 
 TEST_F(WorkbenchKeysTest, TheQuickFontWindowsColourAndNoChangeBoxesReachTheSelection) {
   openText("some words here");
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("TextForeColour"), qint64(0x0000C0));
+  // The window's colour and boxes are kept in the settings file.
+  frame->GLOBAL.settings.set(line::ColourWindowFore, qint64(0x0000C0));
   struct Case {
     bool useColour, noChange;
     long colour;
@@ -354,9 +354,10 @@ TEST_F(WorkbenchKeysTest, TheQuickFontWindowsColourAndNoChangeBoxesReachTheSelec
     select(6, 1);
     EXPECT_EQ(box()->foreColor(), c.colour) << row;
     EXPECT_EQ(box()->fontBold(), c.bold) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickFontUseColour), c.useColour ? 1 : 0) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickFontNoChange), c.noChange ? 1 : 0) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::ColourWindowFore), 0x0000C0) << row;
   }
-  host.setValue(QStringLiteral("UseThisColour"), 0);
-  host.setValue(QStringLiteral("NoStyleChange"), 0);
 }
 
 TEST_F(WorkbenchKeysTest, TheQuickFontWindowsOffsetSizeAloneAndAllSymbolsReachTheText) {

@@ -353,10 +353,19 @@ void ToggleBullets(Workbench &wb) {
 
 QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QString &fontSize,
                              std::array<int, 7> &flags, QWidget *parent) {
+  // What the window keeps between showings lives in the settings file.
+  struct Kept {
+    const char *value;
+    int line;
+  };
+  static constexpr Kept kept[] = {{"SubSuperOffset", line::SuperscriptOffset},
+                                  {"TextForeColour", line::ColourWindowFore},
+                                  {"UseThisColour", line::QuickFontUseColour},
+                                  {"NoStyleChange", line::QuickFontNoChange}};
   Host &host = Host::current();
-  host.setValue(QStringLiteral("SubSuperOffset"), int(wb.settings.number(line::SuperscriptOffset)));
+  for (const Kept &k : kept) host.setValue(QLatin1String(k.value), wb.settings.number(k.line));
   const QuickFontChoice choice = frmQuickNameSize::ask(fontName, fontSize, flags, parent);
-  wb.settings.set(line::SuperscriptOffset, host.value(QStringLiteral("SubSuperOffset")).toInt());
+  for (const Kept &k : kept) wb.settings.set(k.line, host.value(QLatin1String(k.value)).toLongLong());
   return choice;
 }
 

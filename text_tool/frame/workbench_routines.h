@@ -97,9 +97,10 @@ void ResetLineSpacing(Workbench &wb);
 // Bullets off when the selection has them, else on with the tab width as
 // hanging indent.
 void ToggleBullets(Workbench &wb);
-// The suite's quick font window (see frmQuickNameSize::ask) with the
-// program's superscript offset (settings line 86) in its offset box; what
-// the box took is kept there, applied or not.
+// The suite's quick font window (see frmQuickNameSize::ask) with what it
+// keeps taken from the settings file and put back there, applied or not:
+// the superscript offset (line 86), the text colour (516), "Use this
+// colour:" (519) and "&No change" (523).
 QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QString &fontSize,
                              std::array<int, 7> &flags, QWidget *parent);
 // The quick font window for the selection: the name and size chosen, then
