@@ -435,6 +435,33 @@ TEST_F(WorkbenchKeysTest, EveryQuickFontEntryShowsAndKeepsTheProgramsSuperscript
   }
 }
 
+TEST_F(WorkbenchKeysTest, SetToZeroAndTheShapesOfEveryQuickFontWindowReachTheActiveText) {
+  openText("a raised word");
+  Host &host = Host::current();
+  bool shapesForText = false;
+  frmElements::setRunner([&](frmElements &e) {
+    shapesForText = host.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>() == box();
+    e.cmdClose->click();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.cmdShapes->click();
+    q.cmdZeroBaseline->click();
+    q.cmdCancel->click();
+  });
+  select(2, 6);
+  box()->setBaseLine(60);
+  box()->setDataChanged(false);
+  frame->GLOBAL.DocSlots[active()->Tag].Altered = 0;
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_DefaultFont")));
+  frmElements::setRunner({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_TRUE(shapesForText);
+  select(4, 1);
+  EXPECT_EQ(box()->baseLine(), 0);
+  EXPECT_TRUE(altered()) << "a text the window changed is marked altered";
+  EXPECT_FALSE(host.value(QStringLiteral("QuickFontTarget")).value<QObject *>()) << "no target left behind";
+}
+
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
   struct Case {
     const char *selected, *address;

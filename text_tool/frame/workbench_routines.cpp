@@ -364,7 +364,14 @@ QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QStri
                                   {"NoStyleChange", line::QuickFontNoChange}};
   Host &host = Host::current();
   for (const Kept &k : kept) host.setValue(QLatin1String(k.value), wb.settings.number(k.line));
+  // Unless a text window named its own text, the window's shapes, character
+  // table and "Set to &zero" act on the active text (whose changes mark it
+  // altered as typing does).
+  const QVariant targetBefore = host.value(QStringLiteral("QuickFontTarget"));
+  TextControl *active = targetBefore.value<QObject *>() ? nullptr : activeBox(wb);
+  if (active) host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(active));
   const QuickFontChoice choice = frmQuickNameSize::ask(fontName, fontSize, flags, parent);
+  if (active) host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
   for (const Kept &k : kept) wb.settings.set(k.line, host.value(QLatin1String(k.value)).toLongLong());
   return choice;
 }
