@@ -546,6 +546,7 @@ void frm_RTF_HTM::TableFormat() {
 // --- Keys -------------------------------------------------------------------
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
+  if (formKeyTable) return formKeyTable(vkCode, shiftSum);
   if (notesForm_) return notesKeyDown(vkCode, shiftSum);
   if (browserForm_) return browserKeyDown(vkCode, shiftSum);
   // The find-text program's form takes its keys through its menus' actions.

@@ -12,6 +12,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "text_database/edit_window/edit_window_keys.h"
 #include "text_database/edit_window/find_string_window.h"
 #include "text_database/edit_window/markup_tools.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -72,6 +74,8 @@ void buildCabinetForm(frm_RTF_HTM &w) {
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
     h.showAlignIndentDialog();
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    // "&Units" of its tab width window may have changed the ruler's unit.
+    w.SetRulerUnits();
     focus();
   });
   item(edit, QStringLiteral("&Unicode characters"), QStringLiteral("Ctrl+U"), [&w, &h, focus] {
@@ -167,6 +171,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { w.CentreOnScreen(); });
   w.keepCommandButtons(order);
   w.InstallFieldTips();
+  w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };
 }
 
 }  // namespace
@@ -177,9 +182,12 @@ void installEditWindow(Host &host) {
   setTextWindowPicker(pickThroughLister);
   SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
   host.setValue(QStringLiteral("HtmlCodesForm"), 1);
+  // Enter in the tab width box applies the width and closes, as "&Apply".
+  setTabWidthEnterCloses(true);
 }
 
 void uninstallEditWindow() {
+  setTabWidthEnterCloses(false);
   SetHtmlMarkupConversion({});
   setTextWindowPicker({});
   registerTextWindowForm(QLatin1String(kEditWindowForm), {});

@@ -154,6 +154,26 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("WordList.Top"), line::WordListTop);
   bindSetting(QStringLiteral("WordList.Width"), line::WordListWidth);
   bindSetting(QStringLiteral("WordList.Height"), line::WordListHeight);
+  // The tab width, align and indent, paragraph spacing and date windows of
+  // the text edit window.
+  bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
+  bindSetting(QStringLiteral("TabWidthDefault"), line::DefaultTabWidth);
+  bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
+  bindSetting(QStringLiteral("UndoIndentsOnReset"), line::UndoIndentsOnReset);
+  bindSetting(QStringLiteral("DeleteTabsFirst"), line::DeleteTabsFirst);
+  bindSetting(QStringLiteral("MeasureUnits"), line::MeasuringUnit);
+  bindSetting(QStringLiteral("LeftIndentTabs"), line::LeftIndentTabs);
+  bindSetting(QStringLiteral("RightIndentTabs"), line::RightIndentTabs);
+  bindSetting(QStringLiteral("HangingIndent"), line::HangingIndent);
+  bindSetting(QStringLiteral("AlignIndent.Top"), line::AlignIndentTop);
+  bindSetting(QStringLiteral("AlignIndent.Left"), line::AlignIndentLeft);
+  bindSetting(QStringLiteral("ParaSpacing.Top"), line::ParaSpacingTop);
+  bindSetting(QStringLiteral("ParaSpacing.Left"), line::ParaSpacingLeft);
+  bindSetting(QStringLiteral("DateWindow.Top"), line::DateWindowTop);
+  bindSetting(QStringLiteral("DateWindow.Left"), line::DateWindowLeft);
+  // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
+  setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
+  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowser(); });
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
