@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "common/core/single_instance.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
@@ -23,7 +24,18 @@ int main(int argc, char *argv[]) {
   vh::cabinet::CabinetHost host(frame);
   vh::Host::install(&host);
   vh::cabinet::installTableWiring(frame);
-  frame.startUp(app.arguments().mid(1));
+  // A table named on the command line goes to a copy that runs already
+  // (a missing one only brings that copy to the front); blanks around a
+  // handed-over path are not part of it.
+  const QStringList arguments = app.arguments().mid(1);
+  vh::SingleInstanceOptions single;
+  single.handsOverFiles = true;
+  single.trimReceivedPath = true;
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, single))) {
+    vh::Host::install(nullptr);
+    return 0;
+  }
+  frame.startUp(arguments);
   frame.show();
   const int rc = app.exec();
   vh::Host::install(nullptr);
