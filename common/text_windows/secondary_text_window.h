@@ -226,6 +226,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void DoSubScript();
   void DoUppercase();
   void DoLowercase();
+  // Small capitals for the selection, its letters lowered first (with the
+  // host value "SmallCapsKeepCase" 1 they keep their case).
   void DoSmallCaps();
   void AssignAltAKey();
   void ToggleSmallCaps();

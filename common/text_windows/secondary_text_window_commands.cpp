@@ -279,6 +279,8 @@ void frm_RTF_HTM::DoLowercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText
 // and only the letters change, as the component's own case change does.
 void frm_RTF_HTM::DoSmallCaps() {
   ThisTextCtrl->setSmallCaps(1);
+  // A program whose small capitals are a style alone keeps the letters.
+  if (Host::current().value(QStringLiteral("SmallCapsKeepCase")).toInt() == 1) return;
   const int start = ThisTextCtrl->selStart(), length = ThisTextCtrl->selLength();
   DoLowercase();
   ThisTextCtrl->setSelStart(start);

@@ -33,6 +33,17 @@ std::optional<QString> pickThroughLister(const TextWindowPick &pick) {
                           pick.proposed);
 }
 
+}  // namespace
+
+void CentreOnMainWindow(frm_RTF_HTM &w) {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (w.isMaximized()) w.showNormal();
+  applyPlacement(&w, centredOver(placementOf(main), 0.95));
+}
+
+namespace {
+
 void buildCabinetForm(frm_RTF_HTM &w) {
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
@@ -168,7 +179,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
     if (b.action) QObject::connect(b.button, &QPushButton::clicked, b.action, &QAction::trigger);
     order << b.button;
   }
-  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { w.CentreOnScreen(); });
+  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { CentreOnMainWindow(w); });
   w.keepCommandButtons(order);
   w.InstallFieldTips();
   w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };
@@ -182,6 +193,7 @@ void installEditWindow(Host &host) {
   setTextWindowPicker(pickThroughLister);
   SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
   host.setValue(QStringLiteral("HtmlCodesForm"), 1);
+  host.setValue(QStringLiteral("SmallCapsKeepCase"), 1);
   // Enter in the tab width box applies the width and closes, as "&Apply".
   setTabWidthEnterCloses(true);
 }

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace vh {
 class Host;
+class frm_RTF_HTM;
 }
 
 namespace vh::cabinet {
@@ -25,5 +26,9 @@ void uninstallEditWindow();
 
 // "Text &edit window" (Ctrl+E): the window on a new text, "Untitled.rtf".
 void ShowTextEditWindow(QWidget *owner);
+
+// "Centre window on screen": a maximised window made normal, at 95 % of the
+// main window's size and centred on it.
+void CentreOnMainWindow(frm_RTF_HTM &window);
 
 }  // namespace vh::cabinet

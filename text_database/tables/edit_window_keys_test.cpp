@@ -373,6 +373,46 @@ TEST_F(EditWindowKeysTest, SmartUpperOfTheFontsCommandTitleCasesTheSelection) {
   EXPECT_EQ(text, "x The War of the Worlds");
 }
 
+TEST_F(EditWindowKeysTest, SmallCapitalsOfTheFontsCommandKeepTheLettersCase) {
+  start();
+  QString text;
+  int smallCaps = 0;
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(5);
+    q.cmdApply_Click();
+  });
+  inEditWindow("Keep Case", [&](frm_RTF_HTM &w) {
+    select(w, 0, 9);
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    text = w.ThisTextCtrl->text();
+    select(w, 0, 9);
+    smallCaps = w.ThisTextCtrl->smallCaps();
+  });
+  EXPECT_EQ(text, "Keep Case");
+  EXPECT_EQ(smallCaps, 1);
+}
+
+TEST_F(EditWindowKeysTest, CentreWindowOnScreenTakesNineAndAHalfTenthsOfTheMainWindow) {
+  start();
+  frame->showNormal();
+  applyPlacement(frame.get(), TwipsRect{1000, 800, 12000, 8000});
+  const TwipsRect main = placementOf(frame.get());
+  TwipsRect placed;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    w.show();
+    w.cmdCentreOnScreen->click();
+    placed = placementOf(&w);
+    w.hide();
+  });
+  frame->hide();
+  EXPECT_NEAR(placed.width, main.width * 0.95, 30);
+  EXPECT_NEAR(placed.height, main.height * 0.95, 30);
+  EXPECT_NEAR(placed.left + placed.width / 2, main.left + main.width / 2, 30);
+  EXPECT_NEAR(placed.top + placed.height / 2, main.top + main.height / 2, 30);
+}
+
 TEST_F(EditWindowKeysTest, TabWidthSetsFourteenStopsAndKeepsItsSettingsLines) {
   startWith({{line::TabWidth, "720"}});
   QList<int> stops;
