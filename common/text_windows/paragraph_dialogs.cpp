@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -92,6 +94,16 @@ std::optional<int> frameLineWidthTwips(const QString &typed) {
 std::optional<int> frameDistanceTwips(const QString &typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
   return int(std::clamp(roundHalfEven(leadingNumber(typed)), 0.0, 24.0)) * 20;
+}
+
+std::optional<int> framePointsInRange(const QString &typed, int low, int high) {
+  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}(\.\d+)?)\s*(pt)?\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = points.match(typed);
+  if (!m.hasMatch()) return std::nullopt;
+  const double value = m.captured(1).toDouble();
+  if (value < low || value > high) return std::nullopt;
+  return int(std::lround(value));
 }
 
 // --- Paragraph spacing -------------------------------------------------------
@@ -284,6 +296,25 @@ void frmFramesDlg::showModal(TextControl *target, QWidget *parent, std::function
 }
 
 void frmFramesDlg::Apply() {
+  if (Host::current().value(QStringLiteral("FramesSayOutOfRange")).toInt() == 1) {
+    const struct {
+      QComboBox *box;
+      int low, high;
+      const char *what;
+    } boxes[] = {{cboLineWidth, 1, 12, "line width"}, {cboTextDistance, 0, 24, "text distance"}};
+    for (const auto &b : boxes) {
+      const QString typed = b.box->currentText();
+      if (typed.trimmed().isEmpty() || framePointsInRange(typed, b.low, b.high)) continue;
+      msgBox(QStringLiteral("The %1 must be a number of points from %2 to %3:\r\n\r\n\"%4\"\r\n\r\nThe frames were not changed.")
+                 .arg(QLatin1String(b.what))
+                 .arg(b.low)
+                 .arg(b.high)
+                 .arg(typed),
+             mb::OkOnly | mb::Exclamation);
+      b.box->setFocus();
+      return;
+    }
+  }
   if (target_) {
     FrameParts p;
     p.left = chkLeft->isChecked();

@@ -194,6 +194,7 @@ void installEditWindow(Host &host) {
   SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
   host.setValue(QStringLiteral("HtmlCodesForm"), 1);
   host.setValue(QStringLiteral("SmallCapsKeepCase"), 1);
+  host.setValue(QStringLiteral("FramesSayOutOfRange"), 1);
   // Enter in the tab width box applies the width and closes, as "&Apply".
   setTabWidthEnterCloses(true);
 }

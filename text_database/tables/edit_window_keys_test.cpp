@@ -591,6 +591,68 @@ TEST_F(EditWindowKeysTest, FramesSetTheLinesAroundTheParagraph) {
   EXPECT_EQ(width, 40);
 }
 
+TEST_F(EditWindowKeysTest, FrameValuesOutsideTheirListsAreRefusedAndNothingChanges) {
+  start();
+  struct Case {
+    const char *width, *distance;
+    bool refused;
+  } cases[] = {
+      {"abc", "2 pt", true}, {"13 pt", "2 pt", true}, {"0", "2 pt", true},   {"2 pt", "25 pt", true},
+      {"2 pt", "-1", true},  {"12", "24", false},     {"1 pt", "0 pt", false},
+  };
+  for (const Case &c : cases) {
+    int style = -1, width = -1;
+    QStringList said;
+    bool stayedOpen = false;
+    inEditWindow("framed", [&](frm_RTF_HTM &w) {
+      alignAndIndent(w, [&](frmIndent &d) {
+        frmFramesDlg::setRunner([&](frmFramesDlg &f) {
+          f.show();
+          f.cmdBox->click();
+          f.cboLineWidth->setCurrentText(QLatin1String(c.width));
+          f.cboTextDistance->setCurrentText(QLatin1String(c.distance));
+          prompts().clear();
+          f.cmdOK->click();
+          said = messageTexts();
+          stayedOpen = f.isVisible();
+          f.close();
+        });
+        d.cmdFrames->click();
+      });
+      style = w.ThisTextCtrl->frameStyle();
+      width = w.ThisTextCtrl->frameLineWidth();
+    });
+    EXPECT_EQ(stayedOpen, c.refused) << c.width << " " << c.distance;
+    EXPECT_EQ(said.size(), c.refused ? 1 : 0) << c.width << " " << c.distance;
+    if (c.refused) {
+      EXPECT_EQ(style & 0x0F, 0) << c.width;
+    } else {
+      EXPECT_EQ(style & 0x0F, 0x0F) << c.width;
+      EXPECT_EQ(width, QString::fromLatin1(c.width).section(' ', 0, 0).toInt() * 20) << c.width;
+    }
+  }
+}
+
+TEST_F(EditWindowKeysTest, ASpacingNoEntryShowsIsKeptWhenItsListIsLeftAlone) {
+  start();
+  int before = -1, after = -1;
+  inEditWindow("spaced", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setIndentT(333);
+    alignAndIndent(w, [&](frmIndent &d) {
+      frmParaSpacing::setRunner([](frmParaSpacing &s) {
+        EXPECT_TRUE(s.lstSpacingTop->selectedItems().isEmpty());
+        s.lstSpacingBottom->setCurrentRow(2);  // "  1.0"
+        s.cmdOk->click();
+      });
+      d.cmdParaSpacing->click();
+    });
+    before = w.ThisTextCtrl->indentT();
+    after = w.ThisTextCtrl->indentB();
+  });
+  EXPECT_EQ(before, 333);
+  EXPECT_EQ(after, 50);
+}
+
 TEST_F(EditWindowKeysTest, TheDateStampGoesInAtTheCaretAndAcceptBuildsFirst) {
   start();
   QString first, both;
