@@ -23,12 +23,15 @@
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
+  // The field editor of the text edit window's double click on a field.
+  installSharedFieldWindows(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   // The quick font window's paragraph lines and shapes only for the text

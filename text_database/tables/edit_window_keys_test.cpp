@@ -27,6 +27,7 @@
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "text_database/edit_window/edit_window_keys.h"
 #include "text_database/edit_window/find_string_window.h"
 #include "text_database/tables/test_cabinet.h"
@@ -47,6 +48,7 @@ class EditWindowKeysTest : public CabinetTest {
     frmShowTimer::setRunner(nullptr);
     frmQuickNameSize::setRunner(nullptr);
     frmFindString::setRunner(nullptr);
+    frmViewEditField::setRunner(nullptr);
     CabinetTest::TearDown();
   }
   static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
@@ -355,6 +357,41 @@ TEST_F(EditWindowKeysTest, AltUWithNothingSelectedAndAnAddressLikeASwitchSayWhy)
   ASSERT_EQ(dash.size(), 2);
   EXPECT_TRUE(dash[1].text.startsWith("This is no internet address:"));
   EXPECT_FALSE(opened);
+}
+
+TEST_F(EditWindowKeysTest, ADoubleClickOnATextFieldOpensTheFieldEditorAndOutsideOneNothing) {
+  start();
+  int editors = 0;
+  bool textFieldChosen = false;
+  QString label;
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    ++editors;
+    textFieldChosen = e.optTextField->isChecked();
+    label = e.txtFieldLabel->text();
+  });
+  QStringList said;
+  inEditWindow("see ", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    w.show();
+    t.setSelStart(4);
+    const int id = t.fieldInsert(QStringLiteral("note"));
+    ASSERT_NE(id, 0);
+    t.setFieldCurrent(id);
+    t.setFieldData(QStringLiteral("data"));
+    QTextEdit *editor = t.editor();
+    QTextCursor at(editor->document());
+    at.setPosition(1);
+    prompts().clear();
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect(at).center());
+    at.setPosition(6);
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect(at).center());
+    said = messageTexts();
+    w.hide();
+  });
+  EXPECT_EQ(editors, 1);
+  EXPECT_TRUE(textFieldChosen);
+  EXPECT_EQ(label, "note");
+  EXPECT_TRUE(said.isEmpty()) << said.join('|').toStdString();
 }
 
 TEST_F(EditWindowKeysTest, SmartUpperOfTheFontsCommandTitleCasesTheSelection) {
