@@ -394,6 +394,26 @@ TEST_F(EditWindowKeysTest, ADoubleClickOnATextFieldOpensTheFieldEditorAndOutside
   EXPECT_TRUE(said.isEmpty()) << said.join('|').toStdString();
 }
 
+TEST_F(EditWindowKeysTest, WebmailAndBrowserKeysRunTheFramesOwnCommands) {
+  startWith({{line::WebmailAddress, "https://mail.example.org"}, {line::BrowserProgram, "/no/such/browser"}});
+  QStringList asked, said;
+  QString proposed;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    prompts().clear();
+    prompts().queueInput(std::nullopt);
+    type(w, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    for (const InputRequest &r : prompts().inputs) asked << r.prompt;
+    if (!prompts().inputs.isEmpty()) proposed = prompts().inputs[0].defaultText;
+    prompts().clear();
+    type(w, Qt::Key_B, Qt::AltModifier);
+    said = messageTexts();
+  });
+  EXPECT_EQ(asked, QStringList{"Enter URL for webmail interface"});
+  EXPECT_EQ(proposed, "https://mail.example.org");
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].contains("/no/such/browser")) << said[0].toStdString();
+}
+
 TEST_F(EditWindowKeysTest, SmartUpperOfTheFontsCommandTitleCasesTheSelection) {
   start();
   QString text;
