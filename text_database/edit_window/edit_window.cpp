@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/html_codes.h"
@@ -34,6 +37,18 @@ std::optional<QString> pickThroughLister(const TextWindowPick &pick) {
 }
 
 }  // namespace
+
+void SetBackgroundColours(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  QPalette palette = t.editor()->palette();
+  const long current = colourValue(palette.color(QPalette::Base));
+  // A cancel is no error: the present colour is applied again.
+  long chosen = PickColour(&w, true, current);
+  if (chosen < 0) chosen = current;
+  palette.setColor(QPalette::Base, colourFromValue(chosen));
+  t.editor()->setPalette(palette);
+  t.setTextBkColor(chosen);
+}
 
 void CentreOnMainWindow(frm_RTF_HTM &w) {
   QWidget *main = Host::current().mainWindow();
@@ -130,7 +145,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   QAction *viewMode = item(view, QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
   QAction *controlChars = item(view, QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
                                [&w] { w.ThisTextCtrl->setControlChars(!w.ThisTextCtrl->controlChars()); });
-  item(view, QStringLiteral("Set co&lours"), QStringLiteral("Ctrl+L"), [&w] { w.ColoursCommand(); });
+  item(view, QStringLiteral("Set co&lours"), QStringLiteral("Ctrl+L"), [&w] { SetBackgroundColours(w); });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
   item(misc, QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [&w, focus] {

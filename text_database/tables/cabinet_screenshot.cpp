@@ -197,7 +197,7 @@ TEST_F(CabinetTest, TheEditWindowsToolsPictures) {
       vh::test::keepPicture(c, QStringLiteral("cabinet-colours.png"));
       c.close();
     });
-    triggerCaption(w, QStringLiteral("Set co&lours"));
+    coloursWindowFromFieldEditor(w);
     w.clearAltered();
     w.close();
   });

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/link_helpers.h"
 #include "common/core/text_helpers.h"
@@ -22,6 +23,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
@@ -412,6 +414,39 @@ TEST_F(EditWindowKeysTest, WebmailAndBrowserKeysRunTheFramesOwnCommands) {
   EXPECT_EQ(proposed, "https://mail.example.org");
   ASSERT_EQ(said.size(), 1);
   EXPECT_TRUE(said[0].contains("/no/such/browser")) << said[0].toStdString();
+}
+
+TEST_F(EditWindowKeysTest, SetColoursGivesTheBackgroundAndTheSelectionTheDialogsColour) {
+  start();
+  struct Case {
+    std::optional<QColor> answer;  // nullopt: Cancel
+    long expected;
+  } cases[] = {{QColor(0x11, 0x22, 0x33), 0x332211}, {std::nullopt, 0xFFFFFF}, {QColor(Qt::black), 0}};
+  for (const Case &c : cases) {
+    QColor shownFirst;
+    setColourDialog([&](QWidget *, const QColor &initial, bool) {
+      shownFirst = initial;
+      return c.answer;
+    });
+    long base = -2, selection = -2;
+    inEditWindow("coloured text", [&](frm_RTF_HTM &w) {
+      QPalette white = w.ThisTextCtrl->editor()->palette();
+      white.setColor(QPalette::Base, Qt::white);
+      w.ThisTextCtrl->editor()->setPalette(white);
+      select(w, 0, 8);
+      QAction *colours = menuItem(w, QStringLiteral("Set co&lours"));
+      ASSERT_TRUE(colours);
+      EXPECT_EQ(colours->shortcut(), QKeySequence("Ctrl+L"));
+      colours->trigger();
+      base = colourValue(w.ThisTextCtrl->editor()->palette().color(QPalette::Base));
+      select(w, 0, 8);
+      selection = w.ThisTextCtrl->textBkColor();
+    });
+    setColourDialog({});
+    EXPECT_EQ(shownFirst, QColor(Qt::white));
+    EXPECT_EQ(base, c.expected);
+    EXPECT_EQ(selection, c.expected);
+  }
 }
 
 TEST_F(EditWindowKeysTest, SmartUpperOfTheFontsCommandTitleCasesTheSelection) {
