@@ -26,7 +26,7 @@ int main(int argc, char *argv[]) {
   vh::cabinet::installTableWiring(frame);
   // A table named on the command line goes to a copy that runs already
   // (a missing one only brings that copy to the front); blanks around a
-  // handed-over path are not part of it.
+  // handed-over path are trimmed.
   const QStringList arguments = app.arguments().mid(1);
   vh::SingleInstanceOptions single;
   single.handsOverFiles = true;

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the two tools that work on a text's selection:
 // title case keeps the length and changes nothing but the case of letters,
-// and the web address taken from a selection is a piece of it.
+// and the web address taken from a selection lies inside it.
 
 #include <QString>
 
