@@ -50,6 +50,23 @@ void keepPlace(const QWidget *dialog, const QString &prefix) {
   h.setSetting(prefix + QStringLiteral(".Left"), r.left);
 }
 
+// The tick lasts the program's run: in its settings line where a program
+// has one, else in memory.
+const QString kSingleLineRole = QStringLiteral("ParaSpacing.SingleLine");
+
+bool singleLineSpacingKept() {
+  Host &h = Host::current();
+  return (h.hasSetting(kSingleLineRole) ? h.setting(kSingleLineRole, 0) : h.value(kSingleLineRole, 0)).toInt() == 1;
+}
+
+void keepSingleLineSpacing(bool on) {
+  Host &h = Host::current();
+  if (h.hasSetting(kSingleLineRole))
+    h.setSetting(kSingleLineRole, on ? 1 : 0);
+  else
+    h.setValue(kSingleLineRole, on ? 1 : 0);
+}
+
 }  // namespace
 
 QStringList paragraphSpacingEntries() {
@@ -134,9 +151,8 @@ frmParaSpacing::frmParaSpacing(TextControl *target, QWidget *parent) : QDialog(p
     list->installEventFilter(this);
     connect(list, &QListWidget::itemDoubleClicked, this, &frmParaSpacing::Accept);
   }
-  chkSingleLineSpacing->setChecked(h.setting(QStringLiteral("ParaSpacing.SingleLine"), 0).toInt() == 1);
-  connect(chkSingleLineSpacing, &QCheckBox::toggled, this,
-          [](bool on) { Host::current().setSetting(QStringLiteral("ParaSpacing.SingleLine"), on ? 1 : 0); });
+  chkSingleLineSpacing->setChecked(singleLineSpacingKept());
+  connect(chkSingleLineSpacing, &QCheckBox::toggled, this, [](bool on) { keepSingleLineSpacing(on); });
   // The paragraphs' present spacing is shown; a value no entry holds
   // leaves its list without a choice.
   if (target_) {

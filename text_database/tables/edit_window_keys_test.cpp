@@ -279,6 +279,45 @@ TEST_F(EditWindowKeysTest, CtrlFLeavesTheAlteredMarkOfAToolChangeAlone) {
   EXPECT_TRUE(alteredAfterFind);
 }
 
+// Shown and active, the window's menu shortcuts come before its key table:
+// Ctrl+F is the find window and Ctrl+F12 "Sa&ve as... ".
+TEST_F(EditWindowKeysTest, InTheShownWindowTheMenuKeysFindAndSaveAsAndTheMarkStays) {
+  start();
+  int finds = 0;
+  bool alteredAfterFind = false, alteredAfterSaveAs = false;
+  QString savedText;
+  const QString saved = path("typed.txt");
+  frmFindString::setRunner([&](frmFindString &) { ++finds; });
+  chooser = [&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("ChosenPath"), saved);
+    Host::current().DialogResult = 1;
+  };
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(QStringLiteral("typed"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.clearAltered();
+    // A change only the window's own mark records, as the character box's.
+    w.TextAltered = true;
+    type(w, Qt::Key_F, Qt::ControlModifier);
+    alteredAfterFind = w.TextAltered;
+    type(w, Qt::Key_F12, Qt::ControlModifier);
+    alteredAfterSaveAs = w.isAltered();
+    w.clearAltered();
+    w.hide();
+  });
+  frame->findChild<QAction *>("mnuView_TextEdit")->trigger();
+  EXPECT_EQ(finds, 1);
+  EXPECT_TRUE(alteredAfterFind);
+  ASSERT_EQ(chooserTitles.size(), 1);
+  EXPECT_EQ(chooserTitles[0], QStringLiteral("Save text to disk"));
+  EXPECT_FALSE(alteredAfterSaveAs);
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("typed"));
+}
+
 TEST_F(EditWindowKeysTest, F11WithAModifierShowsTheClockAndCtrl8OutsideATableSaysSo) {
   start();
   int clocks = 0;
@@ -658,6 +697,33 @@ TEST_F(EditWindowKeysTest, ParagraphSpacingSetsTwipsAndClosesBothWindows) {
   EXPECT_TRUE(indentClosed);
   EXPECT_EQ(before, 75);
   EXPECT_EQ(after, 25);
+}
+
+TEST_F(EditWindowKeysTest, TheSingleLineSpacingTickLastsTheRunAndRemovingThenResetsTheLines) {
+  start();
+  bool tickedAgain = false;
+  int spacing = 0;
+  inEditWindow("spaced", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setLineSpacing(200);
+    alignAndIndent(w, [&](frmIndent &d) {
+      frmParaSpacing::setRunner([](frmParaSpacing &s) {
+        s.chkSingleLineSpacing->setChecked(true);
+        s.cmdCancel->click();
+      });
+      d.cmdParaSpacing->click();
+    });
+    // Another opening of both windows: the tick is still there.
+    alignAndIndent(w, [&](frmIndent &d) {
+      frmParaSpacing::setRunner([&](frmParaSpacing &s) {
+        tickedAgain = s.chkSingleLineSpacing->isChecked();
+        s.cmdRemoveSpacing->click();
+      });
+      d.cmdParaSpacing->click();
+    });
+    spacing = w.ThisTextCtrl->lineSpacing();
+  });
+  EXPECT_TRUE(tickedAgain);
+  EXPECT_EQ(spacing, 100);
 }
 
 TEST_F(EditWindowKeysTest, FramesSetTheLinesAroundTheParagraph) {
