@@ -45,7 +45,7 @@ inline constexpr int OfficeWord = 38, OfficeExcel = 39, OfficePowerPoint = 40, O
 inline constexpr int CtrlShiftReturnText = 77, AltReturnText = 78;
 inline constexpr int DockstripFontName = 167, DockstripFontSize = 168, DockstripFontBold = 169;
 inline constexpr int LoadListLong = 134;
-inline constexpr int SideBarShown = 170;
+inline constexpr int SideBarShown = 170, ListBarWidthState = 171;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
 inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
 inline constexpr int CurrentTextColour = 149, CurrentBackColour = 150;

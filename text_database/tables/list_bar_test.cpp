@@ -1,0 +1,168 @@
+// The side list bar of the main window as the user reaches it: "&Dockstrip"
+// shows it, "Set Dock&strip width" and Alt+Shift+F7 in the table step its
+// width, its rows run from Enter, Space or a double click, and Alt+X or
+// Ctrl+Alt+S switch the focus between it and the table.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/command_grid.h"
+#include "common/platform/system/units.h"
+#include "text_database/frame/cabinet_list_bar.h"
+#include "text_database/frame/cabinet_settings_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+constexpr int kShown = line::SideBarShown, kWidthState = line::ListBarWidthState;
+
+class ListBarTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frmSettings::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void run(const char *name) {
+    QAction *a = frame->findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+  CommandGrid &bar() const { return *frame->iGridListBar; }
+  bool barShown() const { return !frame->Picture2->isHidden(); }
+  void tableKey(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(active()->iGrid1->view(), k, mods);
+  }
+};
+
+TEST(ListBarRows, CaptionsAndWidthSteps) {
+  const char *captions[] = {"Recent files", "Load db.",    "File info", "Save db.",    "Save as...", "Save all dbs.",
+                            "Close tab",    "Design db.",  "Text window", "Dir. lister", "Find text", "Find files",
+                            "Explorer",     "Browser",     "Settings",  "Desktop"};
+  for (int row = 1; row <= kListBarRows; ++row) EXPECT_EQ(listBarCaption(row), QLatin1String(captions[row - 1])) << row;
+  EXPECT_TRUE(listBarCaption(0).isEmpty());
+  EXPECT_TRUE(listBarCaption(17).isEmpty());
+  const struct {
+    int state, next, twips;
+  } cases[] = {{0, 1, 2190}, {1, 2, 2000}, {2, 3, 2150}, {3, 4, 2300}, {4, 5, 2450}, {5, 6, 2600},
+               {6, 7, 2750}, {7, 0, 2900}, {8, 8, -1},   {-1, -1, -1}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(nextListBarWidthState(c.state), c.next) << c.state;
+    EXPECT_EQ(listBarGridTwips(c.state, 2190), c.twips) << c.state;
+  }
+}
+
+TEST_F(ListBarTest, TheDockstripItemShowsAndHidesTheBarAndKeepsItsLine) {
+  start();
+  EXPECT_FALSE(barShown());  // line 170 is 0 in a new settings file
+  run("mnuDockstrip");
+  EXPECT_TRUE(barShown());
+  EXPECT_EQ(frame->settings.number(kShown), 1);
+  ASSERT_EQ(bar().rowCount(), kListBarRows);
+  EXPECT_EQ(bar().item(8, 0)->text(), QStringLiteral("Text window"));
+  EXPECT_EQ(bar().currentRow(), 0);
+  run("mnuDockstrip");
+  EXPECT_FALSE(barShown());
+  EXPECT_EQ(frame->settings.number(kShown), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ListBarTest, EightWidthStepsFromTheTableGoRoundAndThePanelStaysWider) {
+  startWith({{kShown, "1"}}, {sample()});
+  ASSERT_TRUE(barShown());
+  const int column = bar().width();
+  const int extra = twipsToPixels(80);
+  EXPECT_EQ(frame->Picture2->width(), column + extra);
+  QList<int> widths;
+  for (int i = 0; i < 8; ++i) {
+    // Alt+Shift+F7 in the table grid, and the menu item every other time.
+    if (i % 2 == 0) tableKey(Qt::Key_F7, Qt::AltModifier | Qt::ShiftModifier);
+    else run("mnuDockstripWidth");
+    widths << bar().width();
+    EXPECT_EQ(frame->Picture2->width(), bar().width() + extra) << i;
+    EXPECT_EQ(frame->lblListBar->width(), bar().width()) << i;
+  }
+  QList<int> expected;
+  for (int twips : {2000, 2150, 2300, 2450, 2600, 2750, 2900}) expected << twipsToPixels(twips);
+  expected << column;
+  EXPECT_EQ(widths, expected);
+  EXPECT_EQ(frame->settings.number(kWidthState), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ListBarTest, AWidthStateOutsideItsStepsStaysAndLeavesTheWidth) {
+  startWith({{kShown, "1"}, {kWidthState, "8"}}, {sample()});
+  const int width = bar().width();
+  tableKey(Qt::Key_F7, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->settings.number(kWidthState), 8);
+  EXPECT_EQ(bar().width(), width);
+}
+
+TEST_F(ListBarTest, EnterOnCloseTabClosesItAndTheRowStaysCurrent) {
+  startWith({{kShown, "1"}}, {sample()});
+  ASSERT_EQ(openWindows(), 1);
+  bar().setCurrentCell(6, 0);  // "Close tab"
+  QTest::keyClick(&bar(), Qt::Key_Return);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(bar().currentRow(), 6);
+}
+
+TEST_F(ListBarTest, SpaceOrEnterWithAModifierRunsTheRowAndADoubleClickTheRowUnderThePointer) {
+  startWith({{kShown, "1"}});
+  int settingsWindows = 0;
+  frmSettings::setRunner([&](frmSettings &w) {
+    ++settingsWindows;
+    w.reject();
+  });
+  bar().setCurrentCell(14, 0);  // "Settings"
+  QTest::keyClick(&bar(), Qt::Key_Space, Qt::ShiftModifier);
+  QTest::keyClick(&bar(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(settingsWindows, 2);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  bar().scrollToItem(bar().item(14, 0));
+  const QRect cell = bar().visualItemRect(bar().item(14, 0));
+  ASSERT_TRUE(bar().viewport()->rect().contains(cell.center()));
+  QTest::mouseClick(bar().viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(bar().viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(settingsWindows, 3);
+  // No row 0 or 17: nothing runs.
+  frame->RunListBarCommand(0);
+  frame->RunListBarCommand(17);
+  EXPECT_EQ(settingsWindows, 3);
+  frame->hide();
+}
+
+TEST_F(ListBarTest, AltXAndCtrlAltSSwitchTheFocusBetweenTheTableAndTheBar) {
+  startWith({{kShown, "1"}}, {sample()});
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  active()->iGrid1->view()->setFocus();
+  bar().setCurrentCell(3, 0);
+  // The first switch after the start goes to the bar.
+  tableKey(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(bar().hasFocus());
+  EXPECT_EQ(bar().currentRow(), 3);
+  QTest::keyClick(&bar(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(bar().hasFocus());
+  EXPECT_TRUE(active()->iGrid1->view()->hasFocus() || active()->iGrid1->hasFocus());
+  tableKey(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(bar().hasFocus());
+  QTest::keyClick(&bar(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_FALSE(bar().hasFocus());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frame->hide();
+}
+
+TEST_F(ListBarTest, TheBarTakesItsFontFromItsSettingsLines) {
+  startWith({{kShown, "1"}, {line::DockstripFontSize, "15"}, {line::DockstripFontBold, "-1"}});
+  EXPECT_EQ(bar().font().pointSize(), 15);
+  EXPECT_TRUE(bar().font().bold());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
