@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/command_grid.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "text_database/frame/cabinet_list_bar.h"
 #include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/test_cabinet.h"
@@ -156,6 +158,27 @@ TEST_F(ListBarTest, AltXAndCtrlAltSSwitchTheFocusBetweenTheTableAndTheBar) {
   EXPECT_FALSE(bar().hasFocus());
   EXPECT_TRUE(prompts().messages.isEmpty());
   frame->hide();
+}
+
+TEST_F(ListBarTest, RowsOpenTheTextWindowTheListerAndTheExplorerOnTheCurrentFolder) {
+  startWith({{kShown, "1"}});
+  int textWindows = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) { ++textWindows; });
+  bar().setCurrentCell(8, 0);  // "Text window"
+  QTest::keyClick(&bar(), Qt::Key_Return);
+  frm_RTF_HTM::setRunner(nullptr);
+  EXPECT_EQ(textWindows, 1);
+  bar().setCurrentCell(9, 0);  // "Dir. lister"
+  QTest::keyClick(&bar(), Qt::Key_Space);
+  EXPECT_EQ(choosers, 1);
+  // The caption "VH_Cabinet" names no folder: the current one.
+  prompts().clear();
+  bar().setCurrentCell(12, 0);  // "Explorer"
+  QTest::keyClick(&bar(), Qt::Key_Return);
+  const QStringList said = messageTexts();
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].contains(QDir::currentPath())) << said[0].toStdString();
+  EXPECT_EQ(bar().currentRow(), 12);
 }
 
 TEST_F(ListBarTest, TheBarTakesItsFontFromItsSettingsLines) {
