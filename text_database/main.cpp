@@ -24,14 +24,8 @@ int main(int argc, char *argv[]) {
   vh::cabinet::CabinetHost host(frame);
   vh::Host::install(&host);
   vh::cabinet::installTableWiring(frame);
-  // A table named on the command line goes to a copy that runs already
-  // (a missing one only brings that copy to the front); blanks around a
-  // handed-over path are trimmed.
   const QStringList arguments = app.arguments().mid(1);
-  vh::SingleInstanceOptions single;
-  single.handsOverFiles = true;
-  single.trimReceivedPath = true;
-  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, single))) {
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, vh::cabinet::cabinetSingleInstanceOptions()))) {
     vh::Host::install(nullptr);
     return 0;
   }

@@ -198,6 +198,13 @@ CabinetHost::~CabinetHost() {
   uninstallEditWindow();
 }
 
+SingleInstanceOptions cabinetSingleInstanceOptions() {
+  SingleInstanceOptions single;
+  single.handsOverFiles = true;
+  single.trimReceivedPath = true;
+  return single;
+}
+
 QWidget *CabinetHost::mainWindow() const { return &frame_; }
 
 bool CabinetHost::openFile(const QString &path) {

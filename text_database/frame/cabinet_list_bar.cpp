@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -74,6 +75,25 @@ class RunKeysWithAnyModifier : public QObject {
  private:
   CommandGrid *grid_;
 };
+
+// A row's picture is 32 pixels square; the theme has some only smaller, and
+// an icon is never drawn larger than its biggest picture.
+QIcon rowPicture(const QStyle &style, QStyle::StandardPixmap which) {
+  const QSize side(32, 32);
+  const QIcon icon = style.standardIcon(which);
+  QSize biggest;
+  for (const QSize &s : icon.availableSizes())
+    if (s.width() * s.height() > biggest.width() * biggest.height()) biggest = s;
+  const QPixmap picture = icon.pixmap(biggest.isValid() ? biggest.expandedTo(side) : side);
+  if (picture.isNull() || picture.deviceIndependentSize().toSize() == side) return icon;
+  QPixmap square(side);
+  square.fill(Qt::transparent);
+  const QPixmap scaled = picture.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPainter paint(&square);
+  paint.drawPixmap((side.width() - scaled.width()) / 2, (side.height() - scaled.height()) / 2, scaled);
+  paint.end();
+  return QIcon(square);
+}
 
 }  // namespace
 
@@ -174,7 +194,7 @@ void CabinetFrame::SetupListBar() {
   g.setColumnCount(1);
   g.setColumnWidth(0, kColumnPixels);
   for (int n = 1; n <= kListBarRows; ++n) {
-    auto *item = new QTableWidgetItem(style()->standardIcon(kRows[n - 1].picture), QString());
+    auto *item = new QTableWidgetItem(rowPicture(*style(), kRows[n - 1].picture), QString());
     item->setTextAlignment(Qt::AlignCenter);
     item->setBackground(g.restoreBack);
     item->setForeground(g.restoreFore);

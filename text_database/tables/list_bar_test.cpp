@@ -187,5 +187,15 @@ TEST_F(ListBarTest, TheBarTakesItsFontFromItsSettingsLines) {
   EXPECT_TRUE(bar().font().bold());
 }
 
+TEST_F(ListBarTest, EveryRowShowsAPictureOfThirtyTwoPixels) {
+  startWith({{kShown, "1"}});
+  ASSERT_EQ(bar().rowCount(), kListBarRows);
+  for (int row = 0; row < kListBarRows; ++row) {
+    const QIcon icon = bar().item(row, 0)->icon();
+    ASSERT_FALSE(icon.isNull()) << row + 1;
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32)) << listBarCaption(row + 1).toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
