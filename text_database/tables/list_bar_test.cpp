@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/command_grid.h"
+#include "common/table_files/table_grid_dialogs.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "text_database/frame/cabinet_list_bar.h"
@@ -195,6 +197,57 @@ TEST_F(ListBarTest, EveryRowShowsAPictureOfThirtyTwoPixels) {
     ASSERT_FALSE(icon.isNull()) << row + 1;
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32)) << listBarCaption(row + 1).toStdString();
   }
+}
+
+// Each command row from Enter on it, with a table open: what the row
+// reaches, in the bar's order (the text window, lister, explorer and
+// settings rows are tried above).
+TEST_F(ListBarTest, EveryFileRowReachesItsCommandWithATableOpen) {
+  startWith({{kShown, "1"}, {line::WebListBrowser, "C:\\Nowhere\\Browser.exe"}},
+            {copyOfSample(QStringLiteral("Rows.tbx"))});
+  ASSERT_EQ(openWindows(), 1);
+  int recentWindows = 0, designWindows = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ++recentWindows;
+    w.reject();
+  });
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    ++designWindows;
+    w.reject();
+  });
+  auto enterOn = [this](int row) {
+    prompts().clear();
+    bar().setCurrentCell(row - 1, 0);
+    QTest::keyClick(&bar(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar().currentRow(), row - 1) << listBarCaption(row).toStdString();
+  };
+  enterOn(1);
+  EXPECT_EQ(recentWindows, 1);
+  enterOn(2);
+  EXPECT_EQ(choosers, 1);
+  enterOn(3);
+  EXPECT_EQ(infoWindows, 1);
+  active()->TableAltered = 1;
+  enterOn(4);
+  EXPECT_EQ(active()->TableAltered, 0) << "Save db.";
+  enterOn(5);
+  EXPECT_EQ(choosers, 2);
+  active()->TableAltered = 1;
+  enterOn(6);
+  EXPECT_EQ(active()->TableAltered, 0) << "Save all dbs.";
+  enterOn(8);
+  EXPECT_EQ(designWindows, 1);
+  // The find programs and the website list's browser are not installed
+  // beside this test's program.
+  for (int row : {11, 12, 14}) {
+    enterOn(row);
+    const QStringList said = messageTexts();
+    ASSERT_EQ(said.size(), 1) << row;
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Cannot locate"))) << said[0].toStdString();
+  }
+  frmDesignTable::setRunner(nullptr);
+  frmFileList::setRunner(nullptr);
 }
 
 }  // namespace
