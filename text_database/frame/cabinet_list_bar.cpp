@@ -27,7 +27,7 @@ namespace {
 
 constexpr long kBarColour = 0x9D9493;  // blue-green-red, as the settings keep colours
 constexpr int kColumnPixels = 146, kRowPixels = 64;
-constexpr int kLabelTwips = 210, kPanelExtraTwips = 80;
+constexpr int kLabelTwips = 210, kGridTopTwips = 120, kPanelExtraTwips = 80;
 
 struct ListBarRow {
   const char *caption;
@@ -124,12 +124,14 @@ void CabinetFrame::buildListBar() {
   QPalette panel = Picture2->palette();
   panel.setColor(QPalette::Window, colourFromValue(kBarColour));
   Picture2->setPalette(panel);
+  // The grid stands a little below the panel's top, over the label's lower
+  // part, and is as high as the panel less the label.
   auto *column = new QVBoxLayout(Picture2);
-  column->setContentsMargins(0, 0, 0, 0);
+  column->setContentsMargins(0, twipsToPixels(kGridTopTwips), 0, twipsToPixels(kLabelTwips - kGridTopTwips));
   column->setSpacing(0);
   lblListBar = new QLabel(Picture2);
   lblListBar->setObjectName(QStringLiteral("lblListBar"));
-  lblListBar->setFixedHeight(twipsToPixels(kLabelTwips));
+  lblListBar->setGeometry(0, 0, twipsToPixels(pixelsToTwips(kColumnPixels)), twipsToPixels(kLabelTwips));
   lblListBar->setAutoFillBackground(true);
   QPalette label = lblListBar->palette();
   label.setColor(QPalette::Window, colourFromValue(kBarColour));
@@ -179,8 +181,8 @@ void CabinetFrame::buildListBar() {
     }
   };
   iGridListBar->onFocusSwitch = [this] { mnuSwitchFocus_Click(); };
-  column->addWidget(lblListBar);
   column->addWidget(iGridListBar, 1);
+  lblListBar->lower();
   row->addWidget(Picture2);
   row->addWidget(mdiArea, 1);
   setCentralWidget(centre);
@@ -231,7 +233,7 @@ void CabinetFrame::SetDockstripWidth(int step) {
   // The column's own width is its design width: a wider bar stretches it.
   const int grid = listBarGridTwips(state, pixelsToTwips(kColumnPixels));
   if (grid > 0) iGridListBar->setFixedWidth(twipsToPixels(grid));
-  lblListBar->setFixedWidth(iGridListBar->width());
+  lblListBar->resize(iGridListBar->width(), lblListBar->height());
   Picture2->setFixedWidth(iGridListBar->width() + twipsToPixels(kPanelExtraTwips));
   if (step == 1) MDIForm_Resize();
 }

@@ -189,6 +189,23 @@ TEST_F(ListBarTest, TheBarTakesItsFontFromItsSettingsLines) {
   EXPECT_TRUE(bar().font().bold());
 }
 
+TEST_F(ListBarTest, TheGridStandsBelowThePanelsTopOverTheLabelAndIsThePanelLessTheLabelHigh) {
+  startWith({{kShown, "1"}});
+  frame->resize(1000, 700);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QCoreApplication::processEvents();
+  const QLabel &label = *frame->lblListBar;
+  EXPECT_EQ(label.geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(label.height(), twipsToPixels(210));
+  EXPECT_EQ(label.width(), bar().width());
+  EXPECT_EQ(bar().y(), twipsToPixels(120));
+  EXPECT_EQ(bar().height(), frame->Picture2->height() - label.height());
+  // The grid lies over the label, not under it.
+  EXPECT_EQ(frame->Picture2->childAt(QPoint(2, twipsToPixels(150))), bar().viewport());
+  frame->hide();
+}
+
 TEST_F(ListBarTest, EveryRowShowsAPictureOfThirtyTwoPixels) {
   startWith({{kShown, "1"}});
   ASSERT_EQ(bar().rowCount(), kListBarRows);
