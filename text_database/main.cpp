@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "common/core/single_instance.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
@@ -23,7 +24,12 @@ int main(int argc, char *argv[]) {
   vh::cabinet::CabinetHost host(frame);
   vh::Host::install(&host);
   vh::cabinet::installTableWiring(frame);
-  frame.startUp(app.arguments().mid(1));
+  const QStringList arguments = app.arguments().mid(1);
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, vh::cabinet::cabinetSingleInstanceOptions()))) {
+    vh::Host::install(nullptr);
+    return 0;
+  }
+  frame.startUp(arguments);
   frame.show();
   const int rc = app.exec();
   vh::Host::install(nullptr);

@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
@@ -182,6 +183,26 @@ frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
   lstTime->installEventFilter(this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  // A program that keeps the window's place binds its two settings.
+  if (h.hasSetting(QStringLiteral("DateWindow.Top"))) {
+    adjustSize();
+    TwipsRect r = placementOf(this);
+    const int top = h.setting(QStringLiteral("DateWindow.Top"), 0).toInt();
+    const int left = h.setting(QStringLiteral("DateWindow.Left"), 0).toInt();
+    if (top > 0 || left > 0) {
+      r.top = top;
+      r.left = left;
+      applyPlacement(this, r);
+    }
+    if (QWidget *main = h.mainWindow()) FitFormIntoWorkArea(main, this);
+  }
+}
+
+void frmDateType::done(int result) {
+  const TwipsRect r = placementOf(this);
+  Host::current().setSetting(QStringLiteral("DateWindow.Top"), r.top);
+  Host::current().setSetting(QStringLiteral("DateWindow.Left"), r.left);
+  QDialog::done(result);
 }
 
 void frmDateType::showModal(QWidget *parent) {

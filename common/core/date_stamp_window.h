@@ -5,7 +5,9 @@
 // Host values: "DateFormatIndex" and "TimeFormatIndex" (the forms chosen
 // last, -1 none; kept through keepValue so a program that binds them keeps
 // them between runs), "DateStampText" (the result), DialogResult (1 after
-// "&Accept", 0 otherwise).  "Cloc&k" opens the host's clock window.
+// "&Accept", 0 otherwise).  "Cloc&k" opens the host's clock window.  The
+// window's place is kept in "DateWindow.Top" and ".Left" where a program
+// binds them.
 
 #include <QDate>
 #include <QDialog>
@@ -50,6 +52,7 @@ class frmDateType : public QDialog, public ModalDriver<frmDateType> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 };
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 
@@ -89,6 +90,14 @@ bool OpenLink(const QString &link) {
     return false;
   }
   return openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+QString urlInSelection(const QString &selected) {
+  qsizetype at = selected.indexOf(QStringLiteral("https://"));
+  if (at < 0) at = selected.indexOf(QStringLiteral("www."));
+  if (at < 0) return QString();
+  const int end = FindWordEnd(int(at) + 1, selected);
+  return selected.mid(at, end - at);
 }
 
 }  // namespace vh

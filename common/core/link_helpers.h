@@ -22,6 +22,10 @@ bool linkNamesProgram(const QString &link);
 // address as it is, anything else as the file's full path, so that a link
 // beginning with "-" is never read as one of the program's switches.
 QString linkAsArgument(const QString &link);
+// The web address in a selection: from the first "https://" (else the
+// first "www.", both as written) up to the character before the next
+// separator of FindWordEnd (text_helpers.h); "" when neither is there.
+QString urlInSelection(const QString &selected);
 // The message for such a link.
 void TellLinkProgramNotStarted(const QString &link);
 // The link rebuilt with percent codes: a character of the Windows code

@@ -15,6 +15,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
@@ -116,6 +117,19 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   showMode();
+  // A program that keeps the window's place binds its two settings.
+  if (indentHost().hasSetting(QStringLiteral("AlignIndent.Top"))) {
+    adjustSize();
+    TwipsRect r = placementOf(this);
+    const int top = indentHost().setting(QStringLiteral("AlignIndent.Top"), 0).toInt();
+    const int left = indentHost().setting(QStringLiteral("AlignIndent.Left"), 0).toInt();
+    if (top > 0 || left > 0) {
+      r.top = top;
+      r.left = left;
+      applyPlacement(this, r);
+    }
+    if (QWidget *main = indentHost().mainWindow()) FitFormIntoWorkArea(main, this);
+  }
 
   lstClient->installEventFilter(this);
   connect(lstClient, &QListWidget::itemDoubleClicked, this, [this] { ApplyAlignChoice(true); });
@@ -156,6 +170,13 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
     indentHost().DialogResult = 0;
     reject();
   });
+}
+
+void frmIndent::done(int result) {
+  const TwipsRect r = placementOf(this);
+  indentHost().setSetting(QStringLiteral("AlignIndent.Top"), r.top);
+  indentHost().setSetting(QStringLiteral("AlignIndent.Left"), r.left);
+  QDialog::done(result);
 }
 
 void frmIndent::showModal(TextControl &target, QWidget *parent) {

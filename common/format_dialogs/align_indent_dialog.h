@@ -5,7 +5,9 @@
 // width, paragraph spacing, frames, shapes, the control's own paragraph
 // and bullet dialogs).  Host values: "IndentMode" (1 opens in indent
 // mode), "TabWidth" (twips); kept: "AlignListIndex", "LeftIndentTabs"
-// (0 to 6), "RightIndentTabs" (0 to 3), "RightIndentOn", "HangingIndent".
+// (0 to 6), "RightIndentTabs" (0 to 3), "RightIndentOn", "HangingIndent";
+// the window's place "AlignIndent.Top" and ".Left" where a program binds
+// them.
 // DialogResult 1 when the control's paragraph or bullet dialog was
 // confirmed, else 0.
 
@@ -46,6 +48,7 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
   void showMode();

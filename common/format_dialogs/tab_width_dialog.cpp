@@ -59,6 +59,15 @@ bool &exitTakesTyped() {
 
 void setTabWidthExitTakesTypedWidth(bool on) { exitTakesTyped() = on; }
 
+namespace {
+bool &enterCloses() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setTabWidthEnterCloses(bool on) { enterCloses() = on; }
+
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
   return w;
@@ -274,7 +283,7 @@ bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == txtTabWidth && k.shift == 0 && k.key == vk::Enter) {
-      if (ApplyTabs() && exitTakesTyped()) accept();
+      if (ApplyTabs() && (exitTakesTyped() || enterCloses())) accept();
       return true;
     }
     if (watched == lstTabType && k.shift == 0 &&

@@ -80,6 +80,9 @@ void setTabWidthHighestStop(int twips);
 // A program whose window takes the typed width on "E&xit" and closes on
 // Enter after applying sets this once at its start (default off).
 void setTabWidthExitTakesTypedWidth(bool on);
+// A program whose window closes once Enter in the width box has applied
+// the width sets this once at its start (default off).
+void setTabWidthEnterCloses(bool on);
 
 // The tab width window on the host's "TabWidth" (twips, 720 when never
 // set) for a control.

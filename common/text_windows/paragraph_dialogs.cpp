@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -46,6 +48,23 @@ void keepPlace(const QWidget *dialog, const QString &prefix) {
   const TwipsRect r = placementOf(dialog);
   h.setSetting(prefix + QStringLiteral(".Top"), r.top);
   h.setSetting(prefix + QStringLiteral(".Left"), r.left);
+}
+
+// The tick lasts the program's run: in its settings line where a program
+// has one, else in memory.
+const QString kSingleLineRole = QStringLiteral("ParaSpacing.SingleLine");
+
+bool singleLineSpacingKept() {
+  Host &h = Host::current();
+  return (h.hasSetting(kSingleLineRole) ? h.setting(kSingleLineRole, 0) : h.value(kSingleLineRole, 0)).toInt() == 1;
+}
+
+void keepSingleLineSpacing(bool on) {
+  Host &h = Host::current();
+  if (h.hasSetting(kSingleLineRole))
+    h.setSetting(kSingleLineRole, on ? 1 : 0);
+  else
+    h.setValue(kSingleLineRole, on ? 1 : 0);
 }
 
 }  // namespace
@@ -94,6 +113,16 @@ std::optional<int> frameDistanceTwips(const QString &typed) {
   return int(std::clamp(roundHalfEven(leadingNumber(typed)), 0.0, 24.0)) * 20;
 }
 
+std::optional<int> framePointsInRange(const QString &typed, int low, int high) {
+  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}(\.\d+)?)\s*(pt)?\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = points.match(typed);
+  if (!m.hasMatch()) return std::nullopt;
+  const double value = m.captured(1).toDouble();
+  if (value < low || value > high) return std::nullopt;
+  return int(std::lround(value));
+}
+
 // --- Paragraph spacing -------------------------------------------------------
 
 frmParaSpacing::frmParaSpacing(TextControl *target, QWidget *parent) : QDialog(parent), target_(target) {
@@ -122,9 +151,8 @@ frmParaSpacing::frmParaSpacing(TextControl *target, QWidget *parent) : QDialog(p
     list->installEventFilter(this);
     connect(list, &QListWidget::itemDoubleClicked, this, &frmParaSpacing::Accept);
   }
-  chkSingleLineSpacing->setChecked(h.setting(QStringLiteral("ParaSpacing.SingleLine"), 0).toInt() == 1);
-  connect(chkSingleLineSpacing, &QCheckBox::toggled, this,
-          [](bool on) { Host::current().setSetting(QStringLiteral("ParaSpacing.SingleLine"), on ? 1 : 0); });
+  chkSingleLineSpacing->setChecked(singleLineSpacingKept());
+  connect(chkSingleLineSpacing, &QCheckBox::toggled, this, [](bool on) { keepSingleLineSpacing(on); });
   // The paragraphs' present spacing is shown; a value no entry holds
   // leaves its list without a choice.
   if (target_) {
@@ -284,6 +312,25 @@ void frmFramesDlg::showModal(TextControl *target, QWidget *parent, std::function
 }
 
 void frmFramesDlg::Apply() {
+  if (Host::current().value(QStringLiteral("FramesSayOutOfRange")).toInt() == 1) {
+    const struct {
+      QComboBox *box;
+      int low, high;
+      const char *what;
+    } boxes[] = {{cboLineWidth, 1, 12, "line width"}, {cboTextDistance, 0, 24, "text distance"}};
+    for (const auto &b : boxes) {
+      const QString typed = b.box->currentText();
+      if (typed.trimmed().isEmpty() || framePointsInRange(typed, b.low, b.high)) continue;
+      msgBox(QStringLiteral("The %1 must be a number of points from %2 to %3:\r\n\r\n\"%4\"\r\n\r\nThe frames were not changed.")
+                 .arg(QLatin1String(b.what))
+                 .arg(b.low)
+                 .arg(b.high)
+                 .arg(typed),
+             mb::OkOnly | mb::Exclamation);
+      b.box->setFocus();
+      return;
+    }
+  }
   if (target_) {
     FrameParts p;
     p.left = chkLeft->isChecked();

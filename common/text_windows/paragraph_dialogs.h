@@ -56,6 +56,11 @@ FrameParts framePartsOf(int style);
 // 24 points).
 std::optional<int> frameLineWidthTwips(const QString &typed);
 std::optional<int> frameDistanceTwips(const QString &typed);
+// A typed number of points (a " pt" after it allowed) when it is a number
+// from `low` to `high`; nullopt for anything else.  With the host value
+// "FramesSayOutOfRange" 1, "&OK" refuses a box holding anything else with
+// a message and changes nothing.
+std::optional<int> framePointsInRange(const QString &typed, int low, int high);
 
 class frmParaSpacing : public QDialog, public ModalDriver<frmParaSpacing> {
  public:

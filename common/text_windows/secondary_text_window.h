@@ -226,6 +226,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void DoSubScript();
   void DoUppercase();
   void DoLowercase();
+  // Small capitals for the selection, its letters lowered first (with the
+  // host value "SmallCapsKeepCase" 1 they keep their case).
   void DoSmallCaps();
   void AssignAltAKey();
   void ToggleSmallCaps();
@@ -277,6 +279,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
 
   // The key handlers of the text, as the text control calls them.
   void textKeyDown(int &vkCode, int &shift);
+  // A program's form with a key table of its own sets it in its builder;
+  // it then takes every key in place of the suite's table.
+  std::function<void(int &vkCode, int &shift)> formKeyTable;
   // The clipboard viewer's form: its save (a name holding "Untitled" is
   // asked for), centring at 95 % of the main window, and key table.
   bool notesForm() const { return notesForm_; }

@@ -279,6 +279,8 @@ void frm_RTF_HTM::DoLowercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText
 // and only the letters change, as the component's own case change does.
 void frm_RTF_HTM::DoSmallCaps() {
   ThisTextCtrl->setSmallCaps(1);
+  // A program whose small capitals are a style alone keeps the letters.
+  if (Host::current().value(QStringLiteral("SmallCapsKeepCase")).toInt() == 1) return;
   const int start = ThisTextCtrl->selStart(), length = ThisTextCtrl->selLength();
   DoLowercase();
   ThisTextCtrl->setSelStart(start);
@@ -546,6 +548,7 @@ void frm_RTF_HTM::TableFormat() {
 // --- Keys -------------------------------------------------------------------
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
+  if (formKeyTable) return formKeyTable(vkCode, shiftSum);
   if (notesForm_) return notesKeyDown(vkCode, shiftSum);
   if (browserForm_) return browserKeyDown(vkCode, shiftSum);
   // The find-text program's form takes its keys through its menus' actions.

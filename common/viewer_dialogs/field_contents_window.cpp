@@ -286,4 +286,26 @@ void frmShowFieldContents::closeEvent(QCloseEvent *event) {
   QDialog::closeEvent(event);
 }
 
+void ShowUrlInSelection(TextControl &text, QWidget *parent, const UrlSelectionForm &form) {
+  const QString selected = text.selText();
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No text selected."), mb::OkOnly | (form.informationIcon ? mb::Information : mb::Exclamation));
+    return;
+  }
+  QString address = urlInSelection(selected);
+  if (address.isEmpty() &&
+      msgBox(QStringLiteral("Is this a valid internet URL?\r\n\r\n\"") + selected + QLatin1Char('"'),
+             mb::YesNo | mb::Question) == mb::Yes)
+    address = selected;
+  if (address.endsWith(QLatin1Char('>'))) address.chop(1);
+  if (address.isEmpty()) return;
+  if (form.refuseSwitchLike && address.trimmed().startsWith(QLatin1Char('-'))) {
+    msgBox(QStringLiteral("This is no internet address:\r\n\r\n\"") + address + QLatin1Char('"'),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  frmShowFieldContents::showModal(address, false, parent);
+}
+
 }  // namespace vh
+

@@ -25,6 +25,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QWidget;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -68,5 +69,20 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   // activation back, so a check on every activation would ask for ever.
   std::optional<QString> browserChecked_;
 };
+
+class TextControl;
+
+// How a program asks for the address in a selection.  The defaults are the
+// text tool's; `informationIcon` gives "No text selected." the information
+// icon, and `refuseSwitchLike` refuses an address that begins with "-"
+// with a message, as a browser might take it for one of its switches.
+struct UrlSelectionForm {
+  bool informationIcon = false;
+  bool refuseSwitchLike = false;
+};
+// The web address in the text's selection (urlInSelection; otherwise the
+// whole selection when the user says it is one), a final ">" dropped, in
+// the field-contents window.
+void ShowUrlInSelection(TextControl &text, QWidget *parent, const UrlSelectionForm &form = {});
 
 }  // namespace vh

@@ -4,14 +4,19 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/html_codes.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "text_database/edit_window/edit_window_keys.h"
 #include "text_database/edit_window/find_string_window.h"
 #include "text_database/edit_window/markup_tools.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -30,6 +35,29 @@ std::optional<QString> pickThroughLister(const TextWindowPick &pick) {
                           textOpen ? QStringLiteral("Load a file into text window") : pick.title, pick.save,
                           pick.proposed);
 }
+
+}  // namespace
+
+void SetBackgroundColours(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  QPalette palette = t.editor()->palette();
+  const long current = colourValue(palette.color(QPalette::Base));
+  // A cancel is no error: the present colour is applied again.
+  long chosen = PickColour(&w, true, current);
+  if (chosen < 0) chosen = current;
+  palette.setColor(QPalette::Base, colourFromValue(chosen));
+  t.editor()->setPalette(palette);
+  t.setTextBkColor(chosen);
+}
+
+void CentreOnMainWindow(frm_RTF_HTM &w) {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (w.isMaximized()) w.showNormal();
+  applyPlacement(&w, centredOver(placementOf(main), 0.95));
+}
+
+namespace {
 
 void buildCabinetForm(frm_RTF_HTM &w) {
   auto *bar = new QMenuBar(&w);
@@ -72,6 +100,8 @@ void buildCabinetForm(frm_RTF_HTM &w) {
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
     h.showAlignIndentDialog();
     h.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    // "&Units" of its tab width window may have changed the ruler's unit.
+    w.SetRulerUnits();
     focus();
   });
   item(edit, QStringLiteral("&Unicode characters"), QStringLiteral("Ctrl+U"), [&w, &h, focus] {
@@ -115,7 +145,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   QAction *viewMode = item(view, QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
   QAction *controlChars = item(view, QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
                                [&w] { w.ThisTextCtrl->setControlChars(!w.ThisTextCtrl->controlChars()); });
-  item(view, QStringLiteral("Set co&lours"), QStringLiteral("Ctrl+L"), [&w] { w.ColoursCommand(); });
+  item(view, QStringLiteral("Set co&lours"), QStringLiteral("Ctrl+L"), [&w] { SetBackgroundColours(w); });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
   item(misc, QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [&w, focus] {
@@ -164,9 +194,10 @@ void buildCabinetForm(frm_RTF_HTM &w) {
     if (b.action) QObject::connect(b.button, &QPushButton::clicked, b.action, &QAction::trigger);
     order << b.button;
   }
-  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { w.CentreOnScreen(); });
+  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { CentreOnMainWindow(w); });
   w.keepCommandButtons(order);
   w.InstallFieldTips();
+  w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };
 }
 
 }  // namespace
@@ -177,9 +208,14 @@ void installEditWindow(Host &host) {
   setTextWindowPicker(pickThroughLister);
   SetHtmlMarkupConversion(CabinetConvertHtmlMarkup);
   host.setValue(QStringLiteral("HtmlCodesForm"), 1);
+  host.setValue(QStringLiteral("SmallCapsKeepCase"), 1);
+  host.setValue(QStringLiteral("FramesSayOutOfRange"), 1);
+  // Enter in the tab width box applies the width and closes, as "&Apply".
+  setTabWidthEnterCloses(true);
 }
 
 void uninstallEditWindow() {
+  setTabWidthEnterCloses(false);
   SetHtmlMarkupConversion({});
   setTextWindowPicker({});
   registerTextWindowForm(QLatin1String(kEditWindowForm), {});

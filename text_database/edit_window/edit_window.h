@@ -11,6 +11,7 @@ class QWidget;
 
 namespace vh {
 class Host;
+class frm_RTF_HTM;
 }
 
 namespace vh::cabinet {
@@ -25,5 +26,14 @@ void uninstallEditWindow();
 
 // "Text &edit window" (Ctrl+E): the window on a new text, "Untitled.rtf".
 void ShowTextEditWindow(QWidget *owner);
+
+// "Set co&lours" (Ctrl+L): the colour dialog on the text's background; the
+// colour chosen (the present one after a cancel) becomes the background of
+// the text and of the selection.
+void SetBackgroundColours(frm_RTF_HTM &window);
+
+// "Centre window on screen": a maximised window made normal, at 95 % of the
+// main window's size and centred on it.
+void CentreOnMainWindow(frm_RTF_HTM &window);
 
 }  // namespace vh::cabinet

@@ -52,7 +52,8 @@ CabinetFrame::CabinetFrame() {
   mdiArea->setViewMode(QMdiArea::TabbedView);
   mdiArea->setDocumentMode(true);
   mdiArea->setBackground(Qt::white);
-  setCentralWidget(mdiArea);
+  // The side list bar stands left of the tabs.
+  buildListBar();
   // The tab strip's notifications: the right button on a tab shows the
   // table's file information, the context menu the "&Window" menu.
   if (auto *tabs = mdiArea->findChild<QTabBar *>()) tabs->installEventFilter(this);
@@ -116,6 +117,8 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   setListerPrograms(std::move(programs));
   setRecentFileTable(readRecentTableList(RecentFilesListPath()));
   placeWindow();
+  SetupListBar();
+  MDIForm_Resize();
 
   CommandLineFile = startupArgument(arguments);
   setTabStripOn(true);

@@ -18,8 +18,10 @@
 
 namespace vh {
 class CommandAvailability;
+class CommandGrid;
 }
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -166,6 +168,24 @@ class CabinetFrame : public QMainWindow {
   // The focus between the active table's grid and the side list bar.
   void mnuSwitchFocus_Click();
 
+  // --- The side list bar at the left edge ---
+  QWidget *Picture2 = nullptr;
+  QLabel *lblListBar = nullptr;
+  vh::CommandGrid *iGridListBar = nullptr;
+  // Builds the bar's sixteen rows (once, at start-up).
+  void SetupListBar();
+  void SetListBarCaption(int row);
+  // Runs a row's command (1 to 16); the bar's current row stays.
+  void RunListBarCommand(int row);
+  // Applies the width state of line 171, stepped on first when `step` is 1.
+  void SetDockstripWidth(int step);
+  // Shows the bar when line 170 is 1, hides it otherwise.
+  void MDIForm_Resize();
+  // "&Dockstrip": the bar on or off.
+  void mnuDockstrip_Click();
+  // The bar's font from lines 167 to 169.
+  void ApplyListBarFont();
+
  protected:
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -176,6 +196,7 @@ class CabinetFrame : public QMainWindow {
   void applyMenuFont();
   void showTabStyle(int style);
   void buildCommands();
+  void buildListBar();
   void runToolCommand(const QString &command);
   bool tabStripOn_ = false;
   // The table window shown last: the status line's report of a save

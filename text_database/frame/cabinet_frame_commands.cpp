@@ -15,6 +15,7 @@
 
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/command_availability.h"
+#include "common/core/command_grid.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -79,7 +80,7 @@ namespace {
 // Forwarded items that no table window carries: they need no table, and
 // say that this installation lacks them whether a table is open or not.
 bool needsNoTable(const QString &item) {
-  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth");
+  return item == QLatin1String("mnuWindowSize");
 }
 
 // The items that act on the active table, greyed while none is open.
@@ -270,6 +271,7 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_About")) ShowAboutCabinet();
   else if (item == QLatin1String("mnuMisc_Settings")) frmSettings::showModal(*this);
   else if (item == QLatin1String("mnuMisc_YourProgram")) ShowYourProgram();
+  else if (item == QLatin1String("mnuDockstrip")) mnuDockstrip_Click();
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
 }
@@ -408,10 +410,17 @@ void CabinetFrame::OpenWebmail() {
 }
 
 void CabinetFrame::mnuSwitchFocus_Click() {
-  // The side list bar is not part of this installation: the grid keeps
-  // the focus whichever way the switch stands.
-  if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "Form_Activate", Qt::DirectConnection);
-  FocusSwitchState = FocusSwitchState == 0 ? 1 : 0;
+  if (FocusSwitchState == 0) {
+    if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "Form_Activate", Qt::DirectConnection);
+    FocusSwitchState = 1;
+    return;
+  }
+  if (iGridListBar && iGridListBar->isVisible()) {
+    const int row = std::max(0, iGridListBar->currentRow());
+    iGridListBar->setCurrentCell(row, 0);
+    iGridListBar->setFocus();
+  }
+  FocusSwitchState = 0;
 }
 
 }  // namespace vh::cabinet

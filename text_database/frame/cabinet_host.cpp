@@ -23,12 +23,15 @@
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
+  // The field editor of the text edit window's double click on a field.
+  installSharedFieldWindows(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   // The quick font window's paragraph lines and shapes only for the text
@@ -154,6 +157,26 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("WordList.Top"), line::WordListTop);
   bindSetting(QStringLiteral("WordList.Width"), line::WordListWidth);
   bindSetting(QStringLiteral("WordList.Height"), line::WordListHeight);
+  // The tab width, align and indent, paragraph spacing and date windows of
+  // the text edit window.
+  bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
+  bindSetting(QStringLiteral("TabWidthDefault"), line::DefaultTabWidth);
+  bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
+  bindSetting(QStringLiteral("UndoIndentsOnReset"), line::UndoIndentsOnReset);
+  bindSetting(QStringLiteral("DeleteTabsFirst"), line::DeleteTabsFirst);
+  bindSetting(QStringLiteral("MeasureUnits"), line::MeasuringUnit);
+  bindSetting(QStringLiteral("LeftIndentTabs"), line::LeftIndentTabs);
+  bindSetting(QStringLiteral("RightIndentTabs"), line::RightIndentTabs);
+  bindSetting(QStringLiteral("HangingIndent"), line::HangingIndent);
+  bindSetting(QStringLiteral("AlignIndent.Top"), line::AlignIndentTop);
+  bindSetting(QStringLiteral("AlignIndent.Left"), line::AlignIndentLeft);
+  bindSetting(QStringLiteral("ParaSpacing.Top"), line::ParaSpacingTop);
+  bindSetting(QStringLiteral("ParaSpacing.Left"), line::ParaSpacingLeft);
+  bindSetting(QStringLiteral("DateWindow.Top"), line::DateWindowTop);
+  bindSetting(QStringLiteral("DateWindow.Left"), line::DateWindowLeft);
+  // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
+  setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
+  setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowser(); });
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
@@ -173,6 +196,13 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
 CabinetHost::~CabinetHost() {
   setProgramFileInfoLayout(std::nullopt);
   uninstallEditWindow();
+}
+
+SingleInstanceOptions cabinetSingleInstanceOptions() {
+  SingleInstanceOptions single;
+  single.handsOverFiles = true;
+  single.trimReceivedPath = true;
+  return single;
 }
 
 QWidget *CabinetHost::mainWindow() const { return &frame_; }

@@ -5,11 +5,17 @@
 // font), the wallpaper window and the program's not-available message.  The
 // secondary text window and the clock come with the shared text windows.
 
+#include "common/core/single_instance.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh::cabinet {
 
 class CabinetFrame;
+
+// How the program keeps one running copy: a table named on the command line
+// goes to the copy that runs already (a missing one only brings that copy
+// to the front), and blanks around a handed-over path are trimmed.
+SingleInstanceOptions cabinetSingleInstanceOptions();
 
 class CabinetHost : public vh::TextWindowsHost {
  public:

@@ -45,7 +45,7 @@ inline constexpr int OfficeWord = 38, OfficeExcel = 39, OfficePowerPoint = 40, O
 inline constexpr int CtrlShiftReturnText = 77, AltReturnText = 78;
 inline constexpr int DockstripFontName = 167, DockstripFontSize = 168, DockstripFontBold = 169;
 inline constexpr int LoadListLong = 134;
-inline constexpr int SideBarShown = 170;
+inline constexpr int SideBarShown = 170, ListBarWidthState = 171;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
 inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
 inline constexpr int CurrentTextColour = 149, CurrentBackColour = 150;
@@ -75,6 +75,11 @@ inline constexpr int CopyMoveLeft = 65, CopyMoveTop = 66, CopyMoveHeight = 67, C
 inline constexpr int EnterNameWidth = 195, EnterNameFontSize = 196, NameDialogWidth = 136;
 inline constexpr int FolderListFile = 209, FoldersTodayTop = 210, FoldersTodayLeft = 211, FoldersTodayHeight = 212,
                      FoldersTodayWidth = 213;
+inline constexpr int DeleteTabsFirst = 44, MeasuringUnit = 119, DefaultTabWidth = 190, TabWidthAsDefault = 191,
+                     UndoIndentsOnReset = 192;
+inline constexpr int LeftIndentTabs = 91, RightIndentTabs = 92, HangingIndent = 93, ParaSpacingTop = 94,
+                     ParaSpacingLeft = 95, AlignIndentTop = 96, AlignIndentLeft = 97;
+inline constexpr int DateWindowTop = 137, DateWindowLeft = 143;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 215;

@@ -200,7 +200,10 @@ void frmSettings::ChooseFont(bool menus) {
   if (!chosen.fontName.isEmpty()) s.set(nameLine, chosen.fontName);
   if (chosen.size > 0) s.set(nameLine + 1, chosen.size);
   s.set(nameLine + 2, chosen.styleCode == 2 ? -1 : 0);
-  if (menus) ApplyMenuFont(frame_.menuBar());
+  if (menus)
+    ApplyMenuFont(frame_.menuBar());
+  else
+    frame_.ApplyListBarFont();
 }
 
 void frmSettings::done(int result) {

@@ -5,7 +5,7 @@
 // the text edit window, the settings, your program and the about window;
 // the file information, the lister's name window, favourite locations and
 // copy and move window, today's folders; the text edit window's find
-// string window and symbol tables.
+// string window and symbol tables; the main window with its side list bar.
 
 #include <QApplication>
 #include <QDateTime>
@@ -85,6 +85,17 @@ TEST_F(CabinetTest, TheNewWindowsPictures) {
   pictureOf<frmDesignTable>(QStringLiteral("cabinet-design-table.png"));
   vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_DesignDb"));
   frmDesignTable::setRunner(nullptr);
+}
+
+// The main window with its side list bar, shown by "&Dockstrip".
+TEST_F(CabinetTest, TheSideListBarPicture) {
+  start({sample()});
+  frame->resize(1200, 760);
+  frame->show();
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuDockstrip"));
+  QApplication::processEvents();
+  vh::test::keepPicture(*frame, QStringLiteral("cabinet-side-list-bar.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuDockstrip"));
 }
 
 TEST_F(CabinetTest, TheFrameWindowsPictures) {
@@ -197,7 +208,7 @@ TEST_F(CabinetTest, TheEditWindowsToolsPictures) {
       vh::test::keepPicture(c, QStringLiteral("cabinet-colours.png"));
       c.close();
     });
-    triggerCaption(w, QStringLiteral("Set co&lours"));
+    coloursWindowFromFieldEditor(w);
     w.clearAltered();
     w.close();
   });

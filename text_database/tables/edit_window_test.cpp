@@ -244,10 +244,11 @@ TEST_F(EditWindowTest, WritingToolsOpenTheSharedWindowsOrSayNotAvailable) {
   frmElements::setRunner([&](frmElements &) { opened << "symbols"; });
   frmQuickNameSize::setRunner([&](frmQuickNameSize &) { opened << "fonts"; });
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-    // The colours dialog is the shared one, in the program's compact form.
-    QAction *setColours = menuItem(w, QStringLiteral("Set co&lours"));
-    ASSERT_TRUE(setColours);
-    setColours->trigger();
+    // The colours window is the shared one, in the program's compact form,
+    // from the field editor of a text field.
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
     for (const char *caption : {"&Align and indent", "AS&CII table", "Sym&bols", "F&onts"}) {
       prompts().clear();
       QAction *a = menuItem(w, QLatin1String(caption));

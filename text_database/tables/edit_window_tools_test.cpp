@@ -762,13 +762,17 @@ TEST_F(EditWindowToolsTest, TheColoursWindowKeepsTheMarkingColoursAndAppliesTheC
     QTest::keyClick(&d, Qt::Key_Escape);
   });
   inEditWindow("text", [&](frm_RTF_HTM &w) {
-    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
     afterEscape = Host::current().DialogResult;
     frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
       d.cmdBackground->click();
       d.cmdApplyCustomValues->click();
     });
-    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
     afterApply = Host::current().DialogResult;
   });
   frmSetForegroundColour::setRunner(nullptr);
@@ -798,7 +802,9 @@ TEST_F(EditWindowToolsTest, ColoursGreyIsTheLightGrey) {
     d.cmdApply_Click();
   });
   inEditWindow("text", [&](frm_RTF_HTM &w) {
-    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
     result = Host::current().DialogResult;
   });
   frmSetForegroundColour::setRunner(nullptr);
@@ -846,7 +852,9 @@ TEST_F(EditWindowToolsTest, ColoursApplyWithNoRowChosenIsNoChoice) {
     d.cmdApply_Click();
   });
   inEditWindow("text", [&](frm_RTF_HTM &w) {
-    menuItem(w, QStringLiteral("Set co&lours"))->trigger();
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
     result = Host::current().DialogResult;
   });
   frmSetForegroundColour::setRunner(nullptr);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/command_grid.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
 #include "text_database/frame/cabinet_settings_window.h"
@@ -104,6 +105,28 @@ TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
   EXPECT_EQ(frame->settings.text(line::MenuFontName), "Serif");
   EXPECT_NE(frame->settings.text(line::MenuFontSize), "9");
   EXPECT_EQ(frame->settings.number(line::MenuFontBold), 0);
+}
+
+// "&Dockstrip font", from the side list bar's own "Settings" row, gives the
+// bar its font at once.
+TEST_F(SettingsWindowTest, TheDockstripFontGoesToTheSideListBarAtOnce) {
+  startWith({{line::SideBarShown, "1"}});
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentRow(w.lstSize->count() - 1);
+    w.cmdApply_Click();
+  });
+  frmSettings::setRunner([](frmSettings &w) {
+    w.cmdDockstripFont->click();
+    w.reject();
+  });
+  frame->iGridListBar->setCurrentCell(14, 0);  // "Settings"
+  QTest::keyClick(frame->iGridListBar, Qt::Key_Return);
+  frmSettings::setRunner(nullptr);
+  frmQuickNameSize::setRunner(nullptr);
+  const int size = int(frame->settings.number(line::DockstripFontSize));
+  EXPECT_GT(size, 0);
+  EXPECT_EQ(frame->iGridListBar->font().pointSize(), size);
+  EXPECT_EQ(frame->iGridListBar->currentRow(), 14);
 }
 
 }  // namespace

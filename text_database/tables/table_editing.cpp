@@ -154,6 +154,12 @@ void TableWindow::iGrid1_ColHeaderClick(int) {
   if (iGrid1->AllowSorting()) TableAltered = 1;
 }
 
+void TableWindow::mnuDockstripWidth_Clack() {
+  frame_.SetDockstripWidth(1);
+  frame_.MDIForm_Resize();
+  iGrid1->setFocus();
+}
+
 void TableWindow::iGrid1_KeyDown(int &keyCode, int &shift) {
   const GridKeyCommand command = gridKeyCommand(keyCode, shift);
   if (command.action == GridKeyAction::None) return;
@@ -183,8 +189,7 @@ void TableWindow::iGrid1_KeyDown(int &keyCode, int &shift) {
       frame_.RunBrowser();
       break;
     case GridKeyAction::DockstripWidth:
-      ShowOptionNotAvailable();
-      iGrid1->setFocus();
+      mnuDockstripWidth_Clack();
       break;
     case GridKeyAction::DatabaseFont:
       mnuEdit_Font_Clack();

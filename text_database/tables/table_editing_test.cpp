@@ -153,12 +153,14 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
   EXPECT_EQ(openWindows(), 0);
 }
 
-TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
+TEST_F(EditingTest, TheBarWidthItemStepsTheSideBarAndThePopUpEntryRunsItsMenuCommand) {
   start({sample()});
-  // "Set Dock&strip width" belongs to the side list bar, not built here.
+  // "Set Dock&strip width" goes to the table window, which steps the side
+  // list bar one width on.
   prompts().clear();
   run("mnuDockstripWidth");
-  ASSERT_EQ(messageTexts(), QStringList{kNotAvailable});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->settings.number(line::ListBarWidthState), 1);
   // The pop-up entry runs the same command as its menu item.
   int designs = 0;
   frmDesignTable::setRunner([&designs](frmDesignTable &w) {

@@ -124,6 +124,8 @@ class TableWindow : public QWidget {
   Q_INVOKABLE void mnuFormat_RowColour_Clack();
   Q_INVOKABLE void mnuFormat_BColor_Clack();
   Q_INVOKABLE void mnuEdit_Font_Clack();
+  // "Set Dock&strip width" and Alt+Shift+F7: the side list bar one width on.
+  Q_INVOKABLE void mnuDockstripWidth_Clack();
   Q_INVOKABLE void mnuEdit_SetRowHeight_Clack();
   void SetRowColours(int row, long back, long fore);
   // Copying rows, columns and the table as text.

@@ -5,6 +5,11 @@
 // answered by the test.
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +24,9 @@
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
 #include "text_database/frame/cabinet_frame.h"
@@ -28,6 +36,28 @@
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet::test {
+
+// The colours window for selected text from its own entry in the text edit
+// window: a double click on a text field opens the field editor, whose
+// "&Hyperlink colours" shows it.  `w` must be shown; a field goes in at
+// the end of its text.
+inline void coloursWindowFromFieldEditor(frm_RTF_HTM &w) {
+  TextControl &t = *w.ThisTextCtrl;
+  t.setSelStart(t.textLength());
+  const int id = t.fieldInsert(QStringLiteral("field"));
+  if (id == 0) return;
+  frmViewEditField::setRunner([](frmViewEditField &e) {
+    for (QAction *m : e.menuBar->actions())
+      if (m->menu())
+        for (QAction *a : m->menu()->actions())
+          if (a->text() == QLatin1String("&Hyperlink colours")) a->trigger();
+  });
+  t.setFieldCurrent(id);
+  QTextCursor at(t.editor()->document());
+  at.setPosition(t.fieldStart());
+  QTest::mouseDClick(t.editor()->viewport(), Qt::LeftButton, {}, t.editor()->cursorRect(at).center());
+  frmViewEditField::setRunner(nullptr);
+}
 
 // A settings file of 215 lines, the given ones set.
 inline QByteArray settingsFile(const QHash<int, QByteArray> &set) {

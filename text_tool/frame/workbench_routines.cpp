@@ -442,30 +442,6 @@ void ChooseFontForSelection(Workbench &wb) {
   ClearFontStyleFlags();
 }
 
-QString urlInSelection(const QString &selected) {
-  qsizetype at = selected.indexOf(QStringLiteral("https://"));
-  if (at < 0) at = selected.indexOf(QStringLiteral("www."));
-  if (at < 0) return QString();
-  const int end = FindWordEnd(int(at) + 1, selected);
-  return selected.mid(at, end - at);
-}
-
-void ShowUrlInSelection(TextControl &text, QWidget *parent) {
-  const QString selected = text.selText();
-  if (selected.isEmpty()) {
-    msgBox(QStringLiteral("No text selected."), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  QString address = urlInSelection(selected);
-  if (address.isEmpty() &&
-      msgBox(QStringLiteral("Is this a valid internet URL?\r\n\r\n\"") + selected + QLatin1Char('"'),
-             mb::YesNo | mb::Question) == mb::Yes)
-    address = selected;
-  if (address.endsWith(QLatin1Char('>'))) address.chop(1);
-  if (address.isEmpty()) return;
-  frmShowFieldContents::showModal(address, false, parent);
-}
-
 void SetStandardTabs(Workbench &wb) {
   TextControl *box = activeBox(wb);
   if (!box) return;

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/core/link_helpers.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+
 class QWidget;
 
 namespace vh {
@@ -107,11 +110,8 @@ QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QStri
 // by the attribute row plain format, or the style boxes and upper case,
 // lower case, title case or small capitals.  The text is marked altered.
 void ChooseFontForSelection(Workbench &wb);
-// The web address in the text box's selection ("https://" or "www." up to
-// the next separator; otherwise the whole selection when the user says it
-// is one) in the suite's field-contents window.
-void ShowUrlInSelection(TextControl &text, QWidget *parent);
-QString urlInSelection(const QString &selected);
+// The web address in the text box's selection: ShowUrlInSelection and
+// urlInSelection of common/viewer_dialogs/field_contents_window.h.
 // 14 tab stops, one every tab width (settings line 128).
 void SetStandardTabs(Workbench &wb);
 // The stretch from the section marker before the caret (or the start) to
