@@ -88,7 +88,7 @@ TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
     ++shown;
     EXPECT_EQ(w.cboHeadings->itemText(0), "File menu");
     EXPECT_EQ(w.cboHeadings->count(), 7);
-    EXPECT_EQ(w.iGridListBar->count(), 9);
+    EXPECT_EQ(w.iGridListBar->rowCount(), 9);
     // A heading chosen selects its entry.
     w.ChooseHeading("edit menu");
     EXPECT_EQ(w.ListView1->currentItem()->text(0), "Edit menu");
