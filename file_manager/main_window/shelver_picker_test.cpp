@@ -17,6 +17,8 @@
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/units.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/platform/system/vb_format.h"
@@ -464,6 +466,67 @@ TEST_F(ShelverPickerTest, ThePickersColourFollowsTheButtonColourSettings) {
     browser()->close();
     QApplication::processEvents();
   }
+}
+
+// The save picker's name window (its "F1" button) in the file manager's
+// form: F3 by the saving editor, the font reset outside 6 to 24, its fixed
+// height; Esc brings the opening name back, Enter keeps the new one.
+TEST_F(ShelverPickerTest, TheNameWindowCyclesByTheSavingEditorAndResetsOddFontSizes) {
+  start({root});
+  Host::current().setValue("EditorSaveKind", 1);
+  struct Step {
+    const char *name, *after;
+  };
+  int entered = 0;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    ++entered;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumHeight(), w.maximumHeight()) << "the height stays";
+    EXPECT_GE(w.height(), twipsToPixels(2930));
+    EXPECT_EQ(w.txtFileName->text(), "Report.RTF");
+    for (const Step &s : {Step{"Report.RTF", "Report.txt"}, Step{"Report.txt", "Report.rtf"},
+                          Step{"Report.doc", "Report.doc"}, Step{"Report", "Report.txt"}}) {
+      w.txtFileName->setText(QLatin1String(s.name));
+      QTest::keyClick(w.txtFileName, Qt::Key_F3);
+      EXPECT_EQ(w.txtFileName->text(), QLatin1String(s.after)) << s.name;
+    }
+    QFont f = w.txtFileName->font();
+    f.setPointSize(24);
+    w.txtFileName->setFont(f);
+    QList<int> sizes;
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier}) {
+      QTest::keyClick(w.txtFileName, Qt::Key_F5, m);
+      sizes << w.fontSize();
+    }
+    EXPECT_EQ(sizes, (QList<int>{25, 13, 12}));
+    f.setPointSize(5);
+    w.txtFileName->setFont(f);
+    QTest::keyClick(w.txtFileName, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(w.fontSize(), 11);
+    if (entered == 1) {
+      QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+      return;
+    }
+    w.txtFileName->setText("Report.RTF");
+    QTest::keyClick(w.txtFileName, Qt::Key_F3);
+    QTest::keyClick(w.txtFileName, Qt::Key_Return);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_NE(p.cmdEnterFileName, nullptr);
+    p.txtFileName->setText("Report.RTF");
+    p.cmdEnterFileName->click();
+    EXPECT_EQ(p.txtFileName->text(), "Report.RTF") << "Esc: the opening name";
+    p.cmdEnterFileName->click();
+    EXPECT_EQ(p.txtFileName->text(), "Report.txt");
+    EXPECT_EQ(p.txtSearchSpec->currentText(), "*.txt");
+    p.Cancel();
+  });
+  pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true);
+  frmGetFileFromTree::setRunner({});
+  frmEnterFileName::setRunner({});
+  Host::current().setValue("EditorSaveKind", 0);
+  EXPECT_EQ(entered, 2);
 }
 
 }  // namespace
