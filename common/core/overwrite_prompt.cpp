@@ -113,10 +113,13 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent, Overwrite
   };
   QAction *centre = item("mnuCentreOnScreen", QStringLiteral("Centre &window"), [this] { CentreOverOwner(); });
   QAction *timer = item("mnuTimer", QStringLiteral("&Timer"), [] { Host::current().showClock(); });
-  // The small explorer starts on no folder of its own.
-  QAction *scanner = item("mnuScanner", QStringLiteral("&Small Explorer"), [] { Host::current().runSmallExplorer(QString()); });
-  QAction *explorer =
-      item("mnuExplorer", QStringLiteral("E&xplorer"), [this] { ExploreFolder(QFileInfo(path_).absolutePath(), this); });
+  // The small explorer starts on no folder of its own unless the program
+  // names one.
+  QAction *scanner = item("mnuScanner", QStringLiteral("&Small Explorer"),
+                          [this] { Host::current().runSmallExplorer(form_.explorerFolder); });
+  QAction *explorer = item("mnuExplorer", QStringLiteral("E&xplorer"), [this] {
+    ExploreFolder(form_.explorerFolder.isEmpty() ? QFileInfo(path_).absolutePath() : form_.explorerFolder, this);
+  });
   QAction *clip = item("mnuPutInClip", QStringLiteral("To clip&board"), [this] { PutInClipboard(); });
   item("mnuCancel", QStringLiteral("&Cancel"), [this] { answer(2); });
   item("mnuNo", QStringLiteral("Overwrite: &NO"), [this] { answer(7); });

@@ -43,6 +43,9 @@ struct OverwritePromptForm {
   bool htmlAsSource = false;
   // "&Append" and its button (a program without them answers only).
   bool append = true;
+  // The folder "E&xplorer" and the small explorer open; empty: the file's
+  // folder for the one, none of its own for the other.
+  QString explorerFolder;
 };
 
 class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {

@@ -591,6 +591,15 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
   if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  if (options_.overwritePrompt) {
+    const int asked = options_.overwritePrompt(path, this);
+    if (asked == 6) return true;
+    Host &h = Host::current();
+    h.setValue(options_.pathValue, QString());
+    h.DialogResult = 0;
+    if (asked == 2) reject();
+    return false;
+  }
   const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path + QLatin1Char('"'),
                             mb::YesNo | mb::Question, QString(), this);
   if (answer == mb::Yes) return true;

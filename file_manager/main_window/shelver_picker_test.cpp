@@ -16,6 +16,8 @@
 #include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/units.h"
@@ -191,10 +193,13 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   });
   EXPECT_EQ(pickShelverFile(*window, "Load", "*.rtf", root + "/Sub/Report.rtf", false), root + "/Sub/Report.rtf");
 
-  // Save: an existing file asks; No keeps the window with nothing chosen.
-  int asked = 0;
-  prompts().queueAnswer(mb::No);
-  prompts().queueAnswer(mb::Yes);
+  // Save: an existing file asks, in the window that shows its disk
+  // version; No keeps the window with nothing chosen.
+  int asked = 0, questions = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    ++questions;
+    (questions == 1 ? q.cmdNo : q.cmdYes)->click();
+  });
   bool closed = false;
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
@@ -203,13 +208,14 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
     EXPECT_EQ(p.cmdOk->toolTip(), "Save data under file name entered");
     p.txtFileName->setText("Jan1.txt");
     p.cmdProceed->click();
-    asked = prompts().messages.size();
+    asked = questions;
     EXPECT_FALSE(closed) << "No keeps the picker for another name";
     EXPECT_EQ(Host::current().DialogResult, 0);
     EXPECT_EQ(value("PickerPath"), "");
     p.cmdProceed->click();
   });
   EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  frmAskOverwrite::setRunner({});
   EXPECT_EQ(asked, 1);
 
   // Folder: the folder shown, whatever file is selected.
@@ -527,6 +533,43 @@ TEST_F(ShelverPickerTest, TheNameWindowCyclesByTheSavingEditorAndResetsOddFontSi
   frmEnterFileName::setRunner({});
   Host::current().setValue("EditorSaveKind", 0);
   EXPECT_EQ(entered, 2);
+}
+
+// The question before a save over a file shows the disk version; its
+// small explorer opens the main window's folder; Cancel closes the picker
+// with nothing chosen.
+TEST_F(ShelverPickerTest, SavingOverAFileShowsItsDiskVersionAndCancelClosesThePicker) {
+  writeFile("texts/notes.txt", "kept words\r\n");
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  start({root});
+  QString shown;
+  QStringList explorers;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    shown = q.TXTextControl1->text();
+    started.clear();
+    QAction *scanner = q.findChild<QAction *>("mnuScanner");
+    ASSERT_NE(scanner, nullptr);
+    scanner->trigger();
+    explorers = started;
+    q.cmdCancel->click();
+  });
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    p.txtFileName->setText("notes.txt");
+    p.cmdProceed->click();
+    EXPECT_TRUE(closed) << "Cancel closes the picker";
+    if (!closed) p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/notes.txt", true), "");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(shown.trimmed(), "kept words");
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  started = explorers;
+  expectSmallExplorerOnFullPath();
+  EXPECT_EQ(readFile("texts/notes.txt"), "kept words\r\n") << "nothing written";
 }
 
 }  // namespace
