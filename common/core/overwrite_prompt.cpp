@@ -327,7 +327,9 @@ void frmAskOverwrite::Append() {
   if (a != mb::Yes && a != mb::No) return;
   TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());
   TXTextControl1->setRtfSelText(appendSource()());
-  SaveDiskVersion();
+  // A failed save (the text control tells why) keeps the window with the
+  // joined text, so nothing is taken for saved that was not.
+  if (!SaveDiskVersion()) return;
   answer(7);
 }
 
