@@ -591,7 +591,8 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
   if (!saveMode_ || !QFileInfo::exists(path)) return true;
-  if (options_.overwritePrompt) {
+  // The program's question shows the disk version: only a file has one.
+  if (options_.overwritePrompt && QFileInfo(path).isFile()) {
     const int asked = options_.overwritePrompt(path, this);
     if (asked == 6) return true;
     Host &h = Host::current();
