@@ -21,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 
 namespace vh {
 
@@ -35,7 +36,7 @@ MainCommandsChoice mainCommandsChoiceOf(const QString &key, const QString &code)
 }
 
 MainCommandsWindow::MainCommandsWindow(const MainCommandsLayout &layout, QWidget *parent)
-    : QDialog(parent), buttonsPerRow_(std::max(1, layout.buttonsPerRow)) {
+    : QDialog(parent), buttonsPerRow_(std::max(1, layout.buttonsPerRow)), focusCycleByFlag_(layout.focusCycleByFlag) {
   setObjectName(QStringLiteral("frmMainCommands"));
   setWindowTitle(layout.title);
   auto *column = new QVBoxLayout(this);
@@ -92,10 +93,9 @@ MainCommandsWindow::MainCommandsWindow(const MainCommandsLayout &layout, QWidget
   ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
   ListView1->setRootIsDecorated(false);
   ListView1->setAllColumnsShowFocus(true);
-  // The captions whole; the key and the code need little room.
-  ListView1->setColumnWidth(0, 250);
-  ListView1->setColumnWidth(1, 120);
+  ListView1->header()->setStretchLastSection(false);
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   imgSplitV->addWidget(ListView1);
   imgSplitV->setStretchFactor(1, 1);
   panes->addWidget(imgSplitV, 1);
@@ -110,6 +110,23 @@ MainCommandsWindow::MainCommandsWindow(const MainCommandsLayout &layout, QWidget
   column->addLayout(panes, 1);
   buttons_ = new QGridLayout;
   column->addLayout(buttons_);
+  FitColumns();
+}
+
+void MainCommandsWindow::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // Never smaller than 6,000 by 5,000 twips, nor than the controls need.
+  const QSize least(std::max(twipsToPixels(6000), minimumSizeHint().width()),
+                    std::max(twipsToPixels(5000), minimumSizeHint().height()));
+  if (minimumSize() != least) setMinimumSize(least);
+}
+
+void MainCommandsWindow::FitColumns() {
+  // The shares of the width, each never narrower than its caption.
+  const int w = ListView1->viewport()->width();
+  const int shares[][2] = {{16, 29}, {3, 16}, {1, 10}};
+  for (int c = 0; c < 3; ++c)
+    ListView1->setColumnWidth(c, std::max(w * shares[c][0] / shares[c][1], ListView1->header()->sectionSizeHint(c)));
 }
 
 MainCommandsWindow::~MainCommandsWindow() = default;
@@ -203,6 +220,19 @@ int MainCommandsWindow::splitterPlace() const {
 void MainCommandsWindow::RunSideBarRow(int row) { iGridListBar->runRow(row); }
 
 void MainCommandsWindow::switchFocus(QObject *from) {
+  if (focusCycleByFlag_) {
+    if (focusFlag_ == 0) {
+      ListView1->setFocus();
+      focusFlag_ = 1;
+      return;
+    }
+    if (iGridListBar->isVisible()) {
+      iGridListBar->setCurrentCell(std::max(0, iGridListBar->currentRow()), 0);
+      iGridListBar->setFocus();
+    }
+    focusFlag_ = 0;
+    return;
+  }
   if (from == iGridListBar) {
     ListView1->setFocus();
   } else if (iGridListBar->isVisible()) {
@@ -212,9 +242,29 @@ void MainCommandsWindow::switchFocus(QObject *from) {
 }
 
 bool MainCommandsWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1->viewport()) {
+    if (event->type() == QEvent::Resize) FitColumns();
+    return QDialog::eventFilter(watched, event);
+  }
+  const bool focusKeys = [&] {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    return (k.key == 'S' && k.shift == (shift::Ctrl | shift::Alt)) || (k.key == 'X' && k.shift == shift::Alt);
+  }();
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The focus keys and the list's Alt+S come before a button's or a
+    // menu's mnemonic of the same letter ("E&xit", "Web&sites").
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    const bool altS = k.key == 'S' && k.shift == shift::Alt && (watched == ListView1 || watched == List1);
+    if (focusKeys || altS) {
+      event->accept();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-  if ((k.key == 'S' && k.shift == (shift::Ctrl | shift::Alt)) || (k.key == 'X' && k.shift == shift::Alt)) {
+  if (focusKeys) {
     switchFocus(watched);
     return true;
   }

@@ -50,6 +50,10 @@ struct MainCommandsLayout {
   // A single click runs a side bar row (else a double click, Enter or
   // Space).
   bool sideBarRunsOnClick = false;
+  // The focus keys alternate by a flag of their own, the list first,
+  // wherever the focus is; else they move it from the side bar to the
+  // list and from anywhere else to the side bar.
+  bool focusCycleByFlag = false;
 };
 
 // What "&Proceed" hands back: 1 with the entry's code, else 100 with its
@@ -96,6 +100,8 @@ class MainCommandsWindow : public QDialog {
   // bar's own width while none is kept.
   void ArrangePanes(int kept);
   int splitterPlace() const;
+  // The list's columns in their shares of its width.
+  void FitColumns();
   // Runs a side bar row (counted from 1); the row current before stays
   // current.
   void RunSideBarRow(int row);
@@ -111,11 +117,14 @@ class MainCommandsWindow : public QDialog {
   virtual bool listKey(QObject *watched, const KeyCode &key);
 
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   void switchFocus(QObject *from);
   QGridLayout *buttons_ = nullptr;
   int buttonsPerRow_ = 7;
+  bool focusCycleByFlag_ = false;
+  int focusFlag_ = 0;
   int placed_ = 0;
 };
 

@@ -315,7 +315,7 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
     const bool there = info.exists();
     w.Label2->setText(there ? formatDateTime(info.lastModified(), QStringLiteral("dddd, d mmmm yyyy   --   hh:mm"))
                             : QString());
-    w.Label3->setText(there ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString());
+    w.Label3->setText(there ? formatCount(double(info.size()), QStringLiteral("###,###,###")) : QString());
   };
   const auto enableUpdate = [](frmTxtInfo &w) {
     if (auto *b = w.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) b->setEnabled(true);
@@ -339,7 +339,12 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
          enableUpdate(w);
        }},
   };
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
+  // The window's height stays at what its fields and buttons need.
+  layout.heightTwips = 4590;
+  QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+  // An empty file is 0 bytes long, not of no size at all.
+  if (now.isFile() && texts.size() > 2) texts[2] = formatCount(double(now.size()), QStringLiteral("###,###,###"));
+  ShowFileInformationTexts(texts, this, std::move(layout));
 }
 
 void frmFileManager::ListSelectedNames(int mode) {

@@ -137,6 +137,7 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : MainCommandsWindow(shel
                                    std::max({int(s.number(line::MainCommandsHeight)), 5000,
                                              pixelsToTwips(minimumSizeHint().height())})},
                          &main_);
+  ListView1->setFont(gridFont());
   FillList();
   paintColours();
   const int kept = int(s.number(line::MainCommandsRow));
@@ -165,7 +166,6 @@ void frmMainCommands::FillList() {
   QList<MainCommandsEntry> shown;
   for (const MainCommandEntry &e : entries) shown.append({e.name, e.key, e.code, e.heading, e.whole && !e.key.isEmpty()});
   ShowEntries(shown);
-  ListView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void frmMainCommands::Proceed() {
@@ -237,8 +237,23 @@ void frmMainCommands::GridColour() {
   paintColours();
 }
 
+QFont frmMainCommands::gridFont() const {
+  const ShelverSettings &s = main_.settings;
+  QFont font = ListView1->font();
+  if (const QString name = s.text(line::MainCommandsFont); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = s.number(line::MainCommandsFontSize); size > 0) font.setPointSize(int(size));
+  return font;
+}
+
 void frmMainCommands::GridFont() {
-  if (const std::optional<QFont> font = ChooseFont(this, ListView1->font())) ListView1->setFont(*font);
+  ShelverSettings &s = main_.settings;
+  const QFont current = gridFont();
+  const std::optional<FontSetting> chosen =
+      ChooseFontSetting(this, {current.family(), current.pointSize(), current.bold()});
+  if (!chosen || chosen->name.isEmpty()) return;
+  s.set(line::MainCommandsFont, chosen->name);
+  s.set(line::MainCommandsFontSize, chosen->size);
+  ListView1->setFont(gridFont());
 }
 
 void frmMainCommands::RunListBarRow(int row) { RunSideBarRow(row + 1); }
@@ -278,7 +293,7 @@ void frmMainCommands::showEvent(QShowEvent *event) {
   MainCommandsWindow::showEvent(event);
   if (!panesArranged_) {
     panesArranged_ = true;
-    ArrangePanes(-1);
+    ArrangePanes(int(main_.settings.number(line::MainCommandsSplitter)));
   }
 }
 
@@ -291,6 +306,7 @@ void frmMainCommands::done(int result) {
   s.set(line::MainCommandsLeft, p.left);
   s.set(line::MainCommandsWidth, p.width);
   s.set(line::MainCommandsHeight, p.height);
+  if (panesArranged_) s.set(line::MainCommandsSplitter, splitterPlace());
   QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 // the chosen entry's code (DialogResult 1) or key (100) to the main window
 // in "MainCommandChoice", which runs it.
 
+#include <QFont>
 #include <QList>
 
 #include "common/core/main_commands_window.h"
@@ -31,6 +32,8 @@ class frmMainCommands : public MainCommandsWindow, public ModalDriver<frmMainCom
   void BackgroundColour();
   void GridColour();
   void GridFont();
+  // The list's font: the kept name and size over the window's own.
+  QFont gridFont() const;
   // Rows counted from 0.
   void RunListBarRow(int row);
 

@@ -84,6 +84,23 @@ TEST_F(ShelverPickerTest, DirectoryInfoShowsTheFileManagersShortFormAndPutsItInT
   EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
 }
 
+TEST_F(ShelverPickerTest, DirectoryInfoShowsAListingOfNoBytesAsZero) {
+  start({root});
+  window->ListedTotalBytes = 0;
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QString total;
+  frmDirInfo2::setRunner([&](frmDirInfo2 &w) {
+    total = w.Label2->text();
+    w.cmdOk->click();
+  });
+  p->cmdDirInfo->click();
+  frmDirInfo2::setRunner({});
+  p->close();
+  EXPECT_EQ(total, "Total size: 0");
+}
+
 TEST(ShelverPickerNames, F3CyclesTheEndingByTheEditorThatSaves) {
   struct Case {
     const char *name;

@@ -1639,6 +1639,30 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+TEST_F(ShelverFileOpsTest, CtrlIShowsAnEmptyFileAsZeroBytesAlsoAfterUpdate) {
+  ASSERT_TRUE(makeFile(root + "/empty.txt", 0, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+  start({root});
+  selectName("empty.txt");
+  QStringList sizes;
+  int height = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    w.show();
+    QApplication::processEvents();
+    height = w.height();
+    sizes << w.Label3->text();
+    w.findChild<QPushButton *>("cmdAutoView")->click();
+    w.findChild<QPushButton *>("cmdUpdate")->click();
+    sizes << w.Label3->text();
+    w.cmdOk->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(sizes, (QStringList{"0", "0"}));
+  EXPECT_EQ(height, twipsToPixels(4590));
+}
+
 TEST_F(ShelverFileOpsTest, CtrlIOffersTheProgramsOwnButtonsAndUpdateReadsTheFileAgain) {
   start({root});
   selectName("notes.txt");

@@ -399,6 +399,7 @@ MainCommandsLayout scribeLayout() {
   l.findLine = true;
   l.buttonsPerRow = 9;
   l.sideBarRunsOnClick = true;
+  l.focusCycleByFlag = true;
   return l;
 }
 }  // namespace
@@ -473,6 +474,15 @@ frmMainCommands::frmMainCommands(QWidget *parent) : MainCommandsWindow(scribeLay
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ListView1->setFont(tableFont());
+  // The side grid's font is the one the operation choosers share.
+  {
+    const ScribeSettings &s = G().settings;
+    QFont font = iGridListBar->font();
+    if (const QString name = s.text(line::SideBarFontName); !name.isEmpty()) font.setFamily(name);
+    if (const qint64 size = s.number(line::SideBarFontSize); size > 0) font.setPointSize(int(size));
+    font.setBold(s.number(line::SideBarFontBold) != 0);
+    iGridListBar->setFont(font);
+  }
   LoadCommandList();
   ApplyColours();
   QApplication::restoreOverrideCursor();
@@ -642,7 +652,7 @@ void frmMainCommands::sideBarCommand(int row) {
   switch (row) {
     case 1: ShowItemHelp(); break;
     case 2: OpenSmallExplorer(folder); break;
-    case 3: ShowDirectoryLister(1, folder); break;
+    case 3: ShowDirectoryLister(1, QString()); break;
     case 4: RunTextFinder(folder); break;
     case 5: RunFileFinder(folder); break;
     case 6: RunTextEditor(); break;
