@@ -81,6 +81,29 @@ TEST_F(MainCommandsTest, EveryCodeOfTheShippedListNamesAMenuEntryOfTheWindow) {
   }
 }
 
+TEST_F(MainCommandsTest, AnEntryOfTheShippedListWhoseMenuEntryHasAKeyShowsThatKey) {
+  start({root});
+  int keyed = 0;
+  for (const MainCommandEntry &e : parseMainCommands(shippedList())) {
+    if (e.code.isEmpty()) continue;
+    const QString caption = mainMenuCaptionForCode(e.code);
+    QAction *a = window->action(caption);
+    ASSERT_NE(a, nullptr) << e.code.toStdString();
+    if (a->shortcut().isEmpty()) {
+      // The key the caption names, else the menu it stands in.
+      EXPECT_TRUE(e.key.endsWith(" menu") || caption.contains("( " + e.key + " )"))
+          << e.name.toStdString() << ": " << e.key.toStdString();
+      continue;
+    }
+    ++keyed;
+    QString key = e.key;
+    key.replace('-', '+').replace("Insert", "Ins");
+    EXPECT_EQ(QKeySequence::fromString(key), a->shortcut())
+        << e.name.toStdString() << ": " << e.key.toStdString() << " / " << a->shortcut().toString().toStdString();
+  }
+  EXPECT_GT(keyed, 40);
+}
+
 TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
   writeFile("VH_Shelver_Commands.lst", shippedList());
   writeFile("VH_Workbench/VH_Workbench", "");
