@@ -239,11 +239,6 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
   return true;
 }
 
-namespace {
-// Whether the document in the control, written back in its format, gives
-// the bytes on disk: only then can the text be appended to and saved
-// without changing the rest of the file (an encoding, line ends, a style
-// sheet, a picture or any other group the control does not keep).
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;
@@ -255,7 +250,6 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }
-}  // namespace
 
 void frmAskOverwrite::showAsPdf() {
   // A PDF is shown as pages; there is no text here to append to or copy.
