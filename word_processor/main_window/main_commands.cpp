@@ -475,14 +475,7 @@ frmMainCommands::frmMainCommands(QWidget *parent) : MainCommandsWindow(scribeLay
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ListView1->setFont(tableFont());
   // The side grid's font is the one the operation choosers share.
-  {
-    const ScribeSettings &s = G().settings;
-    QFont font = iGridListBar->font();
-    if (const QString name = s.text(line::SideBarFontName); !name.isEmpty()) font.setFamily(name);
-    if (const qint64 size = s.number(line::SideBarFontSize); size > 0) font.setPointSize(int(size));
-    font.setBold(s.number(line::SideBarFontBold) != 0);
-    iGridListBar->setFont(font);
-  }
+  iGridListBar->setFont(sideGridFont(iGridListBar->font()));
   LoadCommandList();
   ApplyColours();
   QApplication::restoreOverrideCursor();
