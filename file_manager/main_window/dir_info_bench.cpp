@@ -87,6 +87,24 @@ int main(int argc, char **argv) {
     facts.now = QDateTime::currentDateTime();
     if (vh::shelver::directoryInfoReport(rows, facts).isEmpty()) std::printf("empty\n");
   });
+  const QString boxOnly = QStringLiteral("report box taking the text");
+  QString boxText;
+  r.add(boxOnly, [&] {
+    if (boxText.isEmpty()) {
+      vh::shelver::DirInfoFacts facts;
+      boxText = vh::shelver::directoryInfoReport(rows, facts);
+    }
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setPlainText(boxText);
+  });
+  const QString boxNoUndo = QStringLiteral("report box without undo");
+  r.add(boxNoUndo, [&] {
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setUndoRedoEnabled(false);
+    box.document()->setPlainText(boxText);
+  });
   const QString written = root.filePath(QStringLiteral("listing.txt"));
   r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });
   const QString find = QStringLiteral("find -printf (the report's fields)");
