@@ -73,6 +73,19 @@ void CommandGrid::runRow(int row) {
   if (current >= 0 && current < rowCount()) setCurrentCell(current, 0);
 }
 
+bool CommandGrid::event(QEvent *event) {
+  // The focus keys belong to the grid while it has the focus, before a
+  // button's or a menu's mnemonic of the same letter.
+  if (event->type() == QEvent::ShortcutOverride && onFocusSwitch) {
+    const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QTableWidget::event(event);
+}
+
 void CommandGrid::keyPressEvent(QKeyEvent *event) {
   const KeyCode code = keyCodeOf(*event);
   if ((code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt)) {

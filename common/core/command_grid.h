@@ -35,6 +35,7 @@ class CommandGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  bool event(QEvent *event) override;
   void leaveEvent(QEvent *event) override;
   bool viewportEvent(QEvent *event) override;
 

@@ -113,10 +113,13 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent, Overwrite
   };
   QAction *centre = item("mnuCentreOnScreen", QStringLiteral("Centre &window"), [this] { CentreOverOwner(); });
   QAction *timer = item("mnuTimer", QStringLiteral("&Timer"), [] { Host::current().showClock(); });
-  // The small explorer starts on no folder of its own.
-  QAction *scanner = item("mnuScanner", QStringLiteral("&Small Explorer"), [] { Host::current().runSmallExplorer(QString()); });
-  QAction *explorer =
-      item("mnuExplorer", QStringLiteral("E&xplorer"), [this] { ExploreFolder(QFileInfo(path_).absolutePath(), this); });
+  // The small explorer starts on no folder of its own unless the program
+  // names one.
+  QAction *scanner = item("mnuScanner", QStringLiteral("&Small Explorer"),
+                          [this] { Host::current().runSmallExplorer(form_.explorerFolder); });
+  QAction *explorer = item("mnuExplorer", QStringLiteral("E&xplorer"), [this] {
+    ExploreFolder(form_.explorerFolder.isEmpty() ? QFileInfo(path_).absolutePath() : form_.explorerFolder, this);
+  });
   QAction *clip = item("mnuPutInClip", QStringLiteral("To clip&board"), [this] { PutInClipboard(); });
   item("mnuCancel", QStringLiteral("&Cancel"), [this] { answer(2); });
   item("mnuNo", QStringLiteral("Overwrite: &NO"), [this] { answer(7); });
@@ -236,11 +239,6 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
   return true;
 }
 
-namespace {
-// Whether the document in the control, written back in its format, gives
-// the bytes on disk: only then can the text be appended to and saved
-// without changing the rest of the file (an encoding, line ends, a style
-// sheet, a picture or any other group the control does not keep).
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;
@@ -252,7 +250,6 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }
-}  // namespace
 
 void frmAskOverwrite::showAsPdf() {
   // A PDF is shown as pages; there is no text here to append to or copy.
@@ -324,7 +321,9 @@ void frmAskOverwrite::Append() {
   if (a != mb::Yes && a != mb::No) return;
   TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());
   TXTextControl1->setRtfSelText(appendSource()());
-  SaveDiskVersion();
+  // A failed save (the text control tells why) keeps the window with the
+  // joined text, so nothing is taken for saved that was not.
+  if (!SaveDiskVersion()) return;
   answer(7);
 }
 

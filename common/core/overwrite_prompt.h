@@ -25,6 +25,12 @@ class QPushButton;
 namespace vh {
 
 class TextControl;
+
+// Whether the document in the control, written back in its format, gives
+// the bytes of `path` on disk: only then can it be changed and saved
+// without changing the rest of the file (an encoding, line ends, a style
+// sheet, a picture or any other group the control does not keep).
+bool writesBackAsRead(TextControl &control, const QString &path, int format);
 class TextRuler;
 class TextButtonBar;
 class TextStatusBar;
@@ -43,6 +49,9 @@ struct OverwritePromptForm {
   bool htmlAsSource = false;
   // "&Append" and its button (a program without them answers only).
   bool append = true;
+  // The folder "E&xplorer" and the small explorer open; empty: the file's
+  // folder for the one, none of its own for the other.
+  QString explorerFolder;
 };
 
 class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPdfView>
 #include <QPushButton>
@@ -57,6 +60,27 @@ TEST_F(OverwritePromptTest, AppendPutsTheTextBeforeTheDiskVersionAndSavesIt) {
   ASSERT_TRUE(back.load(file, textformat::Rtf));
   EXPECT_TRUE(back.text().startsWith(QStringLiteral("Added")));
   EXPECT_TRUE(back.text().contains(QStringLiteral("Kept")));
+}
+
+TEST_F(OverwritePromptTest, AnAppendWhoseSaveFailsIsToldAndTheWindowStays) {
+  const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept"));
+  frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.cmdAppend->isEnabled());
+  // A folder where the file stood: the save cannot go through.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  Host::current().DialogResult = 0;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompt.Append();
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Append main level text"))) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.last().contains(QStringLiteral("could not be written"))) << texts.join('|').toStdString();
+  EXPECT_EQ(Host::current().DialogResult, 0) << "no answer given";
+  EXPECT_TRUE(prompt.TXTextControl1->text().contains(QStringLiteral("Added")));
+  EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
 TEST_F(OverwritePromptTest, ADiskVersionThatCouldNotBeReadIsNeverAppendedTo) {

@@ -591,6 +591,16 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
   if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  // The program's question shows the disk version: only a file has one.
+  if (options_.overwritePrompt && QFileInfo(path).isFile()) {
+    const int asked = options_.overwritePrompt(path, this);
+    if (asked == 6) return true;
+    Host &h = Host::current();
+    h.setValue(options_.pathValue, QString());
+    h.DialogResult = 0;
+    if (asked == 2) reject();
+    return false;
+  }
   const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path + QLatin1Char('"'),
                             mb::YesNo | mb::Question, QString(), this);
   if (answer == mb::Yes) return true;

@@ -145,6 +145,10 @@ struct TreePickerOptions {
   // (name, date and time, size, folder, time now, date now) and
   // "FileInfoPath" before.  Empty: the host's file-information window.
   std::function<void(QWidget *picker)> fileInfo;
+  // The question before a save over an existing file: 6 overwrite, 7
+  // another name (the picker stays), 2 cancel (it closes), anything else
+  // keeps the picker; empty (and for what is no file): a Yes/No message.
+  std::function<int(const QString &path, QWidget *picker)> overwritePrompt;
 
   // --- The directory lister's ways (see above) ---
   bool directoryLister = false;

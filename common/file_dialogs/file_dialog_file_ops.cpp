@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include "common/core/control_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/name_dialogs.h"

@@ -38,6 +38,15 @@ constexpr int kEntryDefaultFont = 12;
 
 // --- frmEnterFileName ---
 
+namespace {
+EnterFileNameForm &enterFileNameForm() {
+  static EnterFileNameForm form;
+  return form;
+}
+}  // namespace
+
+void setEnterFileNameForm(EnterFileNameForm form) { enterFileNameForm() = std::move(form); }
+
 frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
                                    const char *frameCaption, const char *saveCaption, const QString &explorerFolder)
     : QDialog(parent), dialogName_(dialogName), dialogPattern_(dialogPattern), explorerFolder_(explorerFolder) {
@@ -80,9 +89,24 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   setWindowTitle(QStringLiteral("Name length: ") + QString::number(openingName_.size()) + QStringLiteral(" chars."));
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  const EnterFileNameForm &form = enterFileNameForm();
+  if (form.frameRightTwips > 0) {
+    QMargins m = layout->contentsMargins();
+    m.setRight(twipsToPixels(form.frameRightTwips));
+    layout->setContentsMargins(m);
+  }
+  if (form.nameRightTwips > 0) {
+    QMargins m = frame->contentsMargins();
+    m.setRight(twipsToPixels(form.nameRightTwips));
+    frame->setContentsMargins(m);
+  }
   setMinimumWidth(twipsToPixels(kEntryMinWidthTwips));
   const int width = std::max(fd::intSetting("FileNameEntry.Width"), kEntryMinWidthTwips);
-  resize(twipsToPixels(width), std::max(twipsToPixels(kEntryHeightTwips), sizeHint().height()));
+  // Never lower than its controls need, whatever height the form asks.
+  const int height = std::max(twipsToPixels(form.fixedHeightTwips > 0 ? form.fixedHeightTwips : kEntryHeightTwips),
+                              sizeHint().height());
+  resize(twipsToPixels(width), height);
+  if (form.fixedHeightTwips > 0) setFixedHeight(height);
   CentreFormOnScreen(this, parent);
 }
 
@@ -98,7 +122,12 @@ int frmEnterFileName::fontSize() const { return txtFileName->font().pointSize();
 
 void frmEnterFileName::changeFontSize(int step) {
   QFont f = txtFileName->font();
-  f.setPointSize(qBound(kNameEntryMinFont, f.pointSize() + step, kNameEntryMaxFont));
+  if (enterFileNameForm().resetOddFontSize) {
+    const int size = f.pointSize() > 24 || f.pointSize() < 6 ? 12 : f.pointSize();
+    f.setPointSize(std::max(1, size + step));
+  } else {
+    f.setPointSize(qBound(kNameEntryMinFont, f.pointSize() + step, kNameEntryMaxFont));
+  }
   txtFileName->setFont(f);
 }
 
@@ -154,7 +183,10 @@ bool frmEnterFileName::eventFilter(QObject *watched, QEvent *event) {
     txtFileName->setText(text);
     txtFileName->setCursorPosition(caret);
   } else if (is(vk::F3, 0) || is(vk::F3, shift::Ctrl)) {
-    const NameAndPattern next = k.shift == 0 ? CycleNameExtension(txtFileName->text()) : ForceDocxName(txtFileName->text());
+    const EnterFileNameForm &form = enterFileNameForm();
+    const NameAndPattern next = k.shift != 0             ? ForceDocxName(txtFileName->text())
+                                : form.cycleExtension ? form.cycleExtension(txtFileName->text())
+                                                      : CycleNameExtension(txtFileName->text());
     txtFileName->setText(next.name);
     if (dialogPattern_ && !next.pattern.isEmpty()) dialogPattern_->setCurrentText(next.pattern);
   } else if (is('U', shift::Ctrl)) {

@@ -7,7 +7,9 @@
 // whether the listed folder becomes the default folder.
 
 #include <QDialog>
+#include <functional>
 
+#include "common/file_dialogs/file_dialog_keys.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
@@ -37,6 +39,22 @@ inline constexpr const char *kEnterFileNameFrameTight =
 // The third menu's caption: the file dialog's, and the directory lister's.
 inline constexpr const char *kAcceptAndSave = "Accept and &save";
 inline constexpr const char *kAcceptAndSaveCapital = "Accept and &Save";
+// What a program's name window does differently; a program that has one
+// sets it once at start.
+struct EnterFileNameForm {
+  // F3's ending cycle; empty: the suite's (.docx -> .txt -> .rtf).
+  std::function<NameAndPattern(const QString &name)> cycleExtension;
+  // F5 and Ctrl+F5 first set a size above 24 or below 6 back to 12.
+  bool resetOddFontSize = false;
+  // The window's height, kept whatever the resize (twips; 0: the suite's
+  // least height, free to grow).
+  int fixedHeightTwips = 0;
+  // The frame ends this far from the window's right edge, the name box
+  // this far from the frame's (twips; 0: the layout's own margins).
+  int frameRightTwips = 0, nameRightTwips = 0;
+};
+void setEnterFileNameForm(EnterFileNameForm form);
+
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:
   // explorerFolder: the folder Ctrl+Shift+F1 shows in the small explorer

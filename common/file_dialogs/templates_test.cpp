@@ -157,6 +157,26 @@ TEST_F(TemplatesWindowTest, AFailedSaveKeepsTheOldListAndTheAlteredMark) {
   EXPECT_EQ(texts.filter("Save altered template list before exiting?").size(), 2);
 }
 
+TEST_F(TemplatesWindowTest, AListThatCannotBeReadIsNeverWrittenOver) {
+  // A folder where the list should be: it cannot be read, whoever runs.
+  const QString list = path("VH_SB-CustomTemplates.lst");
+  ASSERT_TRUE(QDir().mkpath(list + "/inside"));
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) {
+    EXPECT_EQ(w.lstTemplates->count(), 0);
+    w.txtCustomTemplate->setText("*.md");
+    w.cmdStoreTemplate->click();
+    w.Proceed();
+  });
+  prompts().clear();
+  EXPECT_EQ(frmCustomTemplate::ask(list, "*.*"), std::optional<QString>("*.md"));
+  QStringList texts;
+  for (const MessageRequest &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("Cannot read this file :")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].contains("It is a folder.")) << texts[0].toStdString();
+  EXPECT_TRUE(QFileInfo(list + "/inside").isDir()) << "the folder stays as it was";
+}
+
 TEST_F(TemplatesWindowTest, PatternsAreTakenAndWrittenOnlyWhenChanged) {
   const QString list = writeFile("VH_SB-CustomTemplates.lst", "*.rtf\r\n\r\n*.txt\r\n");
   const QDateTime before = QFileInfo(list).lastModified();

@@ -455,7 +455,9 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
   layout->addLayout(buttons);
   resize(460, 420);
 
-  if (path_.isEmpty() || !QFileInfo(path_).isFile()) {
+  // Something else where the list should be (a folder) is a list that
+  // cannot be read, never one to write.
+  if (path_.isEmpty() || !QFileInfo::exists(path_)) {
     ShowCannotLocate(path_);
   } else {
     const ListFileContents contents = readListFile(path_);

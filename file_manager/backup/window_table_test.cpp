@@ -50,6 +50,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("tree file picker"), menu("Bro&wse files and folders")},
       {QStringLiteral("settings"), menu("Settings")},
       {QStringLiteral("directory information"), menu("Directory information    ( Ctrl-Shift-I )")},
+      {QStringLiteral("file information"),
+       [&main, menu] {
+         main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+         menu("File information")();
+       }},
       {QStringLiteral("log of opened files"), menu("View lo&g file")},
       {QStringLiteral("main commands"), menu("&Main commands as list   ( Alt-M )")},
       {QStringLiteral("recycle bin"),

@@ -58,7 +58,8 @@ inline constexpr int RecycleBinLeft = 839, RecycleBinTop = 840, RecycleBinWidth 
 inline constexpr int DirInfoTop = 792, DirInfoLeft = 793, DirInfoWidth = 794, DirInfoHeight = 795;
 inline constexpr int CompositeName = 829;
 inline constexpr int MainCommandsRow = 672, MainCommandsHeight = 673, MainCommandsWidth = 674, MainCommandsTop = 675,
-                     MainCommandsLeft = 676, MainCommandsColour = 677, MainCommandsListColour = 678;
+                     MainCommandsLeft = 676, MainCommandsColour = 677, MainCommandsListColour = 678,
+                     MainCommandsFont = 679, MainCommandsFontSize = 680, MainCommandsSplitter = 687;
 inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698, F1TopicalNotes = 589;
 }  // namespace line
 

@@ -1,6 +1,9 @@
 // The directory information report (Ctrl+Shift+I) of VH_Shelver over a
 // folder of 100,000 files listed in the main window, beside `ls -l`
-// writing its long listing of the same folder to a file.  Every contestant
+// writing its long listing of the same folder to a file, and beside
+// `find -printf` writing the report's own fields (name, size, ending, date
+// and time) per file: the fair yardstick, as `ls -l` lists fields the
+// report has no use for and leaves out the ending.  Every contestant
 // runs once per round, the rounds interleave them, and the ratio is the
 // median of the ratios within the rounds (common/testing/bench_rounds.h).
 // Goal: the report no slower than `ls -l`.
@@ -84,13 +87,41 @@ int main(int argc, char **argv) {
     facts.now = QDateTime::currentDateTime();
     if (vh::shelver::directoryInfoReport(rows, facts).isEmpty()) std::printf("empty\n");
   });
+  const QString boxOnly = QStringLiteral("report box taking the text");
+  QString boxText;
+  r.add(boxOnly, [&] {
+    if (boxText.isEmpty()) {
+      vh::shelver::DirInfoFacts facts;
+      boxText = vh::shelver::directoryInfoReport(rows, facts);
+    }
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setPlainText(boxText);
+  });
+  const QString boxNoUndo = QStringLiteral("report box without undo");
+  r.add(boxNoUndo, [&] {
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setUndoRedoEnabled(false);
+    box.document()->setPlainText(boxText);
+  });
   const QString written = root.filePath(QStringLiteral("listing.txt"));
   r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });
+  const QString find = QStringLiteral("find -printf (the report's fields)");
+  r.add(find, [&] {
+    vh::bench::runProcess(QStringLiteral("find"),
+                          {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
+                           QStringLiteral("f"), QStringLiteral("-printf"),
+                           QStringLiteral("%f\t%s\t%f\t%Td/%Tm/%TY %TH:%TM\n")},
+                          written);
+  });
   r.run(rounds);
   r.printTimes();
   r.printRatio(report, ls);
+  r.printRatio(report, find);
   std::printf("goal: report / ls -l <= 1\n");
   std::printf("ratio report/ls %.2f\n", r.ratio(report, ls));
+  std::printf("ratio report/find %.2f\n", r.ratio(report, find));
   window.close();
   vh::setProgramFolderOverride(QString());
   return 0;

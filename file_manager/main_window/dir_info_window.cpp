@@ -101,6 +101,9 @@ frmDirectoryInfo::frmDirectoryInfo(frmFileManager &main) : QDialog(&main), main_
   RTFFileList->setObjectName(QStringLiteral("RTFFileList"));
   RTFFileList->setReadOnly(true);
   RTFFileList->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A report is never edited: keeping an undo copy of 100,000 lines would
+  // cost a quarter of the time it takes to show them.
+  RTFFileList->setUndoRedoEnabled(false);
   QFont mono(QStringLiteral("Monospace"));
   mono.setStyleHint(QFont::TypeWriter);
   RTFFileList->setFont(mono);
@@ -187,7 +190,7 @@ frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pa
   frameFolder = new QGroupBox(QLatin1Char(' ') + folder + QLatin1Char(' '), this);
   auto *inner = new QVBoxLayout(frameFolder);
   Label1 = new QLabel(QStringLiteral("No. of files: ") + QString::number(fileCount), frameFolder);
-  Label2 = new QLabel(QStringLiteral("Total size: ") + formatNumber(listedTotalBytes, number), frameFolder);
+  Label2 = new QLabel(QStringLiteral("Total size: ") + formatCount(listedTotalBytes, number), frameFolder);
   Label3 = new QLabel(QStringLiteral("File template: ") + pattern, frameFolder);
   Label4 = new QLabel(QStringLiteral("Time: ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")), frameFolder);
   Label5 = new QLabel(QStringLiteral("Date: ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")), frameFolder);
@@ -196,10 +199,10 @@ frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pa
   auto *drive = new QVBoxLayout(Frame1);
   const QStorageInfo storage(folder);
   const bool known = storage.isValid();
-  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatNumber(double(storage.bytesTotal()), number) : QString()),
+  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatCount(double(storage.bytesTotal()), number) : QString()),
                             Frame1);
   lblFreeSpace = new QLabel(
-      QStringLiteral("Free space: ") + (known ? formatNumber(double(storage.bytesAvailable()), number) : QString()), Frame1);
+      QStringLiteral("Free space: ") + (known ? formatCount(double(storage.bytesAvailable()), number) : QString()), Frame1);
   drive->addWidget(lblTotalSize);
   drive->addWidget(lblFreeSpace);
   cmdOk = new QPushButton(QStringLiteral("&Close"), this);

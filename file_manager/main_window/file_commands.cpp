@@ -29,6 +29,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
+#include "common/file_dialogs/document_properties_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/text_windows/show_text_window.h"
 #include "file_manager/main_window/file_listing.h"
@@ -298,6 +299,38 @@ void frmFileManager::mnuFile_FileInfo_Click() {
   ShowShelverFileInformation(joinFolder(dirList, listModel->row(row).name));
 }
 
+namespace {
+// "File &properties" of the file-information window.
+void ShowFileProperties(const QString &path, QWidget *parent) {
+  FileProperties read;
+  QString error;
+  if (!readFileProperties(path, read, error)) {
+    msgBox(QStringLiteral("Cannot read the document properties of this file :\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  DocumentPropertiesForm form;
+  form.fileName = QFileInfo(path).fileName();
+  form.properties = read.properties;
+  if (read.writable) {
+    form.save = [path](const DocumentPropertiesForm &f) {
+      QString why;
+      if (writeFileProperties(path, f.properties, why)) return true;
+      msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\r\n\r\n") + why,
+             mb::OkOnly | mb::Critical);
+      return false;
+    };
+  } else {
+    // Writing the properties into any other file would change more of it
+    // than its properties.
+    form.note = QStringLiteral("Shown only: the properties are saved into rich-text files that read back as they are.");
+  }
+  frmTextProperties::showModal(std::move(form), parent);
+}
+}  // namespace
+
 void frmFileManager::ShowShelverFileInformation(const QString &path, int previousSize) {
   const QString folder = QFileInfo(path).path(), name = QFileInfo(path).fileName();
   ops.FileOpName = name;
@@ -315,14 +348,13 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
     const bool there = info.exists();
     w.Label2->setText(there ? formatDateTime(info.lastModified(), QStringLiteral("dddd, d mmmm yyyy   --   hh:mm"))
                             : QString());
-    w.Label3->setText(there ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString());
+    w.Label3->setText(there ? formatCount(double(info.size()), QStringLiteral("###,###,###")) : QString());
   };
   const auto enableUpdate = [](frmTxtInfo &w) {
     if (auto *b = w.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) b->setEnabled(true);
   };
   layout.commands = {
-      // The text-properties window is not part of this installation.
-      {QStringLiteral("File &properties"), QStringLiteral("cmdProperties"), [](frmTxtInfo &) { TellOptionNotAvailable(); }},
+      {QStringLiteral("File &properties"), QStringLiteral("cmdProperties"), [path](frmTxtInfo &w) { ShowFileProperties(path, &w); }},
       {QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), update, false},
       {QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWith"),
        [this, path, enableUpdate](frmTxtInfo &w) {
@@ -339,7 +371,12 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
          enableUpdate(w);
        }},
   };
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
+  // The window's height stays at what its fields and buttons need.
+  layout.heightTwips = 4590;
+  QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+  // An empty file is 0 bytes long, not of no size at all.
+  if (now.isFile() && texts.size() > 2) texts[2] = formatCount(double(now.size()), QStringLiteral("###,###,###"));
+  ShowFileInformationTexts(texts, this, std::move(layout));
 }
 
 void frmFileManager::ListSelectedNames(int mode) {

@@ -38,61 +38,36 @@ const char *const kListBar[] = {"Small Explorer", "Directory Lister", "Text Tool
 
 QColor colourOf(qint64 value) { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
 
+MainCommandsLayout shelverLayout() {
+  MainCommandsLayout l;
+  l.title = QStringLiteral("Main commands (double click on entry to view in text bos)");
+  l.sideBarLabel = QStringLiteral("Programs");
+  for (const char *row : kListBar) l.sideBarCaptions << QString::fromLatin1(row);
+  l.headingBox = true;
+  // Two rows, so the window stays narrow enough for a small screen.
+  l.buttonsPerRow = 7;
+  return l;
+}
+
 }  // namespace
 
-frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("frmMainCommands"));
-  setWindowTitle(QStringLiteral("Main commands (double click on entry to view in text bos)"));
-  auto *grid = new QGridLayout(this);
-  cboHeadings = new QComboBox(this);
-  cboHeadings->setObjectName(QStringLiteral("cboHeadings"));
-  grid->addWidget(cboHeadings, 0, 0);
-  ListView1 = new QTreeWidget(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setRootIsDecorated(false);
-  ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
-  ListView1->installEventFilter(this);
-  grid->addWidget(ListView1, 1, 0);
-  auto *side = new QVBoxLayout;
-  lblListBar = new QLabel(QStringLiteral("Programs"), this);
-  iGridListBar = new QListWidget(this);
-  iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
-  for (const char *row : kListBar) iGridListBar->addItem(QString::fromLatin1(row));
-  iGridListBar->setCurrentRow(0);
-  iGridListBar->installEventFilter(this);
-  side->addWidget(lblListBar);
-  side->addWidget(iGridListBar, 1);
-  grid->addLayout(side, 0, 1, 2, 1);
-  // Two rows, so the window stays narrow enough for a small screen.
-  auto *buttons = new QGridLayout;
-  int placed = 0;
-  const auto button = [&](const char *caption, const char *name) {
-    auto *b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    buttons->addWidget(b, placed / 7, placed % 7);
-    ++placed;
-    return b;
-  };
-  cmdOk = button("&Proceed", "cmdOk");
-  cmdFind = button("&Find string", "cmdFind");
-  cmdFont = button("F&ont", "cmdFont");
-  cmdGridcolour = button("&Grid colour", "cmdGridcolour");
-  cmdBackgroundColour = button("Background &colour", "cmdBackgroundColour");
-  cmdCentreOnScreen = button("Ce&ntre", "cmdCentreOnScreen");
-  cmdSmallExplorer = button("Sma&llExplorer", "cmdSmallExplorer");
-  cmdEmailProgram = button("E&mail", "cmdEmailProgram");
-  cmdWebsites = button("Web&sites", "cmdWebsites");
-  cmdWord = button("&Word", "cmdWord");
-  cmdPowerPoint = button("P&owerPoint", "cmdPowerPoint");
-  cmdExcel = button("&Excel", "cmdExcel");
-  cmdHelp = button("&Help", "cmdHelp");
-  cmdExit = button("E&xit", "cmdExit");
-  grid->addLayout(buttons, 2, 0, 1, 2);
+frmMainCommands::frmMainCommands(frmFileManager &main) : MainCommandsWindow(shelverLayout(), &main), main_(main) {
+  cmdOk = addButton("cmdOk", QStringLiteral("&Proceed"));
+  cmdFind = addButton("cmdFind", QStringLiteral("&Find string"));
+  cmdFont = addButton("cmdFont", QStringLiteral("F&ont"));
+  cmdGridcolour = addButton("cmdGridcolour", QStringLiteral("&Grid colour"));
+  cmdBackgroundColour = addButton("cmdBackgroundColour", QStringLiteral("Background &colour"));
+  cmdCentreOnScreen = addButton("cmdCentreOnScreen", QStringLiteral("Ce&ntre"));
+  cmdSmallExplorer = addButton("cmdSmallExplorer", QStringLiteral("Sma&llExplorer"));
+  cmdEmailProgram = addButton("cmdEmailProgram", QStringLiteral("E&mail"));
+  cmdWebsites = addButton("cmdWebsites", QStringLiteral("Web&sites"));
+  cmdWord = addButton("cmdWord", QStringLiteral("&Word"));
+  cmdPowerPoint = addButton("cmdPowerPoint", QStringLiteral("P&owerPoint"));
+  cmdExcel = addButton("cmdExcel", QStringLiteral("&Excel"));
+  cmdHelp = addButton("cmdHelp", QStringLiteral("&Help"));
+  cmdExit = addButton("cmdExit", QStringLiteral("E&xit"));
 
-  const QString folder = main_.txtFullPath->text();
-  const auto smallExplorer = [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); };
-  const auto explorer = [this] { ExploreFolder(main_.txtFullPath->text(), this); };
+  const auto smallExplorer = [this] { runSmallExplorer(); };
   const auto word = [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString(), QString()); };
   const auto powerPoint = [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString(), QString()); };
   const auto excel = [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString(), QString()); };
@@ -120,15 +95,10 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
     reject();
   });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmMainCommands::ViewItem);
-  connect(cboHeadings, &QComboBox::textActivated, this, &frmMainCommands::ChooseHeading);
-  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarRow(iGridListBar->row(item)); });
 
   // The menu commands of the window, with their keys; each button does
   // what its entry does.
-  auto *bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("menuBar"));
-  grid->setMenuBar(bar);
+  QMenuBar *bar = menu;
   const auto menuItem = [this, bar](const char *caption, const QKeySequence &key, std::function<void()> run) {
     QAction *a = bar->addAction(QString::fromLatin1(caption));
     if (!key.isEmpty()) {
@@ -157,8 +127,6 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
     Host::current().DialogResult = 0;
     reject();
   });
-  Q_UNUSED(explorer);
-  Q_UNUSED(folder);
 
   ApplyWindowStyle(this);
   const ShelverSettings &s = main_.settings;
@@ -169,6 +137,7 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
                                    std::max({int(s.number(line::MainCommandsHeight)), 5000,
                                              pixelsToTwips(minimumSizeHint().height())})},
                          &main_);
+  ListView1->setFont(gridFont());
   FillList();
   paintColours();
   const int kept = int(s.number(line::MainCommandsRow));
@@ -185,8 +154,7 @@ void frmMainCommands::showModal(frmFileManager &main) {
 }
 
 void frmMainCommands::FillList() {
-  ListView1->clear();
-  cboHeadings->clear();
+  ShowEntries({});
   entries.clear();
   const QString path = QDir(programFolder()).filePath(QStringLiteral("VH_Shelver_Commands.lst"));
   QFile file(path);
@@ -195,35 +163,18 @@ void frmMainCommands::FillList() {
     return;
   }
   entries = parseMainCommands(file.readAll());
-  for (const MainCommandEntry &e : entries) {
-    auto *item = new QTreeWidgetItem(ListView1, {e.name, e.key, e.code});
-    if (e.heading) {
-      item->setIcon(0, style()->standardIcon(QStyle::SP_ArrowRight));
-      QFont bold = item->font(0);
-      bold.setBold(true);
-      item->setFont(0, bold);
-      cboHeadings->addItem(e.name);
-    } else if (e.whole && !e.key.isEmpty()) {
-      item->setIcon(0, style()->standardIcon(QStyle::SP_MediaPlay));
-    }
-  }
-  if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
-  if (cboHeadings->count() > 0) cboHeadings->setCurrentIndex(0);
-  ListView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  QList<MainCommandsEntry> shown;
+  for (const MainCommandEntry &e : entries) shown.append({e.name, e.key, e.code, e.heading, e.whole && !e.key.isEmpty()});
+  ShowEntries(shown);
 }
 
 void frmMainCommands::Proceed() {
-  const int row = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  const int row = currentEntry();
   if (row < 0 || row >= entries.size()) return;
-  const MainCommandEntry &e = entries.at(row);
+  const MainCommandsChoice choice = mainCommandsChoiceOf(entries.at(row).key, entries.at(row).code);
   Host &host = Host::current();
-  if (!e.code.isEmpty()) {
-    host.setValue(QStringLiteral("MainCommandChoice"), e.code);
-    host.DialogResult = 1;
-  } else {
-    host.setValue(QStringLiteral("MainCommandChoice"), e.key);
-    host.DialogResult = 100;
-  }
+  host.setValue(QStringLiteral("MainCommandChoice"), choice.text);
+  host.DialogResult = choice.result;
   accept();
 }
 
@@ -231,21 +182,13 @@ void frmMainCommands::FindStringInGrid() {
   const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to find."), QString(), findText_);
   if (!answer || answer->isEmpty()) return;
   findText_ = *answer;
-  const int from = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1 : 0;
-  for (int i = from; i < ListView1->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = ListView1->topLevelItem(i);
-    if (!item->text(0).contains(findText_, Qt::CaseInsensitive)) continue;
-    ListView1->setCurrentItem(item);
-    ListView1->scrollToItem(item);
-    ListView1->setFocus();
-    return;
-  }
+  if (SelectNextHolding(findText_, currentEntry() + 1)) return;
   msgBox(QStringLiteral("No (further) find for this string !\r\n\r\n\"") + findText_ + QLatin1Char('"'),
          mb::OkOnly | mb::Information);
 }
 
 void frmMainCommands::ViewItem() {
-  const int row = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  const int row = currentEntry();
   if (row < 0 || row >= entries.size() || entries.at(row).code.isEmpty()) {
     msgBox(QStringLiteral("No help available for this item."), mb::OkOnly | mb::Information);
     return;
@@ -254,23 +197,9 @@ void frmMainCommands::ViewItem() {
   main_.ShowHelpText(false);
 }
 
-void frmMainCommands::ChooseHeading(const QString &heading) {
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = ListView1->topLevelItem(i);
-    if (item->text(0).compare(heading, Qt::CaseInsensitive) != 0) continue;
-    ListView1->setCurrentItem(item);
-    ListView1->scrollToItem(item);
-    break;
-  }
-  ListView1->setFocus();
-}
+void frmMainCommands::ChooseHeading(const QString &heading) { SelectHeading(heading); }
 
-void frmMainCommands::CentreOnMain() {
-  if (isMaximized()) showNormal();
-  const TwipsRect m = placementOf(&main_);
-  const int h = int(m.height / 10.0 * 9.5), w = int(m.width / 10.0 * 9.5);
-  applyPlacement(this, {m.left + (m.width - w) / 2, m.top + (m.height - h) / 2, w, h});
-}
+void frmMainCommands::CentreOnMain() { MainCommandsWindow::CentreOnMain(); }
 
 void frmMainCommands::paintColours() {
   const qint64 background = main_.settings.number(line::MainCommandsColour);
@@ -308,96 +237,64 @@ void frmMainCommands::GridColour() {
   paintColours();
 }
 
-void frmMainCommands::GridFont() {
-  if (const std::optional<QFont> font = ChooseFont(this, ListView1->font())) ListView1->setFont(*font);
+QFont frmMainCommands::gridFont() const {
+  const ShelverSettings &s = main_.settings;
+  QFont font = ListView1->font();
+  if (const QString name = s.text(line::MainCommandsFont); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = s.number(line::MainCommandsFontSize); size > 0) font.setPointSize(int(size));
+  return font;
 }
 
-void frmMainCommands::RunListBarRow(int row) {
-  const int before = iGridListBar->currentRow();
-  const QString folder = main_.txtFullPath->text();
+void frmMainCommands::GridFont() {
+  ShelverSettings &s = main_.settings;
+  const QFont current = gridFont();
+  const std::optional<FontSetting> chosen =
+      ChooseFontSetting(this, {current.family(), current.pointSize(), current.bold()});
+  if (!chosen || chosen->name.isEmpty()) return;
+  s.set(line::MainCommandsFont, chosen->name);
+  s.set(line::MainCommandsFontSize, chosen->size);
+  ListView1->setFont(gridFont());
+}
+
+void frmMainCommands::RunListBarRow(int row) { RunSideBarRow(row + 1); }
+
+void frmMainCommands::sideBarCommand(int row) {
+  const QString folder = commandFolder();
   switch (row) {
-    case 0: RunSmallExplorerOnFolder(folder); break;
-    case 1: BrowseFilesFromTree(main_, 0, folder); break;
-    case 2: RunTextEditor(); break;
-    case 3: RunEmailProgram(QString()); break;
-    case 4: RunSuiteProgram(main_.settings.text(line::WebBrowser)); break;
-    case 5: RunTextFinder(folder); break;
-    case 6: RunFileFinder(folder); break;
-    case 7: RunPdfViewer(QString()); break;
-    case 8: ExploreFolder(folder, this); break;
+    case 1: RunSmallExplorerOnFolder(folder); break;
+    case 2: BrowseFilesFromTree(main_, 0, folder); break;
+    case 3: RunTextEditor(); break;
+    case 4: RunEmailProgram(QString()); break;
+    case 5: RunSuiteProgram(main_.settings.text(line::WebBrowser)); break;
+    case 6: RunTextFinder(folder); break;
+    case 7: RunFileFinder(folder); break;
+    case 8: RunPdfViewer(QString()); break;
+    case 9: ExploreFolder(folder, this); break;
     default: break;
   }
-  iGridListBar->setCurrentRow(before);
 }
 
-bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const auto *k = static_cast<QKeyEvent *>(event);
-  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-  const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  if (watched == iGridListBar) {
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) && m == Qt::NoModifier) {
-      RunListBarRow(iGridListBar->currentRow());
-      return true;
-    }
-    if ((k->key() == Qt::Key_S && m == ctrlAlt) || (k->key() == Qt::Key_X && m == Qt::AltModifier)) {
-      ListView1->setFocus();
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
+QString frmMainCommands::commandFolder() const { return main_.txtFullPath->text(); }
+
+void frmMainCommands::runSmallExplorer() { RunSmallExplorerOnFolder(commandFolder()); }
+
+QWidget *frmMainCommands::mainWindow() const { return &main_; }
+
+bool frmMainCommands::listKey(QObject *watched, const KeyCode &k) {
+  if (watched != ListView1) return false;
+  if (k.key == 'S' && k.shift == shift::Alt) return FindStringInGrid(), true;
+  if (k.key == vk::Enter && k.shift == 0) return ViewItem(), true;
+  if (k.key == vk::Space && k.shift == 0) return true;
+  if (k.key == 'K' && k.shift == (shift::Ctrl | shift::Alt)) return NewRichTextDocument(), true;
+  return false;
+}
+
+void frmMainCommands::showEvent(QShowEvent *event) {
+  MainCommandsWindow::showEvent(event);
+  if (!panesArranged_) {
+    panesArranged_ = true;
+    ArrangePanes(int(main_.settings.number(line::MainCommandsSplitter)));
   }
-  if (watched != ListView1) return QDialog::eventFilter(watched, event);
-  const QString folder = main_.txtFullPath->text();
-  switch (k->key()) {
-    case Qt::Key_S:
-      if (m == ctrlAlt) {
-        if (iGridListBar->isVisible()) iGridListBar->setFocus();
-        return true;
-      }
-      if (m == Qt::AltModifier) return FindStringInGrid(), true;
-      break;
-    case Qt::Key_X:
-      if (m == Qt::AltModifier) {
-        if (iGridListBar->isVisible()) iGridListBar->setFocus();
-        return true;
-      }
-      if (m == ctrlAlt) return ExploreFolder(folder, this), true;
-      break;
-    case Qt::Key_Escape:
-      reject();
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (m == Qt::NoModifier) return ViewItem(), true;
-      break;
-    case Qt::Key_L:
-      if (m == Qt::ControlModifier || m == ctrlAlt) return DockFormLeftOfMain(&main_, this, 1), true;
-      if (m == ctrlShift) return DockFormLeftOfMain(&main_, this, 0), true;
-      break;
-    case Qt::Key_R:
-      if (m == Qt::ControlModifier || m == ctrlAlt) return DockFormRightOfMain(&main_, this, 1), true;
-      if (m == ctrlShift) return DockFormRightOfMain(&main_, this, 0), true;
-      break;
-    case Qt::Key_F1:
-      if (m == ctrlShift) return RunSmallExplorerOnFolder(folder), true;
-      break;
-    case Qt::Key_Space:
-      if (m == Qt::NoModifier) return true;
-      break;
-    case Qt::Key_F5:
-      if (m == ctrlAlt) return OpenWebmail(), true;
-      break;
-    case Qt::Key_K:
-      if (m == ctrlAlt) return NewRichTextDocument(), true;
-      break;
-    case Qt::Key_D:
-      if (m == ctrlAlt) return ToggleDesktop(), true;
-      break;
-    default:
-      break;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmMainCommands::done(int result) {
@@ -409,6 +306,7 @@ void frmMainCommands::done(int result) {
   s.set(line::MainCommandsLeft, p.left);
   s.set(line::MainCommandsWidth, p.width);
   s.set(line::MainCommandsHeight, p.height);
+  if (panesArranged_) s.set(line::MainCommandsSplitter, splitterPlace());
   QDialog::done(result);
 }
 

@@ -5,23 +5,20 @@
 // the chosen entry's code (DialogResult 1) or key (100) to the main window
 // in "MainCommandChoice", which runs it.
 
-#include <QDialog>
+#include <QFont>
 #include <QList>
 
+#include "common/core/main_commands_window.h"
 #include "common/platform/system/modal_driver.h"
 #include "file_manager/core/main_commands.h"
 
-class QComboBox;
-class QLabel;
-class QListWidget;
 class QPushButton;
-class QTreeWidget;
 
 namespace vh::shelver {
 
 class frmFileManager;
 
-class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
+class frmMainCommands : public MainCommandsWindow, public ModalDriver<frmMainCommands> {
  public:
   explicit frmMainCommands(frmFileManager &main);
   static void showModal(frmFileManager &main);
@@ -35,12 +32,11 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   void BackgroundColour();
   void GridColour();
   void GridFont();
+  // The list's font: the kept name and size over the window's own.
+  QFont gridFont() const;
+  // Rows counted from 0.
   void RunListBarRow(int row);
 
-  QTreeWidget *ListView1 = nullptr;
-  QComboBox *cboHeadings = nullptr;
-  QLabel *lblListBar = nullptr;
-  QListWidget *iGridListBar = nullptr;
   QPushButton *cmdOk = nullptr, *cmdFind = nullptr, *cmdFont = nullptr, *cmdGridcolour = nullptr,
               *cmdBackgroundColour = nullptr, *cmdCentreOnScreen = nullptr, *cmdSmallExplorer = nullptr,
               *cmdEmailProgram = nullptr, *cmdWebsites = nullptr, *cmdWord = nullptr, *cmdPowerPoint = nullptr,
@@ -49,12 +45,18 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
 
  protected:
   void done(int result) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void sideBarCommand(int row) override;
+  QString commandFolder() const override;
+  void runSmallExplorer() override;
+  QWidget *mainWindow() const override;
+  bool listKey(QObject *watched, const KeyCode &key) override;
 
  private:
   void paintColours();
   frmFileManager &main_;
   QString findText_;
+  bool panesArranged_ = false;
 };
 
 }  // namespace vh::shelver

@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/main_commands.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -77,6 +81,29 @@ TEST_F(MainCommandsTest, EveryCodeOfTheShippedListNamesAMenuEntryOfTheWindow) {
   }
 }
 
+TEST_F(MainCommandsTest, AnEntryOfTheShippedListWhoseMenuEntryHasAKeyShowsThatKey) {
+  start({root});
+  int keyed = 0;
+  for (const MainCommandEntry &e : parseMainCommands(shippedList())) {
+    if (e.code.isEmpty()) continue;
+    const QString caption = mainMenuCaptionForCode(e.code);
+    QAction *a = window->action(caption);
+    ASSERT_NE(a, nullptr) << e.code.toStdString();
+    if (a->shortcut().isEmpty()) {
+      // The key the caption names, else the menu it stands in.
+      EXPECT_TRUE(e.key.endsWith(" menu") || caption.contains("( " + e.key + " )"))
+          << e.name.toStdString() << ": " << e.key.toStdString();
+      continue;
+    }
+    ++keyed;
+    QString key = e.key;
+    key.replace('-', '+').replace("Insert", "Ins");
+    EXPECT_EQ(QKeySequence::fromString(key), a->shortcut())
+        << e.name.toStdString() << ": " << e.key.toStdString() << " / " << a->shortcut().toString().toStdString();
+  }
+  EXPECT_GT(keyed, 40);
+}
+
 TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
   writeFile("VH_Shelver_Commands.lst", shippedList());
   writeFile("VH_Workbench/VH_Workbench", "");
@@ -88,7 +115,7 @@ TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
     ++shown;
     EXPECT_EQ(w.cboHeadings->itemText(0), "File menu");
     EXPECT_EQ(w.cboHeadings->count(), 7);
-    EXPECT_EQ(w.iGridListBar->count(), 9);
+    EXPECT_EQ(w.iGridListBar->rowCount(), 9);
     // A heading chosen selects its entry.
     w.ChooseHeading("edit menu");
     EXPECT_EQ(w.ListView1->currentItem()->text(0), "Edit menu");
@@ -179,6 +206,89 @@ TEST_F(MainCommandsTest, AMissingListIsToldAndTheWindowStaysEmpty) {
   frmMainCommands::setRunner({});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(MainCommandsTest, TheGridFontAndTheSplitterAreKeptAndTheWindowNeverShrinksBelowItsLeast) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  start({root});
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier New"), 13)); });
+  int splitter = 0;
+  QSize shrunk;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    w.cmdFont->click();
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    w.imgSplitV->setSizes({200, w.imgSplitV->width() - 200});
+    splitter = w.splitterPlace();
+    w.resize(50, 50);
+    QApplication::processEvents();
+    shrunk = w.size();
+    // The three columns take their shares of the list's width.
+    const int width = w.ListView1->viewport()->width();
+    EXPECT_NEAR(w.ListView1->columnWidth(0), width * 16 / 29, 1);
+    w.cmdExit->click();
+  });
+  press();
+  setFontDialog({});
+  EXPECT_GE(shrunk.width(), twipsToPixels(6000));
+  EXPECT_GE(shrunk.height(), twipsToPixels(5000));
+  EXPECT_EQ(window->settings.text(line::MainCommandsFont), "Courier New");
+  EXPECT_EQ(window->settings.number(line::MainCommandsFontSize), 13);
+  EXPECT_EQ(window->settings.number(line::MainCommandsSplitter), splitter);
+  // The next opening shows them again.
+  int font = 0, place = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    font = w.ListView1->font().pointSize();
+    place = w.splitterPlace();
+    w.cmdExit->click();
+  });
+  run("&Main commands as list   ( Alt-M )");
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(font, 13);
+  EXPECT_EQ(place, splitter);
+}
+
+TEST_F(MainCommandsTest, AltXMovesTheFocusAndAltSFindsInTheListBeforeTheButtonsMnemonics) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  start({root});
+  QStringList focus;
+  bool stillOpen = false;
+  int websites = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    const auto where = [&w] {
+      return w.ListView1->hasFocus() ? QStringLiteral("list") : w.iGridListBar->hasFocus() ? QStringLiteral("bar") : QStringLiteral("other");
+    };
+    w.ListView1->setFocus();
+    // Alt+X is also "E&xit"'s mnemonic; in the list it moves the focus.
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+    focus << where();
+    QTest::keyClick(w.iGridListBar, Qt::Key_X, Qt::AltModifier);
+    focus << where();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    focus << where();
+    QTest::keyClick(w.iGridListBar, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    focus << where();
+    stillOpen = w.isVisible();
+    // Alt+S (also the mnemonic of "Web&sites") asks for the text to find.
+    QObject::connect(w.cmdWebsites, &QPushButton::clicked, &w, [&websites] { ++websites; });
+    prompts().queueInput(QStringLiteral("Settings"));
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.ListView1->currentItem()->text(0), "Settings");
+    w.cmdExit->click();
+  });
+  prompts().inputs.clear();
+  press();
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(focus, (QStringList{"bar", "list", "bar", "list"}));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(websites, 0);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter string to find.");
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The pictures of VH_Shelver's settings dialog (F3) and of its trash window
 // on a trash of a few items, and of its file information (Ctrl+I), each over
-// the main window on a folder of texts.
+// the main window on a folder of texts; and of the main-commands window
+// (Alt+M) on the shipped command list.
 
 #include <QApplication>
+#include <QFile>
 
 #include "common/core/recycle_bin.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "file_manager/main_window/main_commands_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
@@ -60,6 +63,26 @@ TEST_F(SettingsPicture, PictureOfTheRecycleBinWindow) {
   shelver.main.toolButton(QStringLiteral("cmdRecycle"))->click();
   frmRecycleBin::setRunner({});
   setTrashFolders({});
+  EXPECT_TRUE(shot);
+}
+
+TEST_F(SettingsPicture, PictureOfTheMainCommandsWindow) {
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/file_manager/VH_Shelver_Commands.lst"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeFile(QStringLiteral("VH_Shelver_Commands.lst"), shipped.readAll());
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  bool shot = false;
+  frmMainCommands::setRunner([&shot](frmMainCommands &w) {
+    w.resize(980, 620);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-main-commands.png"));
+    shot = true;
+    w.reject();
+  });
+  shelver.main.action(QStringLiteral("&Main commands as list   ( Alt-M )"))->trigger();
+  frmMainCommands::setRunner({});
   EXPECT_TRUE(shot);
 }
 

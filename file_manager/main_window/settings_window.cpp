@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QToolButton>
+#include <QStyle>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -205,6 +207,51 @@ frmSettings::frmSettings(frmFileManager &main) : QDialog(&main), main_(main) {
     connect(a, &QAction::triggered, this, item.run);
     commands_.append({QString::fromLatin1(item.caption), item.run});
   }
+  // The strip of picture buttons above the options: each runs its menu
+  // entry, its caption as the tip.
+  struct Picture {
+    const char *name, *caption;
+    QStyle::StandardPixmap icon;
+  };
+  static const Picture pictures[] = {
+      {"cmdEmail", "&Which email manager", QStyle::SP_MessageBoxInformation},
+      {"cmdBrowser", "W&hich internet browser", QStyle::SP_DriveNetIcon},
+      {"cmdImageEditor", "Which &image editor", QStyle::SP_FileDialogContentsView},
+      {"cmdWall", "Wall&paper file", QStyle::SP_DesktopIcon},
+      {"cmdScanner", "&Small Explorer", QStyle::SP_DirIcon},
+      {"cmdWinExplorer", "Windows E&xplorer", QStyle::SP_DirOpenIcon},
+      {"cmdProgram", "&Load program(s)", QStyle::SP_MediaPlay},
+      {"cmdUserFolders", "&User and system folders", QStyle::SP_DirHomeIcon},
+      {"cmdProgsWith", "&Programs for files", QStyle::SP_FileLinkIcon},
+      {"cmdOffice", "&Location of  MS Office files", QStyle::SP_FileIcon},
+      {"cmdFonts", "Colours and f&onts", QStyle::SP_DialogApplyButton},
+      {"cmdStartup", "Start&up options", QStyle::SP_BrowserReload},
+      {"cmdCumClip", "&Cumulative clipboard", QStyle::SP_FileDialogListView},
+      {"cmdWinClip", "Windows clip&board", QStyle::SP_FileDialogDetailedView},
+      {"cmdWinPrograms", "&Windows / Programs", QStyle::SP_ComputerIcon},
+      {"cmdDesktop", "Goto &desktop", QStyle::SP_DesktopIcon},
+  };
+  Picture1 = new QWidget(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  auto *strip = new QHBoxLayout(Picture1);
+  strip->setContentsMargins(0, 0, 0, 0);
+  strip->setSpacing(2);
+  for (const Picture &p : pictures) {
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions())
+      if (a->text() == QLatin1String(p.caption)) entry = a;
+    if (!entry) continue;
+    auto *b = new QToolButton(Picture1);
+    b->setObjectName(QLatin1String(p.name));
+    b->setIcon(style()->standardIcon(p.icon));
+    b->setAutoRaise(true);
+    b->setToolTip(QString::fromLatin1(p.caption).remove(QLatin1Char('&')).simplified());
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, entry, &QAction::trigger);
+    strip->addWidget(b);
+  }
+  strip->addStretch(1);
+  outer->insertWidget(0, Picture1);
   connect(cmdAudio, &QPushButton::clicked, this, location(6));
   connect(cmdEmailManager, &QPushButton::clicked, this, location(1));
   connect(cmdNetBrowser, &QPushButton::clicked, this, location(2));

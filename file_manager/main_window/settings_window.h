@@ -44,6 +44,8 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
   QPushButton *cmdAudio = nullptr, *cmdEmailManager = nullptr, *cmdNetBrowser = nullptr, *cmdVideos = nullptr,
               *cmdNotesFile = nullptr, *cmdDefaultWebsite = nullptr, *cmdCustomPrograms = nullptr, *cmdSorting = nullptr,
               *cmdGetWallpaperFile = nullptr, *cmdCloseSettings = nullptr, *cmdMoreValues = nullptr;
+  // The picture buttons, each its menu entry's command.
+  QWidget *Picture1 = nullptr;
   // Set by "&Sorting": the caller reads the listing again.
   bool SortingRequested = false;
 

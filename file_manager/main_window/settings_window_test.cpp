@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/password_hash.h"
@@ -133,6 +134,43 @@ TEST_F(SettingsDialogTest, TheLaunchPadOpensTheOtherWindowsAndAGivenUpWallpaperC
   EXPECT_EQ(trash, 1);
   EXPECT_EQ(picked, 1);
   EXPECT_EQ(window->settings.text(line::WallpaperFile), path("old.jpg"));
+}
+
+// The picture strip: sixteen buttons without text, each running its menu
+// entry (its tip), reached from F3.
+TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
+  start({root});
+  QList<int> modes;
+  frmOneProgramLocation::setRunner([&](frmOneProgramLocation &w) {
+    modes << 1;
+    w.cmdCancel->click();
+  });
+  QStringList tips;
+  int notAvailable = 0;
+  frmSettings::setRunner([&](frmSettings &w) {
+    ASSERT_NE(w.Picture1, nullptr);
+    const QList<QToolButton *> buttons = w.Picture1->findChildren<QToolButton *>();
+    EXPECT_EQ(buttons.size(), 16);
+    for (QToolButton *b : buttons) {
+      EXPECT_TRUE(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly) << b->objectName().toStdString();
+      EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+      tips << b->toolTip();
+    }
+    w.findChild<QToolButton *>("cmdEmail")->click();
+    w.findChild<QToolButton *>("cmdBrowser")->click();
+    prompts().messages.clear();
+    w.findChild<QToolButton *>("cmdProgsWith")->click();
+    w.findChild<QToolButton *>("cmdFonts")->click();
+    notAvailable = int(prompts().messages.size());
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmOneProgramLocation::setRunner({});
+  EXPECT_EQ(modes.size(), 2);
+  EXPECT_EQ(notAvailable, 2);
+  EXPECT_TRUE(tips.contains("Which email manager"));
+  EXPECT_TRUE(tips.contains("Goto desktop"));
 }
 
 }  // namespace

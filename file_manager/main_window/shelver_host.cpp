@@ -1,4 +1,7 @@
 #include "file_manager/main_window/shelver_host.h"
+
+#include "common/file_dialogs/name_entry_windows.h"
+#include "file_manager/core/picker_form.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
@@ -120,6 +123,18 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                                        [this](const QString &path) { setValue(QStringLiteral("MainFullPath"), path); });
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  // The picker's name window: the ending cycle of the editor that saves,
+  // the font reset to 12 outside 6 to 24, and its own measures.
+  EnterFileNameForm nameForm;
+  nameForm.cycleExtension = [](const QString &name) {
+    const PickerNameCycle next = cycleNameForEditor(name, Host::current().value(QStringLiteral("EditorSaveKind"), 0).toInt());
+    return NameAndPattern{next.name, next.pattern};
+  };
+  nameForm.resetOddFontSize = true;
+  nameForm.fixedHeightTwips = 2930;
+  nameForm.frameRightTwips = 120;
+  nameForm.nameRightTwips = 240;
+  setEnterFileNameForm(std::move(nameForm));
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   installFieldListWindow(*this);
   // The help window's marker dialog.

@@ -1,5 +1,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 
+#include "common/core/overwrite_prompt.h"
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
@@ -254,6 +256,14 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.patternBoxRole = QString();
   frmFileManager *m = &main;
   o.viewer = [m](const QString &path) { viewPickedFile(*m, path); };
+  // A save over a file shows its disk version first; the explorers of the
+  // question open the main window's folder.
+  o.overwritePrompt = [m](const QString &path, QWidget *picker) {
+    Host::current().DialogResult = 7;
+    OverwritePromptForm form;
+    form.explorerFolder = m->txtFullPath->text();
+    return frmAskOverwrite::ask(path, picker, form);
+  };
   o.extraKeys = [m](frmGetFileFromTree &p, QObject *watched, QKeyEvent *event) {
     return pickerKey(*m, p, watched, event);
   };

@@ -16,7 +16,11 @@
 #include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/units.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/platform/system/vb_format.h"
@@ -78,6 +82,23 @@ TEST_F(ShelverPickerTest, DirectoryInfoShowsTheFileManagersShortFormAndPutsItInT
   EXPECT_TRUE(clip.contains("\r\n\r\nDrive: \r\n\r\nTotal space: "));
   // Each press tells how to paste it.
   EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+}
+
+TEST_F(ShelverPickerTest, DirectoryInfoShowsAListingOfNoBytesAsZero) {
+  start({root});
+  window->ListedTotalBytes = 0;
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QString total;
+  frmDirInfo2::setRunner([&](frmDirInfo2 &w) {
+    total = w.Label2->text();
+    w.cmdOk->click();
+  });
+  p->cmdDirInfo->click();
+  frmDirInfo2::setRunner({});
+  p->close();
+  EXPECT_EQ(total, "Total size: 0");
 }
 
 TEST(ShelverPickerNames, F3CyclesTheEndingByTheEditorThatSaves) {
@@ -189,10 +210,13 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   });
   EXPECT_EQ(pickShelverFile(*window, "Load", "*.rtf", root + "/Sub/Report.rtf", false), root + "/Sub/Report.rtf");
 
-  // Save: an existing file asks; No keeps the window with nothing chosen.
-  int asked = 0;
-  prompts().queueAnswer(mb::No);
-  prompts().queueAnswer(mb::Yes);
+  // Save: an existing file asks, in the window that shows its disk
+  // version; No keeps the window with nothing chosen.
+  int asked = 0, questions = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    ++questions;
+    (questions == 1 ? q.cmdNo : q.cmdYes)->click();
+  });
   bool closed = false;
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
@@ -201,13 +225,14 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
     EXPECT_EQ(p.cmdOk->toolTip(), "Save data under file name entered");
     p.txtFileName->setText("Jan1.txt");
     p.cmdProceed->click();
-    asked = prompts().messages.size();
+    asked = questions;
     EXPECT_FALSE(closed) << "No keeps the picker for another name";
     EXPECT_EQ(Host::current().DialogResult, 0);
     EXPECT_EQ(value("PickerPath"), "");
     p.cmdProceed->click();
   });
   EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  frmAskOverwrite::setRunner({});
   EXPECT_EQ(asked, 1);
 
   // Folder: the folder shown, whatever file is selected.
@@ -464,6 +489,104 @@ TEST_F(ShelverPickerTest, ThePickersColourFollowsTheButtonColourSettings) {
     browser()->close();
     QApplication::processEvents();
   }
+}
+
+// The save picker's name window (its "F1" button) in the file manager's
+// form: F3 by the saving editor, the font reset outside 6 to 24, its fixed
+// height; Esc brings the opening name back, Enter keeps the new one.
+TEST_F(ShelverPickerTest, TheNameWindowCyclesByTheSavingEditorAndResetsOddFontSizes) {
+  start({root});
+  Host::current().setValue("EditorSaveKind", 1);
+  struct Step {
+    const char *name, *after;
+  };
+  int entered = 0;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    ++entered;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumHeight(), w.maximumHeight()) << "the height stays";
+    EXPECT_GE(w.height(), twipsToPixels(2930));
+    EXPECT_EQ(w.txtFileName->text(), "Report.RTF");
+    for (const Step &s : {Step{"Report.RTF", "Report.txt"}, Step{"Report.txt", "Report.rtf"},
+                          Step{"Report.doc", "Report.doc"}, Step{"Report", "Report.txt"}}) {
+      w.txtFileName->setText(QLatin1String(s.name));
+      QTest::keyClick(w.txtFileName, Qt::Key_F3);
+      EXPECT_EQ(w.txtFileName->text(), QLatin1String(s.after)) << s.name;
+    }
+    QFont f = w.txtFileName->font();
+    f.setPointSize(24);
+    w.txtFileName->setFont(f);
+    QList<int> sizes;
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier}) {
+      QTest::keyClick(w.txtFileName, Qt::Key_F5, m);
+      sizes << w.fontSize();
+    }
+    EXPECT_EQ(sizes, (QList<int>{25, 13, 12}));
+    f.setPointSize(5);
+    w.txtFileName->setFont(f);
+    QTest::keyClick(w.txtFileName, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(w.fontSize(), 11);
+    if (entered == 1) {
+      QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+      return;
+    }
+    w.txtFileName->setText("Report.RTF");
+    QTest::keyClick(w.txtFileName, Qt::Key_F3);
+    QTest::keyClick(w.txtFileName, Qt::Key_Return);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_NE(p.cmdEnterFileName, nullptr);
+    p.txtFileName->setText("Report.RTF");
+    p.cmdEnterFileName->click();
+    EXPECT_EQ(p.txtFileName->text(), "Report.RTF") << "Esc: the opening name";
+    p.cmdEnterFileName->click();
+    EXPECT_EQ(p.txtFileName->text(), "Report.txt");
+    EXPECT_EQ(p.txtSearchSpec->currentText(), "*.txt");
+    p.Cancel();
+  });
+  pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true);
+  frmGetFileFromTree::setRunner({});
+  frmEnterFileName::setRunner({});
+  Host::current().setValue("EditorSaveKind", 0);
+  EXPECT_EQ(entered, 2);
+}
+
+// The question before a save over a file shows the disk version; its
+// small explorer opens the main window's folder; Cancel closes the picker
+// with nothing chosen.
+TEST_F(ShelverPickerTest, SavingOverAFileShowsItsDiskVersionAndCancelClosesThePicker) {
+  writeFile("texts/notes.txt", "kept words\r\n");
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  start({root});
+  QString shown;
+  QStringList explorers;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    shown = q.TXTextControl1->text();
+    started.clear();
+    QAction *scanner = q.findChild<QAction *>("mnuScanner");
+    ASSERT_NE(scanner, nullptr);
+    scanner->trigger();
+    explorers = started;
+    q.cmdCancel->click();
+  });
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    p.txtFileName->setText("notes.txt");
+    p.cmdProceed->click();
+    EXPECT_TRUE(closed) << "Cancel closes the picker";
+    if (!closed) p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/notes.txt", true), "");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(shown.trimmed(), "kept words");
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  started = explorers;
+  expectSmallExplorerOnFullPath();
+  EXPECT_EQ(readFile("texts/notes.txt"), "kept words\r\n") << "nothing written";
 }
 
 }  // namespace

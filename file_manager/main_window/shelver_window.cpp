@@ -507,7 +507,8 @@ void frmFileManager::buildMenus() {
   addCommand(edit, QStringLiteral("Edit &current file"), K(Qt::SHIFT | Qt::Key_F3), [this] {
     if (warnTreeOnly()) return;
     const int row = currentRow();
-    if (row >= 0) RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
+    if (row < 0) return WarnNoItemsSelected();
+    RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
   });
   addCommand(edit, QStringLiteral("Load file tem&plate    ( Alt-F8 )"), {}, &frmFileManager::mnuEdit_Template_Click);
   addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });

@@ -46,6 +46,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/document_properties_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/sound_window/sound_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -1639,18 +1640,123 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+TEST_F(ShelverFileOpsTest, FilePropertiesShowAFilesPropertiesAndSaveThemOnlyIntoARichTextThatReadsBackWhole) {
+  // A rich text as the suite writes it, with a title.
+  const QString letter = root + "/Letter.rtf";
+  {
+    TextControl tx;
+    tx.setText(QStringLiteral("Dear friend,"));
+    tx.setDocumentInfo(6, QStringLiteral("Old title"));
+    tx.setDocumentInfo(41, QStringLiteral("Ann"));
+    ASSERT_TRUE(tx.save(letter, 5));
+  }
+  ASSERT_TRUE(makeFile(root + "/plain.txt", 20, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+  QFile plainFile(root + "/plain.txt");
+  ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+  const QByteArray plainBefore = plainFile.readAll();
+  plainFile.close();
+  start({root});
+  struct Shown {
+    QString title, author;
+    bool saveEnabled = false;
+  };
+  QList<Shown> shown;
+  QString newTitle;
+  const auto properties = [&](const char *name) {
+    selectName(name);
+    frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+      w.findChild<QPushButton *>("cmdProperties")->click();
+      w.cmdOk->click();
+    });
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+    QApplication::processEvents();
+    frmTxtInfo::setRunner({});
+  };
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    shown.append({p.Text_Title->text(), p.Text_Author->text(), p.cmdSave->isEnabled()});
+    if (!newTitle.isEmpty()) {
+      p.Text_Title->setText(newTitle);
+      p.cmdSave->click();
+    }
+    if (p.isVisible() || p.result() != QDialog::Accepted) p.cmdCancel->click();
+  });
+  newTitle = QStringLiteral("New title");
+  properties("Letter.rtf");
+  newTitle.clear();
+  properties("Letter.rtf");
+  properties("plain.txt");
+  frmTextProperties::setRunner({});
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[0].title, "Old title");
+  EXPECT_EQ(shown[0].author, "Ann");
+  EXPECT_TRUE(shown[0].saveEnabled);
+  EXPECT_EQ(shown[1].title, "New title") << "saved into the file";
+  EXPECT_EQ(shown[1].author, "Ann");
+  EXPECT_FALSE(shown[2].saveEnabled) << "a plain text is shown, never written";
+  ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(plainFile.readAll(), plainBefore);
+  TextControl back;
+  ASSERT_TRUE(back.load(letter, 5));
+  EXPECT_EQ(back.text().trimmed(), "Dear friend,");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // A file gone since the list was read is said, and no window opens.
+  selectName("plain.txt");
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    QFile::remove(root + "/plain.txt");
+    w.findChild<QPushButton *>("cmdProperties")->click();
+    w.cmdOk->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(shown.size(), 3);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot read the document properties of this file :"));
+}
+
+TEST_F(ShelverFileOpsTest, CtrlIShowsAnEmptyFileAsZeroBytesAlsoAfterUpdate) {
+  ASSERT_TRUE(makeFile(root + "/empty.txt", 0, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+  start({root});
+  selectName("empty.txt");
+  QStringList sizes;
+  int height = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    w.show();
+    QApplication::processEvents();
+    height = w.height();
+    sizes << w.Label3->text();
+    w.findChild<QPushButton *>("cmdAutoView")->click();
+    w.findChild<QPushButton *>("cmdUpdate")->click();
+    sizes << w.Label3->text();
+    w.cmdOk->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(sizes, (QStringList{"0", "0"}));
+  EXPECT_EQ(height, twipsToPixels(4590));
+}
+
 TEST_F(ShelverFileOpsTest, CtrlIOffersTheProgramsOwnButtonsAndUpdateReadsTheFileAgain) {
   start({root});
   selectName("notes.txt");
   QStringList captions, afterUpdate;
   bool updateAtFirst = true, updateAfterView = false;
+  int properties = 0;
   frmOpenFileWith::setRunner([](frmOpenFileWith &w) { w.reject(); });
   frmTxtInfo::setRunner([&](frmTxtInfo &w) {
     for (QPushButton *b : w.findChildren<QPushButton *>()) captions << b->text();
     auto *update = w.findChild<QPushButton *>("cmdUpdate");
     ASSERT_NE(update, nullptr);
     updateAtFirst = update->isEnabled();
+    frmTextProperties::setRunner([&](frmTextProperties &p) {
+      ++properties;
+      p.cmdCancel->click();
+    });
     w.findChild<QPushButton *>("cmdProperties")->click();
+    frmTextProperties::setRunner({});
     // Given up in the open-with window: nothing starts, the figures may be read again.
     w.findChild<QPushButton *>("cmdViewWith")->click();
     w.findChild<QPushButton *>("cmdAutoView")->click();
@@ -1673,9 +1779,9 @@ TEST_F(ShelverFileOpsTest, CtrlIOffersTheProgramsOwnButtonsAndUpdateReadsTheFile
     EXPECT_TRUE(captions.contains(c)) << c;
   EXPECT_FALSE(updateAtFirst);
   EXPECT_TRUE(updateAfterView);
-  // "File &properties" alone says not available (the open-with window of
-  // this test home names its missing program list).
-  EXPECT_EQ(messages().filter("not available").size(), 1) << messages().join("|").toStdString();
+  // "File &properties" shows the file's document properties.
+  EXPECT_EQ(properties, 1);
+  EXPECT_TRUE(messages().filter("not available").isEmpty()) << messages().join("|").toStdString();
   EXPECT_EQ(viewed, QStringList{root + "/notes.txt"}) << "the auto view opens the file by its type";
   EXPECT_EQ(afterUpdate, (QStringList{"Tuesday, 5 March 2024   --   09:07", "1,234", "", ""}));
 }
@@ -2213,6 +2319,15 @@ TEST_F(ShelverMenuTest, TheTextEditorOfTheSettingsStartsWithTheSelectedFile) {
   command("Edit &current file")->trigger();
   command("&Load text editor")->trigger();
   EXPECT_EQ(started, (QStringList{"editor " + root + "/notes.txt", "editor "}));
+  // Without a selected file Shift+F3 says so and starts nothing.
+  window->dirListView->clearSelection();
+  window->dirListView->setCurrentIndex({});
+  started.clear();
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(messages().size(), 1) << messages().join("|").toStdString();
 }
 
 TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {

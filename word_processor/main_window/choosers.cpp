@@ -28,6 +28,15 @@
 
 namespace vh::scribe {
 
+QFont sideGridFont(const QFont &base) {
+  const ScribeSettings &s = G().settings;
+  QFont font = base;
+  if (const QString f = s.text(line::SideBarFontName); !f.isEmpty()) font.setFamily(f);
+  if (const qint64 size = s.number(line::SideBarFontSize); size > 0) font.setPointSize(int(size));
+  font.setBold(s.number(line::SideBarFontBold) != 0);
+  return font;
+}
+
 namespace {
 inline constexpr int kChooserRowHeight = 48, kChooserIconColumn = 90;
 const QColor kChooserCellColour(147, 148, 157);
@@ -68,11 +77,7 @@ OperationChooser::OperationChooser(const QString &name, const QString &title, co
     grdOperations->setItem(r, 1, new QTableWidgetItem(captions.at(r)));
   }
   const ScribeSettings &s = G().settings;
-  QFont font = grdOperations->font();
-  if (const QString f = s.text(line::SideBarFontName); !f.isEmpty()) font.setFamily(f);
-  if (const qint64 size = s.number(line::SideBarFontSize); size > 0) font.setPointSize(int(size));
-  font.setBold(s.number(line::SideBarFontBold) != 0);
-  grdOperations->setFont(font);
+  grdOperations->setFont(sideGridFont(grdOperations->font()));
   grdOperations->setCurrentCell(std::clamp(openingRow, 1, int(captions.size())) - 1, 1);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(grdOperations, 1);

@@ -8,6 +8,7 @@
 // Esc runs nothing: every chooser opens with DialogStatus 0.
 
 #include <QDialog>
+#include <QFont>
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
@@ -19,6 +20,10 @@ class QRadioButton;
 class QTableWidget;
 
 namespace vh::scribe {
+
+// The side-grid font the choosers and the main-commands window share
+// (settings lines 1097 to 1099) over `base`.
+QFont sideGridFont(const QFont &base);
 
 // The family of the three choosers: a grid of numbered rows, a click or
 // Space or Enter chooses, Esc closes with 0; the check box (when there is

@@ -517,7 +517,7 @@ void DocumentWindow::addCommands() {
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_Properties_Clack")] = [this] {
-    frmTextProperties::showModal(window());
+    ShowScribeDocumentProperties(window());
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_QuickCopy_Clack")] = [this] {

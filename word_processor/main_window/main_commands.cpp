@@ -380,8 +380,6 @@ void RunMainCommand() {
 
 // --- The window -----------------------------------------------------------
 
-inline constexpr int kMinSplitter = 40;
-
 namespace line {
 inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainCommandsWidth = 923, MainCommandsTop = 924,
                      MainCommandsLeft = 925, MainCommandsColour = 927, MainCommandsFont = 928,
@@ -389,13 +387,26 @@ inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainComman
                      MainCommandsSplitter = 869;
 }
 
-frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmMainCommands"));
-  setWindowTitle(QStringLiteral("Main commands"));
+namespace {
+MainCommandsLayout scribeLayout() {
+  MainCommandsLayout l;
+  l.title = QStringLiteral("Main commands");
+  l.sideBarLabel = QStringLiteral("Quick tools");
+  l.sideBarCaptions = {QStringLiteral("Command help"), QStringLiteral("Small Explorer"), QStringLiteral("Show directory"),
+                       QStringLiteral("Find Text"),    QStringLiteral("Find Files"),     QStringLiteral("Text Tool"),
+                       QStringLiteral("Explorer"),     QStringLiteral("Your browser"),   QStringLiteral("Folio Lens")};
+  l.headingBox = false;
+  l.findLine = true;
+  l.buttonsPerRow = 9;
+  l.sideBarRunsOnClick = true;
+  l.focusCycleByFlag = true;
+  return l;
+}
+}  // namespace
+
+frmMainCommands::frmMainCommands(QWidget *parent) : MainCommandsWindow(scribeLayout(), parent) {
   ChosenCommand().clear();
-  auto *layout = new QVBoxLayout(this);
-  menu = objectNamed(new QMenuBar(this), "OfficeMenu1");
-  layout->setMenuBar(menu);
+  menu->setObjectName(QStringLiteral("OfficeMenu1"));
   QMenu *file = menu->addMenu(QStringLiteral("&File"));
   addMenuCommand(file, "mnuProceed", QStringLiteral("&Proceed"), QStringLiteral("F12"), [this] { Proceed(); });
   addMenuCommand(file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] {
@@ -431,50 +442,11 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
     close();
   });
 
-  auto *find = new QHBoxLayout;
-  txtFindString = objectNamed(new QLineEdit(G().settings.text(line::MainCommandsFind), this), "txtFindString");
-  cmdFindString = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFindString");
-  find->addWidget(txtFindString, 1);
-  find->addWidget(cmdFindString);
-  layout->addLayout(find);
-
-  auto *panes = new QHBoxLayout;
-  // The splitter between the quick tools and the table; its place is kept.
-  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
-  imgSplitV->setChildrenCollapsible(false);
-  auto *sidePane = objectNamed(new QWidget(imgSplitV), "picListBar");
-  auto *side = new QVBoxLayout(sidePane);
-  side->setContentsMargins(0, 0, 0, 0);
-  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), sidePane), "lblListBar");
-  iGridListBar = objectNamed(new QTableWidget(9, 1, sidePane), "iGridListBar");
-  side->addWidget(lblListBar);
-  side->addWidget(iGridListBar, 1);
-  sidePane->setMinimumWidth(kMinSplitter);
-  imgSplitV->addWidget(sidePane);
-  panes->addWidget(imgSplitV, 1);
-  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
-  ListView1->setRootIsDecorated(false);
+  txtFindString->setText(G().settings.text(line::MainCommandsFind));
   ListView1->setAlternatingRowColors(true);
-  ListView1->setAllColumnsShowFocus(true);
-  // The captions whole; the key and the code need little room.
-  ListView1->setColumnWidth(0, 250);
-  ListView1->setColumnWidth(1, 120);
   ListView1->setMinimumWidth(440);
-  imgSplitV->addWidget(ListView1);
-  imgSplitV->setStretchFactor(1, 1);
-  List1 = objectNamed(new QListWidget(this), "List1");
-  List1->setMaximumWidth(170);
-  panes->addWidget(List1);
-  layout->addLayout(panes, 1);
 
-  auto *buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char *name, const QString &caption) {
-    auto *b = objectNamed(new QPushButton(caption, this), name);
-    buttons->addWidget(b);
-    return b;
-  };
+  const auto button = [this](const char *name, const QString &caption) { return addButton(name, caption); };
   cmdOk = button("cmdOk", QStringLiteral("&Ok"));
   cmdExit = button("cmdExit", QStringLiteral("E&xit"));
   cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
@@ -484,7 +456,6 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   cmdWord = button("cmdWord", QStringLiteral("Word"));
   cmdExcel = button("cmdExcel", QStringLiteral("Excel"));
   cmdPowerPoint = button("cmdPowerPoint", QStringLiteral("PowerPoint"));
-  layout->addLayout(buttons);
   cmdOk->setDefault(true);
   connect(cmdOk, &QPushButton::clicked, this, [this] { Proceed(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
@@ -500,22 +471,11 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   connect(cmdExcel, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString()); });
   connect(cmdPowerPoint, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString()); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Proceed(); });
-  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
-  connect(iGridListBar, &QTableWidget::cellClicked, this, [this](int row, int) { RunListBarItem(row + 1); });
-  // The cell under the pointer: black on the light colour, white on grey
-  // again when the pointer leaves it.
-  iGridListBar->setMouseTracking(true);
-  iGridListBar->viewport()->installEventFilter(this);
-  connect(iGridListBar, &QTableWidget::cellEntered, this, [this](int row, int) {
-    HoverCommandRow(iGridListBar, hoveredTool_, row, QColor(147, 148, 157), QColor(Qt::white));
-  });
-  for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(List1), static_cast<QWidget *>(txtFindString),
-                     static_cast<QWidget *>(iGridListBar)})
-    w->installEventFilter(this);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  buildListBar();
   ListView1->setFont(tableFont());
+  // The side grid's font is the one the operation choosers share.
+  iGridListBar->setFont(sideGridFont(iGridListBar->font()));
   LoadCommandList();
   ApplyColours();
   QApplication::restoreOverrideCursor();
@@ -547,7 +507,7 @@ void frmMainCommands::showModal(QWidget *parent) {
 }
 
 void frmMainCommands::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
+  MainCommandsWindow::showEvent(event);
   // The first showing only: the splitter goes to its kept place.
   if (!panesArranged_) {
     panesArranged_ = true;
@@ -556,12 +516,7 @@ void frmMainCommands::showEvent(QShowEvent *event) {
 }
 
 void frmMainCommands::ArrangePanes() {
-  // The kept place, at least 40 pixels from either side; the grid's own
-  // width the first time.
-  const int kept = int(G().settings.number(line::MainCommandsSplitter));
-  const int total = std::max(imgSplitV->width(), width() - (List1 ? List1->width() : 0));
-  const int left = kept >= kMinSplitter ? std::min(kept, std::max(kMinSplitter, total - kMinSplitter)) : 132;
-  imgSplitV->setSizes({left, std::max(kMinSplitter, total - left)});
+  MainCommandsWindow::ArrangePanes(int(G().settings.number(line::MainCommandsSplitter)));
 }
 
 QFont frmMainCommands::tableFont() const {
@@ -607,27 +562,8 @@ void frmMainCommands::ApplyColours() {
   apply(List1, long(s.number(line::MainCommandsListColour)));
 }
 
-void frmMainCommands::buildListBar() {
-  static const char *captions[] = {"Command help", "Small Explorer", "Show directory", "Find Text", "Find Files",
-                                   "Text Tool",    "Explorer",       "Your browser",   "Folio Lens"};
-  iGridListBar->horizontalHeader()->hide();
-  iGridListBar->verticalHeader()->hide();
-  iGridListBar->horizontalHeader()->setStretchLastSection(true);
-  iGridListBar->setMinimumWidth(kMinSplitter);
-  iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int r = 0; r < 9; ++r) {
-    auto *cell = new QTableWidgetItem(QLatin1String(captions[r]));
-    cell->setBackground(QColor(147, 148, 157));
-    cell->setForeground(QColor(Qt::white));
-    iGridListBar->setItem(r, 0, cell);
-    iGridListBar->setRowHeight(r, 32);
-  }
-  iGridListBar->setCurrentCell(0, 0);
-}
-
 void frmMainCommands::LoadCommandList() {
-  ListView1->clear();
-  List1->clear();
+  ShowEntries({});
   const QString path = G().programFolder + QLatin1Char('/') + kCommandListFileName;
   QFile file(path);
   if (G().programFolder.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -637,34 +573,19 @@ void frmMainCommands::LoadCommandList() {
   // A list far larger than any the program ships is read as far as the
   // table sensibly holds.
   const QByteArray bytes = file.read(8 * 1024 * 1024);
-  for (const CommandRecord &r : parseCommandList(bytes)) {
-    auto *item = new QTreeWidgetItem(ListView1, {r.caption, r.keyText, r.code});
-    if (r.heading()) {
-      QFont bold = item->font(0);
-      bold.setBold(true);
-      item->setFont(0, bold);
-      item->setText(0, QStringLiteral("\u25B6 ") + r.caption);
-      item->setData(0, Qt::UserRole, r.caption);
-      List1->addItem(r.caption);
-    } else {
-      item->setData(0, Qt::UserRole, r.caption);
-    }
-  }
-  if (ListView1->topLevelItemCount() > 0) {
-    ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    ListView1->scrollToItem(ListView1->currentItem());
-  }
-  if (List1->count() > 0) List1->setCurrentRow(0);
+  QList<MainCommandsEntry> entries;
+  for (const CommandRecord &r : parseCommandList(bytes))
+    entries.append({r.caption, r.keyText, r.code, r.heading(), !r.heading() && !r.keyText.isEmpty()});
+  ShowEntries(entries);
 }
 
 void frmMainCommands::Proceed() {
   if (QTreeWidgetItem *item = ListView1->currentItem()) {
-    if (!item->text(2).isEmpty()) {
-      ChosenCommand() = item->text(2);
-      SetDialogStatus(1);
-    } else if (!item->text(1).isEmpty()) {
-      ChosenCommand() = item->text(1);
-      SetDialogStatus(100);
+    // An entry with neither code nor key chooses nothing.
+    if (!item->text(2).isEmpty() || !item->text(1).isEmpty()) {
+      const MainCommandsChoice choice = mainCommandsChoiceOf(item->text(1), item->text(2));
+      ChosenCommand() = choice.text;
+      SetDialogStatus(choice.result);
     }
   }
   close();
@@ -696,18 +617,11 @@ void frmMainCommands::SearchOn() {
     ListView1->setFocus();
     return;
   }
-  const int n = ListView1->topLevelItemCount();
-  int start = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1 : 0;
+  int start = currentEntry() + 1;
   while (true) {
-    for (int k = start; k < n; ++k) {
-      QTreeWidgetItem *item = ListView1->topLevelItem(k);
-      if (item->data(0, Qt::UserRole).toString().contains(text, Qt::CaseInsensitive)) {
-        ListView1->setCurrentItem(item);
-        ListView1->scrollToItem(item);
-        ListView1->setFocus();
-        SetDialogStatus(1);
-        return;
-      }
+    if (SelectNextHolding(text, start)) {
+      SetDialogStatus(1);
+      return;
     }
     if (msgBox(QStringLiteral("No (further) find for this string: \"") + text +
                    QStringLiteral("\"\r\n\r\nSearch again from top of list?"),
@@ -721,35 +635,17 @@ void frmMainCommands::SearchOn() {
 }
 
 void frmMainCommands::List1_Click(int index) {
-  const QString heading = List1->item(index) ? List1->item(index)->text() : QString();
-  for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
-    QTreeWidgetItem *item = ListView1->topLevelItem(k);
-    if (item->data(0, Qt::UserRole).toString().compare(heading, Qt::CaseInsensitive) == 0) {
-      ListView1->setCurrentItem(item);
-      ListView1->scrollToItem(item, QAbstractItemView::PositionAtTop);
-      break;
-    }
-  }
-  ListView1->setFocus();
+  SelectHeading(List1->item(index) ? List1->item(index)->text() : QString(), QAbstractItemView::PositionAtTop);
 }
 
-void frmMainCommands::CycleFocus() {
-  if (focusCycle_ == 0) {
-    ListView1->setFocus();
-    focusCycle_ = 1;
-  } else {
-    if (iGridListBar->isVisible()) iGridListBar->setFocus();
-    focusCycle_ = 0;
-  }
-}
+void frmMainCommands::RunListBarItem(int row) { RunSideBarRow(row); }
 
-void frmMainCommands::RunListBarItem(int row) {
-  const int current = iGridListBar->currentRow();
+void frmMainCommands::sideBarCommand(int row) {
   const QString folder = ActiveDocument() ? FolderOfActiveText() : QString();
   switch (row) {
     case 1: ShowItemHelp(); break;
     case 2: OpenSmallExplorer(folder); break;
-    case 3: ShowDirectoryLister(1, folder); break;
+    case 3: ShowDirectoryLister(1, QString()); break;
     case 4: RunTextFinder(folder); break;
     case 5: RunFileFinder(folder); break;
     case 6: RunTextEditor(); break;
@@ -758,92 +654,34 @@ void frmMainCommands::RunListBarItem(int row) {
     case 9: RunPdfViewer(QString()); break;
     default: break;
   }
-  iGridListBar->setCurrentCell(current, 0);
 }
 
-void frmMainCommands::CentreOnScreen() {
-  QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-  if (isMaximized()) showNormal();
-  if (!main) return;
-  resize(main->width() * 95 / 100, main->height() * 95 / 100);
-  move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
-}
+QString frmMainCommands::commandFolder() const { return FolderOfActiveText(); }
 
-bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave)
-    HoverCommandRow(iGridListBar, hoveredTool_, -1, QColor(147, 148, 157), QColor(Qt::white));
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-  if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
-    CycleFocus();
-    return true;
-  }
+void frmMainCommands::runSmallExplorer() { RunSmallExplorer(FolderOfActiveText()); }
+
+void frmMainCommands::CentreOnScreen() { CentreOnMain(); }
+
+bool frmMainCommands::listKey(QObject *watched, const KeyCode &k) {
   if (watched == txtFindString) {
-    if (k.key == vk::Enter && k.shift == 0) {
-      FindInCommandList();
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-  if (watched == iGridListBar) {
-    if ((k.key == vk::Enter || k.key == vk::Space) && k.shift == 0) {
-      RunListBarItem(iGridListBar->currentRow() + 1);
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-  if (k.key == vk::Escape && k.shift == 0) {
-    close();
-    return true;
+    if (k.key == vk::Enter && k.shift == 0) return FindInCommandList(), true;
+    return false;
   }
   if (watched == List1) {
-    if (k.key == 'S' && k.shift == 4) {
-      FindInCommandList();
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (k.key == 'S' && k.shift == shift::Alt) return FindInCommandList(), true;
+    return false;
   }
-  if (k.key == vk::Enter && k.shift == 0) {
-    Proceed();
-    return true;
-  }
-  if (k.key == 'S' && k.shift == 4) {
-    SearchOn();
-    return true;
-  }
-  QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-  if (main && (k.key == 'L' && (k.shift == 2 || k.shift == 6 || k.shift == 3))) {
-    DockFormLeftOfMain(main, this, k.shift == 3 ? 0 : 1);
-    return true;
-  }
-  if (main && (k.key == 'R' && (k.shift == 2 || k.shift == 6 || k.shift == 3))) {
-    DockFormRightOfMain(main, this, k.shift == 3 ? 0 : 1);
-    return true;
-  }
-  if (k.key == vk::F1 && k.shift == 3) {
-    RunSmallExplorer(FolderOfActiveText());
-    return true;
-  }
-  if (k.key == vk::F5 && k.shift == 6) {
-    OpenWebmail();
-    return true;
-  }
-  if (k.key == 'D' && k.shift == 6) {
-    ToggleDesktop();
-    return true;
-  }
-  if (k.key == 'X' && k.shift == 6) {
-    ExploreFolder(FolderOfActiveText());
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
+  if (watched != ListView1) return false;
+  if (k.key == vk::Enter && k.shift == 0) return Proceed(), true;
+  if (k.key == 'S' && k.shift == shift::Alt) return SearchOn(), true;
+  return false;
 }
 
 void frmMainCommands::done(int result) {
   ScribeSettings &s = G().settings;
   if (QTreeWidgetItem *item = ListView1->currentItem()) s.set(line::MainCommandsRow, ListView1->indexOfTopLevelItem(item));
   s.set(line::MainCommandsFind, txtFindString->text());
-  if (!imgSplitV->sizes().isEmpty()) s.set(line::MainCommandsSplitter, imgSplitV->sizes().first());
+  if (!imgSplitV->sizes().isEmpty()) s.set(line::MainCommandsSplitter, splitterPlace());
   const TwipsRect place = placementOf(this);
   s.set(line::MainCommandsWidth, place.width);
   s.set(line::MainCommandsHeight, place.height);

@@ -4,20 +4,14 @@
 // side grid of quick tools; and the dispatcher that opens it and runs the
 // chosen row's command code.
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
+#include "common/core/main_commands_window.h"
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/core/command_list.h"
 
-class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
-class QTreeWidget;
-class QMenuBar;
-class QLabel;
 
 namespace vh::scribe {
 
@@ -48,23 +42,16 @@ void RunMainCommand();
 // Runs one code as the dispatcher does; false when it names nothing.
 bool RunCommandCode(const QString &code);
 
-class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
+class frmMainCommands : public MainCommandsWindow, public ModalDriver<frmMainCommands> {
  public:
   explicit frmMainCommands(QWidget *parent = nullptr);
   ~frmMainCommands() override;
   static void showModal(QWidget *parent = nullptr);
 
-  QMenuBar *menu;
-  QTreeWidget *ListView1;
-  QListWidget *List1;
-  QLineEdit *txtFindString;
-  QPushButton *cmdFindString, *cmdOk, *cmdExit, *cmdHelp, *cmdCentreOnScreen, *cmdScanner, *cmdWebsites, *cmdWord,
-      *cmdExcel, *cmdPowerPoint;
-  QTableWidget *iGridListBar;
-  class QSplitter *imgSplitV;
+  QPushButton *cmdOk, *cmdExit, *cmdHelp, *cmdCentreOnScreen, *cmdScanner, *cmdWebsites, *cmdWord, *cmdExcel,
+      *cmdPowerPoint;
   // The splitter at its kept place (settings line 869, pixels).
   void ArrangePanes();
-  QLabel *lblListBar;
 
   void LoadCommandList();
   void Proceed();
@@ -72,7 +59,7 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   void FindInCommandList();
   // The next row holding the stored search text, the find box left as it is.
   void SearchOn();
-  void CycleFocus();
+  // Rows counted from 1.
   void RunListBarItem(int row);
   void List1_Click(int index);
   void CentreOnScreen();
@@ -84,14 +71,14 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   QFont tableFont() const;
 
  protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
   void showEvent(QShowEvent *event) override;
+  void sideBarCommand(int row) override;
+  QString commandFolder() const override;
+  void runSmallExplorer() override;
+  bool listKey(QObject *watched, const KeyCode &key) override;
 
  private:
-  void buildListBar();
-  int focusCycle_ = 0;
-  int hoveredTool_ = -1;
   bool panesArranged_ = false;
 };
 

@@ -882,6 +882,43 @@ TEST_F(ScribeCommandsTest, MainCommandsCodesOfTheScratchpadAndThePointOfExitRun)
 
 // The Main commands window's font and colours are chosen, kept and shown
 // again, and it opens where it was left.
+TEST_F(ScribeCommandsTest, TheMainCommandsFocusKeysGoToTheTableFirstAndTheSideGridTakesTheChoosersFont) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  G().settings.set(line::SideBarFontName, QStringLiteral("Courier New"));
+  G().settings.set(line::SideBarFontSize, 15);
+  G().settings.set(line::SideBarFontBold, 1);
+  QStringList focus;
+  QFont grid;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    grid = w.iGridListBar->font();
+    const auto where = [&w] {
+      return w.ListView1->hasFocus() ? QStringLiteral("table")
+             : w.iGridListBar->hasFocus() ? QStringLiteral("grid")
+                                          : QStringLiteral("other");
+    };
+    w.txtFindString->setFocus();
+    QTest::keyClick(w.txtFindString, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    focus << where();
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+    focus << where();
+    QTest::keyClick(w.iGridListBar, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    focus << where();
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_X, Qt::AltModifier);
+    focus << where();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(focus, (QStringList{"table", "grid", "table", "grid"}));
+  EXPECT_EQ(grid.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(grid.pointSize(), 15);
+  EXPECT_TRUE(grid.bold());
+}
+
 TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
   ASSERT_TRUE(startWith("text"));
   ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));

@@ -629,7 +629,7 @@ void ScribeMainWindow::ShowBackupParameters() { frmBackup::showModal(this); }
 
 void ScribeMainWindow::ShowSavingOptions() { frmSavingOptions::showModal(this); }
 
-void ScribeMainWindow::ShowDocumentProperties() { frmTextProperties::showModal(this); }
+void ScribeMainWindow::ShowDocumentProperties() { ShowScribeDocumentProperties(this); }
 
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();

@@ -74,7 +74,7 @@ void ShowScribeSettings() {
       return true;
     }
     if (command == QLatin1String("FileProperties")) {
-      frmTextProperties::showModal(ActiveModalOr(main));
+      ShowScribeDocumentProperties(ActiveModalOr(main));
       return true;
     }
     // The directory lister without a start folder, whatever text is open.
