@@ -5,14 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
-#include <string>
 
 #include "common/core/dispatcher.h"
+#include "common/platform/system/local_time.h"
 
 namespace vh::hunter {
 
@@ -25,25 +21,10 @@ QString groupedSize(qint64 size) {
 }
 
 QString rowDateText(qint64 secondsSinceEpoch) {
-  // Qt's local time reads the zone file again for every time it converts,
-  // which for a listing of every file on a disk costs more than the walk
-  // that found them.  The zone is read again when TZ changes and at most
-  // once a second otherwise, so a change of zone still shows.
-  thread_local qint64 zoneReadAt = LLONG_MIN;
-  thread_local std::optional<std::string> zoneName;
-  const qint64 now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::steady_clock::now().time_since_epoch()).count();
-  const char *zone = std::getenv("TZ");
-  if (now != zoneReadAt || zoneName.has_value() != (zone != nullptr) || (zone && *zoneName != zone)) {
-    tzset();
-    zoneReadAt = now;
-    zoneName = zone ? std::optional<std::string>(zone) : std::nullopt;
-  }
-  const time_t t = time_t(secondsSinceEpoch);
-  struct tm local {};
-  // Outside the range the system's own zone rules cover Qt has rules of
-  // its own; there its answer stands.
-  if (secondsSinceEpoch < 0 || secondsSinceEpoch > INT_MAX || !localtime_r(&t, &local))
+  // Written by hand from the local fields: Qt's local time reads the zone
+  // file again for every row.
+  std::tm local{};
+  if (!localTimeFields(secondsSinceEpoch, &local))
     return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy.MM.dd  HH:mm"));
   const int year = local.tm_year + 1900;  // 1901..2038 in this range
   const int parts[] = {year / 100, year % 100, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
