@@ -9,15 +9,13 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/local_time.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh::hunter {
 
 QString groupedSize(qint64 size) {
   if (size == 0) return QString();
-  const bool negative = size < 0;
-  QString digits = QString::number(negative ? -size : size);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return negative ? QLatin1Char('-') + digits : digits;
+  return digitsInThousands(size);
 }
 
 QString rowDateText(qint64 secondsSinceEpoch) {

@@ -97,6 +97,7 @@ QString fullYearListDateFormat(bool dayFirst, bool twentyFourHour) {
 
 QString listSizeText(qint64 size) {
   if (size <= 0) return QString();
+  if (size < 1'000'000'000'000'000) return digitsInThousands(size);
   return formatNumber(double(size), QStringLiteral("###,###,###"));
 }
 
