@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <utility>
+#include <vector>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
@@ -56,10 +57,10 @@ class FolderHandle {
   FolderHandle(const FolderHandle &) = delete;
   FolderHandle &operator=(const FolderHandle &) = delete;
 
-  Look look(const QString &name, qint64 &size, qint64 &modified) const {
+  // `encoded` is the name in the file system's encoding.
+  Look look(const QString &name, const QByteArray &encoded, qint64 &size, qint64 &modified) const {
 #if defined(Q_OS_UNIX)
     struct stat st {};
-    const QByteArray encoded = QFile::encodeName(name);
     const int rc = fd_ >= 0 ? ::fstatat(fd_, encoded.constData(), &st, 0)
                             : ::stat(QFile::encodeName(folderPrefix(folder_) + name).constData(), &st);
     if (rc != 0) return errno == ENAMETOOLONG ? Look::TooLong : Look::Vanished;
@@ -68,6 +69,7 @@ class FolderHandle {
     modified = qint64(st.st_mtim.tv_sec);
     return Look::Found;
 #else
+    Q_UNUSED(encoded);
     const QFileInfo info(folderPrefix(folder_) + name);
     if (!info.isFile()) return Look::Vanished;
     size = info.size();
@@ -144,35 +146,42 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
     if (folderEntered) folderEntered(folder.path);
     // Both passes over the names in memory; the second skips the names the
     // first has taken.
-    QStringList chosen;
-    QSet<QString> firstPass;
-    for (const WalkedFile &f : folder.files)
-      if (matcher.firstPass(f.name)) {
-        chosen << f.name;
-        firstPass.insert(f.name);
+    // (A folder's names are distinct, so a flag a name marks the first
+    // pass's.)
+    const qsizetype count = folder.files.size();
+    std::vector<qsizetype> chosen;
+    std::vector<bool> firstPass(size_t(count), false);
+    for (qsizetype i = 0; i < count; ++i)
+      if (matcher.firstPass(folder.files[i].name)) {
+        chosen.push_back(i);
+        firstPass[size_t(i)] = true;
       }
-    for (const WalkedFile &f : folder.files)
-      if (matcher.secondPass(f.name) && !firstPass.contains(f.name)) chosen << f.name;
-    if (chosen.isEmpty()) return true;
+    for (qsizetype i = 0; i < count; ++i)
+      if (!firstPass[size_t(i)] && matcher.secondPass(folder.files[i].name)) chosen.push_back(i);
+    if (chosen.empty()) return true;
 
     const QString prefix = folderPrefix(folder.path);
+    const qsizetype prefixBytes = QFile::encodeName(prefix).size();
     const bool folderHeld = ansiCanHold(prefix);
     const FolderHandle handle(folder.path);
-    for (const QString &name : std::as_const(chosen)) {
-      const QString full = prefix + name;
-      if (pathTooLong(full)) {
-        outcome.longNames << full;
+    for (const qsizetype i : chosen) {
+      const QString &name = folder.files[i].name;
+      const QByteArray encoded = QFile::encodeName(name);
+      // The prefix ends in a separator, so the path's bytes are its
+      // parts' bytes.
+      if (prefixBytes + encoded.size() >= kPathLimit) {
+        outcome.longNames << prefix + name;
         continue;
       }
       FoundFile row;
-      switch (handle.look(name, row.size, row.modified)) {
+      switch (handle.look(name, encoded, row.size, row.modified)) {
         case Look::Vanished: continue;
-        case Look::TooLong: outcome.longNames << full; continue;
+        case Look::TooLong: outcome.longNames << prefix + name; continue;
         case Look::Found: break;
       }
       if (!passesDateFilter(request_, row.modified)) continue;
       if (!folderHeld || !ansiCanHold(name)) {
-        addUnicode(full);
+        addUnicode(prefix + name);
         continue;
       }
       row.name = name;

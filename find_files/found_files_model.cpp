@@ -5,20 +5,40 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <ctime>
+
 #include "common/core/dispatcher.h"
+#include "common/platform/system/local_time.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh::hunter {
 
 QString groupedSize(qint64 size) {
   if (size == 0) return QString();
-  const bool negative = size < 0;
-  QString digits = QString::number(negative ? -size : size);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return negative ? QLatin1Char('-') + digits : digits;
+  return digitsInThousands(size);
 }
 
 QString rowDateText(qint64 secondsSinceEpoch) {
-  return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy.MM.dd  HH:mm"));
+  // Written by hand from the local fields: Qt's local time reads the zone
+  // file again for every row.
+  std::tm local{};
+  if (!localTimeFields(secondsSinceEpoch, &local))
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy.MM.dd  HH:mm"));
+  const int year = local.tm_year + 1900;  // 1901..2038 in this range
+  const int parts[] = {year / 100, year % 100, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+  QChar text[17];
+  int at = 0;
+  for (int i = 0; i < 6; ++i) {
+    text[at++] = QLatin1Char(char('0' + parts[i] / 10));
+    text[at++] = QLatin1Char(char('0' + parts[i] % 10));
+    if (i == 1 || i == 2) text[at++] = QLatin1Char('.');
+    if (i == 3) {
+      text[at++] = QLatin1Char(' ');
+      text[at++] = QLatin1Char(' ');
+    }
+    if (i == 4) text[at++] = QLatin1Char(':');
+  }
+  return QString(text, at);
 }
 
 QIcon kindIcon(int kind) {

@@ -13,6 +13,27 @@ TEST(FoundFilesModel, SizesWithThousandsSeparators) {
   for (const auto &[size, text] : cases) EXPECT_EQ(groupedSize(size), QString::fromLatin1(text)) << size;
 }
 
+// The row's date is the local time Qt gives, in every zone and across
+// summer-time changes, also when the zone changes between two rows.
+TEST(FoundFilesModel, DatesInLocalTimeAsQtGivesThem) {
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const char *const zones[] = {"UTC", "Europe/Berlin", "America/New_York", "Asia/Kolkata", "Australia/Lord_Howe",
+                               "Pacific/Chatham"};
+  const qint64 times[] = {0,          59,         60,         86399,      951782400,  1616893200, 1616896800,
+                          1635642000, 1635645600, 1711846800, 1711850400, 1767225599, 2147483647, -1,
+                          -86400 * 366, 2147483648LL, 4102444800LL};
+  for (const char *zone : zones) {
+    qputenv("TZ", zone);
+    for (const qint64 t : times)
+      EXPECT_EQ(rowDateText(t), QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy.MM.dd  HH:mm")))
+          << zone << " " << t;
+  }
+  if (hadZone) qputenv("TZ", before);
+  else qunsetenv("TZ");
+  EXPECT_EQ(rowDateText(1616893200), QDateTime::fromSecsSinceEpoch(1616893200).toString(QStringLiteral("yyyy.MM.dd  HH:mm")));
+}
+
 TEST(FoundFilesModel, RowsShowTheirColumnsKeysAndKinds) {
   FoundFilesModel m;
   const qint64 when = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)).toSecsSinceEpoch();

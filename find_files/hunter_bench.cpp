@@ -9,8 +9,10 @@
 // find prints each file with -printf '%f %h %s %TY.%Tm.%Td %TH:%TM'; our
 // side is this program started again with --search, which hands the
 // search's rows to the list's model in batches, as the window does, and
-// then writes the four texts of every row as the list shows them.  Goal:
-// ratio <= 1.0 for both.
+// then writes the four texts of every row as the list shows them.  For
+// every file also beside find -printf '%s %T@ %p\n' (size, raw time and
+// path, the plainest listing with size and date a user would ask find
+// for).  Goal: ratio <= 1.0 for each.
 // Usage: hunter_bench [folder]; needs find (findutils).
 
 #include <QCoreApplication>
@@ -135,6 +137,8 @@ int main(int argc, char **argv) {
                                  QStringLiteral(")"), QStringLiteral("-printf"), QString::fromLatin1(kPrintf)};
   const QStringList findAll = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-iname"),
                                QStringLiteral("*"), QStringLiteral("-printf"), QString::fromLatin1(kPrintf)};
+  const QStringList findPlain = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-printf"),
+                                 QStringLiteral("%s %T@ %p\n")};
   const QString self = QCoreApplication::applicationFilePath();
   QTemporaryDir out;
   std::map<QString, QString> outputs;
@@ -150,6 +154,7 @@ int main(int argc, char **argv) {
   side(QStringLiteral("VH_Hunter *.*"), self,
        {QStringLiteral("--search"), root, QStringLiteral("*.pdf"), QStringLiteral("*.*")});
   side(QStringLiteral("find -iname '*'"), QStringLiteral("find"), findAll);
+  side(QStringLiteral("find -printf '%s %T@ %p'"), QStringLiteral("find"), findPlain);
   // One unmeasured round brings the tree into the page cache for all; each
   // measured run is still a process of its own.
   vh::bench::Rounds warm = r;
@@ -160,13 +165,17 @@ int main(int argc, char **argv) {
   for (const auto &[name, file] : outputs) std::printf("  %-30s rows %7lld\n", qPrintable(name), lineCount(file));
   if (lineCount(outputs[QStringLiteral("VH_Hunter notes / *.pdf")]) !=
           lineCount(outputs[QStringLiteral("find -iname notes, *.pdf")]) ||
-      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -iname '*'")]))
+      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -iname '*'")]) ||
+      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -printf '%s %T@ %p'")]))
     std::printf("warning: the programs found different numbers of files\n");
   r.printTimes();
   r.printRatio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf"));
   r.printRatio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'"));
+  r.printRatio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -printf '%s %T@ %p'"));
   std::printf("ratio hunter_notes_pdf_vs_find %.2f\n",
               r.ratio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf")));
   std::printf("ratio hunter_all_vs_find %.2f\n", r.ratio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'")));
+  std::printf("ratio hunter_all_vs_find_plain %.2f\n",
+              r.ratio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -printf '%s %T@ %p'")));
   return 0;
 }

@@ -24,6 +24,7 @@
 #include "common/core/shell_info.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/local_time.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/system/wildcard.h"
 
@@ -96,6 +97,7 @@ QString fullYearListDateFormat(bool dayFirst, bool twentyFourHour) {
 
 QString listSizeText(qint64 size) {
   if (size <= 0) return QString();
+  if (size < 1'000'000'000'000'000) return digitsInThousands(size);
   return formatNumber(double(size), QStringLiteral("###,###,###"));
 }
 
@@ -145,6 +147,7 @@ struct FolderEntry {
   qint64 size = -1;
   qint64 modifiedMs = 0;
   bool timeKnown = false;
+  bool mayExecute = true;
 };
 
 // The folder's files (not folders, not hidden files, not sockets and the
@@ -185,6 +188,7 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     entry.size = qint64(st.st_size);
     entry.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     entry.timeKnown = true;
+    entry.mayExecute = (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
     found.append(std::move(entry));
   }
   ::closedir(dir);
@@ -236,6 +240,7 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     row.unicodeName = !ansiCanHold(row.name);
     result.suspicious = result.suspicious || row.unicodeName;
     row.size = entry.size;
+    row.mayExecute = entry.mayExecute;
     if (entry.timeKnown) row.modified = QDateTime::fromMSecsSinceEpoch(entry.modifiedMs, Qt::UTC);
     row.typeName = fileTypeName(row.name, request.individualIcons, &row.kindCode);
     result.totalBytes += double(row.size);
@@ -419,7 +424,9 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
     if (!own.isNull()) return own;
   }
   const QFileInfo info(folder + QLatin1Char('/') + row.name);
-  if (info.isExecutable()) {
+  // Asking the system whether a file may be run costs two look-ups of its
+  // path; a file without any execute bit cannot be run by anyone.
+  if (row.mayExecute && info.isExecutable()) {
     // A program shows the picture of its own name where the theme has one.
     const QIcon own = QIcon::fromTheme(info.completeBaseName().toLower());
     if (!own.isNull()) return own;
@@ -443,7 +450,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
       case ColName: return r.name;
       case ColSize: return listSizeText(r.size);
       case ColType: return r.typeName;
-      case ColModified: return formatDateTime(r.modified.toLocalTime(), dateFormat_);
+      case ColModified: return formatDateTime(localDateTime(r.modified), dateFormat_);
       default: return {};
     }
   }

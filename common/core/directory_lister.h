@@ -41,6 +41,9 @@ struct FileRow {
   int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
   int position = 0;     // 1-based position in the folder's reading
   bool unicodeName = false;  // a character the code page cannot hold
+  // False where the file has no execute permission for anyone, so no one
+  // can run it; true where that is not known.
+  bool mayExecute = true;
   // The name's own bytes when they are not valid in the system's encoding:
   // `name` then holds stand-in characters and leads to another file (or
   // none), so no command may take the row.  Empty for every other name.

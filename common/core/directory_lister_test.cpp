@@ -1,4 +1,5 @@
 #include "common/core/directory_lister.h"
+#include "common/platform/system/vb_format.h"
 
 #include <QIcon>
 #include <QImage>
@@ -7,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -70,6 +72,55 @@ TEST(DirectoryLister, ListsFilesUnderThePatternWithSizesTypesAndTotal) {
   EXPECT_EQ(r.rows[0].typeName, "list file");
   EXPECT_EQ(r.rows[2].typeName, "ascii text file");
   EXPECT_FALSE(r.stopped);
+}
+
+// A file with no execute bit for anyone is marked as one nobody can run,
+// which is what the system says of it; the date column shows the local
+// time the system gives, in another zone too.
+TEST(DirectoryLister, ExecuteBitsAndLocalDates) {
+  QTemporaryDir dir;
+  const struct {
+    const char *name;
+    QFile::Permissions permissions;
+    bool mayExecute;
+  } cases[] = {
+      {"a.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, false},
+      {"b.sh", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, true},
+      {"c.sh", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeGroup, true},
+      {"d.sh", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOther, true},
+  };
+  for (const auto &c : cases) {
+    writeFile(dir.filePath(c.name), 3);
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(c.name), c.permissions));
+  }
+  QFile dated(dir.filePath("a.txt"));
+  ASSERT_TRUE(dated.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(dated.setFileTime(QDateTime::fromSecsSinceEpoch(1616893200, Qt::UTC), QFileDevice::FileModificationTime));
+  dated.close();
+  const ListingResult r = listFolder({dir.path(), "*.*", true});
+  ASSERT_EQ(r.rows.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(r.rows[i].mayExecute, cases[i].mayExecute) << cases[i].name;
+    if (!r.rows[i].mayExecute) {
+      EXPECT_FALSE(QFileInfo(dir.filePath(cases[i].name)).isExecutable());
+    }
+  }
+  const QByteArray before = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  FileListModel model;
+  model.setDateFormat(QStringLiteral("dd.mm.yyyy  hh:mm:ss"));
+  model.setRows(r.rows);
+  const QModelIndex date = model.index(0, ColModified);
+  for (const char *zone : {"UTC", "Europe/Berlin", "Pacific/Chatham"}) {
+    qputenv("TZ", zone);
+    EXPECT_EQ(model.data(date, Qt::DisplayRole).toString(),
+              formatDateTime(r.rows[0].modified.toLocalTime(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")))
+        << zone;
+  }
+  qputenv("TZ", "UTC");
+  EXPECT_EQ(model.data(date, Qt::DisplayRole).toString(), "28.03.2021  01:00:00");
+  if (hadZone) qputenv("TZ", before);
+  else qunsetenv("TZ");
 }
 
 TEST(DirectoryLister, NamesTheCodePageCannotHoldAreMarkedAndShownWithTheirRealLetters) {

@@ -160,8 +160,8 @@ class Walker {
     while (const dirent *entry = ::readdir(dir)) {
       const char *raw = entry->d_name;
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
-      const QByteArray bytes(raw);
-      const QString name = QFile::decodeName(bytes);
+      const QByteArrayView bytes(raw);
+      const QString name = QFile::decodeName(raw);
       // Every encoding of file names keeps ASCII as it is, so only a name
       // with other bytes needs the check that it comes back unchanged.
       const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
@@ -186,7 +186,7 @@ class Walker {
         result_.specialEntries << childPath(folder, name);
         continue;
       }
-      if (!ascii && QFile::encodeName(name) != bytes) {
+      if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
         result_.unreadableNames << childPath(folder, name);
         continue;
       }

@@ -27,6 +27,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
+#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
@@ -73,9 +74,17 @@ QString joinFolder(const QString &folder, const QString &name) {
 QStringList listMatchingFiles(const QString &folder, const QString &patternList) {
   QStringList out;
   if (folder.isEmpty()) return out;
-  const QStringList patterns = splitPatterns(patternList);
-  for (const QString &n : QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    if (matchesPatterns(n, patterns)) out.append(n);
+  // The folder walk reads each entry's kind from the folder itself and looks
+  // up only links; QDir's sorted listing made a file information a name and
+  // took twice as long on a big folder.
+  FolderWalkOptions options;
+  options.templates = patternList;
+  options.recurse = false;
+  walkFolderTree(folder, options, [&](const WalkedFolder &listed) {
+    out.reserve(listed.files.size());
+    for (const WalkedFile &f : listed.files) out.append(f.name);
+    return true;
+  });
   return out;
 }
 

@@ -43,6 +43,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/local_time.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -342,7 +343,7 @@ void frmGetFileFromTree::fillListerRows() {
   for (const FileRow &row : std::as_const(rows_)) {
     auto *item = new QTreeWidgetItem(
         {row.name, row.size == 0 && options_.zeroSizeShown ? QStringLiteral("0") : listSizeText(row.size),
-         row.modified.isValid() ? formatDateTime(row.modified.toLocalTime(), kListerDateFormat) : QString()});
+         row.modified.isValid() ? formatDateTime(localDateTime(row.modified), kListerDateFormat) : QString()});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setIcon(0, fileRowIcon(row, currentFolder_, individualIcons_));
     if (row.unicodeName) item->setToolTip(0, QStringLiteral("Unicode name"));

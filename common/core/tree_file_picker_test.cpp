@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -195,6 +196,34 @@ TEST_F(TreePickerTest, ThePatternBoxRefillsTheList) {
   };
   frmGetFileFromTree::showModal();
   EXPECT_EQ(Host::current().setting("Picker.PatternBox").toString(), "*.txt;*.tbx");
+}
+
+// What the plain list and the image viewer's stepping take from a folder:
+// files only (a link counts as what it points to), hidden names left out,
+// case ignored in the patterns and in the order, names of one spelling but
+// for case in a fixed order.
+TEST_F(TreePickerTest, MatchingFilesAreTheFolderFilesInNameOrder) {
+  QDir(folder()).mkpath("mixed/sub.txt");
+  for (const char *name : {"mixed/b.txt", "mixed/A.TXT", "mixed/a.txt", "mixed/c.rtf", "mixed/.hidden.txt",
+                           "mixed/Zeta.Txt", "mixed/noext"})
+    writeFile(name, "x");
+  ASSERT_TRUE(QFile::link(path("mixed/c.rtf"), path("mixed/link.txt")));
+  ASSERT_TRUE(QFile::link(path("mixed/gone"), path("mixed/broken.txt")));
+  ASSERT_TRUE(QFile::link(path("mixed/sub.txt"), path("mixed/folder-link.txt")));
+  const struct {
+    const char *patterns;
+    QStringList names;
+  } cases[] = {
+      {"*.txt", {"A.TXT", "a.txt", "b.txt", "link.txt", "Zeta.Txt"}},
+      {"*.*", {"A.TXT", "a.txt", "b.txt", "c.rtf", "link.txt", "noext", "Zeta.Txt"}},
+      {"", {"A.TXT", "a.txt", "b.txt", "c.rtf", "link.txt", "noext", "Zeta.Txt"}},
+      {"*.RTF; noext", {"c.rtf", "noext"}},
+      {"*.doc", {}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(listMatchingFiles(path("mixed"), c.patterns), c.names) << c.patterns;
+  EXPECT_TRUE(listMatchingFiles(path("mixed/b.txt"), "*.*").isEmpty());
+  EXPECT_TRUE(listMatchingFiles(path("mixed/none"), "*.*").isEmpty());
+  EXPECT_TRUE(listMatchingFiles(QString(), "*.*").isEmpty());
 }
 
 TEST_F(TreePickerTest, TheNameBoxKeysStampTitleCaseAndClose) {

@@ -222,8 +222,14 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
+  // Emptied whole, the document is new text to a shown view, which lays it
+  // out bit by bit as it shows it; text replaced within it it lays out whole
+  // at once, at the edit's end.
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  const QString url = document.metaInformation(QTextDocument::DocumentUrl);
+  document.clear();
+  document.setMetaInformation(QTextDocument::DocumentTitle, title);
+  document.setMetaInformation(QTextDocument::DocumentUrl, url);
   cursor.setBlockCharFormat(QTextCharFormat());
   cursor.setCharFormat(QTextCharFormat());
   // Each run goes in with its format, in one edit: a large page has

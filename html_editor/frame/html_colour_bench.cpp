@@ -1,8 +1,9 @@
 // Opening a large HTML page coloured, beside `highlight -S html -O rtf` on
 // the same file.  The page (about 5 MB: table rows with links, attributes
 // and entities, and a script) is generated; ours reads and decodes it as
-// the opener does, puts it into an unshown source box and colours it into
-// the box's document (no painting); highlight writes its RTF to a file.
+// the opener does, puts it into a shown source box (offscreen) and colours
+// it into the box's document, which the box lays out as far as it shows
+// it; highlight reads the page and writes its RTF to a file.
 // Every contestant runs once per round, the rounds interleave them (see
 // common/testing/bench_rounds.h).
 // Usage: html_colour_bench [--rounds N] [--megabytes N]
@@ -73,6 +74,10 @@ int main(int argc, char **argv) {
     const vh::DecodedText decoded = vh::decodePlainText(f.readAll());
     vh::TextControl box;
     box.setText(decoded.text);
+    // Shown, as the program's source box is: a shown box lays its text out.
+    box.resize(800, 600);
+    box.show();
+    QCoreApplication::processEvents();
     const QSignalBlocker block(&box);
     const vh::pagewright::ColouredText coloured =
         vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);

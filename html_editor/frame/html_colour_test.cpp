@@ -123,6 +123,34 @@ TEST(HtmlColourPass, EveryCharacterOfTheDocumentGetsItsRunsFormat) {
   }
 }
 
+// The colouring rewrites the text only: the document's own settings stay
+// as they were.
+TEST(HtmlColourPass, ColouringKeepsTheDocumentsSettings) {
+  {
+    QTextDocument doc;
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(13);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(7);
+    doc.setIndentWidth(33);
+    doc.setTextWidth(500);
+    doc.setUseDesignMetrics(true);
+    setDocumentPlainText(&doc, QStringLiteral("<p>one</p>\r\n<p>two</p>"));
+    doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("page"));
+    doc.setMetaInformation(QTextDocument::DocumentUrl, QStringLiteral("file:///page.htm"));
+    applyColouredText(doc, colourHtmlSource(rawText(doc), true), false);
+    EXPECT_EQ(doc.defaultFont(), font);
+    EXPECT_EQ(doc.documentMargin(), 7);
+    EXPECT_EQ(doc.indentWidth(), 33);
+    EXPECT_EQ(doc.textWidth(), 500);
+    EXPECT_TRUE(doc.useDesignMetrics());
+    EXPECT_EQ(doc.metaInformation(QTextDocument::DocumentTitle), u"page");
+    EXPECT_EQ(doc.metaInformation(QTextDocument::DocumentUrl), u"file:///page.htm");
+    EXPECT_EQ(rawText(doc), QStringLiteral("<P>one</P>\u2029<P>two</P>"));
+    EXPECT_FALSE(doc.isUndoAvailable());
+  }
+}
+
 TEST(HtmlColourPass, OnlyHtmlPagesGetCapitals) {
   for (const char *name : {"a.htm", "B.HTML", "c:\\web\\page.Htm", "Untitled_1.htm"})
     EXPECT_TRUE(capitalisesTags(QString::fromLatin1(name))) << name;

@@ -2,15 +2,17 @@
 // the pattern "*.*" beside `ls -1` (every name, sorted) and with
 // "*.rtf;*.doc;*.docx" beside `find -maxdepth 1` keeping the names of the
 // same three kinds (-printf '%f\n'); the peers write their names to a file.
-// Neither side reads a file's size or dates.  Every contestant runs once
-// per round, the rounds interleave them, and each ratio is the median of
-// the ratios within the rounds.
+// Neither side reads a file's size or dates.  Ours is one listing of the
+// folder a run, as choosing the folder in the tree gives.  Every contestant
+// runs once per round, the rounds interleave them, and each ratio is the
+// median of the ratios within the rounds.
 // Usage: tree_picker_bench [--rounds N]
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -47,8 +49,14 @@ int main(int argc, char **argv) {
   vh::Host::current().setValue(QStringLiteral("PickerFilePath"), QString(folder + QStringLiteral("/x")));
   vh::frmGetFileFromTree picker(nullptr, vh::scribe::scribePickerOptions());
   int listed = 0;
+  // One listing a run, as the user's choice of the folder makes: the
+  // pattern box lists the folder anew itself when its text changes, so the
+  // pattern is put in quietly first (else a run would list twice).
   const auto listWith = [&](const QString &pattern) {
-    picker.txtSearchSpec->setEditText(pattern);
+    {
+      const QSignalBlocker quiet(picker.txtSearchSpec);
+      picker.txtSearchSpec->setEditText(pattern);
+    }
     picker.ListFolder(folder);
     listed = int(picker.listedNames().size());
   };

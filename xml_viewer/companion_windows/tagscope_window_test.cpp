@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -74,6 +77,28 @@ TEST_F(TagscopeWindow, OpenThroughTheChooserBuildsTheTreeAndLoadsThePane) {
   EXPECT_TRUE(w().XML_contents->text().contains(QStringLiteral("Caf\u00e9")));
   EXPECT_EQ(w().XmlVersionInfo, u"xml version=\"1.0\" encoding=\"UTF-8\"");
   EXPECT_FALSE(w().TextAltered);
+}
+
+// A long file opens with the caret at its start, and the shown pane lays
+// out only what it shows: carried to the end, the caret would have the
+// whole text laid out at once.
+TEST_F(TagscopeWindow, OpenLeavesTheCaretAtTheStartAndTheRestOfTheTextUnlaidOut) {
+  QByteArray xml = "<?xml version=\"1.0\"?>\n<list>\n";
+  for (int i = 0; i < 20000; ++i) xml += "  <item n=\"" + QByteArray::number(i) + "\">entry</item>\n";
+  xml += "</list>\n";
+  w().resize(900, 600);
+  w().show();
+  writeData(QStringLiteral("long.xml"), xml);
+  chooseInData(QStringLiteral("long.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  w().selectTab(2);
+  QApplication::processEvents();
+  EXPECT_EQ(w().XML_contents->selStart(), 0);
+  const QTextDocument *doc = w().XML_contents->document();
+  ASSERT_GT(doc->blockCount(), 20000);
+  EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0) << "the last line was laid out";
+  EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
 }
 
 TEST_F(TagscopeWindow, TheChooserListsXmlPatternsAndRefusesOtherFiles) {

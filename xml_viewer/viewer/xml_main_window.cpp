@@ -21,10 +21,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 #include <QTreeView>
+#include <vector>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -661,6 +663,28 @@ void frmXML::SetTVBackColour(long colour) {
   tvTreeView->setPalette(p);
 }
 
+void expandTreeToDepth(QTreeView *view, int depth) {
+  // QTreeView::expandToDepth lays each node out into the middle of the
+  // rows it already has, which takes time that grows with the square of
+  // the nodes (minutes for a large corpus).  With a layout pending the view
+  // only notes what is open and lays the whole tree out once, in order.
+  QAbstractItemModel *model = view->model();
+  if (!model || depth < 0) return;
+  view->setRootIndex(view->rootIndex());
+  std::vector<std::pair<QModelIndex, int>> pending{{view->rootIndex(), -1}};
+  while (!pending.empty()) {
+    const auto [parent, level] = pending.back();
+    pending.pop_back();
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+      const QModelIndex child = model->index(row, 0, parent);
+      if (level + 1 > depth || !model->hasChildren(child)) continue;
+      view->expand(child);
+      pending.push_back({child, level + 1});
+    }
+  }
+}
+
 void frmXML::ExpandTreeToLevel() {
   const int maxLevel = treeModel->maxLevel();
   if (ExpansionLevel > maxLevel) ExpansionLevel = maxLevel;
@@ -669,7 +693,7 @@ void frmXML::ExpandTreeToLevel() {
     applyingExpansionLevel_ = true;
     tvTreeView->setUpdatesEnabled(false);
     tvTreeView->collapseAll();
-    if (treeModel->rowCount() > 0) tvTreeView->expandToDepth(ExpansionLevel - 1);
+    if (treeModel->rowCount() > 0) expandTreeToDepth(tvTreeView, ExpansionLevel - 1);
     tvTreeView->setUpdatesEnabled(true);
     applyingExpansionLevel_ = false;
     shownExpansionLevel_ = ExpansionLevel;
@@ -817,7 +841,17 @@ void frmXML::loadPane(const QString &text) {
   tagColouring_->clearHighlights();
   tagColouring_->setDocument(nullptr);
   loadingPane_ = true;
+  // The caret stays at the text's start while the text goes in: carried
+  // to the end, as an insertion carries a cursor, it would have the pane
+  // lay the whole text out to show it (most of a large file's Open).
+  QTextEdit *editor = XML_contents->editor();
+  QTextCursor start(XML_contents->document());
+  start.setKeepPositionOnInsert(true);
+  editor->setTextCursor(start);
   setDocumentPlainText(XML_contents->document(), text);
+  start = editor->textCursor();
+  start.setKeepPositionOnInsert(false);
+  editor->setTextCursor(start);
   XML_contents->setDataChanged(false);
   loadingPane_ = false;
 }

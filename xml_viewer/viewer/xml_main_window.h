@@ -37,6 +37,11 @@ namespace vh::xml {
 
 inline const QString kNewFileName = QStringLiteral("New_File.xml");
 
+// Opens every node of the view's tree down to `depth` (0: the top nodes'
+// children show) as QTreeView::expandToDepth does, in time that grows with
+// the nodes, not their square; the view must have no node open.
+void expandTreeToDepth(QTreeView *view, int depth);
+
 // The splitter's place: within 40 pixels of either edge it is moved in.
 int clampSplitter(int position, int clientWidth);
 

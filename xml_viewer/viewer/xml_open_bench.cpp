@@ -1,10 +1,13 @@
 // The XML viewer's Open on a 100 MB UTF-8 file (175,000 texts with
 // attributes and entities, 960,000 sentences): the node table beside
 // `xmllint --noout` and `xmllint --stream --noout`, and the whole Open
-// (file, table, XML pane, tree).  Each side is a fresh process of its own
-// that reads the whole file and parses all of it, so every one's time and
-// peak memory is its own; whole_open-memory is the Open's peak against
-// three times the file.
+// beside `xmllint --noout`.  The whole Open is the program's own, as a user
+// starting it with the file waits for it: the shown window reads the file,
+// builds the table, loads the XML pane, opens the tree entirely and shows
+// the pane's tab (its first activation).  xmllint reads and parses the
+// whole file into its tree.  Each side is a fresh process of its own, so
+// every one's time and peak memory is its own; whole_open-memory is the
+// Open's peak against three times the file.
 //
 //   xml_open_bench [rounds]     (5 by default)
 
@@ -69,7 +72,9 @@ int wholeOpen(int argc, char **argv, const QString &path) {
   {
     vh::xml::frmXML window;
     window.CommandLineFile = path;
+    window.show();
     window.Open();
+    while (window.firstActivationPending) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     rc = window.treeModel->table() && window.treeModel->table()->count() > 0 ? 0 : 1;
   }
   vh::Host::install(nullptr);

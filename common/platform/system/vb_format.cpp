@@ -120,6 +120,22 @@ qsizetype amPmToken(const QString &pattern, qsizetype i) {
 
 }  // namespace
 
+QString digitsInThousands(qint64 value) {
+  const bool negative = value < 0;
+  // The magnitude as unsigned, so the most negative value has one too.
+  quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
+  char16_t text[32];
+  int at = 32, digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) text[--at] = u',';
+    text[--at] = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    ++digits;
+  } while (rest != 0);
+  if (negative) text[--at] = u'-';
+  return QString(reinterpret_cast<const QChar *>(text + at), 32 - at);
+}
+
 QString formatNumber(double value, const QString &pattern) {
   if (!std::isfinite(value)) return QString::number(value);
   if (pattern.isEmpty()) return QString::number(value, 'g', 15).toUpper();

@@ -24,6 +24,11 @@ QString formatNumber(double value, const QString &pattern);
 // The same for a count or size a user reads: where the picture leaves no
 // digit at all (0 under "###,###,###") it shows "0" rather than nothing.
 QString formatCount(double value, const QString &pattern);
+// A whole number's digits with a comma between thousands ("-1,234"), what
+// formatNumber gives under "###,###,###" for any value from 1 to below
+// 10^15, where its 15 significant digits hold every digit; without the
+// detour through a double, for lists that show one on every row.
+QString digitsInThousands(qint64 value);
 
 // Date and time patterns, case ignored: d dd ddd dddd (day, with zero,
 // short and full weekday), m mm mmm mmmm (month; m and mm after an hour

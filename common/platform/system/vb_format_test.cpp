@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vh {
 namespace {
 
@@ -61,6 +63,20 @@ TEST(VbFormat, Numbers) {
 
 // A count or size never reads as nothing: 0 under a picture of "#" alone
 // shows "0", with the picture's text around it; other values as formatNumber.
+// The list's sizes read as the number picture writes them, digit for digit,
+// up to the largest value whose every digit the picture still holds.
+TEST(VbFormat, DigitsInThousandsAsThePicture) {
+  const qint64 values[] = {1,       9,         10,          999,           1000,           1001,
+                           99'999, 100'000,   999'999,     1'000'000,     1'234'567,      999'999'999,
+                           1'000'000'000, 12'345'678'901, 999'999'999'999'999};
+  for (const qint64 v : values) EXPECT_EQ(digitsInThousands(v), formatNumber(double(v), "###,###,###")) << v;
+  EXPECT_EQ(digitsInThousands(0), "0");
+  EXPECT_EQ(digitsInThousands(-1234), "-1,234");
+  EXPECT_EQ(digitsInThousands(-999), "-999");
+  EXPECT_EQ(digitsInThousands(std::numeric_limits<qint64>::max()), "9,223,372,036,854,775,807");
+  EXPECT_EQ(digitsInThousands(std::numeric_limits<qint64>::min()), "-9,223,372,036,854,775,808");
+}
+
 TEST(VbFormat, CountsShowZero) {
   EXPECT_EQ(formatCount(0, QStringLiteral("###,###,###")), QStringLiteral("0"));
   EXPECT_EQ(formatCount(0.2, QStringLiteral("###,###")), QStringLiteral("0"));
