@@ -1,3 +1,4 @@
+#include "database_editor/program_starts.h"
 #include "database_editor/vault_file_dialog.h"
 
 #include <QAction>
@@ -183,8 +184,8 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
 }
 
 QList<FileDialogProgramCommand> dialogCommands() {
-  // The contents search, the scratchpad, the find-files program, the
-  // user's own program and the help text are not part of the program yet.
+  // The scratchpad, the find-files program and the help text are not part
+  // of the program yet.
   const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   const auto afterReread = [](void (frmMyGetFile::*run)()) {
     return [run](frmMyGetFile &d) {
@@ -213,7 +214,12 @@ QList<FileDialogProgramCommand> dialogCommands() {
       command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", afterReread(&frmMyGetFile::DuplicateSelectedFile)),
       command("&View", "mnuView_ViewFile", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", notYet),
-      command("&View", "mnuView_YourProgram", "&Your program", "F9", notYet),
+      command("&View", "mnuView_YourProgram", "&Your program", "F9", [](frmMyGetFile &d) {
+        if (searchSettings)
+          RunYourProgram(*searchSettings, &d);
+        else
+          ShowOptionNotAvailable();
+      }),
       command("&View", "mnuView_FullSplit", "To&ggle full / split screen", "Ctrl+Shift+F3", [](frmMyGetFile &d) { d.ToggleScreen(); }),
       command("&View", "mnuView_Centre", "&Centre window on screen", "Ctrl+Shift+F2", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_Left", "Move window to &Left", "Ctrl+L", [](frmMyGetFile &d) { d.MoveToLeft(); }),

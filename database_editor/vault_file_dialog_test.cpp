@@ -31,6 +31,8 @@
 #include <QStorageInfo>
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
 
 namespace vh::vault::test {
 namespace {
@@ -332,11 +334,35 @@ TEST_F(VaultFileDialogTest, TheSortWindowChoosesItsTablesUnderTheLastPurpose) {
   frmSortDel::setRunner(nullptr);
 }
 
+// "&Your program" of the dialog's menu is the program's own command: the
+// set-your-program window, then the kept program starts; the dialog stays.
+TEST_F(VaultFileDialogTest, YourProgramStartsTheKeptProgramFromTheDialogsMenu) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::YourProgram, program.toUtf8()}});
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmSetYourProg::setRunner([](frmSetYourProg &w) { w.cmdOk->click(); });
+  bool open = false;
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuView_YourProgram")->trigger();
+    open = d.isVisible();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmSetYourProg::setRunner({});
+  setProgramStarter({});
+  EXPECT_TRUE(open);
+  EXPECT_EQ(started, QStringList{program});
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
 TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
   startIn(path("Sample"));
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *item : {"mnuFile_FindFiles", "mnuView_NewTextFile", "mnuView_YourProgram"})
+    for (const char *item : {"mnuFile_FindFiles", "mnuView_NewTextFile"})
       d.findChild<QAction *>(item)->trigger();
     for (const char *button : {"cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
       d.findChild<QPushButton *>(button)->click();
@@ -346,7 +372,7 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(8, kNotAvailable));
+  EXPECT_EQ(messageTexts(), QStringList(7, kNotAvailable));
   EXPECT_EQ(openWindows(), 0);
 }
 

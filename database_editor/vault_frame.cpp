@@ -1,3 +1,4 @@
+#include "database_editor/program_starts.h"
 #include "database_editor/vault_frame.h"
 
 #include "common/platform/system/suite_paths.h"
@@ -239,7 +240,7 @@ void VaultFrame::buildMenus() {
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
-  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), na());
+  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] { RunYourProgram(settings, this); });
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
   addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),

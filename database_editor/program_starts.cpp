@@ -1,0 +1,41 @@
+#include "database_editor/program_starts.h"
+
+#include <QFileInfo>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
+#include "database_editor/vault_settings.h"
+
+namespace vh::vault {
+
+bool RunYourProgram(VaultSettings &settings, QWidget *parent) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmSetYourProg::Options o;
+  o.storedPath = settings.text(line::YourProgram);
+  o.store = [&settings](const QString &path) { settings.set(line::YourProgram, path); };
+  o.accepted = [](frmSetYourProg &dialog) {
+    Host::current().DialogResult = 1;
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(o, parent);
+  if (h.DialogResult != 1) return false;
+
+  const QString kept = settings.text(line::YourProgram);
+  QString program = kept.isEmpty() ? QString() : mapWindowsPath(kept);
+  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    const QString other = kept.isEmpty() ? QString() : MapDriveFolderPath(kept);
+    if (other.isEmpty() || !QFileInfo(other).isFile()) {
+      ShowCannotLoadFile(kept);
+      return false;
+    }
+    program = other;
+    settings.set(line::YourProgram, program);
+  }
+  return startProgramOrTell({program, {}, QString()});
+}
+
+}  // namespace vh::vault

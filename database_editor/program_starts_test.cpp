@@ -1,0 +1,126 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+Drive drive(QChar letter, const QString &root) {
+  Drive d;
+  d.letter = letter;
+  d.root = root;
+  return d;
+}
+
+class YourProgramTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s.program;
+      return startWorks;
+    });
+  }
+  void TearDown() override {
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    clearDriveTableOverride();
+    VaultTest::TearDown();
+  }
+  // The window answers with "&Ok" (or "&Cancel"), after `typed` is put in
+  // its box when given.
+  void answer(bool ok, const QString &typed = QString()) {
+    frmSetYourProg::setRunner([this, ok, typed](frmSetYourProg &d) {
+      ++shown;
+      shownPath = d.prgText1->text();
+      if (!typed.isNull()) d.prgText1->setText(typed);
+      (ok ? d.cmdOk : d.cmdCancel)->click();
+    });
+  }
+  QString kept() const { return frame->settings.text(line::YourProgram); }
+
+  QStringList started;
+  bool startWorks = true;
+  int shown = 0;
+  QString shownPath;
+};
+
+TEST_F(YourProgramTest, TheMenuCommandStartsTheProgramTypedInTheWindowAndKeepsIt) {
+  start();
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  answer(true, program);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(started, QStringList{program});
+  EXPECT_EQ(kept(), program);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The next time the window shows the kept program.
+  answer(false);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_EQ(shownPath, program);
+  EXPECT_EQ(started.size(), 1) << "a cancelled window starts nothing";
+}
+
+TEST_F(YourProgramTest, AMissingProgramIsNamedAndTheKeptPathStaysAsTheUserGaveIt) {
+  const QString missing = path("gone/editor");
+  startWith({{line::YourProgram, missing.toUtf8()}});
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + missing))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(kept(), missing);
+}
+
+TEST_F(YourProgramTest, AProgramOnlyInItsDriveFolderFormStartsFromThereAndIsKept) {
+  // Drive E's tree is kept in the folder Drive_E on drive C.
+  setDriveTableOverride({drive('C', path("c")), drive('E', path("e"))});
+  QDir().mkpath(path("e"));
+  const QString there = writeFile("c/Drive_E/tools/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, "E:\\tools\\editor"}});
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0]).canonicalFilePath(), QFileInfo(there).canonicalFilePath());
+  EXPECT_EQ(kept(), started[0]);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(YourProgramTest, AStartTheSystemRefusesIsTold) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, program.toUtf8()}});
+  startWorks = false;
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_EQ(started, QStringList{program});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"))
+      << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(YourProgramTest, TheTableWindowsMenuItemAndTheToolBarButtonReachTheSameCommand) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, program.toUtf8()}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  answer(true);
+  std::unique_ptr<QMenu> menu(active()->buildContextMenu());
+  QAction *item = menu->findChild<QAction *>("MnuMisc_MyProg");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  frame->findChild<QAction *>("btnYourProg")->trigger();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(started, (QStringList{program, program}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::vault::test
