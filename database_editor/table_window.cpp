@@ -1,4 +1,3 @@
-#include "database_editor/program_starts.h"
 #include "database_editor/table_window.h"
 
 #include <QApplication>
@@ -44,6 +43,7 @@
 #include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
+#include "database_editor/program_starts.h"
 
 namespace vh::vault {
 
@@ -540,7 +540,7 @@ QMenu *TableWindow::buildContextMenu() {
       {"MnuCopy_Transfer", "&Put in temporary storage", "mnuCopy_Transfer_Clack"},
       {"MnuCopy_Storage", "&Goto temporary storage", "mnuCopy_Storage_Clack"},
       {nullptr, nullptr, nullptr},
-      {"MnuMisc_Scratchpad", "Open &Scratchpad", ""},
+      {"MnuMisc_Scratchpad", "Open &Scratchpad", "OpenScratchpad"},
       {"MnuMisc_MyProg", "&Your program", "mnuMisc_MyProg_Clack"},
       {"MenuFile_Explore", "Open e&xplorer window", "Explore"},
   };
@@ -555,6 +555,8 @@ QMenu *TableWindow::buildContextMenu() {
     connect(a, &QAction::triggered, this, [this, command] {
       if (command == QLatin1String("Explore"))
         frame_.ExploreFolder(QDir::currentPath());
+      else if (command == QLatin1String("OpenScratchpad"))
+        frame_.OpenScratchpad();
       else if (command.isEmpty() || !run(command))
         ShowOptionNotAvailable();
     });

@@ -1,4 +1,3 @@
-#include "database_editor/program_starts.h"
 #include "database_editor/vault_file_dialog.h"
 
 #include <QAction>
@@ -27,6 +26,7 @@
 #include "database_editor/contents_search_window.h"
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
+#include "database_editor/program_starts.h"
 
 namespace vh::vault {
 

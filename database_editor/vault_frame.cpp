@@ -1,4 +1,3 @@
-#include "database_editor/program_starts.h"
 #include "database_editor/vault_frame.h"
 
 #include "common/platform/system/suite_paths.h"
@@ -58,6 +57,8 @@
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_messages.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/program_starts.h"
 
 namespace vh::vault {
 
@@ -238,7 +239,7 @@ void VaultFrame::buildMenus() {
              startSibling([] { return frmChooseReport::reportFormProgram(); }));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
-  addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());
+  addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), [this] { OpenScratchpad(); });
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
   addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] { RunYourProgram(settings, this); });
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
@@ -490,6 +491,19 @@ void VaultFrame::buildLoadedFilesPanel() {
 }
 
 void VaultFrame::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
+
+frmScratchpad *VaultFrame::scratchpad() const { return scratchpad_.data(); }
+
+void VaultFrame::OpenScratchpad() {
+  if (!scratchpad_) {
+    scratchpad_ = new frmScratchpad(settings, this);
+    scratchpad_->setAttribute(Qt::WA_DeleteOnClose);
+    scratchpad_->LoadedFilesColourChanged = [this] { ArrangeLoadedFilesPanel(); };
+  }
+  scratchpad_->show();
+  scratchpad_->raise();
+  scratchpad_->activateWindow();
+}
 
 void VaultFrame::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }
 

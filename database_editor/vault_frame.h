@@ -31,6 +31,7 @@ class LoadedFilesPanel;
 namespace vh::vault {
 
 class TableWindow;
+class frmScratchpad;
 
 struct TableSlot {
   bool Free = false;
@@ -138,6 +139,10 @@ class VaultFrame : public QMainWindow {
   void RefreshSideBarRows();
   void ArrangeLoadedFilesPanel();
   void ApplyLoadedFilesFont();
+  // "Load text &editor": the notes window, made by the first command that
+  // shows it and kept until it is closed.
+  void OpenScratchpad();
+  frmScratchpad *scratchpad() const;
   void SizeLoadedFilesList();
   void switchFocus();
   void ApplyButtonColour();
@@ -148,6 +153,7 @@ class VaultFrame : public QMainWindow {
   void changeEvent(QEvent *event) override;
 
  private:
+  QPointer<frmScratchpad> scratchpad_;
   void buildMenus();
   void buildToolBar();
   void buildSideBar();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/layout_check.h"
+#include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -56,6 +57,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("cell-editing options"), command("mnuEdit_Options")},
       {QStringLiteral("cell macros"), command("mnuEdit_Macros")},
       {QStringLiteral("locate string"), command("mnuSearch_Locate")},
+      {QStringLiteral("smart quotes"), [this] {
+         EXPECT_TRUE(trigger(QStringLiteral("mnuMisc_Editor")));
+         frame->scratchpad()->action(QStringLiteral("mnuMisc_SmartQuotes"))->trigger();
+       }},
+      {QStringLiteral("scratchpad"), command("mnuMisc_Editor")},
   }));
 }
 
