@@ -127,6 +127,16 @@ void applyDateStyle(frmMyGetFile &dialog) {
 }
 
 VaultSettings *searchSettings = nullptr;
+std::function<bool(const QString &)> openTableCheck;
+
+// A table's memo file goes with it: both are held while the table is open.
+bool heldOpen(const QString &path) {
+  if (!openTableCheck) return false;
+  if (openTableCheck(path)) return true;
+  if (!path.endsWith(QLatin1String(".dbt"), Qt::CaseInsensitive)) return false;
+  const QString base = path.left(path.size() - 4);
+  return openTableCheck(base + QStringLiteral(".dbf"));
+}
 int *searchValuesOnly = nullptr;
 
 // F3: the contents search from the dialog's folder; the tables it loads
@@ -349,6 +359,7 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   form.sizeShare = 1.0 / 10;
   form.modifiedShare = 1.0 / 5;
   form.toolBar = dialogToolBar();
+  form.fileInUse = heldOpen;
   form.leftOut = {QStringLiteral("MenuFile_RereadDrive"),       QStringLiteral("mnuFile_Info"),
                   QStringLiteral("mnuCancel"),                  QStringLiteral("mnuView_ToggleScreen"),
                   QStringLiteral("mnuView_CentreScreen"),       QStringLiteral("mnuMoveToLeft"),
@@ -387,7 +398,10 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   setFileDialogProgramCommands(dialogCommands());
 }
 
+void setOpenTableCheck(std::function<bool(const QString &path)> isOpen) { openTableCheck = std::move(isOpen); }
+
 void removeVaultFileDialog() {
+  openTableCheck = nullptr;
   searchSettings = nullptr;
   searchValuesOnly = nullptr;
   setFileDialogForm(std::nullopt);

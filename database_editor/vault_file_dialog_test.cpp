@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -356,6 +358,38 @@ TEST_F(VaultFileDialogTest, YourProgramStartsTheKeptProgramFromTheDialogsMenu) {
   EXPECT_TRUE(open);
   EXPECT_EQ(started, QStringList{program});
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A table the program has open, and its memo file, are left alone by the
+// dialog's delete, copy, move and rename; each refusal names the file.
+TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
+  startIn(path("Sample"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QByteArray table = QFileInfo(sample()).size() > 0 ? [&] {
+    QFile f(sample());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }() : QByteArray();
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *name : {"Birds.dbf", "Birds.dbt"}) {
+      for (const char *item : {"mnuEdit_Delete", "mnuEdit_Copy", "mnuEdit_Move", "mnuEdit_Rename"}) {
+        ASSERT_TRUE(choose(d, QLatin1String(name))) << name;
+        d.findChild<QAction *>(item)->trigger();
+      }
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  const QStringList shown = messageTexts();
+  ASSERT_EQ(shown.size(), 8) << shown.join("|").toStdString();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(shown[i].startsWith("These files are open in the program and are left alone:")) << i;
+    EXPECT_TRUE(shown[i].contains(i < 4 ? "Birds.dbf" : "Birds.dbt")) << i;
+  }
+  EXPECT_TRUE(QFileInfo(sample("Birds.dbt")).isFile());
+  QFile f(sample());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), table);
 }
 
 TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {

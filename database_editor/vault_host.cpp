@@ -50,6 +50,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
   installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
+  setOpenTableCheck([this](const QString &path) { return frame_.holdsTable(path); });
 }
 
 VaultHost::~VaultHost() { removeVaultFileDialog(); }

@@ -1,7 +1,7 @@
 // Pictures of VH_Vault's record windows the documentation shows: the row
 // buffer, the record card, the selection through a list, the word list,
 // find and replace, the delimited-text settings, the cell size and the
-// program's own file dialog.
+// program's own file dialog, the scratchpad and its smart quotes.
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +23,11 @@
 #include "database_editor/contents_search_window.h"
 #include "database_editor/locate_window.h"
 #include "database_editor/quick_view.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/smart_quotes_window.h"
+#include "common/platform/widgets/text_control.h"
+#include <QTest>
+#include <QTextEdit>
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -106,6 +111,29 @@ TEST_F(VaultWindowsPicture, PictureOfTheContentsSearch) {
   frmMyGetFile::setRunner(nullptr);
   frmFindDbContents::setRunner(nullptr);
   frmQuickViewDb::setRunner(nullptr);
+}
+
+// The scratchpad from Ctrl+E with a note typed in (its quotes curled as
+// they are typed), and its smart-quotes window.
+TEST_F(VaultWindowsPicture, PictureOfTheScratchpad) {
+  start();
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QTest::keyClicks(pad->TXTextControl1->editor(), "Field notes: the \"Eider\" seen at the pole, don't forget the memo.");
+  QApplication::processEvents();
+  vh::test::keepPicture(*pad, QStringLiteral("vault-scratchpad.png"));
+  frmSmartQuotes::setRunner([](frmSmartQuotes &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-smart-quotes.png"));
+    w.cmdOk->click();
+  });
+  pad->action(QStringLiteral("mnuMisc_SmartQuotes"))->trigger();
+  frmSmartQuotes::setRunner(nullptr);
+  pad->TXTextControl1->setDataChanged(false);
+  pad->close();
 }
 
 }  // namespace

@@ -134,6 +134,10 @@ struct FileDialogForm {
   std::function<bool(frmMyGetFile &dialog, const QString &path)> viewFile;
   // The program's own way of opening its favourite-locations window.
   std::function<void(FavouritesOptions &options)> favourites;
+  // A file the program holds open (a table it edits): deleting, copying,
+  // moving or renaming it is refused and the file named, so that nothing
+  // is taken from under the program.  Empty: no file is held.
+  std::function<bool(const QString &path)> fileInUse;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);
