@@ -112,6 +112,11 @@ frmScratchpad::frmScratchpad(VaultSettings &settings, QWidget *parent) : QDialog
 
 frmScratchpad::~frmScratchpad() = default;
 
+void frmScratchpad::showModal(VaultSettings &settings, QWidget *parent) {
+  frmScratchpad window(settings, parent);
+  runModal(window);
+}
+
 QAction *frmScratchpad::action(const QString &name) const {
   for (QAction *a : commands_)
     if (a->objectName() == name) return a;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QMenu;
@@ -35,10 +36,12 @@ int scratchpadFormatFor(const QString &path);
 // The largest file the window loads; a larger one is refused with a message.
 inline constexpr qint64 kScratchpadLargestFile = 16 * 1024 * 1024;
 
-class frmScratchpad : public QDialog {
+class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
  public:
   explicit frmScratchpad(VaultSettings &settings, QWidget *parent = nullptr);
   ~frmScratchpad() override;
+  // The window shown modally, as the file dialog's "&New text file" does.
+  static void showModal(VaultSettings &settings, QWidget *parent = nullptr);
 
   vh::TextControl *TXTextControl1;
   vh::TextButtonBar *TXButtonBar1;

@@ -27,6 +27,7 @@
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
 #include "database_editor/program_starts.h"
+#include "database_editor/scratchpad_window.h"
 
 namespace vh::vault {
 
@@ -194,8 +195,8 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
 }
 
 QList<FileDialogProgramCommand> dialogCommands() {
-  // The scratchpad, the find-files program and the help text are not part
-  // of the program yet.
+  // The find-files program and the help text are not part of the program
+  // yet.
   const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   const auto afterReread = [](void (frmMyGetFile::*run)()) {
     return [run](frmMyGetFile &d) {
@@ -223,7 +224,14 @@ QList<FileDialogProgramCommand> dialogCommands() {
       command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", afterReread(&frmMyGetFile::RenameSelectedFile)),
       command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", afterReread(&frmMyGetFile::DuplicateSelectedFile)),
       command("&View", "mnuView_ViewFile", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
-      command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", notYet),
+      command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", [](frmMyGetFile &d) {
+        if (!searchSettings) {
+          ShowOptionNotAvailable();
+          return;
+        }
+        frmScratchpad::showModal(*searchSettings, &d);
+        d.RefreshFileList();
+      }),
       command("&View", "mnuView_YourProgram", "&Your program", "F9", [](frmMyGetFile &d) {
         if (searchSettings)
           RunYourProgram(*searchSettings, &d);

@@ -33,6 +33,8 @@
 #include <QStorageInfo>
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
+#include "database_editor/scratchpad_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
 
@@ -392,13 +394,40 @@ TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
   EXPECT_EQ(f.readAll(), table);
 }
 
+// "&New text file" and the tool bar's "New view file" show the scratchpad
+// modally; a note saved there into the listed folder is listed afterwards.
+TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
+  startIn(path("Sample"));
+  int shown = 0;
+  frmScratchpad::setRunner([&](frmScratchpad &pad) {
+    ++shown;
+    pad.TXTextControl1->setText("a \"note\"");
+    answers = {path("Sample/note.txt")};
+    pad.action("mnuFile_SaveAs")->trigger();
+  });
+  bool listed = false;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    d.findChild<QAction *>("mnuView_NewTextFile")->trigger();
+    listed = choose(d, "note.txt");
+    d.findChild<QPushButton *>("cmdNewViewFile")->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmScratchpad::setRunner(nullptr);
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(QFileInfo(path("Sample/note.txt")).isFile());
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
 TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
   startIn(path("Sample"));
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *item : {"mnuFile_FindFiles", "mnuView_NewTextFile"})
+    for (const char *item : {"mnuFile_FindFiles"})
       d.findChild<QAction *>(item)->trigger();
-    for (const char *button : {"cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
+    for (const char *button : {"cmdFindFiles", "cmdHelp"})
       d.findChild<QPushButton *>(button)->click();
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
@@ -406,7 +435,7 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(7, kNotAvailable));
+  EXPECT_EQ(messageTexts(), QStringList(5, kNotAvailable));
   EXPECT_EQ(openWindows(), 0);
 }
 
