@@ -11,6 +11,33 @@
 
 namespace vh::vault {
 
+namespace {
+QString &currentFileValue() {
+  static QString path;
+  return path;
+}
+// The companion programs start afresh each time, never as a running copy
+// brought to the front.
+LaunchOptions freshStart() {
+  LaunchOptions o;
+  o.bringRunningCopyToFront = false;
+  return o;
+}
+}  // namespace
+
+QString currentFile() { return currentFileValue(); }
+void setCurrentFile(const QString &path) { currentFileValue() = path; }
+
+bool RunFindFiles() {
+  const QString file = currentFile();
+  return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe"),
+                         QFileInfo(file).isFile() ? file : QString(), freshStart());
+}
+
+bool RunWebBrowser(const VaultSettings &settings) {
+  return RunSuiteProgram(settings.text(line::WebBrowser), QString(), freshStart());
+}
+
 bool RunYourProgram(VaultSettings &settings, QWidget *parent) {
   Host &h = Host::current();
   h.DialogResult = 0;

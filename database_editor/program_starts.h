@@ -2,6 +2,8 @@
 // "&Your program": the user's own program, named in the suite's
 // set-your-program window and kept in settings line 12.
 
+#include <QString>
+
 class QWidget;
 
 namespace vh::vault {
@@ -14,5 +16,15 @@ class VaultSettings;
 // found: the cannot-load message; a start the system refuses is told.
 // True when the program started.
 bool RunYourProgram(VaultSettings &settings, QWidget *parent = nullptr);
+
+// The file last chosen in the file dialog or saved by the scratchpad: what
+// "Find files" hands to the find-files program.
+QString currentFile();
+void setCurrentFile(const QString &path);
+// VH_Hunter with the current file (alone when there is none or it is gone);
+// a missing program is named.
+bool RunFindFiles();
+// The user's web browser of settings line 123; a missing one is named.
+bool RunWebBrowser(const VaultSettings &settings);
 
 }  // namespace vh::vault

@@ -8,6 +8,9 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/suite_paths.h"
+#include "database_editor/program_starts.h"
+#include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -24,6 +27,7 @@ class YourProgramTest : public VaultTest {
  protected:
   void SetUp() override {
     VaultTest::SetUp();
+    setCurrentFile(QString());
     setProgramStarter([this](const ProgramStart &s) {
       started << s.program;
       return startWorks;
@@ -33,6 +37,8 @@ class YourProgramTest : public VaultTest {
     frmSetYourProg::setRunner({});
     setProgramStarter({});
     clearDriveTableOverride();
+    setCurrentFile(QString());
+    if (frame && frame->scratchpad()) frame->scratchpad()->close();
     VaultTest::TearDown();
   }
   // The window answers with "&Ok" (or "&Cancel"), after `typed` is put in
@@ -119,6 +125,46 @@ TEST_F(YourProgramTest, TheTableWindowsMenuItemAndTheToolBarButtonReachTheSameCo
   frame->findChild<QAction *>("btnYourProg")->trigger();
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(started, (QStringList{program, program}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The side bar's "Find files" starts VH_Hunter with the table last chosen
+// in the file dialog, "Browser" the browser of line 123, "Text window" the
+// scratchpad; a missing program is named.
+TEST_F(YourProgramTest, TheSideBarStartsFindFilesWithTheLastChosenFileTheBrowserAndTheTextWindow) {
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  startWith({{line::WebBrowser, browser.toUtf8()}});
+  const QString hunter = suiteProgramPath(QStringLiteral("VH_Hunter"));
+  ASSERT_TRUE(hunter.startsWith(folder())) << hunter.toStdString();
+  QFile::remove(hunter);
+  frame->RunDockstripCommand(9);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+
+  writeFile(QDir(folder()).relativeFilePath(hunter), "");
+  const QString chosen = copyOfSample("Chosen");
+  setOwnFileDialogRunner([&] {
+    Host &h = Host::current();
+    h.ChosenFiles = {chosen};
+    h.DialogResult = 1;
+  });
+  frame->RunDockstripCommand(1);  // "Load db."
+  setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+  prompts().clear();
+  QStringList arguments;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    arguments << s.arguments;
+    return true;
+  });
+  frame->RunDockstripCommand(9);
+  frame->RunDockstripCommand(11);
+  EXPECT_EQ(started, (QStringList{hunter, browser}));
+  EXPECT_EQ(arguments, QStringList{chosen});
+  frame->RunDockstripCommand(8);
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_TRUE(frame->scratchpad()->isVisible());
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 

@@ -29,6 +29,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "database_editor/program_starts.h"
 #include "database_editor/smart_quotes_window.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_settings.h"
@@ -332,6 +333,7 @@ bool frmScratchpad::SaveScratchpadFile() {
   if (!saved) return false;  // the control has named the problem; the text stays altered
   TXTextControl1->setDataChanged(false);
   ScratchpadAltered = 0;
+  setCurrentFile(QFileInfo(ScratchpadPath).absoluteFilePath());
   return true;
 }
 

@@ -195,9 +195,6 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
 }
 
 QList<FileDialogProgramCommand> dialogCommands() {
-  // The find-files program and the help text are not part of the program
-  // yet.
-  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   const auto afterReread = [](void (frmMyGetFile::*run)()) {
     return [run](frmMyGetFile &d) {
       (d.*run)();
@@ -207,7 +204,7 @@ QList<FileDialogProgramCommand> dialogCommands() {
   return {
       command("&File", "mnuLoad", "&Load file", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuFile_FindString", "Find &string in db.", "F3", findDatabaseContents),
-      command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", notYet),
+      command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", [](frmMyGetFile &) { RunFindFiles(); }),
       command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", showDirectoryInfo),
       command("&File", "mnuFile_Reread", "Reread &drive", "Ctrl+F6", [](frmMyGetFile &d) { d.RereadDrive(); }),
       command("&File", "mnuFile_Cancel", "&Cancel", "", [](frmMyGetFile &d) { d.Cancel(); }),
@@ -338,6 +335,7 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
     const qsizetype cut = choice.path.lastIndexOf(QLatin1Char('/'));
     choice.folder = choice.path.left(cut + 1);
     choice.fileName = choice.path.mid(cut + 1);
+    setCurrentFile(choice.path);
   }
   // Tables opened are worked on where they lie; every other choice leaves
   // the program where it was.

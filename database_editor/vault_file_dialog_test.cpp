@@ -425,9 +425,7 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   startIn(path("Sample"));
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *item : {"mnuFile_FindFiles"})
-      d.findChild<QAction *>(item)->trigger();
-    for (const char *button : {"cmdFindFiles", "cmdHelp"})
+    for (const char *button : {"cmdHelp"})
       d.findChild<QPushButton *>(button)->click();
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
@@ -435,7 +433,7 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(5, kNotAvailable));
+  EXPECT_EQ(messageTexts(), QStringList(3, kNotAvailable));
   EXPECT_EQ(openWindows(), 0);
 }
 

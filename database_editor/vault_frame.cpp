@@ -439,7 +439,10 @@ void VaultFrame::RunDockstripCommand(int row) {
       if (TableWindow *t = activeTable()) ExploreFolder(t->TableFolder);
       break;
     case 13: ToggleDesktop(); break;
-    case 8: case 9: case 11: case 12: ShowOptionNotAvailable(); break;
+    case 8: OpenScratchpad(); break;
+    case 9: RunFindFiles(); break;
+    case 11: RunWebBrowser(settings); break;
+    case 12: ShowOptionNotAvailable(); break;
     default: break;
   }
   if (before >= 1) {
