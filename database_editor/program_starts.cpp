@@ -44,6 +44,7 @@ bool RunYourProgram(VaultSettings &settings, QWidget *parent) {
   frmSetYourProg::Options o;
   o.storedPath = settings.text(line::YourProgram);
   o.store = [&settings](const QString &path) { settings.set(line::YourProgram, path); };
+  o.browseTitle = QStringLiteral("Get your text editor");
   o.accepted = [](frmSetYourProg &dialog) {
     Host::current().DialogResult = 1;
     dialog.accept();

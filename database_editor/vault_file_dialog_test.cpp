@@ -34,6 +34,7 @@
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
 #include "database_editor/scratchpad_window.h"
+#include "common/core/name_dialogs.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -418,6 +419,27 @@ TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(listed);
   EXPECT_TRUE(QFileInfo(path("Sample/note.txt")).isFile());
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A new folder typed with blanks around its name is made under the trimmed
+// name, the one the dialog then lists.
+TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
+  startIn(path("Sample"));
+  frmNewDir::setRunner([](frmNewDir &w) {
+    w.Text2->setText("  Field notes  ");
+    w.cmdAccept->click();
+  });
+  QString shown;
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFolder_New")->trigger();
+    shown = d.listedFolder();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmNewDir::setRunner({});
+  EXPECT_TRUE(QFileInfo(path("Sample/Field notes")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
+  EXPECT_EQ(shown, path("Sample/Field notes"));
   EXPECT_TRUE(messageTexts().isEmpty());
 }
 
