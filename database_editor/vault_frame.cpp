@@ -59,6 +59,7 @@
 #include "database_editor/vault_messages.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/program_starts.h"
+#include "database_editor/user_settings_window.h"
 
 namespace vh::vault {
 
@@ -243,7 +244,7 @@ void VaultFrame::buildMenus() {
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
   addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] { RunYourProgram(settings, this); });
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
-  addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
+  addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] { frmClickOptions::showModal(*this); });
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
              [this] { frmDateType::showModal(this); });
   addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
@@ -442,7 +443,7 @@ void VaultFrame::RunDockstripCommand(int row) {
     case 8: OpenScratchpad(); break;
     case 9: RunFindFiles(); break;
     case 11: RunWebBrowser(settings); break;
-    case 12: ShowOptionNotAvailable(); break;
+    case 12: frmClickOptions::showModal(*this); break;
     default: break;
   }
   if (before >= 1) {
@@ -603,6 +604,22 @@ void VaultFrame::placeWindow() {
   applyPlacement(this, r);
 }
 
+void VaultFrame::ApplyMenuFont() {
+  QFont menuFont = menuBar()->font();
+  if (!settings.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings.text(line::MenuFontName));
+  if (settings.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings.number(line::MenuFontSize)));
+  menuFont.setBold(settings.number(line::MenuFontBold) != 0);
+  menuBar()->setFont(menuFont);
+}
+
+void VaultFrame::ApplySideBarFont() {
+  const QFont barFont(settings.text(line::SideBarFontName).isEmpty() ? QStringLiteral("Calibri")
+                                                                     : settings.text(line::SideBarFontName),
+                      settings.number(line::SideBarFontSize) > 0 ? int(settings.number(line::SideBarFontSize)) : 12,
+                      settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
+  iGridListBar->setFont(barFont);
+}
+
 void VaultFrame::startUp(const QStringList &arguments) {
   ClosingWithoutQuestion = false;
   FocusOnGrid = 1;
@@ -611,21 +628,13 @@ void VaultFrame::startUp(const QStringList &arguments) {
   settingsPath = VaultSettings::defaultPath();
   settings.read(settingsPath);
   ColumnWidthsState = 0;
-  QFont menuFont = menuBar()->font();
-  if (!settings.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings.text(line::MenuFontName));
-  if (settings.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings.number(line::MenuFontSize)));
-  menuFont.setBold(settings.number(line::MenuFontBold) != 0);
-  menuBar()->setFont(menuFont);
+  ApplyMenuFont();
   macros = ReadMacroFile(settings.text(line::MacroFile), macros, true);
   placeWindow();
   ApplyLoadedFilesFont();
   ArrangeLoadedFilesPanel();
   ApplyButtonColour();
-  const QFont barFont(settings.text(line::SideBarFontName).isEmpty() ? QStringLiteral("Calibri")
-                                                                     : settings.text(line::SideBarFontName),
-                      settings.number(line::SideBarFontSize) > 0 ? int(settings.number(line::SideBarFontSize)) : 12,
-                      settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
-  iGridListBar->setFont(barFont);
+  ApplySideBarFont();
   layOutFrame();
   if (!argument.isEmpty() && !QFileInfo(argument).isFile()) {
     ShowCannotLocate(QFileInfo(argument).absoluteFilePath(), CannotLocateForm::Brief);

@@ -146,6 +146,8 @@ class VaultFrame : public QMainWindow {
   void SizeLoadedFilesList();
   void switchFocus();
   void ApplyButtonColour();
+  void ApplyMenuFont();
+  void ApplySideBarFont();
   void layOutFrame();
 
  protected:
