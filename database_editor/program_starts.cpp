@@ -1,11 +1,14 @@
 #include "database_editor/program_starts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/drives.h"
 #include "database_editor/vault_settings.h"
 
@@ -32,6 +35,15 @@ bool RunFindFiles() {
   const QString file = currentFile();
   return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe"),
                          QFileInfo(file).isFile() ? file : QString(), freshStart());
+}
+
+void ShowHelpText(QWidget *parent) {
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Vault_Help.rtf"));
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLoadFile(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, parent, HelpLayout::Tree);
 }
 
 bool RunWebBrowser(const VaultSettings &settings) {

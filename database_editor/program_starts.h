@@ -26,5 +26,8 @@ void setCurrentFile(const QString &path);
 bool RunFindFiles();
 // The user's web browser of settings line 123; a missing one is named.
 bool RunWebBrowser(const VaultSettings &settings);
+// "VH_Vault_Help.rtf" of the program's folder in the help window, or the
+// cannot-load message with its path.
+void ShowHelpText(QWidget *parent = nullptr);
 
 }  // namespace vh::vault

@@ -11,6 +11,8 @@
 #include "common/platform/system/suite_paths.h"
 #include "database_editor/program_starts.h"
 #include "database_editor/scratchpad_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -165,6 +167,31 @@ TEST_F(YourProgramTest, TheSideBarStartsFindFilesWithTheLastChosenFileTheBrowser
   frame->RunDockstripCommand(8);
   ASSERT_NE(frame->scratchpad(), nullptr);
   EXPECT_TRUE(frame->scratchpad()->isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Help text" (F1) shows the program's help file, or names it when it is
+// missing; the scratchpad's F1 is the same command.
+TEST_F(YourProgramTest, HelpTextShowsTheProgramsHelpFileOrNamesIt) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile::remove(help);
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + help))
+      << prompts().messages[0].text.toStdString();
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table with Ctrl+O.}");
+  f.close();
+  QStringList shown;
+  frmTreeHelp::setRunner([&shown](frmTreeHelp &w) { shown << w.helpFile; });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frame->scratchpad()->action("mnuMisc_Help")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(shown, (QStringList{help, help}));
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 

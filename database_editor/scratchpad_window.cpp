@@ -233,7 +233,7 @@ void frmScratchpad::buildMenus() {
   command(misc, "mnuMisc_Centre", QStringLiteral("&Centre screen"), QStringLiteral("Ctrl+F2"), [this] { CentreScreen(); });
   command(misc, "mnuMisc_SmartQuotes", QStringLiteral("&Smart quotes"), QStringLiteral("Ctrl+U"),
           [this] { ShowSmartQuotes(); });
-  command(misc, "mnuMisc_Help", QStringLiteral("&Help"), QStringLiteral("F1"), [] { ShowOptionNotAvailable(); });
+  command(misc, "mnuMisc_Help", QStringLiteral("&Help"), QStringLiteral("F1"), [this] { ShowHelpText(this); });
 }
 
 void frmScratchpad::buildToolBar() {

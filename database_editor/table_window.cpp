@@ -707,7 +707,7 @@ bool TableWindow::run(const QString &command) {
       "mnuInsert_Symbol_Clack",
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
       "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
-      "mnuMisc_Help_Clack"};
+  };
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -717,6 +717,7 @@ bool TableWindow::run(const QString &command) {
       {"MnuFile_New_Clack", [this] { frame_.OpenDatabases(); }},
       {"MnuFile_Info_Clack", [this] { frame_.ShowDatabaseInfo(); }},
       {"mnuMisc_MyProg_Clack", [this] { RunYourProgram(frame_.settings, this); }},
+      {"mnuMisc_Help_Clack", [this] { ShowHelpText(this); }},
       {"mnuFile_ShowStructure_Clack", [this] { ShowStructure(); }},
       {"mnuFile_AreLoaded_Clack", [this] { frame_.ShowLoadedDatabases(); }},
       {"MnuFile_DirList_Clack", [this] { frame_.ShowDirectoryLister(); }},

@@ -395,6 +395,10 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
       ShowOptionNotAvailable();
       dialog.txtFileName->setFocus();
     });
+    if (QPushButton *help = dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {
+      help->disconnect();
+      QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { ShowHelpText(&dialog); });
+    }
     applyDateStyle(dialog);
     // The list with its grid lines, a row chosen whole.
     showItemGridLines(dialog.ListView1);

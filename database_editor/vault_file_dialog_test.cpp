@@ -447,15 +447,13 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   startIn(path("Sample"));
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *button : {"cmdHelp"})
-      d.findChild<QPushButton *>(button)->click();
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
     open = d.isVisible();
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(3, kNotAvailable));
+  EXPECT_EQ(messageTexts(), QStringList(2, kNotAvailable));
   EXPECT_EQ(openWindows(), 0);
 }
 

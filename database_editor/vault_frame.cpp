@@ -121,7 +121,6 @@ QAction *VaultFrame::addCommand(QMenu *menu, const char *name, const QString &ca
 
 void VaultFrame::buildMenus() {
   QMenuBar *bar = menuBar();
-  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Open", QStringLiteral("&Open database"), QStringLiteral("Ctrl+O"), [this] { OpenDatabases(); });
@@ -248,7 +247,7 @@ void VaultFrame::buildMenus() {
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
              [this] { frmDateType::showModal(this); });
   addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
-  addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), na());
+  addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), [this] { ShowHelpText(this); });
   addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), [this] { ShowAbout(); });
 
   QAction *dock = bar->addAction(QStringLiteral("&Dockstrip"));
