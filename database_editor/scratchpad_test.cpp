@@ -7,6 +7,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
+#include "common/text_windows/character_table.h"
+#include <QTableWidget>
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -263,6 +265,22 @@ TEST_F(ScratchpadTest, CharacterCommandsActOnTheSelection) {
   QTest::keyClick(t.editor(), Qt::Key_Return);
   QTest::keyClick(t.editor(), Qt::Key_Tab);
   EXPECT_EQ(t.text(), "ONE two");
+}
+
+TEST_F(ScratchpadTest, F6PutsTheCharacterTablesPickAtTheCaret) {
+  frmScratchpad *pad = open();
+  type(pad, "ab");
+  pad->TXTextControl1->setSelStart(1);
+  pad->ScratchpadAltered = 0;
+  frmASCIIBox::setRunner([](frmASCIIBox &w) {
+    w.Grid1->setCurrentCell(19, 1);  // "ß"
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  pad->action("mnuInsert_Symbol")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(pad->TXTextControl1->text(), QStringLiteral("a\u00DFb"));
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/text_windows/character_table.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -208,8 +209,15 @@ void frmScratchpad::buildMenus() {
   command(insert, "mnuInsert_DateTime", QStringLiteral("Insert &date / time"), QStringLiteral("Ctrl+D"),
           [this] { InsertDateTime(); });
   command(insert, "mnuInsert_Text", QStringLiteral("&Insert text"), QStringLiteral("Shift+F5"), [this] { InsertText(); });
-  command(insert, "mnuInsert_Symbol", QStringLiteral("&Symbol from table"), QStringLiteral("F6"),
-          [] { ShowOptionNotAvailable(); });
+  command(insert, "mnuInsert_Symbol", QStringLiteral("&Symbol from table"), QStringLiteral("F6"), [this, t] {
+    CharacterTableOptions options;
+    options.insertInFont = [this, t](const QString &character, const QString &font) {
+      if (!font.isEmpty()) t->setFontName(font);
+      t->setSelText(character);
+      ScratchpadAltered = 1;
+    };
+    frmASCIIBox::ask(options, this);
+  });
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   command(view, "mnuView_Mode", QStringLiteral("&Text view mode  ( Alt-F3 )"), QString(), [this] { ToggleViewMode(); });

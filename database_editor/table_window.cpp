@@ -704,7 +704,6 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuInsert_Symbol_Clack",
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
       "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
   };
@@ -718,6 +717,7 @@ bool TableWindow::run(const QString &command) {
       {"MnuFile_Info_Clack", [this] { frame_.ShowDatabaseInfo(); }},
       {"mnuMisc_MyProg_Clack", [this] { RunYourProgram(frame_.settings, this); }},
       {"mnuMisc_Help_Clack", [this] { ShowHelpText(this); }},
+      {"mnuInsert_Symbol_Clack", [this] { InsertCharacterFromTable(); }},
       {"mnuFile_ShowStructure_Clack", [this] { ShowStructure(); }},
       {"mnuFile_AreLoaded_Clack", [this] { frame_.ShowLoadedDatabases(); }},
       {"MnuFile_DirList_Clack", [this] { frame_.ShowDirectoryLister(); }},

@@ -171,6 +171,9 @@ class TableWindow : public QWidget {
   void AppendCellMacro(int key, int mode);
   // An accented letter at the caret of the cell being edited.
   void InsertGridSymbol();
+  // "Insert s&ymbol into field" (Shift+F6): the character table, its
+  // character in place of the cell editor's selection.
+  void InsertCharacterFromTable();
   // The current record moves by rows (negative: up), stopping at the ends.
   void MoveRows(int rows);
   // The record of the grid's current row, -1 when there is none.

@@ -518,7 +518,7 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuInsert_Symbol"}) {
+  for (const char *name : {"mnuDisplay_Font", "mnuEdit_ExportOneRecord"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
