@@ -8,6 +8,8 @@
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/text_window_print.h"
+#include <QPrinter>
 #include <QTableWidget>
 #include "database_editor/test_vault.h"
 
@@ -281,6 +283,33 @@ TEST_F(ScratchpadTest, F6PutsTheCharacterTablesPickAtTheCaret) {
   frmASCIIBox::setRunner({});
   EXPECT_EQ(pad->TXTextControl1->text(), QStringLiteral("a\u00DFb"));
   EXPECT_EQ(pad->ScratchpadAltered, 1);
+}
+
+// "&Print current text" (Ctrl+P) prints the range the print dialog gives;
+// a cancelled dialog prints nothing.
+TEST_F(ScratchpadTest, PrintSendsTheChosenPagesAndACancelPrintsNothing) {
+  frmScratchpad *pad = open();
+  type(pad, "a note to print");
+  const QString pdf = path("printed.pdf");
+  int offered = 0;
+  bool answer = false;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    offered = pages;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    range.from = 1;
+    range.to = pages;
+    return answer;
+  });
+  pad->action("mnuFile_Print")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  answer = true;
+  pad->findChild<QAction *>("btnPrint")->trigger();
+  setPrintDialogRunner({});
+  EXPECT_EQ(offered, 1);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
@@ -23,6 +24,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -160,7 +162,7 @@ void frmScratchpad::buildMenus() {
   command(file, "mnuFile_Save", QStringLiteral("&Save   ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), [this] { Save(); });
   command(file, "mnuFile_SaveAs", QStringLiteral("Save &As...   ( F10 )"), QString(), [this] { SaveAs(); });
   command(file, "mnuFile_Print", QStringLiteral("&Print current text"), QStringLiteral("Ctrl+P"),
-          [] { ShowOptionNotAvailable(); });
+          [this] { PrintScratchpad(); });
   command(file, "mnuFile_Exit", QStringLiteral("E&xit scratchpad"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
@@ -410,6 +412,18 @@ void frmScratchpad::OpenFile() {
     setCaption();
   }
   // Loading clears only the component's mark.
+}
+
+void frmScratchpad::PrintScratchpad() {
+  QPrinter printer;
+  const int pages = std::max(1, TXTextControl1->currentPages());
+  PrintRange range;
+  range.from = 1;
+  range.to = pages;
+  if (!RunPrintDialog(printer, pages, range, this)) return;
+  printer.setCopyCount(std::max(1, range.copies));
+  if (!TXTextControl1->printPages(printer, range.from, range.to))
+    msgBox(QStringLiteral("The text could not be printed."), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmScratchpad::ShowScratchpadFileInfo() {

@@ -70,6 +70,8 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
   // True when the command may go on: No, or Yes with the text saved.
   bool AskSaveAlteredText();
   void ShowScratchpadFileInfo();
+  // The print dialog (copies, a page range), then the pages of the range.
+  void PrintScratchpad();
   void DirectoryListing();
   void InsertText();
   void InsertDateTime();
