@@ -41,6 +41,18 @@ class CellHelpersTest : public VaultTest {
                                            {{"Ann", "Bern"}, {"Bob", "Chur"}, {"Cy", "Aarau"}}));
     return frame->OpenTable(p);
   }
+  // The shown frame with the people table, its cell editor open on "Bern".
+  QLineEdit *editorOnBern() {
+    TableWindow *t = people();
+    if (!t) return nullptr;
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) return nullptr;
+    QTableView *view = t->grdDataGrid->view();
+    moveTo(t, 0, 1);
+    view->setFocus();
+    view->edit(view->currentIndex());
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  }
   static QStringList listed(QListWidget *list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -286,15 +298,7 @@ TEST_F(CellHelpersTest, MacroFilesKeepAtMost256LinesAndReadBackAsWritten) {
 }
 
 TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWasLeft) {
-  TableWindow *t = people();
-  ASSERT_TRUE(t);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  QTableView *view = t->grdDataGrid->view();
-  moveTo(t, 0, 1);
-  view->setFocus();
-  view->edit(view->currentIndex());
-  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  QLineEdit *editor = editorOnBern();
   ASSERT_TRUE(editor);
   editor->setCursorPosition(2);
   int openedAt = -1;
@@ -323,20 +327,10 @@ TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWa
 // "Insert s&ymbol into field" (Shift+F6) puts the character picked in the
 // character table in place of the cell editor's selection.
 TEST_F(CellHelpersTest, ShiftF6PutsTheCharacterTablesPickInPlaceOfTheSelection) {
-  TableWindow *t = people();
-  ASSERT_TRUE(t);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  QTableView *view = t->grdDataGrid->view();
-  moveTo(t, 0, 1);
-  view->setFocus();
-  view->edit(view->currentIndex());
-  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  QLineEdit *editor = editorOnBern();
   ASSERT_TRUE(editor);
   editor->setSelection(1, 2);  // "er" of "Bern"
-  QString caption;
   frmASCIIBox::setRunner([&](frmASCIIBox &w) {
-    caption = w.windowTitle();
     w.Grid1->setCurrentCell(19, 1);  // code 32 + 190 + 1 = 223, "ß"
     w.cmdInsert->click();
     w.cmdClose->click();
