@@ -31,6 +31,10 @@ LaunchOptions freshStart() {
 QString currentFile() { return currentFileValue(); }
 void setCurrentFile(const QString &path) { currentFileValue() = path; }
 
+bool RunCompanion(const QString &builtInPath, const QString &file) {
+  return RunSuiteProgram(builtInPath, file, freshStart());
+}
+
 bool RunFindFiles() {
   const QString file = currentFile();
   return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe"),

@@ -24,6 +24,9 @@ void setCurrentFile(const QString &path);
 // VH_Hunter with the current file (alone when there is none or it is gone);
 // a missing program is named.
 bool RunFindFiles();
+// A companion program by its built-in path ("C:\Drive_G\Varnholt\...")
+// through the suite's launcher, with a file when one is given.
+bool RunCompanion(const QString &builtInPath, const QString &file = QString());
 // The user's web browser of settings line 123; a missing one is named.
 bool RunWebBrowser(const VaultSettings &settings);
 // "VH_Vault_Help.rtf" of the program's folder in the help window, or the

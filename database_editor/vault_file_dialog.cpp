@@ -23,6 +23,8 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/text_document_io.h"
 #include "database_editor/contents_search_window.h"
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
@@ -85,6 +87,43 @@ bool treeKey(QKeyEvent *key) {
     case FdCommand::UnicodeExplorer: return false;
     default: return true;
   }
+}
+
+// "&View file", Space and the tool bar's "View file": the file under the
+// cursor with the program for its type.
+bool viewByType(frmMyGetFile &dialog, const QString &path) {
+  const QString upper = path.toUpper();
+  const auto endsIn = [&upper](std::initializer_list<const char *> endings) {
+    for (const char *e : endings)
+      if (upper.endsWith(QLatin1String(e))) return true;
+    return false;
+  };
+  if (endsIn({".JPG", ".BMP", ".JPEG", ".GIF", ".TIF", ".WMF", ".ICO", ".PNG"})) {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance\\PixelGlance.exe"), path);
+  } else if (endsIn({".WAV"})) {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\ToneCue\\ToneCue.exe"), path);
+  } else if (endsIn({".DBF"})) {
+    const QFileInfo info(path);
+    frmDatabase::showModal(info.absolutePath(), info.fileName(), &dialog);
+  } else if (endsIn({".DOC", ".DOCX"})) {
+    const QString ask = joinLines({QStringLiteral("This file has the extension .DOC and is probably a Word file."), QString(),
+                                   QFileInfo(path).fileName(), QString(),
+                                   QStringLiteral("Do you wish to load it with Microsoft Word ?")});
+    if (msgBox(ask, mb::YesNo | mb::Question, QString(), &dialog) == mb::Yes) {
+      // The word processor of this system is LibreOffice Writer.
+      const QString office = officeProgram();
+      if (office.isEmpty())
+        ShowCannotLocate(QStringLiteral("soffice"));
+      else
+        startProgramOrTell({office, {QStringLiteral("--writer"), path}, QString()});
+    }
+  } else if (endsIn({".HTM", ".HTML", ".ASP", ".CGI"})) {
+    // The program's own browser window is not part of the program yet.
+    ShowOptionNotAvailable();
+  } else {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), path);
+  }
+  return true;
 }
 
 // The name box keeps the focus keys, Ctrl+T, Esc and F1; Ctrl+U and
@@ -366,6 +405,7 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   form.modifiedShare = 1.0 / 5;
   form.toolBar = dialogToolBar();
   form.fileInUse = heldOpen;
+  form.viewFile = viewByType;
   form.leftOut = {QStringLiteral("MenuFile_RereadDrive"),       QStringLiteral("mnuFile_Info"),
                   QStringLiteral("mnuCancel"),                  QStringLiteral("mnuView_ToggleScreen"),
                   QStringLiteral("mnuView_CentreScreen"),       QStringLiteral("mnuMoveToLeft"),

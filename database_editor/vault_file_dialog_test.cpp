@@ -35,6 +35,9 @@
 #include "database_editor/quick_view.h"
 #include "database_editor/scratchpad_window.h"
 #include "common/core/name_dialogs.h"
+#include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -441,6 +444,53 @@ TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
   EXPECT_EQ(shown, path("Sample/Field notes"));
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// "&View file" (and Space) shows a file with the program for its type: a
+// picture in PixelGlance, a table in the table viewer, a Word file in
+// Writer after the question, any other file in VH_Workbench.
+TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
+  startIn(path("Sample"));
+  for (const char *name : {"PHOTO.Jpeg", "notes.txt", "report.docx"}) writeFile(QStringLiteral("Sample/") + name, "x");
+  const QString pictures = suiteProgramPath(QStringLiteral("PixelGlance"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  for (const QString &program : {pictures, workbench}) {
+    ASSERT_TRUE(program.startsWith(folder())) << program.toStdString();
+    writeFile(QDir(folder()).relativeFilePath(program), "");
+  }
+  const QString office = writeFile("bin/soffice", "#!/bin/sh\n");
+  setOfficeProgramLookup([office] { return office; });
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QStringList viewed;
+  frmDatabase::setRunner([&viewed](frmDatabase &w) { viewed << w.windowTitle(); });
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *name : {"PHOTO.Jpeg", "Birds.dbf", "notes.txt", "report.docx", "report.docx"}) {
+      ASSERT_TRUE(choose(d, QLatin1String(name))) << name;
+      d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmDatabase::setRunner({});
+  setProgramStarter({});
+  setOfficeProgramLookup(nullptr);
+  ASSERT_EQ(started.size(), 3);
+  EXPECT_EQ(started[0].program, pictures);
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/PHOTO.Jpeg")});
+  EXPECT_EQ(started[1].program, workbench);
+  EXPECT_EQ(started[1].arguments, QStringList{path("Sample/notes.txt")});
+  EXPECT_EQ(started[2].program, office);
+  EXPECT_EQ(started[2].arguments, (QStringList{"--writer", path("Sample/report.docx")}));
+  EXPECT_EQ(viewed.size(), 1);
+  ASSERT_EQ(messageTexts().size(), 2);
+  EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
 }
 
 TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
