@@ -8,6 +8,8 @@
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
+#include <QListWidget>
 #include "common/text_windows/text_window_print.h"
 #include <QPrinter>
 #include <QTableWidget>
@@ -310,6 +312,24 @@ TEST_F(ScratchpadTest, PrintSendsTheChosenPagesAndACancelPrintsNothing) {
   EXPECT_GT(QFileInfo(pdf).size(), 0);
   EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "Style ele&ments" (Ctrl+3 in the text) puts the chosen symbol at the caret.
+TEST_F(ScratchpadTest, CtrlThreeInsertsAChosenSymbolFromTheShapesAndSymbols) {
+  frmScratchpad *pad = open();
+  type(pad, "ab");
+  pad->TXTextControl1->setSelStart(1);
+  QString symbol;
+  frmElements::setRunner([&symbol](frmElements &w) {
+    w.lstSymbols->setCurrentRow(0);
+    symbol = frmElements::symbolCharacter(0);
+    w.cmdAccept2->click();
+  });
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_3, Qt::ControlModifier);
+  frmElements::setRunner({});
+  ASSERT_FALSE(symbol.isEmpty());
+  EXPECT_EQ(pad->TXTextControl1->text(), "a" + symbol + "b");
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -196,8 +197,13 @@ void frmScratchpad::buildMenus() {
           [] { ShowOptionNotAvailable(); });
   command(format, "mnuFormat_TableSettings", QStringLiteral("Ta&ble settings   ( Ctrl-2 )"), QString(),
           [this] { TableSettings(); });
-  command(format, "mnuFormat_Elements", QStringLiteral("Style ele&ments   ( Ctrl-3 )"), QString(),
-          [] { ShowOptionNotAvailable(); });
+  command(format, "mnuFormat_Elements", QStringLiteral("Style ele&ments   ( Ctrl-3 )"), QString(), [this, t] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    frmElements::showModal(this);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    ScratchpadAltered = 1;
+  });
   command(format, "mnuFormat_Paragraph", QStringLiteral("Para&graph settings   ( Ctrl-4 )"), QString(),
           altered([this, t] { ParagraphDialog::run(*t, this); }));
   command(format, "mnuFormat_PageSetup", QStringLiteral("Page set&up   ( Ctrl-5 )"), QString(),
