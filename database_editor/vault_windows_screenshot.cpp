@@ -1,7 +1,8 @@
 // Pictures of VH_Vault's record windows the documentation shows: the row
 // buffer, the record card, the selection through a list, the word list,
 // find and replace, the delimited-text settings, the cell size and the
-// program's own file dialog, the scratchpad and its smart quotes.
+// program's own file dialog, the scratchpad and its smart quotes, and the
+// user settings.
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "database_editor/quick_view.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
+#include "database_editor/user_settings_window.h"
 #include "common/platform/widgets/text_control.h"
 #include <QTest>
 #include <QTextEdit>
@@ -134,6 +136,19 @@ TEST_F(VaultWindowsPicture, PictureOfTheScratchpad) {
   frmSmartQuotes::setRunner(nullptr);
   pad->TXTextControl1->setDataChanged(false);
   pad->close();
+}
+
+TEST_F(VaultWindowsPicture, PictureOfTheUserSettings) {
+  start();
+  frame->show();
+  frmClickOptions::setRunner([](frmClickOptions &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-user-settings.png"));
+    w.reject();
+  });
+  EXPECT_TRUE(trigger("mnuMisc_UserSettings"));
+  frmClickOptions::setRunner(nullptr);
 }
 
 }  // namespace
