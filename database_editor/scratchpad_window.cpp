@@ -473,7 +473,7 @@ void frmScratchpad::InsertText() {
 void frmScratchpad::InsertDateTime() {
   Host &h = Host::current();
   h.DialogResult = 0;
-  frmDateType::showModal(this);
+  frmDateType::showModal(this, true);
   if (h.DialogResult != 1) return;
   TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
   ScratchpadAltered = 1;

@@ -12,6 +12,9 @@
 #include "common/platform/system/password_hash.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/user_settings_window.h"
+#include "common/core/date_stamp_window.h"
+#include <QCalendarWidget>
+#include <QComboBox>
 
 namespace vh::vault::test {
 namespace {
@@ -149,6 +152,35 @@ TEST_F(UserSettingsTest, ABrowserPickedAndCancelledIsNotKeptAndAMissingOneIsName
   frame->RunDockstripCommand(12);
   EXPECT_EQ(frame->settings.text(line::WebBrowser), browser);
   EXPECT_EQ(started, QStringList{browser});
+}
+
+// "S&how calendar" (Ctrl+H) shows the date window with one calendar whose
+// page the month and year boxes turn without choosing a day.
+TEST_F(UserSettingsTest, TheCalendarHasOneCalendarThatTheMonthAndYearBoxesTurn) {
+  start();
+  bool second = true, kept = false, noWrap = false;
+  int month = 0, year = 0;
+  frmDateType::setRunner([&](frmDateType &w) {
+    w.show();
+    second = w.stCalendar2->isVisible();
+    const QDate day = w.stCalendar1->selectedDate();
+    w.cmbMonth->setCurrentIndex(day.month() == 3 ? 4 : 2);
+    w.cmbYear->setCurrentIndex(w.cmbYear->currentIndex() + 1);
+    month = w.stCalendar1->monthShown();
+    year = w.stCalendar1->yearShown();
+    kept = w.stCalendar1->selectedDate() == day;
+    w.cmbMonth->setCurrentIndex(0);
+    w.cmdPreviousMonth->click();
+    noWrap = w.cmbMonth->currentIndex() == 0 && w.stCalendar1->monthShown() == 1;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Calendar"));
+  frmDateType::setRunner({});
+  EXPECT_FALSE(second);
+  EXPECT_EQ(month, QDate::currentDate().month() == 3 ? 5 : 3);
+  EXPECT_EQ(year, QDate::currentDate().year() + 1);
+  EXPECT_TRUE(kept) << "a month or year chosen changes no day";
+  EXPECT_TRUE(noWrap) << "no step back from January into the year before";
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ void VaultFrame::buildMenus() {
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
   addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] { frmClickOptions::showModal(*this); });
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
-             [this] { frmDateType::showModal(this); });
+             [this] { frmDateType::showModal(this, true); });
   addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
   addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), [this] { ShowHelpText(this); });
   addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), [this] { ShowAbout(); });
