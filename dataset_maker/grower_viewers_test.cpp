@@ -428,6 +428,47 @@ TEST_F(GrowerViewersTest, ThePickersViewFileShowsTheCurrentFile) {
   EXPECT_EQ(browsed, path("corpus/form.asp"));
 }
 
+TEST_F(GrowerViewersTest, TheTextWindowsFontWindowIsTheProgramsOwnFormAndItsUppercaseRewritesTheSelection) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  QString caption, onlyThis;
+  QStringList names, sizes, attributes;
+  bool suiteControls = true;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setText(QStringLiteral("some words"));
+    t.ThisTextCtrl->setSelStart(5);
+    t.ThisTextCtrl->setSelLength(5);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+      caption = f.windowTitle();
+      for (int r = 0; r < f.lstName->count(); ++r) names << f.lstName->item(r)->text();
+      for (int r = 0; r < f.lstSize->count(); ++r) sizes << f.lstSize->item(r)->text();
+      for (int r = 0; r < f.lstAttr->count(); ++r) attributes << f.lstAttr->item(r)->text();
+      onlyThis = f.chkOnlyThis->text();
+      suiteControls = f.menuBar || f.cboSubSuper || f.Picture2 || f.cmdAllFonts || f.chkStyle[0];
+      f.lstName->setCurrentRow(0);
+      f.lstSize->setCurrentRow(0);
+      f.lstAttr->setCurrentRow(5);  // Uppercase
+      f.show();
+      f.lstAttr->setFocus();
+      QTest::keyClick(f.lstAttr, Qt::Key_Minus);
+    });
+    t.mnuFonts->trigger();
+    frmQuickNameSize::setRunner({});
+    EXPECT_EQ(t.ThisTextCtrl->text(), QStringLiteral("some WORDS"));
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Set font name and size"));
+  EXPECT_EQ(names, (QStringList{"-----", "Arial", "XPhon_Arial", "Cambria", "Courier", "Courier New", "Fixedsys",
+                                "Garamond", "Segoe UI", "Symbol", "Tahoma", "Terminal", "Times New Roman",
+                                "XPhon_Times"}));
+  EXPECT_EQ(sizes, (QStringList{"0", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32"}));
+  EXPECT_EQ(attributes, (QStringList{"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase",
+                                     "Lowercase", "Strikthru"}));
+  EXPECT_EQ(onlyThis, QStringLiteral("&Only this attribute"));
+  EXPECT_FALSE(suiteControls) << "no menu, offset, colour, font dialog or style boxes in this form";
+}
+
 TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribute) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text", "a.txt"}});
@@ -438,8 +479,8 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
     t.ThisTextCtrl->setSelLength(5);
     frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
       ++fontRuns;
-      f.lstSizes->setCurrentRow(6);   // 14
-      f.lstStyles->setCurrentRow(2);  // Boldface
+      f.lstSize->setCurrentRow(6);   // 14
+      f.lstAttr->setCurrentRow(2);  // Boldface
       f.cmdApply->click();
     });
     t.mnuFonts->trigger();
@@ -448,8 +489,8 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
     // Strike-through alone clears the bold first; the dialog opens where it was left.
     frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
       ++fontRuns;
-      EXPECT_EQ(f.lstStyles->currentRow(), 2);
-      f.lstStyles->setCurrentRow(7);
+      EXPECT_EQ(f.lstAttr->currentRow(), 2);
+      f.lstAttr->setCurrentRow(7);
       f.chkOnlyThis->setChecked(true);
       f.cmdApply->click();
     });

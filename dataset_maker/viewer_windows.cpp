@@ -113,7 +113,7 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
       InsertInFont(*ThisTextCtrl, c->symbols, c->font);
   });
   mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
-    if (const std::optional<frmQuickNameSize::Choice> c = frmQuickNameSize::choose(this)) {
+    if (const std::optional<QuickFontPick> c = chooseQuickFont(this)) {
       ThisTextCtrl->setFocus();
       ApplyQuickFont(*ThisTextCtrl, *c);
     }
@@ -637,79 +637,28 @@ void frmViewImage::done(int result) {
 // --- The font dialog ---
 
 namespace {
-// The positions of the lists, remembered within the run.
-struct QuickFontMemory {
-  int name = 0, size = 0, style = 0;
-  bool onlyAttribute = false;
-};
-QuickFontMemory &quickFontMemory() {
-  static QuickFontMemory m;
-  return m;
+QuickFontForm quickFontForm() {
+  static QuickFontMemory memory;
+  QuickFontForm f;
+  f.caption = QStringLiteral("Set font name and size");
+  f.memory = &memory;
+  f.names = {"-----",    "Arial",  "XPhon_Arial", "Cambria",  "Courier",         "Courier New", "Fixedsys",
+             "Garamond", "Segoe UI", "Symbol",    "Tahoma",   "Terminal",        "Times New Roman", "XPhon_Times"};
+  f.sizes = {"0", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32"};
+  f.attributes = {"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase", "Strikthru"};
+  f.onlyThis = QStringLiteral("&Only this attribute");
+  f.placement = QuickFontForm::Placement::OverMainWindow;
+  return f;
 }
 }  // namespace
 
-frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmQuickNameSize"));
-  setWindowTitle(QStringLiteral("Set font name and size"));
-  const auto list = [this](const char *name, const QStringList &entries) {
-    auto *l = objectNamed(new QListWidget(this), name);
-    l->addItems(entries);
-    l->setMinimumSize(150, 200);
-    connect(l, &QListWidget::itemDoubleClicked, this, &frmQuickNameSize::Apply);
-    connect(l, &QListWidget::itemActivated, this, &frmQuickNameSize::Apply);
-    return l;
-  };
-  lstNames = list("lstNames", {"-----", "Arial", "XPhon_Arial", "Cambria", "Courier", "Courier New", "Fixedsys",
-                               "Garamond", "Segoe UI", "Symbol", "Tahoma", "Terminal", "Times New Roman",
-                               "XPhon_Times"});
-  lstSizes = list("lstSizes", {"0", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32"});
-  lstStyles = list("lstStyles", {"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase",
-                                 "Strikthru"});
-  chkOnlyThis = objectNamed(new QCheckBox(QStringLiteral("&Only this attribute"), this), "chkOnlyThis");
-  cmdApply = objectNamed(new QPushButton(QStringLiteral("&Apply"), this), "cmdApply");
-  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-  connect(cmdApply, &QPushButton::clicked, this, &frmQuickNameSize::Apply);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto *l = new QVBoxLayout(this);
-  auto *lists = new QHBoxLayout;
-  for (QListWidget *w : {lstNames, lstSizes, lstStyles}) lists->addWidget(w);
-  l->addLayout(lists, 1);
-  l->addWidget(chkOnlyThis);
-  auto *b = new QHBoxLayout;
-  b->addStretch();
-  b->addWidget(cmdApply);
-  b->addWidget(cmdCancel);
-  l->addLayout(b);
-  const QuickFontMemory &m = quickFontMemory();
-  lstNames->setCurrentRow(m.name);
-  lstSizes->setCurrentRow(m.size);
-  lstStyles->setCurrentRow(m.style);
-  chkOnlyThis->setChecked(m.onlyAttribute);
-  if (QWidget *main = Host::current().mainWindow()) {
-    adjustSize();
-    move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
-  }
+std::optional<QuickFontPick> chooseQuickFont(QWidget *parent) {
+  const QuickFontFormResult r = frmQuickNameSize::showForm(quickFontForm(), parent);
+  if (!r.applied) return std::nullopt;
+  return QuickFontPick{r.fontName, r.size, r.attribute, r.onlyThis};
 }
 
-std::optional<frmQuickNameSize::Choice> frmQuickNameSize::choose(QWidget *parent) {
-  frmQuickNameSize w(parent);
-  runModal(w);
-  return w.choice_;
-}
-
-void frmQuickNameSize::Apply() {
-  Choice c;
-  c.name = lstNames->currentRow() > 0 ? lstNames->currentItem()->text() : QString();
-  c.size = lstSizes->currentItem() ? lstSizes->currentItem()->text().toInt() : 0;
-  c.style = qMax(0, lstStyles->currentRow());
-  c.onlyAttribute = chkOnlyThis->isChecked();
-  QuickFontMemory &m = quickFontMemory();
-  m = {qMax(0, lstNames->currentRow()), qMax(0, lstSizes->currentRow()), c.style, c.onlyAttribute};
-  choice_ = c;
-  accept();
-}
-
-void ApplyQuickFont(TextControl &t, const frmQuickNameSize::Choice &c) {
+void ApplyQuickFont(TextControl &t, const QuickFontPick &c) {
   if (!c.name.isEmpty()) t.setFontName(c.name);
   if (c.size > 0) t.setFontSize(c.size);
   const auto plain = [&t] {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/core/host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
@@ -122,32 +123,20 @@ class frmViewImage : public QDialog, public ModalDriver<frmViewImage> {
   int lastSlider_ = 256;
 };
 
-// frmQuickNameSize, "Set font name and size": a font name, size and one
-// attribute for the text window's selection; the choices are remembered
-// for the next opening within the run.
-class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
- public:
-  struct Choice {
-    QString name;  // empty: keep the font
-    int size = 0;  // 0: keep the size
-    int style = 0;  // attribute's position, 0 none to 7 "Strikthru"
-    bool onlyAttribute = false;
-  };
-  explicit frmQuickNameSize(QWidget *parent = nullptr);
-  // The choice when applied; nothing after "&Cancel" or Esc.
-  static std::optional<Choice> choose(QWidget *parent = nullptr);
-
-  QListWidget *lstNames, *lstSizes, *lstStyles;
-  QCheckBox *chkOnlyThis;
-  QPushButton *cmdApply, *cmdCancel;
-  void Apply();
-
- private:
-  std::optional<Choice> choice_;
+// The text window's font choice: a font name, size and one attribute for
+// its selection, from the suite's quick font window in this program's form
+// ("Set font name and size"); the choices are remembered for the run.
+struct QuickFontPick {
+  QString name;   // empty: keep the font
+  int size = 0;   // 0: keep the size
+  int style = 0;  // attribute's position, 0 none to 7 "Strikthru"
+  bool onlyAttribute = false;
 };
+// The choice when applied; nothing after "&Cancel" or Esc.
+std::optional<QuickFontPick> chooseQuickFont(QWidget *parent = nullptr);
 
 // The attributes of a choice applied to the selection of a text.
-void ApplyQuickFont(TextControl &text, const frmQuickNameSize::Choice &choice);
+void ApplyQuickFont(TextControl &text, const QuickFontPick &choice);
 
 // frmASCIIBox, "All available fonts": every character of the code page
 // (33 to 255) in a chosen font, to insert into the text window.  The font's

@@ -3,11 +3,11 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/format_dialogs_host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "web_browser/quick_font_dialog.h"
 
 namespace vh::roamer {
 namespace {
@@ -19,6 +19,59 @@ int pickCleaningTabWidth(QWidget *over) {
   TextControl scratch;
   frmTabWidth::showModal(scratch, width, over);
   return width;
+}
+
+// The attribute list's entries, by position.
+enum QuickAttribute {
+  kAttrNone = 0,  // "--------"
+  kAttrNormal,
+  kAttrBold,
+  kAttrItalic,
+  kAttrUnderline,
+  kAttrUppercase,
+  kAttrLowercase,
+  kAttrStrikethru,
+  kAttrSuperscript,
+  kAttrSubscript,
+};
+
+// The browser's form of the quick font window ("Set font name and size"):
+// sorted screen fonts, ten attributes, "&Only this", an offset box kept in
+// the setting "SubSuperOffset" (line 115, which the editor's super- and
+// subscript use), a colour with the last one used (not applied), and the
+// lines under the editor's paragraphs.  Its list positions, "&Only this"
+// and the last colour are kept for the program's run.
+QuickFontForm quickFontForm(TextControl &t) {
+  static QuickFontMemory memory;
+  QuickFontForm f;
+  f.caption = QStringLiteral("Set font name and size");
+  f.memory = &memory;
+  f.sortedNames = true;
+  f.attributes = {"--------", "Normal",    "Boldface",  "Italic",      "Underline",
+                  "Uppercase", "Lowercase", "Strikthru", "Superscript", "Subscript"};
+  f.onlyThis = QStringLiteral("&Only this");
+  f.offsets = {"24", "32", "40", "48", "64"};
+  // 24 to 48 select their entry; any other offset, 64 too, is shown as typed.
+  f.selectableOffsets = 4;
+  f.offset = [] { return Host::current().setting(QStringLiteral("SubSuperOffset"), 0).toInt(); };
+  f.setOffset = [](int offset) { Host::current().setSetting(QStringLiteral("SubSuperOffset"), offset); };
+  f.enterInOffsetApplies = true;
+  f.colours = true;
+  f.colourLabel = QStringLiteral("    Foreground colour");
+  f.lastUsedLabel = QStringLiteral("Click to use");
+  f.lastUsedTip = QStringLiteral("Last used colour");
+  f.lines = &t;
+  // The font dialog starts from the font chosen in the lists, else the
+  // selection's own.
+  f.allFontsStart = [&t] {
+    QFont current = t.font();
+    if (!t.fontName().isEmpty()) current.setFamily(t.fontName());
+    if (t.fontSize() > 0) current.setPointSizeF(t.fontSize());
+    return current;
+  };
+  f.boldAloneEntry = kAttrBold;
+  f.italicAloneEntry = kAttrItalic;
+  return f;
 }
 
 // Ctrl+1 and "&Quick font choice": the browser's quick font window, its
@@ -36,7 +89,7 @@ void resetCharacterStyles(TextControl &t) {
   t.setBaseLine(0);
 }
 
-void applyQuickFont(frm_RTF_HTM &window, const QuickFontResult &r) {
+void applyQuickFont(frm_RTF_HTM &window, const QuickFontFormResult &r) {
   TextControl &t = *window.ThisTextCtrl;
   if (!r.fontName.isEmpty()) t.setFontName(r.fontName);
   if (r.size > 0) t.setFontSize(r.size);
@@ -68,9 +121,7 @@ void applyQuickFont(frm_RTF_HTM &window, const QuickFontResult &r) {
 void installQuickFontTool() {
   setTextWindowTool(QStringLiteral("QuickFont"), [](frm_RTF_HTM &window) {
     TextControl &t = *window.ThisTextCtrl;
-    quickFontKept().result = QuickFontResult{};
-    frmQuickNameSize::showModal(t, &window);
-    const QuickFontResult r = quickFontKept().result;
+    const QuickFontFormResult r = frmQuickNameSize::showForm(quickFontForm(t), &window);
     if (r.lineSet) window.TextAltered = true;
     if (r.applied) {
       t.setFocus();

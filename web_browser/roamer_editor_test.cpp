@@ -27,7 +27,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
-#include "web_browser/quick_font_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "web_browser/text_editor.h"
 
 namespace vh::roamer::test {
@@ -906,7 +906,7 @@ TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAnd
     foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
     QTest::mouseClick(d.lblLastUsed, Qt::LeftButton);
     foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
-    altKey(d, Qt::Key_S, d.cmdSingleLine);
+    altKey(d, Qt::Key_S, d.cmdDrawLine);
     closedByLine = !d.isVisible();
   });
   int frameStyle = 0, spacing = 0, below = 0;

@@ -14,7 +14,7 @@
 #include "common/testing/screenshot.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/find_dialog.h"
-#include "web_browser/quick_font_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "web_browser/sandbox_window.h"
 #include "web_browser/settings_window.h"
 #include "web_browser/test_roamer_window.h"

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -291,6 +292,218 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   }
 }
 
+frmQuickNameSize::frmQuickNameSize(const QuickFontForm &form, QWidget *parent) : QDialog(parent), form_(form) {
+  buildForm();
+}
+
+void frmQuickNameSize::buildForm() {
+  const QuickFontForm &f = *form_;
+  QuickFontMemory &memory = *f.memory;
+  setObjectName(QStringLiteral("frmQuickNameSize"));
+  setWindowTitle(f.caption);
+  if (f.setsDialogResult) quickHost().DialogResult = 0;
+
+  lstName = objectNamed(new QListWidget(this), "lstName");
+  lstSize = objectNamed(new QListWidget(this), "lstSize");
+  lstAttr = objectNamed(new QListWidget(this), "lstAttr");
+  if (f.names.isEmpty()) {
+    QStringList names = quickFontNames();
+    if (f.sortedNames) names.sort(Qt::CaseInsensitive);
+    lstName->addItem(QStringLiteral("-----"));
+    lstName->addItems(names);
+  } else {
+    lstName->addItems(f.names);
+  }
+  lstSize->addItems(f.sizes.isEmpty() ? quickFontSizes() : f.sizes);
+  lstAttr->addItems(f.attributes);
+  for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(150, 220);
+  lstName->setMinimumWidth(230);
+  auto restore = [](QListWidget *list, int row) { list->setCurrentRow(row >= 0 && row < list->count() ? row : 0); };
+  restore(lstName, memory.nameIndex);
+  restore(lstSize, memory.sizeIndex);
+  restore(lstAttr, memory.attrIndex);
+
+  auto button = [this](const char *caption, const char *name) {
+    return objectNamed(new QPushButton(QString::fromUtf8(caption), this), name);
+  };
+  cmdApply = button("&Apply", "cmdApply");
+  cmdCancel = button("&Cancel", "cmdCancel");
+  cmdApply->setDefault(true);
+  if (f.allFontsStart) cmdAllFonts = button("All &fonts", "cmdAllFonts");
+  if (!f.onlyThis.isEmpty()) {
+    chkOnlyThis = objectNamed(new QCheckBox(f.onlyThis, this), "chkOnlyThis");
+    chkOnlyThis->setChecked(memory.onlyThis);
+  }
+
+  auto *grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("Font name"), this), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Size"), this), 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Attribute"), this), 0, 2);
+  grid->addWidget(lstName, 1, 0);
+  grid->addWidget(lstSize, 1, 1);
+  grid->addWidget(lstAttr, 1, 2);
+  grid->setColumnStretch(0, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 2);
+  auto *side = new QVBoxLayout;
+  for (QPushButton *b : {cmdApply, cmdCancel, cmdAllFonts})
+    if (b) side->addWidget(b);
+  if (chkOnlyThis) side->addWidget(chkOnlyThis);
+  auto *optionsRow = new QHBoxLayout;
+  if (!f.optionsLabel.isEmpty()) optionsRow->addWidget(new QLabel(f.optionsLabel, this));
+  for (const QuickFontOption &o : f.options) {
+    auto *box = objectNamed(new QCheckBox(o.caption, this), o.name);
+    box->setChecked(o.checked);
+    if (o.toggled) connect(box, &QCheckBox::toggled, this, o.toggled);
+    if (o.underLabel) optionsRow->addWidget(box);
+    else side->addWidget(box);
+  }
+  optionsRow->addStretch(1);
+  side->addStretch(1);
+  grid->addLayout(side, 1, 3);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(grid, 1);
+
+  auto *colourRow = new QHBoxLayout;
+  if (f.colours) {
+    Picture2 = objectNamed(new QPushButton(QStringLiteral("Select colour"), this), "Picture2");
+    Picture2->setToolTip(QStringLiteral("Select colour"));
+    lblForeColour = objectNamed(new QLabel(f.colourLabel, this), "lblForeColour");
+    lblLastUsed = objectNamed(new QLabel(f.lastUsedLabel, this), "lblLastUsed");
+    lblLastUsed->setAlignment(Qt::AlignCenter);
+    lblLastUsed->setMargin(4);
+    lblLastUsed->setCursor(Qt::PointingHandCursor);
+    lblLastUsed->setToolTip(f.lastUsedTip);
+    lblLastUsed->installEventFilter(this);
+    colourRow->addWidget(Picture2);
+    colourRow->addWidget(lblForeColour);
+    colourRow->addWidget(lblLastUsed);
+    connect(Picture2, &QPushButton::clicked, this, [this] { Picture2_Click(); });
+    // Black at every opening.
+    colour_ = 0;
+    showFormColours();
+  }
+  colourRow->addStretch(1);
+  if (!f.offsets.isEmpty()) {
+    cboSubSuper = objectNamed(new QComboBox(this), "cboSubSuper");
+    cboSubSuper->setEditable(true);
+    cboSubSuper->setInsertPolicy(QComboBox::NoInsert);
+    cboSubSuper->setToolTip(QStringLiteral("Superscript offset"));
+    cboSubSuper->addItems(f.offsets);
+    const int offset = f.offset ? f.offset() : 0;
+    const int entry = cboSubSuper->findText(QString::number(offset));
+    if (entry >= 0 && (f.selectableOffsets < 0 || entry < f.selectableOffsets)) {
+      cboSubSuper->setCurrentIndex(entry);
+    } else {
+      cboSubSuper->setCurrentIndex(-1);
+      cboSubSuper->setEditText(QString::number(offset));
+    }
+    colourRow->addWidget(new QLabel(QStringLiteral("Superscript offset"), this));
+    colourRow->addWidget(cboSubSuper);
+    if (f.offsetTakenAsTyped) {
+      connect(cboSubSuper, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 32767 && form_->setOffset) form_->setOffset(value);
+      });
+    } else {
+      connect(cboSubSuper, &QComboBox::textActivated, this, [this] { TakeSubSuperOffset(); });
+      connect(cboSubSuper->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        // Leaving the box for Cancel, or as the window closes, takes nothing
+        // and says nothing.
+        if (!closing_ && !cmdCancel->hasFocus()) TakeSubSuperOffset();
+      });
+    }
+    if (f.enterInOffsetApplies) cboSubSuper->lineEdit()->installEventFilter(this);
+  }
+  if (f.colours || cboSubSuper) layout->addLayout(colourRow);
+  if (f.options.size() > 0 && !f.optionsLabel.isEmpty()) layout->addLayout(optionsRow);
+  else delete optionsRow;
+  if (f.lines) {
+    cmdNoLine = button("&No line", "cmdNoLine");
+    cmdDrawLine = button("&Single line", "cmdSingleLine");
+    cmdDrawDoubleLine = button("&Double", "cmdDouble");
+    auto *lines = new QHBoxLayout;
+    for (QPushButton *b : {cmdNoLine, cmdDrawLine, cmdDrawDoubleLine}) lines->addWidget(b);
+    lines->addStretch(1);
+    layout->addLayout(lines);
+    connect(cmdNoLine, &QPushButton::clicked, this, [this] { DrawLine(0); });
+    connect(cmdDrawLine, &QPushButton::clicked, this, [this] { DrawLine(1); });
+    connect(cmdDrawDoubleLine, &QPushButton::clicked, this, [this] { DrawLine(2); });
+  }
+
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  for (QListWidget *l : {lstName, lstSize, lstAttr}) {
+    l->installEventFilter(this);
+    connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyQuickFontChoice(); });
+  }
+  connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyQuickFontChoice(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  if (cmdAllFonts) connect(cmdAllFonts, &QPushButton::clicked, this, [this] { cmdAllFonts_Click(); });
+  adjustSize();
+  QWidget *over = f.placement == QuickFontForm::Placement::OverParent       ? parentWidget()
+                  : f.placement == QuickFontForm::Placement::OverMainWindow ? quickHost().mainWindow()
+                                                                            : nullptr;
+  if (over) move(over->geometry().center() - rect().center());
+}
+
+QuickFontFormResult frmQuickNameSize::showForm(const QuickFontForm &form, QWidget *parent) {
+  frmQuickNameSize window(form, parent);
+  runModal(window);
+  return window.formResult_;
+}
+
+void frmQuickNameSize::showFormColours() {
+  QPalette fore = lblForeColour->palette();
+  fore.setColor(QPalette::WindowText, colourFromValue(colour_));
+  lblForeColour->setPalette(fore);
+  const QColor last = colourFromValue(form_->memory->lastUsedColour);
+  QPalette ground = lblLastUsed->palette();
+  ground.setColor(QPalette::Window, last);
+  // The label's words stay readable on whatever colour it shows.
+  ground.setColor(QPalette::WindowText, last.lightness() < 128 ? Qt::white : Qt::black);
+  lblLastUsed->setPalette(ground);
+  lblLastUsed->setAutoFillBackground(true);
+}
+
+void frmQuickNameSize::lblLastUsed_Click() {
+  if (!form_ || !lblLastUsed) return;
+  colour_ = form_->memory->lastUsedColour;
+  showFormColours();
+}
+
+void frmQuickNameSize::applyForm() {
+  const QuickFontForm &f = *form_;
+  if (cboSubSuper && !f.offsetTakenAsTyped && !TakeSubSuperOffset()) return;
+  QuickFontFormResult r;
+  r.fontName = lstName->currentRow() > 0 ? lstName->currentItem()->text() : QString();
+  r.size = lstSize->currentRow() > 0 ? lstSize->currentItem()->text().toInt() : 0;
+  if (f.needNameAndSize && (r.fontName.isEmpty() || r.size == 0)) {
+    msgBox(QStringLiteral("You must specify a Font Name and a Font Size."), mb::OkOnly | mb::Exclamation, QString(),
+           this);
+    return;
+  }
+  r.attribute = std::max(0, lstAttr->currentRow());
+  r.attributeText = lstAttr->currentItem() ? lstAttr->currentItem()->text() : QString();
+  r.onlyThis = chkOnlyThis && chkOnlyThis->isChecked();
+  r.colour = colour_;
+  r.applied = true;
+  formResult_ = r;
+  QuickFontMemory &memory = *f.memory;
+  memory.nameIndex = std::max(0, lstName->currentRow());
+  memory.sizeIndex = std::max(0, lstSize->currentRow());
+  memory.attrIndex = r.attribute;
+  memory.onlyThis = r.onlyThis;
+  if (f.setsDialogResult) quickHost().DialogResult = 1;
+  accept();
+}
+
+void frmQuickNameSize::done(int result) {
+  closing_ = true;
+  QDialog::done(result);
+}
+
 void frmQuickNameSize::showModal(QWidget *parent) {
   frmQuickNameSize window(parent);
   runModal(window);
@@ -346,6 +559,24 @@ void frmQuickNameSize::ShowFontSample() {
 }
 
 bool frmQuickNameSize::TakeSubSuperOffset() {
+  if (form_) {
+    // A program's form: a whole number of twips from 0 to 32767 (a decimal
+    // rounds), kept where the program keeps it.
+    const QString typed = cboSubSuper->currentText();
+    bool ok = false;
+    const double value = typed.trimmed().toDouble(&ok);
+    const double rounded = ok && std::isfinite(value) ? std::round(value) : -1;
+    if (rounded < 0 || rounded > 32767) {
+      msgBox(QStringLiteral("The superscript offset must be a whole number of twips from 0 to 32767:\r\n\r\n\"") +
+                 typed.trimmed() + QStringLiteral("\"\r\n\r\nThe offset was not changed."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      cboSubSuper->setEditText(QString::number(form_->offset ? form_->offset() : 0));
+      cboSubSuper->setFocus();
+      return false;
+    }
+    if (form_->setOffset) form_->setOffset(int(rounded));
+    return true;
+  }
   const QString text = cboSubSuper->currentText().trimmed();
   bool ok = false;
   const double value = text.toDouble(&ok);
@@ -367,6 +598,10 @@ bool frmQuickNameSize::TakeSubSuperOffset() {
 }
 
 void frmQuickNameSize::ApplyQuickFontChoice() {
+  if (form_) {
+    applyForm();
+    return;
+  }
   if (!TakeSubSuperOffset()) return;
   Host &h = quickHost();
   h.setValue(QStringLiteral("QuickFontName"), lstName->currentRow() > 0 ? lstName->currentItem()->text() : QString());
@@ -385,7 +620,7 @@ void frmQuickNameSize::ApplyQuickFontChoice() {
 void frmQuickNameSize::reject() {
   // A window closed without a choice leaves the caller's style flags as
   // they came in, so nothing ticked in passing reaches the text.
-  if (!applied_) {
+  if (!applied_ && !form_) {
     QVariantList flags;
     for (int f : flagsAtOpening_) flags << f;
     quickHost().setValue(QStringLiteral("FontStyleFlags"), flags);
@@ -396,6 +631,29 @@ void frmQuickNameSize::reject() {
 void frmQuickNameSize::cmdCancel_Click() { reject(); }
 
 void frmQuickNameSize::cmdAllFonts_Click() {
+  if (form_) {
+    if (!form_->allFontsStart) return;
+    QFont start = form_->allFontsStart();
+    if (lstName->currentRow() > 0) start.setFamily(lstName->currentItem()->text());
+    if (lstSize->currentRow() > 0) start.setPointSize(lstSize->currentItem()->text().toInt());
+    const std::optional<QFont> font = ChooseFont(this, start);
+    if (!font || font->family().isEmpty()) return;
+    QuickFontFormResult &r = formResult_;
+    r.fontName = font->family();
+    r.size = font->pointSizeF() > 0 ? int(std::lround(font->pointSizeF())) : 0;
+    r.fromFontDialog = true;
+    r.bold = font->bold();
+    r.italic = font->italic();
+    r.underline = font->underline();
+    r.strikethru = font->strikeOut();
+    r.attribute = r.bold && !r.italic ? form_->boldAloneEntry : r.italic && !r.bold ? form_->italicAloneEntry : 0;
+    r.attributeText = lstAttr->item(r.attribute) ? lstAttr->item(r.attribute)->text() : QString();
+    r.onlyThis = chkOnlyThis && chkOnlyThis->isChecked();
+    r.colour = colour_;
+    r.applied = true;
+    accept();
+    return;
+  }
   QFont current;
   const QString name = quickHost().value(QStringLiteral("QuickFontName")).toString();
   const int size = quickInt("QuickFontSize");
@@ -459,6 +717,17 @@ void frmQuickNameSize::cmdShapes_Click() {
 }
 
 void frmQuickNameSize::DrawLine(int kind) {
+  if (form_) {
+    if (!form_->lines) return;
+    const ParagraphLine &line = kParagraphLines[std::clamp(kind, 0, 2)];
+    form_->lines->setFrameStyle(line.frameStyle);
+    form_->lines->setLineSpacing(line.lineSpacing);
+    form_->lines->setIndentB(line.spaceAfter);
+    form_->lines->setDataChanged(true);
+    formResult_.lineSet = true;
+    reject();
+    return;
+  }
   auto *target = qobject_cast<TextControl *>(quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>());
   if (quickInt("CallerCode") != 1 || !target) {
     // Only the secondary text window's paragraphs take a line; "&No line"
@@ -486,6 +755,14 @@ void frmQuickNameSize::cmdZeroBaseline_Click() {
 }
 
 void frmQuickNameSize::Picture2_Click() {
+  if (form_) {
+    const long chosen = PickColour(this, true, colour_);
+    // A cancel, or black, leaves both colours as they are.
+    if (chosen <= 0) return;
+    colour_ = form_->memory->lastUsedColour = chosen;
+    showFormColours();
+    return;
+  }
   const long chosen = PickColour(this, true, colour_);
   // Black is a colour like any other; only a cancel (-1) changes nothing.
   if (chosen < 0) return;
@@ -496,6 +773,35 @@ void frmQuickNameSize::Picture2_Click() {
 }
 
 bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
+  if (form_) {
+    if (watched == lblLastUsed && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+      lblLastUsed_Click();
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (cboSubSuper && watched == cboSubSuper->lineEdit() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+      // Enter in the offset box applies as the default button does, but an
+      // offset that is refused keeps the window open.
+      ApplyQuickFontChoice();
+      return true;
+    }
+    // The lists' own keys; with Ctrl or Alt a key is the window's shortcut.
+    if ((watched == lstName || watched == lstSize || watched == lstAttr) &&
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (k->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return true;
+      }
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Minus ||
+          k->text() == QStringLiteral("-")) {
+        ApplyQuickFontChoice();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (watched == cmdZeroBaseline && key == Qt::Key_Escape) {

@@ -15,15 +15,24 @@
 // "QuickFontAttrIndex"; kept between showings: the three list positions,
 // "TextForeColour", "UseThisColour", "NoStyleChange", "SubSuperOffset".
 // DialogResult is 66 after "All s&ymbols".
+//
+// Some programs show the window in a form of their own (QuickFontForm):
+// their caption and lists, only the controls they have, and the choice in a
+// record of their own; such a window reads and writes none of the host
+// values above (DialogResult only where the form asks for it).
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenuBar;
@@ -31,6 +40,8 @@ class QPushButton;
 class QTextEdit;
 
 namespace vh {
+
+class TextControl;
 
 inline constexpr int kQuickFontBaseHeight = 7200;  // twips
 inline constexpr int kAllSymbolsResult = 66;
@@ -51,9 +62,81 @@ struct QuickFontChoice {
   int subSuperOffset = 0;  // twips, positive
 };
 
+// A program's own form of the window: its caption, its lists and the few
+// controls it has, with its choice handed back in a record of its own
+// rather than in the host values.  The program keeps what the form
+// remembers between openings.
+struct QuickFontMemory {
+  int nameIndex = 0, sizeIndex = 0, attrIndex = 0;
+  bool onlyThis = false;
+  long lastUsedColour = 0;  // 0x00BBGGRR
+};
+
+struct QuickFontFormResult {
+  bool applied = false;
+  QString fontName;  // empty: keep the font
+  int size = 0;      // 0: keep the size
+  int attribute = 0;  // position of the attribute entry
+  QString attributeText;
+  bool onlyThis = false;
+  long colour = 0;  // the colour shown when applied
+  // The font dialog ("All &fonts") chose the font: its styles came with it.
+  bool fromFontDialog = false;
+  bool bold = false, italic = false, underline = false, strikethru = false;
+  bool lineSet = false;  // a line button changed the text's paragraphs
+};
+
+// A check box of the program's own, kept where the program says.
+struct QuickFontOption {
+  const char *name;
+  QString caption;
+  bool checked = false;
+  std::function<void(bool)> toggled;
+  bool underLabel = false;  // in the row of `QuickFontForm::optionsLabel`
+};
+
+struct QuickFontForm {
+  QString caption;
+  QuickFontMemory *memory = nullptr;  // the program's; required
+  QStringList names;  // with the keep entry first; empty: "-----" and the screen's fonts
+  bool sortedNames = false;
+  QStringList sizes, attributes;
+  QString onlyThis;  // caption of `chkOnlyThis`; empty: no such box
+  // The offset box "Superscript offset", where the program keeps the offset;
+  // no entries, no box.
+  QStringList offsets;
+  int selectableOffsets = -1;  // an equal offset selects only one of the first n entries; -1 any
+  std::function<int()> offset;
+  std::function<void(int)> setOffset;
+  // Every change of the box taken at once (a number from 0 to 32767, else
+  // nothing); otherwise the box is checked on Apply and a bad offset said.
+  bool offsetTakenAsTyped = false;
+  bool enterInOffsetApplies = false;
+  // `Picture2` (the colour dialog), the label showing the colour (black at
+  // every opening) and `lblLastUsed`, whose click takes the last used one.
+  bool colours = false;
+  QString colourLabel, lastUsedLabel, lastUsedTip;
+  // "&No line", "&Single line", "&Double": the line under this text's
+  // paragraphs at once; nullptr: no such buttons.
+  TextControl *lines = nullptr;
+  // "All &fonts": the font the font dialog starts from (the lists' choice
+  // goes over it); unset: no such button.  The entries standing for bold
+  // alone and italic alone in the font dialog's answer.
+  std::function<QFont()> allFontsStart;
+  int boldAloneEntry = 0, italicAloneEntry = 0;
+  bool needNameAndSize = false;  // Apply refuses an empty name or size 0
+  bool setsDialogResult = false;  // DialogResult 0 at opening, 1 on Apply
+  enum class Placement { Natural, OverParent, OverMainWindow } placement = Placement::Natural;
+  QString optionsLabel;
+  QList<QuickFontOption> options;
+};
+
 class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
  public:
   explicit frmQuickNameSize(QWidget *parent = nullptr);
+  // The window in a program's own form.
+  explicit frmQuickNameSize(const QuickFontForm &form, QWidget *parent = nullptr);
+  static QuickFontFormResult showForm(const QuickFontForm &form, QWidget *parent = nullptr);
   // The window on the host values (see above).
   static void showModal(QWidget *parent = nullptr);
   // For callers that hold the values themselves: the current font's name
@@ -63,17 +146,19 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
   static QuickFontChoice ask(const QString &fontName, const QString &fontSize, std::array<int, 7> &flags,
                              QWidget *parent = nullptr);
 
-  QMenuBar *menuBar;
-  QListWidget *lstName, *lstSize, *lstAttr;
+  // A program's form has only some of these; the others are nullptr.
+  QMenuBar *menuBar = nullptr;
+  QListWidget *lstName = nullptr, *lstSize = nullptr, *lstAttr = nullptr;
   std::array<QCheckBox *, 6> chkStyle{};
-  QCheckBox *chkNoChange, *chkUseThisColour;
-  QPushButton *Picture2;
-  QLabel *lblForeColour;
-  QComboBox *cboSubSuper;
-  QPushButton *cmdZeroBaseline;
-  QTextEdit *txtSample;
-  QPushButton *cmdApply, *cmdCancel, *cmdAllFonts, *cmdSymbols, *cmdShapes, *cmdAllSymbols, *cmdDrawLine,
-      *cmdDrawDoubleLine, *cmdNoLine;
+  QCheckBox *chkNoChange = nullptr, *chkUseThisColour = nullptr, *chkOnlyThis = nullptr;
+  QPushButton *Picture2 = nullptr;
+  QLabel *lblForeColour = nullptr, *lblLastUsed = nullptr;
+  QComboBox *cboSubSuper = nullptr;
+  QPushButton *cmdZeroBaseline = nullptr;
+  QTextEdit *txtSample = nullptr;
+  QPushButton *cmdApply = nullptr, *cmdCancel = nullptr, *cmdAllFonts = nullptr, *cmdSymbols = nullptr,
+              *cmdShapes = nullptr, *cmdAllSymbols = nullptr, *cmdDrawLine = nullptr, *cmdDrawDoubleLine = nullptr,
+              *cmdNoLine = nullptr;
 
   void ApplyQuickFontChoice();
   void cmdApply_Click() { ApplyQuickFontChoice(); }
@@ -88,6 +173,7 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
   void DrawLine(int kind);
   void cmdZeroBaseline_Click();
   void Picture2_Click();
+  void lblLastUsed_Click();
   void ShowFontSample();
   // The offset box's text taken as `SubSuperOffset`; false (with a
   // message) when it is past 16 bits.
@@ -103,13 +189,21 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
+  void buildForm();
+  void applyForm();
+  void showFormColours();
+  bool listKey(QObject *watched, QKeyEvent *key);
   void storeFlags();
   void showSampleStyles();
   std::array<int, 6> flagsAtOpening_{};
   long colour_ = 0;
   bool applied_ = false;
+  std::optional<QuickFontForm> form_;
+  QuickFontFormResult formResult_;
+  bool closing_ = false;
 };
 
 // The size list: "0", then the sizes the window offers; the word

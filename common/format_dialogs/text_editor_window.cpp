@@ -33,6 +33,7 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
@@ -1171,6 +1172,14 @@ void frm_RTF_ASC::Fonts() {
   host.DialogResult = 0;
   host.showQuickFontDialog();
   host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+  if (host.DialogResult == kAllSymbolsResult) {
+    // "All s&ymbols": the text's own symbol dialog instead.
+    host.DialogResult = 0;
+    if (SymbolDialog::run(t, this)) markAltered();
+    ClearFontStyleFlags();
+    focusText();
+    return;
+  }
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
     focusText();
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();

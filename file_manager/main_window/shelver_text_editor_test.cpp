@@ -254,6 +254,25 @@ TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
   t.setSelLength(5);
   EXPECT_EQ(t.text(), before);
   EXPECT_EQ(t.fontBold(), 1);
+
+  // "All s&ymbols" (Ctrl+Y): the text's own symbol dialog, whose character
+  // goes into the text.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    QAction *allSymbols = w.findChild<QAction *>(QStringLiteral("mnuAllSymbols"));
+    ASSERT_NE(allSymbols, nullptr);
+    allSymbols->trigger();
+  });
+  SymbolDialog::setRunner([](SymbolDialog &d) {
+    EXPECT_TRUE(d.choose(U'\u00B6'));
+    d.insertChosen();
+    d.accept();
+  });
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  SymbolDialog::setRunner({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_TRUE(t.text().startsWith(QStringLiteral("\u00B6OTHER"))) << qPrintable(t.text());
   closeUnsaved(*editor);
 }
 

@@ -1027,7 +1027,7 @@ void mdiDocForm::buildToolCommands() {
       return;
     }
     g.FontChoice.Chosen = 0;
-    frmQuickNameSize::showModal(g, &g.main());
+    ShowQuickFontWindow(g, &g.main());
     if (g.FontChoice.Chosen == 1) {
       const TagPair t = fontTags(g.FontChoice.FontName, g.FontChoice.FontSize, g.settings.number(227) == 1,
                                  g.FontChoice.TextColour, g.FontChoice.AttributeIndex);
@@ -1046,7 +1046,7 @@ void mdiDocForm::buildToolCommands() {
       return;
     }
     g.FontChoice.Chosen = 0;
-    frmQuickNameSize::showModal(g, &g.main());
+    ShowQuickFontWindow(g, &g.main());
     if (g.FontChoice.Chosen == 1) g.ApplyTxtPadFontChoice(false);
     g.FocusActiveEditor();
   };

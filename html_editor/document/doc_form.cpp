@@ -526,7 +526,7 @@ void mdiDocForm::closeEvent(QCloseEvent *event) {
 void installDocumentWindows(Pagewright &g) {
   g.setDocumentWindowFactory([](Pagewright &global) -> DocumentWindowBase * { return new mdiDocForm(global); });
   resetToolState();
-  g.QuickFontWindow = [&g](QWidget *owner) { frmQuickNameSize::showModal(g, owner); };
+  g.QuickFontWindow = [&g](QWidget *owner) { ShowQuickFontWindow(g, owner); };
 }
 
 }  // namespace vh::pagewright

@@ -239,6 +239,46 @@ TEST_F(PagewrightToolsTest, FontTagsGoRoundTheSelectionFromTheQuickFontWindow) {
   EXPECT_EQ(box()->text(), before);
 }
 
+TEST_F(PagewrightToolsTest, QuickFontWindowByCtrl1IsTheProgramsFormAndKeepsItsOptionBoxes) {
+  G().settings.setValue(227, 0);
+  G().RedMarkingBold = 0;
+  QString caption;
+  QStringList names, sizes;
+  bool suiteControls = true;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.lstName->count(); ++i) names << w.lstName->item(i)->text();
+    for (int i = 0; i < w.lstSize->count(); ++i) sizes << w.lstSize->item(i)->text();
+    suiteControls = w.menuBar || w.cmdAllFonts || w.cmdDrawLine || w.chkStyle[0];
+    w.findChild<QCheckBox *>(QStringLiteral("chkUseColourChosen"))->setChecked(true);
+    w.findChild<QCheckBox *>(QStringLiteral("chkRM_Bold"))->setChecked(true);
+    w.lstName->setCurrentRow(6);  // Courier New
+    w.lstSize->setCurrentRow(8);  // 16
+    w.lstAttr->setCurrentRow(3);  // Italic
+    w.show();
+    w.lstAttr->setFocus();
+    QTest::keyClick(w.lstAttr, Qt::Key_Return);
+  });
+  setSource(QStringLiteral("x"), 0, 1);
+  key(Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral("Set font name and size"));
+  EXPECT_EQ(names, (QStringList{"-----", "Amaze", "Arial", "XPhon_Arial", "Calibri", "Cambria", "Courier New",
+                                "Garamond", "Segoe UI", "SILDoulosIPA", "Symbol", "WingDings", "Terminal", "Tahoma",
+                                "Times New Roman", "Verdana", "XPhon_Times"}));
+  EXPECT_EQ(sizes, (QStringList{"0", "6", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32", "36"}));
+  EXPECT_FALSE(suiteControls);
+  EXPECT_EQ(G().settings.number(227), 1);
+  EXPECT_EQ(G().RedMarkingBold, 1);
+  EXPECT_EQ(G().FontChoice.Chosen, 1);
+  EXPECT_EQ(G().FontChoice.FontName, QStringLiteral("Courier New"));
+  EXPECT_EQ(G().FontChoice.FontSize, 16);
+  EXPECT_EQ(G().FontChoice.AttributeText, QStringLiteral("Italic"));
+  EXPECT_EQ(toolState().NameIndex, 6);
+  G().settings.setValue(227, 0);
+  G().RedMarkingBold = 0;
+}
+
 TEST_F(PagewrightToolsTest, QuickFontWindowShowsAnOffsetOutsideItsListAndClosesOnEsc) {
   G().SubSuperOffset = 50;
   QString offset;

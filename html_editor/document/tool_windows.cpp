@@ -215,177 +215,60 @@ void WrapSourceSelection(Pagewright &g, const QString &open, const QString &clos
 
 // --- The quick font window --------------------------------------------------------------
 
-QStringList frmQuickNameSize::fontNames() {
-  return {"-----",    "Amaze",     "Arial",  "XPhon_Arial", "Calibri", "Cambria",         "Courier New", "Garamond",
-          "Segoe UI", "SILDoulosIPA", "Symbol", "WingDings", "Terminal", "Tahoma", "Times New Roman", "Verdana",
-          "XPhon_Times"};
-}
-
-QStringList frmQuickNameSize::fontSizes() {
-  return {"0", "6", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32", "36"};
-}
-
-QStringList frmQuickNameSize::attributeTexts(bool sourceView) {
+void ShowQuickFontWindow(Pagewright &g, QWidget *parent) {
+  ToolState &s = toolState();
+  QuickFontMemory memory{s.NameIndex, s.SizeIndex, s.AttributeIndex, s.OnlyAttribute == 1, s.LastUsedColour};
+  QuickFontForm f;
+  f.caption = QStringLiteral("Set font name and size");
+  f.memory = &memory;
+  f.names = {"-----",    "Amaze",        "Arial",  "XPhon_Arial", "Calibri",  "Cambria", "Courier New",
+             "Garamond", "Segoe UI",     "SILDoulosIPA", "Symbol", "WingDings", "Terminal", "Tahoma",
+             "Times New Roman", "Verdana", "XPhon_Times"};
+  f.sizes = {"0", "6", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32", "36"};
+  // The source view can write only some attributes as tags; the others keep
+  // their place as "--------", since the commands read the position.
   const QString none = QStringLiteral("--------");
-  if (sourceView)
-    return {none, none, "Boldface", "Italic", "Underline", none, none, none, "Superscript", "Subscript", none, none, none};
-  return {none,         "Normal",      "Boldface",  "Italic",     "Underline",   "Uppercase", "Lowercase",
-          "Small caps", "Superscript", "Subscript", "Strikethru", "Red marking", "Faded text"};
-}
-
-frmQuickNameSize::frmQuickNameSize(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
-  setObjectName(QStringLiteral("frmQuickNameSize"));
-  setWindowTitle(QStringLiteral("Set font name and size"));
-  ToolState &s = toolState();
-  auto *grid = new QGridLayout(this);
-  const auto list = [this](const char *name, const QStringList &items, int index) {
-    auto *l = new QListWidget(this);
-    l->setObjectName(QLatin1String(name));
-    l->addItems(items);
-    l->setCurrentRow(std::clamp(index, 0, int(items.size()) - 1));
-    l->installEventFilter(this);
-    connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyChoice(); });
-    return l;
-  };
-  lstName = list("lstName", fontNames(), s.NameIndex);
-  lstSize = list("lstSize", fontSizes(), s.SizeIndex);
-  lstAttr = list("lstAttr", attributeTexts(g.ViewMode == view::Source), s.AttributeIndex);
-  grid->addWidget(lstName, 0, 0, 6, 1);
-  grid->addWidget(lstSize, 0, 1, 6, 1);
-  grid->addWidget(lstAttr, 0, 2, 6, 1);
-  chkOnly = new QCheckBox(QStringLiteral("&Only this attribute"), this);
-  chkOnly->setObjectName(QStringLiteral("chkOnly"));
-  chkOnly->setChecked(s.OnlyAttribute == 1);
-  chkUseColourChosen = new QCheckBox(QStringLiteral("&Use chosen colour"), this);
-  chkUseColourChosen->setObjectName(QStringLiteral("chkUseColourChosen"));
-  chkUseColourChosen->setChecked(g.settings.number(tl::UseChosenColour) == 1);
-  connect(chkUseColourChosen, &QCheckBox::toggled, this,
-          [this](bool on) { g_.settings.setValue(tl::UseChosenColour, on ? 1 : 0); });
-  auto *rm = new QLabel(QStringLiteral("Red marking also means:"), this);
-  chkRM_Bold = new QCheckBox(QStringLiteral("Bold"), this);
-  chkRM_Bold->setObjectName(QStringLiteral("chkRM_Bold"));
-  chkRM_Bold->setChecked(g.RedMarkingBold == 1);
-  connect(chkRM_Bold, &QCheckBox::toggled, this, [this](bool on) { g_.RedMarkingBold = on ? 1 : 0; });
-  chkRM_Underline = new QCheckBox(QStringLiteral("Underline"), this);
-  chkRM_Underline->setObjectName(QStringLiteral("chkRM_Underline"));
-  chkRM_Underline->setChecked(g.RedMarkingUnderline == 1);
-  connect(chkRM_Underline, &QCheckBox::toggled, this, [this](bool on) { g_.RedMarkingUnderline = on ? 1 : 0; });
-  cboSubSuper = new QComboBox(this);
-  cboSubSuper->setObjectName(QStringLiteral("cboSubSuper"));
-  cboSubSuper->setEditable(true);
-  cboSubSuper->setToolTip(QStringLiteral("Superscript offset"));
-  cboSubSuper->addItems({"36", "48", "64", "72", "84", "96", "108", "120"});
-  const QString offset = QString::number(g.SubSuperOffset);
-  if (const int at = cboSubSuper->findText(offset); at >= 0) cboSubSuper->setCurrentIndex(at);
-  else {
-    cboSubSuper->setCurrentIndex(-1);
-    cboSubSuper->setEditText(offset);
-  }
-  connect(cboSubSuper, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    if (ok && v >= 0 && v <= 32767) g_.SubSuperOffset = v;
-  });
-  Picture2 = button(this, "Picture2", QStringLiteral("Select colour"));
-  Picture2->setToolTip(QStringLiteral("Select colour"));
-  connect(Picture2, &QPushButton::clicked, this, [this] { Picture2_Click(); });
-  lblForeColour = new QLabel(QStringLiteral("Text colour"), this);
-  lblForeColour->setObjectName(QStringLiteral("lblForeColour"));
-  lblLastUsed = new QLabel(QStringLiteral("Last used:"), this);
-  lblLastUsed->setObjectName(QStringLiteral("lblLastUsed"));
-  lblLastUsed->setToolTip(QStringLiteral("Click to use"));
-  lblLastUsed->installEventFilter(this);
-  swatch(lblLastUsed, colourFromValue(s.LastUsedColour));
-  cmdApply = button(this, "cmdApply", QStringLiteral("&Apply"));
-  cmdApply->setDefault(true);
-  cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-  connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyChoice(); });
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  grid->addWidget(chkOnly, 6, 0);
-  grid->addWidget(chkUseColourChosen, 6, 1);
-  grid->addWidget(cboSubSuper, 6, 2);
-  grid->addWidget(Picture2, 7, 0);
-  grid->addWidget(lblForeColour, 7, 1);
-  grid->addWidget(lblLastUsed, 7, 2);
-  grid->addWidget(rm, 8, 0);
-  grid->addWidget(chkRM_Bold, 8, 1);
-  grid->addWidget(chkRM_Underline, 8, 2);
-  grid->addWidget(cmdApply, 9, 1);
-  grid->addWidget(cmdCancel, 9, 2);
-  // Black at every opening.
-  setTextColour(0);
-  Host::current().DialogResult = 0;
-  ApplyUserFontToControls(this, 0);
-  if (parent) {
-    adjustSize();
-    move(parent->geometry().center() - rect().center());
-  }
-}
-
-void frmQuickNameSize::showModal(Pagewright &g, QWidget *parent) {
-  frmQuickNameSize w(g, parent);
-  runModal(w);
-}
-
-void frmQuickNameSize::setTextColour(long colour) {
-  textColour_ = colour;
-  QPalette p = lblForeColour->palette();
-  p.setColor(QPalette::WindowText, colourFromValue(colour));
-  lblForeColour->setPalette(p);
-}
-
-void frmQuickNameSize::Picture2_Click() {
-  const long chosen = PickColour(this, true, textColour_);
-  if (chosen <= 0) return;
-  setTextColour(chosen);
-  toolState().LastUsedColour = chosen;
-  swatch(lblLastUsed, colourFromValue(chosen));
-}
-
-void frmQuickNameSize::lblLastUsed_Click() { setTextColour(toolState().LastUsedColour); }
-
-void frmQuickNameSize::ApplyChoice() {
-  const int nameRow = lstName->currentRow();
-  const QString name = nameRow > 0 ? lstName->item(nameRow)->text() : QString();
-  const int size = lstSize->currentRow() >= 0 ? lstSize->currentItem()->text().toInt() : 0;
-  if (name.isEmpty() || size == 0) {
-    msgBox(QStringLiteral("You must specify a Font Name and a Font Size."), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  FontChoiceResult &c = g_.FontChoice;
-  c.FontName = name;
-  c.FontSize = size;
-  c.AttributeIndex = std::max(0, lstAttr->currentRow());
-  c.AttributeText = lstAttr->item(c.AttributeIndex)->text();
+  if (g.ViewMode == view::Source)
+    f.attributes = {none, none, "Boldface", "Italic", "Underline", none, none, none, "Superscript", "Subscript",
+                    none, none, none};
+  else
+    f.attributes = {none,         "Normal",      "Boldface",  "Italic",     "Underline",   "Uppercase", "Lowercase",
+                    "Small caps", "Superscript", "Subscript", "Strikethru", "Red marking", "Faded text"};
+  f.onlyThis = QStringLiteral("&Only this attribute");
+  f.offsets = {"36", "48", "64", "72", "84", "96", "108", "120"};
+  f.offset = [&g] { return g.SubSuperOffset; };
+  f.setOffset = [&g](int offset) { g.SubSuperOffset = offset; };
+  f.offsetTakenAsTyped = true;
+  f.colours = true;
+  f.colourLabel = QStringLiteral("Text colour");
+  f.lastUsedLabel = QStringLiteral("Last used:");
+  f.lastUsedTip = QStringLiteral("Click to use");
+  f.needNameAndSize = true;
+  f.setsDialogResult = true;
+  f.placement = QuickFontForm::Placement::OverParent;
+  f.options = {
+      {"chkUseColourChosen", QStringLiteral("&Use chosen colour"), g.settings.number(tl::UseChosenColour) == 1,
+       [&g](bool on) { g.settings.setValue(tl::UseChosenColour, on ? 1 : 0); }},
+      {"chkRM_Bold", QStringLiteral("Bold"), g.RedMarkingBold == 1, [&g](bool on) { g.RedMarkingBold = on ? 1 : 0; },
+       true},
+      {"chkRM_Underline", QStringLiteral("Underline"), g.RedMarkingUnderline == 1,
+       [&g](bool on) { g.RedMarkingUnderline = on ? 1 : 0; }, true}};
+  f.optionsLabel = QStringLiteral("Red marking also means:");
+  const QuickFontFormResult r = frmQuickNameSize::showForm(f, parent);
+  s.LastUsedColour = memory.lastUsedColour;
+  if (!r.applied) return;
+  s.NameIndex = memory.nameIndex;
+  s.SizeIndex = memory.sizeIndex;
+  s.AttributeIndex = memory.attrIndex;
+  s.OnlyAttribute = memory.onlyThis ? 1 : 0;
+  FontChoiceResult &c = g.FontChoice;
+  c.FontName = r.fontName;
+  c.FontSize = r.size;
+  c.AttributeIndex = r.attribute;
+  c.AttributeText = r.attributeText;
   c.Chosen = 1;
-  c.TextColour = textColour_;
-  c.OnlyAttribute = chkOnly->isChecked() ? 1 : 0;
-  ToolState &s = toolState();
-  s.NameIndex = nameRow;
-  s.SizeIndex = lstSize->currentRow();
-  s.AttributeIndex = c.AttributeIndex;
-  s.OnlyAttribute = c.OnlyAttribute;
-  Host::current().DialogResult = 1;
-  accept();
-}
-
-bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == lblLastUsed && event->type() == QEvent::MouseButtonRelease) {
-    lblLastUsed_Click();
-    return true;
-  }
-  if (event->type() == QEvent::KeyPress && (watched == lstName || watched == lstSize || watched == lstAttr)) {
-    const auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->text() == QStringLiteral("-")) {
-      ApplyChoice();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
+  c.TextColour = r.colour;
+  c.OnlyAttribute = r.onlyThis ? 1 : 0;
 }
 
 // --- Colours ----------------------------------------------------------------------------
@@ -533,7 +416,7 @@ void frmSyntaxColours::showBackground(long colour) {
 
 void frmSyntaxColours::cmdGetFont_Click() {
   g_.FontChoice.Chosen = 0;
-  frmQuickNameSize::showModal(g_, this);
+  ShowQuickFontWindow(g_, this);
   if (g_.FontChoice.Chosen != 1) return;
   QFont f = txtTextFont->font();
   f.setFamily(g_.FontChoice.FontName);
@@ -1682,7 +1565,7 @@ void frmTables::pic_array_Click(int index) {
 
 void frmTables::cmdSetFont_Click() {
   g_.FontChoice.Chosen = 0;
-  frmQuickNameSize::showModal(g_, this);
+  ShowQuickFontWindow(g_, this);
   if (g_.FontChoice.Chosen != 1) return;
   if (!g_.FontChoice.FontName.isEmpty()) {
     lblFontName->setText(g_.FontChoice.FontName);

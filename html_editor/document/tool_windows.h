@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/modal_driver.h"
 #include "html_editor/document/html_tools.h"
 
@@ -56,34 +57,11 @@ void WrapSourceSelection(Pagewright &g, const QString &open, const QString &clos
 
 // --- The quick font window (this program's form) ---------------------------------------
 
-class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
- public:
-  frmQuickNameSize(Pagewright &g, QWidget *parent = nullptr);
-  // FontChoice.Chosen 1 when applied.
-  static void showModal(Pagewright &g, QWidget *parent = nullptr);
-  static QStringList fontNames();
-  static QStringList fontSizes();
-  static QStringList attributeTexts(bool sourceView);
-
-  QListWidget *lstName, *lstSize, *lstAttr;
-  QCheckBox *chkOnly, *chkUseColourChosen, *chkRM_Bold, *chkRM_Underline;
-  QComboBox *cboSubSuper;
-  QPushButton *Picture2, *cmdApply, *cmdCancel;
-  QLabel *lblForeColour, *lblLastUsed;
-
-  void ApplyChoice();
-  void Picture2_Click();
-  void lblLastUsed_Click();
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void setTextColour(long colour);
-  Pagewright &g_;
-  long textColour_ = 0;
-};
-
+// The suite's quick font window in this program's form ("Set font name and
+// size"): a fixed font list, attributes by the view, the colour with the last
+// one used, "&Only this attribute" and three option boxes.  An applied choice
+// goes to `FontChoice` (Chosen 1); the lists' positions stay in toolState().
+void ShowQuickFontWindow(Pagewright &g, QWidget *parent = nullptr);
 // --- Colours --------------------------------------------------------------------------
 
 class frmRGBHex : public QDialog, public ModalDriver<frmRGBHex> {

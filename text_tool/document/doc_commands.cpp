@@ -766,13 +766,15 @@ void mdiDocForm::ChooseOutlineFont() {
   std::array<int, 7> flags{style & 1 ? 1 : 0, style & 2 ? 1 : 0, 0, 0, 0, 0, 0};
   const QFont current = lstOutlineText->font();
   const QuickFontChoice choice =
-      frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), flags, &wb_.main());
+      AskQuickFont(wb_, current.family(), QString::number(current.pointSize()), flags, &wb_.main());
   if (choice.accepted) {
     if (choice.size > 0) wb_.settings.set(line::OutlineFontSize, choice.size);
     if (!choice.fontName.isEmpty()) wb_.settings.set(line::OutlineFontName, choice.fontName);
     wb_.settings.set(line::OutlineFontStyle, (flags[0] ? 1 : 0) + (flags[1] ? 2 : 0));
     ApplyOutlineFont();
   }
+  // The list's bold and italic are not the next caller's.
+  ClearFontStyleFlags();
   focusText();
 }
 

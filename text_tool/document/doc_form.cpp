@@ -818,8 +818,8 @@ void mdiDocForm::mnuEdit_AllFonts_Clack() {
 void mdiDocForm::mnuInsert_DefaultFont_Clack() {
   std::array<int, 7> flags{};
   const QuickFontChoice choice =
-      frmQuickNameSize::ask(wb_.settings.text(line::DefaultFontName),
-                            QString::number(wb_.settings.number(line::DefaultFontSize)), flags, &wb_.main());
+      AskQuickFont(wb_, wb_.settings.text(line::DefaultFontName),
+                   QString::number(wb_.settings.number(line::DefaultFontSize)), flags, &wb_.main());
   if (choice.accepted && (!choice.fontName.isEmpty() || choice.size > 0)) {
     if (!choice.fontName.isEmpty()) wb_.settings.set(line::DefaultFontName, choice.fontName);
     if (choice.size > 0) wb_.settings.set(line::DefaultFontSize, choice.size);

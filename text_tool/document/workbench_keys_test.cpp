@@ -15,9 +15,11 @@
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -280,6 +282,184 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   press(Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(box()->fontBold(), 0);
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+}
+
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsShapesZeroAndColourButtonsServeTheActiveText) {
+  openText("a raised word");
+  select(2, 6);
+  box()->setBaseLine(60);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextForeColour"), qint64(0x0000FF));
+  int shapes = 0, baselineAfterZero = -1, lineStyle = -1;
+  QString insertedInto;
+  frmElements::setRunner([&](frmElements &e) {
+    ++shapes;
+    auto *target = qobject_cast<TextControl *>(host.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>());
+    insertedInto = target == box() ? QStringLiteral("active text") : QStringLiteral("elsewhere");
+    e.cmdClose->click();
+  });
+  QList<std::optional<QColor>> colours = {QColor(0, 128, 0), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
+  QString colourLabel;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    q.cmdShapes->click();
+    q.cmdZeroBaseline->click();
+    baselineAfterZero = box()->baseLine();
+    q.Picture2->click();  // green
+    q.Picture2->click();  // cancelled: stays green
+    colourLabel = q.lblForeColour->styleSheet();
+    // The paragraph lines are the secondary text window's: the window stays.
+    q.cmdDrawLine->click();
+    lineStyle = box()->frameStyle();
+    q.cmdCancel->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  setColourDialog(nullptr);
+  frmElements::setRunner({});
+  EXPECT_EQ(shapes, 1);
+  EXPECT_EQ(insertedInto, QStringLiteral("active text"));
+  EXPECT_EQ(baselineAfterZero, 0);
+  select(4, 1);
+  EXPECT_EQ(box()->baseLine(), 0) << "the zero stays after a cancel";
+  EXPECT_EQ(host.value(QStringLiteral("TextForeColour")).toLongLong(), 0x008000);
+  EXPECT_TRUE(colourLabel.contains(QColor(0, 128, 0).name())) << colourLabel.toStdString();
+  EXPECT_NE(lineStyle, 40);
+  EXPECT_FALSE(host.value(QStringLiteral("QuickFontTarget")).value<QObject *>()) << "no target left behind";
+}
+
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsColourAndNoChangeBoxesReachTheSelection) {
+  openText("some words here");
+  // The window's colour and boxes are kept in the settings file.
+  frame->GLOBAL.settings.set(line::ColourWindowFore, qint64(0x0000C0));
+  struct Case {
+    bool useColour, noChange;
+    long colour;
+    int bold;
+    const char *text;
+  };
+  for (const Case &c : {Case{true, false, 0x0000C0, 1, "some WORDS here"}, Case{false, false, 0, 1, "some WORDS here"},
+                        Case{true, true, 0, 0, "some words here"}}) {
+    box()->setText(QStringLiteral("some words here"));
+    select(5, 5);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      q.chkUseThisColour->setChecked(c.useColour);
+      q.chkNoChange->setChecked(c.noChange);
+      q.chkStyle[0]->setChecked(true);
+      q.lstAttr->setCurrentRow(2);  // Uppercase
+      q.cmdApply->click();
+    });
+    press(Qt::Key_1, Qt::ControlModifier);
+    const std::string row = std::to_string(c.useColour) + std::to_string(c.noChange);
+    EXPECT_EQ(box()->text(), QString::fromLatin1(c.text)) << row;
+    select(6, 1);
+    EXPECT_EQ(box()->foreColor(), c.colour) << row;
+    EXPECT_EQ(box()->fontBold(), c.bold) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickFontUseColour), c.useColour ? 1 : 0) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickFontNoChange), c.noChange ? 1 : 0) << row;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::ColourWindowFore), 0x0000C0) << row;
+  }
+}
+
+TEST_F(WorkbenchKeysTest, TheQuickFontWindowsOffsetSizeAloneAndAllSymbolsReachTheText) {
+  openText("a small word");
+  frame->GLOBAL.settings.set(line::SuperscriptOffset, 48);
+  // The offset box shows the program's offset, and a typed one raises the
+  // selection and is kept; "-----" with a size changes the size alone.
+  QString offsetShown;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    offsetShown = q.cboSubSuper->currentText();
+    q.cboSubSuper->setEditText(QStringLiteral("72"));
+    q.lstName->setCurrentRow(0);
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("18"), Qt::MatchExactly).value(0));
+    q.chkStyle[4]->setChecked(true);
+    q.cmdApply->click();
+  });
+  select(8, 4);
+  const QString nameBefore = box()->fontName();
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(offsetShown, QStringLiteral("48"));
+  select(8, 4);
+  EXPECT_DOUBLE_EQ(box()->fontSize(), 18);
+  EXPECT_EQ(box()->fontName(), nameBefore);
+  EXPECT_EQ(box()->baseLine(), 72);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SuperscriptOffset), 72);
+  // The styles handed over are cleared for the next window that asks.
+  for (const QVariant &flag : Host::current().value(QStringLiteral("FontStyleFlags")).toList())
+    EXPECT_EQ(flag.toInt(), 0);
+  // "All s&ymbols" (Ctrl+Y): the text's own symbol dialog instead.
+  int symbolDialogs = 0;
+  SymbolDialog::setRunner([&](SymbolDialog &d) {
+    ++symbolDialogs;
+    EXPECT_TRUE(d.choose(U'\u00A7'));
+    d.insertChosen();
+    d.accept();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    QAction *allSymbols = q.findChild<QAction *>(QStringLiteral("mnuAllSymbols"));
+    ASSERT_NE(allSymbols, nullptr);
+    allSymbols->trigger();
+  });
+  select(0, 1);
+  press(Qt::Key_1, Qt::ControlModifier);
+  SymbolDialog::setRunner({});
+  EXPECT_EQ(symbolDialogs, 1);
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("\u00A7"))) << box()->text().toStdString();
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(WorkbenchKeysTest, EveryQuickFontEntryShowsAndKeepsTheProgramsSuperscriptOffset) {
+  openText("a text");
+  struct Entry {
+    const char *command;  // empty: Ctrl+1
+    bool apply;
+  };
+  int offset = 36;
+  for (const Entry &e : {Entry{"", false}, Entry{"mnuInsert_DefaultFont", true}, Entry{"mnuInsert_DefaultFont", false}}) {
+    frame->GLOBAL.settings.set(line::SuperscriptOffset, offset);
+    QString shown;
+    const int typed = offset + 12;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      shown = q.cboSubSuper->currentText();
+      q.cboSubSuper->setEditText(QString::number(typed));
+      q.cboSubSuper->lineEdit()->editingFinished();
+      if (e.apply) q.cmdApply->click();
+      else q.cmdCancel->click();
+    });
+    prompts().clear();
+    if (*e.command) ASSERT_TRUE(trigger(QLatin1String(e.command)));
+    else press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(shown, QString::number(offset)) << e.command;
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::SuperscriptOffset), typed) << e.command;
+    // The next opening shows the line, not what this one left in the window.
+    offset = typed + 5;
+  }
+}
+
+TEST_F(WorkbenchKeysTest, SetToZeroAndTheShapesOfEveryQuickFontWindowReachTheActiveText) {
+  openText("a raised word");
+  Host &host = Host::current();
+  bool shapesForText = false;
+  frmElements::setRunner([&](frmElements &e) {
+    shapesForText = host.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>() == box();
+    e.cmdClose->click();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.cmdShapes->click();
+    q.cmdZeroBaseline->click();
+    q.cmdCancel->click();
+  });
+  select(2, 6);
+  box()->setBaseLine(60);
+  box()->setDataChanged(false);
+  frame->GLOBAL.DocSlots[active()->Tag].Altered = 0;
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_DefaultFont")));
+  frmElements::setRunner({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_TRUE(shapesForText);
+  select(4, 1);
+  EXPECT_EQ(box()->baseLine(), 0);
+  EXPECT_TRUE(altered()) << "a text the window changed is marked altered";
+  EXPECT_FALSE(host.value(QStringLiteral("QuickFontTarget")).value<QObject *>()) << "no target left behind";
 }
 
 TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {

@@ -137,6 +137,9 @@ TEST_F(WorkbenchTest, TheOutlinesFontButtonTakesTheQuickFontWindowsChoice) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontStyle), 2);
   EXPECT_EQ(w->lstOutlineText->font().pointSize(), 14);
   EXPECT_TRUE(w->lstOutlineText->font().italic());
+  // The window's style marks are cleared for the next caller.
+  for (const QVariant &flag : Host::current().value(QStringLiteral("FontStyleFlags")).toList())
+    EXPECT_EQ(flag.toInt(), 0);
   // Cancelled: nothing changes.
   frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdCancel->click(); });
   w->imgOutlineFont->click();

@@ -12,6 +12,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -211,6 +212,61 @@ TEST_F(TextWindowTest, CtrlOneMakesTheSelectionSmallCapitalsOrPlainByTheQuickFon
     t.setSelLength(6);
     EXPECT_EQ(t.fontBold(), 0);
     EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    closingAnswer = 0;
+    w.close();
+  });
+}
+
+TEST_F(TextWindowTest, CtrlOneTicksTheSelectionsStylesAndKeepsThemWhenOnlyTheSizeChanges) {
+  const QString file = writeFile("bold.doc", "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0 {\\b Big ab}\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    bool boldTicked = false;
+    QString nameShown;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      boldTicked = q.chkStyle[0]->isChecked();
+      nameShown = q.lstName->currentItem() ? q.lstName->currentItem()->text() : QString();
+      q.lstSize->setCurrentRow(q.lstSize->row(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).first()));
+      q.cmdApply->click();
+    });
+    t.setSelStart(0);
+    t.setSelLength(6);
+    key(w, Qt::Key_1, Qt::ControlModifier);
+    frmQuickNameSize::setRunner({});
+    EXPECT_TRUE(boldTicked);
+    EXPECT_EQ(nameShown, QStringLiteral("DejaVu Sans"));
+    t.setSelStart(0);
+    t.setSelLength(6);
+    EXPECT_EQ(t.fontBold(), 1);
+    EXPECT_DOUBLE_EQ(t.fontSize(), 14);
+    // "Set to &zero" takes this text's raise off at once.
+    t.setSelStart(0);
+    t.setSelLength(3);
+    t.setBaseLine(60);
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+      q.cmdZeroBaseline->click();
+      q.cmdCancel->click();
+    });
+    key(w, Qt::Key_1, Qt::ControlModifier);
+    t.setSelStart(1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.baseLine(), 0);
+    // "All s&ymbols" (Ctrl+Y) gives the text's own symbol dialog instead.
+    int symbolDialogs = 0;
+    SymbolDialog::setRunner([&](SymbolDialog &d) {
+      ++symbolDialogs;
+      d.reject();
+    });
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+      QAction *allSymbols = q.findChild<QAction *>(QStringLiteral("mnuAllSymbols"));
+      ASSERT_NE(allSymbols, nullptr);
+      allSymbols->trigger();
+    });
+    key(w, Qt::Key_1, Qt::ControlModifier);
+    frmQuickNameSize::setRunner({});
+    SymbolDialog::setRunner({});
+    EXPECT_EQ(symbolDialogs, 1);
+    EXPECT_EQ(Host::current().DialogResult, 0);
     closingAnswer = 0;
     w.close();
   });

@@ -289,10 +289,21 @@ void WorkbenchHost::showWordList() {
 }
 
 void WorkbenchHost::showQuickFontDialog() {
+  // A text window hands over its selection's font ("CurrentFontInfo") and
+  // styles ("FontStyleFlags") and reads the chosen styles back from there;
+  // the list windows hand over only a font name and size.
+  const QStringList current = value(QStringLiteral("CurrentFontInfo")).toStringList();
+  const bool fromText = !current.value(0).isEmpty() || !current.value(1).isEmpty();
   std::array<int, 7> flags{};
-  const QuickFontChoice choice =
-      frmQuickNameSize::ask(value(QStringLiteral("QuickFontName")).toString(),
-                            value(QStringLiteral("QuickFontSize")).toString(), flags, ActiveModalOr(&frame_));
+  if (fromText) {
+    const QVariantList in = value(QStringLiteral("FontStyleFlags")).toList();
+    for (int k = 0; k < 6; ++k) flags[size_t(k)] = in.value(k).toInt() != 0 ? 1 : 0;
+  }
+  const QuickFontChoice choice = AskQuickFont(
+      frame_.GLOBAL, fromText ? current.value(0) : value(QStringLiteral("QuickFontName")).toString(),
+      fromText ? current.value(1) : value(QStringLiteral("QuickFontSize")).toString(), flags, ActiveModalOr(&frame_));
+  // Handed over for one showing only: the next caller names its own font.
+  setValue(QStringLiteral("CurrentFontInfo"), QStringList());
   if (!choice.accepted) return;
   if (!choice.fontName.isEmpty()) setValue(QStringLiteral("QuickFontName"), choice.fontName);
   if (choice.size > 0) setValue(QStringLiteral("QuickFontSize"), choice.size);

@@ -25,6 +25,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/document_window.h"
@@ -350,26 +351,69 @@ void ToggleBullets(Workbench &wb) {
   wb.MarkTextAltered();
 }
 
+QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QString &fontSize,
+                             std::array<int, 7> &flags, QWidget *parent) {
+  // What the window keeps between showings lives in the settings file.
+  struct Kept {
+    const char *value;
+    int line;
+  };
+  static constexpr Kept kept[] = {{"SubSuperOffset", line::SuperscriptOffset},
+                                  {"TextForeColour", line::ColourWindowFore},
+                                  {"UseThisColour", line::QuickFontUseColour},
+                                  {"NoStyleChange", line::QuickFontNoChange}};
+  Host &host = Host::current();
+  for (const Kept &k : kept) host.setValue(QLatin1String(k.value), wb.settings.number(k.line));
+  // Unless a text window named its own text, the window's shapes, character
+  // table and "Set to &zero" act on the active text (whose changes mark it
+  // altered as typing does).
+  const QVariant targetBefore = host.value(QStringLiteral("QuickFontTarget"));
+  TextControl *active = targetBefore.value<QObject *>() ? nullptr : activeBox(wb);
+  if (active) host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(active));
+  const QuickFontChoice choice = frmQuickNameSize::ask(fontName, fontSize, flags, parent);
+  if (active) host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
+  for (const Kept &k : kept) wb.settings.set(k.line, host.value(QLatin1String(k.value)).toLongLong());
+  return choice;
+}
+
 void ChooseFontForSelection(Workbench &wb) {
   TextControl *box = activeBox(wb);
-  if (!box) return;
+  if (!box) return ClearFontStyleFlags();
   const int offset = box->baseLine();
   std::array<int, 7> flags{box->fontBold() == 1 ? 1 : 0, box->fontItalic() == 1 ? 1 : 0,
                            box->fontUnderline() == 1 ? 1 : 0, box->fontStrikethru() == 1 ? 1 : 0,
                            offset > 0 ? 1 : 0, offset < 0 ? 1 : 0, 0};
   const double size = box->fontSize();
-  const QuickFontChoice choice = frmQuickNameSize::ask(
-      box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  // The window's shapes button and "Set to &zero" act on this text at once;
+  // the paragraph lines belong to the secondary text window only.
+  Host &host = Host::current();
+  const QVariant targetBefore = host.value(QStringLiteral("QuickFontTarget"));
+  const QVariant callerBefore = host.value(QStringLiteral("CallerCode"));
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(box));
+  host.setValue(QStringLiteral("CallerCode"), 0);
+  const QuickFontChoice choice = AskQuickFont(
+      wb, box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
+  host.setValue(QStringLiteral("CallerCode"), callerBefore);
+  if (choice.allSymbols) {
+    // "All s&ymbols": the text's own symbol dialog instead.
+    host.DialogResult = 0;
+    SymbolDialog::run(*box, &wb.main());
+    wb.MarkTextAltered();
+    ClearFontStyleFlags();
+    return;
+  }
   if (choice.accepted) {
-    if (!choice.fontName.isEmpty() && choice.size > 0) {
-      box->setFontName(choice.fontName);
-      box->setFontSize(choice.size);
-    }
+    // "-----" keeps the name, "0" the size; each choice stands alone.
+    if (!choice.fontName.isEmpty()) box->setFontName(choice.fontName);
+    if (choice.size > 0) box->setFontSize(choice.size);
     // Attribute rows: 1 Normal, 2 Uppercase, 3 Lowercase, 4 Smart Upper, 5
     // Small CAPS; the font dialog's own codes (above 5) only style.
+    // "&No change" keeps the styles, the colour and the case as they are.
     if (choice.styleCode == 1) {
       ResetCharacterFormat(wb);
-    } else {
+    } else if (!choice.noStyleChange) {
+      if (choice.useColour) box->setForeColor(choice.colour);
       box->setFontBold(flags[0]);
       box->setFontItalic(flags[1]);
       box->setFontUnderline(flags[2]);
@@ -393,6 +437,9 @@ void ChooseFontForSelection(Workbench &wb) {
     }
   }
   wb.MarkTextAltered();
+  // The next window that opens the quick font window starts from its own
+  // styles, not from this selection's.
+  ClearFontStyleFlags();
 }
 
 QString urlInSelection(const QString &selected) {

@@ -3,6 +3,8 @@
 // and window routines, the file information of a text, the format of a
 // file by its ending, and simple edits of the active text.
 
+#include <array>
+
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -13,6 +15,7 @@ class QWidget;
 
 namespace vh {
 class TextControl;
+struct QuickFontChoice;
 }
 
 namespace vh::workbench {
@@ -94,6 +97,12 @@ void ResetLineSpacing(Workbench &wb);
 // Bullets off when the selection has them, else on with the tab width as
 // hanging indent.
 void ToggleBullets(Workbench &wb);
+// The suite's quick font window (see frmQuickNameSize::ask) with what it
+// keeps taken from the settings file and put back there, applied or not:
+// the superscript offset (line 86), the text colour (516), "Use this
+// colour:" (519) and "&No change" (523).
+QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QString &fontSize,
+                             std::array<int, 7> &flags, QWidget *parent);
 // The quick font window for the selection: the name and size chosen, then
 // by the attribute row plain format, or the style boxes and upper case,
 // lower case, title case or small capitals.  The text is marked altered.

@@ -125,6 +125,9 @@ inline constexpr int SideBarFontName = 546, SideBarFontSize = 547, SideBarFontBo
 inline constexpr int PickerLeft = 315, PickerTop = 316, PickerWidth = 317, PickerHeight = 318, PickerSplitter = 572;
 inline constexpr int TopicalListFile = 238, TopicalListColour = 312, TopicalPreview = 549, ColourWindowFore = 516,
                      ColourWindowBack = 517;
+// The quick font window's "Use this colour:" and "&No change" (its text
+// colour is the colour windows' foreground, line 516).
+inline constexpr int QuickFontUseColour = 519, QuickFontNoChange = 523;
 inline constexpr int WindowSizeChoice = 415;
 inline constexpr int ReturnPassword = 334, WallpaperStretch = 335, WallpaperFile = 336;
 // The word list window.
