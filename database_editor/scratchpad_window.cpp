@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
@@ -34,6 +36,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "database_editor/program_starts.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/smart_quotes_window.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_settings.h"
@@ -539,7 +542,7 @@ void frmScratchpad::ChooseBackground() {
 }
 
 void frmScratchpad::ShowSmartQuotes() {
-  frmSmartQuotes::showModal(*TXTextControl1, settings_, ScratchpadAltered, LoadedFilesColourChanged, this);
+  frmSmartQuotes::showModal(*TXTextControl1, settings_, ScratchpadAltered, LoadedFilesListChanged, this);
 }
 
 // --- Format ------------------------------------------------------------------
@@ -549,8 +552,27 @@ void frmScratchpad::AllFonts() {
 }
 
 void frmScratchpad::FontNameAndSize() {
-  // The quick font chooser is not part of the program yet.
-  ShowOptionNotAvailable();
+  const FontChoice c = ChooseFontNameAndSize(settings_, this);
+  TextControl &t = *TXTextControl1;
+  if (c.made && t.selLength() > 0) {
+    ScratchpadAltered = 1;
+    if (!c.name.isEmpty()) t.setFontName(c.name);
+    if (c.size > 0) t.setFontSize(c.size);
+    const QHash<QString, std::function<void()>> attributes = {
+        {QStringLiteral("Normal"), [this] { MakePlainCharacters(); }},
+        {QStringLiteral("Boldface"), [&t] { t.setFontBold(1); }},
+        {QStringLiteral("Italic"), [&t] { t.setFontItalic(1); }},
+        {QStringLiteral("Underline"), [&t] { t.setFontUnderline(1); }},
+        {QStringLiteral("Superscript"), [this] { MakeSuperscript(); }},
+        {QStringLiteral("Subscript"), [this] { MakeSubscript(); }},
+        {QStringLiteral("Uppercase"), [this] { MakeUpperCase(); }},
+        {QStringLiteral("Lowercase"), [this] { MakeLowerCase(); }},
+        {QStringLiteral("SmallCaps"), [this] { MakeSmallCaps(); }},
+        {QStringLiteral("StrikeThru"), [&t] { t.setFontStrikethru(1); }},
+    };
+    if (const auto a = attributes.find(c.style); a != attributes.end()) a.value()();
+  }
+  t.setFocus();
 }
 
 void frmScratchpad::TableSettings() {

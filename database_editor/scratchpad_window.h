@@ -56,8 +56,8 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
   int ViewMode = 0;
   int Zoom = 125;
   int TabWidth = 567;
-  // Shows a new colour of the frame's "Loaded Files" list.
-  std::function<void()> LoadedFilesColourChanged;
+  // Shows a new colour or font of the frame's "Loaded Files" list.
+  std::function<void()> LoadedFilesListChanged;
 
   // False (after a message) when the file cannot be shown.
   bool LoadScratchpadFile();

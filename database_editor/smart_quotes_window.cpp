@@ -13,6 +13,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
@@ -77,9 +78,9 @@ QString noneLeftAnswer(const QString &text, int from, QChar straight) {
 }
 
 frmSmartQuotes::frmSmartQuotes(TextControl &text, VaultSettings &settings, int &altered,
-                               std::function<void()> listColourChanged, QWidget *parent)
+                               std::function<void()> listChanged, QWidget *parent)
     : QDialog(parent), text_(text), settings_(settings), altered_(altered),
-      listColourChanged_(std::move(listColourChanged)) {
+      listChanged_(std::move(listChanged)) {
   setObjectName(QStringLiteral("frmSmartQuotes"));
   setWindowTitle(QStringLiteral("Smart quotes"));
   auto *frame1 = new QGroupBox(this);
@@ -117,14 +118,13 @@ frmSmartQuotes::frmSmartQuotes(TextControl &text, VaultSettings &settings, int &
   connect(cmdDoubleToSingle, &QPushButton::clicked, this, [this] { ConvertKind(true); });
   connect(cmdSingletoDouble, &QPushButton::clicked, this, [this] { ConvertKind(false); });
   connect(cmdLFColour, &QPushButton::clicked, this, &frmSmartQuotes::SetListColour);
-  // The quick font chooser is not part of the program yet.
-  connect(cmdLFFont, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdLFFont, &QPushButton::clicked, this, &frmSmartQuotes::SetListFont);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void frmSmartQuotes::showModal(TextControl &text, VaultSettings &settings, int &altered,
-                               std::function<void()> listColourChanged, QWidget *parent) {
-  frmSmartQuotes window(text, settings, altered, std::move(listColourChanged), parent);
+                               std::function<void()> listChanged, QWidget *parent) {
+  frmSmartQuotes window(text, settings, altered, std::move(listChanged), parent);
   runModal(window);
 }
 
@@ -176,11 +176,15 @@ void frmSmartQuotes::ConvertKind(bool doubleToSingle) {
   accept();
 }
 
+void frmSmartQuotes::SetListFont() {
+  if (TakeLoadedFilesFont(settings_, ChooseFontNameAndSize(settings_, this)) && listChanged_) listChanged_();
+}
+
 void frmSmartQuotes::SetListColour() {
   long colour = long(settings_.number(line::PanelBackColour));
   if (!ChooseColourSetting(this, true, colour)) return;
   settings_.set(line::PanelBackColour, qint64(colour));
-  if (listColourChanged_) listColourChanged_();
+  if (listChanged_) listChanged_();
 }
 
 }  // namespace vh::vault

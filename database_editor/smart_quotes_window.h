@@ -44,11 +44,11 @@ QString noneLeftAnswer(const QString &text, int from, QChar straight);
 class frmSmartQuotes : public QDialog, public ModalDriver<frmSmartQuotes> {
  public:
   // `altered` is the scratchpad's mark, set after a conversion;
-  // `listColourChanged` shows a new colour of the "Loaded Files" list.
-  frmSmartQuotes(TextControl &text, VaultSettings &settings, int &altered, std::function<void()> listColourChanged,
+  // `listChanged` shows a new colour or font of the "Loaded Files" list.
+  frmSmartQuotes(TextControl &text, VaultSettings &settings, int &altered, std::function<void()> listChanged,
                  QWidget *parent = nullptr);
   static void showModal(TextControl &text, VaultSettings &settings, int &altered,
-                        std::function<void()> listColourChanged, QWidget *parent = nullptr);
+                        std::function<void()> listChanged, QWidget *parent = nullptr);
 
   QCheckBox *chkQuotes, *chkRemovePreviousQuotes;
   QPushButton *cmdConvert, *cmdSingletoDouble, *cmdDoubleToSingle, *cmdLFColour, *cmdLFFont, *cmdOk;
@@ -56,6 +56,8 @@ class frmSmartQuotes : public QDialog, public ModalDriver<frmSmartQuotes> {
   void ConvertPlainToSmart();
   void ConvertKind(bool doubleToSingle);
   void SetListColour();
+  // "Set font for list": lines 92 to 94 from the quick font chooser.
+  void SetListFont();
 
  protected:
   void done(int result) override;
@@ -65,7 +67,7 @@ class frmSmartQuotes : public QDialog, public ModalDriver<frmSmartQuotes> {
   TextControl &text_;
   VaultSettings &settings_;
   int &altered_;
-  std::function<void()> listColourChanged_;
+  std::function<void()> listChanged_;
 };
 
 }  // namespace vh::vault

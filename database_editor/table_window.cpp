@@ -40,6 +40,7 @@
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/word_list.h"
 #include "common/database_windows/table_source.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
@@ -347,6 +348,11 @@ void TableWindow::AssignTheseDatabaseAttributes() {
     default: break;
   }
   grdDataGrid->setFont(font);
+}
+
+void TableWindow::ChooseCellFont() {
+  Host::current().DialogResult = 0;
+  if (TakeCellFont(frame_.settings, ChooseFontNameAndSize(frame_.settings, this))) AssignTheseDatabaseAttributes();
 }
 
 void TableWindow::MoveToFirstRecord() {
@@ -705,7 +711,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
-      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
+      "MnuCopy_IndexCard_Clack",
   };
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
@@ -747,6 +753,7 @@ bool TableWindow::run(const QString &command) {
          frame_.settings.set(line::CellWidthStep, width);
          ApplyInitialCellSize();
        }},
+      {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},

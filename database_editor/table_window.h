@@ -91,6 +91,8 @@ class TableWindow : public QWidget {
   void StoreColumnWidths();
   void ApplyInitialCellSize();
   void AssignTheseDatabaseAttributes();
+  // The quick font chooser, then lines 4 to 6 and the grid's font.
+  void ChooseCellFont();
   void ShowStructure();
   // The record export through the export choices: to the clipboard or a
   // text file, through a report form or in the two plain layouts.

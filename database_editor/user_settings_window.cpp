@@ -16,6 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_settings.h"
 
@@ -88,8 +89,9 @@ frmClickOptions::frmClickOptions(VaultFrame &frame) : QDialog(&frame), frame_(fr
   column->addWidget(cmdClose, 0, Qt::AlignRight);
 
   connect(cmdLFColour, &QPushButton::clicked, this, &frmClickOptions::SetListColour);
-  // The quick font chooser is not part of the program yet.
-  connect(cmdLFFont, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdLFFont, &QPushButton::clicked, this, [this] {
+    if (TakeLoadedFilesFont(frame_.settings, ChooseFontNameAndSize(frame_.settings, this))) frame_.ArrangeLoadedFilesPanel();
+  });
   connect(cmdMenuFont, &QPushButton::clicked, this, &frmClickOptions::SetMenuFont);
   connect(cmdButtonColour, &QPushButton::clicked, this, &frmClickOptions::SetButtonColour);
   connect(cmdDockstripFont, &QPushButton::clicked, this, &frmClickOptions::SetDockstripFont);

@@ -1,6 +1,7 @@
 #include "database_editor/vault_file_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
 #include "database_editor/contents_search_window.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
 #include "database_editor/program_starts.h"
@@ -386,6 +388,14 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
 void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) {
   searchSettings = settings;
   searchValuesOnly = recordTextValuesOnly;
+  // "Font name and si&ze" takes the list font from the program's quick
+  // font chooser; a kept name or size leaves the list as it is.
+  setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
+    if (!searchSettings) return std::nullopt;
+    const FontChoice c = ChooseFontNameAndSize(*searchSettings, QApplication::activeModalWidget());
+    if (!c.made) return std::nullopt;
+    return QuickFont{c.name, c.size, current.bold};
+  });
   FileDialogForm form;
   form.patterns = [](int) { return fileDialogPatterns(); };
   form.startPattern = [](int) {
@@ -456,6 +466,7 @@ void removeVaultFileDialog() {
   searchValuesOnly = nullptr;
   setFileDialogForm(std::nullopt);
   setFileDialogProgramCommands({});
+  setQuickFontChooser(nullptr);
 }
 
 }  // namespace vh::vault

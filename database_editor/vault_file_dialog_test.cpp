@@ -30,6 +30,7 @@
 #include "database_editor/directory_info_window.h"
 #include "common/platform/system/vb_format.h"
 #include <QGroupBox>
+#include <QListWidget>
 #include <QStorageInfo>
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
@@ -41,6 +42,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "database_editor/font_choice.h"
 
 namespace vh::vault::test {
 namespace {
@@ -443,6 +446,41 @@ TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
   EXPECT_TRUE(QFileInfo(path("Sample/Field notes")).isDir());
   EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
   EXPECT_EQ(shown, path("Sample/Field notes"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// "Font name and si&ze" of the Miscellaneous menu takes the list font from
+// the program's quick font chooser into lines 63 and 64; the entries that
+// keep the name or size, and a cancel, leave the list as it was.
+TEST_F(VaultFileDialogTest, TheListFontComesFromTheProgramsQuickFontChooser) {
+  startIn(path("Sample"));
+  FontChoicePositions() = QuickFontMemory{};
+  QString caption;
+  int listSize = 0, keptSize = 0, cancelledSize = 0;
+  int step = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    caption = w.windowTitle();
+    w.lstName->setCurrentRow(step == 0 ? 4 : 0);  // Courier New, then "-----"
+    w.lstSize->setCurrentRow(step == 0 ? 7 : 0);  // 18, then "0"
+    if (step == 2)
+      w.cmdCancel->click();
+    else
+      w.cmdApply->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    for (step = 0; step < 3; ++step) {
+      d.findChild<QAction *>("mnuMisc_Font")->trigger();
+      (step == 0 ? listSize : step == 1 ? keptSize : cancelledSize) = d.ListView1->font().pointSize();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(caption, "Set font name and size");
+  EXPECT_EQ(frame->settings.text(line::FileDialogFontName), "Courier New");
+  EXPECT_EQ(frame->settings.number(line::FileDialogFontSize), 18);
+  EXPECT_EQ(listSize, 18);
+  EXPECT_EQ(keptSize, 18);
+  EXPECT_EQ(cancelledSize, 18);
   EXPECT_TRUE(messageTexts().isEmpty());
 }
 

@@ -501,7 +501,7 @@ void VaultFrame::OpenScratchpad() {
   if (!scratchpad_) {
     scratchpad_ = new frmScratchpad(settings, this);
     scratchpad_->setAttribute(Qt::WA_DeleteOnClose);
-    scratchpad_->LoadedFilesColourChanged = [this] { ArrangeLoadedFilesPanel(); };
+    scratchpad_->LoadedFilesListChanged = [this] { ArrangeLoadedFilesPanel(); };
   }
   scratchpad_->show();
   scratchpad_->raise();
