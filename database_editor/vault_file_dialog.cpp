@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -26,6 +27,7 @@
 #include "common/text_windows/stamp_format_chooser.h"
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/web_view/browser_window.h"
 #include "database_editor/contents_search_window.h"
 #include "database_editor/font_choice.h"
 #include "database_editor/directory_info_window.h"
@@ -91,6 +93,26 @@ bool treeKey(QKeyEvent *key) {
   }
 }
 
+// The internal browser's address and file choice, kept for the run.
+BrowserState &internalBrowser() {
+  static BrowserState state = [] {
+    BrowserState s;
+    s.chooseFile = [] {
+      // The open dialog may change the current folder; the dialog's listing
+      // goes on from the one it had.
+      const QString before = QDir::currentPath();
+      FileDialogRequest ask;
+      ask.title = QStringLiteral("Internet file to load");
+      ask.filters = dialogFilters(QStringLiteral("HTM(L) files (*.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml"));
+      const std::optional<QString> answer = RunFileDialog(ask);
+      QDir::setCurrent(before);
+      return answer ? *answer : QString();
+    };
+    return s;
+  }();
+  return state;
+}
+
 // "&View file", Space and the tool bar's "View file": the file under the
 // cursor with the program for its type.
 bool viewByType(frmMyGetFile &dialog, const QString &path) {
@@ -120,8 +142,7 @@ bool viewByType(frmMyGetFile &dialog, const QString &path) {
         startProgramOrTell({office, {QStringLiteral("--writer"), path}, QString()});
     }
   } else if (endsIn({".HTM", ".HTML", ".ASP", ".CGI"})) {
-    // The program's own browser window is not part of the program yet.
-    ShowOptionNotAvailable();
+    frmBrowser::showModal(internalBrowser(), path, 0, &dialog);
   } else {
     RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), path);
   }

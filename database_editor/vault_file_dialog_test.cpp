@@ -44,6 +44,8 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/font_choice.h"
+#include "common/web_view/browser_window.h"
+#include "common/web_view/web_engine_start.h"
 
 namespace vh::vault::test {
 namespace {
@@ -529,6 +531,43 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
   EXPECT_EQ(viewed.size(), 1);
   ASSERT_EQ(messageTexts().size(), 2);
   EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
+}
+
+// "&View file" on an HTML file shows it in the program's browser window;
+// the browser's "&Load" asks for another HTML file and shows it, and the
+// dialog's folder stays the one it listed.
+TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
+  prepareWebEngine();
+  startIn(path("Sample"));
+  writeFile("Sample/Index.HTML", "<html><body><p>birds</p></body></html>");
+  writeFile("other.htm", "<html><body><p>other</p></body></html>");
+  QString caption, address, loaded, folderAfter;
+  int browsers = 0;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++browsers;
+    caption = b.windowTitle();
+    address = b.txtAddress->currentText();
+    answers = {path("other.htm")};
+    b.findChild<QAction *>("mnuLoad")->trigger();
+    loaded = b.txtAddress->currentText();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "Index.HTML"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    folderAfter = d.listedFolder();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmBrowser::setRunner({});
+  EXPECT_EQ(browsers, 1);
+  EXPECT_EQ(caption, "Internet browser");
+  EXPECT_EQ(QFileInfo(address).canonicalFilePath(), QFileInfo(path("Sample/Index.HTML")).canonicalFilePath());
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.last().title, "Internet file to load");
+  EXPECT_EQ(loaded, path("other.htm"));
+  EXPECT_EQ(folderAfter, path("Sample"));
+  EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
