@@ -116,6 +116,11 @@ BrowserState &internalBrowser() {
 // "&View file", Space and the tool bar's "View file": the file under the
 // cursor with the program for its type.
 bool viewByType(frmMyGetFile &dialog, const QString &path) {
+  if (path.isEmpty()) {
+    // An empty list: the text tool with no file.
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), QString());
+    return true;
+  }
   const QString upper = path.toUpper();
   const auto endsIn = [&upper](std::initializer_list<const char *> endings) {
     for (const char *e : endings)
@@ -437,6 +442,7 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   form.toolBar = dialogToolBar();
   form.fileInUse = heldOpen;
   form.viewFile = viewByType;
+  form.viewsEmptyList = true;
   form.leftOut = {QStringLiteral("MenuFile_RereadDrive"),       QStringLiteral("mnuFile_Info"),
                   QStringLiteral("mnuCancel"),                  QStringLiteral("mnuView_ToggleScreen"),
                   QStringLiteral("mnuView_CentreScreen"),       QStringLiteral("mnuMoveToLeft"),

@@ -44,6 +44,9 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/font_choice.h"
+#include <QResizeEvent>
+#include "common/platform/system/units.h"
+#include "common/core/rename_window.h"
 #include "common/web_view/browser_window.h"
 #include "common/web_view/web_engine_start.h"
 
@@ -531,6 +534,67 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
   EXPECT_EQ(viewed.size(), 1);
   ASSERT_EQ(messageTexts().size(), 2);
   EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
+}
+
+// The small name windows share the width of settings line 113: the rename
+// window opens at it, and a window made wider leaves its width there.  The
+// rename window counts the name before its first "." against eight.
+TEST_F(VaultFileDialogTest, TheNameWindowsShareTheWidthOfLineThirteenAndHundred) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::NameWindowWidth, "9000"}});
+  int opened = 0, widened = 0;
+  QStringList lengths;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    opened = w.width();
+    ASSERT_NE(w.lblLengthMax, nullptr);
+    for (const char *name : {"Birds.dbf", "customers.dbf", "notes of 2024", "abcdefgh.ijklmnop"}) {
+      w.Text2->setText(QLatin1String(name));
+      lengths << w.lblLength->text() + " | " + w.lblLengthMax->text();
+    }
+    w.resize(twipsToPixels(10500), w.height());
+    QResizeEvent resize(w.size(), QSize(opened, w.height()));
+    QApplication::sendEvent(&w, &resize);
+    widened = w.width();
+    w.cmdCancel->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, "Birds.dbf"));
+    d.findChild<QAction *>("mnuEdit_Rename")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmRenFile::setRunner({});
+  EXPECT_EQ(opened, twipsToPixels(9000));
+  EXPECT_EQ(lengths, (QStringList{"5 characters | ", "9 characters | File name exceeds 8 chars.",
+                                  "13 characters | File name exceeds 8 chars.", "8 characters | "}));
+  EXPECT_EQ(frame->settings.number(line::NameWindowWidth), pixelsToTwips(widened));
+  EXPECT_TRUE(QFileInfo(sample()).isFile());
+}
+
+// "&View file" on an empty list starts the text tool with no file.
+TEST_F(VaultFileDialogTest, ViewFileOnAnEmptyListStartsTheTextToolWithoutAFile) {
+  QDir().mkpath(path("Empty"));
+  startIn(path("Empty"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  ASSERT_TRUE(workbench.startsWith(folder())) << workbench.toStdString();
+  writeFile(QDir(folder()).relativeFilePath(workbench), "");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int rows = -1;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    rows = d.listModel->rowCount();
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  setProgramStarter({});
+  EXPECT_EQ(rows, 0);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 // "&View file" on an HTML file shows it in the program's browser window;
