@@ -158,8 +158,7 @@ bool viewByType(frmMyGetFile &dialog, const QString &path) {
 // Ctrl+Shift+U rewrite the name as the key is let go.
 bool nameKey(frmMyGetFile &dialog, QKeyEvent *key) {
   if (key->key() == Qt::Key_F1 && mods(key) == Qt::NoModifier) {
-    // The file-name window is not part of the program yet.
-    ShowOptionNotAvailable();
+    dialog.FileNames();
     dialog.txtFileName->setFocus();
     return true;
   }
@@ -469,7 +468,7 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
     dialog.cmdFileNames->setToolTip(QStringLiteral("File name window"));
     dialog.cmdFileNames->disconnect();
     QObject::connect(dialog.cmdFileNames, &QPushButton::clicked, &dialog, [&dialog] {
-      ShowOptionNotAvailable();
+      dialog.FileNames();
       dialog.txtFileName->setFocus();
     });
     if (QPushButton *help = dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {

@@ -41,6 +41,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/font_choice.h"
@@ -52,8 +53,6 @@
 
 namespace vh::vault::test {
 namespace {
-
-const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
 
 class VaultFileDialogTest : public VaultTest {
  protected:
@@ -634,17 +633,23 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   EXPECT_TRUE(messageTexts().isEmpty());
 }
 
-TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
+// The file-name window ("F1" and F1 in the name box) serves a save; the
+// program's dialog only loads, so it says so and stays open.
+TEST_F(VaultFileDialogTest, TheFileNameWindowSaysItServesOnlyASave) {
   startIn(path("Sample"));
   bool open = false;
+  int entries = 0;
+  frmEnterFileName::setRunner([&entries](frmEnterFileName &) { ++entries; });
   drive = [&](frmMyGetFile &d) {
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
     open = d.isVisible();
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmEnterFileName::setRunner({});
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(2, kNotAvailable));
+  EXPECT_EQ(entries, 0);
+  EXPECT_EQ(messageTexts(), QStringList(2, QStringLiteral("Only active when saving files")));
   EXPECT_EQ(openWindows(), 0);
 }
 

@@ -1,8 +1,8 @@
 // Pictures of VH_Vault's record windows the documentation shows: the row
 // buffer, the record card, the selection through a list, the word list,
 // find and replace, the delimited-text settings, the cell size and the
-// program's own file dialog, the scratchpad and its smart quotes, and the
-// user settings.
+// program's own file dialog, the scratchpad and its smart quotes, the
+// user settings and the quick font chooser.
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "common/database_windows/word_list.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/testing/screenshot.h"
 #include "database_editor/delimited_text.h"
 #include "common/text_windows/macros_window.h"
@@ -149,6 +150,20 @@ TEST_F(VaultWindowsPicture, PictureOfTheUserSettings) {
   });
   EXPECT_TRUE(trigger("mnuMisc_UserSettings"));
   frmClickOptions::setRunner(nullptr);
+}
+
+// The quick font chooser as "&Font for cell" shows it.
+TEST_F(VaultWindowsPicture, PictureOfTheQuickFontChooser) {
+  start({sample()});
+  frame->show();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-quick-font.png"));
+    w.reject();
+  });
+  EXPECT_TRUE(trigger("mnuDisplay_Font"));
+  frmQuickNameSize::setRunner(nullptr);
 }
 
 }  // namespace
