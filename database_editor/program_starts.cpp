@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -59,8 +60,22 @@ bool RunYourProgram(VaultSettings &settings, QWidget *parent) {
   h.DialogResult = 0;
   frmSetYourProg::Options o;
   o.storedPath = settings.text(line::YourProgram);
-  o.store = [&settings](const QString &path) { settings.set(line::YourProgram, path); };
+  // Only "&Browse" names the program: a path typed into the box is not
+  // taken, so the window keeps what was last browsed.
+  auto browsed = std::make_shared<QString>();
+  o.store = [&settings, browsed](const QString &path) {
+    if (!browsed->isEmpty() && path == *browsed) settings.set(line::YourProgram, path);
+  };
   o.browseTitle = QStringLiteral("Get your text editor");
+  o.browse = [browsed](const QString &title) -> std::optional<QString> {
+    FileDialogRequest ask;
+    ask.title = title;
+    ask.filters = {QStringLiteral("Text editors (*)"), QStringLiteral("All files (*)")};
+    ask.executablesOnly = true;
+    const std::optional<QString> chosen = RunFileDialog(ask);
+    if (chosen && !chosen->isEmpty()) *browsed = *chosen;
+    return chosen;
+  };
   o.accepted = [](frmSetYourProg &dialog) {
     Host::current().DialogResult = 1;
     dialog.accept();

@@ -61,12 +61,26 @@ class YourProgramTest : public VaultTest {
   QString shownPath;
 };
 
-TEST_F(YourProgramTest, TheMenuCommandStartsTheProgramTypedInTheWindowAndKeepsIt) {
+// Only "&Browse" names the program: a path typed into the box is not taken.
+TEST_F(YourProgramTest, TheMenuCommandStartsTheProgramChosenByBrowseAndKeepsIt) {
   start();
   const QString program = writeFile("bin/editor", "#!/bin/sh\n");
-  answer(true, program);
+  const QString typed = writeFile("bin/other", "#!/bin/sh\n");
+  answer(true, typed);
   ASSERT_TRUE(trigger("mnuMisc_MyProg"));
-  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(kept(), QString());
+  prompts().clear();
+  answers = {program};
+  frmSetYourProg::setRunner([this](frmSetYourProg &d) {
+    ++shown;
+    d.cmdBrowse1->click();
+    d.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.last().title, "Get your text editor");
+  EXPECT_EQ(shown, 2);
   EXPECT_EQ(started, QStringList{program});
   EXPECT_EQ(kept(), program);
   EXPECT_TRUE(prompts().messages.isEmpty());
