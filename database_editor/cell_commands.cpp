@@ -12,8 +12,11 @@
 #include "common/database_windows/table_source.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/macros_window.h"
 #include "database_editor/cell_options.h"
+#include "database_editor/scratchpad_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_frame.h"
@@ -94,6 +97,23 @@ void TableWindow::AppendCellMacro(int key, int mode) {
 void TableWindow::InsertGridSymbol() {
   if (!source_ || ReadOnly) return;
   vh::InsertGridSymbol(grdDataGrid->view(), true, &frame_.SymbolListPosition, this);
+}
+
+void TableWindow::InsertCharacterFromTable() {
+  if (!source_ || ReadOnly) return;
+  QTableView *view = grdDataGrid->view();
+  CharacterTableOptions options;
+  // The table shows the scratchpad's font where there is one.
+  options.targetFont = frame_.scratchpad() ? frame_.scratchpad()->TXTextControl1->fontName() : grdDataGrid->font().family();
+  options.insert = [view](const QString &character) {
+    QWidget *editor = view->indexWidget(view->currentIndex());
+    if (!editor) {
+      view->edit(view->currentIndex());
+      editor = view->indexWidget(view->currentIndex());
+    }
+    if (editor) insertPlainCharacter(editor, character);
+  };
+  frmASCIIBox::ask(options, this);
 }
 
 }  // namespace vh::vault

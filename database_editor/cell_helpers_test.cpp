@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "common/database_windows/grid_symbols.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/macros_window.h"
+#include <QTableWidget>
 #include "database_editor/cell_options.h"
 #include "database_editor/locate_window.h"
 #include "database_editor/test_vault.h"
@@ -38,6 +40,18 @@ class CellHelpersTest : public VaultTest {
     EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "PLACE"}, {6, 12},
                                            {{"Ann", "Bern"}, {"Bob", "Chur"}, {"Cy", "Aarau"}}));
     return frame->OpenTable(p);
+  }
+  // The shown frame with the people table, its cell editor open on "Bern".
+  QLineEdit *editorOnBern() {
+    TableWindow *t = people();
+    if (!t) return nullptr;
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) return nullptr;
+    QTableView *view = t->grdDataGrid->view();
+    moveTo(t, 0, 1);
+    view->setFocus();
+    view->edit(view->currentIndex());
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
   }
   static QStringList listed(QListWidget *list) {
     QStringList out;
@@ -284,15 +298,7 @@ TEST_F(CellHelpersTest, MacroFilesKeepAtMost256LinesAndReadBackAsWritten) {
 }
 
 TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWasLeft) {
-  TableWindow *t = people();
-  ASSERT_TRUE(t);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  QTableView *view = t->grdDataGrid->view();
-  moveTo(t, 0, 1);
-  view->setFocus();
-  view->edit(view->currentIndex());
-  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  QLineEdit *editor = editorOnBern();
   ASSERT_TRUE(editor);
   editor->setCursorPosition(2);
   int openedAt = -1;
@@ -316,6 +322,23 @@ TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWa
   QTest::keyClick(editor, Qt::Key_3, Qt::ControlModifier);
   EXPECT_EQ(openedAt, 1);
   EXPECT_EQ(editor->text(), QStringLiteral("Beärn"));
+}
+
+// "Insert s&ymbol into field" (Shift+F6) puts the character picked in the
+// character table in place of the cell editor's selection.
+TEST_F(CellHelpersTest, ShiftF6PutsTheCharacterTablesPickInPlaceOfTheSelection) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  editor->setSelection(1, 2);  // "er" of "Bern"
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    w.Grid1->setCurrentCell(19, 1);  // code 32 + 190 + 1 = 223, "ß"
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuInsert_Symbol"));
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(editor->text(), QStringLiteral("B\u00DFn"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(CellHelpersTest, TheAccentedLettersAreTheWindows1252Ones) {

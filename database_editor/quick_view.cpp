@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/database_windows/record_text.h"
+#include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
@@ -109,12 +109,7 @@ frmQuickViewDb::~frmQuickViewDb() { grdDataGrid->SetRecordSource(nullptr); }
 void frmQuickViewDb::showRecordText() {
   const int row = source_ ? source_->rowOfBookmark(grdDataGrid->Bookmark()) : -1;
   if (row < 0) return;
-  QStringList names, values;
-  for (int f = 0; f < source_->fieldCount(); ++f) {
-    names << source_->fieldName(f);
-    values << source_->text(row, f);
-  }
-  QuickRecordText = buildRecordText(names, values, *request_.valuesOnly == 1);
+  QuickRecordText = tableRecordText(*source_, row, *request_.valuesOnly == 1);
   txtRecord->setPlainText(QuickRecordText);
 }
 
@@ -155,23 +150,15 @@ void frmQuickViewDb::FindInTable() {
   int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
   if (row < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  int field = grdDataGrid->Col() + 1;
-  int foundRow = -1, foundField = -1;
-  for (; row < source_->rowCount() && foundRow < 0; ++row, field = 0)
-    for (; field < source_->fieldCount(); ++field)
-      if (source_->text(row, field).contains(QuickFindText, Qt::CaseInsensitive)) {
-        foundRow = row;
-        foundField = field;
-        break;
-      }
+  const GridFind found = findInTable(*source_, row, grdDataGrid->Col() + 1, QuickFindText, true, {}, false);
   QApplication::restoreOverrideCursor();
-  if (foundRow < 0) {
+  if (found.row < 0) {
     QApplication::beep();
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + QuickFindText + QStringLiteral("\"\r\n"),
            mb::OkOnly | mb::Exclamation);
   } else {
-    grdDataGrid->setBookmark(source_->bookmark(foundRow));
-    grdDataGrid->setCol(foundField);
+    grdDataGrid->setBookmark(source_->bookmark(found.row));
+    grdDataGrid->setCol(found.field);
     grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
   }
   grdDataGrid->setFocus();

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
-#include "common/database_windows/record_text.h"
+#include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_source.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
@@ -112,12 +112,7 @@ void TableWindow::StepRecordCard(int step) {
   }
   // Before the first or after the last record the last text stays.
   if (recordCardRow_ >= 0 && recordCardRow_ < rows) {
-    QStringList names, values;
-    for (int k = 0; k < FieldCount; ++k) {
-      names << source_->fieldName(k);
-      values << source_->text(recordCardRow_, k).trimmed();
-    }
-    recordText_ = buildRecordText(names, values, frame_.RecordTextValuesOnly == 1);
+    recordText_ = tableRecordText(*source_, recordCardRow_, frame_.RecordTextValuesOnly == 1, true);
     grdDataGrid->setBookmark(source_->bookmark(recordCardRow_));
   }
   txtRecord->setPlainText(QString(recordText_).replace(QLatin1String("\r\n"), QLatin1String("\n")));

@@ -40,9 +40,11 @@
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/word_list.h"
 #include "common/database_windows/table_source.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
+#include "database_editor/program_starts.h"
 
 namespace vh::vault {
 
@@ -348,6 +350,11 @@ void TableWindow::AssignTheseDatabaseAttributes() {
   grdDataGrid->setFont(font);
 }
 
+void TableWindow::ChooseCellFont() {
+  Host::current().DialogResult = 0;
+  if (TakeCellFont(frame_.settings, ChooseFontNameAndSize(frame_.settings, this))) AssignTheseDatabaseAttributes();
+}
+
 void TableWindow::MoveToFirstRecord() {
   if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(0));
 }
@@ -539,7 +546,7 @@ QMenu *TableWindow::buildContextMenu() {
       {"MnuCopy_Transfer", "&Put in temporary storage", "mnuCopy_Transfer_Clack"},
       {"MnuCopy_Storage", "&Goto temporary storage", "mnuCopy_Storage_Clack"},
       {nullptr, nullptr, nullptr},
-      {"MnuMisc_Scratchpad", "Open &Scratchpad", ""},
+      {"MnuMisc_Scratchpad", "Open &Scratchpad", "OpenScratchpad"},
       {"MnuMisc_MyProg", "&Your program", "mnuMisc_MyProg_Clack"},
       {"MenuFile_Explore", "Open e&xplorer window", "Explore"},
   };
@@ -554,6 +561,8 @@ QMenu *TableWindow::buildContextMenu() {
     connect(a, &QAction::triggered, this, [this, command] {
       if (command == QLatin1String("Explore"))
         frame_.ExploreFolder(QDir::currentPath());
+      else if (command == QLatin1String("OpenScratchpad"))
+        frame_.OpenScratchpad();
       else if (command.isEmpty() || !run(command))
         ShowOptionNotAvailable();
     });
@@ -701,10 +710,9 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuInsert_Symbol_Clack",
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
-      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
-      "mnuMisc_MyProg_Clack",          "mnuMisc_Help_Clack"};
+      "MnuCopy_IndexCard_Clack",
+  };
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -713,6 +721,9 @@ bool TableWindow::run(const QString &command) {
   const QHash<QString, std::function<void()>> commands = {
       {"MnuFile_New_Clack", [this] { frame_.OpenDatabases(); }},
       {"MnuFile_Info_Clack", [this] { frame_.ShowDatabaseInfo(); }},
+      {"mnuMisc_MyProg_Clack", [this] { RunYourProgram(frame_.settings, this); }},
+      {"mnuMisc_Help_Clack", [this] { ShowHelpText(this); }},
+      {"mnuInsert_Symbol_Clack", [this] { InsertCharacterFromTable(); }},
       {"mnuFile_ShowStructure_Clack", [this] { ShowStructure(); }},
       {"mnuFile_AreLoaded_Clack", [this] { frame_.ShowLoadedDatabases(); }},
       {"MnuFile_DirList_Clack", [this] { frame_.ShowDirectoryLister(); }},
@@ -742,6 +753,7 @@ bool TableWindow::run(const QString &command) {
          frame_.settings.set(line::CellWidthStep, width);
          ApplyInitialCellSize();
        }},
+      {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},

@@ -91,6 +91,8 @@ class TableWindow : public QWidget {
   void StoreColumnWidths();
   void ApplyInitialCellSize();
   void AssignTheseDatabaseAttributes();
+  // The quick font chooser, then lines 4 to 6 and the grid's font.
+  void ChooseCellFont();
   void ShowStructure();
   // The record export through the export choices: to the clipboard or a
   // text file, through a report form or in the two plain layouts.
@@ -171,6 +173,9 @@ class TableWindow : public QWidget {
   void AppendCellMacro(int key, int mode);
   // An accented letter at the caret of the cell being edited.
   void InsertGridSymbol();
+  // "Insert s&ymbol into field" (Shift+F6): the character table, its
+  // character in place of the cell editor's selection.
+  void InsertCharacterFromTable();
   // The current record moves by rows (negative: up), stopping at the ends.
   void MoveRows(int rows);
   // The record of the grid's current row, -1 when there is none.

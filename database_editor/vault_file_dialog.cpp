@@ -1,6 +1,7 @@
 #include "database_editor/vault_file_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -23,9 +25,15 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/web_view/browser_window.h"
 #include "database_editor/contents_search_window.h"
+#include "database_editor/font_choice.h"
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
+#include "database_editor/program_starts.h"
+#include "database_editor/scratchpad_window.h"
 
 namespace vh::vault {
 
@@ -85,12 +93,72 @@ bool treeKey(QKeyEvent *key) {
   }
 }
 
+// The internal browser's address and file choice, kept for the run.
+BrowserState &internalBrowser() {
+  static BrowserState state = [] {
+    BrowserState s;
+    s.chooseFile = [] {
+      // The open dialog may change the current folder; the dialog's listing
+      // goes on from the one it had.
+      const QString before = QDir::currentPath();
+      FileDialogRequest ask;
+      ask.title = QStringLiteral("Internet file to load");
+      ask.filters = dialogFilters(QStringLiteral("HTM(L) files (*.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml"));
+      const std::optional<QString> answer = RunFileDialog(ask);
+      QDir::setCurrent(before);
+      return answer ? *answer : QString();
+    };
+    return s;
+  }();
+  return state;
+}
+
+// "&View file", Space and the tool bar's "View file": the file under the
+// cursor with the program for its type.
+bool viewByType(frmMyGetFile &dialog, const QString &path) {
+  if (path.isEmpty()) {
+    // An empty list: the text tool with no file.
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), QString());
+    return true;
+  }
+  const QString upper = path.toUpper();
+  const auto endsIn = [&upper](std::initializer_list<const char *> endings) {
+    for (const char *e : endings)
+      if (upper.endsWith(QLatin1String(e))) return true;
+    return false;
+  };
+  if (endsIn({".JPG", ".BMP", ".JPEG", ".GIF", ".TIF", ".WMF", ".ICO", ".PNG"})) {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance\\PixelGlance.exe"), path);
+  } else if (endsIn({".WAV"})) {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\ToneCue\\ToneCue.exe"), path);
+  } else if (endsIn({".DBF"})) {
+    const QFileInfo info(path);
+    frmDatabase::showModal(info.absolutePath(), info.fileName(), &dialog);
+  } else if (endsIn({".DOC", ".DOCX"})) {
+    const QString ask = joinLines({QStringLiteral("This file has the extension .DOC and is probably a Word file."), QString(),
+                                   QFileInfo(path).fileName(), QString(),
+                                   QStringLiteral("Do you wish to load it with Microsoft Word ?")});
+    if (msgBox(ask, mb::YesNo | mb::Question, QString(), &dialog) == mb::Yes) {
+      // The word processor of this system is LibreOffice Writer.
+      const QString office = officeProgram();
+      if (office.isEmpty())
+        ShowCannotLocate(QStringLiteral("soffice"));
+      else
+        startProgramOrTell({office, {QStringLiteral("--writer"), path}, QString()});
+    }
+  } else if (endsIn({".HTM", ".HTML", ".ASP", ".CGI"})) {
+    frmBrowser::showModal(internalBrowser(), path, 0, &dialog);
+  } else {
+    RunCompanion(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), path);
+  }
+  return true;
+}
+
 // The name box keeps the focus keys, Ctrl+T, Esc and F1; Ctrl+U and
 // Ctrl+Shift+U rewrite the name as the key is let go.
 bool nameKey(frmMyGetFile &dialog, QKeyEvent *key) {
   if (key->key() == Qt::Key_F1 && mods(key) == Qt::NoModifier) {
-    // The file-name window is not part of the program yet.
-    ShowOptionNotAvailable();
+    dialog.FileNames();
     dialog.txtFileName->setFocus();
     return true;
   }
@@ -126,6 +194,16 @@ void applyDateStyle(frmMyGetFile &dialog) {
 }
 
 VaultSettings *searchSettings = nullptr;
+std::function<bool(const QString &)> openTableCheck;
+
+// A table's memo file goes with it: both are held while the table is open.
+bool heldOpen(const QString &path) {
+  if (!openTableCheck) return false;
+  if (openTableCheck(path)) return true;
+  if (!path.endsWith(QLatin1String(".dbt"), Qt::CaseInsensitive)) return false;
+  const QString base = path.left(path.size() - 4);
+  return openTableCheck(base + QStringLiteral(".dbf"));
+}
 int *searchValuesOnly = nullptr;
 
 // F3: the contents search from the dialog's folder; the tables it loads
@@ -183,9 +261,6 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
 }
 
 QList<FileDialogProgramCommand> dialogCommands() {
-  // The contents search, the scratchpad, the find-files program, the
-  // user's own program and the help text are not part of the program yet.
-  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   const auto afterReread = [](void (frmMyGetFile::*run)()) {
     return [run](frmMyGetFile &d) {
       (d.*run)();
@@ -195,7 +270,7 @@ QList<FileDialogProgramCommand> dialogCommands() {
   return {
       command("&File", "mnuLoad", "&Load file", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuFile_FindString", "Find &string in db.", "F3", findDatabaseContents),
-      command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", notYet),
+      command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", [](frmMyGetFile &) { RunFindFiles(); }),
       command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", showDirectoryInfo),
       command("&File", "mnuFile_Reread", "Reread &drive", "Ctrl+F6", [](frmMyGetFile &d) { d.RereadDrive(); }),
       command("&File", "mnuFile_Cancel", "&Cancel", "", [](frmMyGetFile &d) { d.Cancel(); }),
@@ -212,8 +287,20 @@ QList<FileDialogProgramCommand> dialogCommands() {
       command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", afterReread(&frmMyGetFile::RenameSelectedFile)),
       command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", afterReread(&frmMyGetFile::DuplicateSelectedFile)),
       command("&View", "mnuView_ViewFile", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
-      command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", notYet),
-      command("&View", "mnuView_YourProgram", "&Your program", "F9", notYet),
+      command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", [](frmMyGetFile &d) {
+        if (!searchSettings) {
+          ShowOptionNotAvailable();
+          return;
+        }
+        frmScratchpad::showModal(*searchSettings, &d);
+        d.RefreshFileList();
+      }),
+      command("&View", "mnuView_YourProgram", "&Your program", "F9", [](frmMyGetFile &d) {
+        if (searchSettings)
+          RunYourProgram(*searchSettings, &d);
+        else
+          ShowOptionNotAvailable();
+      }),
       command("&View", "mnuView_FullSplit", "To&ggle full / split screen", "Ctrl+Shift+F3", [](frmMyGetFile &d) { d.ToggleScreen(); }),
       command("&View", "mnuView_Centre", "&Centre window on screen", "Ctrl+Shift+F2", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_Left", "Move window to &Left", "Ctrl+L", [](frmMyGetFile &d) { d.MoveToLeft(); }),
@@ -314,6 +401,7 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
     const qsizetype cut = choice.path.lastIndexOf(QLatin1Char('/'));
     choice.folder = choice.path.left(cut + 1);
     choice.fileName = choice.path.mid(cut + 1);
+    setCurrentFile(choice.path);
   }
   // Tables opened are worked on where they lie; every other choice leaves
   // the program where it was.
@@ -325,6 +413,14 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
 void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) {
   searchSettings = settings;
   searchValuesOnly = recordTextValuesOnly;
+  // "Font name and si&ze" takes the list font from the program's quick
+  // font chooser; a kept name or size leaves the list as it is.
+  setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
+    if (!searchSettings) return std::nullopt;
+    const FontChoice c = ChooseFontNameAndSize(*searchSettings, QApplication::activeModalWidget());
+    if (!c.made) return std::nullopt;
+    return QuickFont{c.name, c.size, current.bold};
+  });
   FileDialogForm form;
   form.patterns = [](int) { return fileDialogPatterns(); };
   form.startPattern = [](int) {
@@ -343,6 +439,9 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   form.sizeShare = 1.0 / 10;
   form.modifiedShare = 1.0 / 5;
   form.toolBar = dialogToolBar();
+  form.fileInUse = heldOpen;
+  form.viewFile = viewByType;
+  form.viewsEmptyList = true;
   form.leftOut = {QStringLiteral("MenuFile_RereadDrive"),       QStringLiteral("mnuFile_Info"),
                   QStringLiteral("mnuCancel"),                  QStringLiteral("mnuView_ToggleScreen"),
                   QStringLiteral("mnuView_CentreScreen"),       QStringLiteral("mnuMoveToLeft"),
@@ -369,9 +468,13 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
     dialog.cmdFileNames->setToolTip(QStringLiteral("File name window"));
     dialog.cmdFileNames->disconnect();
     QObject::connect(dialog.cmdFileNames, &QPushButton::clicked, &dialog, [&dialog] {
-      ShowOptionNotAvailable();
+      dialog.FileNames();
       dialog.txtFileName->setFocus();
     });
+    if (QPushButton *help = dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp"))) {
+      help->disconnect();
+      QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { ShowHelpText(&dialog); });
+    }
     applyDateStyle(dialog);
     // The list with its grid lines, a row chosen whole.
     showItemGridLines(dialog.ListView1);
@@ -381,11 +484,15 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   setFileDialogProgramCommands(dialogCommands());
 }
 
+void setOpenTableCheck(std::function<bool(const QString &path)> isOpen) { openTableCheck = std::move(isOpen); }
+
 void removeVaultFileDialog() {
+  openTableCheck = nullptr;
   searchSettings = nullptr;
   searchValuesOnly = nullptr;
   setFileDialogForm(std::nullopt);
   setFileDialogProgramCommands({});
+  setQuickFontChooser(nullptr);
 }
 
 }  // namespace vh::vault

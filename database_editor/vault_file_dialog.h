@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -46,5 +47,8 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
 class VaultSettings;
 void installVaultFileDialog(VaultSettings *settings = nullptr, int *recordTextValuesOnly = nullptr);
 void removeVaultFileDialog();
+// Whether the program has a table open under this path; the dialog leaves
+// such a table, and the memo file beside it, alone.
+void setOpenTableCheck(std::function<bool(const QString &path)> isOpen);
 
 }  // namespace vh::vault

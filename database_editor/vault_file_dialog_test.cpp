@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,14 +30,29 @@
 #include "database_editor/directory_info_window.h"
 #include "common/platform/system/vb_format.h"
 #include <QGroupBox>
+#include <QListWidget>
 #include <QStorageInfo>
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
+#include "database_editor/scratchpad_window.h"
+#include "common/core/name_dialogs.h"
+#include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "database_editor/font_choice.h"
+#include <QResizeEvent>
+#include "common/platform/system/units.h"
+#include "common/core/rename_window.h"
+#include "common/web_view/browser_window.h"
+#include "common/web_view/web_engine_start.h"
 
 namespace vh::vault::test {
 namespace {
-
-const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
 
 class VaultFileDialogTest : public VaultTest {
  protected:
@@ -332,21 +349,307 @@ TEST_F(VaultFileDialogTest, TheSortWindowChoosesItsTablesUnderTheLastPurpose) {
   frmSortDel::setRunner(nullptr);
 }
 
-TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
-  startIn(path("Sample"));
+// "&Your program" of the dialog's menu is the program's own command: the
+// set-your-program window, then the kept program starts; the dialog stays.
+TEST_F(VaultFileDialogTest, YourProgramStartsTheKeptProgramFromTheDialogsMenu) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::YourProgram, program.toUtf8()}});
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmSetYourProg::setRunner([](frmSetYourProg &w) { w.cmdOk->click(); });
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *item : {"mnuFile_FindFiles", "mnuView_NewTextFile", "mnuView_YourProgram"})
-      d.findChild<QAction *>(item)->trigger();
-    for (const char *button : {"cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
-      d.findChild<QPushButton *>(button)->click();
+    d.findChild<QAction *>("mnuView_YourProgram")->trigger();
+    open = d.isVisible();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmSetYourProg::setRunner({});
+  setProgramStarter({});
+  EXPECT_TRUE(open);
+  EXPECT_EQ(started, QStringList{program});
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A table the program has open, and its memo file, are left alone by the
+// dialog's delete, copy, move and rename; each refusal names the file.
+TEST_F(VaultFileDialogTest, FileCommandsLeaveAnOpenTableAndItsMemoAlone) {
+  startIn(path("Sample"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  const QByteArray table = QFileInfo(sample()).size() > 0 ? [&] {
+    QFile f(sample());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }() : QByteArray();
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *name : {"Birds.dbf", "Birds.dbt"}) {
+      for (const char *item : {"mnuEdit_Delete", "mnuEdit_Copy", "mnuEdit_Move", "mnuEdit_Rename"}) {
+        ASSERT_TRUE(choose(d, QLatin1String(name))) << name;
+        d.findChild<QAction *>(item)->trigger();
+      }
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  const QStringList shown = messageTexts();
+  ASSERT_EQ(shown.size(), 8) << shown.join("|").toStdString();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(shown[i].startsWith("These files are open in the program and are left alone:")) << i;
+    EXPECT_TRUE(shown[i].contains(i < 4 ? "Birds.dbf" : "Birds.dbt")) << i;
+  }
+  EXPECT_TRUE(QFileInfo(sample("Birds.dbt")).isFile());
+  QFile f(sample());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), table);
+}
+
+// "&New text file" and the tool bar's "New view file" show the scratchpad
+// modally; a note saved there into the listed folder is listed afterwards.
+TEST_F(VaultFileDialogTest, NewTextFileShowsTheScratchpadAndListsWhatItSaved) {
+  startIn(path("Sample"));
+  int shown = 0;
+  frmScratchpad::setRunner([&](frmScratchpad &pad) {
+    ++shown;
+    pad.TXTextControl1->setText("a \"note\"");
+    answers = {path("Sample/note.txt")};
+    pad.action("mnuFile_SaveAs")->trigger();
+  });
+  bool listed = false;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    d.findChild<QAction *>("mnuView_NewTextFile")->trigger();
+    listed = choose(d, "note.txt");
+    d.findChild<QPushButton *>("cmdNewViewFile")->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmScratchpad::setRunner(nullptr);
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(QFileInfo(path("Sample/note.txt")).isFile());
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A new folder typed with blanks around its name is made under the trimmed
+// name, the one the dialog then lists.
+TEST_F(VaultFileDialogTest, ANewFolderIsMadeUnderItsTrimmedName) {
+  startIn(path("Sample"));
+  frmNewDir::setRunner([](frmNewDir &w) {
+    w.Text2->setText("  Field notes  ");
+    w.cmdAccept->click();
+  });
+  QString shown;
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFolder_New")->trigger();
+    shown = d.listedFolder();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmNewDir::setRunner({});
+  EXPECT_TRUE(QFileInfo(path("Sample/Field notes")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/  Field notes  ")));
+  EXPECT_EQ(shown, path("Sample/Field notes"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// "Font name and si&ze" of the Miscellaneous menu takes the list font from
+// the program's quick font chooser into lines 63 and 64; the entries that
+// keep the name or size, and a cancel, leave the list as it was.
+TEST_F(VaultFileDialogTest, TheListFontComesFromTheProgramsQuickFontChooser) {
+  startIn(path("Sample"));
+  FontChoicePositions() = QuickFontMemory{};
+  QString caption;
+  int listSize = 0, keptSize = 0, cancelledSize = 0;
+  int step = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    caption = w.windowTitle();
+    w.lstName->setCurrentRow(step == 0 ? 4 : 0);  // Courier New, then "-----"
+    w.lstSize->setCurrentRow(step == 0 ? 7 : 0);  // 18, then "0"
+    if (step == 2)
+      w.cmdCancel->click();
+    else
+      w.cmdApply->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    for (step = 0; step < 3; ++step) {
+      d.findChild<QAction *>("mnuMisc_Font")->trigger();
+      (step == 0 ? listSize : step == 1 ? keptSize : cancelledSize) = d.ListView1->font().pointSize();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(caption, "Set font name and size");
+  EXPECT_EQ(frame->settings.text(line::FileDialogFontName), "Courier New");
+  EXPECT_EQ(frame->settings.number(line::FileDialogFontSize), 18);
+  EXPECT_EQ(listSize, 18);
+  EXPECT_EQ(keptSize, 18);
+  EXPECT_EQ(cancelledSize, 18);
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// "&View file" (and Space) shows a file with the program for its type: a
+// picture in PixelGlance, a table in the table viewer, a Word file in
+// Writer after the question, any other file in VH_Workbench.
+TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
+  startIn(path("Sample"));
+  for (const char *name : {"PHOTO.Jpeg", "notes.txt", "report.docx"}) writeFile(QStringLiteral("Sample/") + name, "x");
+  const QString pictures = suiteProgramPath(QStringLiteral("PixelGlance"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  for (const QString &program : {pictures, workbench}) {
+    ASSERT_TRUE(program.startsWith(folder())) << program.toStdString();
+    writeFile(QDir(folder()).relativeFilePath(program), "");
+  }
+  const QString office = writeFile("bin/soffice", "#!/bin/sh\n");
+  setOfficeProgramLookup([office] { return office; });
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QStringList viewed;
+  frmDatabase::setRunner([&viewed](frmDatabase &w) { viewed << w.windowTitle(); });
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    for (const char *name : {"PHOTO.Jpeg", "Birds.dbf", "notes.txt", "report.docx", "report.docx"}) {
+      ASSERT_TRUE(choose(d, QLatin1String(name))) << name;
+      d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    }
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmDatabase::setRunner({});
+  setProgramStarter({});
+  setOfficeProgramLookup(nullptr);
+  ASSERT_EQ(started.size(), 3);
+  EXPECT_EQ(started[0].program, pictures);
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/PHOTO.Jpeg")});
+  EXPECT_EQ(started[1].program, workbench);
+  EXPECT_EQ(started[1].arguments, QStringList{path("Sample/notes.txt")});
+  EXPECT_EQ(started[2].program, office);
+  EXPECT_EQ(started[2].arguments, (QStringList{"--writer", path("Sample/report.docx")}));
+  EXPECT_EQ(viewed.size(), 1);
+  ASSERT_EQ(messageTexts().size(), 2);
+  EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
+}
+
+// The small name windows share the width of settings line 113: the rename
+// window opens at it, and a window made wider leaves its width there.  The
+// rename window counts the name before its first "." against eight.
+TEST_F(VaultFileDialogTest, TheNameWindowsShareTheWidthOfLineThirteenAndHundred) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::NameWindowWidth, "9000"}});
+  int opened = 0, widened = 0;
+  QStringList lengths;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    opened = w.width();
+    ASSERT_NE(w.lblLengthMax, nullptr);
+    for (const char *name : {"Birds.dbf", "customers.dbf", "notes of 2024", "abcdefgh.ijklmnop"}) {
+      w.Text2->setText(QLatin1String(name));
+      lengths << w.lblLength->text() + " | " + w.lblLengthMax->text();
+    }
+    w.resize(twipsToPixels(10500), w.height());
+    QResizeEvent resize(w.size(), QSize(opened, w.height()));
+    QApplication::sendEvent(&w, &resize);
+    widened = w.width();
+    w.cmdCancel->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, "Birds.dbf"));
+    d.findChild<QAction *>("mnuEdit_Rename")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmRenFile::setRunner({});
+  EXPECT_EQ(opened, twipsToPixels(9000));
+  EXPECT_EQ(lengths, (QStringList{"5 characters | ", "9 characters | File name exceeds 8 chars.",
+                                  "13 characters | File name exceeds 8 chars.", "8 characters | "}));
+  EXPECT_EQ(frame->settings.number(line::NameWindowWidth), pixelsToTwips(widened));
+  EXPECT_TRUE(QFileInfo(sample()).isFile());
+}
+
+// "&View file" on an empty list starts the text tool with no file.
+TEST_F(VaultFileDialogTest, ViewFileOnAnEmptyListStartsTheTextToolWithoutAFile) {
+  QDir().mkpath(path("Empty"));
+  startIn(path("Empty"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  ASSERT_TRUE(workbench.startsWith(folder())) << workbench.toStdString();
+  writeFile(QDir(folder()).relativeFilePath(workbench), "");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int rows = -1;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    rows = d.listModel->rowCount();
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  setProgramStarter({});
+  EXPECT_EQ(rows, 0);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// "&View file" on an HTML file shows it in the program's browser window;
+// the browser's "&Load" asks for another HTML file and shows it, and the
+// dialog's folder stays the one it listed.
+TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
+  prepareWebEngine();
+  startIn(path("Sample"));
+  writeFile("Sample/Index.HTML", "<html><body><p>birds</p></body></html>");
+  writeFile("other.htm", "<html><body><p>other</p></body></html>");
+  QString caption, address, loaded, folderAfter;
+  int browsers = 0;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++browsers;
+    caption = b.windowTitle();
+    address = b.txtAddress->currentText();
+    answers = {path("other.htm")};
+    b.findChild<QAction *>("mnuLoad")->trigger();
+    loaded = b.txtAddress->currentText();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "Index.HTML"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    folderAfter = d.listedFolder();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmBrowser::setRunner({});
+  EXPECT_EQ(browsers, 1);
+  EXPECT_EQ(caption, "Internet browser");
+  EXPECT_EQ(QFileInfo(address).canonicalFilePath(), QFileInfo(path("Sample/Index.HTML")).canonicalFilePath());
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.last().title, "Internet file to load");
+  EXPECT_EQ(loaded, path("other.htm"));
+  EXPECT_EQ(folderAfter, path("Sample"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// The file-name window ("F1" and F1 in the name box) serves a save; the
+// program's dialog only loads, so it says so and stays open.
+TEST_F(VaultFileDialogTest, TheFileNameWindowSaysItServesOnlyASave) {
+  startIn(path("Sample"));
+  bool open = false;
+  int entries = 0;
+  frmEnterFileName::setRunner([&entries](frmEnterFileName &) { ++entries; });
+  drive = [&](frmMyGetFile &d) {
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
     open = d.isVisible();
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmEnterFileName::setRunner({});
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(8, kNotAvailable));
+  EXPECT_EQ(entries, 0);
+  EXPECT_EQ(messageTexts(), QStringList(2, QStringLiteral("Only active when saving files")));
   EXPECT_EQ(openWindows(), 0);
 }
 

@@ -57,6 +57,9 @@
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_messages.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/program_starts.h"
+#include "database_editor/user_settings_window.h"
 
 namespace vh::vault {
 
@@ -118,7 +121,6 @@ QAction *VaultFrame::addCommand(QMenu *menu, const char *name, const QString &ca
 
 void VaultFrame::buildMenus() {
   QMenuBar *bar = menuBar();
-  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Open", QStringLiteral("&Open database"), QStringLiteral("Ctrl+O"), [this] { OpenDatabases(); });
@@ -237,15 +239,15 @@ void VaultFrame::buildMenus() {
              startSibling([] { return frmChooseReport::reportFormProgram(); }));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
-  addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());
+  addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), [this] { OpenScratchpad(); });
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
-  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), na());
+  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] { RunYourProgram(settings, this); });
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
-  addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
+  addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] { frmClickOptions::showModal(*this); });
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
-             [this] { frmDateType::showModal(this); });
+             [this] { frmDateType::showModal(this, true); });
   addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
-  addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), na());
+  addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), [this] { ShowHelpText(this); });
   addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), [this] { ShowAbout(); });
 
   QAction *dock = bar->addAction(QStringLiteral("&Dockstrip"));
@@ -437,7 +439,10 @@ void VaultFrame::RunDockstripCommand(int row) {
       if (TableWindow *t = activeTable()) ExploreFolder(t->TableFolder);
       break;
     case 13: ToggleDesktop(); break;
-    case 8: case 9: case 11: case 12: ShowOptionNotAvailable(); break;
+    case 8: OpenScratchpad(); break;
+    case 9: RunFindFiles(); break;
+    case 11: RunWebBrowser(settings); break;
+    case 12: frmClickOptions::showModal(*this); break;
     default: break;
   }
   if (before >= 1) {
@@ -489,6 +494,19 @@ void VaultFrame::buildLoadedFilesPanel() {
 }
 
 void VaultFrame::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
+
+frmScratchpad *VaultFrame::scratchpad() const { return scratchpad_.data(); }
+
+void VaultFrame::OpenScratchpad() {
+  if (!scratchpad_) {
+    scratchpad_ = new frmScratchpad(settings, this);
+    scratchpad_->setAttribute(Qt::WA_DeleteOnClose);
+    scratchpad_->LoadedFilesListChanged = [this] { ArrangeLoadedFilesPanel(); };
+  }
+  scratchpad_->show();
+  scratchpad_->raise();
+  scratchpad_->activateWindow();
+}
 
 void VaultFrame::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }
 
@@ -585,6 +603,22 @@ void VaultFrame::placeWindow() {
   applyPlacement(this, r);
 }
 
+void VaultFrame::ApplyMenuFont() {
+  QFont menuFont = menuBar()->font();
+  if (!settings.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings.text(line::MenuFontName));
+  if (settings.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings.number(line::MenuFontSize)));
+  menuFont.setBold(settings.number(line::MenuFontBold) != 0);
+  menuBar()->setFont(menuFont);
+}
+
+void VaultFrame::ApplySideBarFont() {
+  const QFont barFont(settings.text(line::SideBarFontName).isEmpty() ? QStringLiteral("Calibri")
+                                                                     : settings.text(line::SideBarFontName),
+                      settings.number(line::SideBarFontSize) > 0 ? int(settings.number(line::SideBarFontSize)) : 12,
+                      settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
+  iGridListBar->setFont(barFont);
+}
+
 void VaultFrame::startUp(const QStringList &arguments) {
   ClosingWithoutQuestion = false;
   FocusOnGrid = 1;
@@ -593,21 +627,13 @@ void VaultFrame::startUp(const QStringList &arguments) {
   settingsPath = VaultSettings::defaultPath();
   settings.read(settingsPath);
   ColumnWidthsState = 0;
-  QFont menuFont = menuBar()->font();
-  if (!settings.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings.text(line::MenuFontName));
-  if (settings.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings.number(line::MenuFontSize)));
-  menuFont.setBold(settings.number(line::MenuFontBold) != 0);
-  menuBar()->setFont(menuFont);
+  ApplyMenuFont();
   macros = ReadMacroFile(settings.text(line::MacroFile), macros, true);
   placeWindow();
   ApplyLoadedFilesFont();
   ArrangeLoadedFilesPanel();
   ApplyButtonColour();
-  const QFont barFont(settings.text(line::SideBarFontName).isEmpty() ? QStringLiteral("Calibri")
-                                                                     : settings.text(line::SideBarFontName),
-                      settings.number(line::SideBarFontSize) > 0 ? int(settings.number(line::SideBarFontSize)) : 12,
-                      settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
-  iGridListBar->setFont(barFont);
+  ApplySideBarFont();
   layOutFrame();
   if (!argument.isEmpty() && !QFileInfo(argument).isFile()) {
     ShowCannotLocate(QFileInfo(argument).absoluteFilePath(), CannotLocateForm::Brief);

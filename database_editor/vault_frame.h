@@ -31,6 +31,7 @@ class LoadedFilesPanel;
 namespace vh::vault {
 
 class TableWindow;
+class frmScratchpad;
 
 struct TableSlot {
   bool Free = false;
@@ -138,9 +139,15 @@ class VaultFrame : public QMainWindow {
   void RefreshSideBarRows();
   void ArrangeLoadedFilesPanel();
   void ApplyLoadedFilesFont();
+  // "Load text &editor": the notes window, made by the first command that
+  // shows it and kept until it is closed.
+  void OpenScratchpad();
+  frmScratchpad *scratchpad() const;
   void SizeLoadedFilesList();
   void switchFocus();
   void ApplyButtonColour();
+  void ApplyMenuFont();
+  void ApplySideBarFont();
   void layOutFrame();
 
  protected:
@@ -148,6 +155,7 @@ class VaultFrame : public QMainWindow {
   void changeEvent(QEvent *event) override;
 
  private:
+  QPointer<frmScratchpad> scratchpad_;
   void buildMenus();
   void buildToolBar();
   void buildSideBar();

@@ -29,6 +29,7 @@
 #include "common/core/launcher.h"
 #include <QFile>
 #include <QFileInfo>
+#include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -280,11 +281,15 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   });
   QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
   EXPECT_EQ(buffers, 1);
-  // A key of a later window says so (Ctrl+1, the font for cells).
-  prompts().clear();
+  // Ctrl+1 shows the quick font chooser for the cells.
+  int fontChoosers = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++fontChoosers;
+    w.cmdCancel->click();
+  });
   QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(fontChoosers, 1);
 }
 
 TEST_F(VaultTest, AltCAndAltSReachTheGridNotTheMenusMnemonics) {
@@ -518,7 +523,7 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuInsert_Symbol", "mnuMisc_MyProg", "mnuMisc_Help"}) {
+  for (const char *name : {"mnuEdit_ExportOneRecord"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

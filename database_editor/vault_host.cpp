@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/core/rename_window.h"
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -40,6 +41,9 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);
   bindSetting(QStringLiteral("FileDialog.Height"), line::FileDialogHeight);
   bindSetting(QStringLiteral("FileDialog.Width"), line::FileDialogWidth);
+  // The new-folder, rename-folder, rename-file and duplicate windows share one width.
+  bindSetting(kNamePromptWidthRole, line::NameWindowWidth);
+  setValue(kRenameShortNameRole, true);
   bindSetting(QStringLiteral("FileListFontName"), line::FileDialogFontName);
   bindSetting(QStringLiteral("FileListFontSize"), line::FileDialogFontSize);
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
@@ -50,6 +54,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
   installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
+  setOpenTableCheck([this](const QString &path) { return frame_.holdsTable(path); });
 }
 
 VaultHost::~VaultHost() { removeVaultFileDialog(); }

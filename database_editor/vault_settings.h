@@ -41,7 +41,7 @@ inline constexpr int MenuFontName = 101, MenuFontSize = 102, MenuFontBold = 103;
 inline constexpr int WindowSizeStep = 106;
 inline constexpr int LoadListLong = 107, LoadListLeft = 108, LoadListTop = 109, LoadListHeight = 110,
                      LoadListWidth = 111;
-inline constexpr int ButtonColour = 112;
+inline constexpr int ButtonColour = 112, NameWindowWidth = 113;
 inline constexpr int SideBarFontName = 116, SideBarFontSize = 117, SideBarFontBold = 118;
 inline constexpr int SideBarShown = 119, SideBarWidthStep = 120;
 inline constexpr int WallpaperFile = 121, WallpaperStretch = 122, WebBrowser = 123, ReturnPassword = 124;

@@ -1,7 +1,8 @@
 // Pictures of VH_Vault's record windows the documentation shows: the row
 // buffer, the record card, the selection through a list, the word list,
 // find and replace, the delimited-text settings, the cell size and the
-// program's own file dialog.
+// program's own file dialog, the scratchpad and its smart quotes, the
+// user settings and the quick font chooser.
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "common/database_windows/word_list.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/testing/screenshot.h"
 #include "database_editor/delimited_text.h"
 #include "common/text_windows/macros_window.h"
@@ -23,6 +25,12 @@
 #include "database_editor/contents_search_window.h"
 #include "database_editor/locate_window.h"
 #include "database_editor/quick_view.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/smart_quotes_window.h"
+#include "database_editor/user_settings_window.h"
+#include "common/platform/widgets/text_control.h"
+#include <QTest>
+#include <QTextEdit>
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -106,6 +114,56 @@ TEST_F(VaultWindowsPicture, PictureOfTheContentsSearch) {
   frmMyGetFile::setRunner(nullptr);
   frmFindDbContents::setRunner(nullptr);
   frmQuickViewDb::setRunner(nullptr);
+}
+
+// The scratchpad from Ctrl+E with a note typed in (its quotes curled as
+// they are typed), and its smart-quotes window.
+TEST_F(VaultWindowsPicture, PictureOfTheScratchpad) {
+  start();
+  frame->show();
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  QTest::keyClicks(pad->TXTextControl1->editor(), "Field notes: the \"Eider\" seen at the pole, don't forget the memo.");
+  QApplication::processEvents();
+  vh::test::keepPicture(*pad, QStringLiteral("vault-scratchpad.png"));
+  frmSmartQuotes::setRunner([](frmSmartQuotes &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-smart-quotes.png"));
+    w.cmdOk->click();
+  });
+  pad->action(QStringLiteral("mnuMisc_SmartQuotes"))->trigger();
+  frmSmartQuotes::setRunner(nullptr);
+  pad->TXTextControl1->setDataChanged(false);
+  pad->close();
+}
+
+TEST_F(VaultWindowsPicture, PictureOfTheUserSettings) {
+  start();
+  frame->show();
+  frmClickOptions::setRunner([](frmClickOptions &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-user-settings.png"));
+    w.reject();
+  });
+  EXPECT_TRUE(trigger("mnuMisc_UserSettings"));
+  frmClickOptions::setRunner(nullptr);
+}
+
+// The quick font chooser as "&Font for cell" shows it.
+TEST_F(VaultWindowsPicture, PictureOfTheQuickFontChooser) {
+  start({sample()});
+  frame->show();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-quick-font.png"));
+    w.reject();
+  });
+  EXPECT_TRUE(trigger("mnuDisplay_Font"));
+  frmQuickNameSize::setRunner(nullptr);
 }
 
 }  // namespace

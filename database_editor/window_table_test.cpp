@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/layout_check.h"
+#include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
+#include "database_editor/user_settings_window.h"
+#include <QPushButton>
 
 namespace vh::vault::test {
 namespace {
@@ -56,6 +59,20 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("cell-editing options"), command("mnuEdit_Options")},
       {QStringLiteral("cell macros"), command("mnuEdit_Macros")},
       {QStringLiteral("locate string"), command("mnuSearch_Locate")},
+      {QStringLiteral("smart quotes"), [this] {
+         EXPECT_TRUE(trigger(QStringLiteral("mnuMisc_Editor")));
+         frame->scratchpad()->action(QStringLiteral("mnuMisc_SmartQuotes"))->trigger();
+       }},
+      {QStringLiteral("user settings"), command("mnuMisc_UserSettings")},
+      {QStringLiteral("your browser"), [this] {
+         frmClickOptions::setRunner([](frmClickOptions &w) {
+           w.cmdYourBrowser->click();
+           w.reject();
+         });
+         EXPECT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+         frmClickOptions::setRunner({});
+       }},
+      {QStringLiteral("scratchpad"), command("mnuMisc_Editor")},
   }));
 }
 

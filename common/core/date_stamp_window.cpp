@@ -51,7 +51,9 @@ QStringList timeForms(const QTime &time) {
   return forms;
 }
 
-frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
+frmDateType::frmDateType(QWidget *parent) : frmDateType(parent, false) {}
+
+frmDateType::frmDateType(QWidget *parent, bool oneCalendar) : QDialog(parent), OneCalendar(oneCalendar) {
   setObjectName(QStringLiteral("frmDateType"));
   Host &h = Host::current();
   auto button = [this](const char *name, const QString &caption) {
@@ -132,12 +134,25 @@ frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
   stCalendar1->setSelectedDate(now);
   SetUpCalendars();
 
+  if (OneCalendar) {
+    stCalendar2->hide();
+    lblMonthTwo->hide();
+  }
   connect(cmbMonth, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (OneCalendar) {
+      stCalendar1->setCurrentPage(cmbYear->currentText().toInt(), index + 1);
+      lblMonthOne->setText(MonthAsString(index + 1));
+      return;
+    }
     const QDate shown = stCalendar1->selectedDate();
     stCalendar1->setSelectedDate(QDate(shown.year(), index + 1, 1));
     SetUpCalendars();
   });
   connect(cmbYear, &QComboBox::currentIndexChanged, this, [this] {
+    if (OneCalendar) {
+      stCalendar1->setCurrentPage(cmbYear->currentText().toInt(), cmbMonth->currentIndex() + 1);
+      return;
+    }
     const QDate shown = stCalendar1->selectedDate();
     stCalendar1->setSelectedDate(QDate(cmbYear->currentText().toInt(), shown.month(), 1));
     SetUpCalendars();
@@ -205,8 +220,10 @@ void frmDateType::done(int result) {
   QDialog::done(result);
 }
 
-void frmDateType::showModal(QWidget *parent) {
-  frmDateType window(parent);
+void frmDateType::showModal(QWidget *parent) { showModal(parent, false); }
+
+void frmDateType::showModal(QWidget *parent, bool oneCalendar) {
+  frmDateType window(parent, oneCalendar);
   runModal(window);
 }
 

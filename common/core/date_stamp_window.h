@@ -35,6 +35,11 @@ class frmDateType : public QDialog, public ModalDriver<frmDateType> {
  public:
   explicit frmDateType(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // With one calendar (VH_Vault's form): the month and year boxes only
+  // turn its page, choosing no day, and there is no second calendar.
+  frmDateType(QWidget *parent, bool oneCalendar);
+  static void showModal(QWidget *parent, bool oneCalendar);
+  bool OneCalendar = false;
 
   QListWidget *lstDate, *lstTime;
   QPushButton *cmdDate, *cmdTime, *cmdDateAndTime, *cmdAccept, *cmdCancel, *cmdClip, *cmdClock;

@@ -245,7 +245,9 @@ void frmNewDir::showModal(QWidget *parent, NameDialogForm form) {
 
 bool frmNewDir::AcceptName() {
   const QString base = Host::current().value(QStringLiteral("NewFolderBase")).toString();
-  const QString name = Text2->text();
+  // The suite's form makes the folder under the trimmed name it hands back,
+  // so the path the caller gets names the folder that was made.
+  const QString name = form_ == NameDialogForm::Suite ? Text2->text().trimmed() : Text2->text();
   if (form_ == NameDialogForm::FileInterface && plainName(name) && QFileInfo(QDir(base).filePath(name)).isDir()) {
     // A folder of that name is there already: it is the one meant.
     msgBox(QStringLiteral("This directory already exists and will be used.\r\n\r\n") + name,

@@ -104,15 +104,28 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
   grid->addWidget(cmdCancel, 2, 4);
   applyNameBoxFont(Text1);
   applyNameBoxFont(Text2);
-  connect(Text2, &QLineEdit::textChanged, this,
-          [this](const QString &t) { lblLength->setText(QString::number(t.size()) + QStringLiteral(" characters")); });
+  if (h.value(kRenameShortNameRole).toBool()) {
+    lblLengthMax = objectNamed(new QLabel(fraNewName), "lblLengthMax");
+    newBox->addWidget(lblLengthMax, 2, 0, 1, 2);
+  }
+  const auto showLength = [this](const QString &t) {
+    if (!lblLengthMax) {
+      lblLength->setText(QString::number(t.size()) + QStringLiteral(" characters"));
+      return;
+    }
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const qsizetype length = dot < 0 ? t.size() : dot;
+    lblLength->setText(QString::number(length) + QStringLiteral(" characters"));
+    lblLengthMax->setText(length > 8 ? QStringLiteral("File name exceeds 8 chars.") : QString());
+  };
+  connect(Text2, &QLineEdit::textChanged, this, showLength);
   const QString old = h.value(QStringLiteral("RenameOldName")).toString();
   Text1->setText(old);
   Text2->setText(old);
   // The old name is shown, not edited: the keys act in the new-name box.
   Text1->setReadOnly(true);
   Text2->setFocus();
-  lblLength->setText(QString::number(old.size()) + QStringLiteral(" characters"));
+  showLength(old);
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
   connect(cmdAccept, &QPushButton::clicked, this, &frmRenFile::AcceptNewName);

@@ -26,6 +26,9 @@ inline constexpr int kRenameWindowMinWidthTwips = 8565;
 inline const QString kNamePromptWidthRole = QStringLiteral("RenameWindow.Width");
 inline const QString kNameBoxFontNameRole = QStringLiteral("NameBox.FontName");
 inline const QString kNameBoxFontSizeRole = QStringLiteral("NameBox.FontSize");
+// A host value: when true the rename window counts the name before its
+// first "." and says when that part is longer than eight characters.
+inline const QString kRenameShortNameRole = QStringLiteral("RenameWindow.CountsShortName");
 
 // What the name windows share: the name boxes' font (the host's name-box
 // font when it names one, never bold), the date stamp at the caret, the
@@ -53,6 +56,7 @@ class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
   QGroupBox *fraOldName, *fraNewName;
   QLineEdit *Text1, *Text2;
   QLabel *lblLength;
+  QLabel *lblLengthMax = nullptr;  // only where the host counts the short name
   QPushButton *cmdSpacesToUnderscores, *cmdAccept, *cmdBuffer, *cmdAddDate, *cmdUnderscoreAndCaps, *cmdCancel;
 
   // The accept routine: true when the file was renamed.

@@ -1,5 +1,6 @@
 #include "common/database_windows/table_grid_moves.h"
 
+#include <QList>
 #include <QTableView>
 #include <algorithm>
 
@@ -42,13 +43,25 @@ void gridToLastColumn(Grid &grid, int fieldCount) {
   grid.setFocus();
 }
 
-QString tableRecordText(const TableSource &source, int row, bool namesHidden) {
+QString tableRecordText(const TableSource &source, int row, bool namesHidden, bool trimValues) {
   QStringList names, values;
   for (int f = 0; f < source.fieldCount(); ++f) {
     names << source.fieldName(f);
-    values << source.text(row, f);
+    values << (trimValues ? source.text(row, f).trimmed() : source.text(row, f));
   }
   return buildRecordText(names, values, namesHidden);
+}
+
+GridFind findInTable(const TableSource &source, int row, int column, const QString &text, bool allFields,
+                     const QString &fieldName, bool caseSensitive) {
+  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const int fields = source.fieldCount();
+  QList<bool> part(fields);
+  for (int f = 0; f < fields; ++f) part[f] = allFields || source.fieldName(f) == fieldName;
+  for (int r = std::max(0, row); r < source.rowCount(); ++r)
+    for (int f = r == row ? std::max(0, column) : 0; f < fields; ++f)
+      if (part[f] && source.text(r, f).contains(text, cs)) return {r, f};
+  return {};
 }
 
 }  // namespace vh

@@ -19,12 +19,32 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
+
+namespace {
+
+// The names of the folder that the program holds open, told in one box;
+// true when there were any.
+bool refusedFilesInUse(const QString &folder, const QStringList &names) {
+  const FileDialogForm *form = fileDialogForm();
+  if (!form || !form->fileInUse) return false;
+  QStringList held;
+  for (const QString &name : names)
+    if (form->fileInUse(joinFolderName(folder, name))) held.append(name);
+  if (held.isEmpty()) return false;
+  msgBox(joinLines({QStringLiteral("These files are open in the program and are left alone:"), QString(),
+                    held.join(QStringLiteral("\r\n")), QString(), QStringLiteral("Close their windows first.")}),
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+}  // namespace
 
 bool frmMyGetFile::refusedWithPane() {
   if (fd::intSetting("TextPaneShown") != 1) return false;
@@ -62,6 +82,7 @@ void frmMyGetFile::DeleteSelectedFiles() {
     WarnNoItemsSelected();
     return;
   }
+  if (refusedFilesInUse(folder_, lstMarkedFiles_)) return;
   if (msgBox(deleteFilesQuestion(lstMarkedFiles_), mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
     ListView1->setFocus();
     return;
@@ -99,6 +120,7 @@ void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
     WarnNoItemsSelected();
     return;
   }
+  if (refusedFilesInUse(folder_, lstMarkedFiles_)) return;
   h.setValue(QStringLiteral("MarkedFileNames"), lstMarkedFiles_);
   CopyMoveOptions options;
   options.visited = visitedFolders();
@@ -122,7 +144,7 @@ std::optional<QString> frmMyGetFile::takeSelectedRow() {
 void frmMyGetFile::RenameSelectedFile() {
   if (listing_ || refusedWithPane()) return;
   const std::optional<QString> selected = takeSelectedRow();
-  if (!selected) return;
+  if (!selected || refusedFilesInUse(folder_, {*selected})) return;
   Host &h = Host::current();
   const QString name = *selected;
   h.setValue(QStringLiteral("RenamedFileName"), QString());

@@ -132,8 +132,15 @@ struct FileDialogForm {
   // "&View file" of a file the program shows itself (its picture window):
   // true when it took the file; unset or false: the suite's viewing.
   std::function<bool(frmMyGetFile &dialog, const QString &path)> viewFile;
+  // "&View file" of an empty list goes to `viewFile` with an empty path
+  // (a program that then starts its viewer with no file); false: nothing.
+  bool viewsEmptyList = false;
   // The program's own way of opening its favourite-locations window.
   std::function<void(FavouritesOptions &options)> favourites;
+  // A file the program holds open (a table it edits): deleting, copying,
+  // moving or renaming it is refused and the file named, so that nothing
+  // is taken from under the program.  Empty: no file is held.
+  std::function<bool(const QString &path)> fileInUse;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

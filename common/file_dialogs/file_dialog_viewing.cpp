@@ -30,7 +30,12 @@
 namespace vh {
 
 void frmMyGetFile::ViewSelectedFile() {
-  if (listing_ || listModel->rowCount() == 0) return;
+  if (listing_) return;
+  if (listModel->rowCount() == 0) {
+    if (const FileDialogForm *form = fileDialogForm(); form && form->viewsEmptyList && form->viewFile)
+      form->viewFile(*this, QString());
+    return;
+  }
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || refusedUnreachableName(true)) return;
   const QString kept = QDir::currentPath();

@@ -51,18 +51,6 @@ QFrame *toolFrame(const char *name, QWidget *parent, int widthTwips, int heightT
 
 }  // namespace
 
-GridFind findInTable(const TableSource &source, int row, int column, const QString &text, bool allFields,
-                     const QString &fieldName, bool caseSensitive) {
-  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const int fields = source.fieldCount();
-  QList<bool> part(fields);
-  for (int f = 0; f < fields; ++f) part[f] = allFields || source.fieldName(f) == fieldName;
-  for (int r = std::max(0, row); r < source.rowCount(); ++r)
-    for (int f = r == row ? std::max(0, column) : 0; f < fields; ++f)
-      if (part[f] && source.text(r, f).contains(text, cs)) return {r, f};
-  return {};
-}
-
 QString searchHistoryWith(const QString &history, const QString &entry) {
   const QStringList entries = history.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
   if (entries.size() >= kHistoryEntries || entries.contains(entry)) return history;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/database_windows/table_grid_moves.h"
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/dialog_closing.h"
 #include "corpus/file_interface/table_runs.h"
@@ -88,16 +89,6 @@ class FilterFrame : public QFrame {
   int FieldTarget = 0, RelationTarget = 0, ConnectorTarget = 0;
 };
 
-// Where a string search of the table window finds its string: the row and
-// field (0-based), -1 when nowhere.
-struct GridFind {
-  int row = -1;
-  int field = -1;
-};
-// From the field after `column` of `row` on, then every field of each later
-// row; a field takes part when allFields or its name is `fieldName`.
-GridFind findInTable(const TableSource &source, int row, int column, const QString &text, bool allFields,
-                     const QString &fieldName, bool caseSensitive);
 // The search history with `entry` added at its end, unless it holds 64
 // entries or the entry already; entries end with CR.
 QString searchHistoryWith(const QString &history, const QString &entry);

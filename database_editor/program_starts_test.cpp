@@ -1,0 +1,213 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/suite_paths.h"
+#include "database_editor/program_starts.h"
+#include "database_editor/scratchpad_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+Drive drive(QChar letter, const QString &root) {
+  Drive d;
+  d.letter = letter;
+  d.root = root;
+  return d;
+}
+
+class YourProgramTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    setCurrentFile(QString());
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s.program;
+      return startWorks;
+    });
+  }
+  void TearDown() override {
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    clearDriveTableOverride();
+    setCurrentFile(QString());
+    if (frame && frame->scratchpad()) frame->scratchpad()->close();
+    VaultTest::TearDown();
+  }
+  // The window answers with "&Ok" (or "&Cancel"), after `typed` is put in
+  // its box when given.
+  void answer(bool ok, const QString &typed = QString()) {
+    frmSetYourProg::setRunner([this, ok, typed](frmSetYourProg &d) {
+      ++shown;
+      shownPath = d.prgText1->text();
+      if (!typed.isNull()) d.prgText1->setText(typed);
+      (ok ? d.cmdOk : d.cmdCancel)->click();
+    });
+  }
+  QString kept() const { return frame->settings.text(line::YourProgram); }
+
+  QStringList started;
+  bool startWorks = true;
+  int shown = 0;
+  QString shownPath;
+};
+
+// Only "&Browse" names the program: a path typed into the box is not taken.
+TEST_F(YourProgramTest, TheMenuCommandStartsTheProgramChosenByBrowseAndKeepsIt) {
+  start();
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  const QString typed = writeFile("bin/other", "#!/bin/sh\n");
+  answer(true, typed);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(kept(), QString());
+  prompts().clear();
+  answers = {program};
+  frmSetYourProg::setRunner([this](frmSetYourProg &d) {
+    ++shown;
+    d.cmdBrowse1->click();
+    d.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.last().title, "Get your text editor");
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(started, QStringList{program});
+  EXPECT_EQ(kept(), program);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The next time the window shows the kept program.
+  answer(false);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_EQ(shownPath, program);
+  EXPECT_EQ(started.size(), 1) << "a cancelled window starts nothing";
+}
+
+TEST_F(YourProgramTest, AMissingProgramIsNamedAndTheKeptPathStaysAsTheUserGaveIt) {
+  const QString missing = path("gone/editor");
+  startWith({{line::YourProgram, missing.toUtf8()}});
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + missing))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(kept(), missing);
+}
+
+TEST_F(YourProgramTest, AProgramOnlyInItsDriveFolderFormStartsFromThereAndIsKept) {
+  // Drive E's tree is kept in the folder Drive_E on drive C.
+  setDriveTableOverride({drive('C', path("c")), drive('E', path("e"))});
+  QDir().mkpath(path("e"));
+  const QString there = writeFile("c/Drive_E/tools/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, "E:\\tools\\editor"}});
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0]).canonicalFilePath(), QFileInfo(there).canonicalFilePath());
+  EXPECT_EQ(kept(), started[0]);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(YourProgramTest, AStartTheSystemRefusesIsTold) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, program.toUtf8()}});
+  startWorks = false;
+  answer(true);
+  ASSERT_TRUE(trigger("mnuMisc_MyProg"));
+  EXPECT_EQ(started, QStringList{program});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"))
+      << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(YourProgramTest, TheTableWindowsMenuItemAndTheToolBarButtonReachTheSameCommand) {
+  const QString program = writeFile("bin/editor", "#!/bin/sh\n");
+  startWith({{line::YourProgram, program.toUtf8()}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  answer(true);
+  std::unique_ptr<QMenu> menu(active()->buildContextMenu());
+  QAction *item = menu->findChild<QAction *>("MnuMisc_MyProg");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  frame->findChild<QAction *>("btnYourProg")->trigger();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(started, (QStringList{program, program}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The side bar's "Find files" starts VH_Hunter with the table last chosen
+// in the file dialog, "Browser" the browser of line 123, "Text window" the
+// scratchpad; a missing program is named.
+TEST_F(YourProgramTest, TheSideBarStartsFindFilesWithTheLastChosenFileTheBrowserAndTheTextWindow) {
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  startWith({{line::WebBrowser, browser.toUtf8()}});
+  const QString hunter = suiteProgramPath(QStringLiteral("VH_Hunter"));
+  ASSERT_TRUE(hunter.startsWith(folder())) << hunter.toStdString();
+  QFile::remove(hunter);
+  frame->RunDockstripCommand(9);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+
+  writeFile(QDir(folder()).relativeFilePath(hunter), "");
+  const QString chosen = copyOfSample("Chosen");
+  setOwnFileDialogRunner([&] {
+    Host &h = Host::current();
+    h.ChosenFiles = {chosen};
+    h.DialogResult = 1;
+  });
+  frame->RunDockstripCommand(1);  // "Load db."
+  setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+  prompts().clear();
+  QStringList arguments;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    arguments << s.arguments;
+    return true;
+  });
+  frame->RunDockstripCommand(9);
+  frame->RunDockstripCommand(11);
+  EXPECT_EQ(started, (QStringList{hunter, browser}));
+  EXPECT_EQ(arguments, QStringList{chosen});
+  frame->RunDockstripCommand(8);
+  ASSERT_NE(frame->scratchpad(), nullptr);
+  EXPECT_TRUE(frame->scratchpad()->isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Help text" (F1) shows the program's help file, or names it when it is
+// missing; the scratchpad's F1 is the same command.
+TEST_F(YourProgramTest, HelpTextShowsTheProgramsHelpFileOrNamesIt) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile::remove(help);
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + help))
+      << prompts().messages[0].text.toStdString();
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table with Ctrl+O.}");
+  f.close();
+  QStringList shown;
+  frmTreeHelp::setRunner([&shown](frmTreeHelp &w) { shown << w.helpFile; });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frame->scratchpad()->action("mnuMisc_Help")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(shown, (QStringList{help, help}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::vault::test

@@ -1,0 +1,336 @@
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "database_editor/scratchpad_window.h"
+#include "database_editor/smart_quotes_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
+#include <QListWidget>
+#include "common/text_windows/text_window_print.h"
+#include <QPrinter>
+#include <QTableWidget>
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+const QString kLeftDouble = QStringLiteral("\u201C"), kRightDouble = QStringLiteral("\u201D");
+const QString kLeftSingle = QStringLiteral("\u2018"), kRightSingle = QStringLiteral("\u2019");
+
+class ScratchpadTest : public VaultTest {
+ protected:
+  void TearDown() override {
+    frmSmartQuotes::setRunner({});
+    if (frame && frame->scratchpad()) {
+      frame->scratchpad()->TXTextControl1->setDataChanged(false);
+      frame->scratchpad()->close();
+    }
+    VaultTest::TearDown();
+  }
+  // The window as "Load text &editor" (Ctrl+E) opens it.
+  frmScratchpad *open() {
+    start();
+    EXPECT_TRUE(trigger("mnuMisc_Editor"));
+    return frame->scratchpad();
+  }
+  static void type(frmScratchpad *pad, const QString &keys) {
+    QTest::keyClicks(pad->TXTextControl1->editor(), keys);
+  }
+  QByteArray bytesOf(const QString &file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+};
+
+TEST_F(ScratchpadTest, CtrlEOpensAnUntitledWindowAndTypedQuotesCurlByTheCharacterBefore) {
+  frmScratchpad *pad = open();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_TRUE(pad->isVisible());
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+  EXPECT_GE(pad->width(), 320);
+  type(pad, "\"(x) don't say \"no\" ('a')");
+  EXPECT_EQ(pad->TXTextControl1->text(), kLeftDouble + "(x) don" + kRightSingle + "t say " + kLeftDouble + "no" +
+                                             kRightDouble + " (" + kLeftSingle + "a" + kRightSingle + ")");
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+  // The grid's context menu reaches the same window.
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  std::unique_ptr<QMenu> menu(active()->buildContextMenu());
+  menu->findChild<QAction *>("MnuMisc_Scratchpad")->trigger();
+  EXPECT_EQ(frame->scratchpad(), pad);
+}
+
+TEST_F(ScratchpadTest, SmartQuotesConvertFromTheCaretOnAndKeepTheSetting) {
+  frmScratchpad *pad = open();
+  TextControl &t = *pad->TXTextControl1;
+  t.setText("say \"a\" and \"b\" then 'c' (\"d\")");
+  t.setSelStart(8);  // after the first pair
+  prompts().queueAnswer(mb::Yes);
+  bool ticked = false;
+  frmSmartQuotes::setRunner([&](frmSmartQuotes &w) {
+    w.chkQuotes->setChecked(true);
+    ticked = w.chkRemovePreviousQuotes->isChecked();
+    w.cmdConvert->click();
+  });
+  pad->ScratchpadAltered = 0;
+  pad->action("mnuMisc_SmartQuotes")->trigger();
+  EXPECT_FALSE(ticked) << "the removal pass starts unticked";
+  EXPECT_EQ(t.text(), "say \"a\" and " + kLeftDouble + "b" + kRightDouble + " then " + kLeftSingle + "c" +
+                          kRightSingle + " (" + kLeftDouble + "d" + kRightDouble + ")");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Convert quotes now ?");
+  EXPECT_EQ(prompts().messages[1].text,
+            "6 replacements made\r\n\r\nQuotes removed from text :\r\n\r\nAll singles  \tYes\r\nAll doubles\tYes\r\n");
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+  EXPECT_EQ(frame->settings.number(line::UseSmartQuotes), 1);
+}
+
+TEST_F(ScratchpadTest, QuoteConversionRules) {
+  const QString low = QStringLiteral("\u201E");
+  const struct {
+    const char *name;
+    QString text;
+    int from;
+    bool remove;
+    QString after;
+    int count;
+  } cases[] = {
+      {"a double at the very start opens", "\"a\"", 0, false, kLeftDouble + "a" + kRightDouble, 2},
+      {"an apostrophe in a word closes", "don't", 0, false, "don" + kRightSingle + "t", 1},
+      {"after a left double quote a single closes here", kLeftDouble + "'x", 0, false,
+       kLeftDouble + kRightSingle + "x", 1},
+      {"nothing to turn", "plain", 0, false, "plain", 0},
+      {"a wrongly curled pair is set right when removed first", low + "a" + kLeftDouble, 0, true,
+       kLeftDouble + "a" + kRightDouble, 2},
+      {"without removal curly quotes stay", kRightDouble + "a", 0, false, kRightDouble + "a", 0},
+      {"before the start nothing changes", "\"a\" \"b\"", 4, false, "\"a\" " + kLeftDouble + "b" + kRightDouble, 2},
+  };
+  for (const auto &c : cases) {
+    const QuoteConversionResult r = convertPlainToSmart(c.text, c.from, c.remove);
+    EXPECT_EQ(r.text, c.after) << c.name;
+    EXPECT_EQ(r.count, c.count) << c.name;
+  }
+  EXPECT_EQ(swapQuoteKind(kLeftDouble + "a" + kRightDouble, 0, true).text, kLeftSingle + "a" + kRightSingle);
+  EXPECT_EQ(swapQuoteKind(kLeftSingle + "a" + kRightSingle, 1, false).text, kLeftSingle + "a" + kRightDouble);
+  EXPECT_EQ(noneLeftAnswer("a' b", 2, u'\''), "Yes");
+  EXPECT_EQ(noneLeftAnswer("a' b", 0, u'\''), "No");
+}
+
+TEST_F(ScratchpadTest, AnsweringNoLeavesTheTextAndTheWindowAsTheyWere) {
+  frmScratchpad *pad = open();
+  pad->TXTextControl1->setText("\"a\"");
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  int stillOpen = 0;
+  frmSmartQuotes::setRunner([&](frmSmartQuotes &w) {
+    w.cmdConvert->click();
+    w.cmdDoubleToSingle->click();
+    stillOpen = w.isVisible() || !w.result() ? 1 : 0;
+    w.cmdOk->click();
+  });
+  pad->action("mnuMisc_SmartQuotes")->trigger();
+  EXPECT_EQ(pad->TXTextControl1->text(), "\"a\"");
+  EXPECT_EQ(stillOpen, 1);
+}
+
+TEST_F(ScratchpadTest, APlainTextIsSavedInTheFormAndEncodingItCameIn) {
+  frmScratchpad *pad = open();
+  // A name ending in RTF without the dot is plain text and stays so.
+  const QString notes = writeFile("notesRTF", "caf\xc3\xa9 one\r\n");
+  answers = {notes};
+  pad->action("mnuFile_Open")->trigger();
+  EXPECT_EQ(pad->windowTitle(), notes);
+  EXPECT_EQ(pad->TXTextControl1->text(), QStringLiteral("caf\u00e9 one\r\n"));
+  pad->TXTextControl1->setSelStart(0);
+  type(pad, "X");
+  pad->action("mnuFile_Save")->trigger();
+  EXPECT_EQ(bytesOf(notes), "Xcaf\xc3\xa9 one\r\n");
+  EXPECT_EQ(pad->ScratchpadAltered, 0);
+  EXPECT_FALSE(pad->TXTextControl1->dataChanged());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScratchpadTest, ARichTextNameLoadsAsRichTextAndSavesAsRichText) {
+  frmScratchpad *pad = open();
+  const QString rich = writeFile("Note.RTF", "{\\rtf1\\ansi {\\b bold} plain}");
+  answers = {rich};
+  pad->action("mnuFile_Open")->trigger();
+  EXPECT_EQ(pad->TXTextControl1->text(), "bold plain");
+  pad->TXTextControl1->setSelStart(0);
+  pad->TXTextControl1->setSelLength(4);
+  EXPECT_EQ(pad->TXTextControl1->fontBold(), 1);
+  type(pad, "B");  // a key press alone marks the text
+  pad->action("mnuFile_Save")->trigger();
+  EXPECT_TRUE(bytesOf(rich).startsWith("{\\rtf1"));
+}
+
+TEST_F(ScratchpadTest, FilesItCannotShowAreNamedAndNeverWrittenBack) {
+  frmScratchpad *pad = open();
+  type(pad, "kept");
+  const QString binary = writeFile("photo.txt", QByteArray("GIF89a\0\0\x01\x02", 10));
+  const QString big = writeFile("big.txt", "x");
+  QFile(big).resize(kScratchpadLargestFile + 1);
+  for (const QString &file : {binary, big}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // the kept text is not saved first
+    answers = {file};
+    pad->action("mnuFile_Open")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 2) << file.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(pad->TXTextControl1->text(), "kept");
+    EXPECT_EQ(pad->windowTitle(), "Untitled.rtf") << "what could not be shown is not the window's file";
+  }
+  EXPECT_EQ(bytesOf(binary), QByteArray("GIF89a\0\0\x01\x02", 10));
+
+  // A damaged rich text shows what could be read, and a save asks for
+  // another name rather than write over it.
+  const QByteArray damaged = "{\\rtf1\\ansi {\\b bold} cut off {\\i";
+  const QString broken = writeFile("Broken.rtf", damaged);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers = {broken};
+  pad->action("mnuFile_Open")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(pad->TXTextControl1->text().left(4), "bold");
+  dialogs.clear();
+  answers = {std::nullopt};
+  pad->action("mnuFile_Save")->trigger();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].title, "Save text file to disk");
+  EXPECT_EQ(bytesOf(broken), damaged);
+}
+
+TEST_F(ScratchpadTest, AFailedSaveKeepsTheTextAlteredAndItsName) {
+  frmScratchpad *pad = open();
+  type(pad, "note");
+  writeFile("plain", "a file, not a folder");
+  answers = {path("plain/notes.rtf")};
+  prompts().clear();
+  pad->action("mnuFile_SaveAs")->trigger();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+  EXPECT_TRUE(pad->TXTextControl1->dataChanged());
+}
+
+TEST_F(ScratchpadTest, ClosingWithChangesAsksAndACancelledSaveKeepsTheWindow) {
+  frmScratchpad *pad = open();
+  type(pad, "unsaved");
+  prompts().queueAnswer(mb::Yes);
+  answers = {std::nullopt};
+  pad->action("mnuFile_Exit")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Untitled.rtf\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+  EXPECT_TRUE(pad->isVisible());
+  EXPECT_EQ(pad->TXTextControl1->text(), "unsaved");
+  // No closes it without saving and keeps its place in the settings.
+  prompts().queueAnswer(mb::No);
+  pad->action("mnuFile_Exit")->trigger();
+  EXPECT_FALSE(frame->scratchpad() && frame->scratchpad()->isVisible());
+  EXPECT_GT(frame->settings.number(81), 0);
+}
+
+TEST_F(ScratchpadTest, ZoomStepsAlongItsLadderAndTheViewModeToggles) {
+  const struct {
+    int zoom, in, out;
+  } cases[] = {{125, 150, 120}, {200, 200, 150}, {30, 50, 30}, {99, 99, 99}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(scratchpadZoomIn(c.zoom), c.in) << c.zoom;
+    EXPECT_EQ(scratchpadZoomOut(c.zoom), c.out) << c.zoom;
+  }
+  frmScratchpad *pad = open();
+  pad->findChild<QAction *>("btnZoomOut")->trigger();
+  EXPECT_EQ(pad->Zoom, 150);
+  EXPECT_EQ(pad->TXTextControl1->zoomFactor(), 150);
+  pad->action("mnuZoom_75")->trigger();
+  EXPECT_EQ(pad->Zoom, 75);
+  pad->action("mnuView_Mode")->trigger();
+  EXPECT_EQ(pad->ViewMode, 2);
+  pad->action("mnuView_Mode")->trigger();
+  EXPECT_EQ(pad->ViewMode, 0);
+}
+
+TEST_F(ScratchpadTest, CharacterCommandsActOnTheSelection) {
+  frmScratchpad *pad = open();
+  TextControl &t = *pad->TXTextControl1;
+  t.setText("one two");
+  t.setSelStart(0);
+  t.setSelLength(3);
+  QTest::keyClick(t.editor(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "ONE two");
+  QTest::keyClick(t.editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.fontBold(), 1);
+  QTest::keyClick(t.editor(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.fontBold(), 0);
+  // Enter and Tab never type over a selection.
+  QTest::keyClick(t.editor(), Qt::Key_Return);
+  QTest::keyClick(t.editor(), Qt::Key_Tab);
+  EXPECT_EQ(t.text(), "ONE two");
+}
+
+TEST_F(ScratchpadTest, F6PutsTheCharacterTablesPickAtTheCaret) {
+  frmScratchpad *pad = open();
+  type(pad, "ab");
+  pad->TXTextControl1->setSelStart(1);
+  pad->ScratchpadAltered = 0;
+  frmASCIIBox::setRunner([](frmASCIIBox &w) {
+    w.Grid1->setCurrentCell(19, 1);  // "ß"
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  pad->action("mnuInsert_Symbol")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(pad->TXTextControl1->text(), QStringLiteral("a\u00DFb"));
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+}
+
+// "&Print current text" (Ctrl+P) prints the range the print dialog gives;
+// a cancelled dialog prints nothing.
+TEST_F(ScratchpadTest, PrintSendsTheChosenPagesAndACancelPrintsNothing) {
+  frmScratchpad *pad = open();
+  type(pad, "a note to print");
+  const QString pdf = path("printed.pdf");
+  int offered = 0;
+  bool answer = false;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    offered = pages;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    range.from = 1;
+    range.to = pages;
+    return answer;
+  });
+  pad->action("mnuFile_Print")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  answer = true;
+  pad->findChild<QAction *>("btnPrint")->trigger();
+  setPrintDialogRunner({});
+  EXPECT_EQ(offered, 1);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "Style ele&ments" (Ctrl+3 in the text) puts the chosen symbol at the caret.
+TEST_F(ScratchpadTest, CtrlThreeInsertsAChosenSymbolFromTheShapesAndSymbols) {
+  frmScratchpad *pad = open();
+  type(pad, "ab");
+  pad->TXTextControl1->setSelStart(1);
+  QString symbol;
+  frmElements::setRunner([&symbol](frmElements &w) {
+    w.lstSymbols->setCurrentRow(0);
+    symbol = frmElements::symbolCharacter(0);
+    w.cmdAccept2->click();
+  });
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_3, Qt::ControlModifier);
+  frmElements::setRunner({});
+  ASSERT_FALSE(symbol.isEmpty());
+  EXPECT_EQ(pad->TXTextControl1->text(), "a" + symbol + "b");
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
