@@ -1,8 +1,10 @@
 #include "common/text_windows/auto_replace_list.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringMatcher>
 #include <QTreeWidget>
 
 #include "common/platform/system/ansi.h"
@@ -58,6 +60,44 @@ std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pai
   }
   if (!ansiCanHold(path)) return refuse(0, QStringLiteral("the file's path holds a character the ANSI code page does not have."));
   return toAnsi(text);
+}
+
+QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsizetype from,
+                                  Qt::CaseSensitivity cs) {
+  QList<qsizetype> finds;
+  if (find.isEmpty()) return finds;
+  const QStringMatcher matcher(find, cs);
+  for (qsizetype at = matcher.indexIn(text, std::max<qsizetype>(from, 0)); at >= 0;
+       at = matcher.indexIn(text, at + find.size()))
+    finds.append(at);
+  return finds;
+}
+
+QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert) {
+  if (finds.isEmpty()) return text;
+  QString out;
+  out.reserve(text.size() + finds.size() * (insert.size() - length));
+  qsizetype kept = 0;
+  for (const qsizetype at : finds) {
+    out.append(QStringView(text).mid(kept, at - kept));
+    out.append(insert);
+    kept = at + length;
+  }
+  out.append(QStringView(text).mid(kept));
+  return out;
+}
+
+QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
+                     Qt::CaseSensitivity cs, qsizetype *count) {
+  QString out = text;
+  qsizetype replaced = 0;
+  for (const ReplacementPair &p : pairs) {
+    const QList<qsizetype> finds = replacementFinds(out, p.find, from, cs);
+    replaced += finds.size();
+    out = replacedAt(out, finds, p.find.size(), p.insert);
+  }
+  if (count) *count = replaced;
+  return out;
 }
 
 QString replacementEntryKey(int number) { return QStringLiteral("K_ ") + QString::number(number); }

@@ -35,6 +35,19 @@ QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
 std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
                                                QString *problem = nullptr);
 
+// Where `find` stands in `text` from `from` on, left to right, no two
+// overlapping; none for an empty `find`.
+QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsizetype from,
+                                  Qt::CaseSensitivity cs);
+// `text` with each of `finds` (places of a string `length` long) replaced
+// by `insert`.
+QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert);
+// The auto-replace run without questions: each pair in turn over the text
+// the pairs before it left, from `from` on; *count, when given, is the
+// number of strings replaced.
+QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
+                     Qt::CaseSensitivity cs, qsizetype *count = nullptr);
+
 // The key of an entry of the list view: "K_" and the number with a
 // leading blank ("K_ 3" for the third).
 QString replacementEntryKey(int number);

@@ -648,7 +648,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'R', Ctrl},
       {'9', Ctrl},
       {'V', Ctrl | Alt}, {'N', Ctrl | Shift},
-      {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
+      {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
@@ -660,6 +660,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
     });
   if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
   if (key == 'F' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_AutoFind_Clack(); });
+  if (key == 'R' && mods == (Ctrl | Alt)) return take([&] { MenuEdit_AutoReplace_Clack(); });
   if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
   if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
   if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))

@@ -12,6 +12,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
+#include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
