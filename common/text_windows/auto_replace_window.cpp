@@ -354,12 +354,21 @@ void frmAutoReplace::done(int result) {
 
 void frmAutoReplace::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
+  fitColumns();
+}
+
+void frmAutoReplace::fitColumns() {
+  // Each column 7/16 of the list, never narrower than its header.
   const int w = LV_Normalise->viewport()->width();
-  LV_Normalise->setColumnWidth(0, w * 7 / 16);
-  LV_Normalise->setColumnWidth(1, w * 7 / 16);
+  for (int c = 0; c < 2; ++c) LV_Normalise->setColumnWidth(c, std::max(w * 7 / 16, LV_Normalise->header()->sectionSizeHint(c)));
 }
 
 bool frmAutoReplace::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == LV_Normalise && event->type() == QEvent::Resize) {
+    const bool handled = QDialog::eventFilter(watched, event);
+    fitColumns();
+    return handled;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto *key = static_cast<QKeyEvent *>(event);
   const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

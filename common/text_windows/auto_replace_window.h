@@ -80,6 +80,7 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
 
  private:
   void readList();
+  void fitColumns();
   // One row's finds from `from` on, asked one by one when confirming; false
   // when the user cancelled.
   bool replaceRow(QString &mirror, const ReplacementPair &pair, qsizetype from, qsizetype &count);
