@@ -676,10 +676,12 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 }
 
 bool frm_RTF_ASC::SaveCurrentFile() {
-  // A text without a name is given one, never left unsaved without a word.
+  // A text without a name is given one, never left unsaved without a word
+  // nor written under its placeholder name into whatever folder is current.
   // Only the new text's own name counts: a file whose name holds
   // "Untitled" is written like any other.
-  if (FilePath.isEmpty() || FilePath == kUntitled) return SaveAs();
+  if (FilePath.isEmpty() || FilePath == kUntitled || (form_ == EditorForm::TextTool && FilePath == kTextToolUntitled))
+    return SaveAs();
   if (!readWhole_) {
     msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();

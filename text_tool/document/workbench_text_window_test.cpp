@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -232,6 +234,54 @@ TEST(TextWindowMarkers, JumpsAndSectionsFollowTheMarker) {
     EXPECT_EQ(start, c.start) << c.caret;
     EXPECT_EQ(length, c.length) << c.caret;
   }
+}
+
+// A new text (the file chooser's "Start &new text") saved with Ctrl+F12 or
+// Ctrl+S is given a name first: nothing is written under "Untitled.Txt"
+// into the current folder, and a cancelled name keeps the text altered.
+TEST_F(TextWindowTest, ANewTextIsSavedOnlyUnderAChosenName) {
+  start();
+  QDir::setCurrent(folder());
+  writeFile("Untitled.Txt", "kept");
+  const QString chosen = path("mine.txt");
+  savePicks = {QString(), chosen};
+  setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+    picks << pick.title;
+    const QString next = savePicks.front();
+    savePicks.pop_front();
+    if (next.isEmpty()) return std::nullopt;
+    return next;
+  });
+  bool altered = false;
+  QString title;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled.Txt"));
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new words"));
+    key(w, Qt::Key_F12, Qt::ControlModifier);  // cancelled: nothing written
+    altered = w.hasChanges();
+    key(w, Qt::Key_S, Qt::ControlModifier);
+    title = w.windowTitle();
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowMode"), 1);
+  h.showTextWindow();
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  setTextWindowPicker({});
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(picks, (QStringList{QStringLiteral("Save view file to disk"), QStringLiteral("Save view file to disk")}));
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(title, chosen);
+  QFile untitled(path("Untitled.Txt"));
+  ASSERT_TRUE(untitled.open(QIODevice::ReadOnly));
+  EXPECT_EQ(untitled.readAll(), QByteArray("kept"));
+  QFile mine(chosen);
+  ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(mine.readAll().startsWith("new words"));
 }
 
 }  // namespace
