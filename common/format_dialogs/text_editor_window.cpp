@@ -1069,6 +1069,12 @@ void frm_RTF_ASC::WordList() {
     ThisTextCtrl->setFontBold(0);
     ThisTextCtrl->setFontItalic(0);
     ThisTextCtrl->setFontUnderline(0);
+    // The text tool's word comes in the user's plain-text font.
+    if (form_ == EditorForm::TextTool) {
+      const QFont plain = textToolPlainFont();
+      ThisTextCtrl->setFontName(plain.family());
+      ThisTextCtrl->setFontSize(plain.pointSizeF());
+    }
     insertPlain(pick);
   }
   focusText();

@@ -35,6 +35,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -80,6 +81,8 @@ int nextMarkerCaret(const QString &text, const QString &marker, int caret);
 std::pair<int, int> markedSection(const QString &text, const QString &marker, int caret);
 // Rich text by content: the file's first bytes are "{\rtf".
 bool holdsRichText(const QString &path);
+// The text tool's plain-text font (its settings; Verdana 10 when unset).
+QFont textToolPlainFont();
 
 enum class EditorForm { FileManager, TextTool };
 

@@ -48,6 +48,17 @@ QString textToolMarker() {
 
 }  // namespace
 
+QFont textToolPlainFont() {
+  QString name = textToolKept("PlainTextFontName").toString();
+  if (name.isEmpty()) name = QStringLiteral("Verdana");
+  int size = textToolKept("PlainTextFontSize", 10).toInt();
+  if (size < 6) size = 10;
+  QFont f(name);
+  f.setPointSize(size);
+  f.setWeight(QFont::Thin);
+  return f;
+}
+
 int nextMarkerCaret(const QString &text, const QString &marker, int caret) {
   if (marker.isEmpty()) return -1;
   const qsizetype at = text.indexOf(marker, std::max(0, caret));
@@ -215,17 +226,8 @@ bool frm_RTF_ASC::loadTextToolFile() {
   const QString said = staStatusBar->currentMessage();
   staStatusBar->clearMessage();
   if (!readWhole_ && said.startsWith(QLatin1String("Not saved"))) panelDriveText->setText(said);
-  if (!richText_) {
-    // A plain text shows in the user's plain-text font.
-    QString name = textToolKept("PlainTextFontName").toString();
-    if (name.isEmpty()) name = QStringLiteral("Verdana");
-    int size = textToolKept("PlainTextFontSize", 10).toInt();
-    if (size < 6) size = 10;
-    QFont f(name);
-    f.setPointSize(size);
-    f.setWeight(QFont::Thin);
-    ThisTextCtrl->editor()->document()->setDefaultFont(f);
-  }
+  // A plain text shows in the user's plain-text font.
+  if (!richText_) ThisTextCtrl->editor()->document()->setDefaultFont(textToolPlainFont());
   // 0 is the setting's value before a colour was ever chosen (black, which
   // the colour dialog cannot give).
   const long back = textToolKept("TextWindow.BackColour", 0).toLongLong();

@@ -39,7 +39,7 @@ TEST_F(WorkbenchAutoReplaceTest, CtrlAltRReplacesTheSelectedPairsFromTheCaretAnd
   const QString list = writeFile("ar.lst", "; forms\r\ncolour\r\ncolor\r\n;\r\nHarbour\r\nport\r\n;\r\nquay\r\n\r\n");
   frame->GLOBAL.settings.set(line::AutoReplaceListFile, list);
   start();
-  openEach({writeFile("a.txt", "colour one. colour harbour quay. colour Harbour quay.")});
+  openEach({writeFile("a.txt", "colour one.\r\ncolour harbour quay.\r\n\r\ncolour Harbour quay.")});
   TextControl *box = active()->rtfRichTextBox1;
   box->setSelStart(5);  // behind the first "colour"
   int rows = -1;
@@ -63,7 +63,7 @@ TEST_F(WorkbenchAutoReplaceTest, CtrlAltRReplacesTheSelectedPairsFromTheCaretAnd
   EXPECT_EQ(caption, list + QStringLiteral(" (3 entries)"));
   EXPECT_EQ(counter, QStringLiteral("3 of 3  (3)"));
   // Case-sensitive: "harbour" stays; the first "colour" stands before the caret.
-  EXPECT_EQ(box->text(), QStringLiteral("colour one. color harbour . color port ."));
+  EXPECT_EQ(box->text(), QStringLiteral("colour one.\r\ncolor harbour .\r\n\r\ncolor port ."));
   const QStringList said = messageTexts();
   EXPECT_TRUE(said.contains(QStringLiteral("Auto replace 3 forms in this text ?")));
   EXPECT_TRUE(said.contains(QStringLiteral("5 strings replaced.")));

@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/platform/system/message_box.h"
 #include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -282,6 +284,43 @@ TEST_F(TextWindowTest, ANewTextIsSavedOnlyUnderAChosenName) {
   QFile mine(chosen);
   ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
   EXPECT_TRUE(mine.readAll().startsWith("new words"));
+}
+
+// "&Word list" (Ctrl+K) with nothing selected: the word picked in the
+// list comes in the user's plain-text font and size, not bold.
+TEST_F(TextWindowTest, AWordFromTheWordListComesInThePlainTextFont) {
+  frame->GLOBAL.settings.set(line::DefaultFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::DefaultFontSize, 14);
+  const QString file = writeFile("notes.doc", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\b Dear \\par}");
+  frmHoldWordList::setRunner([](frmHoldWordList &w) {
+    w.lstWordList->addItem(QStringLiteral("Harbour"));
+    w.lstWordList->setCurrentRow(w.lstWordList->count() - 1);
+    w.mnuInsert_Click();
+  });
+  QString family;
+  double size = 0;
+  bool bold = true, altered = false;
+  QString text;
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(5);
+    key(w, Qt::Key_K, Qt::ControlModifier);
+    text = t.text();
+    QTextCursor c(t.document());
+    c.setPosition(7);
+    family = c.charFormat().fontFamilies().toStringList().value(0);
+    size = c.charFormat().fontPointSize();
+    bold = c.charFormat().fontWeight() > QFont::Normal;
+    altered = w.hasChanges();
+    w.TextChanged = false;
+    t.setDataChanged(false);
+  });
+  frmHoldWordList::setRunner({});
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Dear Harbour"))) << text.toStdString();
+  EXPECT_EQ(family, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(size, 14);
+  EXPECT_FALSE(bold);
+  EXPECT_TRUE(altered);
 }
 
 }  // namespace
