@@ -87,14 +87,45 @@ QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype
   return out;
 }
 
+QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size) {
+  QList<std::pair<qsizetype, qsizetype>> pieces;
+  qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
+  while (at < text.size()) {
+    qsizetype end = std::min(text.size(), at + std::max<qsizetype>(size, 1));
+    // On to the end of the line the piece stops in.
+    while (end < text.size() && text[end - 1] != u'\n' && text[end - 1] != u'\r') ++end;
+    if (end < text.size() && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
+    pieces.append({at, end});
+    at = end;
+  }
+  return pieces;
+}
+
+bool runsByPieces(const QList<ReplacementPair> &pairs) {
+  for (const ReplacementPair &p : pairs)
+    if (p.find.contains(u'\r') || p.find.contains(u'\n')) return false;
+  return true;
+}
+
 QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
                      Qt::CaseSensitivity cs, qsizetype *count) {
-  QString out = text;
   qsizetype replaced = 0;
-  for (const ReplacementPair &p : pairs) {
-    const QList<qsizetype> finds = replacementFinds(out, p.find, from, cs);
-    replaced += finds.size();
-    out = replacedAt(out, finds, p.find.size(), p.insert);
+  const auto run = [&](QString piece) {
+    for (const ReplacementPair &p : pairs) {
+      const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
+      replaced += finds.size();
+      piece = replacedAt(piece, finds, p.find.size(), p.insert);
+    }
+    return piece;
+  };
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  QString out;
+  if (!runsByPieces(pairs)) {
+    out = text.left(from) + run(text.mid(from));
+  } else {
+    out.reserve(text.size());
+    out.append(QStringView(text).left(from));
+    for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
   }
   if (count) *count = replaced;
   return out;

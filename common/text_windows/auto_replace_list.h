@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class QTreeWidget;
 class QWidget;
@@ -42,6 +43,14 @@ QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsiz
 // `text` with each of `finds` (places of a string `length` long) replaced
 // by `insert`.
 QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert);
+// The pieces [start, end) of `text` from `from` on, each about `size`
+// characters and ending behind a line break (or at the text's end).  A
+// string to find holds no line break, so no find reaches from one piece
+// into the next, and the pairs run over each piece alone as over the
+// whole text: in cache, and the later pieces untouched by the earlier.
+QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size = 32768);
+// Whether a string to find can be run piece by piece (it holds no line break).
+bool runsByPieces(const QList<ReplacementPair> &pairs);
 // The auto-replace run without questions: each pair in turn over the text
 // the pairs before it left, from `from` on; *count, when given, is the
 // number of strings replaced.

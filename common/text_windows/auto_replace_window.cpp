@@ -302,6 +302,37 @@ void frmAutoReplace::Proceed() {
   QString mirror = box.text();
   qsizetype count = 0;
   bool stopped = false;
+  if (!chkConfirmAutoReplace->isChecked() && runsByPieces(rows)) {
+    // Piece by piece from the end, so that the places before each piece
+    // stay true; in each piece every row in turn, as over the whole text.
+    const Qt::CaseSensitivity cs = chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(mirror, from);
+    for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
+      lblNormalCounter->setText(QString::number(pieces.size() - p) + QStringLiteral(" of ") +
+                                QString::number(pieces.size()) + QStringLiteral("  (") + QString::number(count) +
+                                QStringLiteral(")"));
+      QCoreApplication::processEvents();
+      if (stopRequested) {
+        stopped = true;
+        break;
+      }
+      const auto [start, end] = pieces[p];
+      QString piece = mirror.mid(start, end - start);
+      for (const ReplacementPair &row : rows) {
+        const QList<qsizetype> finds = replacementFinds(piece, row.find, 0, cs);
+        for (auto at = finds.crbegin(); at != finds.crend(); ++at) {
+          box.setSelStart(int(start + *at));
+          box.setSelLength(int(row.find.size()));
+          box.setSelText(row.insert);
+        }
+        piece = replacedAt(piece, finds, row.find.size(), row.insert);
+        count += finds.size();
+      }
+    }
+    lblNormalCounter->setText(QString::number(rows.size()) + QStringLiteral(" of ") + QString::number(rows.size()) +
+                              QStringLiteral("  (") + QString::number(count) + QStringLiteral(")"));
+    rows.clear();  // done
+  }
   for (int i = 0; i < rows.size(); ++i) {
     lblNormalCounter->setText(QString::number(i + 1) + QStringLiteral(" of ") + QString::number(rows.size()) +
                               QStringLiteral("  (") + QString::number(count) + QStringLiteral(")"));

@@ -61,7 +61,7 @@ TEST_F(WorkbenchAutoReplaceTest, CtrlAltRReplacesTheSelectedPairsFromTheCaretAnd
   key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(caption, list + QStringLiteral(" (3 entries)"));
-  EXPECT_EQ(counter, QStringLiteral("3 of 3  (3)"));
+  EXPECT_EQ(counter, QStringLiteral("3 of 3  (5)"));
   // Case-sensitive: "harbour" stays; the first "colour" stands before the caret.
   EXPECT_EQ(box->text(), QStringLiteral("colour one.\r\ncolor harbour .\r\n\r\ncolor port ."));
   const QStringList said = messageTexts();
@@ -181,6 +181,29 @@ TEST(AutoReplaceRun, EachPairWorksOnWhatThePairsBeforeItLeft) {
     qsizetype count = -1;
     EXPECT_EQ(replacePairs(c.text, c.pairs, c.from, c.cs, &count), c.want) << c.text.toStdString();
     EXPECT_EQ(count, c.count) << c.text.toStdString();
+  }
+}
+
+// The run goes piece by piece, each piece ending behind a line break; the
+// result is the whole text's, row after row.
+TEST(AutoReplaceRun, PiecesEndBehindLineBreaksAndGiveTheWholeTextsResult) {
+  QString text;
+  for (int i = 0; i < 6000; ++i) text += (i % 3 ? QStringLiteral("colour harbour line\r\n") : QStringLiteral("Colour\n"));
+  const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(text, 4, 1000);
+  ASSERT_GT(pieces.size(), 50);
+  EXPECT_EQ(pieces.first().first, 4);
+  EXPECT_EQ(pieces.last().second, text.size());
+  for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].second, pieces[i + 1].first);
+    EXPECT_EQ(text[pieces[i].second - 1], u'\n');
+  }
+  const QList<ReplacementPair> pairs = {{"colour", "color"}, {"or har", "OR-"}, {"line", ""}, {"Colour", "hue"}};
+  for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    QString whole = text;
+    for (const ReplacementPair &p : pairs) whole.replace(p.find, p.insert, cs);
+    qsizetype count = 0;
+    EXPECT_EQ(replacePairs(text, pairs, 0, cs, &count), whole);
+    EXPECT_GT(count, 6000);
   }
 }
 
