@@ -390,7 +390,9 @@ void frmAutoReplace::resizeEvent(QResizeEvent *event) {
 
 void frmAutoReplace::fitColumns() {
   // Each column 7/16 of the list, never narrower than its header.
-  const int w = LV_Normalise->viewport()->width();
+  // The list's own width: while it is being resized its viewport still
+  // has the old one.
+  const int w = LV_Normalise->contentsRect().width();
   for (int c = 0; c < 2; ++c) LV_Normalise->setColumnWidth(c, std::max(w * 7 / 16, LV_Normalise->header()->sectionSizeHint(c)));
 }
 
