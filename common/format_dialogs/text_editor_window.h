@@ -52,6 +52,7 @@ class QWidget;
 
 namespace vh {
 
+class StatusPanel;
 class TextControl;
 
 namespace text_editor {
@@ -182,9 +183,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   // Ctrl+Alt all indents and the bullet off.
   void IndentSelection(int shiftSum);
   // The status panels of that form ("drive", "line", "time", "date",
-  // "altered"); nullptr in the file manager's.
-  QLabel *panelDriveText = nullptr, *panelLineText = nullptr, *panelClockTime = nullptr, *panelClockDate = nullptr,
-         *panelAlteredText = nullptr;
+  // "altered"), each with its picture of the program folder; nullptr in
+  // the file manager's.
+  StatusPanel *panelDriveText = nullptr, *panelLineText = nullptr, *panelClockTime = nullptr,
+              *panelClockDate = nullptr, *panelAlteredText = nullptr;
   QPushButton *cmdEditFile = nullptr, *cmdColour = nullptr, *cmdTimer = nullptr;
   // The "Text" context menu's entry (1 to 15); others do nothing.
   void RunContextChoice(int choice);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include "common/core/status_panel.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -76,6 +77,9 @@ TEST_F(TextWindowTest, OpensFromTheOpenCommandWithItsOwnMenusAndSavesRichTextByI
   // Rich text under a Word name: the content decides.
   const QString file = writeFile("notes.doc", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear \\b all\\b0\\par}");
   frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Regards"));
+  // The status pictures of the program folder.
+  writeFile("is_alter.ico", "icon");
+  writeFile("no_alter.ico", "icon");
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
     EXPECT_EQ(w.form(), text_editor::EditorForm::TextTool);
     EXPECT_EQ(w.windowTitle(), file);
@@ -94,9 +98,12 @@ TEST_F(TextWindowTest, OpensFromTheOpenCommandWithItsOwnMenusAndSavesRichTextByI
     key(w, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(w.ThisTextCtrl->text().contains(QStringLiteral("Regards")));
     EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    EXPECT_EQ(w.panelAlteredText->picture(), path("is_alter.ico"));
+    EXPECT_TRUE(w.panelLineText->picture().isEmpty());  // no LINE.ico: no picture
     // Ctrl+F12 writes it back as rich text, and the mark goes.
     key(w, Qt::Key_F12, Qt::ControlModifier);
     EXPECT_TRUE(w.panelAlteredText->text().isEmpty());
+    EXPECT_EQ(w.panelAlteredText->picture(), path("no_alter.ico"));
     EXPECT_TRUE(readFile(file).startsWith("{\\rtf"));
     EXPECT_TRUE(readFile(file).contains("Regards"));
     w.close();
