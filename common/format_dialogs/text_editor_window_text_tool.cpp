@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -167,9 +168,17 @@ void frm_RTF_ASC::buildTextToolForm() {
   panelClockTime = panel("time", "TIME.ico", QString(), 0);
   panelClockDate = panel("date", "DATE.ico", QString(), 0);
   panelAlteredText = panel("altered", "no_alter.ico", QString(), 1);
-  const QDateTime now = QDateTime::currentDateTime();
-  panelClockTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
-  panelClockDate->setText(formatDate(now.date(), QStringLiteral("d mmm yyyy")));
+  // The clock panels follow the time while the window is open.
+  const auto showClock = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panelClockTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
+    panelClockDate->setText(formatDate(now.date(), QStringLiteral("d mmm yyyy")));
+  };
+  showClock();
+  auto *clock = new QTimer(this);
+  clock->setInterval(1000);
+  connect(clock, &QTimer::timeout, this, showClock);
+  clock->start();
   buildTextToolMenus();
 
   disconnect(ThisTextCtrl, &TextControl::KeyDown, this, nullptr);
