@@ -87,13 +87,19 @@ QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype
   return out;
 }
 
+bool isReplacementBreak(QChar c) {
+  // A rich-text document's raw text ends its paragraphs with U+2029 and
+  // its soft line breaks with U+2028.
+  return c == u'\n' || c == u'\r' || c == QChar(0x2029) || c == QChar(0x2028);
+}
+
 QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size) {
   QList<std::pair<qsizetype, qsizetype>> pieces;
   qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
   while (at < text.size()) {
     qsizetype end = std::min(text.size(), at + std::max<qsizetype>(size, 1));
     // On to the end of the line the piece stops in.
-    while (end < text.size() && text[end - 1] != u'\n' && text[end - 1] != u'\r') ++end;
+    while (end < text.size() && !isReplacementBreak(text[end - 1])) ++end;
     if (end < text.size() && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
     pieces.append({at, end});
     at = end;
@@ -103,7 +109,7 @@ QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qs
 
 bool runsByPieces(const QList<ReplacementPair> &pairs) {
   for (const ReplacementPair &p : pairs)
-    if (p.find.contains(u'\r') || p.find.contains(u'\n')) return false;
+    if (std::any_of(p.find.cbegin(), p.find.cend(), isReplacementBreak)) return false;
   return true;
 }
 

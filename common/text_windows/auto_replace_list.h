@@ -43,6 +43,8 @@ QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsiz
 // `text` with each of `finds` (places of a string `length` long) replaced
 // by `insert`.
 QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert);
+// A line break of a text or of a document's raw text (CR, LF, U+2028, U+2029).
+bool isReplacementBreak(QChar c);
 // The pieces [start, end) of `text` from `from` on, each about `size`
 // characters and ending behind a line break (or at the text's end).  A
 // string to find holds no line break, so no find reaches from one piece

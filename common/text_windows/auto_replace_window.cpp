@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -241,41 +244,107 @@ void frmAutoReplace::MoveEntry(int by) {
   altered = true;
 }
 
-bool frmAutoReplace::replaceRow(QString &mirror, const ReplacementPair &pair, qsizetype from, qsizetype &count) {
-  TextControl &box = *state_.target;
-  const Qt::CaseSensitivity cs = chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const QList<qsizetype> finds = replacementFinds(mirror, pair.find, from, cs);
-  if (finds.isEmpty()) return true;
-  const qsizetype length = pair.find.size();
-  if (!chkConfirmAutoReplace->isChecked()) {
-    // From the back, so that the places before each edit stay true.
-    for (auto at = finds.crbegin(); at != finds.crend(); ++at) {
-      box.setSelStart(int(*at));
-      box.setSelLength(int(length));
-      box.setSelText(pair.insert);
-    }
-    mirror = replacedAt(mirror, finds, length, pair.insert);
-    count += finds.size();
+namespace {
+
+// [at, at + length) of the document becomes `insert`: through the control
+// when it tracks changes (so that the change is marked), else by `cursor`
+// alone, which leaves the layout to the end of the edit.
+void replaceRange(TextControl &box, QTextCursor &cursor, int at, int length, const QString &insert, bool tracked) {
+  cursor.setPosition(at);
+  cursor.setPosition(at + length, QTextCursor::KeepAnchor);
+  if (!tracked) return cursor.insertText(insert);
+  box.editor()->setTextCursor(cursor);
+  box.setSelText(insert);
+}
+
+}  // namespace
+
+qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs,
+                            const ReplacementProgress &goOn, bool *stopped) {
+  if (stopped) *stopped = false;
+  QTextDocument *doc = box.document();
+  const bool tracked = box.isTrackChangesEnabled();
+  const int from = box.editor()->textCursor().selectionStart();
+  // The document's raw text: one character a document position, so that
+  // a character outside the Basic Multilingual Plane counts as it does there.
+  QString raw = doc->toRawText();
+  QTextCursor cursor(doc);
+  qsizetype count = 0;
+  const auto stop = [&](qsizetype done, qsizetype total) {
+    if (!goOn || goOn(done, total, count)) return false;
+    if (stopped) *stopped = true;
     return true;
+  };
+  if (tracked || !runsByPieces(pairs)) {
+    // Pair by pair over the whole text; a tracked deletion stays in the
+    // text, so each pair reads the text the one before it left.
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+      if (stop(i, pairs.size())) return count;
+      const ReplacementPair &pair = pairs[i];
+      const QList<qsizetype> finds = replacementFinds(raw, pair.find, from, cs);
+      if (finds.isEmpty()) continue;
+      if (!tracked) cursor.beginEditBlock();
+      for (auto at = finds.crbegin(); at != finds.crend(); ++at)
+        replaceRange(box, cursor, int(*at), int(pair.find.size()), pair.insert, tracked);
+      if (!tracked) cursor.endEditBlock();
+      count += finds.size();
+      raw = tracked ? doc->toRawText() : replacedAt(raw, finds, pair.find.size(), pair.insert);
+    }
+    return count;
   }
-  QList<qsizetype> taken;
-  qsizetype shift = 0;
+  // Piece by piece from the end, so that the places before each piece stay
+  // true; in each piece every pair in turn, as over the whole text (no find
+  // holds a line break).  Each piece is one edit, laid out once.
+  const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(raw, from);
+  for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
+    if (stop(pieces.size() - 1 - p, pieces.size())) return count;
+    const auto [start, end] = pieces[p];
+    QString piece = raw.mid(start, end - start);
+    bool editing = false;
+    for (const ReplacementPair &pair : pairs) {
+      const QList<qsizetype> finds = replacementFinds(piece, pair.find, 0, cs);
+      if (finds.isEmpty()) continue;
+      if (!editing) cursor.beginEditBlock();
+      editing = true;
+      for (auto at = finds.crbegin(); at != finds.crend(); ++at)
+        replaceRange(box, cursor, int(start + *at), int(pair.find.size()), pair.insert, false);
+      piece = replacedAt(piece, finds, pair.find.size(), pair.insert);
+      count += finds.size();
+    }
+    if (editing) cursor.endEditBlock();
+  }
+  return count;
+}
+
+bool frmAutoReplace::replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count) {
+  TextControl &box = *state_.target;
+  QTextDocument *doc = box.document();
+  const Qt::CaseSensitivity cs = chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QList<qsizetype> finds = replacementFinds(raw, pair.find, from, cs);
+  if (finds.isEmpty()) return true;
+  const int length = int(pair.find.size());
+  // How far the finds behind the last replaced one have moved (a tracked
+  // change keeps the deleted text too).
+  int shift = 0;
   bool goOn = true;
   for (const qsizetype at : finds) {
-    box.setSelStart(int(at + shift));
-    box.setSelLength(int(length));
+    QTextCursor find(doc);
+    find.setPosition(int(at) + shift);
+    find.setPosition(int(at) + shift + length, QTextCursor::KeepAnchor);
+    box.editor()->setTextCursor(find);
+    box.editor()->ensureCursorVisible();
     const int answer = msgBox(QStringLiteral("Replace this form ?"), mb::YesNoCancel | mb::Question, QString(), this);
     if (answer == mb::Cancel) {
       goOn = false;
       break;
     }
     if (answer != mb::Yes) continue;
+    const int before = doc->characterCount();
     box.setSelText(pair.insert);
-    shift += pair.insert.size() - length;
-    taken.append(at);
+    shift += doc->characterCount() - before;
+    ++count;
   }
-  mirror = replacedAt(mirror, taken, length, pair.insert);
-  count += taken.size();
+  raw = doc->toRawText();
   return goOn;
 }
 
@@ -298,48 +367,33 @@ void frmAutoReplace::Proceed() {
   running = true;
   stopRequested = false;
   TextControl &box = *state_.target;
-  const qsizetype from = box.selStart();
-  QString mirror = box.text();
   qsizetype count = 0;
   bool stopped = false;
-  if (!chkConfirmAutoReplace->isChecked() && runsByPieces(rows)) {
-    // Piece by piece from the end, so that the places before each piece
-    // stay true; in each piece every row in turn, as over the whole text.
+  const auto showCounter = [this](qsizetype done, qsizetype total, qsizetype replaced) {
+    lblNormalCounter->setText(QString::number(done) + QStringLiteral(" of ") + QString::number(total) +
+                              QStringLiteral("  (") + QString::number(replaced) + QStringLiteral(")"));
+  };
+  if (!chkConfirmAutoReplace->isChecked()) {
     const Qt::CaseSensitivity cs = chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(mirror, from);
-    for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
-      lblNormalCounter->setText(QString::number(pieces.size() - p) + QStringLiteral(" of ") +
-                                QString::number(pieces.size()) + QStringLiteral("  (") + QString::number(count) +
-                                QStringLiteral(")"));
+    count = ReplaceInDocument(
+        box, rows, cs,
+        [&](qsizetype done, qsizetype total, qsizetype replaced) {
+          showCounter(done + 1, total, replaced);
+          QCoreApplication::processEvents();
+          return !stopRequested;
+        },
+        &stopped);
+    if (!stopped) showCounter(rows.size(), rows.size(), count);
+  } else {
+    const int from = box.editor()->textCursor().selectionStart();
+    QString raw = box.document()->toRawText();
+    for (int i = 0; i < rows.size(); ++i) {
+      showCounter(i + 1, rows.size(), count);
       QCoreApplication::processEvents();
-      if (stopRequested) {
+      if (stopRequested || !replaceRow(raw, rows[i], from, count)) {
         stopped = true;
         break;
       }
-      const auto [start, end] = pieces[p];
-      QString piece = mirror.mid(start, end - start);
-      for (const ReplacementPair &row : rows) {
-        const QList<qsizetype> finds = replacementFinds(piece, row.find, 0, cs);
-        for (auto at = finds.crbegin(); at != finds.crend(); ++at) {
-          box.setSelStart(int(start + *at));
-          box.setSelLength(int(row.find.size()));
-          box.setSelText(row.insert);
-        }
-        piece = replacedAt(piece, finds, row.find.size(), row.insert);
-        count += finds.size();
-      }
-    }
-    lblNormalCounter->setText(QString::number(rows.size()) + QStringLiteral(" of ") + QString::number(rows.size()) +
-                              QStringLiteral("  (") + QString::number(count) + QStringLiteral(")"));
-    rows.clear();  // done
-  }
-  for (int i = 0; i < rows.size(); ++i) {
-    lblNormalCounter->setText(QString::number(i + 1) + QStringLiteral(" of ") + QString::number(rows.size()) +
-                              QStringLiteral("  (") + QString::number(count) + QStringLiteral(")"));
-    QCoreApplication::processEvents();
-    if (stopRequested || !replaceRow(mirror, rows[i], from, count)) {
-      stopped = true;
-      break;
     }
   }
   running = false;

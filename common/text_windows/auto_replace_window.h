@@ -38,6 +38,16 @@ struct AutoReplaceState {
   qsizetype replaced = 0;
 };
 
+// Asked before each step of a run (steps done, steps in all, strings
+// replaced so far); false stops the run.
+using ReplacementProgress = std::function<bool(qsizetype, qsizetype, qsizetype)>;
+
+// The replacing run without questions over `box` from its caret on: each
+// pair in turn over the text the pairs before it left.  The number of
+// strings replaced; *stopped when `goOn` stopped the run.
+qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs,
+                            const ReplacementProgress &goOn = {}, bool *stopped = nullptr);
+
 class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
  public:
   static constexpr int kMinimumWidth = 9400, kMinimumHeight = 4800;  // twips
@@ -83,7 +93,9 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
   void fitColumns();
   // One row's finds from `from` on, asked one by one when confirming; false
   // when the user cancelled.
-  bool replaceRow(QString &mirror, const ReplacementPair &pair, qsizetype from, qsizetype &count);
+  // `raw` is the document's raw text, `from` a document position; both as
+  // the row leaves them.
+  bool replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count);
   AutoReplaceState &state_;
 };
 

@@ -1,9 +1,11 @@
 // VH_Workbench's auto-replace run beside its peer, 5 rounds, interleaved:
-// 1,000 pairs replaced in turn over 20 MB of text, beside python3's re.sub
-// with the 1,000 strings to find in one alternation over the same file.
+// the window's run of 1,000 pairs, in turn, over 20 MB of text in a
+// rich-text control, beside python3's re.sub with the 1,000 strings to find
+// in one alternation over the same file.  The control gets the text anew,
+// untimed, before each round.
 // Usage: workbench_auto_replace_bench [megabytes]; needs python3.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -12,10 +14,13 @@
 #include <cstdio>
 
 #include "common/testing/bench_rounds.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
+#include "common/text_windows/auto_replace_window.h"
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 20;
   const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
   if (python.isEmpty()) {
@@ -63,10 +68,16 @@ int main(int argc, char **argv) {
     return 1;
   }
   vh::bench::Rounds r;
-  const QString ours = QStringLiteral("replace 1,000 pairs over %1 MB").arg(megabytes),
+  const QString ours = QStringLiteral("the window's run, 1,000 pairs over %1 MB").arg(megabytes),
                 peer = QStringLiteral("python3 re.sub, one alternation");
   qsizetype replaced = 0;
-  r.add(ours, [&] { vh::replacePairs(text, pairs, 0, Qt::CaseSensitive, &replaced); });
+  vh::TextControl box;
+  r.add(
+      ours, [&] { replaced = vh::ReplaceInDocument(box, pairs, Qt::CaseSensitive); },
+      [&] {
+        box.setText(text);
+        box.setSelStart(0);
+      });
   r.add(peer, [&] {
     vh::bench::runQuietly(python, {script, source, list, dir.filePath(QStringLiteral("out.txt"))});
   });

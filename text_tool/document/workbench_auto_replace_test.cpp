@@ -159,6 +159,41 @@ TEST_F(WorkbenchAutoReplaceTest, LeavingAChangedListAsksAndAYesKeepsTheWindowOpe
   EXPECT_EQ(finishedAfterNo, 1);
 }
 
+// A character outside the Basic Multilingual Plane is one place of the
+// text and two of its string: the finds are replaced where they stand,
+// with the question and without, and a bold find stays bold.
+TEST_F(WorkbenchAutoReplaceTest, FindsBehindAnEmojiAreReplacedWhereTheyStandAndKeepTheirFormat) {
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, writeFile("ar.lst", "colour\r\ncolor\r\n"));
+  start();
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    openEach({writeFile(confirm ? "b.rtf" : "a.rtf",
+                        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\u-10179?\\u-8704? colour one\\par "
+                        "\\u-10179?\\u-8704? {\\b colour} two colour}")});
+    TextControl *box = active()->rtfRichTextBox1;
+    ASSERT_TRUE(box->text().startsWith(QString::fromUtf8("\xF0\x9F\x98\x80 colour")));
+    box->setSelStart(0);
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      w.chkConfirmAutoReplace->setChecked(confirm);
+      w.SelectAll();
+      w.cmdOk->click();
+      w.cmdExit->click();
+    });
+    prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
+    if (confirm)
+      for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);  // "Replace this form ?"
+    prompts().queueAnswer(mb::Ok);   // "3 strings replaced."
+    prompts().queueAnswer(mb::No);   // "Return to outset position ?"
+    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(box->text(), QString::fromUtf8("\xF0\x9F\x98\x80 color one\r\n\xF0\x9F\x98\x80 color two color"));
+    EXPECT_EQ(messageTexts().count(QStringLiteral("3 strings replaced.")), confirm ? 2 : 1);
+    // Two emoji stand before it: two places fewer than in the string.
+    box->setSelStart(int(box->text().indexOf(QStringLiteral("color two"))) - 2);
+    box->setSelLength(5);
+    EXPECT_EQ(box->fontBold(), 1);
+  }
+}
+
 TEST(AutoReplaceRun, EachPairWorksOnWhatThePairsBeforeItLeft) {
   struct Case {
     QString text;
