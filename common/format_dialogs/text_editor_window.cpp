@@ -1039,6 +1039,13 @@ void frm_RTF_ASC::DoSmallCaps() {
 
 void frm_RTF_ASC::ShowCumulativeClip() {
   showStorageAreaFor(receiverCode_, *ThisTextCtrl);
+  focusAfterSharedWindow();
+}
+
+void frm_RTF_ASC::focusAfterSharedWindow() {
+  // The text tool gives the focus back to its active document, as after
+  // every window of its own; the file manager to this window's text.
+  if (form_ == EditorForm::TextTool && Host::current().showSharedWindow(QStringLiteral("FocusActiveText"))) return;
   focusText();
 }
 
@@ -1087,7 +1094,7 @@ void frm_RTF_ASC::AddSelectionToWordList() {
   host.setValue(QStringLiteral("HeldWordListText"), pending);
   host.setValue(QStringLiteral("WordListPick"), QString());
   host.showWordList();
-  focusText();
+  focusAfterSharedWindow();
 }
 
 void frm_RTF_ASC::FindCommand() {
@@ -1361,7 +1368,10 @@ void frm_RTF_ASC::ToggleAttribute(int which) {
                                                 {&TextControl::fontUnderline, &TextControl::setFontUnderline},
                                                 {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
   const auto &[get, set] = members[std::clamp(which, 0, 3)];
-  (t.*set)((t.*get)() == 1 ? 0 : 1);
+  // The text tool's form switches a selection that is partly on off; the
+  // file manager's switches it on.
+  const int now = (t.*get)();
+  (t.*set)(form_ == EditorForm::TextTool ? (now == 0 ? 1 : 0) : (now == 1 ? 0 : 1));
   if (t.selLength() > 0) TextChanged = true;
   focusText();
 }

@@ -227,6 +227,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void layoutWindow();
   void firstActivation();
   void focusText();
+  // After the cumulative clipboard and the word list: the focus back where
+  // the program's form wants it.
+  void focusAfterSharedWindow();
   void textKeyDown(int &vkCode, int &shiftSum);
   void textKeyPress(int &charCode);
   void buildTextToolForm();

@@ -250,8 +250,13 @@ void installDocumentWindows(Workbench &wb) {
     const int number = wb.TextWindowBufferCounter + 1;
     wb.BlockBuffers[number - 1] = rtf;
     if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    // The buffers as they are now, over the text window; the counter moves
+    // on once they were seen.
+    QWidget *over = QApplication::activeModalWidget();
+    frmUndoBuffs::showStored(wb, wb.BlockBuffers, QStringLiteral("Block buffers"), over ? over : &wb.main());
     wb.TextWindowBufferCounter = number % 4;
   });
+  host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });
   host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
     Host &h = Host::current();
     QWidget *over = QApplication::activeModalWidget();

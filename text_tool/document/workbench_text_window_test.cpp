@@ -169,12 +169,34 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
     const QStringList words = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
                                QStringLiteral("four"), QStringLiteral("five")};
+    // Each store shows the buffers, modally, the one just filled among them
+    // and nothing to choose.
+    QStringList shown;
+    frmUndoBuffs::setRunner([&](frmUndoBuffs &buffers) {
+      EXPECT_EQ(buffers.windowTitle(), QStringLiteral("Block buffers"));
+      for (QPushButton *insert : buffers.cmdInsert) EXPECT_TRUE(insert->isHidden());
+      QString texts;
+      for (TextControl *box : buffers.txtBuffer) texts += box->text() + QStringLiteral("|");
+      shown << texts;
+    });
     for (const QString &word : words) {
       const int at = int(w.ThisTextCtrl->text().indexOf(word));
       w.ThisTextCtrl->setSelStart(at);
       w.ThisTextCtrl->setSelLength(int(word.size()));
       key(w, Qt::Key_F4);
     }
+    // Through the menu item too: the sixth store goes into buffer 2.
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    for (QAction *menu : w.menuBar->actions())
+      if (menu->menu())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text() == QLatin1String("To buff&ers")) a->trigger();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[0], QStringLiteral("one||||"));
+    EXPECT_EQ(shown[3], QStringLiteral("one|two|three|four|"));
+    EXPECT_EQ(shown[4], QStringLiteral("five|two|three|four|"));
+    EXPECT_EQ(shown[5], QStringLiteral("five|one|three|four|"));
     frmUndoBuffs::setRunner([](frmUndoBuffs &chooser) {
       EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Block buffers"));
       chooser.cmdInsert[1]->click();
@@ -183,14 +205,40 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
     w.ThisTextCtrl->setSelLength(0);
     key(w, Qt::Key_F12, Qt::AltModifier);
     frmUndoBuffs::setRunner({});
-    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("twoone")));
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("oneone")));
     closingAnswer = 0;
     w.close();
   });
   // Five stores: buffers 1 to 4, then 1 again.
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[0].contains("five"));
-  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("two"));
+  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("one"));
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[3].contains("four"));
+}
+
+// Ctrl+Shift+B, U and I switch an attribute on only where it is off in
+// the whole selection; a selection partly on goes off.
+TEST_F(TextWindowTest, AttributeKeysSwitchAPartlyFormattedSelectionOff) {
+  const QString file = writeFile("mixed.doc", "{\\rtf1 {\\b\\i\\ul Big} ab\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    const struct {
+      Qt::Key key;
+      int (TextControl::*get)() const;
+    } keys[] = {{Qt::Key_B, &TextControl::fontBold}, {Qt::Key_I, &TextControl::fontItalic},
+                {Qt::Key_U, &TextControl::fontUnderline}};
+    for (const auto &k : keys) {
+      t.setSelStart(0);
+      t.setSelLength(6);
+      ASSERT_EQ((t.*k.get)(), 2);  // partly on
+      key(w, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ((t.*k.get)(), 0) << k.key;
+      key(w, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ((t.*k.get)(), 1) << k.key;
+    }
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    closingAnswer = 0;
+    w.close();
+  });
 }
 
 TEST_F(TextWindowTest, CtrlOneMakesTheSelectionSmallCapitalsOrPlainByTheQuickFontWindowsEntry) {
