@@ -414,8 +414,11 @@ void frmAutoReplace::ExitWindow() {
     return;
   }
   state_.confirm = chkConfirmAutoReplace->isChecked();
-  if (state_.target) state_.target->setSelStart(0);
+  // The caret goes to the start only when the window does close (a changed
+  // list may keep it open for saving).
+  exiting_ = true;
   reject();
+  exiting_ = false;
 }
 
 void frmAutoReplace::reject() {
@@ -432,6 +435,7 @@ void frmAutoReplace::done(int result) {
     return;
   }
   if (!ContinueWithOp(QStringLiteral("exiting?"))) return;
+  if (exiting_ && state_.target) state_.target->setSelStart(0);
   state_.place = placementOf(this);
   state_.caseSensitive = chkCaseSensitive->isChecked();
   QDialog::done(result);

@@ -97,6 +97,7 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
   // the row leaves them.
   bool replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count);
   AutoReplaceState &state_;
+  bool exiting_ = false;  // closing through "E&xit"
 };
 
 }  // namespace vh

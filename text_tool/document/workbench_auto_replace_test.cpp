@@ -138,8 +138,9 @@ TEST_F(WorkbenchAutoReplaceTest, TheEditMenuItemAsksAtEachFindWithConfirmationAn
 
 TEST_F(WorkbenchAutoReplaceTest, LeavingAChangedListAsksAndAYesKeepsTheWindowOpen) {
   start();
-  openEach({writeFile("a.txt", "x")});
-  int finishedAfterYes = -1, finishedAfterNo = -1;
+  openEach({writeFile("a.txt", "xyz")});
+  active()->rtfRichTextBox1->setSelStart(2);
+  int finishedAfterYes = -1, finishedAfterNo = -1, caretAfterYes = -1;
   frmAutoReplace::setRunner([&](frmAutoReplace &w) {
     int finished = 0;
     QObject::connect(&w, &QDialog::finished, [&finished] { ++finished; });
@@ -147,6 +148,7 @@ TEST_F(WorkbenchAutoReplaceTest, LeavingAChangedListAsksAndAYesKeepsTheWindowOpe
     w.cmdPutInList->click();
     w.cmdExit->click();  // Yes: the user wants to save first
     finishedAfterYes = finished;
+    caretAfterYes = w.state().target->selStart();
     w.cmdExit->click();  // No: leaves
     finishedAfterNo = finished;
   });
@@ -156,7 +158,9 @@ TEST_F(WorkbenchAutoReplaceTest, LeavingAChangedListAsksAndAYesKeepsTheWindowOpe
   key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(messageTexts().count(QStringLiteral("List was changed. Save before exiting?")), 2);
   EXPECT_EQ(finishedAfterYes, 0);
+  EXPECT_EQ(caretAfterYes, 2);  // the window stayed: the caret too
   EXPECT_EQ(finishedAfterNo, 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 0);
 }
 
 // A character outside the Basic Multilingual Plane is one place of the
@@ -191,6 +195,35 @@ TEST_F(WorkbenchAutoReplaceTest, FindsBehindAnEmojiAreReplacedWhereTheyStandAndK
     box->setSelStart(int(box->text().indexOf(QStringLiteral("color two"))) - 2);
     box->setSelLength(5);
     EXPECT_EQ(box->fontBold(), 1);
+  }
+}
+
+// With changes tracked the replaced text stays, marked deleted, and the
+// string inserted follows it, at every find, with the question and without.
+TEST_F(WorkbenchAutoReplaceTest, TrackedChangesKeepTheReplacedTextMarkedAtEveryFind) {
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, writeFile("ar.lst", "colour\r\ncolor\r\none\r\n1\r\n"));
+  start();
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    openEach({writeFile(confirm ? "b.txt" : "a.txt", "colour one colour")});
+    TextControl *box = active()->rtfRichTextBox1;
+    box->setTrackChangesEnabled(true);
+    box->setSelStart(0);
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      w.chkConfirmAutoReplace->setChecked(confirm);
+      w.SelectAll();
+      w.cmdOk->click();
+      w.cmdExit->click();
+    });
+    prompts().queueAnswer(mb::Yes);
+    if (confirm)
+      for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("colourcolor one1 colourcolor"));
+    EXPECT_EQ(messageTexts().count(QStringLiteral("3 strings replaced.")), confirm ? 2 : 1);
+    box->setTrackChangesEnabled(false);
   }
 }
 
