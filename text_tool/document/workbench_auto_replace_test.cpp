@@ -29,6 +29,22 @@ class WorkbenchAutoReplaceTest : public WorkbenchTest {
     QTest::keyClick(active()->rtfRichTextBox1->editor(), k, mods);
     QApplication::processEvents();
   }
+  // Ctrl+Alt+R, every row selected, "&Proceed" (each of the `finds` finds
+  // answered Yes when confirming), "E&xit", the caret left where it is.
+  void replaceAllFromCtrlAltR(bool confirm, int finds) {
+    frmAutoReplace::setRunner([confirm](frmAutoReplace &w) {
+      w.chkConfirmAutoReplace->setChecked(confirm);
+      w.SelectAll();
+      w.cmdOk->click();
+      w.cmdExit->click();
+    });
+    prompts().queueAnswer(mb::Yes);  // "Auto replace n forms in this text ?"
+    if (confirm)
+      for (int i = 0; i < finds; ++i) prompts().queueAnswer(mb::Yes);  // "Replace this form ?"
+    prompts().queueAnswer(mb::Ok);  // the count
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  }
   static void selectRows(frmAutoReplace &w, std::initializer_list<int> rows) {
     w.LV_Normalise->clearSelection();
     for (int r : rows) w.LV_Normalise->topLevelItem(r)->setSelected(true);
@@ -177,18 +193,7 @@ TEST_F(WorkbenchAutoReplaceTest, FindsBehindAnEmojiAreReplacedWhereTheyStandAndK
     TextControl *box = active()->rtfRichTextBox1;
     ASSERT_TRUE(box->text().startsWith(QString::fromUtf8("\xF0\x9F\x98\x80 colour")));
     box->setSelStart(0);
-    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
-      w.chkConfirmAutoReplace->setChecked(confirm);
-      w.SelectAll();
-      w.cmdOk->click();
-      w.cmdExit->click();
-    });
-    prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
-    if (confirm)
-      for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);  // "Replace this form ?"
-    prompts().queueAnswer(mb::Ok);   // "3 strings replaced."
-    prompts().queueAnswer(mb::No);   // "Return to outset position ?"
-    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    replaceAllFromCtrlAltR(confirm, 3);
     EXPECT_EQ(box->text(), QString::fromUtf8("\xF0\x9F\x98\x80 color one\r\n\xF0\x9F\x98\x80 color two color"));
     EXPECT_EQ(messageTexts().count(QStringLiteral("3 strings replaced.")), confirm ? 2 : 1);
     // Two emoji stand before it: two places fewer than in the string.
@@ -209,18 +214,7 @@ TEST_F(WorkbenchAutoReplaceTest, TrackedChangesKeepTheReplacedTextMarkedAtEveryF
     TextControl *box = active()->rtfRichTextBox1;
     box->setTrackChangesEnabled(true);
     box->setSelStart(0);
-    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
-      w.chkConfirmAutoReplace->setChecked(confirm);
-      w.SelectAll();
-      w.cmdOk->click();
-      w.cmdExit->click();
-    });
-    prompts().queueAnswer(mb::Yes);
-    if (confirm)
-      for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
-    prompts().queueAnswer(mb::Ok);
-    prompts().queueAnswer(mb::No);
-    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    replaceAllFromCtrlAltR(confirm, 3);
     EXPECT_EQ(box->text(), QStringLiteral("colourcolor one1 colourcolor"));
     EXPECT_EQ(messageTexts().count(QStringLiteral("3 strings replaced.")), confirm ? 2 : 1);
     box->setTrackChangesEnabled(false);
