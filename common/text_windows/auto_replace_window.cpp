@@ -248,7 +248,7 @@ namespace {
 
 // [at, at + length) of the document becomes `insert`: through the control
 // when it tracks changes (so that the change is marked), else by `cursor`
-// alone, which leaves the layout to the end of the edit.
+// alone, within the run's one edit.
 void replaceRange(TextControl &box, QTextCursor &cursor, int at, int length, const QString &insert, bool tracked) {
   cursor.setPosition(at);
   cursor.setPosition(at + length, QTextCursor::KeepAnchor);
@@ -270,6 +270,21 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   QString raw = doc->toRawText();
   QTextCursor cursor(doc);
   qsizetype count = 0;
+  // Without tracking the whole run is one edit, laid out once at its end
+  // (a layout after each step would go over the whole text each time); the
+  // text is not painted while its layout waits.
+  QWidget *view = box.editor()->viewport();
+  const bool painting = view->updatesEnabled();
+  if (!tracked) {
+    view->setUpdatesEnabled(false);
+    cursor.beginEditBlock();
+  }
+  const auto finish = [&] {
+    if (tracked) return count;
+    cursor.endEditBlock();
+    view->setUpdatesEnabled(painting);
+    return count;
+  };
   const auto stop = [&](qsizetype done, qsizetype total) {
     if (!goOn || goOn(done, total, count)) return false;
     if (stopped) *stopped = true;
@@ -279,41 +294,35 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
     // Pair by pair over the whole text; a tracked deletion stays in the
     // text, so each pair reads the text the one before it left.
     for (qsizetype i = 0; i < pairs.size(); ++i) {
-      if (stop(i, pairs.size())) return count;
+      if (stop(i, pairs.size())) return finish();
       const ReplacementPair &pair = pairs[i];
       const QList<qsizetype> finds = replacementFinds(raw, pair.find, from, cs);
       if (finds.isEmpty()) continue;
-      if (!tracked) cursor.beginEditBlock();
       for (auto at = finds.crbegin(); at != finds.crend(); ++at)
         replaceRange(box, cursor, int(*at), int(pair.find.size()), pair.insert, tracked);
-      if (!tracked) cursor.endEditBlock();
       count += finds.size();
       raw = tracked ? doc->toRawText() : replacedAt(raw, finds, pair.find.size(), pair.insert);
     }
-    return count;
+    return finish();
   }
   // Piece by piece from the end, so that the places before each piece stay
   // true; in each piece every pair in turn, as over the whole text (no find
-  // holds a line break).  Each piece is one edit, laid out once.
+  // holds a line break).
   const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(raw, from);
   for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
-    if (stop(pieces.size() - 1 - p, pieces.size())) return count;
+    if (stop(pieces.size() - 1 - p, pieces.size())) return finish();
     const auto [start, end] = pieces[p];
     QString piece = raw.mid(start, end - start);
-    bool editing = false;
     for (const ReplacementPair &pair : pairs) {
       const QList<qsizetype> finds = replacementFinds(piece, pair.find, 0, cs);
       if (finds.isEmpty()) continue;
-      if (!editing) cursor.beginEditBlock();
-      editing = true;
       for (auto at = finds.crbegin(); at != finds.crend(); ++at)
         replaceRange(box, cursor, int(start + *at), int(pair.find.size()), pair.insert, false);
       piece = replacedAt(piece, finds, pair.find.size(), pair.insert);
       count += finds.size();
     }
-    if (editing) cursor.endEditBlock();
   }
-  return count;
+  return finish();
 }
 
 bool frmAutoReplace::replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count) {

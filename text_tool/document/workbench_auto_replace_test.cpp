@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,36 @@ TEST_F(WorkbenchAutoReplaceTest, TrackedChangesKeepTheReplacedTextMarkedAtEveryF
     EXPECT_EQ(messageTexts().count(QStringLiteral("3 strings replaced.")), confirm ? 2 : 1);
     box->setTrackChangesEnabled(false);
   }
+}
+
+// Esc on "&Proceed" while a run goes on stops it: "User terminated
+// process !", and the text is shown again.
+TEST_F(WorkbenchAutoReplaceTest, EscStopsARunningReplaceAndTheTextIsPaintedAgain) {
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, writeFile("ar.lst", "colour\r\ncolor\r\n"));
+  start();
+  QByteArray text;
+  while (text.size() < 200000) text += "colour line\r\n";
+  openEach({writeFile("long.txt", text)});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  bool painted = false;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.SelectAll();
+    // Typed while the run goes on: the run lets the keys through between
+    // its pieces.
+    QTimer::singleShot(0, &w, [&w] { QTest::keyClick(w.cmdOk, Qt::Key_Escape); });
+    w.cmdOk->click();
+    painted = box->editor()->viewport()->updatesEnabled();
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
+  prompts().queueAnswer(mb::Ok);   // "User terminated process !"
+  prompts().queueAnswer(mb::No);   // "Return to outset position ?"
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("User terminated process !")));
+  EXPECT_FALSE(messageTexts().contains(QStringLiteral("No matches found in text.")));
+  EXPECT_TRUE(painted);
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("colour line")));
 }
 
 TEST(AutoReplaceRun, EachPairWorksOnWhatThePairsBeforeItLeft) {
