@@ -48,7 +48,8 @@ void PreviewPageBox::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (!preview_.control()) return;
-  preview_.GoToPreviewPage();
+  // Painting only draws: the text's caret goes to a page where the page
+  // changes, not at every repaint.
   const int zoom = preview_.FitPreviewZoom();
   if (zoom <= 0) return;
   const double width = twipsToPixels(preview_.pageWidth()) * zoom / 100.0;
@@ -218,6 +219,7 @@ void frmPrintPreview::LayoutPreview() {
 
 void frmPrintPreview::setPage(int page) {
   page_ = std::clamp(page, 1, pages_);
+  GoToPreviewPage();
   UpdatePageButtons();
   RedrawPage();
 }

@@ -56,6 +56,34 @@ TEST_F(PrintPreviewTest, AOnePageTextShowsPageOneOfOneWithBothButtonsOff) {
   EXPECT_TRUE(ran);
 }
 
+// The text's caret moves to a page's start when the page changes, never
+// because the page was painted again.
+TEST_F(PrintPreviewTest, RepaintingLeavesTheCaretWhereItIsAndTurningThePageMovesIt) {
+  TextControl t;
+  fill(t, 200);
+  int afterRepaint = -1, afterNext = -1, pageTwoStart = -1;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    EXPECT_NE(p.lblPage->text(), QStringLiteral("Page 1 of 1"));
+    p.resize(800, 700);
+    p.show();
+    QApplication::processEvents();
+    t.setSelStart(7);
+    p.picPage1->repaint();
+    QApplication::processEvents();
+    afterRepaint = t.selStart();
+    pageTwoStart = t.pageStartPosition(2);
+    p.btnNext->click();
+    afterNext = t.selStart();
+    t.setSelStart(3);
+    p.picPage1->repaint();
+    EXPECT_EQ(t.selStart(), 3);
+  });
+  frmPrintPreview::ShowPreview(t);
+  EXPECT_EQ(afterRepaint, 7);
+  EXPECT_GT(pageTwoStart, 0);
+  EXPECT_EQ(afterNext, pageTwoStart);
+}
+
 TEST_F(PrintPreviewTest, APageSizeThatCannotBeDrawnIsSaidAndNoWindowOpens) {
   const std::pair<int, int> sizes[] = {{100, 16838}, {11906, 400 * 1440}, {300000, 300000}};
   for (const auto &[w, h] : sizes) {

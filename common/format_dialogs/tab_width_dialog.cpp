@@ -64,9 +64,15 @@ bool &enterCloses() {
   static bool on = false;
   return on;
 }
+bool &textToolVariant() {
+  static bool on = false;
+  return on;
+}
+constexpr int kInchTwips = 1440, kCentimetreTwips = 567;
 }  // namespace
 
 void setTabWidthEnterCloses(bool on) { enterCloses() = on; }
+void setTabWidthTextToolVariant(bool on) { textToolVariant() = on; }
 
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
@@ -123,6 +129,13 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     cmdExit->setEnabled(false);
   }
 
+  if (textToolVariant()) {
+    lblNote->setText(QStringLiteral("Setting only applies to selected text"));
+    cmdUnits->setObjectName(QStringLiteral("cmdToggle"));
+    lblUnits = objectNamed(new QLabel(this), "lblUnits");
+    h.DialogResult = 0;
+  }
+
   auto *grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Current tab width"), this), 0, 0);
   grid->addWidget(txtTabWidth, 0, 1);
@@ -131,7 +144,8 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   grid->addWidget(lblNote, 3, 0, 1, 2);
   auto *lists = new QHBoxLayout;
   auto *types = new QVBoxLayout;
-  types->addWidget(new QLabel(QStringLiteral("Type of tab"), this));
+  auto *typeLabel = new QLabel(QStringLiteral("Type of tab"), this);
+  types->addWidget(typeLabel);
   types->addWidget(lstTabType);
   types->addStretch();
   lists->addLayout(types);
@@ -151,6 +165,19 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   layout->addLayout(grid);
   layout->addLayout(lists);
   layout->addLayout(checks);
+  if (lblUnits) {
+    auto *units = new QHBoxLayout;
+    units->addWidget(new QLabel(QStringLiteral("Measurement:"), this));
+    units->addWidget(lblUnits);
+    units->addStretch();
+    layout->addLayout(units);
+    // The text tool's window sets the stops alone.
+    for (QWidget *w : std::initializer_list<QWidget *>{typeLabel, lstTabType, chkDeleteTabs, chkUndoIndents, cmdShow})
+      w->hide();
+    chkDeleteTabs->setChecked(false);
+    chkUndoIndents->setChecked(false);
+    lstTabType->setCurrentRow(0);
+  }
   layout->addLayout(buttons);
   connect(chkDeleteTabs, &QCheckBox::toggled, this,
           [](bool on) { Host::current().keepValue(QStringLiteral("DeleteTabsFirst"), on ? 1 : 0); });
@@ -159,7 +186,11 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   connect(chkDefault, &QCheckBox::toggled, this,
           [](bool on) { Host::current().keepValue(QStringLiteral("TabWidthAsDefault"), on ? 1 : 0); });
   connect(cmdShow, &QPushButton::clicked, this, [this] { target_.setControlChars(!target_.controlChars()); });
-  connect(cmdUnits, &QPushButton::clicked, this, [this] { AskUnits(); });
+  connect(cmdUnits, &QPushButton::clicked, this, [this] { lblUnits ? ToggleUnits() : AskUnits(); });
+  if (lblUnits)
+    lblUnits->setText(h.keptValue(QStringLiteral("RulerUnit"), kInchTwips).toInt() == kInchTwips
+                          ? QStringLiteral("Imperial")
+                          : QStringLiteral("Metric"));
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 
@@ -175,7 +206,9 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   takeWidth(lstTabsCm, tabWidthsCm());
   takeWidth(lstTabsIns, tabWidthsInches());
   connect(cmdApply, &QPushButton::clicked, this, [this] {
-    if (ApplyTabs()) accept();
+    if (!ApplyTabs()) return;
+    if (lblUnits) Host::current().DialogResult = 1;
+    accept();
   });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     // Only a width kept as the default is taken on the way out; one that is
@@ -263,6 +296,15 @@ void frmTabWidth::AskUnits() {
   h.keepValue(QStringLiteral("PageUnits"), answer == mb::Yes ? 2 : 1);
 }
 
+void frmTabWidth::ToggleUnits() {
+  Host &h = Host::current();
+  const int unit = h.keptValue(QStringLiteral("RulerUnit"), kInchTwips).toInt() == kInchTwips ? kCentimetreTwips
+                                                                                               : kInchTwips;
+  h.keepValue(QStringLiteral("RulerUnit"), unit);
+  if (lblUnits) lblUnits->setText(unit == kInchTwips ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
+  h.DialogResult = 1;
+}
+
 void frmTabWidth::done(int result) {
   target_.setControlChars(controlCharsAtOpening_);
   QDialog::done(result);
@@ -283,7 +325,10 @@ bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == txtTabWidth && k.shift == 0 && k.key == vk::Enter) {
-      if (ApplyTabs() && (exitTakesTyped() || enterCloses())) accept();
+      if (ApplyTabs() && (exitTakesTyped() || enterCloses() || lblUnits)) {
+        if (lblUnits) Host::current().DialogResult = 1;
+        accept();
+      }
       return true;
     }
     if (watched == lstTabType && k.shift == 0 &&

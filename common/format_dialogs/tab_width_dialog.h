@@ -45,6 +45,8 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   QListWidget *lstTabType, *lstTabsCm, *lstTabsIns;
   QCheckBox *chkDeleteTabs, *chkUndoIndents, *chkDefault;
   QPushButton *cmdApply, *cmdShow, *cmdUnits, *cmdExit;
+  // The text tool's form: "Imperial" or "Metric".
+  QLabel *lblUnits = nullptr;
 
   // The chosen type for the current stop of the selected paragraphs.
   void SetTabType();
@@ -55,6 +57,8 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   bool ApplyTabs();
   // "&Units": metric or imperial measures.
   void AskUnits();
+  // The text tool's "&Units": 1440 becomes 567, any other value 1440.
+  void ToggleUnits();
 
   // The widest tab the target's page takes, in twips.
   static int widestTab(const TextControl &target);
@@ -77,6 +81,12 @@ void setTabWidthWordProcessorVariant(bool on);
 // position once at its start: the stops past it are not set.  0, the
 // default, sets all fourteen.
 void setTabWidthHighestStop(int twips);
+// The text tool's form (set once at its start): no tab types, clearing or
+// showing of stops; "&Units" switches the host value "RulerUnit" between
+// 1440 (imperial) and 567 (metric) twips, shown beside "Measurement:";
+// "&Apply" and a change of units set the host's dialog result 1; Enter in
+// the width box applies and closes.
+void setTabWidthTextToolVariant(bool on);
 // A program whose window takes the typed width on "E&xit" and closes on
 // Enter after applying sets this once at its start (default off).
 void setTabWidthExitTakesTypedWidth(bool on);

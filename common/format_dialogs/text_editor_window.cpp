@@ -677,10 +677,12 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 }
 
 bool frm_RTF_ASC::SaveCurrentFile() {
-  // A text without a name is given one, never left unsaved without a word.
+  // A text without a name is given one, never left unsaved without a word
+  // nor written under its placeholder name into whatever folder is current.
   // Only the new text's own name counts: a file whose name holds
   // "Untitled" is written like any other.
-  if (FilePath.isEmpty() || FilePath == kUntitled) return SaveAs();
+  if (FilePath.isEmpty() || FilePath == kUntitled || (form_ == EditorForm::TextTool && FilePath == kTextToolUntitled))
+    return SaveAs();
   if (!readWhole_) {
     msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
@@ -1038,6 +1040,13 @@ void frm_RTF_ASC::DoSmallCaps() {
 
 void frm_RTF_ASC::ShowCumulativeClip() {
   showStorageAreaFor(receiverCode_, *ThisTextCtrl);
+  focusAfterSharedWindow();
+}
+
+void frm_RTF_ASC::focusAfterSharedWindow() {
+  // The text tool gives the focus back to its active document, as after
+  // every window of its own; the file manager to this window's text.
+  if (form_ == EditorForm::TextTool && Host::current().showSharedWindow(QStringLiteral("FocusActiveText"))) return;
   focusText();
 }
 
@@ -1068,6 +1077,12 @@ void frm_RTF_ASC::WordList() {
     ThisTextCtrl->setFontBold(0);
     ThisTextCtrl->setFontItalic(0);
     ThisTextCtrl->setFontUnderline(0);
+    // The text tool's word comes in the user's plain-text font.
+    if (form_ == EditorForm::TextTool) {
+      const QFont plain = textToolPlainFont();
+      ThisTextCtrl->setFontName(plain.family());
+      ThisTextCtrl->setFontSize(plain.pointSizeF());
+    }
     insertPlain(pick);
   }
   focusText();
@@ -1080,7 +1095,7 @@ void frm_RTF_ASC::AddSelectionToWordList() {
   host.setValue(QStringLiteral("HeldWordListText"), pending);
   host.setValue(QStringLiteral("WordListPick"), QString());
   host.showWordList();
-  focusText();
+  focusAfterSharedWindow();
 }
 
 void frm_RTF_ASC::FindCommand() {
@@ -1362,7 +1377,10 @@ void frm_RTF_ASC::ToggleAttribute(int which) {
                                                 {&TextControl::fontUnderline, &TextControl::setFontUnderline},
                                                 {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
   const auto &[get, set] = members[std::clamp(which, 0, 3)];
-  (t.*set)((t.*get)() == 1 ? 0 : 1);
+  // The text tool's form switches a selection that is partly on off; the
+  // file manager's switches it on.
+  const int now = (t.*get)();
+  (t.*set)(form_ == EditorForm::TextTool ? (now == 0 ? 1 : 0) : (now == 1 ? 0 : 1));
   if (t.selLength() > 0) TextChanged = true;
   focusText();
 }

@@ -35,6 +35,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +52,7 @@ class QWidget;
 
 namespace vh {
 
+class StatusPanel;
 class TextControl;
 
 namespace text_editor {
@@ -80,6 +82,8 @@ int nextMarkerCaret(const QString &text, const QString &marker, int caret);
 std::pair<int, int> markedSection(const QString &text, const QString &marker, int caret);
 // Rich text by content: the file's first bytes are "{\rtf".
 bool holdsRichText(const QString &path);
+// The text tool's plain-text font (its settings; Verdana 10 when unset).
+QFont textToolPlainFont();
 
 enum class EditorForm { FileManager, TextTool };
 
@@ -179,9 +183,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   // Ctrl+Alt all indents and the bullet off.
   void IndentSelection(int shiftSum);
   // The status panels of that form ("drive", "line", "time", "date",
-  // "altered"); nullptr in the file manager's.
-  QLabel *panelDriveText = nullptr, *panelLineText = nullptr, *panelClockTime = nullptr, *panelClockDate = nullptr,
-         *panelAlteredText = nullptr;
+  // "altered"), each with its picture of the program folder; nullptr in
+  // the file manager's.
+  StatusPanel *panelDriveText = nullptr, *panelLineText = nullptr, *panelClockTime = nullptr,
+              *panelClockDate = nullptr, *panelAlteredText = nullptr;
   QPushButton *cmdEditFile = nullptr, *cmdColour = nullptr, *cmdTimer = nullptr;
   // The "Text" context menu's entry (1 to 15); others do nothing.
   void RunContextChoice(int choice);
@@ -222,6 +227,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void layoutWindow();
   void firstActivation();
   void focusText();
+  // After the cumulative clipboard and the word list: the focus back where
+  // the program's form wants it.
+  void focusAfterSharedWindow();
   void textKeyDown(int &vkCode, int &shiftSum);
   void textKeyPress(int &charCode);
   void buildTextToolForm();

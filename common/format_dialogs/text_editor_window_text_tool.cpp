@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/status_panel.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/paragraph_window.h"
@@ -27,6 +29,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
@@ -41,12 +44,26 @@ QVariant textToolKept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
 }
 
+// A status panel's picture: the icon file of that name in the program folder.
+QString programPicture(const char *name) { return QDir(programFolder()).filePath(QLatin1String(name)); }
+
 QString textToolMarker() {
   const QString m = textToolKept("TocMarker1").toString();
   return m.isEmpty() ? QStringLiteral("§") : m;
 }
 
 }  // namespace
+
+QFont textToolPlainFont() {
+  QString name = textToolKept("PlainTextFontName").toString();
+  if (name.isEmpty()) name = QStringLiteral("Verdana");
+  int size = textToolKept("PlainTextFontSize", 10).toInt();
+  if (size < 6) size = 10;
+  QFont f(name);
+  f.setPointSize(size);
+  f.setWeight(QFont::Thin);
+  return f;
+}
 
 int nextMarkerCaret(const QString &text, const QString &marker, int caret) {
   if (marker.isEmpty()) return -1;
@@ -138,21 +155,30 @@ void frm_RTF_ASC::buildTextToolForm() {
   // The panels "drive", "line", "time", "date" and "altered".
   staStatusBar->clearMessage();
   staStatusBar->setToolTip(QString());
-  auto panel = [this](const char *name, const QString &tip, int stretch) {
-    auto *l = objectNamed(new QLabel(staStatusBar), name);
+  auto panel = [this](const char *name, const char *picture, const QString &tip, int stretch) {
+    auto *l = objectNamed(new StatusPanel(staStatusBar), name);
     l->setToolTip(tip);
+    l->setPicture(programPicture(picture));
     staStatusBar->addWidget(l, stretch);
     return l;
   };
-  panelDriveText = panel("drive", QStringLiteral("Current directory"), 3);
+  panelDriveText = panel("drive", "drive.ico", QStringLiteral("Current directory"), 3);
   panelDriveText->setText(QDir::toNativeSeparators(QDir::currentPath()));
-  panelLineText = panel("line", QString(), 1);
-  panelClockTime = panel("time", QString(), 0);
-  panelClockDate = panel("date", QString(), 0);
-  panelAlteredText = panel("altered", QString(), 1);
-  const QDateTime now = QDateTime::currentDateTime();
-  panelClockTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
-  panelClockDate->setText(formatDate(now.date(), QStringLiteral("d mmm yyyy")));
+  panelLineText = panel("line", "LINE.ico", QString(), 1);
+  panelClockTime = panel("time", "TIME.ico", QString(), 0);
+  panelClockDate = panel("date", "DATE.ico", QString(), 0);
+  panelAlteredText = panel("altered", "no_alter.ico", QString(), 1);
+  // The clock panels follow the time while the window is open.
+  const auto showClock = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panelClockTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
+    panelClockDate->setText(formatDate(now.date(), QStringLiteral("d mmm yyyy")));
+  };
+  showClock();
+  auto *clock = new QTimer(this);
+  clock->setInterval(1000);
+  connect(clock, &QTimer::timeout, this, showClock);
+  clock->start();
   buildTextToolMenus();
 
   disconnect(ThisTextCtrl, &TextControl::KeyDown, this, nullptr);
@@ -215,17 +241,8 @@ bool frm_RTF_ASC::loadTextToolFile() {
   const QString said = staStatusBar->currentMessage();
   staStatusBar->clearMessage();
   if (!readWhole_ && said.startsWith(QLatin1String("Not saved"))) panelDriveText->setText(said);
-  if (!richText_) {
-    // A plain text shows in the user's plain-text font.
-    QString name = textToolKept("PlainTextFontName").toString();
-    if (name.isEmpty()) name = QStringLiteral("Verdana");
-    int size = textToolKept("PlainTextFontSize", 10).toInt();
-    if (size < 6) size = 10;
-    QFont f(name);
-    f.setPointSize(size);
-    f.setWeight(QFont::Thin);
-    ThisTextCtrl->editor()->document()->setDefaultFont(f);
-  }
+  // A plain text shows in the user's plain-text font.
+  if (!richText_) ThisTextCtrl->editor()->document()->setDefaultFont(textToolPlainFont());
   // 0 is the setting's value before a colour was ever chosen (black, which
   // the colour dialog cannot give).
   const long back = textToolKept("TextWindow.BackColour", 0).toLongLong();
@@ -255,7 +272,9 @@ void frm_RTF_ASC::showLinePanel() {
 
 void frm_RTF_ASC::ShowAlteredState() {
   if (!panelAlteredText) return;
-  panelAlteredText->setText(hasChanges() ? QStringLiteral("Text altered") : QString());
+  const bool altered = hasChanges();
+  panelAlteredText->setText(altered ? QStringLiteral("Text altered") : QString());
+  panelAlteredText->setPicture(programPicture(altered ? "is_alter.ico" : "no_alter.ico"));
 }
 
 void frm_RTF_ASC::EditFile() {

@@ -1,8 +1,10 @@
 #include "common/text_windows/auto_replace_list.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringMatcher>
 #include <QTreeWidget>
 
 #include "common/platform/system/ansi.h"
@@ -58,6 +60,81 @@ std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pai
   }
   if (!ansiCanHold(path)) return refuse(0, QStringLiteral("the file's path holds a character the ANSI code page does not have."));
   return toAnsi(text);
+}
+
+QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsizetype from,
+                                  Qt::CaseSensitivity cs) {
+  QList<qsizetype> finds;
+  if (find.isEmpty()) return finds;
+  const QStringMatcher matcher(find, cs);
+  for (qsizetype at = matcher.indexIn(text, std::max<qsizetype>(from, 0)); at >= 0;
+       at = matcher.indexIn(text, at + find.size()))
+    finds.append(at);
+  return finds;
+}
+
+QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert) {
+  if (finds.isEmpty()) return text;
+  QString out;
+  out.reserve(text.size() + finds.size() * (insert.size() - length));
+  qsizetype kept = 0;
+  for (const qsizetype at : finds) {
+    out.append(QStringView(text).mid(kept, at - kept));
+    out.append(insert);
+    kept = at + length;
+  }
+  out.append(QStringView(text).mid(kept));
+  return out;
+}
+
+bool isReplacementBreak(QChar c) {
+  // A rich-text document's raw text ends its paragraphs with U+2029 and
+  // its soft line breaks with U+2028.
+  return c == u'\n' || c == u'\r' || c == QChar(0x2029) || c == QChar(0x2028);
+}
+
+QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size) {
+  QList<std::pair<qsizetype, qsizetype>> pieces;
+  qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
+  while (at < text.size()) {
+    qsizetype end = std::min(text.size(), at + std::max<qsizetype>(size, 1));
+    // On to the end of the line the piece stops in.
+    while (end < text.size() && !isReplacementBreak(text[end - 1])) ++end;
+    if (end < text.size() && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
+    pieces.append({at, end});
+    at = end;
+  }
+  return pieces;
+}
+
+bool runsByPieces(const QList<ReplacementPair> &pairs) {
+  for (const ReplacementPair &p : pairs)
+    if (std::any_of(p.find.cbegin(), p.find.cend(), isReplacementBreak)) return false;
+  return true;
+}
+
+QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
+                     Qt::CaseSensitivity cs, qsizetype *count) {
+  qsizetype replaced = 0;
+  const auto run = [&](QString piece) {
+    for (const ReplacementPair &p : pairs) {
+      const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
+      replaced += finds.size();
+      piece = replacedAt(piece, finds, p.find.size(), p.insert);
+    }
+    return piece;
+  };
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  QString out;
+  if (!runsByPieces(pairs)) {
+    out = text.left(from) + run(text.mid(from));
+  } else {
+    out.reserve(text.size());
+    out.append(QStringView(text).left(from));
+    for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
+  }
+  if (count) *count = replaced;
+  return out;
 }
 
 QString replacementEntryKey(int number) { return QStringLiteral("K_ ") + QString::number(number); }

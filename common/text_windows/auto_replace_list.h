@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class QTreeWidget;
 class QWidget;
@@ -34,6 +35,29 @@ QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
 // with ";", a character the ANSI code page lacks).
 std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
                                                QString *problem = nullptr);
+
+// Where `find` stands in `text` from `from` on, left to right, no two
+// overlapping; none for an empty `find`.
+QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsizetype from,
+                                  Qt::CaseSensitivity cs);
+// `text` with each of `finds` (places of a string `length` long) replaced
+// by `insert`.
+QString replacedAt(const QString &text, const QList<qsizetype> &finds, qsizetype length, const QString &insert);
+// A line break of a text or of a document's raw text (CR, LF, U+2028, U+2029).
+bool isReplacementBreak(QChar c);
+// The pieces [start, end) of `text` from `from` on, each about `size`
+// characters and ending behind a line break (or at the text's end).  A
+// string to find holds no line break, so no find reaches from one piece
+// into the next, and the pairs run over each piece alone as over the
+// whole text: in cache, and the later pieces untouched by the earlier.
+QList<std::pair<qsizetype, qsizetype>> replacementPieces(const QString &text, qsizetype from, qsizetype size = 32768);
+// Whether a string to find can be run piece by piece (it holds no line break).
+bool runsByPieces(const QList<ReplacementPair> &pairs);
+// The auto-replace run without questions: each pair in turn over the text
+// the pairs before it left, from `from` on; *count, when given, is the
+// number of strings replaced.
+QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
+                     Qt::CaseSensitivity cs, qsizetype *count = nullptr);
 
 // The key of an entry of the list view: "K_" and the number with a
 // leading blank ("K_ 3" for the third).

@@ -237,6 +237,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InsertReturnText(int which);  // 1, 2 or 3
   void TransposeCharacters();
   void FontsCommand();
+  // "&Align and indent" (Ctrl+F2) and Ctrl+Shift+2.
+  void AlignAndIndent();
   void ColoursCommand();
   void InsertDate();
   void FindString();

@@ -163,15 +163,7 @@ void frm_RTF_HTM::buildMenus() {
   QAction *clip = item(edit, QStringLiteral("Cumulative &clipboard"), QKeySequence(QStringLiteral("Ctrl+Y")),
                        [this] { CumulativeClipboard(); });
   QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { WordListCommand(); });
-  QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] {
-    Host::current().setValue(QStringLiteral("IndentMode"), 0);
-    Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
-    Host::current().showAlignIndentDialog();
-    Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant());
-    SetRulerUnits();
-    TextAltered = TextAltered || ThisTextCtrl->dataChanged();
-    focusText();
-  });
+  QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] { AlignAndIndent(); });
   item(edit, QStringLiteral("Sym&bols"), QKeySequence(QStringLiteral("F3")), [this] {
     Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showSymbolsWindow();
@@ -365,6 +357,17 @@ void frm_RTF_HTM::InsertReturnText(int which) {
 
 void frm_RTF_HTM::TransposeCharacters() {
   SwapCharactersAtCaret(*ThisTextCtrl);
+  focusText();
+}
+
+void frm_RTF_HTM::AlignAndIndent() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("IndentMode"), 0);
+  host.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.showAlignIndentDialog();
+  host.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+  SetRulerUnits();
+  TextAltered = TextAltered || ThisTextCtrl->dataChanged();
   focusText();
 }
 
@@ -577,12 +580,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('1', Ctrl | Shift)) {
     ColoursCommand();
   } else if (is('2', Ctrl | Shift)) {
-    host.setValue(QStringLiteral("IndentMode"), 0);
-    host.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
-    host.showAlignIndentDialog();
-    host.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
-    SetRulerUnits();
-    focusText();
+    AlignAndIndent();
   } else if (is('A', Alt)) {
     AssignAltAKey();
   } else if (is('G', Shift | Alt)) {

@@ -102,7 +102,16 @@ TEST(TextWindowRules, NameWithoutFolderIsTakenInTheCurrentFolder) {
 class RecordingHost : public test::RecordingHost {
  public:
   int fileInfoShown = 0;
+  int alignIndentShown = 0;
   void showFileInformation() override { ++fileInfoShown; }
+  // The program's window indents the text it is given.
+  void showAlignIndentDialog() override {
+    ++alignIndentShown;
+    if (auto *t = qobject_cast<TextControl *>(value(QStringLiteral("AlignIndentTarget")).value<QObject *>())) {
+      t->setIndentL(720);
+      t->setDataChanged(true);
+    }
+  }
 };
 
 const QByteArray kRtfWithPage =
@@ -567,6 +576,27 @@ QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
   for (QAction *a : w.findChildren<QAction *>())
     if (a->text() == caption) return a;
   return nullptr;
+}
+
+// "&Align and indent" from its menu item (Ctrl+F2) and from Ctrl+Shift+2 is
+// one command: each opens the window on this text and leaves it altered.
+TEST_F(TextWindowTest, AlignAndIndentFromTheMenuAndFromCtrlShift2MarksTheTextAltered) {
+  const QString file = writeFile("a.txt", "one\r\ntwo\r\n");
+  const std::function<void(frm_RTF_HTM &)> entries[] = {
+      [](frm_RTF_HTM &w) { menuItem(w, "&Align and indent")->trigger(); },
+      [](frm_RTF_HTM &w) { QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier); },
+  };
+  int shown = 0;
+  for (const auto &entry : entries) {
+    auto w = open(file);
+    ASSERT_FALSE(w->TextAltered);
+    entry(*w);
+    EXPECT_EQ(host_.alignIndentShown, ++shown);
+    EXPECT_EQ(w->ThisTextCtrl->indentL(), 720);
+    EXPECT_TRUE(w->TextAltered);
+    w->TextAltered = false;
+    w->ThisTextCtrl->setDataChanged(false);
+  }
 }
 
 TEST_F(TextWindowTest, TheComponentsDialogsFromTheirMenuItemsAndKeys) {

@@ -97,4 +97,10 @@ int frmUndoBuffs::chooseFrom(Workbench &wb, const QByteArray (&buffers)[4], cons
   return w.choice();
 }
 
+void frmUndoBuffs::showStored(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent) {
+  frmUndoBuffs w(wb, buffers, caption, parent);
+  for (QPushButton *insert : w.cmdInsert) insert->hide();
+  runModal(w);
+}
+
 }  // namespace vh::workbench

@@ -45,6 +45,8 @@ class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
   // The buffer chosen, 1 to 4; 0 for none.
   static int choose(Workbench &wb, QWidget *parent);
   static int chooseFrom(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent);
+  // The buffers shown after a store, modally, with nothing to choose.
+  static void showStored(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent);
 
   TextControl *txtBuffer[4] = {nullptr, nullptr, nullptr, nullptr};
   QPushButton *cmdInsert[4] = {nullptr, nullptr, nullptr, nullptr};

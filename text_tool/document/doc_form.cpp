@@ -250,8 +250,13 @@ void installDocumentWindows(Workbench &wb) {
     const int number = wb.TextWindowBufferCounter + 1;
     wb.BlockBuffers[number - 1] = rtf;
     if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    // The buffers as they are now, over the text window; the counter moves
+    // on once they were seen.
+    QWidget *over = QApplication::activeModalWidget();
+    frmUndoBuffs::showStored(wb, wb.BlockBuffers, QStringLiteral("Block buffers"), over ? over : &wb.main());
     wb.TextWindowBufferCounter = number % 4;
   });
+  host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });
   host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
     Host &h = Host::current();
     QWidget *over = QApplication::activeModalWidget();
@@ -648,7 +653,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'R', Ctrl},
       {'9', Ctrl},
       {'V', Ctrl | Alt}, {'N', Ctrl | Shift},
-      {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
+      {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
@@ -660,6 +665,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
     });
   if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
   if (key == 'F' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_AutoFind_Clack(); });
+  if (key == 'R' && mods == (Ctrl | Alt)) return take([&] { MenuEdit_AutoReplace_Clack(); });
   if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
   if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
   if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))

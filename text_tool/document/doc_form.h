@@ -290,6 +290,7 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuInsert_FromSymbolTables_Clack();
   // The auto-correct list window; the typing corrections follow it.
   Q_INVOKABLE void mnuFormat_AutoCorrect_Clack();
+  Q_INVOKABLE void MenuEdit_AutoReplace_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }

@@ -16,6 +16,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_correct_list.h"
+#include "common/text_windows/auto_replace_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -198,6 +199,33 @@ void mdiDocForm::mnuFormat_AutoCorrect_Clack() {
   s.set(line::AutoCorrectWhileTyping, state.on ? 1 : 0);
   s.set(line::AutoCorrectPunctuation, state.punctuation);
   wb_.AutoCorrections = state.pairs;
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_AutoReplace_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  // A selection collapses to its end; the run starts at the caret.
+  if (box->selLength() > 0) box->setSelStart(box->selStart() + box->selLength());
+  const int outset = box->selStart();
+  WorkbenchSettings &s = wb_.settings;
+  AutoReplaceState state;
+  state.path = s.text(line::AutoReplaceListFile);
+  state.confirm = s.number(line::AutoReplaceConfirm) == 1;
+  state.caseSensitive = s.number(line::AutoReplaceCaseSensitive) == 1;
+  state.place = {int(s.number(line::AutoReplaceLeft)), int(s.number(line::AutoReplaceTop)),
+                 int(s.number(line::AutoReplaceWidth)), int(s.number(line::AutoReplaceHeight))};
+  state.target = box;
+  frmAutoReplace::showModal(state, &wb_.main());
+  s.set(line::AutoReplaceListFile, state.path);
+  s.set(line::AutoReplaceConfirm, state.confirm ? 1 : 0);
+  s.set(line::AutoReplaceCaseSensitive, state.caseSensitive ? 1 : 0);
+  s.set(line::AutoReplaceLeft, state.place.left);
+  s.set(line::AutoReplaceTop, state.place.top);
+  s.set(line::AutoReplaceWidth, state.place.width);
+  s.set(line::AutoReplaceHeight, state.place.height);
+  if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), &wb_.main()) == mb::Yes)
+    box->setSelStart(std::min(outset, int(box->text().size())));
+  if (state.replaced > 0) wb_.MarkTextAltered(this);
   focusText();
 }
 

@@ -43,6 +43,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("Ctrl-G target"), command("mnuInsert_Ctrl_G")},
       {QStringLiteral("auto find"), command("mnuEdit_AutoFind")},
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
+      {QStringLiteral("auto replace"), command("MenuEdit_AutoReplace")},
   }));
 }
 

@@ -299,6 +299,42 @@ TEST_F(WorkbenchFormattingTest, AlignIndentTabWidthAndLeftMarginFromTheirKeysAnd
   EXPECT_EQ(active()->LeftOffsetPlain, 500);
 }
 
+// The text tool's form of the tab-width window: "&Units" switches the
+// ruler's unit (1440 and 567) at once and sets the result 1; Enter in the
+// width box applies and closes; "Use this value as default" keeps the width.
+TEST_F(WorkbenchFormattingTest, TheTabWidthWindowSwitchesUnitsAndEnterAppliesAndCloses) {
+  start();
+  TextControl *box = openText("a\tb");
+  int shown = 0;
+  frmTabWidth::setRunner([&](frmTabWidth &w) {
+    ++shown;
+    ASSERT_NE(w.lblUnits, nullptr);
+    EXPECT_EQ(w.cmdUnits->objectName(), QStringLiteral("cmdToggle"));
+    EXPECT_EQ(w.lblNote->text(), QStringLiteral("Setting only applies to selected text"));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{w.lstTabType, w.chkDeleteTabs, w.chkUndoIndents, w.cmdShow})
+      EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(w.lblUnits->text(), QStringLiteral("Imperial"));
+    w.cmdUnits->click();
+    EXPECT_EQ(w.lblUnits->text(), QStringLiteral("Metric"));
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::RulerUnit), 567);
+    EXPECT_EQ(Host::current().DialogResult, 1);
+    w.cmdUnits->click();
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::RulerUnit), 1440);
+    w.chkDefault->setChecked(true);
+    w.txtTabWidth->setText(QStringLiteral("360"));
+    QTest::keyClick(w.txtTabWidth, Qt::Key_Return);
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+  });
+  box->selectAll();
+  key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  const QList<int> stops = box->tabPos();
+  ASSERT_EQ(stops.size(), 14);
+  EXPECT_EQ(stops.front(), 360);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TabWidth), 360);
+  EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
 TEST_F(WorkbenchFormattingTest, LeftMarginWithAStoredOffsetNotInTheListSelectsNoRow) {
   frame->GLOBAL.settings.set(line::LeftOffsetPlain, 1250);
   start();

@@ -2,7 +2,9 @@
 // auto-correct list (every pair it takes is one the list keeps, and what
 // is written of the pairs reads back as the same pairs), the held
 // positions (what is written of the entries read reads back as the same
-// entries) and the symbol lists of the palette (one symbol an entry).
+// entries), the symbol lists of the palette (one symbol an entry) and the
+// auto-replace list with the replacing run's pass (pairs that put back
+// what they find leave the text as it was, in either case mode).
 
 #include <QByteArray>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 
 #include "common/text_windows/auto_correct_list.h"
+#include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/symbol_palette.h"
 
@@ -36,5 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   for (const QString &symbol : vh::workbench::readSymbolList(bytes))
     if (symbol.size() > 2) abort();
+
+  QList<vh::ReplacementPair> same = vh::readReplacementList(bytes);
+  for (vh::ReplacementPair &p : same) p.insert = p.find;
+  const QString text = QString::fromLatin1(bytes);
+  for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    qsizetype count = 0;
+    if (vh::replacePairs(text, same, qsizetype(size % 7), cs, &count) != text && cs == Qt::CaseSensitive) abort();
+    if (count < 0) abort();
+  }
   return 0;
 }

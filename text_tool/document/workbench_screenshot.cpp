@@ -1,6 +1,7 @@
 // The pictures of VH_Workbench's structure tree, marker window, locate
 // window, layered numbering, held positions and track-changes window that
-// the documentation shows, and its secondary text window.
+// the documentation shows, its secondary text window and its auto-replace
+// window.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
+#include "common/text_windows/auto_replace_window.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
@@ -143,6 +145,26 @@ TEST_F(WorkbenchPictures, SecondaryTextWindow) {
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("MenuFile_OpenFile"));
   text_editor::frm_RTF_ASC::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, AutoReplaceWindow) {
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile,
+                             writeFile("spelling.lst", "colour\r\ncolor\r\nharbour\r\nharbor\r\ntheatre\r\ntheater\r\n"
+                                                       "travelled\r\ntraveled\r\n"));
+  start();
+  openEach({writeFile("a.txt", "The colour of the harbour.")});
+  frmAutoReplace::setRunner([](frmAutoReplace &w) {
+    w.show();
+    w.LV_Normalise->topLevelItem(1)->setSelected(true);
+    w.Text1->setText(QStringLiteral("centre"));
+    w.Text2->setText(QStringLiteral("center"));
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-auto-replace.png"));
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuEdit_AutoReplace"));
+  frmAutoReplace::setRunner(nullptr);
 }
 
 }  // namespace

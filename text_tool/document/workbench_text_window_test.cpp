@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCursor>
 
+#include "common/core/status_panel.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -72,6 +78,9 @@ TEST_F(TextWindowTest, OpensFromTheOpenCommandWithItsOwnMenusAndSavesRichTextByI
   // Rich text under a Word name: the content decides.
   const QString file = writeFile("notes.doc", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear \\b all\\b0\\par}");
   frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Regards"));
+  // The status pictures of the program folder.
+  writeFile("is_alter.ico", "icon");
+  writeFile("no_alter.ico", "icon");
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
     EXPECT_EQ(w.form(), text_editor::EditorForm::TextTool);
     EXPECT_EQ(w.windowTitle(), file);
@@ -90,9 +99,12 @@ TEST_F(TextWindowTest, OpensFromTheOpenCommandWithItsOwnMenusAndSavesRichTextByI
     key(w, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(w.ThisTextCtrl->text().contains(QStringLiteral("Regards")));
     EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    EXPECT_EQ(w.panelAlteredText->picture(), path("is_alter.ico"));
+    EXPECT_TRUE(w.panelLineText->picture().isEmpty());  // no LINE.ico: no picture
     // Ctrl+F12 writes it back as rich text, and the mark goes.
     key(w, Qt::Key_F12, Qt::ControlModifier);
     EXPECT_TRUE(w.panelAlteredText->text().isEmpty());
+    EXPECT_EQ(w.panelAlteredText->picture(), path("no_alter.ico"));
     EXPECT_TRUE(readFile(file).startsWith("{\\rtf"));
     EXPECT_TRUE(readFile(file).contains("Regards"));
     w.close();
@@ -158,12 +170,34 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
     const QStringList words = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
                                QStringLiteral("four"), QStringLiteral("five")};
+    // Each store shows the buffers, modally, the one just filled among them
+    // and nothing to choose.
+    QStringList shown;
+    frmUndoBuffs::setRunner([&](frmUndoBuffs &buffers) {
+      EXPECT_EQ(buffers.windowTitle(), QStringLiteral("Block buffers"));
+      for (QPushButton *insert : buffers.cmdInsert) EXPECT_TRUE(insert->isHidden());
+      QString texts;
+      for (TextControl *box : buffers.txtBuffer) texts += box->text() + QStringLiteral("|");
+      shown << texts;
+    });
     for (const QString &word : words) {
       const int at = int(w.ThisTextCtrl->text().indexOf(word));
       w.ThisTextCtrl->setSelStart(at);
       w.ThisTextCtrl->setSelLength(int(word.size()));
       key(w, Qt::Key_F4);
     }
+    // Through the menu item too: the sixth store goes into buffer 2.
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    for (QAction *menu : w.menuBar->actions())
+      if (menu->menu())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text() == QLatin1String("To buff&ers")) a->trigger();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[0], QStringLiteral("one||||"));
+    EXPECT_EQ(shown[3], QStringLiteral("one|two|three|four|"));
+    EXPECT_EQ(shown[4], QStringLiteral("five|two|three|four|"));
+    EXPECT_EQ(shown[5], QStringLiteral("five|one|three|four|"));
     frmUndoBuffs::setRunner([](frmUndoBuffs &chooser) {
       EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Block buffers"));
       chooser.cmdInsert[1]->click();
@@ -172,14 +206,40 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
     w.ThisTextCtrl->setSelLength(0);
     key(w, Qt::Key_F12, Qt::AltModifier);
     frmUndoBuffs::setRunner({});
-    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("twoone")));
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("oneone")));
     closingAnswer = 0;
     w.close();
   });
   // Five stores: buffers 1 to 4, then 1 again.
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[0].contains("five"));
-  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("two"));
+  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("one"));
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[3].contains("four"));
+}
+
+// Ctrl+Shift+B, U and I switch an attribute on only where it is off in
+// the whole selection; a selection partly on goes off.
+TEST_F(TextWindowTest, AttributeKeysSwitchAPartlyFormattedSelectionOff) {
+  const QString file = writeFile("mixed.doc", "{\\rtf1 {\\b\\i\\ul Big} ab\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    const struct {
+      Qt::Key key;
+      int (TextControl::*get)() const;
+    } keys[] = {{Qt::Key_B, &TextControl::fontBold}, {Qt::Key_I, &TextControl::fontItalic},
+                {Qt::Key_U, &TextControl::fontUnderline}};
+    for (const auto &k : keys) {
+      t.setSelStart(0);
+      t.setSelLength(6);
+      ASSERT_EQ((t.*k.get)(), 2);  // partly on
+      key(w, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ((t.*k.get)(), 0) << k.key;
+      key(w, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ((t.*k.get)(), 1) << k.key;
+    }
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    closingAnswer = 0;
+    w.close();
+  });
 }
 
 TEST_F(TextWindowTest, CtrlOneMakesTheSelectionSmallCapitalsOrPlainByTheQuickFontWindowsEntry) {
@@ -287,6 +347,91 @@ TEST(TextWindowMarkers, JumpsAndSectionsFollowTheMarker) {
     EXPECT_EQ(start, c.start) << c.caret;
     EXPECT_EQ(length, c.length) << c.caret;
   }
+}
+
+// A new text (the file chooser's "Start &new text") saved with Ctrl+F12 or
+// Ctrl+S is given a name first: nothing is written under "Untitled.Txt"
+// into the current folder, and a cancelled name keeps the text altered.
+TEST_F(TextWindowTest, ANewTextIsSavedOnlyUnderAChosenName) {
+  start();
+  QDir::setCurrent(folder());
+  writeFile("Untitled.Txt", "kept");
+  const QString chosen = path("mine.txt");
+  savePicks = {QString(), chosen};
+  setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+    picks << pick.title;
+    const QString next = savePicks.front();
+    savePicks.pop_front();
+    if (next.isEmpty()) return std::nullopt;
+    return next;
+  });
+  bool altered = false;
+  QString title;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled.Txt"));
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new words"));
+    key(w, Qt::Key_F12, Qt::ControlModifier);  // cancelled: nothing written
+    altered = w.hasChanges();
+    key(w, Qt::Key_S, Qt::ControlModifier);
+    title = w.windowTitle();
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
+  });
+  Host &h = *host;
+  h.setValue(QStringLiteral("TextWindowMode"), 1);
+  h.showTextWindow();
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  setTextWindowPicker({});
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(picks, (QStringList{QStringLiteral("Save view file to disk"), QStringLiteral("Save view file to disk")}));
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(title, chosen);
+  QFile untitled(path("Untitled.Txt"));
+  ASSERT_TRUE(untitled.open(QIODevice::ReadOnly));
+  EXPECT_EQ(untitled.readAll(), QByteArray("kept"));
+  QFile mine(chosen);
+  ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(mine.readAll().startsWith("new words"));
+}
+
+// "&Word list" (Ctrl+K) with nothing selected: the word picked in the
+// list comes in the user's plain-text font and size, not bold.
+TEST_F(TextWindowTest, AWordFromTheWordListComesInThePlainTextFont) {
+  frame->GLOBAL.settings.set(line::DefaultFontName, QStringLiteral("DejaVu Serif"));
+  frame->GLOBAL.settings.set(line::DefaultFontSize, 14);
+  const QString file = writeFile("notes.doc", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\b Dear \\par}");
+  frmHoldWordList::setRunner([](frmHoldWordList &w) {
+    w.lstWordList->addItem(QStringLiteral("Harbour"));
+    w.lstWordList->setCurrentRow(w.lstWordList->count() - 1);
+    w.mnuInsert_Click();
+  });
+  QString family;
+  double size = 0;
+  bool bold = true, altered = false;
+  QString text;
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(5);
+    key(w, Qt::Key_K, Qt::ControlModifier);
+    text = t.text();
+    QTextCursor c(t.document());
+    c.setPosition(7);
+    family = c.charFormat().fontFamilies().toStringList().value(0);
+    size = c.charFormat().fontPointSize();
+    bold = c.charFormat().fontWeight() > QFont::Normal;
+    altered = w.hasChanges();
+    w.TextChanged = false;
+    t.setDataChanged(false);
+  });
+  frmHoldWordList::setRunner({});
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Dear Harbour"))) << text.toStdString();
+  EXPECT_EQ(family, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(size, 14);
+  EXPECT_FALSE(bold);
+  EXPECT_TRUE(altered);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -202,6 +203,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("PlainTextFontName"), line::DefaultFontName);
   bindSetting(QStringLiteral("PlainTextFontSize"), line::DefaultFontSize);
   bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
+  // The tab-width window in the text tool's form, its units on the ruler's line.
+  bindSetting(QStringLiteral("RulerUnit"), line::RulerUnit);
+  setTabWidthTextToolVariant(true);
   for (int i = 0; i < 4; ++i) bindSetting(QStringLiteral("ReturnString%1").arg(i + 1), line::ReturnString1 + i);
   bindSetting(QStringLiteral("TocMarker1"), line::TocMarker);
   bindSetting(QStringLiteral("SmartQuotesWhenTyping"), line::SmartQuotesWhenTyping);
@@ -245,6 +249,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 
 WorkbenchHost::~WorkbenchHost() {
   unregisterTextReceiver(0);
+  setTabWidthTextToolVariant(false);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);

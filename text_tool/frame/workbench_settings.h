@@ -54,6 +54,8 @@ inline constexpr int NoExtendedFileInterface = 79;
 inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
 inline constexpr int TextArrayFile = 69;
 inline constexpr int AutoCorrectPunctuation = 111;
+inline constexpr int AutoReplaceConfirm = 171, AutoReplaceListFile = 172, AutoReplaceTop = 486, AutoReplaceLeft = 487,
+                     AutoReplaceHeight = 488, AutoReplaceWidth = 489, AutoReplaceCaseSensitive = 490;
 inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
 inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
