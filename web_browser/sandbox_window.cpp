@@ -439,7 +439,7 @@ bool frmSandBox::eventFilter(QObject *watched, QEvent *event) {
 void frmSandBox::closeEvent(QCloseEvent *event) {
   // Whole or not at all: a list that cannot be written is said and the old
   // file stays.
-  writeAddressListFile(listPath(), addressBoxEntries(*txtAddress));
+  writeRoamerListFile(listPath(), addressBoxEntries(*txtAddress));
   const TwipsRect place = placementOf(this);
   frame_.settings.setValue(line::SandboxLeft, place.left);
   frame_.settings.setValue(line::SandboxTop, place.top);
