@@ -305,7 +305,8 @@ void frmSandBox::LoadAddress(int mode) {
 }
 
 void frmSandBox::LoadChosenAddress(const QStringList &addresses) {
-  if (Host::current().DialogResult != 1 || addresses.isEmpty()) return;
+  // The list windows hand back nothing unless they were left with OK.
+  if (addresses.isEmpty()) return;
   const QString first = addresses.first();
   if (first.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
