@@ -286,12 +286,16 @@ void OpenInInternalEditor() {
   showTextFile(ops().FileOpName, isPlainTextFile(ops().FileOpName));
 }
 
-bool InternalEditorLoaded() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return text_editor::frm_RTF_ASC::loaded() ||
-         std::any_of(windows.begin(), windows.end(),
-                     [](const QWidget *w) { return w->isVisible() && dynamic_cast<const frm_RTF_HTM *>(w); });
+namespace {
+// The rich-text editor window on show, or nullptr.
+frm_RTF_HTM *visibleRichTextEditor() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *editor = dynamic_cast<frm_RTF_HTM *>(w); editor && w->isVisible()) return editor;
+  return nullptr;
 }
+}  // namespace
+
+bool InternalEditorLoaded() { return text_editor::frm_RTF_ASC::loaded() || visibleRichTextEditor(); }
 
 void OpenNewInInternalEditor() {
   if (InternalEditorLoaded()) {
@@ -311,10 +315,9 @@ void OpenNewInInternalEditor() {
 void NewRichTextDocument() {
   // The one internal editor: an open one comes to the front with its text
   // kept; none opens on a new document.
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || !dynamic_cast<frm_RTF_HTM *>(w)) continue;
-    w->raise();
-    w->activateWindow();
+  if (frm_RTF_HTM *open = visibleRichTextEditor()) {
+    open->raise();
+    open->activateWindow();
     return;
   }
   OpenNewInInternalEditor();
