@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
@@ -24,16 +23,12 @@ void readAddressListFile(const QString &path, QComboBox &box) {
   if (!file.exists()) return;
   QString error;
   QByteArray bytes;
-  QFile in(path);
-  if (file.isDir())
-    error = QStringLiteral("It is a folder.");
-  else if (file.size() >= kPageListFileLimit)
+  // The size is asked before a byte is read, so a huge file is never loaded.
+  if (!file.isDir() && file.size() >= kPageListFileLimit)
     error = QStringLiteral("The file is too large for a list.");
-  else if (!in.open(QIODevice::ReadOnly))
-    error = in.errorString();
-  else if (bytes = in.readAll(); in.error() != QFileDevice::NoError)
-    error = in.errorString();
-  else if (!isListFileBytes(bytes))
+  else if (const ListFileStatus status = readListFileBytes(path, &bytes, &error); status == ListFileStatus::Missing)
+    return;
+  else if (status == ListFileStatus::Ok && !isListFileBytes(bytes))
     error = QStringLiteral("It is not a list file.");
   if (!error.isEmpty()) {
     withholdListFile(path);
@@ -45,8 +40,8 @@ void readAddressListFile(const QString &path, QComboBox &box) {
   box.setEditText(shown);
 }
 
-bool writeAddressListFile(const QString &path, const QStringList &entries) {
-  if (isListFileWithheld(path)) return false;
+bool writeRoamerListFile(const QString &path, const QStringList &entries) {
+  if (path.isEmpty() || isListFileWithheld(path)) return false;
   QString error;
   if (writeListFile(path, entries, &error)) return true;
   ReportSaveDeleteFailure(path, false, error);

@@ -14,9 +14,10 @@ namespace vh::roamer {
 // adds nothing; one that cannot be read is said and withheld, so that
 // nothing writes over it later.
 void readAddressListFile(const QString &path, QComboBox &box);
-// Whole or not at all; a failure is said and the old file stays.  A file
-// withheld at reading is left as it is.
-bool writeAddressListFile(const QString &path, const QStringList &entries);
+// Any of the browser's list files (address boxes, history, bookmarks): whole
+// or not at all; a failure is said and the old file stays.  A file withheld
+// at reading was said then and is left as it is without a second word.
+bool writeRoamerListFile(const QString &path, const QStringList &entries);
 // The message for a list file that cannot be read.
 QString unreadableListText(const QString &path, const QString &error);
 // The box's entries in list order.

@@ -5,10 +5,10 @@
 #include "common/core/rename_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
-#include <QLineEdit>
 #include "common/core/dispatcher.h"
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QUrl>
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -102,43 +102,6 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
           std::move(run)};
 }
 
-// "&Remove folder" in the browser's words: never a root or a mount point,
-// never a folder the list shows files in, and only an empty one goes.
-void removeChooserFolder(frmMyGetFile &dialog) {
-  Host &host = Host::current();
-  host.DialogResult = 0;
-  const QString folder = QDir::cleanPath(dialog.listedFolder());
-  const auto warn = [](const QString &text) {
-    QApplication::beep();
-    msgBox(text, mb::OkOnly | mb::Exclamation);
-  };
-  if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder) || isMountPoint(folder))
-    return warn(QStringLiteral("You cannot delete the root directory!"));
-  if (!dialog.listedNames().isEmpty()) return warn(QStringLiteral("You can only delete an empty directory!"));
-  QApplication::beep();
-  if (msgBox(QStringLiteral("Do you wish to delete this directory ?\r\n\r\n") + folder + QStringLiteral("\r\n"),
-             mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm")) != mb::Yes)
-    return;
-  const QString parent = parentFolderOf(folder);
-  QDir::setCurrent(parent);
-  if (!removeEmptyFolder(folder).isEmpty())
-    return warn(QStringLiteral("There was an error attempting to remove the following directory.\r\n\r\n") + folder +
-                QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?\r\n"));
-  dialog.dirTree->FillDriveTree();
-  dialog.GoToChosenFolder(parent);
-}
-
-// "&Make folder": the folder is made in the listed one, which stays listed
-// with the tree read again to show the new folder under it.
-void makeChooserFolder(frmMyGetFile &dialog) {
-  if (dialog.isListing()) return;
-  const QString folder = dialog.listedFolder();
-  askNewFolder(&dialog, folder);
-  dialog.RefreshFileList();
-  dialog.dirTree->FillDriveTree();
-  dialog.GoToChosenFolder(folder);
-}
-
 // The small name windows take the width the user last gave them (settings
 // line 95) once it is wider than their own, and stand in the screen's
 // middle.
@@ -215,8 +178,11 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
-      command("F&older", "mnuFolder_New", "&Make folder", "F8", makeChooserFolder),
-      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", removeChooserFolder),
+      command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
+      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) {
+        Host::current().DialogResult = 0;
+        d.DeleteFolder();
+      }),
       command("F&older", "mnuFolder_Rename", "Re&name folder    ( F2 )", "", [](frmMyGetFile &d) { d.RenameFolder(); }),
       command("F&older", "mnuFolders_FavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &d) { d.ShowFavouriteLocations(); }),
@@ -231,6 +197,23 @@ QList<FileDialogProgramCommand> chooserCommands() {
 
 void installRoamerChooser() {
   FileDialogForm form;
+  // "&Remove folder" in the browser's words: never a root or a mount point,
+  // never a folder the list shows files in, and only an empty one goes.
+  FolderRemovalWords removal;
+  removal.rootRefusal = QStringLiteral("You cannot delete the root directory!");
+  removal.refusal = [](frmMyGetFile &dialog) {
+    return dialog.listedNames().isEmpty() ? QString() : QStringLiteral("You can only delete an empty directory!");
+  };
+  removal.question = QStringLiteral("Do you wish to delete this directory ?");
+  removal.errorText = [](const QString &folder, const QString &) -> QString {
+    return QStringLiteral("There was an error attempting to remove the following directory.\r\n\r\n") + folder +
+           QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?\r\n");
+  };
+  removal.beeps = true;
+  form.folderRemoval = removal;
+  // "&Make folder": the listed folder stays listed, with the tree read
+  // again to show the new folder under it.
+  form.newFolderStaysListed = true;
   form.patterns = [](int) { return chooserPatterns(); };
   form.listingTitle = [](int, int, int fileCount, double totalBytes) {
     return chooserTitle(chooserKind(), fileCount, totalBytes);

@@ -500,26 +500,14 @@ void frmMDIParent::ReadBookmarks() {
   BookmarkList = bookmarksFromFields(read.fields);
 }
 
-namespace {
-// A list that could not be read was said at start; the exit leaves it
-// without a second word.
-bool writePageList(const QString &path, const QStringList &lines) {
-  if (path.isEmpty() || isListFileWithheld(path)) return false;
-  QString error;
-  if (writeListFile(path, lines, &error)) return true;
-  ReportSaveDeleteFailure(path, false, error);
-  return false;
-}
-}  // namespace
-
 bool frmMDIParent::WriteHistory() {
-  return writePageList(HistoryFilePath, historyLines(HistoryList));
+  return writeRoamerListFile(HistoryFilePath, historyLines(HistoryList));
 }
 
 bool frmMDIParent::WriteBookmarks() {
   int leftOut = 0;
   const QStringList lines = bookmarkLines(BookmarkList, &leftOut);
-  const bool written = writePageList(BookmarkFilePath, lines);
+  const bool written = writeRoamerListFile(BookmarkFilePath, lines);
   if (written && leftOut > 0)
     msgBox(QString::number(leftOut) + QStringLiteral(" bookmark(s) without a website address were left out of ") +
                QDir::toNativeSeparators(BookmarkFilePath) + QLatin1Char('.'),
@@ -623,7 +611,7 @@ void frmMDIParent::BookmarkThisPage() {
 
 void frmMDIParent::readAddressList() { readAddressListFile(addressListPath(), *txtAddress); }
 
-void frmMDIParent::writeAddressList() { writeAddressListFile(addressListPath(), addressList()); }
+void frmMDIParent::writeAddressList() { writeRoamerListFile(addressListPath(), addressList()); }
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));

@@ -305,7 +305,8 @@ void frmSandBox::LoadAddress(int mode) {
 }
 
 void frmSandBox::LoadChosenAddress(const QStringList &addresses) {
-  if (Host::current().DialogResult != 1 || addresses.isEmpty()) return;
+  // The list windows hand back nothing unless they were left with OK.
+  if (addresses.isEmpty()) return;
   const QString first = addresses.first();
   if (first.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -439,7 +440,7 @@ bool frmSandBox::eventFilter(QObject *watched, QEvent *event) {
 void frmSandBox::closeEvent(QCloseEvent *event) {
   // Whole or not at all: a list that cannot be written is said and the old
   // file stays.
-  writeAddressListFile(listPath(), addressBoxEntries(*txtAddress));
+  writeRoamerListFile(listPath(), addressBoxEntries(*txtAddress));
   const TwipsRect place = placementOf(this);
   frame_.settings.setValue(line::SandboxLeft, place.left);
   frame_.settings.setValue(line::SandboxTop, place.top);

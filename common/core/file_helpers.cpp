@@ -20,6 +20,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {
@@ -41,8 +42,9 @@ void beep() {
 // "###,###": digits grouped by three, nothing for zero.
 QString groupedThousands(qint64 value) {
   if (value == 0) return QString();
-  QString digits = QString::number(value < 0 ? -value : value);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  // The magnitude as unsigned, so that the smallest number keeps its digits.
+  const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+  const QString digits = groupedInThousands(QString::number(magnitude));
   return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 

@@ -3,6 +3,7 @@
 // creating a file, making, renaming and removing folders, going up a level
 // and giving files a date stamp.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -194,6 +195,14 @@ void frmMyGetFile::CreateNewFile() {
 
 void frmMyGetFile::NewFolder() {
   if (listing_) return;
+  if (const FileDialogForm *form = fileDialogForm(); form && form->newFolderStaysListed) {
+    const QString folder = folder_;
+    askNewFolder(this, folder);
+    RefreshFileList();
+    dirTree->FillDriveTree();
+    GoToChosenFolder(folder);
+    return;
+  }
   const std::optional<QString> made = askNewFolder(this, txtFullPath->text());
   if (!made) return;
   dirTree->FillDriveTree();
@@ -210,20 +219,33 @@ void frmMyGetFile::RenameFolder() {
 
 void frmMyGetFile::DeleteFolder() {
   if (listing_) return;
-  const QString folder = folder_;
-  if (const QString problem = folderRemovalProblem(folder); !problem.isEmpty()) {
-    msgBox(problem, mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  if (msgBox(joinLines({QStringLiteral("Delete this folder ?"), QString(), folder}) + QStringLiteral("\r\n"),
+  const FileDialogForm *form = fileDialogForm();
+  const FolderRemovalWords *words = form && form->folderRemoval ? &*form->folderRemoval : nullptr;
+  const QString folder = words ? QDir::cleanPath(folder_) : folder_;
+  const auto beep = [words] {
+    if (words && words->beeps) QApplication::beep();
+  };
+  const auto warn = [&beep](const QString &text) {
+    beep();
+    msgBox(text, mb::OkOnly | mb::Exclamation);
+  };
+  QString problem;
+  if (!words)
+    problem = folderRemovalProblem(folder);
+  else if (isRootFolder(folder))
+    problem = words->rootRefusal;
+  else if (words->refusal)
+    problem = words->refusal(*this);
+  if (!problem.isEmpty()) return warn(problem);
+  beep();
+  const QString question = words ? words->question : QStringLiteral("Delete this folder ?");
+  if (msgBox(joinLines({question, QString(), folder}) + QStringLiteral("\r\n"),
              mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm")) != mb::Yes)
     return;
   const QString parent = parentFolderOf(folder);
   QDir::setCurrent(parent);
-  if (const QString reason = removeEmptyFolder(folder); !reason.isEmpty()) {
-    msgBox(folderRemovalErrorText(folder, reason), mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (const QString reason = removeEmptyFolder(folder); !reason.isEmpty())
+    return warn(words && words->errorText ? words->errorText(folder, reason) : folderRemovalErrorText(folder, reason));
   dirTree->FillDriveTree();
   GoToChosenFolder(parent);
 }

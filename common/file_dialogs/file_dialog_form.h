@@ -37,6 +37,21 @@ struct FileDialogToolButton {
   QString menu;
 };
 
+// The texts of a program's "&Delete folder".
+struct FolderRemovalWords {
+  // For a root or a mount point.
+  QString rootRefusal;
+  // The program's own refusal in place of the suite's not-empty check;
+  // "" lets the removal go on to the question.
+  std::function<QString(frmMyGetFile &dialog)> refusal;
+  // The question's first line, above an empty line and the folder.
+  QString question;
+  // The message when the folder could not be removed.
+  std::function<QString(const QString &folder, const QString &reason)> errorText;
+  // A beep before each message.
+  bool beeps = false;
+};
+
 struct FileDialogForm {
   // The pattern box's entries for a dialog mode, the first one chosen; an
   // empty list leaves the box empty, which lists every file.
@@ -123,6 +138,12 @@ struct FileDialogForm {
   // offers (a temporary copy it writes into the user's folders), by name;
   // unset: none.
   std::function<bool(const QString &fileName)> hiddenFile;
+  // "&Delete folder" in a program's own words; unset: the suite's.
+  std::optional<FolderRemovalWords> folderRemoval;
+  // "&New folder" leaves the listed folder listed, the list and the tree
+  // read again, whether or not a folder was made; false: the new folder is
+  // listed.
+  bool newFolderStaysListed = false;
   // The program's tool bar in place of the suite's buttons; empty: the
   // suite's.
   QList<FileDialogToolButton> toolBar;

@@ -86,11 +86,14 @@ bool isMountPoint(const QString &folder) {
   return false;
 }
 
-QString folderRemovalProblem(const QString &folder) {
+bool isRootFolder(const QString &folder) {
   // Every volume's root counts, whether or not the drive table names it.
-  if (folder.isEmpty() || isDriveRoot(QDir::cleanPath(folder)) || QDir::cleanPath(folder) == QLatin1String("/") ||
-      isMountPoint(folder))
-    return QStringLiteral("Can't delete the root folder!");
+  return folder.isEmpty() || isDriveRoot(QDir::cleanPath(folder)) || QDir::cleanPath(folder) == QLatin1String("/") ||
+         isMountPoint(folder);
+}
+
+QString folderRemovalProblem(const QString &folder) {
+  if (isRootFolder(folder)) return QStringLiteral("Can't delete the root folder!");
   if (FolderHasEntries(folder)) return QStringLiteral("Folder not empty!");
   return QString();
 }

@@ -45,6 +45,9 @@ QString unstampedFilesText(const QStringList &failures);
 // drive ("Can't delete the root folder!"), a folder that holds anything,
 // hidden files and subfolders included ("Folder not empty!").
 QString folderRemovalProblem(const QString &folder);
+// The root of any volume, "/" or a mount point (or no folder at all): a
+// folder that is never removed.
+bool isRootFolder(const QString &folder);
 // Whether a volume is mounted on the folder.
 bool isMountPoint(const QString &folder);
 // Removes the folder itself, which must be empty; "" when done, else the

@@ -6,6 +6,7 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 
@@ -87,12 +88,7 @@ QString withThousandSeparator(const QString &text) {
     whole.remove(0, 1);
   }
   if (whole.size() <= 3) return text;
-  QString grouped;
-  for (qsizetype i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u',';
-    grouped += whole[i];
-  }
-  return sign + grouped + rest;
+  return sign + groupedInThousands(whole) + rest;
 }
 
 QString formatCalcResult(double value, const CalcStyle &style) {

@@ -25,6 +25,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/core/name_endings.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/internal_editor.h"
@@ -35,12 +36,6 @@
 namespace vh::corpus {
 
 namespace {
-
-bool endsWithAnyOf(const QString &text, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (text.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
 
 // The office questions: sentence, empty line, question (and for Word the
 // note on the internal viewer).

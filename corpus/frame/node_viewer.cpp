@@ -3,47 +3,40 @@
 #include <QFileInfo>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/core/name_endings.h"
 
 namespace vh::corpus {
 
-namespace {
-bool endsWithAny(const QString &name, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (name.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
-}  // namespace
-
 int textControlFormatOfFile(const QString &name) {
-  if (endsWithAny(name, {"RTF"})) return textformat::Rtf;
-  if (endsWithAny(name, {"HTM", "HTML", ".XHTML"})) return textformat::Html;
-  if (endsWithAny(name, {"DOC"})) return textformat::Doc;
-  if (endsWithAny(name, {"XML"})) return textformat::Xml;
-  if (endsWithAny(name, {"PDF"})) return textformat::Pdf;
-  if (endsWithAny(name, {"DOCX"})) return textformat::Docx;
-  if (endsWithAny(name, {"XLSX"})) return textformat::Xlsx;
+  if (endsWithAnyOf(name, {"RTF"})) return textformat::Rtf;
+  if (endsWithAnyOf(name, {"HTM", "HTML", ".XHTML"})) return textformat::Html;
+  if (endsWithAnyOf(name, {"DOC"})) return textformat::Doc;
+  if (endsWithAnyOf(name, {"XML"})) return textformat::Xml;
+  if (endsWithAnyOf(name, {"PDF"})) return textformat::Pdf;
+  if (endsWithAnyOf(name, {"DOCX"})) return textformat::Docx;
+  if (endsWithAnyOf(name, {"XLSX"})) return textformat::Xlsx;
   return textformat::Plain;
 }
 
 bool isTextDocumentName(const QString &name, const QString &textExtension) {
-  if (endsWithAny(name, {".TXT", ".ASC", ".LST", ".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML"})) return true;
+  if (endsWithAnyOf(name, {".TXT", ".ASC", ".LST", ".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML"})) return true;
   if (textExtension == QLatin1String(kNoEntry)) return true;
   return name.right(textExtension.size()).compare(textExtension, Qt::CaseInsensitive) == 0;
 }
 
 bool isImageFileName(const QString &name) {
-  return endsWithAny(name, {".JPG", ".JPEG", ".BMP", ".PNG", ".GIF", ".TIF", ".ICO"});
+  return endsWithAnyOf(name, {".JPG", ".JPEG", ".BMP", ".PNG", ".GIF", ".TIF", ".ICO"});
 }
 
-bool isSoundFileName(const QString &name) { return endsWithAny(name, {".WAV", ".MP3"}); }
+bool isSoundFileName(const QString &name) { return endsWithAnyOf(name, {".WAV", ".MP3"}); }
 
 bool isHtmlFileName(const QString &name, bool loadHtmlAsText) {
-  return !loadHtmlAsText && endsWithAny(name, {".HTM", ".HTML", ".XHTML"});
+  return !loadHtmlAsText && endsWithAnyOf(name, {".HTM", ".HTML", ".XHTML"});
 }
 
-bool isWordDocumentName(const QString &name) { return endsWithAny(name, {".DOC", ".DOCX"}); }
+bool isWordDocumentName(const QString &name) { return endsWithAnyOf(name, {".DOC", ".DOCX"}); }
 
-bool isTableFileName(const QString &name) { return endsWithAny(name, {".DBF"}); }
+bool isTableFileName(const QString &name) { return endsWithAnyOf(name, {".DBF"}); }
 
 NodePlan planNode(const NodeRecord &node, const QString &baseFolder, const QString &textExtension) {
   NodePlan plan;

@@ -21,6 +21,20 @@ namespace {
 const QString kQuickCrLf = QStringLiteral("\r\n");
 
 
+// Finds come in runs of the same string, so the last one is tried before the hash.
+template <typename Key>
+qint32 internedIndex(QList<Key> &distinct, QHash<Key, qint32> &index, const Key &key) {
+  if (!distinct.isEmpty() && distinct.constLast() == key)
+    return qint32(distinct.size() - 1);
+  const auto known = index.constFind(key);
+  if (known != index.constEnd())
+    return *known;
+  const qint32 at = qint32(distinct.size());
+  distinct << key;
+  index.insert(key, at);
+  return at;
+}
+
 bool quickIsPlaceholder(const QString &fileName) {
   return fileName.right(9).toUpper() == QLatin1String(kPlaceholderName);
 }
@@ -183,44 +197,15 @@ void QuickReturns::clear() {
 }
 
 qint32 QuickReturns::findIndex(const QString &find) {
-  if (!finds_.isEmpty() && finds_.constLast() == find)
-    return qint32(finds_.size() - 1);
-  const auto known = findIndex_.constFind(find);
-  if (known != findIndex_.constEnd())
-    return *known;
-  const qint32 at = qint32(finds_.size());
-  finds_ << find;
-  findIndex_.insert(find, at);
-  return at;
+  return internedIndex(finds_, findIndex_, find);
 }
 
 qint32 QuickReturns::sourceIndex(const QString &fileName, const QString &nodeLabel) {
-  if (!sources_.isEmpty() && sources_.constLast().first == fileName && sources_.constLast().second == nodeLabel)
-    return qint32(sources_.size() - 1);
-  const std::pair<QString, QString> key{fileName, nodeLabel};
-  const auto known = sourceIndex_.constFind(key);
-  if (known != sourceIndex_.constEnd())
-    return *known;
-  const qint32 at = qint32(sources_.size());
-  sources_ << key;
-  sourceIndex_.insert(key, at);
-  return at;
+  return internedIndex(sources_, sourceIndex_, std::pair<QString, QString>{fileName, nodeLabel});
 }
 
 void QuickSearchStrings::append(const QString &find) {
-  if (!distinct_.isEmpty() && distinct_.constLast() == find) {
-    order_ << qint32(distinct_.size() - 1);
-    return;
-  }
-  const auto known = index_.constFind(find);
-  if (known != index_.constEnd()) {
-    order_ << *known;
-    return;
-  }
-  const qint32 at = qint32(distinct_.size());
-  distinct_ << find;
-  index_.insert(find, at);
-  order_ << at;
+  order_ << internedIndex(distinct_, index_, find);
 }
 
 QStringList QuickSearchStrings::toList() const {

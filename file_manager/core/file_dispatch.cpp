@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/sound_window/sound_window.h"
+#include "common/core/name_endings.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
 
@@ -50,12 +51,6 @@ FileOps &ops() {
 const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
 
 bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
-
-bool endsWithAny(const QString &upper, std::initializer_list<const char *> extensions) {
-  for (const char *e : extensions)
-    if (upper.endsWith(QLatin1String(e))) return true;
-  return false;
-}
 
 // A program the user named in a settings line: started with the file as
 // its one argument; a program that does not start is told.
@@ -117,7 +112,7 @@ void showTextFile(const QString &path, bool plain = false) {
 // Rich text and word-processor files read as rich text; the rest plain.
 bool isPlainTextFile(const QString &path) {
   const QString p = path.toUpper();
-  return !endsWithAny(p, {".RTF", ".DOC", ".DOCX"});
+  return !endsWithAnyOf(p, {".RTF", ".DOC", ".DOCX"}, Qt::CaseSensitive);
 }
 
 void finalStep(int callerCode) {
@@ -291,12 +286,16 @@ void OpenInInternalEditor() {
   showTextFile(ops().FileOpName, isPlainTextFile(ops().FileOpName));
 }
 
-bool InternalEditorLoaded() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return text_editor::frm_RTF_ASC::loaded() ||
-         std::any_of(windows.begin(), windows.end(),
-                     [](const QWidget *w) { return w->isVisible() && dynamic_cast<const frm_RTF_HTM *>(w); });
+namespace {
+// The rich-text editor window on show, or nullptr.
+frm_RTF_HTM *visibleRichTextEditor() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *editor = dynamic_cast<frm_RTF_HTM *>(w); editor && w->isVisible()) return editor;
+  return nullptr;
 }
+}  // namespace
+
+bool InternalEditorLoaded() { return text_editor::frm_RTF_ASC::loaded() || visibleRichTextEditor(); }
 
 void OpenNewInInternalEditor() {
   if (InternalEditorLoaded()) {
@@ -316,10 +315,9 @@ void OpenNewInInternalEditor() {
 void NewRichTextDocument() {
   // The one internal editor: an open one comes to the front with its text
   // kept; none opens on a new document.
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || !dynamic_cast<frm_RTF_HTM *>(w)) continue;
-    w->raise();
-    w->activateWindow();
+  if (frm_RTF_HTM *open = visibleRichTextEditor()) {
+    open->raise();
+    open->activateWindow();
     return;
   }
   OpenNewInInternalEditor();
@@ -367,11 +365,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     }
     fallThroughLog = true;
   }
-  if (!fallThroughLog && endsWithAny(p, {".LNK", ".PBK", ".URL"})) {
+  if (!fallThroughLog && endsWithAnyOf(p, {".LNK", ".PBK", ".URL"}, Qt::CaseSensitive)) {
     openWithDesktop(QUrl::fromLocalFile(path));
     return;
   }
-  if (!fallThroughLog && endsWithAny(p, {".EXE", ".BAT"})) {
+  if (!fallThroughLog && endsWithAnyOf(p, {".EXE", ".BAT"}, Qt::CaseSensitive)) {
     const int answer = msgBox(joinLines({QStringLiteral("Run this program as Administrator?"),
                                          QStringLiteral("\"No\" = normal execution."), QString(), path}),
                               mb::YesNoCancel | mb::Question);
@@ -402,15 +400,15 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       else
         RunPdfViewer(path);
     }
-  } else if (endsWithAny(p, {".PPT", ".PPS", ".PPTX"})) {
+  } else if (endsWithAnyOf(p, {".PPT", ".PPS", ".PPTX"}, Qt::CaseSensitive)) {
     startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
   } else if (p.endsWith(QLatin1String(".PUB"))) {
     startOffice(QStringLiteral("MSPUB.EXE"), QStringLiteral("Microsoft Publisher"), path);
-  } else if (endsWithAny(p, {".MDB", ".ACCDB"})) {
+  } else if (endsWithAnyOf(p, {".MDB", ".ACCDB"}, Qt::CaseSensitive)) {
     startOffice(QStringLiteral("MSACCESS.EXE"), QStringLiteral("Microsoft Access"), path);
-  } else if (endsWithAny(p, {".XLS", ".XLSX"})) {
+  } else if (endsWithAnyOf(p, {".XLS", ".XLSX"}, Qt::CaseSensitive)) {
     startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
-  } else if (endsWithAny(p, {".WAV", ".MP3"})) {
+  } else if (endsWithAnyOf(p, {".WAV", ".MP3"}, Qt::CaseSensitive)) {
     o.SoundFile = path;
     const QString audio = s.text(line::AudioProgram);
     if (fileExists(audio)) {
@@ -420,7 +418,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       // meanwhile.
       ShowSoundWindow(path, callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14);
     }
-  } else if (endsWithAny(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) {
+  } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
     const QString video = s.text(line::VideoProgram);
     if (fileExists(video))
       startUserProgram(video, path);
@@ -433,7 +431,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     if (!choice()) RunSuiteProgram(o.SuggestedProgram, path);
   } else if (p.endsWith(QLatin1String(".DBF"))) {
     if (!choice()) RunDatabaseProgram(path);
-  } else if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+  } else if (endsWithAnyOf(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"}, Qt::CaseSensitive)) {
     if (!choice()) {
       int answer = mb::Yes;
       if (s.number(line::AskHtmlAsText) == 1)
@@ -452,11 +450,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
         if (ConfirmLargeFileView(path)) showTextFile(path, true);
       }
     }
-  } else if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"})) {
+  } else if (endsWithAnyOf(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"}, Qt::CaseSensitive)) {
     // The image window is not part of this installation: the suite's image
     // viewer shows the picture either way.
     if (!choice()) RunImageViewer(path);
-  } else if (endsWithAny(p, {".DOC", ".DOCX"})) {
+  } else if (endsWithAnyOf(p, {".DOC", ".DOCX"}, Qt::CaseSensitive)) {
     auto internal = [&] {
       if (ConfirmLargeFileView(path)) showTextFile(path);
     };
@@ -513,7 +511,7 @@ bool OpenFileOfGroup(const QString &path) {
       RunPdfViewer(path);
     return true;
   }
-  if (endsWithAny(p, {".DOC", ".DOCX"})) {
+  if (endsWithAnyOf(p, {".DOC", ".DOCX"}, Qt::CaseSensitive)) {
     if (s.number(line::InternalDocViewer) == 1) {
       showTextFile(path);
       return true;
@@ -524,8 +522,8 @@ bool OpenFileOfGroup(const QString &path) {
     }
     return startOffice(QStringLiteral("WINWORD.EXE"), QStringLiteral("Microsoft Word"), path);
   }
-  if (endsWithAny(p, {".XLS", ".XLSX"})) return startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
-  if (endsWithAny(p, {".PPT", ".PPTX"}))
+  if (endsWithAnyOf(p, {".XLS", ".XLSX"}, Qt::CaseSensitive)) return startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
+  if (endsWithAnyOf(p, {".PPT", ".PPTX"}, Qt::CaseSensitive))
     return startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
   if (p.endsWith(QLatin1String(".RTF"))) {
     if (s.text(line::RtfEditor).trimmed().isEmpty())
@@ -534,7 +532,7 @@ bool OpenFileOfGroup(const QString &path) {
       RunSuiteProgram(s.text(line::RtfEditor), path);
     return true;
   }
-  if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+  if (endsWithAnyOf(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"}, Qt::CaseSensitive)) {
     if (s.number(line::EditHtmlOnClick) == 1)
       RunHtmlEditor(path);
     else

@@ -18,6 +18,7 @@
 #include "common/core/composite_format.h"
 #include "common/core/control_helpers.h"
 #include "common/core/recycle_bin.h"
+#include "common/core/name_endings.h"
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
@@ -30,13 +31,6 @@ namespace vh::shelver {
 
 namespace {
 
-bool endsWith(const QString &name, std::initializer_list<const char *> endings) {
-  const QString upper = name.toUpper();
-  for (const char *e : endings)
-    if (upper.endsWith(QLatin1String(e))) return true;
-  return false;
-}
-
 int compositeOutputFormat(const QString &name) {
   const int format = TextFormatFromExtension(name);
   return format > 0 ? format : textformat::Plain;
@@ -48,19 +42,21 @@ constexpr qint64 kLargestComposite = qint64(256) << 20;
 }  // namespace
 
 int compositeSourceFormat(const QString &name) {
-  if (endsWith(name, {".RTF"})) return textformat::Rtf;
-  if (endsWith(name, {".DOC"})) return textformat::Doc;
-  if (endsWith(name, {".DOCX"})) return textformat::Docx;
-  if (endsWith(name, {".XLSX"})) return textformat::Xlsx;
-  if (endsWith(name, {".HTML", ".XHTML", ".HTM"})) return textformat::Html;
+  const QString upper = name.toUpper();
+  if (endsWithAnyOf(upper, {".RTF"}, Qt::CaseSensitive)) return textformat::Rtf;
+  if (endsWithAnyOf(upper, {".DOC"}, Qt::CaseSensitive)) return textformat::Doc;
+  if (endsWithAnyOf(upper, {".DOCX"}, Qt::CaseSensitive)) return textformat::Docx;
+  if (endsWithAnyOf(upper, {".XLSX"}, Qt::CaseSensitive)) return textformat::Xlsx;
+  if (endsWithAnyOf(upper, {".HTML", ".XHTML", ".HTM"}, Qt::CaseSensitive)) return textformat::Html;
   return textformat::Plain;
 }
 
 QString compositeDefaultExtension(const QString &firstName) {
-  if (endsWith(firstName, {".HTM", ".HTML", ".XHTML"})) return QStringLiteral(".html");
-  if (endsWith(firstName, {".RTF"})) return QStringLiteral(".rtf");
-  if (endsWith(firstName, {".DOC"})) return QStringLiteral(".doc");
-  if (endsWith(firstName, {".DOCX"})) return QStringLiteral(".docx");
+  const QString upper = firstName.toUpper();
+  if (endsWithAnyOf(upper, {".HTM", ".HTML", ".XHTML"}, Qt::CaseSensitive)) return QStringLiteral(".html");
+  if (endsWithAnyOf(upper, {".RTF"}, Qt::CaseSensitive)) return QStringLiteral(".rtf");
+  if (endsWithAnyOf(upper, {".DOC"}, Qt::CaseSensitive)) return QStringLiteral(".doc");
+  if (endsWithAnyOf(upper, {".DOCX"}, Qt::CaseSensitive)) return QStringLiteral(".docx");
   return QStringLiteral(".txt");
 }
 

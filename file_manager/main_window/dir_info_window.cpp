@@ -185,12 +185,11 @@ frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pa
     : QDialog(parent), folder_(folder) {
   setObjectName(QStringLiteral("frmDirInfo2"));
   setWindowTitle(QStringLiteral("Information on current directory"));
-  const QString number = QStringLiteral("###,###,###");
   const QDateTime now = QDateTime::currentDateTime();
   frameFolder = new QGroupBox(QLatin1Char(' ') + folder + QLatin1Char(' '), this);
   auto *inner = new QVBoxLayout(frameFolder);
   Label1 = new QLabel(QStringLiteral("No. of files: ") + QString::number(fileCount), frameFolder);
-  Label2 = new QLabel(QStringLiteral("Total size: ") + formatCount(listedTotalBytes, number), frameFolder);
+  Label2 = new QLabel(QStringLiteral("Total size: ") + formatCount(listedTotalBytes, kBytes), frameFolder);
   Label3 = new QLabel(QStringLiteral("File template: ") + pattern, frameFolder);
   Label4 = new QLabel(QStringLiteral("Time: ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")), frameFolder);
   Label5 = new QLabel(QStringLiteral("Date: ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")), frameFolder);
@@ -199,10 +198,10 @@ frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pa
   auto *drive = new QVBoxLayout(Frame1);
   const QStorageInfo storage(folder);
   const bool known = storage.isValid();
-  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatCount(double(storage.bytesTotal()), number) : QString()),
+  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatCount(double(storage.bytesTotal()), kBytes) : QString()),
                             Frame1);
   lblFreeSpace = new QLabel(
-      QStringLiteral("Free space: ") + (known ? formatCount(double(storage.bytesAvailable()), number) : QString()), Frame1);
+      QStringLiteral("Free space: ") + (known ? formatCount(double(storage.bytesAvailable()), kBytes) : QString()), Frame1);
   drive->addWidget(lblTotalSize);
   drive->addWidget(lblFreeSpace);
   cmdOk = new QPushButton(QStringLiteral("&Close"), this);

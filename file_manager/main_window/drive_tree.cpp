@@ -1,12 +1,19 @@
 #include "file_manager/main_window/drive_tree.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/drives.h"
 
 namespace vh::shelver {
+
+QString firstDriveRoot() {
+  const QList<Drive> drives = driveTable();
+  return drives.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(drives.first().root);
+}
 
 DriveTree::DriveTree(QWidget *parent) : FolderTree(parent) { setObjectName(QStringLiteral("treeAllDrives")); }
 

@@ -16,6 +16,10 @@ namespace vh::shelver {
 // 5 delete (Delete with any shift state); 0 none.
 int folderCommandOfKey(int key, Qt::KeyboardModifiers modifiers);
 
+// Where the window goes when the folder it showed is gone: the first drive's
+// root, "/" when the drive table is empty.
+QString firstDriveRoot();
+
 class DriveTree : public FolderTree {
   Q_OBJECT
  public:

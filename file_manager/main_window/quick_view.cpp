@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/web_view/page_view.h"
+#include "common/core/name_endings.h"
 
 namespace vh::shelver {
 
@@ -52,12 +53,6 @@ class LocalOnlyFilter : public QWebEngineUrlRequestInterceptor {
   }
 };
 
-bool endsWithAny(const QString &upper, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (upper.endsWith(QLatin1String(e))) return true;
-  return false;
-}
-
 }  // namespace
 
 QuickViewKind quickViewKindOf(const QString &path) {
@@ -73,27 +68,27 @@ QuickViewKind quickViewKindOf(const QString &path) {
     return kind;
   }
   const QString upper = path.toUpper();
-  if (endsWithAny(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"})) {
+  if (endsWithAnyOf(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Image;
-  } else if (endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"})) {
+  } else if (endsWithAnyOf(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Page;
-  } else if (endsWithAny(upper, {".PDF"})) {
+  } else if (endsWithAnyOf(upper, {".PDF"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Pdf;
-  } else if (endsWithAny(upper, {".XLS", ".XLSX"})) {
+  } else if (endsWithAnyOf(upper, {".XLS", ".XLSX"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Microsoft Excel file");
-  } else if (endsWithAny(upper, {".PPT", ".PPTX"})) {
+  } else if (endsWithAnyOf(upper, {".PPT", ".PPTX"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Microsoft Powerpoint file");
-  } else if (endsWithAny(upper, {".PUB"})) {
+  } else if (endsWithAnyOf(upper, {".PUB"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Microsoft Publisher file");
-  } else if (endsWithAny(upper, {".MDB", ".ACCDB"})) {
+  } else if (endsWithAnyOf(upper, {".MDB", ".ACCDB"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Microsoft Access file");
-  } else if (endsWithAny(upper, {".EXE", ".COM"})) {
+  } else if (endsWithAnyOf(upper, {".EXE", ".COM"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Program file");
-  } else if (endsWithAny(upper, {".DBF"})) {
+  } else if (endsWithAnyOf(upper, {".DBF"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Database file");
-  } else if (endsWithAny(upper, {".MPG", ".MP4", ".MPEG", ".AVI", ".FLV", ".WMV"})) {
+  } else if (endsWithAnyOf(upper, {".MPG", ".MP4", ".MPEG", ".AVI", ".FLV", ".WMV"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Video file");
-  } else if (endsWithAny(upper, {".MP3", ".WAV"})) {
+  } else if (endsWithAnyOf(upper, {".MP3", ".WAV"}, Qt::CaseSensitive)) {
     kind.notice = QStringLiteral("Audio file");
   } else {
     kind.notice = QStringLiteral("Unknown file type or folder");

@@ -1083,12 +1083,7 @@ void frmFileManager::ExpandOrCollapseBranch(int expand) {
 void frmFileManager::mnuFile_RefreshDriveList_Click() {
   const QString shown = dirList;
   BuildDriveTree();
-  if (QFileInfo(shown).isDir()) {
-    CurrentFolder = shown;
-  } else {
-    const QList<Drive> drives = driveTable();
-    CurrentFolder = drives.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(drives.first().root);
-  }
+  CurrentFolder = QFileInfo(shown).isDir() ? shown : firstDriveRoot();
   ExpandTreeToPath(CurrentFolder);
   showFolderInPath(CurrentFolder);
   OpenTreeNodeFolder();

@@ -40,11 +40,6 @@ bool driveStillMounted(const QString &mount) {
   return false;
 }
 
-QString firstDriveRoot() {
-  const QList<Drive> drives = driveTable();
-  return drives.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(drives.first().root);
-}
-
 }  // namespace
 
 void frmFileManager::buildUsbNotice(QWidget *central) {

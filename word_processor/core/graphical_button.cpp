@@ -18,6 +18,8 @@ GraphicalButton::UrlOpener &urlOpener() {
   return opener;
 }
 constexpr int kGap = 4, kMinimumSide = 10;
+// The picture stands left of the caption.
+constexpr int kPicturePosition = 1;
 }  // namespace
 
 ButtonFaceLayout layoutButtonFace(int w, int h, QSize picture, QSize caption, int position) {
@@ -75,40 +77,12 @@ void GraphicalButton::setPicture(const QPixmap &picture) {
   update();
 }
 
-void GraphicalButton::setPicturePosition(int position) {
-  position_ = position;
-  update();
-}
-
 void GraphicalButton::setPictureSize(int size) {
   sizeMode_ = size;
   if (size == 0) pictureSize_ = {16, 16};
   else if (size == 2) pictureSize_ = picture_.isNull() ? QSize(32, 32) : picture_.size();
   else pictureSize_ = {32, 32};
   update();
-}
-
-void GraphicalButton::setBorderEdged(bool edged) {
-  edged_ = edged;
-  update();
-}
-void GraphicalButton::setShowFocusRect(bool show) {
-  focusRect_ = show;
-  update();
-}
-void GraphicalButton::setShowBorderOnFocus(bool show) {
-  borderOnFocus_ = show;
-  update();
-}
-void GraphicalButton::setForeColor(const QColor &c) {
-  QPalette p = palette();
-  p.setColor(QPalette::ButtonText, c);
-  setPalette(p);
-}
-void GraphicalButton::setBackColor(const QColor &c) {
-  QPalette p = palette();
-  p.setColor(QPalette::Button, c);
-  setPalette(p);
 }
 
 QSize GraphicalButton::sizeHint() const {
@@ -140,7 +114,7 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
   const QSize textSize = caption.isEmpty()
                              ? QSize()
                              : fontMetrics().boundingRect(QRect(0, 0, W - 8, H - 8), Qt::AlignCenter | Qt::TextWordWrap, caption).size();
-  const ButtonFaceLayout l = layoutButtonFace(W, H, shown_.isNull() ? QSize() : pictureSize_, textSize, position_);
+  const ButtonFaceLayout l = layoutButtonFace(W, H, shown_.isNull() ? QSize() : pictureSize_, textSize, kPicturePosition);
   const QPoint shift = pressed_ ? QPoint(1, 1) : QPoint();
   if (!shown_.isNull()) {
     QPixmap pic = shown_;
@@ -150,7 +124,7 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
     }
     p.drawPixmap(l.picture.translated(shift), pic);
   }
-  if (hasFocus() && focusRect_) {
+  if (hasFocus()) {
     QStyleOptionFocusRect o;
     o.initFrom(this);
     o.rect = QRect(3, 3, W - 6, H - 6);
@@ -179,20 +153,6 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
   };
   const QColor shadow = pal.color(QPalette::Dark), light = pal.color(QPalette::Light), dark = pal.color(QPalette::Shadow),
                mid = pal.color(QPalette::Midlight);
-  if (edged_) {
-    box(0, 0, W - 1, H - 1, shadow);
-    box(1, 1, W - 2, H - 2, light);
-    if (pressed_) {
-      box(1, 1, W - 1, H - 1, shadow);
-      box(0, 0, W, H, dark);
-    } else if (over_ || hasFocus()) {
-      p.setPen(light);
-      p.drawLine(2, 2, W - 4, 2);
-      p.drawLine(2, 2, 2, H - 3);
-      box(0, 0, W - 3, H - 3, dark);
-    }
-    return;
-  }
   if (pressed_) {
     box(1, 1, W - 1, H - 1, shadow);
     box(0, 0, W - 2, H - 2, mid);
@@ -201,7 +161,7 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
     box(0, 0, W - 1, H - 1, shadow);
     box(0, 0, W, H, light);
   }
-  if (hasFocus() && borderOnFocus_ && raised_ && !pressed_) {
+  if (hasFocus() && raised_ && !pressed_) {
     box(0, 0, W - 2, H - 2, shadow);
     box(0, 0, W, H, light);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // GraphicalButton: the program's own push button.  It paints its caption
 // and an optional picture itself, shows a second picture while the mouse
-// is over it (entered and left by the widget's own events), can look flat,
-// raised or edged, marks focus and the pressed state, and opens its web or
+// is over it (entered and left by the widget's own events), looks flat or
+// raised, marks focus and the pressed state, and opens its web or
 // mail address after every click.
 
 #include <QAbstractButton>
@@ -32,19 +32,12 @@ class GraphicalButton : public QAbstractButton {
   void setPicture(const QPixmap &picture);
   void setPictureHover(const QPixmap &picture) { pictureHover_ = picture; }
   QPixmap shownPicture() const { return shown_; }
-  void setPicturePosition(int position);
-  int picturePosition() const { return position_; }
   // 0 small (16 x 16), 1 normal (32 x 32), 2 the picture's own size.
   void setPictureSize(int size);
   QSize pictureSize() const { return pictureSize_; }
   void setRaised(bool raised) { raised_ = raised; }
-  void setBorderEdged(bool edged);
-  void setShowFocusRect(bool show);
-  void setShowBorderOnFocus(bool show);
   void setUrl(const QString &url) { url_ = url; }
   QString url() const { return url_; }
-  void setForeColor(const QColor &c);
-  void setBackColor(const QColor &c);
   bool mouseOver() const { return over_; }
   bool pressedDown() const { return pressed_; }
   // Opens the address: "mailto:" (exact case) by the shell, any other one
@@ -74,10 +67,9 @@ class GraphicalButton : public QAbstractButton {
  private:
   void fire();
   QPixmap picture_, pictureHover_, shown_;
-  int position_ = 1;
   QSize pictureSize_{32, 32};
   int sizeMode_ = 1;
-  bool raised_ = false, edged_ = false, focusRect_ = true, borderOnFocus_ = true;
+  bool raised_ = false;
   bool over_ = false, pressed_ = false, keyHeld_ = false;
   QString url_;
 };

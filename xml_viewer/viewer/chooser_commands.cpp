@@ -24,6 +24,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/core/name_endings.h"
 #include "xml_viewer/viewer/settings_window.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 
@@ -32,12 +33,6 @@ namespace vh::xml {
 namespace {
 
 const QString kBrowser = QStringLiteral("BrowserProgram");
-
-bool endsWithAny(const QString &name, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (name.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
 
 void selectRow(frmMyGetFile &dialog, int row) {
   if (row < 0 || row >= dialog.listModel->rowCount()) return;
@@ -124,10 +119,10 @@ void ViewChosenFile(frmMyGetFile &dialog) {
     ShowCannotLocate(path);
     return;
   }
-  if (endsWithAny(path, {".doc", ".docx"})) {
+  if (endsWithAnyOf(path, {".doc", ".docx"})) {
     // No to the question views nothing; the row is selected again.
     if (tookAsWordFile(dialog, path)) return;
-  } else if (endsWithAny(path, {".htm", ".html", ".asp", ".cgi"})) {
+  } else if (endsWithAnyOf(path, {".htm", ".html", ".asp", ".cgi"})) {
     Host &h = Host::current();
     QString browser = h.setting(kBrowser).toString();
     const QString before = browser;

@@ -1,7 +1,8 @@
 // A generated English text of 5 MB (the words of the GCIDE dictionary of
 // dict-gcide that en_US knows, 2 % of them misspelt by swapping two letters) checked with
 // the American dictionary through the suite's checker (cut into words,
-// checked, counted), beside `hunspell -l -d en_US` on the same file, which
+// counted and searched for unknown words as the spell check window does),
+// beside `hunspell -l -d en_US` on the same file, which
 // lists the misspelt words a line each.  Both sides read the file.  5
 // rounds, interleaved, in one run.
 // Usage: spell_check_bench; needs dict-gcide, hunspell and hunspell-en-us
@@ -58,7 +59,7 @@ int main(int argc, char **argv) {
   const QString gcide = dir.filePath(QStringLiteral("gcide.txt")), file = dir.filePath(QStringLiteral("text.txt"));
   if (!vh::bench::writeGcideText(gcide, 2 * 1024 * 1024) || !writeText(gcide, file)) return 2;
   const QString theirs = dir.filePath(QStringLiteral("hunspell.txt"));
-  vh::SpellCounts counts;
+  qint64 characters = 0, words = 0, misspellings = 0;
   vh::bench::Rounds r;
   const QString check = QStringLiteral("spell check"), hunspell = QStringLiteral("hunspell -l");
   r.add(check, [&] {
@@ -67,14 +68,20 @@ int main(int argc, char **argv) {
     const QString text = QString::fromUtf8(in.readAll());
     vh::SpellChecker checker;
     if (!checker.open(QStringLiteral("en_US"), QString())) return;
-    counts = vh::countSpelling(checker, text);
+    characters = text.size();
+    words = vh::countWords(text);
+    misspellings = 0;
+    int length = 0;
+    for (int at = vh::nextMisspelling(checker, text, 0, &length); at >= 0;
+         at = vh::nextMisspelling(checker, text, at + length, &length))
+      ++misspellings;
   });
   r.add(hunspell, [&] {
     vh::bench::runProcess(QStringLiteral("hunspell"), {QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("en_US"), file}, theirs);
   });
   r.run(kRounds);
-  std::printf("characters %lld, words %lld, misspellings %lld\n", static_cast<long long>(counts.characters),
-              static_cast<long long>(counts.words), static_cast<long long>(counts.misspellings));
+  std::printf("characters %lld, words %lld, misspellings %lld\n", static_cast<long long>(characters),
+              static_cast<long long>(words), static_cast<long long>(misspellings));
   r.printTimes();
   r.printRatio(check, hunspell);
   std::printf("ratio spell_check %.2f\n", r.ratio(check, hunspell));

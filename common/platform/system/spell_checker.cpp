@@ -150,17 +150,4 @@ qint64 countWords(const QString &text) {
   return words;
 }
 
-SpellCounts countSpelling(const SpellChecker &checker, const QString &text) {
-  SpellCounts counts;
-  counts.characters = text.size();
-  qsizetype i = 0, start = 0;
-  bool digit = false;
-  while (nextWord(text, i, start, digit)) {
-    ++counts.words;
-    const qsizetype len = i - start;
-    if (len >= 2 && !digit && !checker.check(text.mid(start, len))) ++counts.misspellings;
-  }
-  return counts;
-}
-
 }  // namespace vh

@@ -49,14 +49,8 @@ inline constexpr int kSpellSearchStopped = -2;
 int nextMisspelling(const SpellChecker &checker, const QString &text, int from, int *length,
                     const QSet<QString> &ignored = {}, const std::function<bool(qsizetype)> &keepGoing = {});
 
-// A whole check without windows: the characters of the text, its words
-// (as nextMisspelling cuts them, one-letter words and words with digits
-// too) and the words the checker does not know.
-// The words of the text as the check cuts them.
+// The words of the text as nextMisspelling cuts them, one-letter words and
+// words with digits too, so that a count and a check agree.
 qint64 countWords(const QString &text);
-struct SpellCounts {
-  qint64 characters = 0, words = 0, misspellings = 0;
-};
-SpellCounts countSpelling(const SpellChecker &checker, const QString &text);
 
 }  // namespace vh

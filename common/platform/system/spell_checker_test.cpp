@@ -66,11 +66,13 @@ TEST(SpellChecker, CountsCharactersWordsAndMisspellingsOfAWholeText) {
       {QStringLiteral("one_two_three ' -"), 3, 0},
   };
   for (const Case &c : cases) {
-    const SpellCounts counts = countSpelling(checker, c.text);
-    EXPECT_EQ(counts.characters, c.text.size());
-    EXPECT_EQ(counts.words, c.words) << c.text.toStdString();
+    qint64 misspellings = 0;
+    int length = 0;
+    for (int at = nextMisspelling(checker, c.text, 0, &length); at >= 0;
+         at = nextMisspelling(checker, c.text, at + length, &length))
+      ++misspellings;
     EXPECT_EQ(countWords(c.text), c.words) << "the check window's count: " << c.text.toStdString();
-    EXPECT_EQ(counts.misspellings, c.misspellings) << c.text.toStdString();
+    EXPECT_EQ(misspellings, c.misspellings) << c.text.toStdString();
   }
 }
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh::sys_info {
 
@@ -84,13 +85,7 @@ QString PutPoints(qint64 number) {
   // The magnitude as unsigned, so that the smallest number keeps its digits.
   const bool negative = number < 0;
   const quint64 magnitude = negative ? quint64(0) - quint64(number) : quint64(number);
-  const QString digits = QString::number(magnitude);
-  QString out;
-  const qsizetype n = digits.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char('.');
-    out += digits.at(i);
-  }
+  const QString out = groupedInThousands(QString::number(magnitude), u'.');
   return negative ? QLatin1Char('-') + out : out;
 }
 

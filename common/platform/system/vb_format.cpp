@@ -94,15 +94,6 @@ void roundedDigits(double value, int places, QString &intDigits, QString &fracDi
   intDigits.remove(0, lead);
 }
 
-QString grouped(const QString &digits) {
-  QString out;
-  for (qsizetype k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0) out += QLatin1Char(',');
-    out += digits[k];
-  }
-  return out;
-}
-
 const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
@@ -147,7 +138,7 @@ QString formatNumber(double value, const QString &pattern) {
                                                       [](QChar d) { return d == QLatin1Char('0'); });
   while (fracDigits.size() > pic.fracMin && fracDigits.endsWith(QLatin1Char('0'))) fracDigits.chop(1);
   intDigits = intDigits.rightJustified(pic.intMin, QLatin1Char('0'));
-  if (pic.grouped) intDigits = grouped(intDigits);
+  if (pic.grouped) intDigits = groupedInThousands(intDigits);
   QString out;
   if (value < 0 && !zero) out += QLatin1Char('-');
   out += pic.prefix + intDigits;
@@ -256,6 +247,16 @@ QString formatDate(const QDate &date, const QString &pattern) {
 QString formatTime(const QTime &time, const QString &pattern) {
   // The day a time alone stands on in the programs' runtime.
   return formatDateTime(QDateTime(QDate(1899, 12, 30), time, Qt::UTC), pattern);
+}
+
+QString groupedInThousands(const QString &digits, QChar separator) {
+  QString out;
+  out.reserve(digits.size() + digits.size() / 3);
+  for (qsizetype k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out += separator;
+    out += digits[k];
+  }
+  return out;
 }
 
 }  // namespace vh

@@ -39,4 +39,8 @@ QString formatDateTime(const QDateTime &when, const QString &pattern);
 QString formatDate(const QDate &date, const QString &pattern);
 QString formatTime(const QTime &time, const QString &pattern);
 
+// A run of digits with `separator` between its thousands: "1234567" gives
+// "1,234,567"; a sign and decimals stay outside, with the caller.
+QString groupedInThousands(const QString &digits, QChar separator = u',');
+
 }  // namespace vh
