@@ -96,7 +96,20 @@ QString fullYearListDateFormat(bool dayFirst, bool twentyFourHour) {
 
 QString listSizeText(qint64 size) {
   if (size <= 0) return QString();
-  return formatNumber(double(size), QStringLiteral("###,###,###"));
+  // Every size below 10^15 reads the same through the general picture
+  // format, which costs most of a listing's row texts.
+  constexpr qint64 kExactDigits = 1000000000000000;
+  if (size >= kExactDigits) return formatNumber(double(size), QStringLiteral("###,###,###"));
+  char digits[20];
+  int count = 0;
+  for (qint64 v = size; v > 0; v /= 10) digits[count++] = char('0' + v % 10);
+  QString out;
+  out.reserve(count + count / 3);
+  for (int k = count - 1; k >= 0; --k) {
+    out += QLatin1Char(digits[k]);
+    if (k > 0 && k % 3 == 0) out += QLatin1Char(',');
+  }
+  return out;
 }
 
 QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {

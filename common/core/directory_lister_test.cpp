@@ -1,4 +1,5 @@
 #include "common/core/directory_lister.h"
+#include "common/platform/system/vb_format.h"
 
 #include <QIcon>
 #include <QImage>
@@ -40,6 +41,19 @@ TEST(TypeFilters, PatternFollowsTheTickedGroups) {
     SCOPED_TRACE(c.pattern);
     EXPECT_EQ(applyTypeFilters(QString::fromUtf8(c.pattern), c.ticked), QString::fromUtf8(c.expected));
   }
+}
+
+TEST(ListTexts, SizesReadAsThePictureFormatWritesThem) {
+  const qint64 sizes[] = {1,         9,           10,          999,         1000,           1001,
+                          99999,     100000,      999999,      1000000,     1234567890,     999999999999999,
+                          1000000000000000, 1000000000000001, 123456789012345678, 9223372036854775807};
+  for (const qint64 size : sizes) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(listSizeText(size), formatNumber(double(size), QStringLiteral("###,###,###")));
+  }
+  EXPECT_EQ(listSizeText(999999999999999), "999,999,999,999,999");
+  EXPECT_EQ(listSizeText(1000), "1,000");
+  EXPECT_EQ(listSizeText(999), "999");
 }
 
 TEST(ListTexts, SizesAndDateFormats) {

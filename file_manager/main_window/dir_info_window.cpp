@@ -182,6 +182,7 @@ void frmDirectoryInfo::ShowReport(const QString &text) {
   report->setDefaultFont(shown->defaultFont());
   report->setDocumentMargin(shown->documentMargin());
   report->setPlainText(text);
+  report->setModified(false);
   report->setDocumentLayout(new QPlainTextDocumentLayout(report));
   RTFFileList->setDocument(report);
   if (ours) delete shown;
