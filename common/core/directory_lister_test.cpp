@@ -44,6 +44,19 @@ TEST(TypeFilters, PatternFollowsTheTickedGroups) {
   }
 }
 
+TEST(ListTexts, SizesReadAsThePictureFormatWritesThem) {
+  const qint64 sizes[] = {1,         9,           10,          999,         1000,           1001,
+                          99999,     100000,      999999,      1000000,     1234567890,     999999999999999,
+                          1000000000000000, 1000000000000001, 123456789012345678, 9223372036854775807};
+  for (const qint64 size : sizes) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(listSizeText(size), formatNumber(double(size), QStringLiteral("###,###,###")));
+  }
+  EXPECT_EQ(listSizeText(999999999999999), "999,999,999,999,999");
+  EXPECT_EQ(listSizeText(1000), "1,000");
+  EXPECT_EQ(listSizeText(999), "999");
+}
+
 TEST(ListTexts, SizesAndDateFormats) {
   EXPECT_EQ(listSizeText(0), "");
   EXPECT_EQ(listSizeText(-1), "");

@@ -40,13 +40,7 @@ void beep() {
 }
 
 // "###,###": digits grouped by three, nothing for zero.
-QString groupedThousands(qint64 value) {
-  if (value == 0) return QString();
-  // The magnitude as unsigned, so that the smallest number keeps its digits.
-  const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-  const QString digits = groupedInThousands(QString::number(magnitude));
-  return value < 0 ? QLatin1Char('-') + digits : digits;
-}
+QString groupedThousands(qint64 value) { return value == 0 ? QString() : digitsInThousands(value); }
 
 std::optional<QString> runDialog(const FileDialogRequest &r) {
   if (dialogHook()) return dialogHook()(r);

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QStorageInfo>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QGroupBox>
 #include <QComboBox>
@@ -31,19 +33,23 @@ namespace {
 
 const QString kBytes = QStringLiteral("###,###,###");
 
-QString fileLine(const DirInfoRow &r, qsizetype w1, qsizetype w2, qsizetype w3) {
-  QString line;
-  line.reserve(int(w1 + w2 + w3 + r.modified.size() + 10));
-  line += QLatin1Char(' ');
-  line += r.name;
-  line += QString(w1 - r.name.size() + 2, QLatin1Char(' '));
-  line += r.size;
-  line += QString(w2 - r.size.size() + 2, QLatin1Char(' '));
-  line += r.type;
-  line += QString(w3 - r.type.size() + 2, QLatin1Char(' '));
-  line += r.modified;
-  line += QStringLiteral("\r\n");
-  return line;
+// Appends in place: 200,000 lines built as temporaries and padded with
+// fresh strings of spaces cost more than the whole listing.
+void appendFileLine(QString &out, const DirInfoRow &r, QStringView spaces, qsizetype w1, qsizetype w2,
+                    qsizetype w3) {
+  out += QLatin1Char(' ');
+  out += r.name;
+  out += spaces.left(w1 - r.name.size() + 2);
+  out += r.size;
+  out += spaces.left(w2 - r.size.size() + 2);
+  out += r.type;
+  out += spaces.left(w3 - r.type.size() + 2);
+  out += r.modified;
+  out += QLatin1String("\r\n");
+}
+
+qsizetype fileLineLength(const DirInfoRow &r, qsizetype w1, qsizetype w2, qsizetype w3) {
+  return 1 + w1 + 2 + w2 + 2 + w3 + 2 + r.modified.size() + 2;
 }
 
 }  // namespace
@@ -55,17 +61,21 @@ QString directoryInfoReport(const QList<DirInfoRow> &rows, const DirInfoFacts &f
     w2 = std::max(w2, r.size.size());
     w3 = std::max(w3, r.type.size());
   }
-  QString selectedBlock;
+  const QString spaces(std::max({w1, w2, w3}) + 2, QLatin1Char(' '));
   double selectedSize = 0;
   int selected = 0;
+  qsizetype linesLength = 0;
   for (const DirInfoRow &r : rows) {
+    const qsizetype length = fileLineLength(r, w1, w2, w3);
+    linesLength += length;
     if (!r.selected) continue;
     ++selected;
-    selectedBlock += fileLine(r, w1, w2, w3);
+    linesLength += length;
     selectedSize += QString(r.size).remove(QLatin1Char(',')).toDouble();
   }
   const QString nl = QStringLiteral("\r\n");
   QString text;
+  text.reserve(linesLength + facts.folder.size() + facts.pattern.size() + 512);
   text += nl;
   text += QStringLiteral(" Current folder: ") + facts.folder + nl + nl;
   text += QStringLiteral(" No. of files:   ") + QString::number(rows.size()) + nl;
@@ -79,9 +89,11 @@ QString directoryInfoReport(const QList<DirInfoRow> &rows, const DirInfoFacts &f
   text += QStringLiteral(" Total space:   ") + formatCount(double(facts.driveTotal), kBytes) + nl;
   text += QStringLiteral(" Free space:    ") + formatCount(double(facts.driveFree), kBytes) + nl + nl;
   text += QStringLiteral(" Files selected:") + nl + nl;
-  text += selectedBlock + nl;
+  for (const DirInfoRow &r : rows)
+    if (r.selected) appendFileLine(text, r, spaces, w1, w2, w3);
+  text += nl;
   text += QStringLiteral(" Files in folder:") + nl + nl;
-  for (const DirInfoRow &r : rows) text += fileLine(r, w1, w2, w3);
+  for (const DirInfoRow &r : rows) appendFileLine(text, r, spaces, w1, w2, w3);
   return text;
 }
 
@@ -153,8 +165,27 @@ void frmDirectoryInfo::BuildReport() {
     facts.driveFree = drive.bytesAvailable();
   }
   facts.now = QDateTime::currentDateTime();
-  RTFFileList->setPlainText(directoryInfoReport(rows, facts));
+  ShowReport(directoryInfoReport(rows, facts));
   QApplication::restoreOverrideCursor();
+}
+
+void frmDirectoryInfo::ShowReport(const QString &text) {
+  // The report is filled into a document of its own before the box sees it:
+  // without a layout and a view attached, its 200,000 lines go in without
+  // the box's notice of every line and without the box passing over the
+  // whole text again to set its format, which took most of the time.
+  QTextDocument *shown = RTFFileList->document();
+  // The box drops only documents it made itself.
+  const bool ours = shown->parent() == RTFFileList;
+  auto *report = new QTextDocument(RTFFileList);
+  report->setUndoRedoEnabled(false);
+  report->setDefaultFont(shown->defaultFont());
+  report->setDocumentMargin(shown->documentMargin());
+  report->setPlainText(text);
+  report->setModified(false);
+  report->setDocumentLayout(new QPlainTextDocumentLayout(report));
+  RTFFileList->setDocument(report);
+  if (ours) delete shown;
 }
 
 void frmDirectoryInfo::FindString() { frmFindString::showFor(findTargetOf(RTFFileList), this); }

@@ -45,6 +45,8 @@ class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void ShowReport(const QString &text);
+
   frmFileManager &main_;
 };
 

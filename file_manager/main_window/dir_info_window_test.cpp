@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 #include "common/text_windows/find_string_dialog.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -76,6 +77,26 @@ TEST_F(DirInfoTest, CtrlShiftIInTheListReportsTheListedFolderAndCtrlFFindsInIt) 
   prompts().messages.clear();
   run("Directory information    ( Ctrl-Shift-I )");
   EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+}
+
+TEST_F(DirInfoTest, TheBoxShowsTheReportInItsOwnFontAndABuildAgainReplacesIt) {
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  frmDirectoryInfo w(*window);
+  const QFont font = w.RTFFileList->font();
+  for (int build = 0; build < 2; ++build) {
+    w.BuildReport();
+    const QStringList lines = reportLines(w.RTFFileList->toPlainText().replace("\n", "\r\n"));
+    EXPECT_EQ(lines.value(3), " No. of files:   6");
+    EXPECT_EQ(lines.value(4), " Files selected: 1");
+    EXPECT_EQ(lines.count(" Files in folder:"), 1);
+    EXPECT_EQ(w.RTFFileList->document()->defaultFont().family(), font.family());
+    EXPECT_FALSE(w.RTFFileList->document()->isModified());
+    EXPECT_FALSE(w.RTFFileList->document()->isUndoAvailable());
+    EXPECT_EQ(w.RTFFileList->textCursor().position(), 0);
+    EXPECT_TRUE(w.RTFFileList->isReadOnly());
+  }
+  EXPECT_EQ(w.RTFFileList->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 }  // namespace
