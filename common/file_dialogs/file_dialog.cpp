@@ -1012,6 +1012,19 @@ void frmMyGetFile::runCommand(FdCommand command) {
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
+      // The preview pages through the folder's files as listed here, from
+      // the one chosen.
+      QStringList entries;
+      for (const QString &name : listedNames())
+        if (QFileInfo(joinFolderName(folder_, name)).isFile()) entries << name;
+      const QStringList chosenNames = selectedNames();
+      const QModelIndex current = ListView1->currentIndex();
+      const QString first = current.isValid() ? listModel->row(current.row()).name
+                                              : (chosenNames.isEmpty() ? QString() : chosenNames.first());
+      h.setValue(QStringLiteral("PreviewFolder"), folder_);
+      h.setValue(QStringLiteral("PreviewEntries"), entries);
+      h.setValue(QStringLiteral("PreviewStart"), std::max(0, static_cast<int>(entries.indexOf(first))));
+      h.setValue(QStringLiteral("PreviewCanLoad"), mode_ != fdmode::Lister);
       // "&Load and edit file" of the preview hands a file back in
       // SelectedFileName; the dialog then closes with it.
       h.SelectedFileName.clear();

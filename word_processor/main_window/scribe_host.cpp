@@ -15,6 +15,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include <QDir>
 #include <QFileInfo>
@@ -294,6 +295,12 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.After", 827},
       // The settings window.
       {"PreviewHtmlAsText", 752},
+      // The file preview's place (twips) and its splitter (pixels).
+      {"FilePreview.Top", 1240},
+      {"FilePreview.Left", 1241},
+      {"FilePreview.Width", 1242},
+      {"FilePreview.Height", 1243},
+      {"FilePreview.Splitter", 262},
       {"CtrlFSelectsFind", 1063},
       {"CtrlGSelectsGoto", 1086},
       {"CtrlF7SelectsStructure", 1066},
@@ -501,6 +508,8 @@ void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void ScribeHost::showOpenWithDialog() { ShowOpenWithWindow(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
+
+void ScribeHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(main_)); }
 
 void ScribeHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(main_)); }
 
