@@ -45,6 +45,7 @@
 #include "word_processor/core/table_reference.h"
 #include "word_processor/core/text_cleanup.h"
 #include "word_processor/editing_aids/alt_macro_window.h"
+#include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -717,6 +718,8 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
+  // The macro editor is modeless: the text keeps working beside it.
+  c[QStringLiteral("mnuFormat_Macro_Clack")] = [this] { showMacroEditor(window()); };
   c[QStringLiteral("mnuInsert_AltMacro_Clack")] = [this] {
     frmAltMacro::showModal(window());
     FocusActiveText();

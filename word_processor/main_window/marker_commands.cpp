@@ -32,6 +32,7 @@
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/macro_window.h"
 
 namespace vh::scribe {
 
@@ -300,9 +301,8 @@ void DocumentWindow::ApplyFormattingMacro() {
       break;
     }
     case 3:
-      // The macro module is not built.
-      ShowOptionUnavailable();
-      break;
+      showMacroEditor(window());
+      return;
     default:
       break;
   }

@@ -296,6 +296,17 @@ void bindScribeSettings(Host &h) {
       // The settings window.
       {"PreviewHtmlAsText", 752},
       // The file preview's place (twips) and its splitter (pixels).
+      // The macro editor: its place (twips), file, font and run options.
+      {"MacroWindow.Left", 777},
+      {"MacroWindow.Top", 778},
+      {"MacroWindow.Width", 779},
+      {"MacroWindow.Height", 780},
+      {"MacroFile", 781},
+      {"MacroFont.Name", 782},
+      {"MacroFont.Size", 783},
+      {"MacroConfirmEachStep", 784},
+      {"AutoSaveMacro", 785},
+      {"MacroConfirmStart", 786},
       {"FilePreview.Top", 1240},
       {"FilePreview.Left", 1241},
       {"FilePreview.Width", 1242},

@@ -37,6 +37,7 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/macro_window.h"
 
 namespace vh::scribe {
 
@@ -71,6 +72,10 @@ void ShowScribeSettings() {
     }
     if (command == QLatin1String("BackupFolders")) {
       frmBackupDirs::showModal(ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("MacroSettings")) {
+      frmMacroSettings::showModal(ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("FileProperties")) {
