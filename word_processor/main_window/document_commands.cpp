@@ -46,6 +46,7 @@
 #include "word_processor/core/text_cleanup.h"
 #include "word_processor/editing_aids/alt_macro_window.h"
 #include "word_processor/editing_aids/macro_window.h"
+#include "word_processor/lists_and_settings/word_export.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -720,6 +721,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
   // The macro editor is modeless: the text keeps working beside it.
   c[QStringLiteral("mnuFormat_Macro_Clack")] = [this] { showMacroEditor(window()); };
+  c[QStringLiteral("mnuStr_ConvertTextToWord_Clack")] = [] { ConvertTextToWord(); };
   c[QStringLiteral("mnuInsert_AltMacro_Clack")] = [this] {
     frmAltMacro::showModal(window());
     FocusActiveText();
