@@ -38,6 +38,8 @@
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/editing_aids/macro_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -72,6 +74,29 @@ void ShowScribeSettings() {
     }
     if (command == QLatin1String("BackupFolders")) {
       frmBackupDirs::showModal(ActiveModalOr(main));
+      return true;
+    }
+    // The three outside programs: e-mail, browser, video player.
+    static const struct {
+      const char *command, *caption;
+      int line;
+    } kPrograms[] = {{"EmailProgram", "Set your email program", 577},
+                     {"DefaultBrowser", "Set your internet browser", 638},
+                     {"VideoPlayer", "Set your program for video files", 562}};
+    for (const auto &p : kPrograms) {
+      if (command != QLatin1String(p.command)) continue;
+      frmLocationsOfProgs::Options o;
+      o.caption = QLatin1String(p.caption);
+      o.storedPath = G().settings.text(p.line);
+      const int line = p.line;
+      o.store = [line](const QString &path) { G().settings.set(line, path); };
+      QWidget *owner = ActiveModalOr(main);
+      o.browse = [owner](const QString &title) -> std::optional<QString> {
+        const QString chosen = PickFileFromTree(owner, title, QStringLiteral("*"), QString(), false);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+      };
+      frmLocationsOfProgs::showModal(o, owner);
       return true;
     }
     if (command == QLatin1String("MacroSettings")) {
