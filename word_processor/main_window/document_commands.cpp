@@ -47,6 +47,7 @@
 #include "word_processor/editing_aids/alt_macro_window.h"
 #include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/lists_and_settings/word_export.h"
+#include "word_processor/main_window/thumbnails_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -722,6 +723,11 @@ void DocumentWindow::addEditingCommands() {
   // The macro editor is modeless: the text keeps working beside it.
   c[QStringLiteral("mnuFormat_Macro_Clack")] = [this] { showMacroEditor(window()); };
   c[QStringLiteral("mnuStr_ConvertTextToWord_Clack")] = [] { ConvertTextToWord(); };
+  // Modeless beside the text; over a modal window (saving options) modal.
+  c[QStringLiteral("mnuWindow_Thumbnails_Clack")] = [this] {
+    frmThumbnails::open(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window(),
+                        QApplication::activeModalWidget() != nullptr);
+  };
   c[QStringLiteral("mnuInsert_AltMacro_Clack")] = [this] {
     frmAltMacro::showModal(window());
     FocusActiveText();
