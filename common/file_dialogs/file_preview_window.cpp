@@ -507,16 +507,7 @@ bool frmFilePreview::textKey(int key, Qt::KeyboardModifiers mods) {
     return toggle(&TextControl::fontItalic, &TextControl::setFontItalic);
   if (ctrlShift && key == Qt::Key_X) return toggle(&TextControl::fontStrikethru, &TextControl::setFontStrikethru);
   if (ctrlShift && key == Qt::Key_Home) {
-    return format([&] {
-      t->setFontBold(0);
-      t->setFontItalic(0);
-      t->setFontUnderline(0);
-      t->setFontStrikethru(0);
-      t->setBaseLine(0);
-      t->setSmallCaps(0);
-      t->setTextBkColor(0xFFFFFF);
-      t->setForeColor(0);
-    });
+    return format([&] { SetPlainCharacters(*t); });
   }
   if (ctrl && key == Qt::Key_PageUp) return MoveBy(-1), true;
   if (ctrl && key == Qt::Key_PageDown) return MoveBy(1), true;

@@ -992,14 +992,7 @@ void DocumentWindow::addEditingCommands() {
     markAltered(this);
   };
   c[QStringLiteral("ClearCharacterFormatting")] = [this, t] {
-    t->setFontBold(0);
-    t->setFontItalic(0);
-    t->setFontUnderline(0);
-    t->setFontStrikethru(0);
-    t->setBaseLine(0);
-    t->setSmallCaps(0);
-    t->setForeColor(0);
-    t->setTextBkColor(0xFFFFFF);
+    SetPlainCharacters(*t);
     markAltered(this);
   };
   // Ctrl+Shift+L: small capitals (the selection lowered, each character in
