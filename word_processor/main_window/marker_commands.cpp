@@ -33,6 +33,7 @@
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/editing_aids/macro_window.h"
+#include "word_processor/main_window/thumbnails_window.h"
 
 namespace vh::scribe {
 
@@ -602,9 +603,7 @@ void DocumentWindow::GotoNextMarker(int direction) {
 
 void DocumentWindow::ShowPagesOnRight() {
   if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
-  // The pages-of-text window is not built.
-  ShowOptionUnavailable();
-  FocusActiveText();
+  frmShowPagesOfText::open(window());
 }
 
 void DocumentWindow::HoldGotoPosition(int hold) {

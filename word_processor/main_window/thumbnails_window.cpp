@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -334,6 +336,94 @@ void frmThumbnails::closeEvent(QCloseEvent *event) {
   G().settings.set(kHeightLine, place.height);
   G().settings.set(kZoomLine, zoom_);
   QDialog::closeEvent(event);
+}
+
+frmShowPagesOfText::frmShowPagesOfText(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmShowPagesOfText"));
+  setWindowTitle(QStringLiteral("Pages"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto *layout = new QVBoxLayout(this);
+  lblPages = objectNamed(new QLabel(this), "lblPages");
+  List1 = objectNamed(new QListWidget(this), "List1");
+  layout->addWidget(lblPages);
+  layout->addWidget(List1, 1);
+  auto button = [&](QPushButton *&b, const char *name, const QString &caption, auto run) {
+    b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, run);
+    layout->addWidget(b);
+  };
+  button(cmdGoto, "cmdGoto", QStringLiteral("&Goto"), [this] { Goto(); });
+  button(cmdRefresh, "cmdRefresh", QStringLiteral("&Refresh"), [this] { Fill(); });
+  button(cmdExit, "cmdExit", QStringLiteral("E&xit"), [this] { close(); });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Goto(); });
+  List1->installEventFilter(this);
+  ApplyUserFontToControls(this, 0);
+  // Beside the main window, on its right where the screen has room.
+  if (QWidget *main = G().frame ? G().frame->frameWidget() : nullptr) {
+    const QRect m = main->frameGeometry();
+    resize(twipsToPixels(1800), std::max(200, m.height() - twipsToPixels(160)));
+    const QRect screen = main->screen() ? main->screen()->availableGeometry() : m;
+    const int left = screen.right() > m.right() + width() ? m.right() + twipsToPixels(100) : m.right() - width();
+    move(left, m.top() + twipsToPixels(80));
+    FitFormIntoWorkArea(main, this);
+  }
+  ApplyWindowStyle(this);
+}
+
+frmShowPagesOfText *frmShowPagesOfText::open(QWidget *parent) {
+  static QPointer<frmShowPagesOfText> shown;
+  if (shown) shown->close();
+  auto *w = dynamic_cast<DocumentWindow *>(ActiveDocument());
+  if (!w) return nullptr;
+  const int page = w->TXTextControl1->pageAtPosition(w->TXTextControl1->selStart());
+  shown = new frmShowPagesOfText(parent);
+  shown->Fill();
+  shown->List1->setCurrentRow(std::max(0, page - 1));
+  shown->show();
+  FocusActiveText();
+  return shown;
+}
+
+void frmShowPagesOfText::Fill() {
+  auto *w = dynamic_cast<DocumentWindow *>(ActiveDocument());
+  List1->clear();
+  if (!w) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TextControl *t = w->TXTextControl1;
+  // A text in draft view is counted in page view and put back as it was.
+  const bool draft = t->viewMode() != TextControl::PageView;
+  const int caret = t->selStart();
+  if (draft) w->ToggleViewMode();
+  const int pages = std::max(1, t->currentPages());
+  for (int p = 1; p <= pages; ++p) List1->addItem(QLatin1Char(' ') + QString::number(p));
+  lblPages->setText(QString::number(pages) + QStringLiteral(" pages"));
+  if (draft) {
+    w->ToggleViewMode();
+    t->setSelStart(caret);
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void frmShowPagesOfText::Goto() {
+  auto *w = dynamic_cast<DocumentWindow *>(ActiveDocument());
+  if (!w || List1->currentRow() < 0) return;
+  TextControl *t = w->TXTextControl1;
+  if (t->viewMode() != TextControl::PageView) w->ToggleViewMode();
+  t->setSelStart(t->pageStartPosition(List1->currentRow() + 1));
+  t->editor()->ensureCursorVisible();
+}
+
+bool frmShowPagesOfText::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier)
+      return Goto(), true;
+    if (k->key() == Qt::Key_Escape) return close(), true;
+    QWidget *main = G().frame ? G().frame->frameWidget() : nullptr;
+    if (DockFormByKey(main, this, k->key(), k->modifiers())) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh::scribe

@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QMenu;
 class QScrollArea;
 
@@ -64,6 +66,26 @@ class frmThumbnails : public QDialog {
   int columns_ = 1;
   bool built_ = false;
   ThumbnailSize size_{8200, 6050, 12};
+};
+
+// frmShowPagesOfText: the page numbers of the active text in a narrow list
+// beside the main window; "&Goto" (double click, Enter) takes the text to
+// the page.  Modeless, one at a time.
+class frmShowPagesOfText : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmShowPagesOfText(QWidget *parent = nullptr);
+  static frmShowPagesOfText *open(QWidget *parent);
+
+  QListWidget *List1;
+  QLabel *lblPages;
+  QPushButton *cmdGoto, *cmdRefresh, *cmdExit;
+
+  void Fill();
+  void Goto();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace vh::scribe
