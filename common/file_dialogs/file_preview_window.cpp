@@ -545,7 +545,8 @@ void frmFilePreview::closeEvent(QCloseEvent *event) {
     return;
   }
   saveWindowPlacement(this, kSettingsPrefix);
-  QDialog::closeEvent(event);
+  event->accept();
+  // Ends the modal run; the override of reject() would ask again.
   QDialog::reject();
 }
 
