@@ -120,6 +120,12 @@ frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidg
       auto *item = new QListWidgetItem(c.caption, iGridListBar);
       item->setSizeHint(QSize(0, twipsToPixels(600)));
     }
+    // The rows of the bar light up under the pointer, as the suite's
+    // command grids do.
+    iGridListBar->setMouseTracking(true);
+    iGridListBar->setStyleSheet(QStringLiteral(
+        "QListWidget::item { background: #93949D; color: white; }"
+        "QListWidget::item:hover { background: #FFFFF7; color: black; }"));
     iGridListBar->setCurrentRow(0);
     connect(iGridListBar, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { runBarRow(iGridListBar->row(item)); });
@@ -133,7 +139,8 @@ frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidg
   connect(mnuExplorer, &QAction::triggered, this, &frmSavedAlteredFiles::mnuExplorer_Click);
   for (QTreeWidget *list : {ListView1, ListView2, lstNotSaved}) list->installEventFilter(this);
   ApplyUserFontToControls(this, 0);
-  resize(twipsToPixels(9000), twipsToPixels(5400));
+  resize(twipsToPixels(extras_.width > 0 ? extras_.width : 9000),
+         twipsToPixels(extras_.height > 0 ? extras_.height : 5400));
 }
 
 void frmSavedAlteredFiles::showModal(const SavedFilesReport &report, QWidget *parent, SavedFilesExtras extras) {
@@ -144,6 +151,8 @@ void frmSavedAlteredFiles::showModal(const SavedFilesReport &report, QWidget *pa
     if (Host::current().mainWindow()) CentreFormOnMain(&window, 0);
     runModal(window);
     checked = window.chkAutoLoadQuickCopy && window.chkAutoLoadQuickCopy->isChecked();
+    if (window.extras_.storeSize)
+      window.extras_.storeSize(pixelsToTwips(window.width()), pixelsToTwips(window.height()));
   }
   if (after) after(checked);
 }

@@ -54,6 +54,9 @@ struct SavedFilesExtras {
   std::function<void(bool)> storeChecked;
   // After the window has closed (the check box's follow-up).
   std::function<void(bool checked)> afterClosing;
+  // The window's size in twips (0: the default) and where a new one is kept.
+  int width = 0, height = 0;
+  std::function<void(int width, int height)> storeSize;
 };
 
 class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredFiles> {

@@ -71,7 +71,7 @@ void AdvanceBackupMinute() {
 
 namespace {
 
-inline constexpr int kAutoLoadQuickCopyLine = 642;
+inline constexpr int kAutoLoadQuickCopyLine = 642, kReportWidthLine = 1179, kReportHeightLine = 1180;
 
 // The Save all report's bar, menus and check box in this program.
 SavedFilesExtras savedFilesExtras() {
@@ -110,6 +110,12 @@ SavedFilesExtras savedFilesExtras() {
   e.checkCaption = QStringLiteral("Auto load Quick Copy ");
   e.checked = G().settings.number(kAutoLoadQuickCopyLine) == 1;
   e.storeChecked = [](bool on) { G().settings.set(kAutoLoadQuickCopyLine, on ? 1 : 0); };
+  e.width = int(G().settings.number(kReportWidthLine));
+  e.height = int(G().settings.number(kReportHeightLine));
+  e.storeSize = [](int width, int height) {
+    G().settings.set(kReportWidthLine, width);
+    G().settings.set(kReportHeightLine, height);
+  };
   e.afterClosing = [](bool checked) {
     if (checked) frmCopyOntheFly::showModal(G().frame ? G().frame->frameWidget() : nullptr);
   };

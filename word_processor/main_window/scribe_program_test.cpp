@@ -713,6 +713,9 @@ TEST_F(ScribeTest, TheSaveAllReportsBarRunsItsRowsByKeyAndItsCheckBoxLoadsQuickC
                               "Small Explorer", "Explorer", "Desktop", "Exit"}));
   // The box ticked: quick copy follows the report.
   EXPECT_EQ(quickCopies, 2);
+  // Its size is kept.
+  EXPECT_GT(G().settings.number(1179), 0);
+  EXPECT_GT(G().settings.number(1180), 0);
 }
 
 TEST_F(ScribeTest, TheStatusBarNamesTheStartFileAndShowsLineColumnAndSection) {
