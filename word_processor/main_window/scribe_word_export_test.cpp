@@ -125,6 +125,38 @@ TEST(WordExportConversion, AttributesHeadingSizesAndOutlineLevels) {
   EXPECT_EQ(doc->begin().next().blockFormat().intProperty(rtf::kOutlineLevelProperty), 0);
 }
 
+// Tricky markup loses no text outside tags, notes and markers: what is
+// left without those characters comes out in its order.
+TEST(WordExportConversion, OddMarkupKeepsTheTextAroundIt) {
+  auto kept = [](const QString &text) {
+    QString out;
+    for (QChar c : text)
+      if (c.isLetter() && !QStringLiteral("HIBUSP").contains(c)) out += c;
+    return out;
+  };
+  const char *cases[] = {
+      "<B>one <I>two</B> three</I>", "\u00abouter \u00abinner\u00bb tail\u00bb end", "<H1>a<H2>b</H1>c</H2>",
+      "\u00a71\u00a72\u00a73 head", "##1 #x #", "<SUP><SUB>x</SUB></SUP>", "\u00bbclose first\u00ab open",
+      "<B></B><I></I>empty", "line\none \u00abnote\nover lines\u00bb after", "<h1>lower</h1> kept",
+  };
+  for (const char *c : cases) {
+    for (int mode = 0; mode < 3; ++mode) {
+      QTextDocument doc;
+      const QString text = QString::fromUtf8(c);
+      doc.setPlainText(text);
+      WordExportOptions o;
+      o.removeTocMarkers = mode > 0;
+      o.toOutlineLevels = mode == 2;
+      ConvertMarkupForExport(doc, o);
+      QString out;
+      for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+          if (!it.fragment().charFormat().boolProperty(rtf::kAutoNumberProperty)) out += it.fragment().text();
+      EXPECT_EQ(kept(out), kept(text)) << c << " mode " << mode;
+    }
+  }
+}
+
 class ScribeWordExportTest : public ScribeTest {
  protected:
   void TearDown() override {
