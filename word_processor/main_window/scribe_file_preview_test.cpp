@@ -59,7 +59,9 @@ class ScribeFilePreviewTest : public ScribeTest {
   }
   // The program's open dialog on c/texts with `name` chosen; its
   // "&Preview files  ( Alt-V )" opens the preview, which `session` drives.
-  void previewFrom(const QString &name, const std::function<void(frmFilePreview &)> &session) {
+  enum class Entry { MenuItem, AltV };
+  void previewFrom(const QString &name, const std::function<void(frmFilePreview &)> &session,
+                   Entry entry = Entry::MenuItem) {
     frmFilePreview::setRunner([&](frmFilePreview &w) {
       w.show();
       QApplication::setActiveWindow(&w);
@@ -78,7 +80,10 @@ class ScribeFilePreviewTest : public ScribeTest {
       d.ListView1->setFocus();
       QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
       ASSERT_NE(preview, nullptr);
-      preview->trigger();
+      if (entry == Entry::AltV)
+        QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+      else
+        preview->trigger();
       if (d.isVisible()) d.Cancel();
     });
     ASSERT_TRUE(main->runCommand("mnuFile_Open"));
@@ -144,6 +149,23 @@ TEST_F(ScribeFilePreviewTest, PagesThroughTheFolderAndNeverSavesANoticeOverItsFi
   });
   ASSERT_TRUE(ran);
   EXPECT_EQ(readFile("c/texts/d.txt"), "delta plus");
+}
+
+// The dialog's View menu has the same letter; the list's own key wins.
+TEST_F(ScribeFilePreviewTest, AltVInTheOpenDialogsListOpensThePreview) {
+  start();
+  writeFile("c/texts/a.txt", "alpha words");
+  writeFile("c/texts/b.txt", "beta");
+  bool ran = false;
+  previewFrom(
+      "b.txt",
+      [&](frmFilePreview &w) {
+        ran = true;
+        EXPECT_EQ(w.currentFile(), path("c/texts/b.txt"));
+        EXPECT_EQ(w.TXTextControl1->text(), "beta");
+      },
+      Entry::AltV);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {

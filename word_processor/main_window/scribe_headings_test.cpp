@@ -52,6 +52,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmPointOfExit::setRunner({});
     frmHoldWordList::setRunner({});
     frmSetYourProg::setRunner({});
+    frmLocationsOfProgs::setRunner({});
     frmShowFieldContents::setRunner({});
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
@@ -329,7 +330,10 @@ TEST_F(ScribeHeadingsTest, TheHtmlPreviewIsWrittenToTheBackupFolderForTheBrowser
   // the browser is asked for.
   G().settings.set(line::BackupFolder, QString());
   int asked = 0;
-  frmSetYourProg::setRunner([&asked](frmSetYourProg &) { ++asked; });
+  frmLocationsOfProgs::setRunner([&asked](frmLocationsOfProgs &w) {
+    ++asked;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Set your internet browser"));
+  });
   key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(asked, 1);
   QFile preview(path(QStringLiteral("_VH_Scribe_BackUp_Test.html")));

@@ -403,5 +403,39 @@ TEST_F(ScribeSettingsWindowTest, TheUtilitiesMenuSetsTheEmailBrowserAndVideoProg
   EXPECT_EQ(started[0].program, path("player.sh"));
 }
 
+// Alt+B in the text without a browser set asks for one in the
+// program-locations window; only an accepted path starts it.
+TEST_F(ScribeSettingsWindowTest, AltBWithoutABrowserAsksForOneAndStartsOnlyAnAcceptedOne) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  writeFile("browser.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("browser.sh"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  G().settings.set(638, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int shown = 0;
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Set your internet browser");
+    w.cmdClose->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty());
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    ++shown;
+    w.prgText1->setText(path("browser.sh"));
+    w.cmdAccept->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(G().settings.text(638), path("browser.sh"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("browser.sh"));
+}
+
 }  // namespace
 }  // namespace vh::scribe::test

@@ -1,7 +1,7 @@
 // The export of a text's markup as a word-processor document: the
 // conversions on a copy (notes to footnotes, tags to type, headings by each
 // run's own size, table-of-contents markers), and the export from
-// Structure "Con&vert text to Word" with LibreOffice, with a LibreOffice
+// Structure "Export text to Word" with LibreOffice, with a LibreOffice
 // that fails and without one.
 
 #include <QDir>
@@ -165,7 +165,7 @@ class ScribeWordExportTest : public ScribeTest {
     setProgramStarter({});
     ScribeTest::TearDown();
   }
-  // Structure "Con&vert text to Word" with "&Proceed".
+  // Structure "Export text to Word" with "&Proceed".
   void exportFromMenu() {
     frmExportToWord::setRunner([this](frmExportToWord &w) {
       EXPECT_EQ(w.lblCurrentFile->text(), "report.txt");

@@ -60,6 +60,28 @@ void ShowScribeAppearance() {
   FocusActiveText();
 }
 
+bool ShowScribeProgramLocations(int mode, QWidget *owner) {
+  static const struct {
+    const char *caption;
+    int line;
+  } kPrograms[] = {{"Set your email program", 577},
+                   {"Set your internet browser", 638},
+                   {"Set your program for video files", 562}};
+  if (mode < 1 || mode > 3) return false;
+  const auto &p = kPrograms[mode - 1];
+  frmLocationsOfProgs::Options o;
+  o.caption = QLatin1String(p.caption);
+  o.storedPath = G().settings.text(p.line);
+  const int line = p.line;
+  o.store = [line](const QString &path) { G().settings.set(line, path); };
+  o.browse = [owner](const QString &title) -> std::optional<QString> {
+    const QString chosen = PickFileFromTree(owner, title, QStringLiteral("*"), QString(), false);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  };
+  return frmLocationsOfProgs::showModal(o, owner);
+}
+
 void ShowScribeSettings() {
   auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
   ParametersOptions options;
@@ -77,26 +99,10 @@ void ShowScribeSettings() {
       return true;
     }
     // The three outside programs: e-mail, browser, video player.
-    static const struct {
-      const char *command, *caption;
-      int line;
-    } kPrograms[] = {{"EmailProgram", "Set your email program", 577},
-                     {"DefaultBrowser", "Set your internet browser", 638},
-                     {"VideoPlayer", "Set your program for video files", 562}};
-    for (const auto &p : kPrograms) {
-      if (command != QLatin1String(p.command)) continue;
-      frmLocationsOfProgs::Options o;
-      o.caption = QLatin1String(p.caption);
-      o.storedPath = G().settings.text(p.line);
-      const int line = p.line;
-      o.store = [line](const QString &path) { G().settings.set(line, path); };
-      QWidget *owner = ActiveModalOr(main);
-      o.browse = [owner](const QString &title) -> std::optional<QString> {
-        const QString chosen = PickFileFromTree(owner, title, QStringLiteral("*"), QString(), false);
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen;
-      };
-      frmLocationsOfProgs::showModal(o, owner);
+    static const char *const kPrograms[] = {"EmailProgram", "DefaultBrowser", "VideoPlayer"};
+    for (int mode = 1; mode <= 3; ++mode) {
+      if (command != QLatin1String(kPrograms[mode - 1])) continue;
+      ShowScribeProgramLocations(mode, ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("MacroSettings")) {
