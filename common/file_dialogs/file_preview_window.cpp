@@ -193,7 +193,8 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
   imgSplitV->setStretchFactor(1, 1);
   connect(imgSplitV, &QSplitter::splitterMoved, this,
           [](int pos, int) { Host::current().setSetting(kSettingsPrefix + QStringLiteral(".Splitter"), pos); });
-  connect(TXTextControl1->document(), &QTextDocument::contentsChanged, this, [this] {
+  // The control's own change signal: a load gives it a new document.
+  connect(TXTextControl1, &TextControl::Change, this, [this] {
     if (fromFile_) altered_ = true;
   });
 
@@ -280,15 +281,19 @@ void frmFilePreview::LoadPreviewText(const QString &path, const QString &notice)
   // the remains of a failed load may be saved over the file.
   fromFile_ = false;
   TXTextControl1->setVisible(true);
-  const QSignalBlocker block(TXTextControl1->document());
-  TXTextControl1->setText(QString());
-  TXTextControl1->selectAll();
-  TXTextControl1->setFontName(QStringLiteral("Calibri"));
-  TXTextControl1->setFontSize(12);
-  TXTextControl1->setFontBold(0);
-  TXTextControl1->setFontItalic(0);
-  TXTextControl1->setFontUnderline(0);
-  TXTextControl1->setFontStrikethru(0);
+  {
+    // Only around the preparation: a load below replaces (and deletes) the
+    // document this blocker would otherwise release afterwards.
+    const QSignalBlocker block(TXTextControl1->document());
+    TXTextControl1->setText(QString());
+    TXTextControl1->selectAll();
+    TXTextControl1->setFontName(QStringLiteral("Calibri"));
+    TXTextControl1->setFontSize(12);
+    TXTextControl1->setFontBold(0);
+    TXTextControl1->setFontItalic(0);
+    TXTextControl1->setFontUnderline(0);
+    TXTextControl1->setFontStrikethru(0);
+  }
   if (path.isEmpty() && !notice.isEmpty()) {
     TXTextControl1->setText(notice);
     return;

@@ -10,7 +10,6 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/core/document_table.h"
