@@ -422,7 +422,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
       g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
       g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
     }
-    return;
+    // Without a modifier the control deletes; with one the key table below
+    // may still name it (Alt+Shift+Backspace, the thumbnails).
+    if (shift == 0) return;
   }
   if (key >= '0' && key <= '9' && shift == 4) {
     // Heading mode (line 624 not 0): Alt+1 to Alt+6 make headings with

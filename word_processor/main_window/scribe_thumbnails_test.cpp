@@ -77,5 +77,19 @@ TEST_F(ScribeThumbnailsTest, TheWindowMenuShowsAPicturePerPageAndTakesTheTextToO
   EXPECT_GT(G().settings.number(1141), 0);
 }
 
+// The document window's own key opens them too.
+TEST_F(ScribeThumbnailsTest, AltShiftBackspaceInTheTextOpensThem) {
+  start(writeFile("short.txt", "one page"));
+  TextControl *t = active()->TXTextControl1;
+  t->editor()->setFocus();
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+  frmThumbnails *w = shown();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TextPage.size(), 1);
+  EXPECT_EQ(t->text(), "one page");
+  w->close();
+}
+
 }  // namespace
+
 }  // namespace vh::scribe::test
