@@ -251,7 +251,7 @@ void MacroFrame::ShowStatus() {
   };
   panelLine->setText(QStringLiteral("Line ") + number(txtMacro->textCursor().blockNumber() + 1) + QStringLiteral(" of ") +
                      number(txtMacro->document()->blockCount()));
-  panelAltered->setText(txtMacro->document()->isModified() ? QStringLiteral("Altered") : QString());
+  panelAltered->setText(txtMacro->document()->isModified() ? options_.alteredText : QString());
 }
 
 QString MacroFrame::macroText() const {

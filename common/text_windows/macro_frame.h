@@ -39,6 +39,8 @@ class MacroFrame : public QDialog {
     bool keepEmptyCommandLines = false;
     // An empty macro path is named by the cannot-locate box.
     bool reportEmptyMacroPath = false;
+    // What the status bar's altered panel says while the macro is altered.
+    QString alteredText = QStringLiteral("Altered");
   };
   explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
   void setOptions(const Options &options) { options_ = options; }

@@ -44,6 +44,7 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   o.askBeforeDroppingChanges = true;
   o.keepEmptyCommandLines = true;
   o.reportEmptyMacroPath = true;
+  o.alteredText = QStringLiteral("Text altered");
   setOptions(o);
   setAttribute(Qt::WA_DeleteOnClose);
   ApplyWindowStyle(this);

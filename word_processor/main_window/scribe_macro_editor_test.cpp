@@ -129,6 +129,7 @@ TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWin
   EXPECT_EQ(w->macroText(), "{GotoTop}\r\n");
   w->txtMacro->moveCursor(QTextCursor::End);
   QTest::keyClicks(w->txtMacro, "{GotoEnd}");
+  EXPECT_EQ(w->panelAltered->text(), "Text altered");
 
   // Without autosave: Cancel keeps the window and the text.
   prompts().clear();
