@@ -503,6 +503,17 @@ void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
 void RunUnavailableProgram() { ShowOptionNotAvailable(); }
 
+void SetPlainCharacters(TextControl &t) {
+  t.setFontBold(0);
+  t.setFontItalic(0);
+  t.setFontUnderline(0);
+  t.setFontStrikethru(0);
+  t.setBaseLine(0);
+  t.setSmallCaps(0);
+  t.setForeColor(0);
+  t.setTextBkColor(0xFFFFFF);
+}
+
 void PrepareTextControlSave(TextControl &textControl, int format) {
   if (format == 4 || format == 13) {
     textControl.setSaveSwitch(37, true);

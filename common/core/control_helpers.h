@@ -159,6 +159,11 @@ QString TrimTrailingBlanks(const QString &text);
 // the control are left alone.
 void PrepareTextControlSave(TextControl &textControl, int format);
 
+// Plain characters for the selection: bold, italic, underline,
+// strike-through, raised or lowered text and small capitals off, black on
+// white.
+void SetPlainCharacters(TextControl &textControl);
+
 // A check box with the name the program's code and tests know it by, and
 // its state as the settings files keep it (1 ticked, 0 not).
 QCheckBox *newCheckBox(const char *name, const QString &caption);

@@ -6,11 +6,15 @@
 // opens a folder.
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QCheckBox;
+class QListWidget;
 class QMenuBar;
 class QTreeWidget;
 
@@ -30,10 +34,46 @@ struct SavedFilesReport {
 // are any.
 QString savedFilesClipText(const SavedFilesReport &report);
 
+class frmSavedAlteredFiles;
+
+// What a program adds to the report (none of it by default): a bar of
+// large command rows beside the lists (a click, Space or Enter runs a row,
+// Esc on the bar closes), menu items of its own, and a check box kept at
+// once through its store.  With a bar, Ctrl+Alt+S and Alt+X move the focus
+// from the saved list to the unaltered list to the bar.
+struct SavedFilesExtras {
+  struct Command {
+    QString caption;
+    std::function<void(frmSavedAlteredFiles &)> run;
+    const char *name = nullptr;  // the menu item's object name
+  };
+  QList<Command> bar;
+  QList<Command> menus;
+  QString checkCaption;
+  bool checked = false;
+  std::function<void(bool)> storeChecked;
+  // After the window has closed (the check box's follow-up).
+  std::function<void(bool checked)> afterClosing;
+  // The window's size in twips (0: the default) and where a new one is kept.
+  int width = 0, height = 0;
+  std::function<void(int width, int height)> storeSize;
+};
+
 class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredFiles> {
  public:
-  explicit frmSavedAlteredFiles(const SavedFilesReport &report, QWidget *parent = nullptr);
-  static void showModal(const SavedFilesReport &report, QWidget *parent = nullptr);
+  explicit frmSavedAlteredFiles(const SavedFilesReport &report, QWidget *parent = nullptr,
+                                SavedFilesExtras extras = {});
+  static void showModal(const SavedFilesReport &report, QWidget *parent = nullptr, SavedFilesExtras extras = {});
+
+  // The bar and the check box (null without them).
+  QListWidget *iGridListBar = nullptr;
+  QCheckBox *chkAutoLoadQuickCopy = nullptr;
+  // The selected row of the list that last had the focus: its folder and
+  // name joined; "" without a selected row.  The folder of the selected
+  // saved (1) or unaltered (2) file, or its first row's.
+  QString selectedPath() const;
+  QString selectedFolder(int list) const;
+  void runBarRow(int row);
 
   QTreeWidget *ListView1, *ListView2;
   // The failed saves; shown only when there are any.
@@ -49,7 +89,10 @@ class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredF
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void cycleFocus();
   SavedFilesReport report_;
+  SavedFilesExtras extras_;
+  int lastList_ = 1;
 };
 
 }  // namespace vh

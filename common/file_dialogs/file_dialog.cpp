@@ -882,6 +882,28 @@ void frmMyGetFile::RunListBarCommand(int row) {
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
+  // The menu bar's mnemonics (Alt+V is "&View") would take an Alt+letter
+  // before the key press reaches the list or the name box; their own key
+  // tables name such keys, so those keys are claimed for them first.
+  if (type == QEvent::ShortcutOverride && !listing_ && (watched == ListView1 || watched == txtFileName)) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool altLetter = key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    if (altLetter) {
+      const KeyCode code = keyCodeOf(*key);
+      bool claimed = false;
+      if (watched == txtFileName) {
+        claimed = nameBoxKeyCommand(code, saveMode_) != FdCommand::None;
+      } else {
+        const FdCommand command = listKeyCommand(code).command;
+        const FileDialogForm *form = fileDialogForm();
+        claimed = command != FdCommand::None && (!form || form->listKeys.contains(command));
+      }
+      if (claimed) {
+        key->accept();
+        return true;
+      }
+    }
+  }
   if (type == QEvent::KeyPress && !listing_) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == iGridListBar && key->modifiers() == Qt::NoModifier &&
@@ -1012,6 +1034,19 @@ void frmMyGetFile::runCommand(FdCommand command) {
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
+      // The preview pages through the folder's files as listed here, from
+      // the one chosen.
+      QStringList entries;
+      for (const QString &name : listedNames())
+        if (QFileInfo(joinFolderName(folder_, name)).isFile()) entries << name;
+      const QStringList chosenNames = selectedNames();
+      const QModelIndex current = ListView1->currentIndex();
+      const QString first = current.isValid() ? listModel->row(current.row()).name
+                                              : (chosenNames.isEmpty() ? QString() : chosenNames.first());
+      h.setValue(QStringLiteral("PreviewFolder"), folder_);
+      h.setValue(QStringLiteral("PreviewEntries"), entries);
+      h.setValue(QStringLiteral("PreviewStart"), std::max(0, static_cast<int>(entries.indexOf(first))));
+      h.setValue(QStringLiteral("PreviewCanLoad"), mode_ != fdmode::Lister);
       // "&Load and edit file" of the preview hands a file back in
       // SelectedFileName; the dialog then closes with it.
       h.SelectedFileName.clear();

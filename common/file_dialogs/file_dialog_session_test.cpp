@@ -719,5 +719,22 @@ TEST_F(FileDialogSessionTest, ALongSingleLineLoadsInStepsAndEscStopsIt) {
   EXPECT_FALSE(d.paneAltered());
 }
 
+// The menu bar's "&View" has the letter V too: Alt+V in the list and in
+// the name box is theirs, while Alt+F still opens "&File".
+TEST_F(FileDialogSessionTest, AltVInTheListAndTheNameBoxOpensThePreview) {
+  frmMyGetFile &d = open();
+  d.GoToChosenFolder(docs_);
+  host().calls.clear();
+  listKey(d, Qt::Key_V, Qt::AltModifier);
+  EXPECT_EQ(host().calls.count("preview"), 1);
+  d.txtFileName->setFocus();
+  QTest::keyClick(d.txtFileName, Qt::Key_V, Qt::AltModifier);
+  EXPECT_EQ(host().calls.count("preview"), 2);
+  QKeyEvent altF(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+  altF.setAccepted(false);
+  QApplication::sendEvent(d.ListView1, &altF);
+  EXPECT_FALSE(altF.isAccepted());
+}
+
 }  // namespace
 }  // namespace vh

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -166,6 +168,101 @@ void SetYourProgramForFile(const QString &path, QWidget *parent) {
                                dialog.chkLoadCurrentFile->isChecked(), &dialog);
   };
   frmSetYourProg::showModal(o, parent);
+}
+
+QString toggleX86(const QString &path) {
+  const QString x86 = QStringLiteral(" (x86)");
+  if (const qsizetype at = path.indexOf(x86); at >= 0) return path.left(at) + path.mid(at + x86.size());
+  const qsizetype files = path.indexOf(QStringLiteral("Files"));
+  if (files < 0) return path;
+  return path.left(files + 5) + x86 + path.mid(files + 5);
+}
+
+frmLocationsOfProgs::frmLocationsOfProgs(Options options, QWidget *parent)
+    : QDialog(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmLocationsOfProgs"));
+  setWindowTitle(options_.caption);
+  auto *layout = new QVBoxLayout(this);
+  prgText1 = objectNamed(new QLineEdit(options_.storedPath, this), "prgText1");
+  prgText1->setMinimumWidth(480);
+  layout->addWidget(prgText1);
+  auto *existsRow = new QHBoxLayout;
+  Label1 = objectNamed(new QLabel(QStringLiteral("Files exists? "), this), "Label1");
+  lblFileExsts = objectNamed(new QLabel(this), "lblFileExsts");
+  existsRow->addWidget(Label1);
+  existsRow->addWidget(lblFileExsts);
+  existsRow->addStretch(1);
+  layout->addLayout(existsRow);
+  auto *buttons = new QHBoxLayout;
+  auto button = [&](QPushButton *&b, const char *name, const QString &caption) {
+    b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  };
+  button(cmdBrowse1, "cmdBrowse1", QStringLiteral("&Browse"));
+  button(cmdAccept, "cmdAccept", QStringLiteral("&Accept"));
+  button(cmdClose, "cmdClose", QStringLiteral("&Cancel"));
+  button(cmdLoadNow, "cmdLoadNow", QStringLiteral("&Load now"));
+  button(cmdToggle86, "cmdToggle86", QStringLiteral("&Add/Remove \" (86)\""));
+  layout->addLayout(buttons);
+  connect(prgText1, &QLineEdit::textChanged, this, [this] { showExists(); });
+  connect(cmdBrowse1, &QPushButton::clicked, this, [this] {
+    if (!options_.browse) return;
+    const std::optional<QString> chosen = options_.browse(windowTitle());
+    if (chosen && QFileInfo(*chosen).isFile()) prgText1->setText(*chosen);
+    showExists();
+  });
+  connect(cmdAccept, &QPushButton::clicked, this, [this] { Accept(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdLoadNow, &QPushButton::clicked, this, [this] { LoadNow(); });
+  connect(cmdToggle86, &QPushButton::clicked, this, [this] { Toggle86(); });
+  Host::current().DialogResult = 0;
+  showExists();
+}
+
+bool frmLocationsOfProgs::showModal(Options options, QWidget *parent) {
+  frmLocationsOfProgs w(std::move(options), parent);
+  runModal(w);
+  return w.accepted();
+}
+
+void frmLocationsOfProgs::showExists() {
+  const QString path = prgText1->text();
+  exists_ = !path.isEmpty() && QFileInfo(path).isFile();
+  lblFileExsts->setText(exists_ ? QStringLiteral("YES") : QStringLiteral("NO"));
+  lblFileExsts->setStyleSheet(exists_ ? QStringLiteral("color: black; font-weight: normal;")
+                                      : QStringLiteral("color: red; font-weight: bold;"));
+}
+
+void frmLocationsOfProgs::Accept() {
+  if (!exists_ && msgBox(QStringLiteral("Choose \"Accept\" although file does NOT exist?"),
+                         mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  if (options_.store) options_.store(prgText1->text());
+  accepted_ = true;
+  Host::current().DialogResult = 1;
+  accept();
+}
+
+void frmLocationsOfProgs::Toggle86() {
+  prgText1->setText(toggleX86(prgText1->text()));
+  showExists();
+}
+
+void frmLocationsOfProgs::LoadNow() {
+  // Programs here are known by being runnable, not by a ".exe" ending.
+  const QString path = prgText1->text();
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    msgBox(QStringLiteral("Program file does not exist."), mb::Exclamation, QString(), this);
+    return;
+  }
+  if (!info.isFile() || !info.isExecutable()) {
+    msgBox(QStringLiteral("Not a program file."), mb::Exclamation, QString(), this);
+    return;
+  }
+  showExists();
+  startProgramOrTell({path, {}, QString()});
 }
 
 }  // namespace vh

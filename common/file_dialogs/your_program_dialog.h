@@ -84,4 +84,43 @@ QString keptFilePath(const QString &fileFolder, const QString &fileName);
 // with the file when that is ticked.
 void SetYourProgramForFile(const QString &path, QWidget *parent);
 
+// frmLocationsOfProgs: the path of one outside program (the e-mail
+// program, the browser, the video player) with an indicator of whether the
+// file exists.  "&Accept" stores the path (a missing file only after a
+// Yes), "&Load now" starts a program that can be run, "&Add/Remove
+// \" (86)\"" moves the path between the two program-files folders.
+// " (x86)" taken out of the path, or put in after its first "Files"; a
+// path with neither unchanged.
+QString toggleX86(const QString &path);
+
+class frmLocationsOfProgs : public QDialog, public ModalDriver<frmLocationsOfProgs> {
+ public:
+  struct Options {
+    QString caption;
+    QString storedPath;
+    std::function<void(const QString &)> store;  // "&Accept"
+    // "&Browse": the chosen path, nothing when none was chosen.
+    std::function<std::optional<QString>(const QString &title)> browse;
+  };
+  explicit frmLocationsOfProgs(Options options, QWidget *parent = nullptr);
+  // True when the user accepted (DialogResult 1).
+  static bool showModal(Options options, QWidget *parent = nullptr);
+
+  QLineEdit *prgText1;
+  QLabel *Label1, *lblFileExsts;
+  QPushButton *cmdBrowse1, *cmdAccept, *cmdClose, *cmdLoadNow, *cmdToggle86;
+  bool exists() const { return exists_; }
+  bool accepted() const { return accepted_; }
+
+  void Accept();
+  void LoadNow();
+  void Toggle86();
+
+ private:
+  void showExists();
+  Options options_;
+  bool exists_ = false;
+  bool accepted_ = false;
+};
+
 }  // namespace vh

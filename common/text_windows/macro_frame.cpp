@@ -251,7 +251,7 @@ void MacroFrame::ShowStatus() {
   };
   panelLine->setText(QStringLiteral("Line ") + number(txtMacro->textCursor().blockNumber() + 1) + QStringLiteral(" of ") +
                      number(txtMacro->document()->blockCount()));
-  panelAltered->setText(txtMacro->document()->isModified() ? QStringLiteral("Altered") : QString());
+  panelAltered->setText(txtMacro->document()->isModified() ? options_.alteredText : QString());
 }
 
 QString MacroFrame::macroText() const {
@@ -263,7 +263,10 @@ QString MacroFrame::macroText() const {
 void MacroFrame::LoadMacroFile() {
   const QString path = roleText("MacroFile");
   lblMacroFile->setText(path);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) {
+    if (options_.reportEmptyMacroPath) ShowCannotLocate(path);
+    return;
+  }
   QFile f(path);
   if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
     ShowCannotLocate(path);
@@ -276,7 +279,7 @@ void MacroFrame::LoadMacroFile() {
 void MacroFrame::ReadCommandList() {
   ListFileOptions o;
   o.skipComments = true;
-  o.dropEmptyLines = true;
+  o.dropEmptyLines = !options_.keepEmptyCommandLines;
   const ListFileContents c = readListFile(commandListFile_, o);
   if (!c.ok()) {
     ShowCannotLocate(commandListFile_);
@@ -306,16 +309,21 @@ void MacroFrame::mnuLoad_Click() {
 void MacroFrame::mnuSave_Click() {
   const QString path = askMacroFile(QStringLiteral("Save macro file to disk"), true);
   if (path.isEmpty()) return;
+  if (!saveMacroTo(path)) return;
+  setFrameSetting(QStringLiteral("MacroFile"), path);
+  lblMacroFile->setText(path);
+}
+
+bool MacroFrame::saveMacroTo(const QString &path) {
   QString error;
   TextEncoding encoding = TextEncoding::Ansi;
   if (!writeWholeFile(path, encodePlainText(macroText(), encoding), &error)) {
     msgBox(QStringLiteral("Cannot save file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
+    return false;
   }
-  setFrameSetting(QStringLiteral("MacroFile"), path);
-  lblMacroFile->setText(path);
   txtMacro->document()->setModified(false);
+  return true;
 }
 
 void MacroFrame::cmdFind_Click() {
@@ -395,7 +403,22 @@ bool MacroFrame::finishClosing() {
   }
   Host &h = Host::current();
   const QString path = roleText("MacroFile");
-  if (frameSetting(QStringLiteral("AutoSaveMacro")).toInt() == 1 && !path.isEmpty()) {
+  const bool autoSave = frameSetting(QStringLiteral("AutoSaveMacro")).toInt() == 1;
+  if (options_.askBeforeDroppingChanges) {
+    if (autoSave && !path.isEmpty()) {
+      if (!saveMacroTo(path)) return false;
+    } else if (txtMacro->document()->isModified()) {
+      const int answer = msgBox((path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) +
+                                    QStringLiteral("\r\n\r\nThe macro has been altered. Save it to disk?"),
+                                mb::YesNoCancel | mb::Question, QString(), this);
+      if (answer == mb::Cancel) return false;
+      if (answer == mb::Yes) {
+        const QString target = path.isEmpty() ? askMacroFile(QStringLiteral("Save macro file to disk"), true) : path;
+        if (target.isEmpty() || !saveMacroTo(target)) return false;
+        setFrameSetting(QStringLiteral("MacroFile"), target);
+      }
+    }
+  } else if (autoSave && !path.isEmpty()) {
     TextEncoding encoding = TextEncoding::Ansi;
     writeWholeFile(path, encodePlainText(macroText(), encoding));
   }

@@ -29,7 +29,21 @@ namespace vh {
 class MacroFrame : public QDialog {
   Q_OBJECT
  public:
+  // What a program may ask of the frame beyond its defaults (all off).
+  struct Options {
+    // Closing without autosave asks before it drops an altered macro
+    // (Yes saves, Cancel keeps the window); a failed save on closing is
+    // said and keeps the window open.
+    bool askBeforeDroppingChanges = false;
+    // An empty line of the command list is an entry of its own.
+    bool keepEmptyCommandLines = false;
+    // An empty macro path is named by the cannot-locate box.
+    bool reportEmptyMacroPath = false;
+    // What the status bar's altered panel says while the macro is altered.
+    QString alteredText = QStringLiteral("Altered");
+  };
   explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
+  void setOptions(const Options &options) { options_ = options; }
   ~MacroFrame() override;
 
   QMenuBar *menuBar;
@@ -83,11 +97,13 @@ class MacroFrame : public QDialog {
 
  private:
   bool finishClosing();
+  bool saveMacroTo(const QString &path);
   bool macroKey(QKeyEvent *key, bool inLog);
   void applyMacroFont();
   void showClock();
 
   QString commandListFile_;
+  Options options_;
   QTimer *clock_;
   bool ranOnce_ = false;
   bool placed_ = false;

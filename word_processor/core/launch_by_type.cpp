@@ -10,7 +10,6 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/core/document_table.h"
@@ -222,21 +221,12 @@ void ViewFileByType(const QString &path) {
 void RunBrowser(const QString &address) {
   ScribeSettings &s = G().settings;
   SetDialogStatus(0);
-  if (!s.text(line::BrowserProgram).isEmpty() && QFileInfo(s.text(line::BrowserProgram)).isFile()) {
+  // Without a browser that exists the program-locations window asks for
+  // one; only an accepted path starts it.
+  if (!s.text(line::BrowserProgram).isEmpty() && QFileInfo(s.text(line::BrowserProgram)).isFile())
     SetDialogStatus(1);
-  } else {
-    frmSetYourProg::Options options;
-    options.caption = QStringLiteral("Set your internet browser");
-    options.label = QStringLiteral("Internet browser");
-    options.browseTitle = QStringLiteral("Specify your browser");
-    options.storedPath = s.text(line::BrowserProgram);
-    options.store = [&s](const QString &p) { s.set(line::BrowserProgram, p); };
-    options.accepted = [](frmSetYourProg &w) {
-      SetDialogStatus(1);
-      w.accept();
-    };
-    frmSetYourProg::showModal(options);
-  }
+  else if (G().frame && G().frame->ShowProgramLocations(2))
+    SetDialogStatus(1);
   if (DialogStatus() != 1) return;
   SetDialogStatus(0);
   const QString browser = s.text(line::BrowserProgram);

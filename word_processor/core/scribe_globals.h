@@ -74,6 +74,12 @@ class Frame {
   virtual void ShowSavingOptions() {}
   // The document properties of the active text, before a save asks them.
   virtual void ShowDocumentProperties() {}
+  // The program-locations window: 1 e-mail, 2 browser, 3 video program;
+  // true when the user accepted a path.
+  virtual bool ShowProgramLocations(int mode) {
+    (void)mode;
+    return false;
+  }
 };
 
 struct Global {

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -147,6 +148,7 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   lstDrives->setSelectionMode(QAbstractItemView::MultiSelection);
   f1->addWidget(lstDrives, 3, 2, 6, 1);
   cmdDoCopy = button(Frame1, "cmdDoCopy", QStringLiteral("&Copy source file(s)"), [this] { CopyToDrives(); });
+  cmdDoCopy->installEventFilter(this);
   cmdSaveToDisk = button(Frame1, "cmdSaveToDisk", QStringLiteral("&Save source file(s) first"), [this] {
     SaveAllAltered();
     FillSources();
@@ -402,6 +404,23 @@ void frmCopyOntheFly::keep() {
 void frmCopyOntheFly::done(int result) {
   keep();
   QDialog::done(result);
+}
+
+// The copy button's own keys: Enter and F12 copy, Esc closes.
+bool frmCopyOntheFly::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cmdDoCopy && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F12: CopyToDrives(); return true;
+        case Qt::Key_Escape: close(); return true;
+        default: break;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh::scribe

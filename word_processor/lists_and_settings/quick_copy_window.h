@@ -69,6 +69,7 @@ class frmCopyOntheFly : public QDialog, public ModalDriver<frmCopyOntheFly> {
  protected:
   void showEvent(QShowEvent *event) override;
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void keep();

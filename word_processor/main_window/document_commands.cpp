@@ -45,6 +45,9 @@
 #include "word_processor/core/table_reference.h"
 #include "word_processor/core/text_cleanup.h"
 #include "word_processor/editing_aids/alt_macro_window.h"
+#include "word_processor/editing_aids/macro_window.h"
+#include "word_processor/lists_and_settings/word_export.h"
+#include "word_processor/main_window/thumbnails_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -419,7 +422,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
       g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
       g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
     }
-    return;
+    // Without a modifier the control deletes; with one the key table below
+    // may still name it (Alt+Shift+Backspace, the thumbnails).
+    if (shift == 0) return;
   }
   if (key >= '0' && key <= '9' && shift == 4) {
     // Heading mode (line 624 not 0): Alt+1 to Alt+6 make headings with
@@ -717,6 +722,14 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
+  // The macro editor is modeless: the text keeps working beside it.
+  c[QStringLiteral("mnuFormat_Macro_Clack")] = [this] { showMacroEditor(window()); };
+  c[QStringLiteral("mnuStr_ConvertTextToWord_Clack")] = [] { ConvertTextToWord(); };
+  // Modeless beside the text; over a modal window (saving options) modal.
+  c[QStringLiteral("mnuWindow_Thumbnails_Clack")] = [this] {
+    frmThumbnails::open(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window(),
+                        QApplication::activeModalWidget() != nullptr);
+  };
   c[QStringLiteral("mnuInsert_AltMacro_Clack")] = [this] {
     frmAltMacro::showModal(window());
     FocusActiveText();
@@ -981,14 +994,7 @@ void DocumentWindow::addEditingCommands() {
     markAltered(this);
   };
   c[QStringLiteral("ClearCharacterFormatting")] = [this, t] {
-    t->setFontBold(0);
-    t->setFontItalic(0);
-    t->setFontUnderline(0);
-    t->setFontStrikethru(0);
-    t->setBaseLine(0);
-    t->setSmallCaps(0);
-    t->setForeColor(0);
-    t->setTextBkColor(0xFFFFFF);
+    SetPlainCharacters(*t);
     markAltered(this);
   };
   // Ctrl+Shift+L: small capitals (the selection lowered, each character in

@@ -46,6 +46,10 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
+#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/core/launcher.h"
 
 namespace vh::scribe {
 
@@ -66,6 +70,58 @@ void AdvanceBackupMinute() {
 }
 
 namespace {
+
+inline constexpr int kAutoLoadQuickCopyLine = 642, kReportWidthLine = 1179, kReportHeightLine = 1180;
+
+// The Save all report's bar, menus and check box in this program.
+SavedFilesExtras savedFilesExtras() {
+  using Report = frmSavedAlteredFiles;
+  const auto view = [](Report &w) {
+    const QString path = w.selectedPath();
+    if (path.isEmpty()) return;
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("ViewFilePath"), path);
+    h.setValue(QStringLiteral("TextWindowMode"), 0);
+    h.setValue(QStringLiteral("TextWindowFile"), path);
+    h.showTextWindow();
+  };
+  const auto backups = [](Report &w) { frmBackupDirs::showModal(&w); };
+  const auto smallExplorer = [](Report &w) { RunSmallExplorer(w.selectedFolder(1)); };
+  SavedFilesExtras e;
+  e.bar = {
+      {QStringLiteral("Copy"), [](Report &w) { frmCopyOntheFly::showModal(&w); }},
+      {QStringLiteral("View"), view},
+      {QStringLiteral("File info"),
+       [](Report &w) {
+         if (const QString path = w.selectedPath(); !path.isEmpty()) ShowFileInfo(path, nullptr);
+       }},
+      {QStringLiteral("Backups"), backups},
+      {QStringLiteral("Clip names"), [](Report &w) { w.mnuClip_Click(); }},
+      {QStringLiteral("Scratchpad"), [](Report &) { RunTextEditor(); }},
+      {QStringLiteral("Dir lister"), [](Report &w) { ShowDirectoryLister(1, w.selectedFolder(2)); }},
+      {QStringLiteral("Small Explorer"), smallExplorer},
+      {QStringLiteral("Explorer"), [](Report &w) { ExploreFolder(FolderOfActiveText(), &w); }},
+      {QStringLiteral("Desktop"), [](Report &) { ToggleDesktop(); }},
+      {QStringLiteral("Exit"), [](Report &w) { w.close(); }},
+  };
+  e.menus = {{QStringLiteral("&Backups"), backups, "mnuBackups"},
+             {QStringLiteral("&Small Explorer"), smallExplorer, "mnuSmallExplorer"},
+             {QStringLiteral("&View file"), view, "mnuViewFile"}};
+  e.checkCaption = QStringLiteral("Auto load Quick Copy ");
+  e.checked = G().settings.number(kAutoLoadQuickCopyLine) == 1;
+  e.storeChecked = [](bool on) { G().settings.set(kAutoLoadQuickCopyLine, on ? 1 : 0); };
+  e.width = int(G().settings.number(kReportWidthLine));
+  e.height = int(G().settings.number(kReportHeightLine));
+  e.storeSize = [](int width, int height) {
+    G().settings.set(kReportWidthLine, width);
+    G().settings.set(kReportHeightLine, height);
+  };
+  e.afterClosing = [](bool checked) {
+    if (checked) frmCopyOntheFly::showModal(G().frame ? G().frame->frameWidget() : nullptr);
+  };
+  return e;
+}
+
 QSet<QString> &documentCommandNames() {
   static QSet<QString> names;
   return names;
@@ -511,7 +567,7 @@ void DocumentWindow::addCommands() {
       const Global &g = G();
       frmSavedAlteredFiles::showModal({g.SavedNames, g.SavedFolders, g.UnalteredNames, g.UnalteredFolders,
                                        g.FailedNames, g.FailedFolders, g.FailedReasons},
-                                      g.frame ? g.frame->frameWidget() : nullptr);
+                                      g.frame ? g.frame->frameWidget() : nullptr, savedFilesExtras());
     }
     if (G().frame) G().frame->ListLoadedDocuments();
     FocusActiveText();

@@ -32,6 +32,8 @@
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/macro_window.h"
+#include "word_processor/main_window/thumbnails_window.h"
 
 namespace vh::scribe {
 
@@ -300,9 +302,8 @@ void DocumentWindow::ApplyFormattingMacro() {
       break;
     }
     case 3:
-      // The macro module is not built.
-      ShowOptionUnavailable();
-      break;
+      showMacroEditor(window());
+      return;
     default:
       break;
   }
@@ -602,9 +603,7 @@ void DocumentWindow::GotoNextMarker(int direction) {
 
 void DocumentWindow::ShowPagesOnRight() {
   if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
-  // The pages-of-text window is not built.
-  ShowOptionUnavailable();
-  FocusActiveText();
+  frmShowPagesOfText::open(window());
 }
 
 void DocumentWindow::HoldGotoPosition(int hold) {

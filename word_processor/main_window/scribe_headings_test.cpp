@@ -37,6 +37,7 @@
 #include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/thumbnails_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -51,6 +52,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmPointOfExit::setRunner({});
     frmHoldWordList::setRunner({});
     frmSetYourProg::setRunner({});
+    frmLocationsOfProgs::setRunner({});
     frmShowFieldContents::setRunner({});
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
@@ -328,7 +330,10 @@ TEST_F(ScribeHeadingsTest, TheHtmlPreviewIsWrittenToTheBackupFolderForTheBrowser
   // the browser is asked for.
   G().settings.set(line::BackupFolder, QString());
   int asked = 0;
-  frmSetYourProg::setRunner([&asked](frmSetYourProg &) { ++asked; });
+  frmLocationsOfProgs::setRunner([&asked](frmLocationsOfProgs &w) {
+    ++asked;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Set your internet browser"));
+  });
   key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(asked, 1);
   QFile preview(path(QStringLiteral("_VH_Scribe_BackUp_Test.html")));
@@ -569,12 +574,22 @@ TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
   key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(offered, QStringLiteral("2.6"));
   EXPECT_EQ(t->selStart(), t->pageStartPosition(2));
-  // The page list on the right is not built.
+  // The page list on the right: a row per page, Enter goes to the page.
   frmGotoPage::setRunner([](frmGotoPage &w) { w.cmdPageList->click(); });
   prompts().clear();
   key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmShowPagesOfText *list = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *p = qobject_cast<frmShowPagesOfText *>(w); p && p->isVisible()) list = p;
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->List1->count(), t->currentPages());
+  EXPECT_EQ(list->lblPages->text(), QString::number(t->currentPages()) + QStringLiteral(" pages"));
+  EXPECT_EQ(list->List1->currentRow(), 1);  // the caret's page
+  list->List1->setCurrentRow(2);
+  QTest::keyClick(list->List1, Qt::Key_Return);
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(3));
+  QTest::keyClick(list->List1, Qt::Key_Escape);
 }
 
 TEST_F(ScribeHeadingsTest, TheViewModeSwitchPutsThePageCountIntoTheFooterFieldThatShowsIt) {

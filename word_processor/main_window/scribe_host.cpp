@@ -15,6 +15,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include <QDir>
 #include <QFileInfo>
@@ -294,6 +295,23 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.After", 827},
       // The settings window.
       {"PreviewHtmlAsText", 752},
+      // The file preview's place (twips) and its splitter (pixels).
+      // The macro editor: its place (twips), file, font and run options.
+      {"MacroWindow.Left", 777},
+      {"MacroWindow.Top", 778},
+      {"MacroWindow.Width", 779},
+      {"MacroWindow.Height", 780},
+      {"MacroFile", 781},
+      {"MacroFont.Name", 782},
+      {"MacroFont.Size", 783},
+      {"MacroConfirmEachStep", 784},
+      {"AutoSaveMacro", 785},
+      {"MacroConfirmStart", 786},
+      {"FilePreview.Top", 1240},
+      {"FilePreview.Left", 1241},
+      {"FilePreview.Width", 1242},
+      {"FilePreview.Height", 1243},
+      {"FilePreview.Splitter", 262},
       {"CtrlFSelectsFind", 1063},
       {"CtrlGSelectsGoto", 1086},
       {"CtrlF7SelectsStructure", 1066},
@@ -501,6 +519,8 @@ void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void ScribeHost::showOpenWithDialog() { ShowOpenWithWindow(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
+
+void ScribeHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(main_)); }
 
 void ScribeHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(main_)); }
 

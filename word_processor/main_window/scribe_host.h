@@ -20,6 +20,7 @@ class ScribeHost : public TextWindowsHost {
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
   void showTilePreview() override;
+  void showFilePreview() override;
   // The screen lock and the clock of the shared windows.
   void showWallpaper() override;
   void showClock() override;

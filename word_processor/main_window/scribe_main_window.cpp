@@ -631,6 +631,8 @@ void ScribeMainWindow::ShowSavingOptions() { frmSavingOptions::showModal(this); 
 
 void ScribeMainWindow::ShowDocumentProperties() { ShowScribeDocumentProperties(this); }
 
+bool ScribeMainWindow::ShowProgramLocations(int mode) { return ShowScribeProgramLocations(mode, ActiveModalOr(this)); }
+
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();
   if (!w || (w->subWindow() && w->subWindow()->isMinimized())) return;

@@ -123,6 +123,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void RunDocumentCommand(const QString &command) override { forward(command); }
   void ShowSavingOptions() override;
   void ShowDocumentProperties() override;
+  bool ShowProgramLocations(int mode) override;
   void RestoreMainWindowSize();
   // The View menu as it opens: the control-character and zoom checks.
   void mnuView_Click();
@@ -198,5 +199,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
 void ShowScribeAppearance();
 // The settings window, then the text takes its selection highlighting.
 void ShowScribeSettings();
+// The program-locations window of mode 1 (e-mail), 2 (browser) or 3
+// (video program); true when a path was accepted.
+bool ShowScribeProgramLocations(int mode, QWidget *owner);
 
 }  // namespace vh::scribe

@@ -15,6 +15,7 @@
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +32,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/lists_and_settings/quick_copy_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -663,6 +667,56 @@ TEST_F(ScribeTest, SaveAllSavesTheAlteredTextsAndReportsWhatItSavedAndWhatItLeft
   EXPECT_FALSE(messagesText(prompts().messages).contains(QStringLiteral("not available")));
 }
 
+
+TEST_F(ScribeTest, TheSaveAllReportsBarRunsItsRowsByKeyAndItsCheckBoxLoadsQuickCopyAfterwards) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "one\r\n");
+  const QString second = writeFile(QStringLiteral("second.txt"), "two\r\n");
+  start(first);
+  LoadTextFiles(second);
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText(QStringLiteral("Altered "));
+  int quickCopies = 0;
+  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &) { ++quickCopies; });
+  QStringList bar;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_NE(w.iGridListBar, nullptr);
+    for (int i = 0; i < w.iGridListBar->count(); ++i) bar << w.iGridListBar->item(i)->text();
+    EXPECT_NE(w.findChild<QAction *>(QStringLiteral("mnuBackups")), nullptr);
+    EXPECT_NE(w.findChild<QAction *>(QStringLiteral("mnuSmallExplorer")), nullptr);
+    EXPECT_NE(w.findChild<QAction *>(QStringLiteral("mnuViewFile")), nullptr);
+    // Alt+X moves the focus: saved list, unaltered list, bar.
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(w.ListView2->hasFocus());
+    QTest::keyClick(w.ListView2, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(w.iGridListBar->hasFocus());
+    // Row 1 "Copy" by Enter, row 5 "Clip names" by Space.
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    EXPECT_EQ(quickCopies, 1);
+    w.iGridListBar->setCurrentRow(4);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Space);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("second.txt")));
+    EXPECT_EQ(w.iGridListBar->currentRow(), 4);
+    // The check box is kept at once; "Exit" closes.
+    w.chkAutoLoadQuickCopy->click();
+    EXPECT_EQ(G().settings.number(642), 1);
+    w.iGridListBar->setCurrentRow(10);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAll")));
+  frmSavedAlteredFiles::setRunner({});
+  frmCopyOntheFly::setRunner({});
+  EXPECT_EQ(bar, (QStringList{"Copy", "View", "File info", "Backups", "Clip names", "Scratchpad", "Dir lister",
+                              "Small Explorer", "Explorer", "Desktop", "Exit"}));
+  // The box ticked: quick copy follows the report.
+  EXPECT_EQ(quickCopies, 2);
+  // Its size is kept.
+  EXPECT_GT(G().settings.number(1179), 0);
+  EXPECT_GT(G().settings.number(1180), 0);
+}
 
 TEST_F(ScribeTest, TheStatusBarNamesTheStartFileAndShowsLineColumnAndSection) {
   const QString file = writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond\r\n");

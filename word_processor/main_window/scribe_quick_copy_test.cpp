@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTreeWidget>
@@ -78,7 +79,8 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Choose a drive as target !"));
     w.cmdSelectAllDrives->click();
-    w.cmdDoCopy->click();
+    // F12 on the copy button copies, as its click does.
+    QTest::keyClick(w.cmdDoCopy, Qt::Key_F12);
     const QStringList results = rows(w.ListView1);
     ASSERT_GE(results.size(), 6);
     EXPECT_EQ(results[0], QStringLiteral("a.txt"));
@@ -103,11 +105,15 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
     w.chkConfirmQuickCopy->click();
     prompts().clear();
     prompts().queueAnswer(mb::Cancel);
-    w.cmdDoCopy->click();
+    QTest::keyClick(w.cmdDoCopy, Qt::Key_Return);
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("This file exists at the destination.  Overwrite it ?")));
     EXPECT_TRUE(rows(w.ListView1).contains(QStringLiteral("0 file(s) copied to 0 drive(s)")));
-    w.close();
+    // Esc on the copy button closes the window.
+    w.show();
+    QTest::keyClick(w.cmdDoCopy, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    if (w.isVisible()) w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
   EXPECT_EQ(G().settings.number(449), 1);

@@ -25,6 +25,7 @@
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/main_window/save_direct_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/thumbnails_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -191,12 +192,17 @@ TEST_F(ScribeSavingOptionsTest, AFailedSaveOpensTheWindowAndTheGridKeysMoveBetwe
     w.iGrid1->setCurCell(8, 2);
     key(w.iGrid1, Qt::Key_Return);
     EXPECT_EQ(loadListShown, before + 1);
-    // Commands whose windows are not built yet say so.
+    // "Show thumbnails" opens the thumbnails over this window.
     prompts().clear();
     w.iGrid2->setCurCell(2, 2);
     key(w.iGrid2, Qt::Key_Return);
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("not available")));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    frmThumbnails *thumbs = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *t = qobject_cast<frmThumbnails *>(top); t && t->isVisible()) thumbs = t;
+    ASSERT_NE(thumbs, nullptr);
+    EXPECT_EQ(thumbs->TextPage.size(), active()->TXTextControl1->currentPages());
+    thumbs->close();
     w.close();
   });
   EXPECT_EQ(savingOptionsShown, 2);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/launcher.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -34,6 +37,8 @@ class ScribeSettingsWindowTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmParameters::setRunner({});
+    frmLocationsOfProgs::setRunner({});
+    setProgramStarter({});
     frmQuickNameSize::setRunner({});
     frmCtrlRet::setRunner({});
     setColourDialog({});
@@ -340,3 +345,97 @@ TEST_F(ScribeSettingsWindowTest, ItsKeysOpenKeyShortcutsAndTheWindowsClipboard) 
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe::test {
+namespace {
+
+TEST(ProgramLocations, X86MovesThePathBetweenTheProgramFolders) {
+  EXPECT_EQ(toggleX86("C:\\Program Files\\Editor\\edit.exe"), "C:\\Program Files (x86)\\Editor\\edit.exe");
+  EXPECT_EQ(toggleX86("C:\\Program Files (x86)\\Editor\\edit.exe"), "C:\\Program Files\\Editor\\edit.exe");
+  EXPECT_EQ(toggleX86("/usr/bin/vlc"), "/usr/bin/vlc");
+}
+
+TEST_F(ScribeSettingsWindowTest, TheUtilitiesMenuSetsTheEmailBrowserAndVideoPrograms) {
+  ASSERT_TRUE(startWith("text"));
+  writeFile("player.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("player.sh"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  writeFile("notes.txt", "not a program");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  struct Case {
+    const char *item, *caption;
+    int line;
+  };
+  for (const Case &c : {Case{"mnuEmailManager", "Set your email program", 577},
+                        Case{"mnuDefaultBrowser", "Set your internet browser", 638},
+                        Case{"mnuVideoPlayer", "Set your program for video files", 562}}) {
+    G().settings.set(c.line, QString());
+    bool shown = false;
+    frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+      shown = true;
+      EXPECT_EQ(w.windowTitle(), c.caption);
+      EXPECT_EQ(w.lblFileExsts->text(), "NO");
+      // A missing file needs a Yes; No keeps the window.
+      w.prgText1->setText(path("missing"));
+      prompts.queueAnswer(mb::No);
+      w.Accept();
+      EXPECT_FALSE(w.accepted());
+      // "&Load now" starts only a file that can be run.
+      w.prgText1->setText(path("notes.txt"));
+      EXPECT_EQ(w.lblFileExsts->text(), "YES");
+      prompts.messages.clear();
+      w.LoadNow();
+      ASSERT_EQ(prompts.messages.size(), 1);
+      EXPECT_EQ(prompts.messages[0].text, "Not a program file.");
+      w.prgText1->setText(path("player.sh"));
+      w.LoadNow();
+      w.cmdAccept->click();
+    });
+    frmParameters::setRunner([&](frmParameters &w) { trigger(w, c.item); });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+    EXPECT_TRUE(shown) << c.item;
+    EXPECT_EQ(G().settings.text(c.line), path("player.sh"));
+  }
+  ASSERT_EQ(started.size(), 3);
+  EXPECT_EQ(started[0].program, path("player.sh"));
+}
+
+// Alt+B in the text without a browser set asks for one in the
+// program-locations window; only an accepted path starts it.
+TEST_F(ScribeSettingsWindowTest, AltBWithoutABrowserAsksForOneAndStartsOnlyAnAcceptedOne) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  writeFile("browser.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("browser.sh"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  G().settings.set(638, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int shown = 0;
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Set your internet browser");
+    w.cmdClose->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty());
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    ++shown;
+    w.prgText1->setText(path("browser.sh"));
+    w.cmdAccept->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(G().settings.text(638), path("browser.sh"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("browser.sh"));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "common/platform/system/message_box.h"
@@ -18,6 +19,13 @@
 #include <QListWidget>
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/core/short_text_window.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/units.h"
+#include "common/testing/prompt_recorder.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 
 namespace vh::scribe {
 namespace {
@@ -26,6 +34,8 @@ class ScribeStructureTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmDocStruct::setRunner({});
+    frmVeryShortText::setRunner({});
+    setFileDialogHook({});
     frm_RTF_HTM::setRunner({});
     frmHoldWordList::setRunner({});
     structureState() = StructureState();
@@ -81,6 +91,50 @@ TEST_F(ScribeStructureTest, FourHeadingsGotoSelectsTheTitleAndTheDepthIsKept) {
   });
   main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
   EXPECT_EQ(text()->selStart(), 30);
+}
+
+TEST_F(ScribeStructureTest, InformationOnTreeShowsTheSummaryToCopyOrSave) {
+  start(writeFile(QStringLiteral("notes.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A72 Three\r\n\u00A71 Four"));
+  QString shown;
+  QByteArray savedRtf, savedText;
+  frmVeryShortText::setRunner([&](frmVeryShortText &w) {
+    w.show();
+    shown = w.txtVeryShortString->text();
+    // A first opening takes the least size.
+    EXPECT_GE(w.width(), twipsToPixels(3880));
+    // Alt+C copies the plain text.
+    QTest::keyClick(w.txtVeryShortString->editor(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("All nodes:  4")));
+    // ".RTF" in any case is rich text; another name plain text.
+    for (const char *name : {"info.RTF", "info.txt"}) {
+      setFileDialogHook([&, name](const FileDialogRequest &r) -> std::optional<QString> {
+        EXPECT_EQ(r.title, QStringLiteral("Save contents to file"));
+        return path(QLatin1String(name));
+      });
+      EXPECT_TRUE(w.SaveToFile());
+    }
+    savedRtf = readFile(QStringLiteral("info.RTF"));
+    savedText = readFile(QStringLiteral("info.txt"));
+    QTest::keyClick(w.txtVeryShortString->editor(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    QAction *info = w.findChild<QAction *>(QStringLiteral("mnuTreeInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    info->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(shown, QStringLiteral("\r\nCurrent text:  notes.txt\r\n\r\nAll nodes:  4\r\nTerminal nodes:  3\r\n"
+                                  "Layers in tree:  2\r\nLayer 1 nodes:  2\r\nLayer 2 nodes:  2\r\n"));
+  EXPECT_TRUE(savedRtf.startsWith("{\\rtf"));
+  EXPECT_TRUE(savedText.startsWith("\r\nCurrent text:  notes.txt"));
+  // The size is kept.
+  EXPECT_GT(G().settings.number(1163), 0);
 }
 
 TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {

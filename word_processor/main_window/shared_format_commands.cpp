@@ -37,6 +37,9 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/macro_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -57,6 +60,28 @@ void ShowScribeAppearance() {
   FocusActiveText();
 }
 
+bool ShowScribeProgramLocations(int mode, QWidget *owner) {
+  static const struct {
+    const char *caption;
+    int line;
+  } kPrograms[] = {{"Set your email program", 577},
+                   {"Set your internet browser", 638},
+                   {"Set your program for video files", 562}};
+  if (mode < 1 || mode > 3) return false;
+  const auto &p = kPrograms[mode - 1];
+  frmLocationsOfProgs::Options o;
+  o.caption = QLatin1String(p.caption);
+  o.storedPath = G().settings.text(p.line);
+  const int line = p.line;
+  o.store = [line](const QString &path) { G().settings.set(line, path); };
+  o.browse = [owner](const QString &title) -> std::optional<QString> {
+    const QString chosen = PickFileFromTree(owner, title, QStringLiteral("*"), QString(), false);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  };
+  return frmLocationsOfProgs::showModal(o, owner);
+}
+
 void ShowScribeSettings() {
   auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
   ParametersOptions options;
@@ -71,6 +96,17 @@ void ShowScribeSettings() {
     }
     if (command == QLatin1String("BackupFolders")) {
       frmBackupDirs::showModal(ActiveModalOr(main));
+      return true;
+    }
+    // The three outside programs: e-mail, browser, video player.
+    static const char *const kPrograms[] = {"EmailProgram", "DefaultBrowser", "VideoPlayer"};
+    for (int mode = 1; mode <= 3; ++mode) {
+      if (command != QLatin1String(kPrograms[mode - 1])) continue;
+      ShowScribeProgramLocations(mode, ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("MacroSettings")) {
+      frmMacroSettings::showModal(ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("FileProperties")) {

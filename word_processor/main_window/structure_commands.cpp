@@ -832,13 +832,12 @@ void DocumentWindow::addStructureCommands() {
       return;
     }
     GotoPage();
-    // The page list on the right is a window not built yet.
-    if (DialogStatus() == 99) ShowOptionUnavailable();
+    if (DialogStatus() == 99) ShowPagesOnRight();
   };
   // The go-to-page dialog alone, as the quick find window asks for it.
   c[QStringLiteral("GotoPage")] = [this] {
     GotoPage();
-    if (DialogStatus() == 99) ShowOptionUnavailable();
+    if (DialogStatus() == 99) ShowPagesOnRight();
   };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();

@@ -1,4 +1,5 @@
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
 
 #include <QApplication>
@@ -79,7 +80,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   } unavailable[] = {
       {"Table of Contents (with page nos)", "Ctrl+F5"},
       {"&Save tree to text file", "Ctrl+S"},
-      {"Information on tree", "Ctrl+I"},
       {"Tree to Windows clip&board", "Ctrl+B"},
       {"Tree to text &window", "Ctrl+W"},
       {"&Page total", "Ctrl+T"},
@@ -109,6 +109,8 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Delete sections in text", ""},
       {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
   };
+  item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
+       [this] { frmVeryShortText::showModal(treeInfoText(), this); });
   for (const auto &u : unavailable)
     item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
@@ -387,6 +389,24 @@ void frmDocStruct::ShowCurrentNodeInfo() {
   }
   lblCurrInfo->setText(QStringLiteral("Current:  ") +
                        (current && current->childCount() == 0 ? QString::number(terminal) : QStringLiteral("---")));
+}
+
+QString frmDocStruct::treeInfoText() const {
+  int terminal = 0;
+  for (const QTreeWidgetItem *n : nodes_) terminal += n->childCount() == 0;
+  const DocumentWindowBase *w = ActiveDocument();
+  QString caption = w ? w->caption() : QString();
+  caption = caption.mid(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))) + 1);
+  QString text = QStringLiteral("\r\nCurrent text:  ") + caption + QStringLiteral("\r\n\r\nAll nodes:  ") +
+                 thousands(int(nodes_.size())) + QStringLiteral("\r\nTerminal nodes:  ") + thousands(terminal) +
+                 QStringLiteral("\r\nLayers in tree:  ") + QString::number(nodes_.isEmpty() ? 0 : Deepest) +
+                 QStringLiteral("\r\n");
+  int counted[8] = {};
+  for (int level : Levels) counted[std::clamp(level, 1, 7)]++;
+  for (int k = 1; !nodes_.isEmpty() && k <= Deepest && k <= 7; ++k)
+    text += QStringLiteral("Layer ") + QString::number(k) + QStringLiteral(" nodes:  ") + QString::number(counted[k]) +
+            QStringLiteral("\r\n");
+  return text;
 }
 
 void frmDocStruct::BuildTreeInfo() {

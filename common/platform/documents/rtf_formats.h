@@ -44,6 +44,9 @@ inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
 // they came as: a hidden object whose property holds the group's bytes,
 // written back unchanged.
 inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;
+// A paragraph's outline level for word processors that read one
+// (\outlinelevel, 1 to 9 here, 0 or absent for body text); written only.
+inline constexpr int kOutlineLevelProperty = QTextFormat::UserProperty + 0x5210;
 
 // Fields of the text control other than links: a run of characters
 // carrying the field's identifier (unique within the process, so that two

@@ -288,6 +288,8 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("\\pagebb");
+    if (const int level = f.intProperty(kOutlineLevelProperty); level >= 1 && level <= 9)
+        word("\\outlinelevel" + QByteArray::number(level - 1));
     if (const int line = f.intProperty(kFrameLineProperty); line & kFrameSides) {
         const int width = f.hasProperty(kFrameWidthProperty) ? f.intProperty(kFrameWidthProperty) : kFrameDefaultWidth;
         const int space = f.hasProperty(kFrameSpaceProperty) ? f.intProperty(kFrameSpaceProperty) : kFrameDefaultSpace;

@@ -1,0 +1,51 @@
+#pragma once
+// frmMacroFunction, "Macro key = <Alt-D>", in the word processor: the
+// suite's macro frame with the program's command list
+// (VH_Scribe_MacroCommands.lst), help, file information, word list and
+// settings; and frmMacroSettings, the run options and what Alt+D starts.
+// The macro interpreter is not part of this installation: "&Start macro"
+// says so.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+#include "common/text_windows/macro_frame.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace vh::scribe {
+
+// The command list beside the program.
+QString macroCommandListPath();
+// The first "^n" (any case) replaced by the run counter; a text without
+// one unchanged.
+QString ExpandCounter(const QString &text, int runCounter);
+
+class frmMacroFunction : public MacroFrame {
+  Q_OBJECT
+ public:
+  explicit frmMacroFunction(QWidget *parent = nullptr);
+
+  void mnuStartMacro_Click() override;
+  void mnuHelp_Click() override;
+  void mnuInfo_Click() override;
+  void mnuSettings_Click() override;
+  void cmdSurveyFiles_Click() override;
+  void cmdWordList_Click() override;
+  QString askMacroFile(const QString &title, bool save) override;
+};
+
+// Opens the editor modeless, or brings the open one to the front.
+frmMacroFunction *showMacroEditor(QWidget *parent);
+
+class frmMacroSettings : public QDialog, public ModalDriver<frmMacroSettings> {
+ public:
+  explicit frmMacroSettings(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QCheckBox *chkConfirmMacroBegin, *chkAutoSaveMacro, *chkMacroVerbose;
+  QRadioButton *Option1, *Option2, *Option3, *Option4;
+};
+
+}  // namespace vh::scribe

@@ -1,0 +1,203 @@
+// The file preview of the word processor's open dialog, reached by the
+// dialog's own menu item: paging through a folder's files, notices for what is
+// no text, which are never saved over their files, the altered text asked
+// about before the preview leaves or closes, and a file chosen to load.
+
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_preview_window.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+TEST(FilePreviewNotices, KindsGoByTheEndingInAnyCase) {
+  const struct {
+    const char *name;
+    const char *kind;
+  } cases[] = {
+      {"photo.jpg", "Image file:"},  {"PHOTO.JPEG", "Image file:"}, {"clip.mp4", "Video file:"},
+      {"clip.MPEG", "Video file:"},  {"sheet.xlsx", "Microsoft Excel file:"}, {"a.pdf", "PDF file:"},
+      {"tool.exe", "Program:"},      {"t.dbf", "Database:"},        {"song.wav", "Audio file:"},
+      {"letter.docx", ""},           {"letter.rtf", ""},            {"notes.txt", ""},
+      {"page.htm", ""},              {"noending", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(previewNoticeKind(QString::fromUtf8(c.name)), QLatin1String(c.kind)) << c.name;
+  EXPECT_EQ(previewNoticeText("PDF file:", "/x/a.pdf"), "\r\n\r\nPDF file:\r\n\r\n/x/a.pdf");
+  EXPECT_EQ(previewCaption("/x/a.txt", 1, 5), "/x/a.txt  [ 2 of 5 files ]");
+  EXPECT_EQ(previewCaption("", -1, 0), "  [ 0 of 0 files ]");
+  EXPECT_TRUE(looksBinary(QByteArray("MZ\0\0\x90", 5)));
+  EXPECT_FALSE(looksBinary("plain words"));
+  EXPECT_FALSE(looksBinary(QByteArray("\xFF\xFE" "a\0b\0", 6)));  // UTF-16 text
+}
+
+class ScribeFilePreviewTest : public ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    setDriveTableOverride(fakeDrives("C"));
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner({});
+    frmFilePreview::setRunner({});
+    QWidget keys;
+    keys.show();
+    QTest::keyClick(&keys, Qt::Key_Control);
+    ScribeTest::TearDown();
+  }
+  // The program's open dialog on c/texts with `name` chosen; its
+  // "&Preview files  ( Alt-V )" opens the preview, which `session` drives.
+  enum class Entry { MenuItem, AltV };
+  void previewFrom(const QString &name, const std::function<void(frmFilePreview &)> &session,
+                   Entry entry = Entry::MenuItem) {
+    frmFilePreview::setRunner([&](frmFilePreview &w) {
+      w.show();
+      QApplication::setActiveWindow(&w);
+      session(w);
+      if (w.isVisible()) w.close();
+    });
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.setWindowModality(Qt::ApplicationModal);
+      d.show();
+      QApplication::setActiveWindow(&d);
+      d.GoToChosenFolder(path("c/texts"));
+      d.selectNames({name});
+      for (int i = 0; i < d.listModel->rowCount(); ++i)
+        if (d.listModel->row(i).name == name)
+          d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
+      d.ListView1->setFocus();
+      QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
+      ASSERT_NE(preview, nullptr);
+      if (entry == Entry::AltV)
+        QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+      else
+        preview->trigger();
+      if (d.isVisible()) d.Cancel();
+    });
+    ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  }
+  static void keyInText(frmFilePreview &w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    w.TXTextControl1->editor()->setFocus();
+    QTest::keyClick(w.TXTextControl1->editor(), k, mods);
+  }
+};
+
+TEST_F(ScribeFilePreviewTest, PagesThroughTheFolderAndNeverSavesANoticeOverItsFile) {
+  start();
+  writeFile("c/texts/a.txt", "alpha words");
+  writeFile("c/texts/b.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+  writeFile("c/texts/c.txt", QByteArray("MZ\0\0\x90\0binary", 12));
+  writeFile("c/texts/d.txt", "delta");
+  bool ran = false;
+  previewFrom("b.png", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_EQ(w.List1->count(), 4);
+    // The file chosen in the dialog comes first: a picture, named only.
+    EXPECT_EQ(w.windowTitle(), path("c/texts/b.png") + "  [ 2 of 4 files ]");
+    EXPECT_FALSE(w.showsFileText());
+    EXPECT_TRUE(w.TXTextControl1->text().contains("Image file:"));
+    // Ctrl+S must not write the notice over the picture.
+    prompts().clear();
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Only a text read from its file can be saved"));
+    EXPECT_EQ(readFile("c/texts/b.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+
+    // Back to the first file, which loads as text.
+    keyInText(w, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(w.showsFileText());
+    EXPECT_EQ(w.TXTextControl1->text(), "alpha words");
+    // Ctrl+PageUp on the first entry shows it again.
+    keyInText(w, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(w.currentFile(), path("c/texts/a.txt"));
+
+    // A binary file is named, not loaded.
+    w.MoveBy(2);
+    EXPECT_EQ(w.currentFile(), path("c/texts/c.txt"));
+    EXPECT_FALSE(w.showsFileText());
+    EXPECT_TRUE(w.TXTextControl1->text().contains("Binary file:"));
+
+    // An edit, then Ctrl+PageDown: Cancel stays on the altered text.
+    keyInText(w, Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w.currentFile(), path("c/texts/d.txt"));
+    w.TXTextControl1->setSelStart(5);
+    QTest::keyClicks(w.TXTextControl1->editor(), " plus");
+    EXPECT_TRUE(w.altered());
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    keyInText(w, Qt::Key_PageUp, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              path("c/texts/d.txt") + "\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+    EXPECT_EQ(w.currentFile(), path("c/texts/d.txt"));
+    // Closing asks too; Yes saves the edit.
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/d.txt"), "delta plus");
+}
+
+// The dialog's View menu has the same letter; the list's own key wins.
+TEST_F(ScribeFilePreviewTest, AltVInTheOpenDialogsListOpensThePreview) {
+  start();
+  writeFile("c/texts/a.txt", "alpha words");
+  writeFile("c/texts/b.txt", "beta");
+  bool ran = false;
+  previewFrom(
+      "b.txt",
+      [&](frmFilePreview &w) {
+        ran = true;
+        EXPECT_EQ(w.currentFile(), path("c/texts/b.txt"));
+        EXPECT_EQ(w.TXTextControl1->text(), "beta");
+      },
+      Entry::AltV);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
+  start();
+  writeFile("c/texts/first.txt", "one Two three two");
+  writeFile("c/texts/second.txt", "second");
+  previewFrom("first.txt", [&](frmFilePreview &w) {
+    prompts().clear();
+    prompts().queueInput(QString("two"));
+    keyInText(w, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(prompts().inputs.size(), 1);
+    EXPECT_EQ(prompts().inputs[0].title, "Ctrl-F = Find string, Ctrl-N = Next find");
+    EXPECT_EQ(w.TXTextControl1->selStart(), 4);  // without regard to case
+    keyInText(w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w.TXTextControl1->selStart(), 14);
+    keyInText(w, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No (further) find for this string: \r\n\r\n\"two\"\r\n");
+    EXPECT_EQ(prompts().inputs.size(), 1);  // find next asked nothing
+
+    // In the list: Ctrl+Alt+F to the box, Enter finds "sec".
+    QTest::keyClick(w.List1, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClicks(w.txtFindThisString, "sec");
+    QTest::keyClick(w.txtFindThisString, Qt::Key_Return);
+    EXPECT_EQ(w.currentFile(), path("c/texts/second.txt"));
+    // F12 chooses it; the dialog loads it into a document window.
+    QTest::keyClick(w.List1, Qt::Key_F12);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(main->windowTitle().contains("second.txt") || active()->windowTitle().contains("second.txt"));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
