@@ -14,6 +14,13 @@
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -41,6 +48,9 @@
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
+#include "common/web_view/browser_window.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 
 namespace vh::seeker {
 namespace {
@@ -76,6 +86,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmAltMacro::setRunner({});
     frmListBox::setRunner({});
     frmFavouriteLocations::setRunner({});
+    frmBrowser::setRunner({});
     setListFileChooser({});
     clearDriveTableOverride();
     setTextWindowRunner({});
@@ -681,6 +692,126 @@ TEST_F(SeekerToolsTest, TextWindowStoresSelectionsInTurnInTheFourBuffersAndPutsO
   EXPECT_EQ(captions.back(), "Block buffers, click on button to retrieve");
   EXPECT_TRUE(blockBuffers().text[0].contains("full")) << "the fifth store overwrote buffer 1";
   EXPECT_EQ(blockBuffers().next, 1);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// One page for every request, over HTTP on 127.0.0.1.
+class PageServer {
+ public:
+  explicit PageServer(QByteArray page) : page_(std::move(page)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket *s = server_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          s->readAll();
+          s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                   QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
+          s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1/page.htm").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+  QByteArray page_;
+};
+
+// Waits for the view's next load to end; true when it succeeded.
+bool nextLoad(frmBrowser &b, const std::function<void()> &start) {
+  QSignalSpy spy(b.WebBrowser1, &QWebEngineView::loadFinished);
+  start();
+  if (spy.isEmpty() && !spy.wait(15000)) return false;
+  return spy.first().first().toBool();
+}
+
+TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKeepsItsStatusBar) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body>harbour</body></html>");
+  writeFile("corpus/more/other.htm", "<html><head><title>Other page</title></head></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "1"}});
+  PageServer server("<html><head><title>Served page</title></head><body>quay</body></html>");
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  QStringList textWindow;
+  setTextWindowRunner([&](const QString &p, qint64, qint64) { textWindow << p; });
+  int opened = 0;
+  QStringList titles, statuses, boxes;
+  bool statusAtFirst = true, statusAtSecond = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++opened;
+    b.show();
+    if (opened == 2) {
+      statusAtSecond = b.StatusBar1->isVisibleTo(&b);
+      b.close();
+      return;
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    EXPECT_TRUE(nextLoad(b, [] {}));
+    titles << b.WebBrowser1->title();
+    statusAtFirst = b.StatusBar1->isVisibleTo(&b);
+    ASSERT_NE(b.btnStatusBar, nullptr);
+    EXPECT_EQ(b.btnStatusBar->toolTip(), "Toggle status bar");
+    b.btnStatusBar->click();
+    // "&Load" goes to the address typed.
+    b.txtAddress->setEditText(server.address());
+    QAction *load = b.menuBar->findChild<QAction *>("mnuLoad");
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(nextLoad(b, [load] { load->trigger(); }));
+    titles << b.WebBrowser1->title();
+    statuses << b.StatusBar1->currentMessage();
+    // Home is the page the window opened with.
+    EXPECT_TRUE(nextLoad(b, [&b] { b.btnHome->click(); }));
+    titles << b.WebBrowser1->title();
+    boxes << b.txtAddress->currentText();
+    // "&Open" loads a file chosen on disk.
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      boxes << r.title;
+      return path("corpus/more/other.htm");
+    });
+    QAction *open = b.menuBar->findChild<QAction *>("mnuOpen");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(nextLoad(b, [open] { open->trigger(); }));
+    setFileDialogHook({});
+    titles << b.WebBrowser1->title();
+    boxes << b.txtAddress->currentText();
+    b.close();
+  });
+  press(w, Qt::Key_F6);
+  ASSERT_EQ(opened, 1);
+  EXPECT_EQ(titles, QStringList({"Harbour page", "Served page", "Harbour page", "Other page"}));
+  EXPECT_EQ(statuses, QStringList({" Done."}));
+  EXPECT_EQ(boxes, QStringList({path("corpus/page.htm"), "Load an internet file from disk", path("corpus/more/other.htm")}));
+  EXPECT_FALSE(statusAtFirst);
+  // The rich text window follows, as for every page shown as HTML.
+  EXPECT_EQ(textWindow, QStringList({path("corpus/page.htm")}));
+  // The status bar stays on for the next opening.
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(statusAtSecond);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST(InternalBrowserAddress, ALocalPathBecomesAFileAddress) {
+  QTemporaryDir dir;
+  const QString page = dir.filePath("p.htm");
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(browserAddressOf(page), QUrl::fromLocalFile(page).toString());
+  EXPECT_EQ(browserAddressOf("http://127.0.0.1/a.htm"), "http://127.0.0.1/a.htm");
+  EXPECT_EQ(browserAddressOf("  "), "");
 }
 
 }  // namespace
