@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "find_text/file_kinds.h"
+#include "find_text/image_viewer_window.h"
 #include "find_text/search_engine.h"
 #include "find_text/search_text.h"
 #include "find_text/seeker_settings.h"
@@ -261,6 +262,16 @@ void ShowInternalBrowser(const QString &address) {
   frmBrowser::showModal(state, address, 0, ActiveModalOr(main));
 }
 
+void ShowImageViewer(const QString &path) {
+  // The picture's folder is current while the viewer lists it, so that
+  // its neighbours are the ones stepped through.
+  const QString kept = QDir::currentPath();
+  QDir::setCurrent(QFileInfo(path).absolutePath());
+  imageViewerState().currentFile = QFileInfo(path).absoluteFilePath();
+  frmQuickImageViewer::showModal(ActiveModalOr(Host::current().mainWindow()));
+  QDir::setCurrent(kept);
+}
+
 bool opensInInternalBrowser(const QString &path, const SeekerSettings &settings) {
   return settings.number(line::HtmlAsHtml) == 1 &&
          endsWithAnyOf(path, {".HTM", ".PHP", ".ASP", ".CGI", ".HTML", ".XHTML"});
@@ -293,7 +304,7 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
     return false;
   }
   if (endsWithAnyOf(path, {".BMP", ".JPG", ".JPE", ".JPEG", ".ICO", ".GIF", ".WMF", ".PNG", ".TIF"})) {
-    ShowOptionUnavailable();  // the image viewer is not part of this program yet
+    ShowImageViewer(path);
     return false;
   }
   const bool html = isHtmlName(path);

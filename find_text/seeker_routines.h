@@ -99,6 +99,8 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
 // The internal browser on the address (g_BrowserAddress), modally; the
 // status bar stays as it was left for the run.
 void ShowInternalBrowser(const QString &address);
+// The image viewer on the picture, its folder's pictures to step through.
+void ShowImageViewer(const QString &path);
 // Whether the find-files window shows the file in the internal browser
 // (its web page types while HTML is shown as HTML).
 bool opensInInternalBrowser(const QString &path, const SeekerSettings &settings);

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QImage>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QStatusBar>
@@ -48,6 +50,7 @@
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
+#include "find_text/image_viewer_window.h"
 #include "common/web_view/browser_window.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
@@ -812,6 +815,121 @@ TEST(InternalBrowserAddress, ALocalPathBecomesAFileAddress) {
   EXPECT_EQ(browserAddressOf(page), QUrl::fromLocalFile(page).toString());
   EXPECT_EQ(browserAddressOf("http://127.0.0.1/a.htm"), "http://127.0.0.1/a.htm");
   EXPECT_EQ(browserAddressOf("  "), "");
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST(ImageFit, PicturesLandWhereTheViewerPutsThem) {
+  const struct {
+    const char *what;
+    QSize picture, area;
+    bool enlarge;
+    QRect expected;
+  } cases[] = {
+      {"small, own size, centred", {100, 50}, {1000, 500}, false, {450, 10 + 225, 100, 50}},
+      {"small, grown to the area's height", {100, 100}, {1000, 500}, true, {250, 10, 500, 500}},
+      {"small, grown to the width and capped", {400, 40}, {1000, 500}, true, {0, 10, 1000, 500}},
+      {"wide picture shrunk to the width", {2000, 500}, {1000, 500}, false, {0, 140, 1000, 240}},
+      {"tall picture shrunk to the height", {500, 1000}, {1000, 500}, false, {375, 10, 250, 500}},
+      {"no picture: the whole area", {0, 0}, {1000, 500}, false, {0, 10, 1000, 500}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(fitImageRect(c.picture, c.area, 10, c.enlarge), c.expected) << c.what;
+  // In and out again leaves 99 per cent.
+  EXPECT_EQ(zoomedSize(zoomedSize(QSize(1000, 500), true), false), QSize(990, 495));
+  EXPECT_EQ(zoomedSize(QSize(9, 9), false), QSize(9, 9));
+}
+
+TEST(ImageInfo, TheSheetHoldsThirteenLines) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a.png");
+  ASSERT_TRUE(QImage(12, 7, QImage::Format_RGB32).save(file));
+  const QStringList lines = imageInfoLines(file, {12, 7}, dir.path(), QDateTime(QDate(2026, 12, 19), QTime(9, 5, 3)));
+  ASSERT_EQ(lines.size(), 13);
+  EXPECT_EQ(lines[1], " File: " + file);
+  EXPECT_EQ(lines[3], " Width: 12");
+  EXPECT_EQ(lines[4], " Height: 7");
+  EXPECT_TRUE(lines[7].startsWith(" File size: ") && lines[7].endsWith(" bytes")) << lines[7].toStdString();
+  EXPECT_EQ(lines[9], " Folder: " + dir.path());
+  EXPECT_EQ(lines[11], " Date: Sat, Dec 19 2026");
+  EXPECT_EQ(lines[12], " Time: 09:05:03");
+}
+
+TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyAndClip) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  ASSERT_TRUE(QImage(3000, 2000, QImage::Format_RGB32).save(path("corpus/pics/b.png")));
+  ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path("corpus/pics/c.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 3);
+  w.filList->setCurrentRow(1);
+  const QString before = QDir::currentPath();
+  QStringList captions, copied;
+  QStringList info;
+  QSize clipped, own, toggled, toggledBack;
+  int colourAtSecond = -1;
+  int opened = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { copied = host->value("MarkedFilePaths").toStringList(); });
+  frmQuickImageInfo::setRunner([&](frmQuickImageInfo &i) { info = i.Text1->toPlainText().split('\n'); });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    ++opened;
+    if (opened == 2) {
+      colourAtSecond = imageViewerState().backColour;
+      return;
+    }
+    captions << v.windowTitle();
+    QTest::keyClick(&v, Qt::Key_Space);  // next
+    captions << v.windowTitle();
+    v.cmdNext->click();  // already the last
+    captions << v.windowTitle();
+    QTest::keyClick(&v, Qt::Key_Home);
+    captions << v.windowTitle();
+    v.cmdPrevious->click();  // already the first
+    captions << v.windowTitle();
+    // A small picture: its own size, F12 fills the area, F12 again back.
+    own = v.Image1->size();
+    v.ToggleStretch();
+    toggled = v.Image1->size();
+    v.cmdStretch->click();
+    toggledBack = v.Image1->size();
+    v.cmdCopy->click();
+    clipped = QApplication::clipboard()->image().size();
+    v.cmdCopyImage->click();
+    v.cmdInfo->click();
+    v.cmdBackColour->click();
+    v.cmdExit->click();
+  });
+  prompts().clear();
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(captions, QStringList({"File:   " + path("corpus/pics/b.png") + "  [ 2 of 3 ]",
+                                   "File:   " + path("corpus/pics/c.png") + "  [ 3 of 3 ]",
+                                   "File:   " + path("corpus/pics/c.png") + "  [ 3 of 3 ]",
+                                   "File:   " + path("corpus/pics/a.png") + "  [ 1 of 3 ]",
+                                   "File:   " + path("corpus/pics/a.png") + "  [ 1 of 3 ]"}));
+  EXPECT_EQ(own, QSize(40, 30));
+  EXPECT_TRUE(toggled.width() > 40 && toggled.height() > 30) << toggled.width() << "x" << toggled.height();
+  EXPECT_EQ(toggledBack, QSize(40, 30));
+  EXPECT_EQ(clipped, QSize(40, 30));
+  EXPECT_EQ(copied, QStringList({path("corpus/pics/a.png")})) << "the picture shown is the one copied";
+  ASSERT_EQ(info.size(), 14);
+  EXPECT_EQ(info[1], " File: " + path("corpus/pics/a.png"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You can retrieve this text")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QDir::currentPath(), before);
+  // The background stays as it was left for the run.
+  const int colour = imageViewerState().backColour;
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(colourAtSecond, colour);
+  frmQuickImageViewer::setRunner({});
+  frmQuickImageInfo::setRunner({});
+  imageViewerState() = {};
 }
 
 }  // namespace
