@@ -934,3 +934,4 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
 
 }  // namespace
 }  // namespace vh::seeker
+
