@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cstdio>
 
@@ -77,6 +78,10 @@ int copy(const QString &root, const QString &target) {
   vh::CopyMoveJob job;
   job.mode = 1;
   job.targetFolder = target;
+  // The room the copy window reads from the target's drive.
+  const QStorageInfo drive(target);
+  job.totalSpace = drive.bytesTotal();
+  job.freeSpace = drive.bytesAvailable();
   const QStringList paths = findPaths(root);
   for (const QString &p : paths) job.names << QFileInfo(p).fileName();
   const vh::CopyMoveOutcome out = vh::runCopyMoveOfPaths(job, paths, {});

@@ -2,6 +2,8 @@
 // and of its locate window with its finds, as the documentation shows them.
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include "find_text/locate_files_window.h"
+#include "find_text/image_viewer_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
@@ -214,6 +217,37 @@ TEST_F(SeekerToolPictures, TextWindowOfAReplacingSearch) {
   setPromptInterceptor(&prompts());
   frmShowFinds::setRunner({});
   EXPECT_TRUE(picture.kept);
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST_F(SeekerToolPictures, ImageViewer) {
+  QDir().mkpath(path("corpus/pictures"));
+  // A harbour at dusk in three bands, as a picture to look at.
+  QImage picture(640, 400, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, y < 160 ? qRgb(70 + y / 2, 90 + y / 3, 160) : y < 250 ? qRgb(40, 80, 120 + x % 40) : qRgb(120, 100, 70));
+  ASSERT_TRUE(picture.save(path("corpus/pictures/harbour.png")));
+  ASSERT_TRUE(QImage(200, 150, QImage::Format_RGB32).save(path("corpus/pictures/quay.png")));
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  frmQuickImageViewer::setRunner([](frmQuickImageViewer &v) {
+    v.resize(1000, 700);
+    v.show();
+    v.ShowCurrentImage();
+    QApplication::processEvents();
+    test::keepPicture(v, QStringLiteral("seeker-image-viewer.png"));
+  });
+  ShowImageViewer(path("corpus/pictures/harbour.png"));
+  frmQuickImageViewer::setRunner({});
   Host::install(nullptr);
 }
 
