@@ -935,3 +935,56 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
 }  // namespace
 }  // namespace vh::seeker
 
+
+namespace vh::seeker {
+namespace {
+
+// F4 and F5 typed in the rich text window, modal over the main window as
+// the program runs it, reach its buffers rather than the main window's
+// commands of the same keys.
+TEST_F(SeekerToolsTest, F4AndF5InTheTextWindowStoreAndRetrieveABuffer) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  blockBuffers() = {};
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  QStringList captions;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers")
+      b.cmdExit->click();
+    else
+      b.cmdBlock[0]->click();
+  });
+  QString after;
+  bool focused = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    text.setFocus();
+    QApplication::processEvents();
+    // The keys go where the user's typing goes: the text box with the focus.
+    QWidget *editor = QApplication::focusWidget();
+    focused = editor && editor->window() == &t;
+    if (!focused) return;
+    text.setSelStart(5);
+    text.setSelLength(3);  // "Ada"
+    QTest::keyClick(editor, Qt::Key_F4);
+    text.setSelStart(0);
+    text.setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_F5);
+    after = text.text();
+    t.ThisTextCtrl->document()->setModified(false);
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_TRUE(focused);
+  ASSERT_EQ(captions.size(), 2) << qPrintable(captions.join('|'));
+  EXPECT_EQ(captions[0], "Block buffers");
+  EXPECT_TRUE(after.startsWith("Ada Ada,")) << qPrintable(after);
+}
+
+}  // namespace
+}  // namespace vh::seeker
