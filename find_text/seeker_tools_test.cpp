@@ -29,6 +29,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -567,6 +568,8 @@ TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
   EXPECT_TRUE(prompts().messages.back().text.startsWith("Cannot save this file :"));
   EXPECT_FALSE(QFile::exists(path("blocker/list.tar")));
   EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), qint64(strlen("; phrases\r\n\r\nbeta\r\nalpha\r\n")));
+  // The saving notice went with the write.
+  for (QWidget *top : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<frmSaving *>(top), nullptr);
 }
 
 TEST_F(PlainWindowTools, WordListTakesTheFirst128CharactersOfTheSelection) {
