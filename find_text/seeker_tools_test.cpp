@@ -37,6 +37,8 @@
 #include "find_text/branch_window.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/program_path_window.h"
@@ -73,6 +75,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
     setTextWindowRunner([](const QString &, qint64, qint64) {});
     altMacros() = {};
+    finderClipboard() = {};
   }
   void TearDown() override {
     frmAskToLeave::setRunner({});
@@ -85,6 +88,9 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmSetYourProg::setRunner({});
     frm_RTF_HTM::setRunner({});
     frmBlockBuffsFinder::setRunner({});
+    frmNotifyTmpClipFinder::setRunner({});
+    frmClipTmpFinder::setRunner({});
+    frmSpecial::setRunner({});
     frmProgramPath::setRunner({});
     frm_RTF_ASC::setRunner({});
     frmAltMacro::setRunner({});
@@ -987,6 +993,268 @@ TEST_F(SeekerToolsTest, F4AndF5InTheTextWindowStoreAndRetrieveABuffer) {
   ASSERT_EQ(captions.size(), 2) << qPrintable(captions.join('|'));
   EXPECT_EQ(captions[0], "Block buffers");
   EXPECT_TRUE(after.startsWith("Ada Ada,")) << qPrintable(after);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// Ctrl+Y in the plain window stores each selection as a section under its
+// heading line; without a selection it opens the clipboard's window, which
+// inserts into the plain window, its opener.
+TEST_F(PlainWindowTools, ClipboardKeyStoresSectionsAndItsWindowInsertsIntoThePlainWindow) {
+  QStringList notices;
+  frmNotifyTmpClipFinder::setRunner([&](frmNotifyTmpClipFinder &n) {
+    notices << n.Text1->text();
+    EXPECT_EQ(n.lblNotice->text(), "Selected text deposited in cumulative clipboard !");
+    n.chkAddToCMarker->setChecked(true);
+    n.chkUseSeparator->setChecked(true);
+    if (notices.size() == 2) n.Text1->setText("Second find");
+    n.cmdOk->click();
+  });
+  QStringList nodes;
+  QString clipText;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    EXPECT_EQ(c.windowTitle(), "Contents of cumulative clipboard");
+    for (int i = 0; i < c.tvClipboard->topLevelItemCount(); ++i) nodes << c.tvClipboard->topLevelItem(i)->text(0);
+    clipText = c.rtfClipboard->text();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsert->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("harbour and quay");
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "harbour"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Y, Qt::ControlModifier);
+    cursor.setPosition(12);
+    cursor.setPosition(16, QTextCursor::KeepAnchor);  // "quay"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.mnuClipboard->trigger();
+    cursor.setPosition(16);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(t.ThisTextCtrl->toPlainText().startsWith("harbour and quay\n")) << qPrintable(t.ThisTextCtrl->toPlainText());
+    EXPECT_TRUE(t.ThisTextCtrl->toPlainText().contains(QString(64, '-')));
+    EXPECT_TRUE(t.altered());
+  });
+  EXPECT_EQ(notices, QStringList({"Text section 1", "Text section 2"}));
+  EXPECT_EQ(nodes, QStringList({"Text section 1", "Second find"}));
+  EXPECT_TRUE(clipText.contains(QString(u'\u00a7') + "1Text section 1")) << qPrintable(clipText);
+  EXPECT_TRUE(clipText.contains("harbour"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Insert entire contents into current text ?");
+  // The switches went to their settings lines.
+  EXPECT_EQ(host->keptValue(QString::fromLatin1(finderclip::AddTreeMarker)).toInt(), 1);
+  EXPECT_EQ(host->keptValue(QString::fromLatin1(finderclip::UseSeparator)).toInt(), 1);
+}
+
+// The clipboard's window: "E&mpty" asks (No keeps) and starts the section
+// count again; the divider steps the tree's width and rests while the tree
+// is hidden; a failed save keeps the file it knew; a file that cannot be
+// read leaves the text as it was; "Insert &selection" inserts only what is
+// selected, into the opener.
+TEST_F(PlainWindowTools, ClipboardWindowEmptiesStepsItsDividerAndKeepsItsTextOnFailedFiles) {
+  writeFile("not_a_folder", "x");
+  writeFile("damaged.rtf", "{\\rtf1 {\\b unclosed");
+  finderClipboard().sections = 4;
+  frmNotifyTmpClipFinder::setRunner([](frmNotifyTmpClipFinder &n) { n.cmdOk->click(); });
+  QString afterEmpty;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    const int narrow = c.treeWidth();
+    c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 1);
+    EXPECT_GT(c.treeWidth(), narrow);
+    for (int i = 0; i < 3; ++i) c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 0) << "0, 1, 2, 3, 0";
+    c.ToggleTree();
+    c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 0) << "nothing while the tree is hidden";
+    c.ToggleTree();
+
+    const QString before = c.rtfClipboard->text();
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, "Save text to disk");
+      return path("not_a_folder/clip.rtf");
+    });
+    c.cmdSave->click();
+    EXPECT_EQ(finderClipboard().file, path("TmpClip.rtf")) << "a failed save names no new file";
+    EXPECT_NE(c.windowTitle(), "File: " + path("not_a_folder/clip.rtf"));
+
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+      return path("damaged.rtf");
+    });
+    c.cmdLoad->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before) << "an unreadable file leaves the text";
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+      return path("not_there.rtf");
+    });
+    c.cmdLoad->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before);
+
+    prompts().queueAnswer(mb::No);
+    c.cmdEmpty->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before);
+    prompts().queueAnswer(mb::Yes);
+    c.cmdEmpty->click();
+    afterEmpty = c.rtfClipboard->text();
+    c.close();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    t.mnuClipboard->trigger();  // stored
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(4);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.mnuClipboard->trigger();  // the window
+  });
+  EXPECT_TRUE(afterEmpty.isEmpty());
+  EXPECT_EQ(finderClipboard().sections, 0);
+  EXPECT_TRUE(finderClipboard().rtf.isEmpty());
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(texts.size(), 5) << qPrintable(texts.join('|'));
+  EXPECT_TRUE(texts[0].startsWith("The file could not be saved:")) << qPrintable(texts[0]);
+  EXPECT_TRUE(texts[1].startsWith("Can't open file: " + path("damaged.rtf"))) << qPrintable(texts[1]);
+  EXPECT_EQ(texts[2], "Can't open file: " + path("not_there.rtf"));
+  EXPECT_EQ(texts[3], "Clear entire text ?");
+
+  // The next section after "E&mpty" is number 1 again.
+  QString label;
+  frmNotifyTmpClipFinder::setRunner([&](frmNotifyTmpClipFinder &n) {
+    label = n.Text1->text();
+    n.cmdOk->click();
+  });
+  QString inserted;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    const int at = c.rtfClipboard->text().indexOf("pier");
+    ASSERT_GE(at, 0);
+    c.rtfClipboard->setSelStart(at);
+    c.rtfClipboard->setSelLength(4);
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsertSelection->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("pier");
+    t.ThisTextCtrl->selectAll();
+    t.mnuClipboard->trigger();
+    t.ThisTextCtrl->setPlainText("at the ");
+    t.ThisTextCtrl->moveCursor(QTextCursor::End);
+    t.mnuClipboard->trigger();
+    inserted = t.ThisTextCtrl->toPlainText();
+  });
+  EXPECT_EQ(label, "Text section 1");
+  EXPECT_EQ(inserted, "at the pier");
+  EXPECT_EQ(prompts().messages.back().text, "Insert selected contents into current text ?");
+}
+
+// From the rich window the clipboard inserts into the rich window.
+TEST_F(SeekerToolsTest, ClipboardOpenedFromTheRichWindowInsertsIntoIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  finderClipboard().rtf = QByteArray("{\\rtf1\\ansi {\\b Bold words}\\par}");
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  int symbolTarget = -1;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    symbolTarget = Host::current().value("SymbolTarget").toInt();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsert->click();
+  });
+  QString after;
+  bool altered = false, bold = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    text.setFocus();
+    QApplication::processEvents();
+    text.setSelStart(0);
+    text.setSelLength(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    after = text.text();
+    text.setSelStart(1);
+    bold = text.fontBold() == 1;
+    altered = t.TextAltered;
+    t.TextAltered = false;
+    t.ThisTextCtrl->document()->setModified(false);
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(symbolTarget, 1);
+  EXPECT_EQ(Host::current().value("SymbolTarget").toInt(), 0);
+  EXPECT_TRUE(after.startsWith("Bold words")) << qPrintable(after);
+  EXPECT_TRUE(bold) << "inserted as rich text";
+  EXPECT_TRUE(altered);
+}
+
+// F4 and F5 typed in the plain window store its selection in the next
+// buffer and put a chosen buffer over the selection.
+TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
+  blockBuffers() = {};
+  QStringList captions;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers")
+      b.cmdExit->click();
+    else
+      b.cmdBlock[0]->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("first line\nsecond");
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);  // "line\nsecond"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F4);
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);  // "first"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F5);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "line\nsecond line\nsecond");
+    EXPECT_TRUE(t.altered());
+  });
+  EXPECT_EQ(captions, QStringList({"Block buffers", "Block buffers, click on button to retrieve"}));
+  EXPECT_EQ(blockBuffers().next, 1);
+}
+
+// F5 in a macro box opens the special codes to accept one into that box.
+TEST_F(PlainWindowTools, F5InAMacroBoxAcceptsASpecialCodeIntoThatBox) {
+  frmSpecial::setRunner([](frmSpecial &s) {
+    EXPECT_EQ(s.cmdFind->text(), "&Accept");
+    EXPECT_TRUE(s.cmdFind->isEnabled());
+    EXPECT_TRUE(s.cmdReplace->text().isEmpty());
+    EXPECT_FALSE(s.cmdReplace->isEnabled());
+    ASSERT_EQ(s.lstSpecial->count(), 5);
+    s.lstSpecial->setCurrentRow(2);  // " Paragraph end (CR)"
+    s.cmdFind->click();
+  });
+  QString box;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      m.Text[5]->setText("ab");
+      m.Text[5]->setCursorPosition(1);
+      m.Text[5]->setFocus();
+      QTest::keyClick(m.Text[5], Qt::Key_F5);
+      box = m.Text[5]->text();
+      m.Text[5]->setText(QString());
+      prompts().queueAnswer(mb::No);
+      m.cmdOk->click();
+    });
+    t.mnuMacros->trigger();
+  });
+  EXPECT_EQ(box, "a^cb");
 }
 
 }  // namespace
