@@ -4,6 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/core/host.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -52,6 +53,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
       {QStringLiteral("image viewer"), [this] { ShowImageViewer(path(QStringLiteral("texts/harbour.png"))); }},
       {QStringLiteral("browser program"), command("mnuFile_Browser")},
+      {QStringLiteral("cumulative clipboard"), [] { frmClipTmpFinder::showFor({}); }},
+      {QStringLiteral("cumulative clipboard notice"), [] { frmNotifyTmpClipFinder::ask(); }},
   }));
   Host::install(nullptr);
 }
