@@ -6,6 +6,8 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/word_list_finder.h"
+#include "common/core/control_helpers.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/seeker_main_window.h"
 
@@ -66,6 +68,8 @@ void SeekerHost::showClock() {
 }
 
 void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
+
+void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 
 void SeekerHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
 

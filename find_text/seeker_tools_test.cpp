@@ -38,6 +38,7 @@
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/word_list_finder.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -90,6 +91,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmBlockBuffsFinder::setRunner({});
     frmNotifyTmpClipFinder::setRunner({});
     frmClipTmpFinder::setRunner({});
+    frmWordListFinder::setRunner({});
     frmSpecial::setRunner({});
     frmProgramPath::setRunner({});
     frm_RTF_ASC::setRunner({});
@@ -1255,6 +1257,59 @@ TEST_F(PlainWindowTools, F5InAMacroBoxAcceptsASpecialCodeIntoThatBox) {
     t.mnuMacros->trigger();
   });
   EXPECT_EQ(box, "a^cb");
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// Ctrl+K without a selection opens the program's word list: the entries
+// collected, each once; "&Insert" hands the selected ones back, each with
+// a line end; "&Delete" asks with the count; "&Load" asks whether to clear.
+TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) {
+  writeFile("more.lst", "; comment\r\n\r\ngamma\r\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Load Word List");
+    return path("more.lst");
+  });
+  QString caption;
+  QStringList rows;
+  frmWordListFinder::setRunner([&](frmWordListFinder &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.lstWordList->count(); ++i) rows << w.lstWordList->item(i)->text();
+    prompts().queueAnswer(mb::No);
+    w.cmdLoad->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdClear->click();
+    EXPECT_EQ(w.lstWordList->count(), 3);
+    w.lstWordList->item(0)->setSelected(true);
+    w.lstWordList->item(2)->setSelected(true);
+    w.cmdOk->click();
+  });
+  QString text;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);  // the same again
+    t.ThisTextCtrl->setPlainText("pier");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    t.ThisTextCtrl->setPlainText("");
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    text = t.ThisTextCtrl->toPlainText();
+  });
+  EXPECT_EQ(caption, "Word list file: (not yet saved!)");
+  EXPECT_EQ(rows, QStringList({"quay", "pier"}));
+  EXPECT_EQ(text, "quay\ngamma\n");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  EXPECT_TRUE(texts.contains("Clear existing list of  2 items before loading new list from disk?")) << qPrintable(texts.join('|'));
+  EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
 }
 
 }  // namespace
