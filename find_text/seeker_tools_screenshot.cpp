@@ -25,6 +25,7 @@
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -248,6 +249,41 @@ TEST_F(SeekerToolPictures, ImageViewer) {
   });
   ShowImageViewer(path("corpus/pictures/harbour.png"));
   frmQuickImageViewer::setRunner({});
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST_F(SeekerToolPictures, CumulativeClipboard) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  host.keepValue(QString::fromLatin1(finderclip::AddTreeMarker), 1);
+  host.keepValue(QString::fromLatin1(finderclip::UseSeparator), 1);
+  finderClipboard() = {};
+  frmNotifyTmpClipFinder::setRunner([](frmNotifyTmpClipFinder &n) { n.cmdOk->click(); });
+  for (const char *piece : {"Dear Ada, the harbour is full of ships from the colonies.",
+                            "The harbour master wrote to the corporation about the corps of porters.",
+                            "We saw the harbour at dawn; the corpus of letters grew."}) {
+    TextControl text;
+    text.setText(QString::fromLatin1(piece));
+    text.selectAll();
+    AddToCumulativeClipboard(text.rtfSelText(), &main);
+  }
+  frmNotifyTmpClipFinder::setRunner({});
+  frmClipTmpFinder::setRunner([](frmClipTmpFinder &c) {
+    c.resize(900, 560);
+    c.show();
+    QApplication::processEvents();
+    test::keepPicture(c, QStringLiteral("seeker-cumulative-clipboard.png"));
+  });
+  frmClipTmpFinder::showFor({}, &main);
+  frmClipTmpFinder::setRunner({});
   Host::install(nullptr);
 }
 
