@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/folder_tree.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/keys.h"
@@ -188,6 +190,7 @@ void frmHunter::buildMenus() {
       {"mnuFile_Explorer", [this] { mnuFile_Explorer_Click(); }},
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
+      {"mnuFavouriteLocations", [this] { mnuFavouriteLocations_Click(); }},
   };
   QHash<QString, QMenu *> menus;
   for (const MenuEntry &m : kMenus) {
@@ -483,6 +486,34 @@ void frmHunter::RunBrowser() {
   const QString before = QDir::currentPath();
   RunSuiteProgram(settings_.text(line::YourBrowser));
   QDir::setCurrent(before);
+}
+
+void frmHunter::mnuFavouriteLocations_Click() {
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  h.DialogResult = 0;
+  FavouritesOptions options;
+  options.findFilesForm = true;
+  options.opensAtSavedPlace = true;
+  options.currentFind = [this]() -> FavouritesOptions::Find {
+    const QModelIndex current = ListView1->currentIndex();
+    if (!current.isValid()) return {};
+    return {found_->text(current.row(), 1), found_->text(current.row(), 0)};
+  };
+  frmFavouriteLocations::showModal(options, this);
+  const QString folder = h.TargetFolder;
+  h.TargetFolder.clear();
+  // A folder gone meanwhile is passed over without a word.
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  h.DialogResult = 1;
+  ShowFolderInTree(folder);
+}
+
+void frmHunter::ShowFolderInTree(const QString &folder) {
+  QString key = QDir::cleanPath(folder);
+  TreeView1->SetTreePath(key);
+  if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->scrollToItem(node);
+  TreeView1_NodeClick(key);
 }
 
 void frmHunter::RunListBarEntry(int row) {

@@ -24,6 +24,15 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   // The program-window-size dialog's two choices.
   bindSetting(QStringLiteral("WindowSize.Position"), line::WindowPositionChoice);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeChoice);
+  // The favourite-locations window.
+  bindSetting(QStringLiteral("Favourites.Left"), line::FavouritesLeft);
+  bindSetting(QStringLiteral("Favourites.Top"), line::FavouritesTop);
+  bindSetting(QStringLiteral("Favourites.Height"), line::FavouritesHeight);
+  bindSetting(QStringLiteral("Favourites.Width"), line::FavouritesWidth);
+  bindSetting(QStringLiteral("Favourites.ListFile"), line::FavouritesListFile);
+  bindSetting(QStringLiteral("Favourites.Selected"), line::FavouritesSelected);
+  bindSetting(QStringLiteral("Favourites.Splitter"), line::FavouritesSplitter);
+  bindSetting(QStringLiteral("BrowserProgram"), line::YourBrowser);
   setMainWindow(&window);
 }
 

@@ -90,6 +90,10 @@ class frmHunter : public QMainWindow {
   void mnuFile_Explorer_Click();
   void mnuFile_RecycleBin_Click();
   void RunBrowser();
+  void mnuFavouriteLocations_Click();
+  // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
+  // becomes the tree's folder and the one the "All files" list shows.
+  void ShowFolderInTree(const QString &folder);
 
   // --- Layout and appearance ---
   void Form_Resize();

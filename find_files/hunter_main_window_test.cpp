@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -244,6 +245,118 @@ TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
   prompts().queueAnswer(mb::Yes);
   w.cmdHunter->click();
   EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+}
+
+TEST_F(HunterWindowTest, FavouriteLocationsAddTheCurrentFindsFolderAndGoToAChosenFolder) {
+  const QString listFile = path("fav.lst");
+  writeFile("fav.lst", QString("\u2014 texts\r\n%1\r\n%2\r\n").arg(root + "/B", path("gone")).toUtf8());
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}, {line::FavouritesListFile, listFile},
+                 {line::FavouritesSplitter, "10"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.cmdHunter->click();
+  int rowA = -1;
+  for (int r = 0; r < w.foundFiles().rowCount(); ++r)
+    if (w.foundFiles().text(r, 0) == "notes.txt") rowA = r;
+  ASSERT_GE(rowA, 0);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(rowA, 0));
+  const QString folderA = w.foundFiles().text(rowA, 1);
+
+  struct Step {
+    const char *what;
+    std::function<void(frmFavouriteLocations &)> act;
+    QStringList texts;  // the boxes' first lines
+    QStringList entries;
+    QString treeFolder;
+  };
+  const QString start = w.treeFolder();
+  const Step steps[] = {
+      {"F8 asks and adds the find's folder at the selection",
+       [this](frmFavouriteLocations &f) {
+         prompts().queueAnswer(mb::Yes);
+         f.selectIndex(1);
+         QTest::keyClick(f.List1, Qt::Key_F8);
+         f.cmdExit->click();
+       },
+       {"Add this folder with the following file to favourites:"},
+       {"\u2014 texts", folderA, root + "/B", path("gone")},
+       start},
+      {"a folder already listed is only named",
+       [](frmFavouriteLocations &f) {
+         f.cmdAddFolder->click();
+         f.cmdExit->click();
+       },
+       {"This folder is already in the list: "},
+       {"\u2014 texts", folderA, root + "/B", path("gone")},
+       start},
+      {"a separator hands nothing back and closes",
+       [](frmFavouriteLocations &f) {
+         f.selectIndex(0);
+         QTest::keyClick(f.List1, Qt::Key_Return);
+       },
+       {},
+       {"\u2014 texts", folderA, root + "/B", path("gone")},
+       start},
+      {"a missing folder is named",
+       [](frmFavouriteLocations &f) {
+         f.selectIndex(3);
+         f.cmdGotoFolder->click();
+       },
+       {"Cannot locate this directory:"},
+       {"\u2014 texts", folderA, root + "/B", path("gone")},
+       start},
+      {"Enter on a folder makes it the tree's folder",
+       [](frmFavouriteLocations &f) {
+         f.selectIndex(2);
+         QTest::keyClick(f.List1, Qt::Key_Return);
+       },
+       {},
+       {"\u2014 texts", folderA, root + "/B", path("gone")},
+       root + "/B"},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.what);
+    prompts().clear();
+    QStringList entries;
+    int splitter = -1;
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+      f.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+      splitter = f.imgSplitV->sizes().constFirst();
+      step.act(f);
+      entries = f.entries();
+    });
+    // (The driver shows the window outside a modal run: the keys go back
+    // to the main window by hand.)
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    frmFavouriteLocations::setRunner({});
+    QStringList texts;
+    for (const auto &m : prompts().messages) texts << m.text.split("\r\n").constFirst();
+    EXPECT_EQ(texts, step.texts);
+    EXPECT_EQ(entries, step.entries);
+    EXPECT_EQ(w.treeFolder(), step.treeFolder);
+    EXPECT_EQ(splitter, 40);
+  }
+  EXPECT_EQ(w.txtTreeDirectory->text(), root + "/B");
+  // The list went to its file, the window's place and row to their lines.
+  EXPECT_EQ(QString::fromUtf8(readFile("fav.lst")).split("\r\n", Qt::SkipEmptyParts).value(1), folderA);
+  EXPECT_EQ(w.settings().number(line::FavouritesSelected), 2);
+  EXPECT_GT(w.settings().number(line::FavouritesWidth), 0);
+  EXPECT_GE(w.settings().number(line::FavouritesSplitter), 40);
+  // The window's own form of the add and its keys.
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    EXPECT_EQ(f.cmdAddFolder->toolTip(), "Add folder of current find on main level to favourites");
+    const auto *load = f.menuBar->findChild<QAction *>("mnuLoadFile");
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    f.cmdExit->click();
+  });
+  w.toolButton("Favourite locations")->click();
+  frmFavouriteLocations::setRunner({});
 }
 
 TEST_F(HunterWindowTest, EveryWindowsExplorerCommandShowsItsFolderAndTheRecycleBinTheTrash) {

@@ -28,6 +28,8 @@ inline constexpr int SideBarStep = 93, SideBarFontName = 94, SideBarFontSize = 9
 inline constexpr int OpenWithRow = 86, OpenWithHeight = 87;
 inline constexpr int SettingsWindowWidth = 97, OpenWithList = 98, FindInListText = 99, TemplateWindowAtStart = 101;
 inline constexpr int SideBarShown = 106;
+inline constexpr int FavouritesLeft = 107, FavouritesTop = 108, FavouritesHeight = 109, FavouritesWidth = 110;
+inline constexpr int FavouritesListFile = 111, FavouritesSelected = 112, FavouritesSplitter = 113;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 124;

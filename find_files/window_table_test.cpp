@@ -26,6 +26,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("user settings"), command("mnuUserSettings")},
+      {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
   }));
   Host::install(nullptr);
 }

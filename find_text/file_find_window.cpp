@@ -463,7 +463,10 @@ void frmFileFind::viewFile(const QString &path) {
              mb::OkOnly | mb::Exclamation, QString(), this);
       break;
     case ViewRoute::Routine:
-      ViewFileByType(path, 0, QString(), settings_);
+      if (opensInInternalBrowser(path, settings_))
+        ShowInternalBrowser(path);
+      else
+        ViewFileByType(path, 0, QString(), settings_);
       break;
   }
   QDir::setCurrent(current);

@@ -8,17 +8,21 @@
 #include "common/text_windows/input_box.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
+#include "common/web_view/web_engine_start.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
-  QApplication app(argc, argv);
+  vh::prepareWebEngine();
+  const QStringList arguments = vh::originalArguments(argc, argv);
+  int appArgc = 1;
+  char *appArgv[] = {argv[0], nullptr};
+  QApplication app(appArgc, appArgv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });
   vh::setProgramIdentity(QStringLiteral("VH_Seeker"), QStringLiteral("VH_Seeker"));
   QApplication::setApplicationName(QStringLiteral("VH_Seeker"));
 
-  const QStringList arguments = app.arguments().mid(1);
   // A second start, with a folder or without, only brings the running copy
   // to the front; the folder is not handed over.
   vh::SingleInstanceOptions single;

@@ -5,6 +5,9 @@
 
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/word_list_finder.h"
+#include "common/core/control_helpers.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/seeker_main_window.h"
 
@@ -43,6 +46,12 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("PlainWindow.BackColour"), 54);
   bindSetting(QStringLiteral("FindDialog.Top"), 219);
   bindSetting(QStringLiteral("FindDialog.Left"), 220);
+  // The cumulative clipboard: heading line and separator for each stored
+  // section, the background of its tree and text, the heading marker.
+  bindSetting(QString::fromLatin1(finderclip::AddTreeMarker), 62);
+  bindSetting(QString::fromLatin1(finderclip::UseSeparator), 63);
+  bindSetting(QString::fromLatin1(finderclip::BackColour), 64);
+  bindSetting(QString::fromLatin1(finderclip::HeadingMarker), line::StorageMark);
   bindSetting(QStringLiteral("CloseBoxWidth"), 178);
   bindSetting(QStringLiteral("ConfirmNoSave"), 179);
   // The rich-text window in this program's form: its menus, bar and keys.
@@ -59,6 +68,8 @@ void SeekerHost::showClock() {
 }
 
 void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
+
+void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 
 void SeekerHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
 

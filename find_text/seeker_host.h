@@ -19,6 +19,8 @@ class SeekerHost : public vh::TextWindowsHost {
   void showWindowSizeChooser() override;
   // The open-with window of the finders' edition.
   void showOpenWithDialog() override;
+  // The program's own word list window on the list kept for the run.
+  void showWordList() override;
 
  private:
   frmSeeker &window_;

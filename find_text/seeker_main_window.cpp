@@ -1200,13 +1200,7 @@ void frmSeeker::ShowHelpTree() {
 
 void frmSeeker::cmdSpecial_Click() {
   // The codes the replacing text windows turn into their characters.
-  static const SpecialCodeList codes{
-      {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
-       QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
-       QStringLiteral(" Tabulator stop (TAB)")},
-      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")},
-      QStringLiteral("Add a special character to the find/replace string")};
-  const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, true}, this);
+  const SpecialCodeChoice choice = frmSpecial::choose(finderSpecialCodes(), {true, true}, this);
   if (choice.text.isEmpty()) {
     activated();
     return;

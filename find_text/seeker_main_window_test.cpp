@@ -1,4 +1,5 @@
 #include "find_text/seeker_main_window.h"
+#include "find_text/image_viewer_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -771,10 +772,9 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
   EXPECT_EQ(ini.count("\r\n"), kSettingsLines);
 }
 
-TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
+TEST_F(SeekerMainWindowTest, ADamagedPictureOpensTheImageViewerWhichSaysItCannotShowIt) {
   frmSeeker w;
   start(w, {root});
-  // Pictures wait for the image viewer.
   writeFile("corpus/letters/picture.jpg", "not really a picture");
   w.selectFolder(path("corpus/letters"));
   w.txtFileTemplates->setText("*.jpg");
@@ -782,9 +782,16 @@ TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   ASSERT_EQ(w.filList->count(), 1);
   w.filList->setCurrentRow(0);
   prompts().clear();
+  QString caption;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    caption = v.windowTitle();
+  });
   w.ViewListedFile(0);
+  frmQuickImageViewer::setRunner({});
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Error loading picture")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(caption, "File:   " + path("corpus/letters/picture.jpg") + "  [ 1 of 1 ]");
 }
 
 TEST_F(SeekerMainWindowTest, LoadCustomProgramStartsTheUsersProgramWithItsOwnArgumentsOrNamesItsAbsence) {

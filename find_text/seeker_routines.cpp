@@ -26,12 +26,15 @@
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/web_view/browser_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "find_text/file_kinds.h"
+#include "find_text/image_viewer_window.h"
 #include "find_text/search_engine.h"
 #include "find_text/search_text.h"
 #include "find_text/seeker_settings.h"
@@ -237,6 +240,43 @@ bool ShowSourceOfFile(const QString &path, const QString &findString, bool searc
   return !window.searchCancelled();
 }
 
+void ShowInternalBrowser(const QString &address) {
+  static BrowserState state;
+  state.finderForm = true;
+  state.homeAddress = address;
+  QWidget *main = Host::current().mainWindow();
+  // The work area less a margin of 360 twips on every side.
+  state.place = [main](QWidget &w) {
+    if (const std::optional<TwipsRect> area = workAreaOf(&w, main))
+      restoreWindowPlacement(&w, TwipsRect{area->left + 360, area->top + 360, area->width - 720, area->height - 720},
+                             main);
+  };
+  state.chooseFile = [] {
+    FileDialogRequest ask;
+    ask.kind = FileDialogRequest::Open;
+    ask.title = QStringLiteral("Load an internet file from disk");
+    ask.filters = {QStringLiteral("Internet files (*.htm;*.html;*.xhtml)"), QStringLiteral("All files (*.*)")};
+    const std::optional<QString> chosen = RunFileDialog(ask);
+    return chosen ? *chosen : QString();
+  };
+  frmBrowser::showModal(state, address, 0, ActiveModalOr(main));
+}
+
+void ShowImageViewer(const QString &path) {
+  // The picture's folder is current while the viewer lists it, so that
+  // its neighbours are the ones stepped through.
+  const QString kept = QDir::currentPath();
+  QDir::setCurrent(QFileInfo(path).absolutePath());
+  imageViewerState().currentFile = QFileInfo(path).absoluteFilePath();
+  frmQuickImageViewer::showModal(ActiveModalOr(Host::current().mainWindow()));
+  QDir::setCurrent(kept);
+}
+
+bool opensInInternalBrowser(const QString &path, const SeekerSettings &settings) {
+  return settings.number(line::HtmlAsHtml) == 1 &&
+         endsWithAnyOf(path, {".HTM", ".PHP", ".ASP", ".CGI", ".HTML", ".XHTML"});
+}
+
 bool ViewFileByType(const QString &path, qint64 position, const QString &findString,
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();
@@ -264,13 +304,12 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
     return false;
   }
   if (endsWithAnyOf(path, {".BMP", ".JPG", ".JPE", ".JPEG", ".ICO", ".GIF", ".WMF", ".PNG", ".TIF"})) {
-    ShowOptionUnavailable();  // the image viewer is not part of this program yet
+    ShowImageViewer(path);
     return false;
   }
   const bool html = isHtmlName(path);
   const bool htmlAsHtml = settings.number(line::HtmlAsHtml) == 1;
-  // The internal browser (HTML as HTML) is not part of this program yet.
-  if (html && htmlAsHtml) ShowOptionUnavailable();
+  if (html && htmlAsHtml) ShowInternalBrowser(path);
   if (!htmlAsHtml && (path.toLower().contains(QLatin1String(".htm")) || path.toLower().contains(QLatin1String(".xhtm")))) {
     ShowSourceOfFile(path, findString, false);
     return true;

@@ -96,6 +96,14 @@ bool ShowSourceOfFile(const QString &path, const QString &findString, bool searc
 // True when one of the program's own windows showed it (and may have
 // changed it).
 bool ViewFileByType(const QString &path, qint64 position, const QString &findString, const SeekerSettings &settings);
+// The internal browser on the address (g_BrowserAddress), modally; the
+// status bar stays as it was left for the run.
+void ShowInternalBrowser(const QString &address);
+// The image viewer on the picture, its folder's pictures to step through.
+void ShowImageViewer(const QString &path);
+// Whether the find-files window shows the file in the internal browser
+// (its web page types while HTML is shown as HTML).
+bool opensInInternalBrowser(const QString &path, const SeekerSettings &settings);
 
 // The user's text editor on the file, else the text tool without it.
 void EditWithUserEditor(const QString &path, const SeekerSettings &settings);

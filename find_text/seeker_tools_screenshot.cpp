@@ -2,6 +2,8 @@
 // and of its locate window with its finds, as the documentation shows them.
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -18,10 +20,12 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include "find_text/locate_files_window.h"
+#include "find_text/image_viewer_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -214,6 +218,72 @@ TEST_F(SeekerToolPictures, TextWindowOfAReplacingSearch) {
   setPromptInterceptor(&prompts());
   frmShowFinds::setRunner({});
   EXPECT_TRUE(picture.kept);
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST_F(SeekerToolPictures, ImageViewer) {
+  QDir().mkpath(path("corpus/pictures"));
+  // A harbour at dusk in three bands, as a picture to look at.
+  QImage picture(640, 400, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, y < 160 ? qRgb(70 + y / 2, 90 + y / 3, 160) : y < 250 ? qRgb(40, 80, 120 + x % 40) : qRgb(120, 100, 70));
+  ASSERT_TRUE(picture.save(path("corpus/pictures/harbour.png")));
+  ASSERT_TRUE(QImage(200, 150, QImage::Format_RGB32).save(path("corpus/pictures/quay.png")));
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  frmQuickImageViewer::setRunner([](frmQuickImageViewer &v) {
+    v.resize(1000, 700);
+    v.show();
+    v.ShowCurrentImage();
+    QApplication::processEvents();
+    test::keepPicture(v, QStringLiteral("seeker-image-viewer.png"));
+  });
+  ShowImageViewer(path("corpus/pictures/harbour.png"));
+  frmQuickImageViewer::setRunner({});
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST_F(SeekerToolPictures, CumulativeClipboard) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  host.keepValue(QString::fromLatin1(finderclip::AddTreeMarker), 1);
+  host.keepValue(QString::fromLatin1(finderclip::UseSeparator), 1);
+  finderClipboard() = {};
+  frmNotifyTmpClipFinder::setRunner([](frmNotifyTmpClipFinder &n) { n.cmdOk->click(); });
+  for (const char *piece : {"Dear Ada, the harbour is full of ships from the colonies.",
+                            "The harbour master wrote to the corporation about the corps of porters.",
+                            "We saw the harbour at dawn; the corpus of letters grew."}) {
+    TextControl text;
+    text.setText(QString::fromLatin1(piece));
+    text.selectAll();
+    AddToCumulativeClipboard(text.rtfSelText(), &main);
+  }
+  frmNotifyTmpClipFinder::setRunner({});
+  frmClipTmpFinder::setRunner([](frmClipTmpFinder &c) {
+    c.resize(900, 560);
+    c.show();
+    QApplication::processEvents();
+    test::keepPicture(c, QStringLiteral("seeker-cumulative-clipboard.png"));
+  });
+  frmClipTmpFinder::showFor({}, &main);
+  frmClipTmpFinder::setRunner({});
   Host::install(nullptr);
 }
 

@@ -14,12 +14,22 @@
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -27,6 +37,9 @@
 #include "find_text/branch_window.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/word_list_finder.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/program_path_window.h"
@@ -41,6 +54,10 @@
 #include "find_text/seeker_main_window.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
+#include "find_text/image_viewer_window.h"
+#include "common/web_view/browser_window.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 
 namespace vh::seeker {
 namespace {
@@ -59,6 +76,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
     setTextWindowRunner([](const QString &, qint64, qint64) {});
     altMacros() = {};
+    finderClipboard() = {};
   }
   void TearDown() override {
     frmAskToLeave::setRunner({});
@@ -71,11 +89,16 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmSetYourProg::setRunner({});
     frm_RTF_HTM::setRunner({});
     frmBlockBuffsFinder::setRunner({});
+    frmNotifyTmpClipFinder::setRunner({});
+    frmClipTmpFinder::setRunner({});
+    frmWordListFinder::setRunner({});
+    frmSpecial::setRunner({});
     frmProgramPath::setRunner({});
     frm_RTF_ASC::setRunner({});
     frmAltMacro::setRunner({});
     frmListBox::setRunner({});
     frmFavouriteLocations::setRunner({});
+    frmBrowser::setRunner({});
     setListFileChooser({});
     clearDriveTableOverride();
     setTextWindowRunner({});
@@ -553,6 +576,8 @@ TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
   EXPECT_TRUE(prompts().messages.back().text.startsWith("Cannot save this file :"));
   EXPECT_FALSE(QFile::exists(path("blocker/list.tar")));
   EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), qint64(strlen("; phrases\r\n\r\nbeta\r\nalpha\r\n")));
+  // The saving notice went with the write.
+  for (QWidget *top : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<frmSaving *>(top), nullptr);
 }
 
 TEST_F(PlainWindowTools, WordListTakesTheFirst128CharactersOfTheSelection) {
@@ -681,6 +706,610 @@ TEST_F(SeekerToolsTest, TextWindowStoresSelectionsInTurnInTheFourBuffersAndPutsO
   EXPECT_EQ(captions.back(), "Block buffers, click on button to retrieve");
   EXPECT_TRUE(blockBuffers().text[0].contains("full")) << "the fifth store overwrote buffer 1";
   EXPECT_EQ(blockBuffers().next, 1);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// One page for every request, over HTTP on 127.0.0.1.
+class PageServer {
+ public:
+  explicit PageServer(QByteArray page) : page_(std::move(page)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket *s = server_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          s->readAll();
+          s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                   QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
+          s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1/page.htm").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+  QByteArray page_;
+};
+
+// Waits for the view's next load to end; true when it succeeded.
+bool nextLoad(frmBrowser &b, const std::function<void()> &start) {
+  QSignalSpy spy(b.WebBrowser1, &QWebEngineView::loadFinished);
+  start();
+  if (spy.isEmpty() && !spy.wait(15000)) return false;
+  return spy.first().first().toBool();
+}
+
+TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKeepsItsStatusBar) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body>harbour</body></html>");
+  writeFile("corpus/more/other.htm", "<html><head><title>Other page</title></head></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "1"}});
+  PageServer server("<html><head><title>Served page</title></head><body>quay</body></html>");
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  QStringList textWindow;
+  setTextWindowRunner([&](const QString &p, qint64, qint64) { textWindow << p; });
+  int opened = 0;
+  QStringList titles, statuses, boxes;
+  bool statusAtFirst = true, statusAtSecond = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++opened;
+    b.show();
+    if (opened == 2) {
+      statusAtSecond = b.StatusBar1->isVisibleTo(&b);
+      b.close();
+      return;
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    EXPECT_TRUE(nextLoad(b, [] {}));
+    titles << b.WebBrowser1->title();
+    statusAtFirst = b.StatusBar1->isVisibleTo(&b);
+    ASSERT_NE(b.btnStatusBar, nullptr);
+    EXPECT_EQ(b.btnStatusBar->toolTip(), "Toggle status bar");
+    b.btnStatusBar->click();
+    // "&Load" goes to the address typed.
+    b.txtAddress->setEditText(server.address());
+    QAction *load = b.menuBar->findChild<QAction *>("mnuLoad");
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(nextLoad(b, [load] { load->trigger(); }));
+    titles << b.WebBrowser1->title();
+    statuses << b.StatusBar1->currentMessage();
+    // Home is the page the window opened with.
+    EXPECT_TRUE(nextLoad(b, [&b] { b.btnHome->click(); }));
+    titles << b.WebBrowser1->title();
+    boxes << b.txtAddress->currentText();
+    // "&Open" loads a file chosen on disk.
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      boxes << r.title;
+      return path("corpus/more/other.htm");
+    });
+    QAction *open = b.menuBar->findChild<QAction *>("mnuOpen");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(nextLoad(b, [open] { open->trigger(); }));
+    setFileDialogHook({});
+    titles << b.WebBrowser1->title();
+    boxes << b.txtAddress->currentText();
+    b.close();
+  });
+  press(w, Qt::Key_F6);
+  ASSERT_EQ(opened, 1);
+  EXPECT_EQ(titles, QStringList({"Harbour page", "Served page", "Harbour page", "Other page"}));
+  EXPECT_EQ(statuses, QStringList({" Done."}));
+  EXPECT_EQ(boxes, QStringList({path("corpus/page.htm"), "Load an internet file from disk", path("corpus/more/other.htm")}));
+  EXPECT_FALSE(statusAtFirst);
+  // The rich text window follows, as for every page shown as HTML.
+  EXPECT_EQ(textWindow, QStringList({path("corpus/page.htm")}));
+  // The status bar stays on for the next opening.
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(statusAtSecond);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST(InternalBrowserAddress, ALocalPathBecomesAFileAddress) {
+  QTemporaryDir dir;
+  const QString page = dir.filePath("p.htm");
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(browserAddressOf(page), QUrl::fromLocalFile(page).toString());
+  EXPECT_EQ(browserAddressOf("http://127.0.0.1/a.htm"), "http://127.0.0.1/a.htm");
+  EXPECT_EQ(browserAddressOf("  "), "");
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+TEST(ImageFit, PicturesLandWhereTheViewerPutsThem) {
+  const struct {
+    const char *what;
+    QSize picture, area;
+    bool enlarge;
+    QRect expected;
+  } cases[] = {
+      {"small, own size, centred", {100, 50}, {1000, 500}, false, {450, 10 + 225, 100, 50}},
+      {"small, grown to the area's height", {100, 100}, {1000, 500}, true, {250, 10, 500, 500}},
+      {"small, grown to the width and capped", {400, 40}, {1000, 500}, true, {0, 10, 1000, 500}},
+      {"wide picture shrunk to the width", {2000, 500}, {1000, 500}, false, {0, 140, 1000, 240}},
+      {"tall picture shrunk to the height", {500, 1000}, {1000, 500}, false, {375, 10, 250, 500}},
+      {"no picture: the whole area", {0, 0}, {1000, 500}, false, {0, 10, 1000, 500}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(fitImageRect(c.picture, c.area, 10, c.enlarge), c.expected) << c.what;
+  // In and out again leaves 99 per cent.
+  EXPECT_EQ(zoomedSize(zoomedSize(QSize(1000, 500), true), false), QSize(990, 495));
+  EXPECT_EQ(zoomedSize(QSize(9, 9), false), QSize(9, 9));
+}
+
+TEST(ImageInfo, TheSheetHoldsThirteenLines) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a.png");
+  ASSERT_TRUE(QImage(12, 7, QImage::Format_RGB32).save(file));
+  const QStringList lines = imageInfoLines(file, {12, 7}, dir.path(), QDateTime(QDate(2026, 12, 19), QTime(9, 5, 3)));
+  ASSERT_EQ(lines.size(), 13);
+  EXPECT_EQ(lines[1], " File: " + file);
+  EXPECT_EQ(lines[3], " Width: 12");
+  EXPECT_EQ(lines[4], " Height: 7");
+  EXPECT_TRUE(lines[7].startsWith(" File size: ") && lines[7].endsWith(" bytes")) << lines[7].toStdString();
+  EXPECT_EQ(lines[9], " Folder: " + dir.path());
+  EXPECT_EQ(lines[11], " Date: Sat, Dec 19 2026");
+  EXPECT_EQ(lines[12], " Time: 09:05:03");
+}
+
+TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyAndClip) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  ASSERT_TRUE(QImage(3000, 2000, QImage::Format_RGB32).save(path("corpus/pics/b.png")));
+  ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path("corpus/pics/c.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 3);
+  w.filList->setCurrentRow(1);
+  const QString before = QDir::currentPath();
+  QStringList captions, copied;
+  QStringList info;
+  QSize clipped, own, toggled, toggledBack;
+  int colourAtSecond = -1;
+  int opened = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { copied = host->value("MarkedFilePaths").toStringList(); });
+  frmQuickImageInfo::setRunner([&](frmQuickImageInfo &i) { info = i.Text1->toPlainText().split('\n'); });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    ++opened;
+    if (opened == 2) {
+      colourAtSecond = imageViewerState().backColour;
+      return;
+    }
+    captions << v.windowTitle();
+    QTest::keyClick(&v, Qt::Key_Space);  // next
+    captions << v.windowTitle();
+    v.cmdNext->click();  // already the last
+    captions << v.windowTitle();
+    QTest::keyClick(&v, Qt::Key_Home);
+    captions << v.windowTitle();
+    v.cmdPrevious->click();  // already the first
+    captions << v.windowTitle();
+    // A small picture: its own size, F12 fills the area, F12 again back.
+    own = v.Image1->size();
+    v.ToggleStretch();
+    toggled = v.Image1->size();
+    v.cmdStretch->click();
+    toggledBack = v.Image1->size();
+    v.cmdCopy->click();
+    clipped = QApplication::clipboard()->image().size();
+    v.cmdCopyImage->click();
+    v.cmdInfo->click();
+    v.cmdBackColour->click();
+    v.cmdExit->click();
+  });
+  prompts().clear();
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(captions, QStringList({"File:   " + path("corpus/pics/b.png") + "  [ 2 of 3 ]",
+                                   "File:   " + path("corpus/pics/c.png") + "  [ 3 of 3 ]",
+                                   "File:   " + path("corpus/pics/c.png") + "  [ 3 of 3 ]",
+                                   "File:   " + path("corpus/pics/a.png") + "  [ 1 of 3 ]",
+                                   "File:   " + path("corpus/pics/a.png") + "  [ 1 of 3 ]"}));
+  EXPECT_EQ(own, QSize(40, 30));
+  EXPECT_TRUE(toggled.width() > 40 && toggled.height() > 30) << toggled.width() << "x" << toggled.height();
+  EXPECT_EQ(toggledBack, QSize(40, 30));
+  EXPECT_EQ(clipped, QSize(40, 30));
+  EXPECT_EQ(copied, QStringList({path("corpus/pics/a.png")})) << "the picture shown is the one copied";
+  ASSERT_EQ(info.size(), 14);
+  EXPECT_EQ(info[1], " File: " + path("corpus/pics/a.png"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You can retrieve this text")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QDir::currentPath(), before);
+  // The background stays as it was left for the run.
+  const int colour = imageViewerState().backColour;
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(colourAtSecond, colour);
+  frmQuickImageViewer::setRunner({});
+  frmQuickImageInfo::setRunner({});
+  imageViewerState() = {};
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+
+namespace vh::seeker {
+namespace {
+
+// F4 and F5 typed in the rich text window, modal over the main window as
+// the program runs it, reach its buffers rather than the main window's
+// commands of the same keys.
+TEST_F(SeekerToolsTest, F4AndF5InTheTextWindowStoreAndRetrieveABuffer) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  blockBuffers() = {};
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  QStringList captions;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers")
+      b.cmdExit->click();
+    else
+      b.cmdBlock[0]->click();
+  });
+  QString after;
+  bool focused = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    text.setFocus();
+    QApplication::processEvents();
+    // The keys go where the user's typing goes: the text box with the focus.
+    QWidget *editor = QApplication::focusWidget();
+    focused = editor && editor->window() == &t;
+    if (!focused) return;
+    text.setSelStart(5);
+    text.setSelLength(3);  // "Ada"
+    QTest::keyClick(editor, Qt::Key_F4);
+    text.setSelStart(0);
+    text.setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_F5);
+    after = text.text();
+    t.ThisTextCtrl->document()->setModified(false);
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_TRUE(focused);
+  ASSERT_EQ(captions.size(), 2) << qPrintable(captions.join('|'));
+  EXPECT_EQ(captions[0], "Block buffers");
+  EXPECT_TRUE(after.startsWith("Ada Ada,")) << qPrintable(after);
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// Ctrl+Y in the plain window stores each selection as a section under its
+// heading line; without a selection it opens the clipboard's window, which
+// inserts into the plain window, its opener.
+TEST_F(PlainWindowTools, ClipboardKeyStoresSectionsAndItsWindowInsertsIntoThePlainWindow) {
+  QStringList notices;
+  frmNotifyTmpClipFinder::setRunner([&](frmNotifyTmpClipFinder &n) {
+    notices << n.Text1->text();
+    EXPECT_EQ(n.lblNotice->text(), "Selected text deposited in cumulative clipboard !");
+    n.chkAddToCMarker->setChecked(true);
+    n.chkUseSeparator->setChecked(true);
+    if (notices.size() == 2) n.Text1->setText("Second find");
+    n.cmdOk->click();
+  });
+  QStringList nodes;
+  QString clipText;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    EXPECT_EQ(c.windowTitle(), "Contents of cumulative clipboard");
+    for (int i = 0; i < c.tvClipboard->topLevelItemCount(); ++i) nodes << c.tvClipboard->topLevelItem(i)->text(0);
+    clipText = c.rtfClipboard->text();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsert->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("harbour and quay");
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "harbour"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Y, Qt::ControlModifier);
+    cursor.setPosition(12);
+    cursor.setPosition(16, QTextCursor::KeepAnchor);  // "quay"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.mnuClipboard->trigger();
+    cursor.setPosition(16);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(t.ThisTextCtrl->toPlainText().startsWith("harbour and quay\n")) << qPrintable(t.ThisTextCtrl->toPlainText());
+    EXPECT_TRUE(t.ThisTextCtrl->toPlainText().contains(QString(64, '-')));
+    EXPECT_TRUE(t.altered());
+  });
+  EXPECT_EQ(notices, QStringList({"Text section 1", "Text section 2"}));
+  EXPECT_EQ(nodes, QStringList({"Text section 1", "Second find"}));
+  EXPECT_TRUE(clipText.contains(QString(u'\u00a7') + "1Text section 1")) << qPrintable(clipText);
+  EXPECT_TRUE(clipText.contains("harbour"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Insert entire contents into current text ?");
+  // The switches went to their settings lines.
+  EXPECT_EQ(host->keptValue(QString::fromLatin1(finderclip::AddTreeMarker)).toInt(), 1);
+  EXPECT_EQ(host->keptValue(QString::fromLatin1(finderclip::UseSeparator)).toInt(), 1);
+}
+
+// The clipboard's window: "E&mpty" asks (No keeps) and starts the section
+// count again; the divider steps the tree's width and rests while the tree
+// is hidden; a failed save keeps the file it knew; a file that cannot be
+// read leaves the text as it was; "Insert &selection" inserts only what is
+// selected, into the opener.
+TEST_F(PlainWindowTools, ClipboardWindowEmptiesStepsItsDividerAndKeepsItsTextOnFailedFiles) {
+  writeFile("not_a_folder", "x");
+  writeFile("damaged.rtf", "{\\rtf1 {\\b unclosed");
+  finderClipboard().sections = 4;
+  frmNotifyTmpClipFinder::setRunner([](frmNotifyTmpClipFinder &n) { n.cmdOk->click(); });
+  QString afterEmpty;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    const int narrow = c.treeWidth();
+    c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 1);
+    EXPECT_GT(c.treeWidth(), narrow);
+    for (int i = 0; i < 3; ++i) c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 0) << "0, 1, 2, 3, 0";
+    c.ToggleTree();
+    c.StepDivider();
+    EXPECT_EQ(c.dividerStep(), 0) << "nothing while the tree is hidden";
+    c.ToggleTree();
+
+    const QString before = c.rtfClipboard->text();
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, "Save text to disk");
+      return path("not_a_folder/clip.rtf");
+    });
+    c.cmdSave->click();
+    EXPECT_EQ(finderClipboard().file, path("TmpClip.rtf")) << "a failed save names no new file";
+    EXPECT_NE(c.windowTitle(), "File: " + path("not_a_folder/clip.rtf"));
+
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+      return path("damaged.rtf");
+    });
+    c.cmdLoad->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before) << "an unreadable file leaves the text";
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+      return path("not_there.rtf");
+    });
+    c.cmdLoad->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before);
+
+    prompts().queueAnswer(mb::No);
+    c.cmdEmpty->click();
+    EXPECT_EQ(c.rtfClipboard->text(), before);
+    prompts().queueAnswer(mb::Yes);
+    c.cmdEmpty->click();
+    afterEmpty = c.rtfClipboard->text();
+    c.close();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    t.mnuClipboard->trigger();  // stored
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(4);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.mnuClipboard->trigger();  // the window
+  });
+  EXPECT_TRUE(afterEmpty.isEmpty());
+  EXPECT_EQ(finderClipboard().sections, 0);
+  EXPECT_TRUE(finderClipboard().rtf.isEmpty());
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(texts.size(), 5) << qPrintable(texts.join('|'));
+  EXPECT_TRUE(texts[0].startsWith("The file could not be saved:")) << qPrintable(texts[0]);
+  EXPECT_TRUE(texts[1].startsWith("Can't open file: " + path("damaged.rtf"))) << qPrintable(texts[1]);
+  EXPECT_EQ(texts[2], "Can't open file: " + path("not_there.rtf"));
+  EXPECT_EQ(texts[3], "Clear entire text ?");
+
+  // The next section after "E&mpty" is number 1 again.
+  QString label;
+  frmNotifyTmpClipFinder::setRunner([&](frmNotifyTmpClipFinder &n) {
+    label = n.Text1->text();
+    n.cmdOk->click();
+  });
+  QString inserted;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    const int at = c.rtfClipboard->text().indexOf("pier");
+    ASSERT_GE(at, 0);
+    c.rtfClipboard->setSelStart(at);
+    c.rtfClipboard->setSelLength(4);
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsertSelection->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("pier");
+    t.ThisTextCtrl->selectAll();
+    t.mnuClipboard->trigger();
+    t.ThisTextCtrl->setPlainText("at the ");
+    t.ThisTextCtrl->moveCursor(QTextCursor::End);
+    t.mnuClipboard->trigger();
+    inserted = t.ThisTextCtrl->toPlainText();
+  });
+  EXPECT_EQ(label, "Text section 1");
+  EXPECT_EQ(inserted, "at the pier");
+  EXPECT_EQ(prompts().messages.back().text, "Insert selected contents into current text ?");
+}
+
+// From the rich window the clipboard inserts into the rich window.
+TEST_F(SeekerToolsTest, ClipboardOpenedFromTheRichWindowInsertsIntoIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  finderClipboard().rtf = QByteArray("{\\rtf1\\ansi {\\b Bold words}\\par}");
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  int symbolTarget = -1;
+  frmClipTmpFinder::setRunner([&](frmClipTmpFinder &c) {
+    symbolTarget = Host::current().value("SymbolTarget").toInt();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdInsert->click();
+  });
+  QString after;
+  bool altered = false, bold = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    text.setFocus();
+    QApplication::processEvents();
+    text.setSelStart(0);
+    text.setSelLength(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    after = text.text();
+    text.setSelStart(1);
+    bold = text.fontBold() == 1;
+    altered = t.TextAltered;
+    t.TextAltered = false;
+    t.ThisTextCtrl->document()->setModified(false);
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_EQ(symbolTarget, 1);
+  EXPECT_EQ(Host::current().value("SymbolTarget").toInt(), 0);
+  EXPECT_TRUE(after.startsWith("Bold words")) << qPrintable(after);
+  EXPECT_TRUE(bold) << "inserted as rich text";
+  EXPECT_TRUE(altered);
+}
+
+// F4 and F5 typed in the plain window store its selection in the next
+// buffer and put a chosen buffer over the selection.
+TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
+  blockBuffers() = {};
+  QStringList captions;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers")
+      b.cmdExit->click();
+    else
+      b.cmdBlock[0]->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("first line\nsecond");
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);  // "line\nsecond"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F4);
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);  // "first"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F5);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "line\nsecond line\nsecond");
+    EXPECT_TRUE(t.altered());
+  });
+  EXPECT_EQ(captions, QStringList({"Block buffers", "Block buffers, click on button to retrieve"}));
+  EXPECT_EQ(blockBuffers().next, 1);
+}
+
+// F5 in a macro box opens the special codes to accept one into that box.
+TEST_F(PlainWindowTools, F5InAMacroBoxAcceptsASpecialCodeIntoThatBox) {
+  frmSpecial::setRunner([](frmSpecial &s) {
+    EXPECT_EQ(s.cmdFind->text(), "&Accept");
+    EXPECT_TRUE(s.cmdFind->isEnabled());
+    EXPECT_TRUE(s.cmdReplace->text().isEmpty());
+    EXPECT_FALSE(s.cmdReplace->isEnabled());
+    ASSERT_EQ(s.lstSpecial->count(), 5);
+    s.lstSpecial->setCurrentRow(2);  // " Paragraph end (CR)"
+    s.cmdFind->click();
+  });
+  QString box;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      m.Text[5]->setText("ab");
+      m.Text[5]->setCursorPosition(1);
+      m.Text[5]->setFocus();
+      QTest::keyClick(m.Text[5], Qt::Key_F5);
+      box = m.Text[5]->text();
+      m.Text[5]->setText(QString());
+      prompts().queueAnswer(mb::No);
+      m.cmdOk->click();
+    });
+    t.mnuMacros->trigger();
+  });
+  EXPECT_EQ(box, "a^cb");
+}
+
+}  // namespace
+}  // namespace vh::seeker
+
+namespace vh::seeker {
+namespace {
+
+// Ctrl+K without a selection opens the program's word list: the entries
+// collected, each once; "&Insert" hands the selected ones back, each with
+// a line end; "&Delete" asks with the count; "&Load" asks whether to clear.
+TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) {
+  writeFile("more.lst", "; comment\r\n\r\ngamma\r\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Load Word List");
+    return path("more.lst");
+  });
+  QString caption;
+  QStringList rows;
+  frmWordListFinder::setRunner([&](frmWordListFinder &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.lstWordList->count(); ++i) rows << w.lstWordList->item(i)->text();
+    prompts().queueAnswer(mb::No);
+    w.cmdLoad->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdClear->click();
+    EXPECT_EQ(w.lstWordList->count(), 3);
+    w.lstWordList->item(0)->setSelected(true);
+    w.lstWordList->item(2)->setSelected(true);
+    w.cmdOk->click();
+  });
+  QString text;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    t.ThisTextCtrl->setPlainText("quay");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);  // the same again
+    t.ThisTextCtrl->setPlainText("pier");
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    t.ThisTextCtrl->setPlainText("");
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+    text = t.ThisTextCtrl->toPlainText();
+  });
+  EXPECT_EQ(caption, "Word list file: (not yet saved!)");
+  EXPECT_EQ(rows, QStringList({"quay", "pier"}));
+  EXPECT_EQ(text, "quay\ngamma\n");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  EXPECT_TRUE(texts.contains("Clear existing list of  2 items before loading new list from disk?")) << qPrintable(texts.join('|'));
+  EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
 }
 
 }  // namespace

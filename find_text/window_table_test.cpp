@@ -1,13 +1,16 @@
 // VH_Seeker's windows on the screens the suite is laid out for: each opens as its
 // user opens it, fits the work area and shows its controls whole.
 
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/core/host.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {
@@ -17,6 +20,7 @@ class WindowTable : public vh::test::ProgramFolderTest {};
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
+  QImage(64, 48, QImage::Format_RGB32).save(path(QStringLiteral("texts/harbour.png")));
   frmSeeker main;
   SeekerHost host(main);
   Host::install(&host);
@@ -47,7 +51,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("office program locations"), command("mnuMisc_OfficeLocations")},
       {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
+      {QStringLiteral("image viewer"), [this] { ShowImageViewer(path(QStringLiteral("texts/harbour.png"))); }},
       {QStringLiteral("browser program"), command("mnuFile_Browser")},
+      {QStringLiteral("cumulative clipboard"), [] { frmClipTmpFinder::showFor({}); }},
+      {QStringLiteral("cumulative clipboard notice"), [] { frmNotifyTmpClipFinder::ask(); }},
   }));
   Host::install(nullptr);
 }

@@ -228,6 +228,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   setMinimumSize(360, 260);
   if (options_.listerForm) setUpListerForm();
+  if (options_.findFilesForm) setUpFindFilesForm();
 
   ReadFavouritesFile();
   const int saved = fd::intSetting("Favourites.Selected", -1);
@@ -276,6 +277,18 @@ void frmFavouriteLocations::setUpListerForm() {
     setAutoFillBackground(true);
   }
   ShowItemCount();
+}
+
+void frmFavouriteLocations::setUpFindFilesForm() {
+  auto action = [this](const char *name) { return menuBar->findChild<QAction *>(QString::fromLatin1(name)); };
+  if (QAction *a = action("mnuLoadFile")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  if (QAction *a = action("mnuScratchpad")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  if (QAction *a = action("mnuAddCurrentFolder")) a->setText(QStringLiteral("&Add folder of current find"));
+  cmdAddFolder->setToolTip(QStringLiteral("Add folder of current find on main level to favourites"));
+  // The splitter may come as close as 40 pixels to either edge.
+  for (QListWidget *l : {List1, List2}) l->setMinimumWidth(30);
+  for (QAction *a : mnuPopup->actions())
+    if (a->text() == QLatin1String("&Add current folder")) a->setText(QStringLiteral("&Add folder of current find"));
 }
 
 void frmFavouriteLocations::showModal(const FavouritesOptions &options, QWidget *parent) {
@@ -350,6 +363,8 @@ bool frmFavouriteLocations::WriteFavouritesFile() {
 
 bool frmFavouriteLocations::ReturnChosenFolder(const QString &line) {
   if (!isFavouriteItem(line)) return false;
+  // The find-files program's lists mark their headings with an em dash.
+  if (options_.findFilesForm && isQuietEntry(line)) return false;
   if (!TakeFavouriteFolder(line)) return false;
   Host &h = Host::current();
   h.TargetFolder = h.value(QStringLiteral("ChosenFavouriteFolder")).toString();
@@ -447,7 +462,29 @@ static bool refusedAsEntry(const QString &folder) {
   return true;
 }
 
+void frmFavouriteLocations::AddFolderOfCurrentFind() {
+  const FavouritesOptions::Find find = options_.currentFind ? options_.currentFind() : FavouritesOptions::Find{};
+  if (find.folder.isEmpty()) {
+    QApplication::beep();
+    return;
+  }
+  if (list_.entries().contains(find.folder)) {
+    msgBox(folderListedText(find.folder), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString question =
+      joinLines({QStringLiteral("Add this folder with the following file to favourites:"), QString(),
+                 QStringLiteral("Folder:\t") + find.folder, QStringLiteral("File: \t") + find.name});
+  if (msgBox(question, mb::YesNo | mb::Question) != mb::Yes) return;
+  if (refusedAsEntry(find.folder)) return;
+  InsertFolderAtSelection(find.folder);
+}
+
 void frmFavouriteLocations::AddCurrentFolder() {
+  if (options_.findFilesForm) {
+    AddFolderOfCurrentFind();
+    return;
+  }
   const QString folder = options_.pathBox;
   if (refusedAsEntry(folder)) return;
   if (list_.entries().contains(folder)) {
@@ -651,6 +688,7 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
   else if (is('U', kCtrlKey)) MoveEntryUp();
   else if (is('D', kCtrlKey)) MoveEntryDown();
   else if (is('B', kAltKey) && !options_.listerForm) Browser();
+  else if (is('L', kCtrlKey) && options_.findFilesForm) OpenList();
   else if (is('L', kCtrlKey) || is('L', kCtrlKey + kAltKey)) DockFormLeftOfMain(dialog, this, 1);
   else if (is('L', kCtrlKey + kShiftKey)) DockFormLeftOfMain(dialog, this, 0);
   else if (is('R', kCtrlKey) || is('R', kCtrlKey + kAltKey)) DockFormRightOfMain(dialog, this, 1);
@@ -680,6 +718,8 @@ void frmFavouriteLocations::done(int result) {
     fd::setSetting("Favourites.Width", place.width);
     fd::setSetting("Favourites.Height", place.height);
     fd::setSetting("Favourites.Selected", List1->currentRow());
+    if (options_.findFilesForm && !imgSplitV->sizes().isEmpty())
+      fd::setSetting("Favourites.Splitter", imgSplitV->sizes().constFirst());
   }
   QDialog::done(result);
 }

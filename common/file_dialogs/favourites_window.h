@@ -51,6 +51,15 @@ struct FavouritesOptions {
   // "Favourite locations; items in list: ", the place of the saved left
   // and top, and only the list keys of that form.
   bool listerForm = false;
+  // The find-files program's form: "&Add folder of current find" (F8, its
+  // button, Insert and Alt+A) offers the folder of the calling window's
+  // current find, "&Open list" is Ctrl+L and "Text &editor" Ctrl+J, and the
+  // splitter's place is kept as it was laid out.
+  bool findFilesForm = false;
+  struct Find {
+    QString folder, name;  // an empty folder: no find
+  };
+  std::function<Find()> currentFind;
 };
 
 class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {
@@ -84,6 +93,9 @@ class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLoc
   void SaveList();
   void InfoOnList();
   void AddCurrentFolder();
+  // The find-files form's add: the folder of the caller's current find,
+  // after the question.
+  void AddFolderOfCurrentFind();
   void EnterFolder();
   void GotoFolder();
   void ListingForFolder();
@@ -129,6 +141,7 @@ class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLoc
   bool closed_ = false;
   FavouritesOptions options_;
   void setUpListerForm();
+  void setUpFindFilesForm();
 };
 
 }  // namespace vh

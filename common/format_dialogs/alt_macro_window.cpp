@@ -216,17 +216,19 @@ void frmAltMacro::closeEvent(QCloseEvent *event) {
 }
 
 bool frmAltMacro::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto *key = static_cast<QKeyEvent *>(event);
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && key->key() == Qt::Key_F5 && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
-      static const SpecialCodeList codes{
-          {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
-           QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
-           QStringLiteral(" Tabulator stop (TAB)")},
-          {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")},
-          {}};
-      const SpecialCodeChoice choice = frmSpecial::choose(codes, {true}, this);
+      // F5 is the box's own key here, whatever window shortcut has it.
+      if (event->type() == QEvent::ShortcutOverride) {
+        key->accept();
+        return true;
+      }
+      // The code goes into this box alone.
+      SpecialCodeList codes = finderSpecialCodes();
+      codes.acceptMode = true;
+      const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, false}, this);
       if (!choice.text.isEmpty()) box->insert(choice.text);
       box->setFocus();
       return true;

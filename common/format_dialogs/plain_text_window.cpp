@@ -22,7 +22,11 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/closing_box.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -108,9 +112,9 @@ void frm_RTF_ASC::buildMenus() {
                  [this] { FindString(); });
   mnuNext = item(edit, QStringLiteral("&Next find"),
                  {QKeySequence(QStringLiteral("Ctrl+N")), QKeySequence(QStringLiteral("Alt+N"))}, [this] { FindNext(); });
-  mnuClipboard = item(edit, QStringLiteral("&Clipboard"), key("Ctrl+Y"), notHere);
-  mnuToBuffers = item(edit, QStringLiteral("To &buffers"), key("F4"), notHere);
-  mnuFromBuffers = item(edit, QStringLiteral("From b&uffers"), key("F5"), notHere);
+  mnuClipboard = item(edit, QStringLiteral("&Clipboard"), key("Ctrl+Y"), [this] { ClipSelection(); });
+  mnuToBuffers = item(edit, QStringLiteral("To &buffers"), key("F4"), [this] { ToBuffers(); });
+  mnuFromBuffers = item(edit, QStringLiteral("From b&uffers"), key("F5"), [this] { FromBuffers(); });
   mnuArray = item(edit, QStringLiteral("&Array"), key("Ctrl+F5"), [this] { TextArray(); });
   mnuMacros = item(edit, QStringLiteral("&Macros"), key("F8"), [this] { AltMacros(); });
   mnuWordList = item(edit, QStringLiteral("&Word list"), key("Ctrl+K"), [this] { WordList(); });
@@ -238,12 +242,17 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool altDigit = mods == Qt::AltModifier && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
     const bool ctrlK = mods == Qt::ControlModifier && key->key() == Qt::Key_K;
-    if (altDigit || ctrlK) {
+    // Where the platform makes Ctrl+Y the box's redo, the window's command
+    // still takes it.
+    const bool ctrlY = mods == Qt::ControlModifier && key->key() == Qt::Key_Y;
+    if (altDigit || ctrlK || ctrlY) {
       // The key comes here as a key press, whatever the box would do with it.
       if (overriding) {
         key->accept();
       } else if (altDigit) {
         PlayAltMacro(key->key() - Qt::Key_0);
+      } else if (ctrlY) {
+        ClipSelection();
       } else {
         WordList();
       }
@@ -291,6 +300,61 @@ void frm_RTF_ASC::WordList() {
     host.showWordList();
     const QString pick = host.value(QStringLiteral("WordListPick")).toString();
     if (!pick.isEmpty()) replaceSelection(pick);
+  }
+  ThisTextCtrl->setFocus();
+}
+
+namespace {
+// The box's selection as the rich text the stores keep, and back.
+QString selectedPlain(const QPlainTextEdit &box) {
+  QString selected = box.textCursor().selectedText();
+  selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return selected;
+}
+QByteArray plainAsRtf(const QString &plain) {
+  TextControl rich;
+  rich.setText(plain);
+  rich.selectAll();
+  return rich.rtfSelText();
+}
+QString rtfAsPlain(const QByteArray &rtf) {
+  TextControl rich;
+  rich.setRtfSelText(rtf);
+  QString plain = rich.text();
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return plain;
+}
+QString boxLines(QString plain) {
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return plain;
+}
+}  // namespace
+
+void frm_RTF_ASC::ClipSelection() {
+  const QString selected = selectedPlain(*ThisTextCtrl);
+  vh::ClipSelection(selected.isEmpty() ? QByteArray() : plainAsRtf(selected),
+                    [this](const QByteArray &, const QString &plain) { replaceSelection(boxLines(plain)); }, this);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::ToBuffers() {
+  const QString selected = selectedPlain(*ThisTextCtrl);
+  if (!selected.isEmpty()) {
+    TextControl rich;
+    rich.setText(selected);
+    rich.selectAll();
+    if (StoreSelectionInNextBuffer(rich)) frmBlockBuffsFinder::show(false, this);
+  }
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::FromBuffers() {
+  const int buffer = frmBlockBuffsFinder::show(true, this);
+  if (buffer > 0) {
+    const QByteArray &rtf = blockBuffers().text[size_t(buffer - 1)];
+    if (!rtf.isEmpty()) replaceSelection(rtfAsPlain(rtf));
   }
   ThisTextCtrl->setFocus();
 }

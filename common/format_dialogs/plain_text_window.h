@@ -51,6 +51,12 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   // "&Word list" (Ctrl+K): a selection joins the held word list; without
   // one, the entry picked there goes over the selection.
   void WordList();
+  // "&Clipboard" (Ctrl+Y): the selection into the cumulative clipboard, or
+  // without one the clipboard's window, inserting here.
+  void ClipSelection();
+  // "To &buffers" (F4) and "From b&uffers" (F5).
+  void ToBuffers();
+  void FromBuffers();
 
   QMenuBar *menuBar = nullptr;
   QAction *mnuNextFile = nullptr, *mnuQuitSearch = nullptr;

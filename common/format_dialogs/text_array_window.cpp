@@ -1,6 +1,7 @@
 #include "common/format_dialogs/text_array_window.h"
 
 #include <QApplication>
+#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/saving_notice.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/file_error.h"
@@ -189,7 +191,14 @@ bool frmListBox::SaveToDisk() {
   }
   host.setSetting(kRole, *chosen);
   QString error;
-  if (!writeWholeFile(*chosen, *bytes, &error)) {
+  bool written = false;
+  {
+    // The notice names the file while it is written.
+    const std::unique_ptr<frmSaving> notice(
+        frmSaving::showNotice(QStringLiteral("\r\n") + *chosen + QStringLiteral("\r\n"), this));
+    written = writeWholeFile(*chosen, *bytes, &error);
+  }
+  if (!written) {
     ReportFailedSave(*chosen, error);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -52,6 +54,31 @@ QString shortcutLines() {
   for (const char *line : lines) text += QLatin1String(line) + QLatin1Char('\n');
   return text;
 }
+
+// Takes Ctrl+Y from a text box before the box can treat it as its own key.
+class CtrlYFilter : public QObject {
+ public:
+  CtrlYFilter(QObject *box, std::function<void()> run) : QObject(box), run_(std::move(run)) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Y || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+      return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride)
+      key->accept();
+    else
+      run_();
+    return true;
+  }
+
+ private:
+  std::function<void()> run_;
+};
 
 }  // namespace
 
@@ -102,7 +129,22 @@ void frm_RTF_HTM::buildFinderForm() {
   mnuFind = item(edit, QStringLiteral("&Find"), keys({"Ctrl+F", "Alt+F"}), [this] { FindString(); });
   mnuNextFind = item(edit, QStringLiteral("&Next find"), keys({"Ctrl+N"}), [this] { FinderFindNext(); });
   item(edit, QStringLiteral("&Replace"), keys({"Ctrl+R"}), [this] { FindAndReplace(); });
-  item(edit, QStringLiteral("&Clipboard"), keys({"Ctrl+Y"}), [this] { CumulativeClipboard(); });
+  auto clip = [this] {
+    // Symbols picked while the clipboard is open go into its text.
+    Host::current().setValue(QStringLiteral("SymbolTarget"), 1);
+    ClipSelection(ThisTextCtrl->selLength() > 0 ? ThisTextCtrl->rtfSelText() : QByteArray(),
+                  [this](const QByteArray &rtf, const QString &) {
+                    ThisTextCtrl->setRtfSelText(rtf);
+                    TextAltered = true;
+                  },
+                  this);
+    Host::current().setValue(QStringLiteral("SymbolTarget"), 0);
+    focusText();
+  };
+  item(edit, QStringLiteral("&Clipboard"), keys({"Ctrl+Y"}), clip);
+  // Where the platform makes Ctrl+Y the text box's redo, the command still
+  // takes it.
+  new CtrlYFilter(ThisTextCtrl->editor(), clip);
   item(edit, QStringLiteral("To &buffers"), keys({"F4"}), [this] {
     if (StoreSelectionInNextBuffer(*ThisTextCtrl)) frmBlockBuffsFinder::show(false, this);
     focusText();

@@ -64,6 +64,23 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
 frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)
     : QDialog(parent), codes_(list.codes) {
   build(list.names, openTargets, true, list.frame);
+  if (list.acceptMode) {
+    cmdFind->setText(QStringLiteral("&Accept"));
+    cmdFind->setEnabled(true);
+    cmdReplace->setText(QString());
+    cmdReplace->setEnabled(false);
+    cmdReplace->show();
+  }
+}
+
+const SpecialCodeList &finderSpecialCodes() {
+  static const SpecialCodeList codes{
+      {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
+       QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
+       QStringLiteral(" Tabulator stop (TAB)")},
+      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")},
+      QStringLiteral("Add a special character to the find/replace string")};
+  return codes;
 }
 
 void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed,

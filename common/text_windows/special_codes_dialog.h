@@ -42,7 +42,13 @@ struct SpecialCodeList {
   // With a caption the list stands in a frame of that caption, in a
   // fixed-pitch font, and the first box's button is the default one.
   QString frame;
+  // For a caller that takes the code into one box of its own: the first
+  // button reads "&Accept", the second stands blank and disabled.
+  bool acceptMode = false;
 };
+
+// The find-text program's five codes in the frame its search strings use.
+const SpecialCodeList &finderSpecialCodes();
 
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
  public:

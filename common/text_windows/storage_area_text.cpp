@@ -46,9 +46,11 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   if (options.addTreeMarker) {
     const double size = text.fontSize();
     const QString label = options.treeLabel.trimmed().isEmpty() ? QStringLiteral("Heading") : options.treeLabel;
-    text.setSelText(kCrLf);
-    text.setFontSize(markerFontSize);
-    text.setForeColor(kDepositGrey);
+    text.setSelText(kCrLf.repeated(std::max(0, options.breaksBeforeMarker)));
+    if (options.greyMarker) {
+      text.setFontSize(markerFontSize);
+      text.setForeColor(kDepositGrey);
+    }
     text.setSelText(QString(marker) + QLatin1Char('1'));
     text.setForeColor(kDepositBlack);
     if (size > 0) text.setFontSize(size);
@@ -62,7 +64,7 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   }
   if (options.useSeparator && !text.text().isEmpty()) {
     text.setForeColor(kDepositBlack);
-    text.setSelText(kCrLf + storageSeparatorLine() + kCrLf + kCrLf);
+    text.setSelText(kCrLf + (options.separator.isEmpty() ? storageSeparatorLine() : options.separator) + kCrLf + kCrLf);
   } else {
     text.setSelText(kCrLf + kCrLf);
   }

@@ -25,6 +25,9 @@ struct StorageDepositOptions {
   bool addTreeMarker = false;
   bool useSeparator = false;
   QString treeLabel;  // "Heading" when blank
+  QString separator;  // the line between selections; storageSeparatorLine() when empty
+  bool greyMarker = true;  // the marker small and grey, else in the text's own look
+  int breaksBeforeMarker = 1;  // line breaks before the marker line
 };
 
 // Writes a deposited selection into the collection: at its start (after a

@@ -62,10 +62,19 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   menuBar = objectNamed(new QMenuBar(this), "mnuBar");
   menuBar->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("mnuExit"));
-  menuBar->addAction(QStringLiteral("&Centre screen"), this, &frmBrowser::CentreOnScreen)
-      ->setObjectName(QStringLiteral("mnuCentreScreen"));
-  menuBar->addAction(QStringLiteral("&Open"), this, &frmBrowser::GoToAddress)->setObjectName(QStringLiteral("mnuOpen"));
-  menuBar->addAction(QStringLiteral("&Load"), this, &frmBrowser::LoadLocalFile)->setObjectName(QStringLiteral("mnuLoad"));
+  if (state_.finderForm) {
+    // The find-text program's menu: "&Open" a file from disk, "&Load" the
+    // address.
+    menuBar->addAction(QStringLiteral("&Open"), this, &frmBrowser::LoadLocalFile)
+        ->setObjectName(QStringLiteral("mnuOpen"));
+    menuBar->addAction(QStringLiteral("&Load"), this, &frmBrowser::GoToAddress)->setObjectName(QStringLiteral("mnuLoad"));
+  } else {
+    menuBar->addAction(QStringLiteral("&Centre screen"), this, &frmBrowser::CentreOnScreen)
+        ->setObjectName(QStringLiteral("mnuCentreScreen"));
+    menuBar->addAction(QStringLiteral("&Open"), this, &frmBrowser::GoToAddress)->setObjectName(QStringLiteral("mnuOpen"));
+    menuBar->addAction(QStringLiteral("&Load"), this, &frmBrowser::LoadLocalFile)
+        ->setObjectName(QStringLiteral("mnuLoad"));
+  }
   auto tool = [this](const char *name, const char *caption, const char *tip) {
     auto *b = objectNamed(new QToolButton(this), name);
     b->setText(QString::fromUtf8(caption));
@@ -121,6 +130,8 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
       StatusBar1->showMessage(info.url().toString());
   });
 
+  if (state_.finderForm) setUpFinderForm();
+
   if (!page.isEmpty()) {
     state_.homeAddress = page;
     txtAddress->setEditText(page);
@@ -129,6 +140,40 @@ frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWi
     txtAddress->setEditText(state_.homeAddress);
   }
   loaded_ = true;
+}
+
+void frmBrowser::setUpFinderForm() {
+  cmdCentreOnScreen->hide();
+  const struct {
+    QToolButton *button;
+    const char *tip;
+  } tips[] = {{btnExitBrowser, "Exit Browser"},         {btnLoadFile, "Load file from disk"},
+              {btnHome, "Goto home"},                   {btnBack, "Move back on step"},
+              {btnForward, "Move forward one step"},    {btnRefresh, "Refresh current page"},
+              {btnStop, "Stop loading current page"},   {btnGo, "Goto address in text line on right"}};
+  for (const auto &t : tips) t.button->setToolTip(QString::fromLatin1(t.tip));
+  btnStatusBar = objectNamed(new QToolButton(this), "imgStatusBar");
+  btnStatusBar->setText(QStringLiteral("Status"));
+  btnStatusBar->setToolTip(QStringLiteral("Toggle status bar"));
+  if (auto *bar = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout()))
+    bar->insertWidget(bar->indexOf(btnStop), btnStatusBar);
+  connect(btnStatusBar, &QToolButton::clicked, this, &frmBrowser::ToggleStatusBar);
+  StatusBar1->setVisible(state_.statusBarShown);
+  QPalette pale = txtAddress->palette();
+  pale.setColor(QPalette::Base, QColor(255, 255, 225));
+  txtAddress->setPalette(pale);
+  // The loading state in place of the addresses the other form shows.
+  disconnect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, nullptr);
+  connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+    StatusBar1->showMessage(info.status() == QWebEngineLoadingInfo::LoadStartedStatus
+                                ? QStringLiteral(" Loading page ...")
+                                : QStringLiteral(" Done."));
+  });
+}
+
+void frmBrowser::ToggleStatusBar() {
+  state_.statusBarShown = !state_.statusBarShown;
+  StatusBar1->setVisible(state_.statusBarShown);
 }
 
 void frmBrowser::showModal(BrowserState &state, const QString &page, int anchor, QWidget *parent) {
@@ -166,7 +211,10 @@ void frmBrowser::CentreOnScreen() {
 }
 
 void frmBrowser::closeEvent(QCloseEvent *event) {
-  if (loaded_) state_.homeAddress = txtAddress->currentText();
+  if (loaded_ && !state_.finderForm) state_.homeAddress = txtAddress->currentText();
+  // A minimised window is restored before it goes, so that it is placed
+  // afresh the next time.
+  if (state_.finderForm && isMinimized()) showMaximized();
   if (state_.keepPlace) state_.keepPlace(*this);
   QDialog::closeEvent(event);
 }

@@ -27,6 +27,13 @@ struct BrowserState {
   std::function<void(QWidget &window)> place, keepPlace;
   // A local HTML file to load ("&Load"); empty when none was chosen.
   std::function<QString()> chooseFile;
+  // The find-text program's form: "&Open" loads a file and "&Load" goes to
+  // the address, a button shows or hides the status bar (hidden at first),
+  // which tells " Loading page ..." and " Done.", and the home address is
+  // the one the window opened with.
+  bool finderForm = false;
+  // Whether the status bar shows; kept for the run by the caller's state.
+  bool statusBarShown = false;
 };
 
 // The address the view is sent to for what was typed: a web or file
@@ -45,6 +52,7 @@ class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
   QComboBox *txtAddress;
   QToolButton *cmdCentreOnScreen, *btnExitBrowser, *btnLoadFile, *btnHome, *btnBack, *btnForward, *btnRefresh,
       *btnStop, *btnGo;
+  QToolButton *btnStatusBar = nullptr;  // the finder form's status-bar switch
   PageView *WebBrowser1;
   QStatusBar *StatusBar1;
 
@@ -52,12 +60,14 @@ class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
   void Home();
   void LoadLocalFile();
   void CentreOnScreen();
+  void ToggleStatusBar();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
 
  private:
   void navigate(const QString &address);
+  void setUpFinderForm();
   BrowserState &state_;
   bool loaded_ = false;
 };
