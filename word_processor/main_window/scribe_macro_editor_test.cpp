@@ -50,7 +50,7 @@ class ScribeMacroEditorTest : public ScribeTest {
 
 TEST(MacroCounter, TheFirstCounterCodeTakesTheRunNumber) {
   EXPECT_EQ(ExpandCounter("Chapter ^n and ^n", 12), "Chapter 12 and ^n");
-  EXPECT_EQ(ExpandCounter("Part ^N", 3), "Part 3");
+  EXPECT_EQ(ExpandCounter("Chapter ^N", 3), "Chapter 3");
   EXPECT_EQ(ExpandCounter("no code", 3), "no code");
 }
 
