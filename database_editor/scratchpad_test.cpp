@@ -8,6 +8,7 @@
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/smart_quotes_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/make_table_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include <QListWidget>
 #include "common/text_windows/text_window_print.h"
@@ -25,6 +26,7 @@ class ScratchpadTest : public VaultTest {
  protected:
   void TearDown() override {
     frmSmartQuotes::setRunner({});
+    frmMakeTable::setRunner({});
     if (frame && frame->scratchpad()) {
       frame->scratchpad()->TXTextControl1->setDataChanged(false);
       frame->scratchpad()->close();
@@ -231,6 +233,50 @@ TEST_F(ScratchpadTest, ClosingWithChangesAsksAndACancelledSaveKeepsTheWindow) {
   pad->action("mnuFile_Exit")->trigger();
   EXPECT_FALSE(frame->scratchpad() && frame->scratchpad()->isVisible());
   EXPECT_GT(frame->settings.number(81), 0);
+}
+
+TEST_F(ScratchpadTest, MakeTableInsertsTheChosenRowsAndColumnsAtTheCaretAndCancelInsertsNothing) {
+  frmScratchpad *pad = open();
+  ASSERT_TRUE(pad);
+  type(pad, QStringLiteral("ab"));
+  pad->ScratchpadAltered = 0;
+  QStringList rows, columns;
+  int firstRows = -1, firstColumns = -1;
+  frmMakeTable::setRunner([&](frmMakeTable &w) {
+    EXPECT_EQ(w.windowTitle(), "Make table");
+    for (int i = 0; i < w.lstRows->count(); ++i) rows << w.lstRows->item(i)->text();
+    for (int i = 0; i < w.lstColumns->count(); ++i) columns << w.lstColumns->item(i)->text();
+    firstRows = w.lstRows->currentRow();
+    firstColumns = w.lstColumns->currentRow();
+    w.lstRows->setCurrentRow(2);
+    w.lstColumns->setCurrentRow(3);
+    w.cmdOk->click();
+  });
+  pad->action("mnuFormat_MakeTable")->trigger();
+  ASSERT_EQ(rows.size(), 24);
+  EXPECT_EQ(rows.first(), "  1");
+  EXPECT_EQ(rows.last(), " 24");
+  ASSERT_EQ(columns.size(), 16);
+  EXPECT_EQ(columns.last(), " 16");
+  EXPECT_EQ(firstRows, 0);
+  EXPECT_EQ(firstColumns, 0);
+  TextControl *t = pad->TXTextControl1;
+  int found = 0;
+  for (int pos = 0; pos <= t->textLength() && !found; ++pos) {
+    t->setSelStart(pos);
+    found = t->tableAtInputPos();
+  }
+  ASSERT_NE(found, 0);
+  EXPECT_EQ(t->tableRows(found), 3);
+  EXPECT_EQ(t->tableColumns(found), 4);
+  EXPECT_EQ(pad->ScratchpadAltered, 1);
+
+  pad->ScratchpadAltered = 0;
+  const QString before = t->text();
+  frmMakeTable::setRunner([](frmMakeTable &w) { w.cmdCancel->click(); });
+  pad->action("mnuFormat_MakeTable")->trigger();
+  EXPECT_EQ(t->text(), before);
+  EXPECT_EQ(pad->ScratchpadAltered, 0);
 }
 
 TEST_F(ScratchpadTest, ZoomStepsAlongItsLadderAndTheViewModeToggles) {

@@ -26,6 +26,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/make_table_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/system/keys.h"
@@ -196,8 +197,9 @@ void frmScratchpad::buildMenus() {
           [this] { AllFonts(); });
   command(format, "mnuFormat_FontNameSize", QStringLiteral("Font name and si&ze   ( Ctrl-1 )"), QString(),
           [this] { FontNameAndSize(); });
-  command(format, "mnuFormat_MakeTable", QStringLiteral("&Make table"), QStringLiteral("F3"),
-          [] { ShowOptionNotAvailable(); });
+  command(format, "mnuFormat_MakeTable", QStringLiteral("&Make table"), QStringLiteral("F3"), [this, t] {
+    if (frmMakeTable::showModal(*t, this) != 0) ScratchpadAltered = 1;
+  });
   command(format, "mnuFormat_TableSettings", QStringLiteral("Ta&ble settings   ( Ctrl-2 )"), QString(),
           [this] { TableSettings(); });
   command(format, "mnuFormat_Elements", QStringLiteral("Style ele&ments   ( Ctrl-3 )"), QString(), [this, t] {
