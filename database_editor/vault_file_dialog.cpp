@@ -97,6 +97,7 @@ bool treeKey(QKeyEvent *key) {
 BrowserState &internalBrowser() {
   static BrowserState state = [] {
     BrowserState s;
+    s.finderForm = true;
     s.chooseFile = [] {
       // The open dialog may change the current folder; the dialog's listing
       // goes on from the one it had.

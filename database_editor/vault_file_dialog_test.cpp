@@ -597,7 +597,7 @@ TEST_F(VaultFileDialogTest, ViewFileOnAnEmptyListStartsTheTextToolWithoutAFile) 
 }
 
 // "&View file" on an HTML file shows it in the program's browser window;
-// the browser's "&Load" asks for another HTML file and shows it, and the
+// the browser's "&Open" asks for another HTML file and shows it, and the
 // dialog's folder stays the one it listed.
 TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   prepareWebEngine();
@@ -611,7 +611,7 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
     caption = b.windowTitle();
     address = b.txtAddress->currentText();
     answers = {path("other.htm")};
-    b.findChild<QAction *>("mnuLoad")->trigger();
+    b.findChild<QAction *>("mnuOpen")->trigger();
     loaded = b.txtAddress->currentText();
   });
   drive = [&](frmMyGetFile &d) {

@@ -27,7 +27,8 @@ struct BrowserState {
   std::function<void(QWidget &window)> place, keepPlace;
   // A local HTML file to load ("&Load"); empty when none was chosen.
   std::function<QString()> chooseFile;
-  // The find-text program's form: "&Open" loads a file and "&Load" goes to
+  // The form of the find-text program and the database editor: "&Open"
+  // loads a file and "&Load" goes to
   // the address, a button shows or hides the status bar (hidden at first),
   // which tells " Loading page ..." and " Done.", and the home address is
   // the one the window opened with.
