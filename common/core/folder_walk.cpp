@@ -19,6 +19,20 @@
 namespace vh {
 
 bool folderListLess(const QString &a, const QString &b) {
+  // Most names are ASCII: fold those pairs directly, as the Unicode folding
+  // would, and leave the rest to it.
+  const qsizetype common = std::min(a.size(), b.size());
+  bool ascii = true;
+  for (qsizetype i = 0; i < common && ascii; ++i) {
+    const char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x >= 128 || y >= 128) {
+      ascii = false;
+      break;
+    }
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    if (lower(x) != lower(y)) return lower(x) < lower(y);
+  }
+  if (ascii && a.size() != b.size()) return a.size() < b.size();
   const int folded = QString::compare(a, b, Qt::CaseInsensitive);
   if (folded != 0) return folded < 0;
   return QString::compare(a, b, Qt::CaseSensitive) < 0;
@@ -49,6 +63,12 @@ class Walker {
   Walker(const FolderWalkOptions &options, const std::function<bool(const WalkedFolder &)> &visit,
          FolderWalkResult &result)
       : options_(options), visit_(visit), result_(result), patterns_(splitPatterns(options.templates)) {
+    // "*" and "*.*" take every name: no need to match each one.
+    for (const QString &p : std::as_const(patterns_))
+      if (p == QLatin1String("*") || p == QLatin1String("*.*")) {
+        patterns_.clear();
+        break;
+      }
     for (const QString &e : options.excludedEndings)
       if (!e.trimmed().isEmpty()) exclusions_ << e.trimmed();
   }

@@ -38,6 +38,23 @@ class FolderWalkTest : public test::ProgramFolderTest {
   QString root;
 };
 
+TEST(FolderListLess, CaseIgnoredFirstThenByCase) {
+  struct Case {
+    const char16_t *a, *b;
+    bool less;
+  };
+  const Case cases[] = {
+      {u"a", u"B", true},       {u"B", u"a", false},      {u"B", u"b", true},      {u"b", u"B", false},
+      {u"ab", u"ABC", true},    {u"ABC", u"ab", false},   {u"_x", u"ax", true},    {u"Zx", u"_x", false},
+      {u"f10", u"f9", true},    {u"same", u"same", false}, {u"", u"a", true},      {u"a", u"", false},
+      {u"\u00e9a", u"\u00c9b", true}, {u"ka", u"\u212ab", true}, {u"x\u00e9", u"X\u00c9", false},
+  };
+  for (const Case &c : cases) {
+    const QString a = QString::fromUtf16(c.a), b = QString::fromUtf16(c.b);
+    EXPECT_EQ(folderListLess(a, b), c.less) << a.toStdString() << " < " << b.toStdString();
+  }
+}
+
 TEST_F(FolderWalkTest, OrdersFoldersAndFilesAsTheCallerAsks) {
   FolderWalkOptions o;
   FolderWalkResult r;
@@ -75,6 +92,16 @@ TEST_F(FolderWalkTest, TemplatesExclusionsAndHiddenNames) {
   o = FolderWalkOptions();
   o.enterFolder = [](const QString &f) { return !f.endsWith(QLatin1String("/Alpha")); };
   EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT,c.rtf", "beta:z.bak,z.txt"}));
+
+  // A template that takes every name still leaves the exclusions out.
+  writeFile(QStringLiteral("tree/README"), "text");
+  for (const char *every : {"*.*", "*.rtf; *", "*"}) {
+    o = FolderWalkOptions();
+    o.templates = QString::fromLatin1(every);
+    o.excludedEndings = {QStringLiteral(".bak")};
+    EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT,c.rtf,README", "Alpha:x.txt", "Alpha/deep:y.txt", "beta:z.txt"}))
+        << every;
+  }
 }
 
 TEST_F(FolderWalkTest, FolderLinksNeverEnterAFolderTwice) {
