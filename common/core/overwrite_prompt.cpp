@@ -239,6 +239,18 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
   return true;
 }
 
+bool WritesOverLoadedFile(const QString &target, const QString &loaded) {
+  if (target.isEmpty() || loaded.isEmpty()) return false;
+  const QFileInfo a(target), b(loaded);
+  if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath();
+  return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+QString NotReadWholeText(const QString &path) {
+  return QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nChoose a name to save the text under.");
+}
+
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;

@@ -31,6 +31,11 @@ class TextControl;
 // without changing the rest of the file (an encoding, line ends, a style
 // sheet, a picture or any other group the control does not keep).
 bool writesBackAsRead(TextControl &control, const QString &path, int format);
+// Whether a save to `target` would write over `loaded`, the file a text
+// was read from (the same file by its full, cleaned path).
+bool WritesOverLoadedFile(const QString &target, const QString &loaded);
+// What a save refused over a file that was not read whole says.
+QString NotReadWholeText(const QString &path);
 class TextRuler;
 class TextButtonBar;
 class TextStatusBar;

@@ -23,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_format.h"
@@ -304,6 +305,8 @@ void frmFilePreview::LoadPreviewText(const QString &path, const QString &notice)
   }
   if (!TXTextControl1->load(path, formatOf(path))) return;
   fromFile_ = true;
+  loadedFile_ = path;
+  readWhole_ = writesBackAsRead(*TXTextControl1, path, formatOf(path));
   TXTextControl1->setSelStart(0);
 }
 
@@ -347,6 +350,10 @@ bool frmFilePreview::SavePreviewFile() {
     msgBox(QStringLiteral("Only a text read from its file can be saved; the preview shows no text of:\r\n\r\n") +
                currentFile_,
            mb::Exclamation, QString(), this);
+    return false;
+  }
+  if (!readWhole_ && WritesOverLoadedFile(currentFile_, loadedFile_)) {
+    msgBox(NotReadWholeText(currentFile_), mb::Exclamation, QString(), this);
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -90,6 +90,10 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   QString folder_;
   QString currentFile_;
   bool fromFile_ = false;
+  // Whether the text shown, written back in its format, gives the file's
+  // bytes; a text that does not is saved only under another name.
+  bool readWhole_ = false;
+  QString loadedFile_;
   bool altered_ = false;
   bool firstActivation_ = true;
   bool canLoad_ = true;

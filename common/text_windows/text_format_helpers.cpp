@@ -310,18 +310,6 @@ bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y) {
   return r.success != 0 && insertImage(r.file, asCharacter, control, x, y);
 }
 
-bool WritesOverLoadedFile(const QString &target, const QString &loaded) {
-  if (target.isEmpty() || loaded.isEmpty()) return false;
-  const QFileInfo a(target), b(loaded);
-  if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath();
-  return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
-}
-
-QString NotReadWholeText(const QString &path) {
-  return QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + path +
-         QStringLiteral("\r\n\r\nChoose a name to save the text under.");
-}
-
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)

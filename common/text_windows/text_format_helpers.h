@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/core/launcher.h"  // OpenCommandPrompt
+#include "common/core/overwrite_prompt.h"  // WritesOverLoadedFile, NotReadWholeText
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_pick.h"  // pickTextWindowFile
 #include "common/platform/documents/text_document_io.h"  // the format codes
@@ -155,10 +156,5 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
 // characters, noncharacters, characters the decoding replaced, broken
 // surrogate pairs).  Whatever it names would be lost by a save over it.
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
-// Whether a save to `target` would write over `loaded`, the file a text
-// was read from (the same file by its full, cleaned path).
-bool WritesOverLoadedFile(const QString &target, const QString &loaded);
-// What a save refused over a file that was not read whole says.
-QString NotReadWholeText(const QString &path);
 
 }  // namespace vh

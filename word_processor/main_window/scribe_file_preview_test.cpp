@@ -151,6 +151,38 @@ TEST_F(ScribeFilePreviewTest, PagesThroughTheFolderAndNeverSavesANoticeOverItsFi
   EXPECT_EQ(readFile("c/texts/d.txt"), "delta plus");
 }
 
+// A rich text whose bytes the preview would not write back as they were
+// (another program's groups) is never saved over its file; the edit stays.
+TEST_F(ScribeFilePreviewTest, ARichTextNotReadWholeIsNeverSavedOverItsFile) {
+  start();
+  const QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\*\\generator Other Writer 1.0;}"
+                       "{\\*\\unknowngroup kept here}hello\\par}");
+  writeFile("c/texts/e.rtf", rtf);
+  bool ran = false;
+  previewFrom("e.rtf", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_TRUE(w.showsFileText());
+    w.TXTextControl1->setSelStart(5);
+    QTest::keyClicks(w.TXTextControl1->editor(), " there");
+    ASSERT_TRUE(w.altered());
+    prompts().clear();
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    EXPECT_TRUE(w.altered());
+    // Closing: "Yes" fails the same way and keeps the window; "No" leaves.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(w.isVisible());
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/e.rtf"), rtf);
+}
+
 // The dialog's View menu has the same letter; the list's own key wins.
 TEST_F(ScribeFilePreviewTest, AltVInTheOpenDialogsListOpensThePreview) {
   start();
