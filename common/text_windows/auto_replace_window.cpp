@@ -10,9 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextFrame>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -259,21 +258,22 @@ void replaceRange(TextControl &box, QTextCursor &cursor, int at, int length, con
   box.setSelText(insert);
 }
 
-// True when every character and paragraph has one and the same format and
-// the text holds nothing but paragraphs (no tables, frames or pictures).
-bool isUniformlyFormatted(const QTextDocument &doc) {
-  if (!doc.rootFrame()->childFrames().isEmpty()) return false;
-  int blockFormat = -1, charFormat = -1;
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    if (blockFormat < 0) blockFormat = block.blockFormatIndex();
-    if (block.blockFormatIndex() != blockFormat) return false;
-    if (charFormat < 0) charFormat = block.charFormatIndex();
-    if (block.charFormatIndex() != charFormat) return false;
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-      if (it.fragment().charFormatIndex() != charFormat) return false;
-  }
-  return true;
-}
+// Stands in for the text's layout during a run: Qt lays a changed span out
+// at once and in whole, and over a long text that grows faster than the text;
+// a layout given the document afresh lays it out lazily, what is shown first.
+class IdleLayout : public QAbstractTextDocumentLayout {
+ public:
+  using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+  void draw(QPainter *, const PaintContext &) override {}
+  int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+  int pageCount() const override { return 1; }
+  QSizeF documentSize() const override { return {}; }
+  QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+  QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+ protected:
+  void documentChanged(int, int, int) override {}
+};
 
 }  // namespace
 
@@ -295,11 +295,15 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   const bool painting = view->updatesEnabled();
   if (!tracked) {
     view->setUpdatesEnabled(false);
+    doc->setDocumentLayout(new IdleLayout(doc));  // the document deletes the one it had
     cursor.beginEditBlock();
   }
   const auto finish = [&] {
     if (tracked) return count;
     cursor.endEditBlock();
+    // No layout: the document makes its own anew, and lays it out lazily.
+    doc->setDocumentLayout(nullptr);
+    doc->documentLayout();
     view->setUpdatesEnabled(painting);
     return count;
   };
@@ -327,37 +331,6 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   // true; in each piece every pair in turn, as over the whole text (no find
   // holds a line break).
   const QList<std::pair<qsizetype, qsizetype>> pieces = replacementPieces(raw, from);
-  if (isUniformlyFormatted(*doc)) {
-    // One format throughout: the changed span goes in as one string, so Qt
-    // lays it out as it would a fresh text instead of mending each find.
-    qsizetype lo = -1, hi = -1;
-    QStringList changed;
-    for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
-      if (stop(pieces.size() - 1 - p, pieces.size())) break;
-      const auto [start, end] = pieces[p];
-      QString piece = raw.mid(start, end - start);
-      const qsizetype before = count;
-      for (const ReplacementPair &pair : pairs) {
-        const QList<qsizetype> finds = replacementFinds(piece, pair.find, 0, cs);
-        if (finds.isEmpty()) continue;
-        piece = replacedAt(piece, finds, pair.find.size(), pair.insert);
-        count += finds.size();
-      }
-      if (count == before && hi < 0) continue;
-      if (hi < 0) hi = end;
-      lo = start;
-      changed.prepend(count == before ? raw.mid(start, end - start) : piece);
-    }
-    if (hi >= 0) {
-      QString span;
-      span.reserve(hi - lo + 16);
-      for (const QString &piece : std::as_const(changed)) span += piece;
-      cursor.setPosition(int(lo));
-      cursor.setPosition(int(hi), QTextCursor::KeepAnchor);
-      cursor.insertText(span);
-    }
-    return finish();
-  }
   for (qsizetype p = pieces.size() - 1; p >= 0; --p) {
     if (stop(pieces.size() - 1 - p, pieces.size())) return finish();
     const auto [start, end] = pieces[p];
