@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -257,6 +258,23 @@ void replaceRange(TextControl &box, QTextCursor &cursor, int at, int length, con
   box.setSelText(insert);
 }
 
+// Stands in for the text's layout during a run: Qt lays a changed span out
+// at once and in whole, and over a long text that grows faster than the text;
+// a layout given the document afresh lays it out lazily, what is shown first.
+class IdleLayout : public QAbstractTextDocumentLayout {
+ public:
+  using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+  void draw(QPainter *, const PaintContext &) override {}
+  int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+  int pageCount() const override { return 1; }
+  QSizeF documentSize() const override { return {}; }
+  QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+  QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+ protected:
+  void documentChanged(int, int, int) override {}
+};
+
 }  // namespace
 
 qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pairs, Qt::CaseSensitivity cs,
@@ -277,11 +295,15 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   const bool painting = view->updatesEnabled();
   if (!tracked) {
     view->setUpdatesEnabled(false);
+    doc->setDocumentLayout(new IdleLayout(doc));  // the document deletes the one it had
     cursor.beginEditBlock();
   }
   const auto finish = [&] {
     if (tracked) return count;
     cursor.endEditBlock();
+    // No layout: the document makes its own anew, and lays it out lazily.
+    doc->setDocumentLayout(nullptr);
+    doc->documentLayout();
     view->setUpdatesEnabled(painting);
     return count;
   };

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -297,6 +299,41 @@ TEST(AutoReplaceRun, PiecesEndBehindLineBreaksAndGiveTheWholeTextsResult) {
     qsizetype count = 0;
     EXPECT_EQ(replacePairs(text, pairs, 0, cs, &count), whole);
     EXPECT_GT(count, 6000);
+  }
+}
+
+// A text in one format gets its changed span in one string, a text with a
+// bold word keeps it; either way the run is the string pass's result from
+// the caret, and one undo gives the text back.
+TEST(AutoReplaceRun, TheRunInTheControlGivesTheStringPassesResultAndOneUndoTakesItBack) {
+  QString text;
+  for (int i = 0; i < 4000; ++i) text += (i % 3 ? QStringLiteral("colour harbour line\r\n") : QStringLiteral("Colour\r\n"));
+  text += QStringLiteral("colour words\r\n");
+  const QList<ReplacementPair> pairs = {{"colour", "color"}, {"or har", "OR-"}, {"line", ""}};
+  for (const bool bold : {false, true}) {
+    TextControl box;
+    box.setText(text);
+    const QString before = box.document()->toRawText();
+    if (bold) {
+      QTextCursor c(box.document());
+      c.setPosition(int(before.lastIndexOf(u"words")));
+      c.setPosition(int(before.lastIndexOf(u"words")) + 5, QTextCursor::KeepAnchor);
+      QTextCharFormat f;
+      f.setFontWeight(QFont::Bold);
+      c.mergeCharFormat(f);
+    }
+    box.setSelStart(5);
+    qsizetype want = 0;
+    const QString expected = replacePairs(before, pairs, 5, Qt::CaseSensitive, &want);
+    EXPECT_EQ(ReplaceInDocument(box, pairs, Qt::CaseSensitive), want) << bold;
+    EXPECT_EQ(box.document()->toRawText(), expected) << bold;
+    if (bold) {
+      QTextCursor c(box.document());
+      c.setPosition(int(expected.lastIndexOf(u"words")) + 2);
+      EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    }
+    box.undo();
+    EXPECT_EQ(box.document()->toRawText(), before) << bold;
   }
 }
 
