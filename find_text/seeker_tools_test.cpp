@@ -1312,5 +1312,26 @@ TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) 
   EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
 }
 
+// A file holding NUL bytes is no list of lines: "&Load" names it and leaves
+// the list as it was, so it can never be saved back as a list.
+TEST_F(PlainWindowTools, WordListLoadRefusesAFileThatIsNoListOfLines) {
+  writeFile("binary.lst", QByteArray("alpha\0beta\r\n", 13));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("binary.lst"); });
+  int rowsAfter = -1;
+  frmWordListFinder::setRunner([&](frmWordListFinder &w) {
+    prompts().clear();
+    w.cmdLoad->click();
+    rowsAfter = w.lstWordList->count();
+    w.cmdCancel->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("");
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+  });
+  EXPECT_EQ(rowsAfter, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("The file holds NUL bytes: it is not a list of lines."));
+}
+
 }  // namespace
 }  // namespace vh::seeker
