@@ -97,8 +97,7 @@ frmClickOptions::frmClickOptions(VaultFrame &frame) : QDialog(&frame), frame_(fr
   connect(cmdDockstripFont, &QPushButton::clicked, this, &frmClickOptions::SetDockstripFont);
   connect(cmdWallpaper, &QPushButton::clicked, this, &frmClickOptions::ChooseWallpaper);
   connect(chkStretch, &QCheckBox::clicked, this, [this](bool on) { frame_.settings.set(line::WallpaperStretch, on ? 1 : 0); });
-  connect(txtReturnPassword, &QLineEdit::textEdited, this,
-          [this](const QString &text) { frame_.settings.setReturnPassword(text); });
+  connect(txtReturnPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
   connect(cmdYourBrowser, &QPushButton::clicked, this, [this] { frmCustomBrowser::showModal(frame_, this); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -113,6 +112,8 @@ void frmClickOptions::done(int result) {
     frame_.settings.set(line::DoubleClickAction, 1);
   else if (optFullView->isChecked())
     frame_.settings.set(line::DoubleClickAction, 2);
+  if (passwordEdited_) frame_.settings.setReturnPassword(txtReturnPassword->text());
+  passwordEdited_ = false;
   QDialog::done(result);
 }
 

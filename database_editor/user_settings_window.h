@@ -40,6 +40,9 @@ class frmClickOptions : public QDialog, public ModalDriver<frmClickOptions> {
 
  private:
   VaultFrame &frame_;
+  // The password is hashed once, when the window closes: a strong hash a
+  // keystroke would hold the typing up.
+  bool passwordEdited_ = false;
 };
 
 class frmCustomBrowser : public QDialog, public ModalDriver<frmCustomBrowser> {
