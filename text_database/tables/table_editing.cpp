@@ -155,8 +155,7 @@ void TableWindow::iGrid1_ColHeaderClick(int) {
 }
 
 void TableWindow::mnuDockstripWidth_Clack() {
-  frame_.SetDockstripWidth(1);
-  frame_.MDIForm_Resize();
+  frame_.SetDockstripWidth(1);  // lays the frame out again itself
   iGrid1->setFocus();
 }
 
