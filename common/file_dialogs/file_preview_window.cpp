@@ -23,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/name_endings.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -65,10 +66,8 @@ QString &heldFindString() {
 }  // namespace
 
 QString previewNoticeKind(const QString &name) {
-  const QString upper = name.toUpper();
   for (const NoticeKind &k : kNoticeKinds)
-    for (const char *ending : k.endings)
-      if (upper.endsWith(QLatin1String(ending))) return QLatin1String(k.kind);
+    if (endsWithAnyOf(name, k.endings)) return QLatin1String(k.kind);
   return QString();
 }
 
