@@ -285,7 +285,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // it then takes every key in place of the suite's table.
   std::function<void(int &vkCode, int &shift)> formKeyTable;
   // The clipboard viewer's form: its save (a name holding "Untitled" is
-  // asked for), centring at 95 % of the main window, and key table.
+  // asked for), centring at 95 % of the main window (the text database's
+  // form centres so too), and key table.
   bool notesForm() const { return notesForm_; }
   bool NotesSave();
   void printText();

@@ -50,13 +50,6 @@ void SetBackgroundColours(frm_RTF_HTM &w) {
   t.setTextBkColor(chosen);
 }
 
-void CentreOnMainWindow(frm_RTF_HTM &w) {
-  QWidget *main = Host::current().mainWindow();
-  if (!main) return;
-  if (w.isMaximized()) w.showNormal();
-  applyPlacement(&w, centredOver(placementOf(main), 0.95));
-}
-
 namespace {
 
 void buildCabinetForm(frm_RTF_HTM &w) {
@@ -194,7 +187,7 @@ void buildCabinetForm(frm_RTF_HTM &w) {
     if (b.action) QObject::connect(b.button, &QPushButton::clicked, b.action, &QAction::trigger);
     order << b.button;
   }
-  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { CentreOnMainWindow(w); });
+  QObject::connect(w.cmdCentreOnScreen, &QPushButton::clicked, &w, [&w] { w.NotesCentreOnMain(); });
   w.keepCommandButtons(order);
   w.InstallFieldTips();
   w.formKeyTable = [&w](int &vkCode, int &shift) { cabinetTextKeyDown(w, vkCode, shift); };

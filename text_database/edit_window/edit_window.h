@@ -32,8 +32,4 @@ void ShowTextEditWindow(QWidget *owner);
 // the text and of the selection.
 void SetBackgroundColours(frm_RTF_HTM &window);
 
-// "Centre window on screen": a maximised window made normal, at 95 % of the
-// main window's size and centred on it.
-void CentreOnMainWindow(frm_RTF_HTM &window);
-
 }  // namespace vh::cabinet
