@@ -44,6 +44,7 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("PlainWindow.FontName"), 175);
   bindSetting(QStringLiteral("PlainWindow.FontSize"), 176);
   bindSetting(QStringLiteral("PlainWindow.BackColour"), 54);
+  bindSetting(QStringLiteral("PlainWindow.SuperscriptOffset"), 55);
   bindSetting(QStringLiteral("FindDialog.Top"), 219);
   bindSetting(QStringLiteral("FindDialog.Left"), 220);
   // The cumulative clipboard: heading line and separator for each stored

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEngineView>
@@ -35,7 +36,10 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/word_list_finder.h"
@@ -1229,6 +1233,85 @@ TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
   });
   EXPECT_EQ(captions, QStringList({"Block buffers", "Block buffers, click on button to retrieve"}));
   EXPECT_EQ(blockBuffers().next, 1);
+}
+
+// Ctrl+1, Ctrl+3 and F6 typed in the plain window open the quick font,
+// shapes and symbols and character windows on its own text; the character
+// keys format its selection.
+TEST_F(PlainWindowTools, FontsSymbolsAndTableKeysActOnThePlainWindowsText) {
+  QStringList captions;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    captions << q.windowTitle();
+    EXPECT_EQ(q.lstName->item(0)->text(), "-----");
+    ASSERT_EQ(q.lstAttr->count(), 14);
+    EXPECT_EQ(q.lstAttr->item(10)->text(), "Strikthru");
+    ASSERT_TRUE(q.cboSubSuper && q.chkOnlyThis);
+    q.lstSize->setCurrentRow(int(quickFontSizes().indexOf("18")));
+    q.lstAttr->setCurrentRow(2);  // "Boldface"
+    q.cmdApply->click();
+  });
+  frmElements::setRunner([&](frmElements &e) {
+    captions << "elements";
+    e.lstSymbols->setCurrentRow(int(frmElements::symbolCodes().indexOf(233)));
+    e.cmdAccept2->click();
+  });
+  QString keystroke;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    captions << b.windowTitle();
+    b.Grid1->setCurrentCell(3, 3);  // code 65
+    b.cmdInsert->click();
+    keystroke = b.lblKeyStroke->text();
+    b.cmdClose->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("one two");
+    t.ThisTextCtrl->document()->setModified(false);
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "two"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_1, Qt::ControlModifier);
+    QTextCursor probe(t.ThisTextCtrl->document());
+    probe.setPosition(5);
+    EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(probe.charFormat().fontPointSize(), 18);
+    probe.setPosition(2);
+    EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(t.altered());
+    // Ctrl+Shift+I adds italic, Ctrl+Shift+Home clears the look.
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    probe.setPosition(5);
+    EXPECT_TRUE(probe.charFormat().fontItalic());
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    probe.setPosition(5);
+    EXPECT_FALSE(probe.charFormat().fontItalic());
+    EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(t.ThisTextCtrl->textCursor().selectedText(), "two") << "the keys keep the selection";
+
+    cursor.setPosition(3);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), QString::fromUtf8("one\u00E9 two"));
+
+    cursor.setPosition(0);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.ThisTextCtrl->document()->setModified(false);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F6);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), QString::fromUtf8("Aone\u00E9 two"));
+    EXPECT_TRUE(t.altered());
+    EXPECT_EQ(Host::current().value("CharsCaller").toInt(), 4);
+  });
+  EXPECT_EQ(captions, QStringList({"Set font name and size", "elements", "Insert symbols / characters"}));
+  EXPECT_EQ(keystroke, " Alt+65 ");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmQuickNameSize::setRunner({});
+  frmElements::setRunner({});
+  frmASCIIBox::setRunner({});
 }
 
 // F5 in a macro box opens the special codes to accept one into that box.
