@@ -30,6 +30,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/units.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
@@ -271,14 +272,17 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   ASSERT_EQ(w.filList->count(), 2);
   w.filList->selectAll();
   QString caption;
+  QSize smallest;
   frmCopyMove::setRunner([&](frmCopyMove &c) {
     caption = c.windowTitle();
+    smallest = c.minimumSize();
     c.txtFullPath->setText(path("target"));
     c.CopyOrMoveMarkedFiles();
   });
   prompts().queueAnswer(mb::No);  // no explorer on the target
   w.cmdCopyFiles->click();
-  EXPECT_TRUE(caption.contains("2 file(s)")) << qPrintable(caption);
+  EXPECT_EQ(caption, " Choose target for :  2 file(s)");
+  EXPECT_EQ(smallest, QSize(twipsToPixels(6600), twipsToPixels(8200)));
   EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
   EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
   ASSERT_FALSE(prompts().messages.isEmpty());
@@ -321,6 +325,24 @@ TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
   frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
   press(w, Qt::Key_F9);
   EXPECT_EQ(shown, "/opt/tool");
+  // "&Load" starts the program (here one that is missing, which is said);
+  // "&Ok" only closes.
+  bool closedByOk = false;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    ASSERT_TRUE(y.cmdLoad);
+    EXPECT_EQ(y.cmdLoad->text(), "&Load");
+    EXPECT_EQ(y.cmdOk->text(), "&Ok");
+    y.show();
+    y.cmdLoad->click();
+    EXPECT_TRUE(y.isVisible()) << "Load leaves the window open";
+    const qsizetype said = prompts().messages.size();
+    y.cmdOk->click();
+    closedByOk = !y.isVisible() && prompts().messages.size() == said;
+  });
+  press(w, Qt::Key_F9);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.front().text.contains("/opt/tool")) << qPrintable(prompts().messages.front().text);
+  EXPECT_TRUE(closedByOk);
 }
 
 
@@ -613,7 +635,7 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyFilesCopiesTheTickedFindsOfEveryFolder) 
   prompts().queueAnswer(mb::No);
   w.txtSearchString->setText("harbour");
   w.cmdStart->click();
-  EXPECT_TRUE(caption.contains("4 file(s)")) << qPrintable(caption);
+  EXPECT_EQ(caption, " Choose target for :  4 file(s)");
   for (const char *name : {"1901.txt", "1902.txt", "travel.txt", "readme.txt"})
     EXPECT_TRUE(QFile::exists(path("target/") + name)) << name;
   bool summary = false;

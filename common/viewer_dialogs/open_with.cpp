@@ -74,7 +74,10 @@ QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes) {
   ListFileOptions options;
   options.skipComments = true;
   options.dropEmptyLines = true;
-  const QStringList lines = splitListLines(bytes, options);
+  QStringList lines = splitListLines(bytes, options);
+  // A line of blanks names nothing, as an empty one: it would otherwise
+  // stand as a program without a name and pair the lines after it wrongly.
+  lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
   QList<OpenWithProgram> programs;
   for (qsizetype i = 0; i < lines.size(); i += 2)
     programs.append({lines[i].trimmed(), i + 1 < lines.size() ? lines[i + 1].trimmed() : QString()});
