@@ -30,6 +30,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -296,6 +297,62 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   press(w, Qt::Key_F2, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Source and Target directories must be different!");
+}
+
+// "&New folder" of the copy window: its width and font from the settings,
+// an existing name warned about, a new one made and gone to.
+TEST_F(SeekerToolsTest, CopyWindowsNewFolderKeepsItsWidthAndWarnsOfAnExistingFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::TextBoxFontName, "DejaVu Sans Mono"},
+                 {line::TextBoxFontSize, "13"}, {177, "9000"}});
+  QDir().mkpath(path("target/old"));
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);
+  struct Step {
+    QString name;
+    QString message;  // what the window says, if anything
+    bool made;
+  };
+  const Step steps[] = {
+      {"old", "This directory already exists!\r\n\r\nold", false},
+      {"fresh", "", true},
+  };
+  for (const Step &step : steps) {
+    prompts().clear();
+    QString frame, font;
+    int width = 0, height = 0;
+    QString treeAfter;
+    frmCopyMove::setRunner([&](frmCopyMove &c) {
+      c.SetTreePath(path("target"));
+      frmNewDir::setRunner([&](frmNewDir &n) {
+        frame = n.Text2->parentWidget()->property("title").toString();
+        font = n.Text2->font().family() + " " + QString::number(n.Text2->font().pointSize());
+        width = n.width();
+        height = n.height();
+        n.Text2->setText(step.name);
+        n.cmdAccept->click();
+      });
+      c.cmdNewDir->click();
+      treeAfter = c.treeFolder();
+      frmNewDir::setRunner({});
+    });
+    w.cmdCopyFiles->click();
+    EXPECT_EQ(frame, " Current Dir. :  " + QDir::toNativeSeparators(path("target")) + " ") << qPrintable(step.name);
+    EXPECT_EQ(font, "DejaVu Sans Mono 13") << qPrintable(step.name);
+    EXPECT_EQ(width, twipsToPixels(9000)) << qPrintable(step.name);
+    EXPECT_EQ(height, twipsToPixels(3300)) << qPrintable(step.name);
+    if (step.message.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(step.name);
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(step.name);
+      EXPECT_EQ(prompts().messages[0].text, step.message);
+    }
+    EXPECT_EQ(QFileInfo(path("target/") + step.name).isDir(), true) << qPrintable(step.name);
+    if (step.made) {
+      EXPECT_EQ(QDir::cleanPath(treeAfter), path("target/fresh"));
+    }
+  }
 }
 
 TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded) {

@@ -394,7 +394,7 @@ void frmCopyMove::NewFolder() {
   if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
-  frmNewDir::showModal(this);
+  frmNewDir::showModal(this, options_.finderForm ? NameDialogForm::Finder : NameDialogForm::Suite);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   QDir::setCurrent(kept);
