@@ -34,6 +34,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/aid_windows.h"
 #include "html_editor/document/key_tables.h"
+#include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
@@ -550,7 +551,7 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuTextPad_Save_Clack")] = [this] { mnuTextPad_Save_Clack(); };
   c[QStringLiteral("mnuTextPad_Fonts_Clack")] = [this] { runClack(QStringLiteral("mnuEdit_NameSize_Clack")); };
   for (const char *name : {"mnuTextPad_Alignment_Clack", "mnuTextPad_ParagraphSpacing_Clack",
-                           "mnuTextPad_WordAttributes_Clack", "mnuTextPad_EnterTable_Clack"})
+                           "mnuTextPad_WordAttributes_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   c[QStringLiteral("mnuTextPad_SaveToMemory_Clack")] = [this] { SaveToHTML(1); };
   c[QStringLiteral("mnuTextPad_SelectionToClip_Clack")] = [this] { SaveToHTML(0); };
@@ -591,7 +592,8 @@ void mdiDocForm::buildCommands() {
     else
       msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
   };
-  c[QStringLiteral("mnuTextPad_AlterTable_Clack")] = [&g] { g.AlterTxtPadTable(); };
+  c[QStringLiteral("mnuTextPad_EnterTable_Clack")] = [this, &g] { EnterTextPadTable(g, TxtPad); };
+  c[QStringLiteral("mnuTextPad_AlterTable_Clack")] = [this, &g] { AlterTextPadTable(g, TxtPad); };
   c[QStringLiteral("mnuTextPad_PasteFromHTMLClip_Clack")] = [this, &g] {
     if (g.ViewMode != view::TextPad) {
       Pagewright::WarnNotInTxtPadOrPreview();

@@ -20,6 +20,10 @@
 #include "common/file_dialogs/file_calls_window.h"
 #include "common/text_windows/macros_window.h"
 #include "html_editor/document/aid_windows.h"
+#include "html_editor/document/pad_tables.h"
+#include "common/platform/documents/rtf_tables.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -39,6 +43,9 @@ class PagewrightAidsTest : public PagewrightTest {
     frmCaseConvert::setRunner({});
     frmFileCalls::setRunner({});
     frmAuxFiles::setRunner({});
+    frmTableDlg::setRunner({});
+    frmTablePosition::setRunner({});
+    frmQuickCommands::setRunner({});
     PagewrightTest::TearDown();
   }
   void startHere() {
@@ -435,6 +442,162 @@ TEST_F(PagewrightAidsTest, AuxiliaryFilesTakeAChosenFileAtOnce) {
   ASSERT_EQ(boxes.size(), 6);
   EXPECT_EQ(boxes[2], QDir::toNativeSeparators(chosen));
   EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("HTM_DB.RTF")));
+}
+
+// --- The quick command menu ---
+
+TEST_F(PagewrightAidsTest, TheQuickMenuOpensTheCodeDatabase) {
+  writeFile(QStringLiteral("HTM_DB.RTF"), codeRtf("\\'a7One\\par a\\par "));
+  startHere();
+  bool shown = false;
+  frmDictionary::setRunner([&](frmDictionary &w) {
+    shown = true;
+    w.cmdCancel->click();
+  });
+  frmQuickCommands::setRunner([](frmQuickCommands &m) {
+    QAction *a = m.findChild<QAction *>(QStringLiteral("mnuQuick19"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), QStringLiteral("C&ode database"));
+    a->trigger();
+  });
+  QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
+  EXPECT_TRUE(shown);
+}
+
+// --- Text pad tables ---
+
+class PagewrightPadTablesTest : public PagewrightAidsTest {
+ protected:
+  void SetUp() override {
+    PagewrightAidsTest::SetUp();
+    startHere();
+    active()->selectTab(view::TextPad);
+  }
+  TextControl *pad() { return active()->TxtPad; }
+  // A table made through the create window with the given boxes.
+  void makeTable(const QString &rows, const QString &columns, const QString &width) {
+    frmTableDlg::setRunner([=](frmTableDlg &w) {
+      EXPECT_EQ(w.windowTitle(), QStringLiteral("Create a table"));
+      w.cboRows->setCurrentText(rows);
+      w.cboColumns->setCurrentText(columns);
+      w.cboCellWidth->setCurrentText(width);
+      w.btnOk->click();
+    });
+    menu("mnuTextPad_EnterTable");
+  }
+};
+
+TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(pad()->tableRows(id), 3);
+  EXPECT_EQ(pad()->tableColumns(id), 3);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 3, rtf::CellPosition), 200 + 2 * 1800);
+  EXPECT_EQ(readPadTable(*pad(), id).columnList, QStringLiteral("1: 1800; 2: 1800; 3: 1800; "));
+  // Inside the table a new one is refused and the window closes.
+  prompts().clear();
+  bool closed = false;
+  frmTableDlg::setRunner([&](frmTableDlg &w) {
+    w.btnOk->click();
+    closed = w.result() == QDialog::Rejected && !w.isVisible();
+  });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The text cursor is currently inside a table.")));
+}
+
+TEST_F(PagewrightPadTablesTest, BadTableBoxesAreSaidAndEscapeMakesNoTable) {
+  for (const QString &width : {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3")}) {
+    pad()->setText(QStringLiteral("text"));
+    prompts().clear();
+    makeTable(QStringLiteral("2"), QStringLiteral("2"), width);
+    EXPECT_EQ(pad()->text(), QStringLiteral("text")) << width.toStdString();
+    ASSERT_FALSE(prompts().messages.isEmpty()) << width.toStdString();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Column width must be")));
+  }
+  frmTableDlg::setRunner([](frmTableDlg &w) {
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_EQ(pad()->text(), QStringLiteral("text"));
+}
+
+TEST_F(PagewrightPadTablesTest, AlteringAppliesTheTickedChangesAndCentringNeverGoesNegative) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  frmTablePosition::setRunner([](frmTablePosition &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Alter table parameters"));
+    EXPECT_EQ(w.lblAllColumns->text(), QStringLiteral("1: 1800; 2: 1800; 3: 1800; "));
+    w.Option1->setChecked(true);
+    w.Option5->setChecked(true);  // unticks "Alter all column widths"
+    EXPECT_FALSE(w.Option1->isChecked());
+    w.chkForEntireRow->setChecked(true);
+    EXPECT_TRUE(w.chkAlterColour->isChecked());
+    w.chkAlterColour->setChecked(false);
+    w.chkForEntireRow->setChecked(false);
+    w.Option1->setChecked(true);
+    w.cboCellWidth->setCurrentText(QStringLiteral("1000"));
+    w.Option2->setChecked(true);
+    w.TableLeftMarginText->setText(QStringLiteral("0"));
+    w.btnOk->click();
+  });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(pad()->tableCellAttribute(id, 1, 1, rtf::CellWidth), 1000);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 1, rtf::CellPosition), 0);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 3, rtf::CellPosition), 2000);
+  EXPECT_TRUE(pad()->dataChanged());
+  // Escape changes nothing.
+  frmTablePosition::setRunner([](frmTablePosition &w) {
+    w.Option1->setChecked(true);
+    w.cboCellWidth->setCurrentText(QStringLiteral("3000"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(pad()->tableCellAttribute(id, 1, 1, rtf::CellWidth), 1000);
+  // Centred: half of what the page's text width leaves.
+  frmTablePosition::setRunner([](frmTablePosition &w) { w.cmdCentre->click(); });
+  menu("mnuTextPad_AlterTable");
+  const int room = pad()->pageWidth() - pad()->pageMarginL() - pad()->pageMarginR();
+  EXPECT_EQ(pad()->tableCellAttribute(id, 1, 1, rtf::CellPosition), std::max(0, (room - 3000) / 2));
+  EXPECT_EQ(centredTableOffset(12240, 1800, 1800, 20000), 0);
+  EXPECT_EQ(centredTableOffset(12240, 1800, 1800, 3000), 2820);
+}
+
+TEST_F(PagewrightPadTablesTest, AlteringOutsideATableOrTheTextPadChangesNothing) {
+  pad()->setText(QStringLiteral("no table"));
+  frmTablePosition::setRunner([](frmTablePosition &w) {
+    EXPECT_TRUE(w.lblAllColumns->text().isEmpty());
+    w.Option1->setChecked(true);
+    w.btnOk->click();
+  });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(pad()->text(), QStringLiteral("no table"));
+  active()->selectTab(view::Source);
+  bool shown = false;
+  frmTablePosition::setRunner([&](frmTablePosition &) { shown = true; });
+  prompts().clear();
+  // The pad's menu is the pad view's; the command itself refuses elsewhere.
+  ASSERT_TRUE(active()->runClack(QStringLiteral("mnuTextPad_AlterTable_Clack")));
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(lastMessage(), kAidViewWarning);
+}
+
+TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  prompts().queueAnswer(mb::No);
+  frmTablePosition::setRunner([](frmTablePosition &w) { w.cmdTableDelLines->click(); });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(pad()->tableRows(id), 3);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Are you sure you want to delete selected rows from the current table ?"));
+  prompts().queueAnswer(mb::Yes);
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(pad()->tableRows(id), 2);
 }
 
 }  // namespace
