@@ -134,7 +134,6 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
     cmdCancel->setToolTip(QStringLiteral("Close window"));
     buttons->addWidget(cmdCopy);
     buttons->addWidget(cmdSelectAll);
-    buttons->addWidget(chkSecondField);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmFileCalls::cmdSelectAll_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmFileCalls::cmdCopy_Click);
     setMinimumWidth(twipsToPixels(6210));
@@ -163,6 +162,7 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(Frame1, 1);
+  if (chkSecondField) layout->addWidget(chkSecondField);
   layout->addLayout(buttons);
 }
 
