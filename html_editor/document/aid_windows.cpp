@@ -393,6 +393,22 @@ void frmAuxFiles::showModal(Pagewright &g, QWidget *parent) {
   runModal(w);
 }
 
+// --- Special characters ---
+
+const SpecialCodeList &specialCharacterList() {
+  static const SpecialCodeList list{
+      {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
+       QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
+       QStringLiteral(" Tabulator stop (TAB)")},
+      {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\f"), QStringLiteral("\t")},
+      QStringLiteral("Add a special character to the find/replace string")};
+  return list;
+}
+
+SpecialCodeChoice PickSpecialCharacter(QWidget *parent) {
+  return frmSpecial::choose(specialCharacterList(), {true, true}, parent);
+}
+
 // --- The commands ---
 
 void RunMacroWindow(Pagewright &g) {
@@ -407,7 +423,10 @@ void RunMacroWindow(Pagewright &g) {
   o.macroFile = &file;
   o.saveCaption = QStringLiteral("&Save");
   o.newFileShown = true;
-  o.restorePlace = [&g](QWidget *w) { tools::placeFromSettings(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth); };
+  o.restorePlace = [&g](QWidget *w) {
+    w->setMinimumSize(twipsToPixels(7920), twipsToPixels(3936));
+    tools::placeFromSettings(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth);
+  };
   o.keepPlace = [&g](const QWidget *w) { tools::keepGeometry(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth); };
   const QString chosen = frmMacros::showModal(o, &g.main());
   table.resize(kTextMacroCount);

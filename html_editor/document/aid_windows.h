@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/special_codes_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -115,6 +116,13 @@ class frmAuxFiles : public QDialog, public ModalDriver<frmAuxFiles> {
  private:
   Pagewright &g_;
 };
+
+// The special characters the find window's "&Special" adds (frmSpecial):
+// the list's texts and the characters themselves.
+const SpecialCodeList &specialCharacterList();
+// frmSpecial over them: the characters chosen and the box they go into (0
+// the search text, 1 the replacement); no text when nothing was chosen.
+SpecialCodeChoice PickSpecialCharacter(QWidget *parent = nullptr);
 
 // --- The document window's commands ---
 

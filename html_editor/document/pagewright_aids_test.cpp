@@ -341,6 +341,34 @@ TEST_F(PagewrightAidsTest, CaseConversionWithoutASelectionWarnsAndOpensNothing) 
   ASSERT_FALSE(prompts().messages.isEmpty());
 }
 
+TEST_F(PagewrightAidsTest, SpecialCharactersAreHandedBackAsTheCharactersThemselves) {
+  struct Case {
+    int row;
+    bool replace, cancel;
+    QString text;
+    int target;
+  };
+  const QList<Case> cases = {
+      {0, false, false, QStringLiteral("\r\n"), 0},
+      {4, true, false, QStringLiteral("\t"), 1},
+      {1, false, true, QString(), -1},
+  };
+  for (const Case &c : cases) {
+    frmSpecial::setRunner([&](frmSpecial &w) {
+      ASSERT_EQ(w.lstSpecial->count(), 5);
+      EXPECT_EQ(w.lstSpecial->currentRow(), 0);
+      EXPECT_EQ(w.lstSpecial->item(3)->text(), QStringLiteral(" Hard page break (FF)"));
+      EXPECT_EQ(w.cmdFind->text(), QStringLiteral("Enter into &Find string"));
+      w.lstSpecial->setCurrentRow(c.row);
+      (c.cancel ? w.cmdCancel : c.replace ? w.cmdReplace : w.cmdFind)->click();
+    });
+    const SpecialCodeChoice chosen = PickSpecialCharacter();
+    EXPECT_EQ(chosen.text, c.text);
+    EXPECT_EQ(chosen.target, c.target);
+  }
+  frmSpecial::setRunner({});
+}
+
 // --- File calls ---
 
 TEST_F(PagewrightAidsTest, FileCallsAreFoundByTheirEndings) {
