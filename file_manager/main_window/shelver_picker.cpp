@@ -1,5 +1,6 @@
 #include "file_manager/main_window/shelver_picker.h"
 
+#include "common/file_dialogs/file_calls_window.h"
 #include "common/core/overwrite_prompt.h"
 
 #include <QComboBox>
@@ -273,9 +274,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
       {QStringLiteral("&File"), "mnuAccept", QStringLiteral("&Proceed"), QStringLiteral("F12"), [](P &p) { p.Accept(); }},
       {QStringLiteral("&File"), "mnuRefresh", QStringLiteral("&Refresh"), QStringLiteral("Ctrl+F9"),
        [](P &p) { p.RefreshTreeAndList(); }},
-      // The file-calls window is not part of this installation.
       {QStringLiteral("&File"), "mnuFileCalls", QStringLiteral("&Select files in text box"),
-       QStringLiteral("Ctrl+Shift+F3"), notAvailable},
+       QStringLiteral("Ctrl+Shift+F3"), [](P &p) { frmFileCalls::selectNamedFiles(p.ListView1, &p); }},
       {QStringLiteral("&File"), "mnuExit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [](P &p) { p.Cancel(); }},
       {QStringLiteral("&Edit"), "mnuShortcuts", QStringLiteral("S&hortcuts"), QStringLiteral("F5"), notAvailable},
       {QStringLiteral("&Edit"), "mnuView", QStringLiteral("&View file"), QString(), [](P &p) { p.ViewFile(); }},

@@ -44,6 +44,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("rule"), command("mnuFormat_HorizLine")},
       {QStringLiteral("banner"), command("mnuFormat_Banner")},
       {QStringLiteral("table builder"), command("mnuFormat_Table")},
+      {QStringLiteral("macros"), command("mnuMacro_Macros")},
+      {QStringLiteral("code database"), command("mnuMacro_Dictionary")},
+      {QStringLiteral("auxiliary files"), command("mnuFormat_AuxFiles")},
+      {QStringLiteral("file calls"), command("mnuFile_Filecalls")},
   }));
 }
 
