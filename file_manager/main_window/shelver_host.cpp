@@ -22,6 +22,8 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
+#include "common/core/brief_help.h"
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -71,6 +73,19 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // VH_Shelver_Errors.log, each with its message.
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowErrorMessages);
   setValue(QStringLiteral("FileErrorLogText"), true);
+  // Today's folders: the list file, the window's place, the short-term
+  // folder and the command bar's font.
+  bindSetting(QStringLiteral("FoldersListPath"), 831);
+  bindSetting(QStringLiteral("FoldersToday.Height"), 689);
+  bindSetting(QStringLiteral("FoldersToday.Width"), 690);
+  bindSetting(QStringLiteral("FoldersToday.Top"), 691);
+  bindSetting(QStringLiteral("FoldersToday.Left"), 692);
+  bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
+  bindSetting(QStringLiteral("ListBarFontName"), 739);
+  bindSetting(QStringLiteral("ListBarFontSize"), 740);
+  bindSetting(QStringLiteral("ListBarFontBold"), 741);
+  // The brief help's entry chosen last.
+  bindSetting(kBriefHelpChoiceRole, 737);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);
@@ -194,7 +209,7 @@ void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFo
 
 void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
 
-void ShelverHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }
+void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
 
 void ShelverHost::showCustomPrograms() { ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager); }
 void ShelverHost::showUserSettings() { window_.ShowSettings(); }
