@@ -11,6 +11,7 @@
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/work_lists_commands.h"
+#include "file_manager/previews/file_preview.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -32,6 +33,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::frmFileManager window;
   vh::shelver::installBackupCommands(window);
   vh::shelver::installWorkListCommands(window);
+  vh::shelver::installPreviewCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

@@ -84,6 +84,11 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ListBarFontName"), 739);
   bindSetting(QStringLiteral("ListBarFontSize"), 740);
   bindSetting(QStringLiteral("ListBarFontBold"), 741);
+  // The file preview's place.
+  bindSetting(QStringLiteral("FilePreview.Left"), 280);
+  bindSetting(QStringLiteral("FilePreview.Top"), 281);
+  bindSetting(QStringLiteral("FilePreview.Height"), 282);
+  bindSetting(QStringLiteral("FilePreview.Width"), 283);
   // The brief help's entry chosen last.
   bindSetting(kBriefHelpChoiceRole, 737);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -118,11 +118,12 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O,
-        Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
-        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::ALT | Qt::Key_V})
+       {Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y})
     key(All, QKeySequence(k), unavailable);
+  // The previews' windows, where the program carries them.
+  key(All, QKeySequence(Qt::ALT | Qt::Key_V), entry("Prev&iew files   ( Alt-V )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), entry(kPreviewCurrentFiles));
   for (const QKeyCombination k :
        {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
     key(List | Tree, QKeySequence(k), unavailable);
