@@ -84,6 +84,18 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ListBarFontName"), 739);
   bindSetting(QStringLiteral("ListBarFontSize"), 740);
   bindSetting(QStringLiteral("ListBarFontBold"), 741);
+  // The two-drive display.
+  {
+    const struct {
+      const char *role;
+      int line;
+    } two[] = {{"Double.TopFolder", 133}, {"Double.BottomFolder", 126}, {"Double.Left", 516},  {"Double.Top", 517},
+               {"Double.Width", 518},     {"Double.Height", 519},       {"Double.ColWidth1", 71}, {"Double.ColWidth2", 72},
+               {"Double.ColWidth3", 73},  {"Double.ColWidth4", 74},     {"Double.ColWidth5", 75}, {"Double.ColWidth6", 76},
+               {"Double.SideBySide", 196}, {"Double.TreeWidthMode", 197}, {"ListBarWidthMode", 704},
+               {"BackColour", 198},       {"TreeListFont.Italic", 458}};
+    for (const auto &t : two) bindSetting(QLatin1String(t.role), t.line);
+  }
   // The file preview's place.
   bindSetting(QStringLiteral("FilePreview.Left"), 280);
   bindSetting(QStringLiteral("FilePreview.Top"), 281);

@@ -21,6 +21,7 @@
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/two_drive_commands.h"
 
 namespace vh::shelver {
 
@@ -53,7 +54,7 @@ void frmFileManager::installWindowKeys() {
                                   Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
     key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), [this] { HelpKey(true); });
-  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), unavailable);  // the two-drive window
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), [this] { commands.run(QString::fromLatin1(kTwoDrivesHere)); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
