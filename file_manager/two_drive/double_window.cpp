@@ -129,7 +129,6 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   setObjectName(QStringLiteral("frmDouble"));
   setWindowTitle(QStringLiteral("Two drive display"));
   setSizeGripEnabled(true);
-  ApplyUserFontToControls(this, 0);
   auto *bar = new QMenuBar(this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -225,6 +224,7 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
     if (const int w = setting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData()).toInt(); w > 0)
       pane2.ListView->setColumnWidth(c, twipsToPixels(w));
   }
+  ApplyUserFontToControls(this, 0);
   ApplyColourScheme();
   ApplyListFont();
   ActivePane() = 1;
