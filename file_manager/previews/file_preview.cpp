@@ -181,6 +181,8 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   leftLayout->addLayout(steps);
   viewer = new QuickViewBox(imgSplitV);
   viewer->setObjectName(QStringLiteral("viewer"));
+  // The box's keys for its width in the main window mean nothing here.
+  viewer->lblCaption->clear();
   imgSplitV->addWidget(left);
   imgSplitV->addWidget(viewer);
   imgSplitV->setStretchFactor(1, 3);

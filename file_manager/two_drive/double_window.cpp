@@ -227,7 +227,8 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   ApplyUserFontToControls(this, 0);
   ApplyColourScheme();
   ApplyListFont();
-  ActivePane() = 1;
+  // The window starts on the top pane, its label showing it.
+  ActivateTopPane();
 }
 
 frmDouble::~frmDouble() { saveOnClose(); }
@@ -247,6 +248,8 @@ void frmDouble::buildPane(Pane &p, int number) {
   p.ListView->setRootIsDecorated(false);
   p.ListView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
   p.ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  p.ListView->setColumnWidth(0, 240);
+  p.ListView->setColumnWidth(1, 90);
   p.lblWindow = objectNamed(new QLabel(number == 1 ? QStringLiteral(" TOP/LEFT") : QStringLiteral(" BOTTOM/RIGHT"),
                                        p.Picture),
                             QByteArray("lblWindow" + n).constData());
@@ -384,9 +387,10 @@ void frmDouble::applyLayout() {
     p.Picture->setGeometry(pane);
     p.txtSearchSpec->setGeometry(twipsToPixels(l.typeBox));
     p.txtFullPath->setGeometry(twipsToPixels(l.pathBox));
+    // The title label takes the top of the tree's place.
     const QRect tree = twipsToPixels(l.tree);
-    p.lblWindow->setGeometry(tree.left(), tree.top() - 18, tree.width(), 16);
-    p.dirTree->setGeometry(tree);
+    p.lblWindow->setGeometry(tree.left(), tree.top(), tree.width(), 18);
+    p.dirTree->setGeometry(tree.adjusted(0, 20, 0, 0));
     QRect list = twipsToPixels(l.list);
     list.setRight(std::min(list.right(), pane.width() - 1));
     p.ListView->setGeometry(list);
