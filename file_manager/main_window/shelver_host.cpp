@@ -19,6 +19,8 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -204,6 +206,19 @@ void ShelverHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.
   WallpaperOptions o;
   o.showOnce = true;
+  // "&Image": the tree picker, or the system's open dialog while the
+  // picker is open already (the screen was shown from it).
+  o.chooseImage = [](const QString &current) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) {
+        QString folder;
+        return ShowWindowsFileDialog(QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif"),
+                                     QStringLiteral("Select wallpaper image"), current, folder, 0)
+            .file;
+      }
+    return pickOneFile(QApplication::activeWindow(), shelverPickerForm(), QStringLiteral("Select wallpaper image"),
+                       QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"), current, false);
+  };
   frmWallpaper::showModal(ActiveModalOr(&window_), o);
 }
 

@@ -11,7 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "common/core/brief_help.h"
+#include "common/core/tree_file_picker.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "file_manager/core/picker_form.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
@@ -27,6 +32,8 @@ class WorkListsTest : public ShelverFixture {
     frmBriefHelp::setRunner({});
     frmFoldersToday::setRunner({});
     frmWebList::setRunner({});
+    frmWallpaper::setRunner({});
+    frmGetFileFromTree::setRunner({});
     ShelverFixture::TearDown();
   }
   void startWithCommands() {
@@ -168,6 +175,40 @@ TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
   EXPECT_TRUE(misc.contains("&Small explorer|Ctrl+Shift+F1"));
   EXPECT_TRUE(misc.contains("&Windows Explorer|Ctrl+Shift+F9"));
   EXPECT_TRUE(misc.contains("Your &program|F9"));
+}
+
+
+TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAndKeepsTheFolder) {
+  startWithCommands();
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  QString pattern, title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    pattern = h.value(shelverPickerForm().patternValue).toString();
+    title = h.value(shelverPickerForm().titleValue).toString();
+    QDir::setCurrent(path("."));  // the picker walked elsewhere
+    h.setValue(shelverPickerForm().pathValue, path("harbour.png"));
+    h.DialogResult = 1;
+  });
+  QDir::setCurrent(root);
+  bool shown = false;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    QAction *image = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QLatin1String("&Image")) image = a;
+    ASSERT_TRUE(image);
+    image->trigger();
+    shown = !w.pictureRect().isEmpty();
+    w.requestClose();
+  });
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  EXPECT_EQ(pattern, "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  EXPECT_EQ(title, "Select wallpaper image");
+  EXPECT_EQ(window->settings.text(107), path("harbour.png"));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(QDir::currentPath(), root);
 }
 
 }  // namespace

@@ -339,6 +339,14 @@ void frmFilePreview::loadText(const QString &path) {
   if (format < 0) format = 1;
   viewer->show();
   viewer->showTextAs(path, format);
+  // A plain text takes the viewer's own font; a formatted one keeps its own.
+  if (format == 1) {
+    TextControl &t = *viewer->TXTextControl1;
+    t.selectAll();
+    t.setFontName(QStringLiteral("Cambria"));
+    t.setFontSize(12);
+    t.setSelStart(0);
+  }
   if (const qint64 zoom = main_.settings.number(kTextZoom); zoom >= 10 && zoom <= 500)
     viewer->TXTextControl1->setZoomFactor(int(zoom));
   ShowsTypeNote = 0;
