@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
@@ -91,6 +93,37 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   }
 }
 
+// The file manager's keys of the website list beside the shared form's:
+// Ctrl+Alt+K a new rich-text document in the internal editor (list and
+// edit boxes), Ctrl+Alt+L the user-and-system-folders window (edit boxes).
+class WebListKeys : public QObject {
+ public:
+  WebListKeys(frmFileManager &main, QObject *list, QObject *name, QObject *site, QObject *parent)
+      : QObject(parent), main_(main), list_(list), name_(name), site_(site) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (m != (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool box = watched == name_ || watched == site_;
+    if (k->key() == Qt::Key_K && (box || watched == list_)) {
+      NewRichTextDocument();
+      return true;
+    }
+    if (k->key() == Qt::Key_L && box) {
+      main_.commands.run(kUserFolders);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  frmFileManager &main_;
+  QObject *list_, *name_, *site_;
+};
+
 }  // namespace
 
 QStringList shelverBriefHelpEntries() {
@@ -152,6 +185,10 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
 void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
   frmWebList::Options options = standardWebListOptions();
   options.decorate = [&main](frmWebList &w) {
+    auto *keys = new WebListKeys(main, w.ListView1, w.txtName, w.txtSite, &w);
+    for (QObject *o : {static_cast<QObject *>(w.ListView1), static_cast<QObject *>(w.txtName),
+                       static_cast<QObject *>(w.txtSite)})
+      o->installEventFilter(keys);
     if (!w.mnuMisc) return;
     const QList<QAction *> items = w.mnuMisc->actions();
     QAction *wallpaper = addItem(w, w.mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"),

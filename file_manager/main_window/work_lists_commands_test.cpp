@@ -177,6 +177,19 @@ TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
   EXPECT_TRUE(misc.contains("Your &program|F9"));
 }
 
+TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {
+  startWithCommands();
+  int asked = 0;
+  window->commands.provide(QStringLiteral("&User and system folders"), [&asked] { ++asked; });
+  frmWebList::setRunner([](frmWebList &w) {
+    QTest::keyClick(w.txtSite, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1) << "the edit boxes only";
+}
+
 
 TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAndKeepsTheFolder) {
   startWithCommands();
