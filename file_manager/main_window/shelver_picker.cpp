@@ -88,6 +88,7 @@ void pickerTodaysFolders(frmFileManager &main, frmGetFileFromTree &picker) {
   TodaysFoldersOptions options;
   options.visited = main.TodaysFolders;
   options.pathBox = picker.txtFullPath->text();
+  options.fileManagerForm = true;
   QString chosen;
   const int result = ChooseTodaysFolder(options, &picker, chosen);
   Host::current().DialogResult = 0;
