@@ -10,6 +10,7 @@
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -30,6 +31,7 @@ int main(int argc, char *argv[]) {
 
   vh::shelver::frmFileManager window;
   vh::shelver::installBackupCommands(window);
+  vh::shelver::installToolWindowCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);
