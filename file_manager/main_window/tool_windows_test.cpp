@@ -9,7 +9,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTextDocument>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
@@ -147,6 +151,34 @@ TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsC
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
+TEST_F(ToolWindowsTest, RichClipboardTextKeepsTheKindOfTheFileItGoesInto) {
+  startHere();
+  const QByteArray rtf = "{\\rtf1\\ansi added {\\b bold}\\par}";
+  for (const char *name : {"notes.txt", "styled.rtf"}) {
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setText(QStringLiteral("added bold"));
+    QApplication::clipboard()->setMimeData(data);
+    select({QString::fromLatin1(name)});
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      EXPECT_EQ(w.TXTextControl1->text(), "added bold");
+      w.Option2->setChecked(true);
+      w.cmdProceed->click();
+      w.cmdExitAutosave->click();
+    });
+    run("Append clipboard data to file");
+  }
+  // The plain text stays plain; the rich text stays rich, its own words kept.
+  EXPECT_TRUE(read("notes.txt").startsWith("old text"));
+  EXPECT_TRUE(read("notes.txt").contains("added bold"));
+  EXPECT_FALSE(read("notes.txt").contains("rtf1"));
+  EXPECT_TRUE(read("styled.rtf").startsWith("{\\rtf1"));
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(root + "/styled.rtf", textformat::Rtf, &back).ok);
+  EXPECT_TRUE(back.toPlainText().startsWith("one two three"));
+  EXPECT_TRUE(back.toPlainText().contains("added bold"));
+}
+
 TEST_F(ToolWindowsTest, AppendIsRefusedWithoutAFileList) {
   startHere();
   window->ScreenMode = 2;
@@ -217,6 +249,22 @@ TEST_F(ToolWindowsTest, AltF2CountsTheSelectedFilesAndLeavesAnUnreadableOneBlank
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->settings.number(line::WordsPerPage), 2);
+}
+
+TEST_F(ToolWindowsTest, EscapeBeforeTheFirstFileLeavesEveryRowBlank) {
+  startHere();
+  select({"notes.txt", "two.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    // Pressed while the count runs: seen where it lets the window's events in.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    w.cmdProceed->click();
+    EXPECT_EQ(w.StopFlag, 27);
+    EXPECT_EQ(w.result(), 0);  // Escape does not close it
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(w.ListView1->topLevelItem(i)->text(3), "");
+    EXPECT_EQ(w.lblWordCount->text(), "  0");
+    EXPECT_EQ(w.windowTitle(), "Text statistics");
+  });
+  run("&Word count on files    ( Alt-F2 )");
 }
 
 TEST_F(ToolWindowsTest, TwoHundredFiftyWordsAPageMakeFivePagesOf1234Words) {

@@ -174,8 +174,8 @@ frmWordsLines::frmWordsLines(frmFileManager &main) : QDialog(&main), main_(main)
   listFont.setBold(false);
   if (!main_.settings.text(line::ListBoxFontName).isEmpty()) ListView1->setFont(listFont);
   // The shares of the columns: 10/30, then 6/40, 8/40, 6/40 and 6/40.
-  resize(twipsToPixels(9000), twipsToPixels(6000));
-  const int w = std::max(ListView1->viewport()->width(), twipsToPixels(8400));
+  resize(twipsToPixels(11000), twipsToPixels(6000));
+  const int w = std::max(ListView1->viewport()->width(), twipsToPixels(10400));
   const int widths[5] = {w * 10 / 30, w * 6 / 40, w * 8 / 40, w * 6 / 40, w * 6 / 40};
   for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);
 }
