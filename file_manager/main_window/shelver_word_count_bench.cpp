@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "common/testing/bench_gcide.h"
 #include "common/testing/bench_rounds.h"
 #include "file_manager/main_window/word_count_window.h"
 
@@ -25,15 +26,14 @@ constexpr qsizetype kFileBytes = 2500 * 1024;
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  QProcess unzip;
-  unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("/usr/share/dictd/gcide.dict.dz")});
-  unzip.waitForFinished(-1);
-  const QByteArray text = unzip.readAllStandardOutput();
-  if (text.size() < kFileBytes * 4) {
-    std::fprintf(stderr, "dict-gcide is missing or short (%lld bytes)\n", static_cast<long long>(text.size()));
-    return 2;
-  }
   QTemporaryDir dir;
+  const QString source = QDir(dir.path()).filePath(QStringLiteral("gcide.txt"));
+  if (!vh::bench::writeGcideText(source, kFileBytes * 8)) return 2;
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) return 2;
+  const QByteArray text = in.readAll();
+  in.close();
+  QFile::remove(source);
   QStringList files;
   // Each file a slice at its own offset of the dictionary, so the files
   // differ as a folder of texts does.
