@@ -23,6 +23,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/tree_file_picker.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
 #include "file_manager/main_window/append_data_window.h"
@@ -471,6 +472,22 @@ TEST_F(ToolWindowsTest, CtrlDGoesToTheChosenFolderAndAnEmptyEntryDoesNothing) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->txtFullPath->text(), path("home/Documents"));
   EXPECT_EQ(names(), QStringList{"letter.txt"});
+}
+
+TEST_F(ToolWindowsTest, TheTreePickersCtrlDOpensTheUserFolders) {
+  startHere();
+  int shown = 0;
+  frmUserFolders::setRunner([&](frmUserFolders &) { ++shown; });
+  run("Bro&wse files and folders");
+  auto *picker = dynamic_cast<frmGetFileFromTree *>(window->browser_.data());
+  ASSERT_NE(picker, nullptr);
+  picker->ListView1->setFocus();
+  QTest::keyClick(picker->ListView1, Qt::Key_D, Qt::ControlModifier);
+  QTest::keyClick(picker->TreeView1, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  picker->close();
 }
 
 }  // namespace
