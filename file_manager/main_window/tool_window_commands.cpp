@@ -1,5 +1,6 @@
 #include "file_manager/main_window/tool_window_commands.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTableView>
@@ -69,7 +70,12 @@ void installToolWindowCommands(frmFileManager &main) {
     if (!refusedWithoutList(main)) frmCollectFileNames::showBeside(main);
   });
   c.provide(QStringLiteral("&Windows/Program options"), [&main] { frmWindowsOptions::showModal(main); });
-  c.provide(QStringLiteral("Load pro&gram(s)"), [&main] { frmProgramGroups::showFrom(main, &main); });
+  // Beside the main window from its own menu and button; modally over a
+  // window that runs modally (the settings dialog's entry).
+  c.provide(QStringLiteral("Load pro&gram(s)"), [&main] {
+    QWidget *modal = QApplication::activeModalWidget();
+    frmProgramGroups::showFrom(main, modal ? modal : &main);
+  });
   c.provide(QStringLiteral("&User and system folders"), [&main] { frmUserFolders::showModal(main); });
   main.dirListView->viewport()->installEventFilter(new CollectorClicks(main));
 }

@@ -24,6 +24,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
 #include "file_manager/main_window/append_data_window.h"
@@ -443,6 +444,22 @@ TEST_F(ToolWindowsTest, F9LoadsTheProgramWithItsFileAndAnEmptyFileBoxClearsTheTi
   EXPECT_EQ(starts.size(), 2);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(ToolWindowsTest, APlacementSavedOffTheScreenOpensAt360Twips) {
+  startHere();
+  window->settings.set(line::AppendTop, 900000);
+  window->settings.set(line::AppendLeft, 900000);
+  window->settings.set(line::AppendWidth, 100);
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    const TwipsRect place = placementOf(&w);
+    EXPECT_EQ(place.left, 360);
+    EXPECT_EQ(place.top, 360);
+    EXPECT_GE(place.width, 9600);
+    w.reject();  // the close keeps the place it opened at
+  });
+  run("Append clipboard data to file");
+  EXPECT_EQ(window->settings.number(line::AppendLeft), 360);
 }
 
 // --- User and system folders ---
