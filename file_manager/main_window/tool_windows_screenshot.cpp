@@ -62,7 +62,10 @@ TEST_F(ToolWindowsPicture, PictureOfTheClipboardAppend) {
 
 TEST_F(ToolWindowsPicture, PictureOfTheWordCount) {
   picture<frmWordsLines>("&Word count on files    ( Alt-F2 )", "shelver-word-count.png",
-                         [](frmWordsLines &w) { w.cmdProceed->click(); });
+                         [](frmWordsLines &w) {
+                           w.txtWordsPerPage->setText(QStringLiteral("10"));
+                           w.cmdProceed->click();
+                         });
 }
 
 TEST_F(ToolWindowsPicture, PictureOfTheWindowsAndProgramOptions) {
