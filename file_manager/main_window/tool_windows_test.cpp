@@ -269,6 +269,29 @@ TEST_F(ToolWindowsTest, EscapeBeforeTheFirstFileLeavesEveryRowBlank) {
   run("&Word count on files    ( Alt-F2 )");
 }
 
+TEST_F(ToolWindowsTest, EscapeDuringARunLeavesTheRestBlankAndSharesTheCountedWords) {
+  startHere();
+  select({"notes.txt", "styled.rtf", "two.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    bool pressed = false;
+    // Pressed once the first file's counts are in.
+    QObject::connect(w.ListView1->model(), &QAbstractItemModel::dataChanged, &w, [&] {
+      if (pressed || w.ListView1->topLevelItem(0)->text(3).isEmpty()) return;
+      pressed = true;
+      QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    w.cmdProceed->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(3), "2");
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(4), "100%");
+    for (int i = 1; i < 3; ++i) {
+      EXPECT_EQ(w.ListView1->topLevelItem(i)->text(3), "") << i;
+      EXPECT_EQ(w.ListView1->topLevelItem(i)->text(4), "0%") << i;
+    }
+    EXPECT_EQ(w.lblWordCount->text(), "  2");
+  });
+  run("&Word count on files    ( Alt-F2 )");
+}
+
 TEST_F(ToolWindowsTest, TwoHundredFiftyWordsAPageMakeFivePagesOf1234Words) {
   startHere();
   QByteArray words;
