@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/platform/documents/text_document_io.h"
@@ -483,6 +484,28 @@ TEST_F(ToolWindowsTest, APlacementSavedOffTheScreenOpensAt360Twips) {
   });
   run("Append clipboard data to file");
   EXPECT_EQ(window->settings.number(line::AppendLeft), 360);
+}
+
+TEST_F(ToolWindowsTest, TheStorageAreasYourProgramOpensTheLoadProgramsWindow) {
+  startHere();
+  int shown = 0;
+  frmProgramGroups::setRunner([&](frmProgramGroups &) { ++shown; });
+  bool found = false;
+  // The storage area runs modally: its "&Your program" opens the window over it.
+  QTimer::singleShot(0, [&] {
+    QWidget *area = QApplication::activeModalWidget();
+    if (!area) return;
+    for (QAction *a : area->findChildren<QAction *>())
+      if (a->text() == "&Your program" && !found) {
+        found = true;
+        a->trigger();
+      }
+    area->close();
+  });
+  run("C&umulative clipboard");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
 }
 
 // --- User and system folders ---
