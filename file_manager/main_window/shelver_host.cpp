@@ -248,6 +248,8 @@ void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
 
+void ShelverHost::showYourProgram() { window_.commands.run(QStringLiteral("Load pro&gram(s)")); }
+
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
   form.caption = QStringLiteral("Window size");

@@ -163,6 +163,8 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   // F1: help, or the topical notes; never the name window (its button).
   if (k.key == vk::F1 && (k.shift == 0 || k.shift == shift::Alt)) return main.HelpKey(k.shift == shift::Alt), true;
   const bool notAvailableQ = k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt));
+  // The user-and-system-folders window, where the program carries it.
+  const auto userFolders = [&main] { main.commands.run(QStringLiteral("&User and system folders")); };
   if (k.key == 'W' && k.shift == shift::Ctrl) return h.showWebsiteList(), true;
   if (k.key == vk::F9 && k.shift == shift::Alt) return h.showDateFormatChooser(), true;
   if (k.key == 'U' && k.shift == ctrlAlt) return picker.ShowUnicodeNames(), true;
@@ -184,7 +186,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   }
   if (inTree) {
     if (notAvailableQ) return ShowOptionNotAvailable(), true;
-    if (k.key == 'D' && k.shift == shift::Ctrl) return ShowOptionNotAvailable(), true;  // user and system folders
+    if (k.key == 'D' && k.shift == shift::Ctrl) return userFolders(), true;
     if (k.key == 'L' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToLeft(1), true;
     if (k.key == 'R' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToRight(1), true;
     if (k.key == vk::Enter) return true;
@@ -198,8 +200,8 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     return true;
   }
   if (k.key == vk::F10 && k.shift == shift::Alt) return main.ShowCustomPrograms(), true;
-  if (k.key == 'D' && k.shift == shift::Ctrl) return ShowOptionNotAvailable(), true;  // user and system folders
-  if (k.key == 'L' && k.shift == ctrlAlt) return ShowOptionNotAvailable(), true;      // the same window
+  if (k.key == 'D' && k.shift == shift::Ctrl) return userFolders(), true;
+  if (k.key == 'L' && k.shift == ctrlAlt) return userFolders(), true;
   if (k.key == 'G' && k.shift == (shift::Shift | shift::Alt)) return restorePlacements(main, picker), true;
   if (k.key == 'H' && k.shift == shift::Ctrl) {
     if (QAction *help = picker.menuBar->findChild<QAction *>(QStringLiteral("mnuHelp"))) help->trigger();

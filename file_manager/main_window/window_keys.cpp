@@ -116,10 +116,12 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), entry("&Your current files"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_D), entry("&User and system folders"));
+  key(List, QKeySequence(Qt::ALT | Qt::Key_F2), entry("&Word count on files    ( Alt-F2 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+       {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y})
     key(All, QKeySequence(k), unavailable);
   // The previews' windows, where the program carries them.
@@ -146,7 +148,7 @@ void frmFileManager::installWindowKeys() {
   for (const auto &s : sorts)
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
   for (const QKeySequence &other :
-       {QKeySequence(Qt::ALT | Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
+       {QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L)})
     key(List, other, unavailable);
 }
