@@ -109,8 +109,14 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
   layout->addLayout(row1);
   layout->addLayout(row2);
 
-  // Opening: the kept choices.
-  lstClient->setCurrentRow(qBound(0, keptIndent("AlignListIndex"), lstClient->count() - 1));
+  // Opening: the kept choices.  As a chooser only the three alignments are
+  // offered, the first selected.
+  if (chooser()) {
+    while (lstClient->count() > 3) delete lstClient->takeItem(lstClient->count() - 1);
+    lstClient->setCurrentRow(0);
+  } else {
+    lstClient->setCurrentRow(qBound(0, keptIndent("AlignListIndex"), lstClient->count() - 1));
+  }
   optLeft[size_t(qBound(0, keptIndent("LeftIndentTabs"), 6))]->setChecked(true);
   optRight[size_t(qBound(0, keptIndent("RightIndentTabs"), 3))]->setChecked(true);
   chkHangingIndent->setChecked(keptIndent("HangingIndent") == 1);
@@ -167,7 +173,8 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
     h.setValue(QStringLiteral("SymbolInsertTarget"), before);
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    indentHost().DialogResult = 0;
+    // A chooser's caller reads no choice from an exit: its result stays.
+    if (!chooser()) indentHost().DialogResult = 0;
     reject();
   });
 }
@@ -203,9 +210,17 @@ void frmIndent::SwitchMode() {
   showMode();
 }
 
+bool frmIndent::chooser() const { return indentHost().value(QStringLiteral("AlignChooserMode")).toInt() == 1; }
+
 void frmIndent::ApplyAlignChoice(bool doubleClicked) {
   const int row = lstClient->currentRow();
   if (row < 0) return;
+  if (chooser()) {
+    // The choice goes back to the caller; no text changes.
+    indentHost().DialogResult = row;
+    accept();
+    return;
+  }
   if (row <= 3) target_.setAlignment(row);
   else target_.setLineSpacing(row == 4 ? 100 : row == 5 ? 150 : 200);
   target_.setDataChanged(true);

@@ -9,7 +9,11 @@
 // the window's place "AlignIndent.Top" and ".Left" where a program binds
 // them.
 // DialogResult 1 when the control's paragraph or bullet dialog was
-// confirmed, else 0.
+// confirmed, else 0.  With the host value "AlignChooserMode" 1 the window
+// is an alignment chooser: only " Left align text", " Right align text" and
+// " Center text" are listed, the chosen index (0 to 2) is the DialogResult
+// and no text changes; "E&xit" and the close box leave DialogResult as the
+// caller set it.
 
 #include <QDialog>
 #include <array>
@@ -53,6 +57,7 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
  private:
   void showMode();
   bool indentMode() const;
+  bool chooser() const;
   TextControl &target_;
 };
 
