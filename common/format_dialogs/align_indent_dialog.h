@@ -21,7 +21,9 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QLineEdit;
 class QListWidget;
+class QSlider;
 class QPushButton;
 class QRadioButton;
 
@@ -42,8 +44,19 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
   QPushButton *cmdIndent, *cmdDeleteIndent, *cmdDelRightIndent, *cmdSetTabs, *cmdParaSpacing, *cmdParagraph,
       *cmdBullets, *cmdFrames, *cmdStyle, *cmdCancel;
 
+  // The word processor's form (setAlignIndentWordProcessorVariant): the
+  // exact line spacing in points, the slider that sets the tab width and
+  // indents by it at once with its range button, the width in centimetres.
+  QLineEdit *txtExactValue = nullptr, *txtIndentSize = nullptr;
+  QSlider *ZoomSlider = nullptr;
+  QPushButton *cmdFactor = nullptr;
+  void StepSliderRange();
+  void ApplySliderIndent();
+  void ShowIndentSize();
+
   // The selected entry of the list on the target; `doubleClicked` keeps
-  // the window open.
+  // the window open.  In the word processor's form "StyleCallerCode" 32
+  // hands an alignment back as text ("StyleResultText"), 30 a line spacing.
   void ApplyAlignChoice(bool doubleClicked = false);
   void IndentText();
   void DeleteIndent();
@@ -60,6 +73,12 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
   bool chooser() const;
   TextControl &target_;
 };
+
+// The word processor's form, set once at its start.  Host values:
+// "ExactLineSpacing" (the exact value's text), "IndentSliderRange" (2400,
+// 4800, 7200, 9600 or 12000), "MeasureUnits" (1 metric); "TabWidth" as
+// above.
+void setAlignIndentWordProcessorVariant(bool on);
 
 // The window on the host's "AlignIndentTarget" (a TextControl), else on
 // the text control that has the focus; nothing without either.

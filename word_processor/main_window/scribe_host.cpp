@@ -29,6 +29,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -209,6 +210,8 @@ void bindScribeSettings(Host &h) {
       {"DraftsPlacement.Height", 1093},
       {"DraftsPlacement.Top", 1094},
       {"DraftsPlacement.Left", 1095},
+      {"ExactLineSpacing", 787},
+      {"IndentSliderRange", 1226},
       {"AutoReloadPlacement.Left", 762},
       {"AutoReloadPlacement.Top", 763},
       {"AutoReloadPlacement.Width", 764},
@@ -387,6 +390,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFormatDialogs(*this);
   setQuickFontWordProcessorLists(true);
   setTabWidthWordProcessorVariant(true);
+  setAlignIndentWordProcessorVariant(true);
   // The secondary text window's and the storage area's convert commands
   // follow the documents' one pass.
   SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);
