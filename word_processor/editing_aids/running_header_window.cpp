@@ -290,9 +290,12 @@ frmRunningHeader::frmRunningHeader(TextControl &target, QWidget *parent) : QDial
   frame->addWidget(CopyToFooterLine, 7, 3);
   frame->addWidget(cmdDeleteItem, 8, 3);
   frame->addWidget(cmdCopyList, 9, 3);
-  auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdHeader, cmdFooter, cmdFirstHeader, cmdFirstFooter, cmdRemove, cmdFont, cmdAlign, cmdPageSetup, cmdExit})
-    buttons->addWidget(b);
+  // Two rows: the four ways to apply and removal, then the settings.
+  auto *buttons = new QGridLayout;
+  int column = 0;
+  for (QPushButton *b : {cmdHeader, cmdFooter, cmdFirstHeader, cmdFirstFooter, cmdRemove}) buttons->addWidget(b, 0, column++);
+  column = 0;
+  for (QPushButton *b : {cmdFont, cmdAlign, cmdPageSetup, cmdExit}) buttons->addWidget(b, 1, column++);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
   layout->addLayout(buttons);
