@@ -17,10 +17,15 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 
 namespace vh {
+
+class TextControl;
 
 // The font dialog, replaceable so tests never block: the chosen font,
 // nullopt on cancel.  Empty restores the real one.
@@ -63,6 +68,31 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void BrowseForFiles();
   void TileView();
 
+  // With the host value "RecentTextPane" 1 (a word processor's list): a
+  // text pane beside the list shows the current row's file and lets it be
+  // edited and saved under a new name ("RecentFiles.ShowPane" 1 shows it;
+  // "RecentFiles.Splitter" keeps the division in pixels, "RecentFiles.Find"
+  // the pane's find text).  Leaving an altered pane, for another row or by
+  // closing the window, asks first.
+  QSplitter *splitter = nullptr;
+  QWidget *Frame2 = nullptr;
+  TextControl *TXTextControl1 = nullptr;
+  QLineEdit *txtFind = nullptr;
+  QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
+              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr;
+  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
+  QString panePath;
+  int paneRow = -1;
+  // The current row's file into the pane; false when the user chose to
+  // go back to the altered text.
+  bool ShowRowInPane();
+  // False (the pane stays altered) when nothing was saved.
+  bool SavePaneAs();
+  void ShowTextPaneQuestion();
+  void CentrePanes();
+  void CentreWindow();
+  void FindInPane();
+
  protected:
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +103,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  private:
   int currentRow() const;
   void fillList();
+  void buildPane(class QVBoxLayout *layout);
+  bool paneAltered() const;
+  bool movingBack_ = false;
 
   QList<RecentFileRow> rows_;
   RecentSortState sort_;

@@ -211,6 +211,8 @@ void bindScribeSettings(Host &h) {
       {"DraftsPlacement.Top", 1094},
       {"DraftsPlacement.Left", 1095},
       {"ExactLineSpacing", 787},
+      {"RecentFiles.ShowPane", 1105},
+      {"RecentFiles.Find", 1107},
       {"IndentSliderRange", 1226},
       {"AutoReloadPlacement.Left", 762},
       {"AutoReloadPlacement.Top", 763},
