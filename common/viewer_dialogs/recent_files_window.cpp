@@ -68,6 +68,15 @@ bool whenFullOn() { return Host::current().value(kWhenFull, 0).toInt() == 1; }
 
 void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dialog); }
 
+namespace {
+RecentBarCommand &barCommand() {
+  static RecentBarCommand c;
+  return c;
+}
+}  // namespace
+
+void setRecentBarCommand(RecentBarCommand command) { barCommand() = std::move(command); }
+
 frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Recent files list"));
   // The caller presets DialogResult, FilesToLoad and LoadPositions; Load
@@ -209,10 +218,31 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   Host &host = Host::current();
   splitter = new QSplitter(Qt::Horizontal, this);
   auto *left = new QWidget(splitter);
-  auto *leftLayout = new QVBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto *leftRow = new QHBoxLayout(left);
+  leftRow->setContentsMargins(0, 0, 0, 0);
+  auto *bar = new QVBoxLayout;
+  lblListBar = new QLabel(QStringLiteral("Commands"), left);
+  iGridListBar = new QListWidget(left);
+  iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
+  const std::pair<const char *, QStyle::StandardPixmap> rows[] = {
+      {"Load file(s)", QStyle::SP_DialogOpenButton},   {"Text pane", QStyle::SP_FileDialogContentsView},
+      {"Small Explorer", QStyle::SP_DirIcon},          {"Directory Lister", QStyle::SP_FileDialogListView},
+      {"Text Tool", QStyle::SP_FileIcon},              {"Your Browser", QStyle::SP_DriveNetIcon},
+      {"Find Text", QStyle::SP_FileDialogInfoView},    {"Find Files", QStyle::SP_FileDialogDetailedView},
+      {"Windows Explorer", QStyle::SP_DirOpenIcon}};
+  for (const auto &[text, icon] : rows) iGridListBar->addItem(new QListWidgetItem(style()->standardIcon(icon), QLatin1String(text)));
+  iGridListBar->setCurrentRow(0);
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
+  bar->addWidget(lblListBar);
+  bar->addWidget(iGridListBar, 1);
+  leftRow->addLayout(bar);
+  auto *leftLayout = new QVBoxLayout;
   leftLayout->addWidget(Label2);
   leftLayout->addWidget(ListView1);
+  leftRow->addLayout(leftLayout, 1);
+  thisDockstripWidth(0);
   Frame2 = new QWidget(splitter);
   auto *right = new QVBoxLayout(Frame2);
   right->setContentsMargins(0, 0, 0, 0);
@@ -235,6 +265,8 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   button(cmdTXSaveAs, QStringLiteral("Save as"), QStringLiteral("Save text to disk"));
   right->addLayout(tools);
   TXTextControl1 = new TextControl(Frame2);
+  TXTextControl1->installEventFilter(this);
+  txtFind->installEventFilter(this);
   right->addWidget(TXTextControl1, 1);
   splitter->addWidget(left);
   splitter->addWidget(Frame2);
@@ -255,6 +287,43 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] {
     if (!movingBack_) ShowRowInPane();
   });
+}
+
+void frmFileList::RunListBarCommand(int row) {
+  const int kept = iGridListBar->currentRow();
+  const int current = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  const QString folder = current >= 0 && current < rows_.size() ? rows_[current].location : QString();
+  if (row == 1) {
+    LoadItem();
+    return;
+  }
+  if (row == 2) ShowTextPaneQuestion();
+  else if (row >= 3 && row <= 9 && barCommand()) barCommand()(row, folder, this);
+  iGridListBar->setCurrentRow(kept);
+}
+
+void frmFileList::thisDockstripWidth(int change) {
+  Host &host = Host::current();
+  int step = host.keptValue(QStringLiteral("RecentFiles.BarStep"), 0).toInt();
+  if (step < 0 || step > 6) step = 0;
+  if (change == 1) step = step == 6 ? 0 : step + 1;
+  host.keepValue(QStringLiteral("RecentFiles.BarStep"), step);
+  const int width = twipsToPixels(2000 + 200 * step);
+  iGridListBar->setFixedWidth(width);
+  lblListBar->setFixedWidth(width);
+}
+
+void frmFileList::CycleFocus() {
+  if (focusState == 0) {
+    ListView1->setFocus();
+    focusState = 1;
+  } else if (focusState == 1) {
+    if (iGridListBar && iGridListBar->isVisible()) iGridListBar->setFocus();
+    focusState = 2;
+  } else {
+    if (Frame2 && Frame2->isVisible()) TXTextControl1->setFocus();
+    focusState = 0;
+  }
 }
 
 bool frmFileList::paneAltered() const { return TXTextControl1 && TXTextControl1->dataChanged(); }
@@ -612,6 +681,22 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
     ViewFile();
     return true;
+  }
+  if (event->type() == QEvent::KeyPress && iGridListBar &&
+      (watched == ListView1 || watched == iGridListBar || watched == TXTextControl1 || watched == txtFind)) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((k.key == 'S' && k.shift == shift::Ctrl + shift::Alt) || (k.key == 'X' && k.shift == shift::Alt)) {
+      CycleFocus();
+      return true;
+    }
+    if (watched == iGridListBar && k.shift == 0 && (k.key == vk::Space || k.key == vk::Enter)) {
+      RunListBarCommand(iGridListBar->currentRow() + 1);
+      return true;
+    }
+    if (watched == ListView1 && k.key == vk::F7 && k.shift == shift::Shift + shift::Alt) {
+      thisDockstripWidth(1);
+      return true;
+    }
   }
   if (watched != ListView1 || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -18,6 +18,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSplitter;
 class QToolBar;
@@ -31,6 +32,15 @@ class TextControl;
 // nullopt on cancel.  Empty restores the real one.
 using RecentFontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
 void setRecentFontDialog(RecentFontDialog dialog);
+
+// The command bar beside a word processor's list (with its text pane): rows
+// 3 to 9 ("Small Explorer", "Directory Lister", "Text Tool", "Your
+// Browser", "Find Text", "Find Files", "Windows Explorer") run the
+// program's command for the row with the current row's folder; rows 1
+// ("Load file(s)") and 2 ("Text pane") are the window's own.  Set once at
+// the program's start.
+using RecentBarCommand = std::function<void(int row, const QString &folder, QWidget *owner)>;
+void setRecentBarCommand(RecentBarCommand command);
 
 class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  public:
@@ -81,6 +91,16 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
               *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr;
   QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
+  // Row 1 to 9 of the command bar.
+  void RunListBarCommand(int row);
+  // Shift+Alt+F7: the bar's width steps from 2,000 to 3,200 twips and
+  // round ("RecentFiles.BarStep", 0 to 6).
+  void thisDockstripWidth(int change);
+  // Ctrl+Alt+S, Alt+X: list, command bar, text pane in turn.
+  void CycleFocus();
+  int focusState = 1;
   QString panePath;
   int paneRow = -1;
   // The current row's file into the pane; false when the user chose to

@@ -6,11 +6,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QFile>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -81,6 +86,56 @@ TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorC
   ASSERT_TRUE(back.load(saved, 5));
   EXPECT_TRUE(back.text().startsWith(QStringLiteral("more second text")));
   EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("second text"));
+}
+
+TEST_F(ScribeRecentPaneTest, TheCommandBarRunsItsRowsAndItsWidthGoesRound) {
+  QDir().mkpath(path(QStringLiteral("texts")));
+  const QString file = writeFile(QStringLiteral("texts/a.txt"), "a text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << QFileInfo(p.program).fileName() + QLatin1Char(' ') + p.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  int widthBefore = 0, widthAfter = 0, widthStepped = 0;
+  bool paneAfterNo = true;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.iGridListBar);
+    ASSERT_EQ(w.iGridListBar->count(), 9);
+    EXPECT_EQ(w.iGridListBar->item(6)->text(), QStringLiteral("Find Text"));
+    widthBefore = w.iGridListBar->width();
+    QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+    widthStepped = w.iGridListBar->width();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+    widthAfter = w.iGridListBar->width();
+    // Row 7 by Enter in the bar: the text finder on the row's folder.
+    prompts().clear();
+    w.iGridListBar->setCurrentRow(6);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    // Row 2: the pane question; No hides the pane.
+    prompts().queueAnswer(mb::No);
+    w.RunListBarCommand(2);
+    paneAfterNo = w.Frame2->isVisible();
+    EXPECT_EQ(w.iGridListBar->currentRow(), 6);  // the bar keeps its row
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  setProgramStarter({});
+  EXPECT_GT(widthStepped, widthBefore);
+  EXPECT_EQ(widthAfter, widthBefore);
+  EXPECT_FALSE(paneAfterNo);
+  EXPECT_EQ(G().settings.number(1105), 0);
+  // The text finder starts on the row's folder, or is named where it is
+  // not installed.
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  if (started.isEmpty()) {
+    EXPECT_TRUE(said.contains(QStringLiteral("VH_Seeker"))) << said.toStdString();
+  } else {
+    EXPECT_TRUE(started[0].startsWith(QStringLiteral("VH_Seeker"))) << started[0].toStdString();
+    EXPECT_TRUE(started[0].contains(QFileInfo(file).absolutePath())) << started[0].toStdString();
+  }
 }
 
 }  // namespace
