@@ -308,7 +308,8 @@ void frmFileList::thisDockstripWidth(int change) {
   if (step < 0 || step > 6) step = 0;
   if (change == 1) step = step == 6 ? 0 : step + 1;
   host.keepValue(QStringLiteral("RecentFiles.BarStep"), step);
-  const int width = twipsToPixels(2000 + 200 * step);
+  // 2,250 twips and up rather than 2,000: a narrower bar cuts its captions.
+  const int width = twipsToPixels(2250 + 200 * step);
   iGridListBar->setFixedWidth(width);
   lblListBar->setFixedWidth(width);
 }

@@ -95,7 +95,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   QLabel *lblListBar = nullptr;
   // Row 1 to 9 of the command bar.
   void RunListBarCommand(int row);
-  // Shift+Alt+F7: the bar's width steps from 2,000 to 3,200 twips and
+  // Shift+Alt+F7: the bar's width steps from 2,250 to 3,450 twips and
   // round ("RecentFiles.BarStep", 0 to 6).
   void thisDockstripWidth(int change);
   // Ctrl+Alt+S, Alt+X: list, command bar, text pane in turn.
