@@ -246,7 +246,8 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   Frame2 = new QWidget(splitter);
   auto *right = new QVBoxLayout(Frame2);
   right->setContentsMargins(0, 0, 0, 0);
-  auto *tools = new QHBoxLayout;
+  auto *findRow = new QHBoxLayout;
+  auto *tools = new QVBoxLayout;
   txtFind = new QLineEdit(host.keptValue(QStringLiteral("RecentFiles.Find")).toString(), Frame2);
   txtFind->setPlaceholderText(QStringLiteral("Find"));
   auto button = [this, tools](QPushButton *&b, const QString &caption, const QString &tip) {
@@ -255,22 +256,32 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
     b->setAutoDefault(false);
     tools->addWidget(b);
   };
-  tools->addWidget(txtFind, 1);
+  findRow->addWidget(txtFind, 1);
   button(cmdTXFind, QStringLiteral("Find"), QStringLiteral("Find the text in the pane"));
+  findRow->addWidget(cmdTXFind);
   button(cmdTXSelectAll, QStringLiteral("All"), QStringLiteral("Select all"));
   button(cmdTXCopy, QStringLiteral("Copy"), QStringLiteral("Copy"));
   button(cmdTXCut, QStringLiteral("Cut"), QStringLiteral("Cut"));
   button(cmdTXPaste, QStringLiteral("Paste"), QStringLiteral("Paste"));
   button(cmdTXDelete, QStringLiteral("Delete"), QStringLiteral("Delete"));
   button(cmdTXSaveAs, QStringLiteral("Save as"), QStringLiteral("Save text to disk"));
-  right->addLayout(tools);
+  tools->addStretch(1);
+  right->addLayout(findRow);
   TXTextControl1 = new TextControl(Frame2);
   TXTextControl1->installEventFilter(this);
   txtFind->installEventFilter(this);
-  right->addWidget(TXTextControl1, 1);
+  auto *body = new QHBoxLayout;
+  body->addWidget(TXTextControl1, 1);
+  body->addLayout(tools);
+  right->addLayout(body, 1);
   splitter->addWidget(left);
   splitter->addWidget(Frame2);
   splitter->setChildrenCollapsible(false);
+  // The list keeps the larger share: its four columns need the room.
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  txtFind->setMinimumWidth(twipsToPixels(1800));
+  splitter->setSizes({600, 400});
   layout->addWidget(splitter, 1);
   Frame2->setVisible(host.keptValue(QStringLiteral("RecentFiles.ShowPane"), 1).toInt() == 1);
   connect(cmdTXFind, &QPushButton::clicked, this, &frmFileList::FindInPane);

@@ -1,11 +1,13 @@
-// The pictures of the word processor's running header window and its
-// auto-reload list.
+// The pictures of the word processor's running header window, its
+// auto-reload list and the recent files list with its pane.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "common/testing/screenshot.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -18,6 +20,7 @@ class ScribeHeaderReloadPicture : public test::ScribeTest {
   void TearDown() override {
     frmRunningHeader::setRunner({});
     frmAutoReload::setRunner({});
+    frmFileList::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -49,6 +52,19 @@ TEST_F(ScribeHeaderReloadPicture, RunningHeaderAndAutoReload) {
     w.close();
   });
   main->runCommand(QStringLiteral("mnuFile_AutoReload"));
+  const QString notes = writeFile(QStringLiteral("notes.txt"), "Lamps along the quay.\r\nThe tide at six.\r\n");
+  G().recent.entries = {RecentList::entryText(letter, 12, QDateTime::currentDateTime()),
+                        RecentList::entryText(notes, 0, QDateTime::currentDateTime().addSecs(-3600))};
+  G().settings.set(1105, 1);         // the pane shown
+  G().settings.set(606, 0xFFFFFF);   // a white list
+  frmFileList::setRunner([](frmFileList &w) {
+    w.resize(1000, 520);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-recent-pane.png"));
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Recent"));
 }
 
 }  // namespace
