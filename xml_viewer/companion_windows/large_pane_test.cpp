@@ -95,6 +95,20 @@ TEST_F(LargePane, OpenShowsTheViewAndLeavesTheDocumentEmpty) {
   EXPECT_FALSE(w().XML_contents->dataChanged());
 }
 
+// Qt carries a kept caret's anchor to the end of an inserted text: the
+// document pane opens with nothing selected all the same, so a typed key
+// does not replace the text.
+TEST_F(LargePane, TheDocumentPaneOpensWithNothingSelected) {
+  writeData(QStringLiteral("a.xml"), kXml);
+  open(QStringLiteral("a.xml"), false);
+  ASSERT_FALSE(w().paneIsLarge());
+  EXPECT_EQ(w().XML_contents->selStart(), 0);
+  EXPECT_EQ(w().XML_contents->selLength(), 0);
+  const QString loaded = w().XML_contents->text();
+  key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  EXPECT_EQ(w().XML_contents->text(), u'x' + loaded);
+}
+
 TEST_F(LargePane, NodeClicksSelectWhatTheDocumentPaneSelects) {
   writeData(QStringLiteral("a.xml"), kXml);
   open(QStringLiteral("a.xml"), false);

@@ -883,14 +883,7 @@ void frmXML::fillPaneDocument(const QString &text) {
   // The caret stays at the text's start while the text goes in: carried
   // to the end, as an insertion carries a cursor, it would have the pane
   // lay the whole text out to show it (most of a large file's Open).
-  QTextEdit *editor = XML_contents->editor();
-  QTextCursor start(XML_contents->document());
-  start.setKeepPositionOnInsert(true);
-  editor->setTextCursor(start);
-  setDocumentPlainText(XML_contents->document(), text);
-  start = editor->textCursor();
-  start.setKeepPositionOnInsert(false);
-  editor->setTextCursor(start);
+  XML_contents->keepCaretAtStartWhile([&] { setDocumentPlainText(XML_contents->document(), text); });
   loadingPane_ = false;
 }
 
