@@ -258,6 +258,37 @@ TEST_F(LargePane, CommandsThatEditTakeTheSelectionFromTheView) {
   EXPECT_TRUE(w().XML_contents->dataChanged());
 }
 
+TEST_F(LargePane, TabInsertsATabAndEscapeSetsTheBreakKey) {
+  writeData(QStringLiteral("a.xml"), kXml);
+  open(QStringLiteral("a.xml"), false);
+  const QString loaded = w().XML_contents->text();
+  open(QStringLiteral("a.xml"), true);
+  w().largeView->setFocus();
+  w().BreakKey = 0;
+  key(Qt::Key_Escape);
+  EXPECT_EQ(w().BreakKey, 27);
+  EXPECT_TRUE(w().paneIsLarge());
+  w().largeView->setSelStart(2);
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(w().paneIsLarge());
+  EXPECT_EQ(w().XML_contents->text(), loaded.left(2) + u'\t' + loaded.mid(2));
+  EXPECT_TRUE(w().XML_contents->dataChanged());
+}
+
+TEST_F(LargePane, ATextWithAVeryLongLineUsesTheDocument) {
+  QByteArray xml = "<?xml version=\"1.0\"?>\n<list>";
+  for (int i = 0; i < 3000; ++i) xml += "<i>entry</i>";  // one line of 36,000 characters
+  xml += "</list>\n";
+  writeData(QStringLiteral("long.xml"), xml);
+  open(QStringLiteral("long.xml"), false);
+  const QString loaded = w().XML_contents->text();
+  ASSERT_GT(loaded.size(), 36000);
+  open(QStringLiteral("long.xml"), true);
+  EXPECT_FALSE(w().paneIsLarge());
+  EXPECT_FALSE(w().largeView->isVisible());
+  EXPECT_EQ(w().XML_contents->text(), loaded);
+}
+
 TEST_F(LargePane, ANewFileAndASmallFileUseTheDocumentAgain) {
   writeData(QStringLiteral("a.xml"), kXml);
   open(QStringLiteral("a.xml"), true);

@@ -15,7 +15,7 @@ namespace vh::xml {
 namespace {
 // Lines longer than this are shown up to it: a single line of many
 // megabytes would otherwise be laid out whole on every paint.
-constexpr int kMaxLaidOut = 20000;
+constexpr int kMaxLaidOut = LargeTextView::kMaxLineLength;
 // The tag colours' state is kept at every so many lines, so a jump into
 // the text colours from the nearest kept state, not from the start.
 constexpr int kStateStep = 4096;
@@ -58,14 +58,17 @@ void LargeTextView::setText(const QString &text) {
   const char16_t *p = reinterpret_cast<const char16_t *>(text_.constData());
   const int n = int(text_.size());
   int lone = 0;  // lone line ends so far: each counts one more as a position
+  longest_ = 0;
   for (int i = 0; i < n; ++i) {
     const char16_t c = p[i];
     if (c != u'\n' && c != u'\r') continue;
+    longest_ = std::max(longest_, i - lineStart_.back());
     if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
     else ++lone;
     lineStart_.push_back(i + 1);
     paneStart_.push_back(i + 1 + lone);
   }
+  longest_ = std::max(longest_, n - lineStart_.back());
   anchor_ = caret_ = 0;
   wantedColumn_ = -1;
   stateEvery_.clear();

@@ -31,7 +31,12 @@ class LargeTextView : public QAbstractScrollArea {
   // view stands in for), so its settings apply to both.
   void setStyleSource(QWidget *source, qreal tabStopDistance);
 
+  // Lines longer than this are shown only up to it; a text with such a
+  // line is for the document pane.
+  static constexpr int kMaxLineLength = 20000;
+
   void setText(const QString &text);  // caret at the start
+  int longestLine() const { return longest_; }
   const QString &text() const { return text_; }
   int lineCount() const { return int(lineStart_.size()); }
 
@@ -74,6 +79,8 @@ class LargeTextView : public QAbstractScrollArea {
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Tab is a key of the pane (it inserts a tab), not a focus move.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   int lineOf(int offset) const;  // the line holding a text offset
@@ -100,6 +107,7 @@ class LargeTextView : public QAbstractScrollArea {
   QWidget *styleSource_ = nullptr;
   qreal tabStop_ = 80;
   int widest_ = 0;
+  int longest_ = 0;
 };
 
 }  // namespace vh::xml

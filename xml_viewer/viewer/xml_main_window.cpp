@@ -858,10 +858,13 @@ void frmXML::loadPane(const QString &text) {
   tagColouring_->clearHighlights();
   tagColouring_->setDocument(nullptr);
   largeView->setTagsShown(false);
-  const bool large = text.size() >= largeTextThreshold;
   const bool focused = largeView->hasFocus();
   // The view shares the text; the document stays empty until an edit.
-  largeView->setText(large ? text : QString());
+  // A text with a very long line goes to the document, which shows all of
+  // every line.
+  largeView->setText(text.size() >= largeTextThreshold ? text : QString());
+  const bool large = !largeView->text().isEmpty() && largeView->longestLine() <= LargeTextView::kMaxLineLength;
+  if (!large) largeView->setText(QString());
   largeShown_ = large;
   fillPaneDocument(large ? QString() : text);
   // Focus that reaches the editor under the view (the tab chain, a
