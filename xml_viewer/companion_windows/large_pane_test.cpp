@@ -275,6 +275,37 @@ TEST_F(LargePane, TabInsertsATabAndEscapeSetsTheBreakKey) {
   EXPECT_TRUE(w().XML_contents->dataChanged());
 }
 
+// A key whose key-down edits and goes on to the control (the heading keys)
+// acts once, as in the document pane.
+TEST_F(LargePane, KeysThatEditInTheirKeyDownActOnce) {
+  writeData(QStringLiteral("a.xml"), kXml);
+  QStringList texts;
+  std::vector<std::pair<int, int>> selections;
+  for (const bool large : {false, true}) {
+    open(QStringLiteral("a.xml"), large);
+    ASSERT_EQ(w().paneIsLarge(), large);
+    keyTarget()->setFocus();
+    if (large) {
+      w().largeView->setSelStart(26);
+      w().largeView->setSelLength(4);
+    } else {
+      w().XML_contents->setSelStart(26);
+      w().XML_contents->setSelLength(4);
+    }
+    key(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(w().paneIsLarge());
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    texts << w().XML_contents->text();
+    selections.emplace_back(w().XML_contents->selStart(), w().XML_contents->selLength());
+    EXPECT_TRUE(w().XML_contents->dataChanged());
+    // The next Open asks nothing.
+    w().XML_contents->setDataChanged(false);
+  }
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_EQ(selections[1], selections[0]);
+  EXPECT_EQ(texts[0].count(QStringLiteral("<H3><BR></H3>")), 1);  // the break between the tags
+}
+
 TEST_F(LargePane, ATextWithAVeryLongLineUsesTheDocument) {
   QByteArray xml = "<?xml version=\"1.0\"?>\n<list>";
   for (int i = 0; i < 3000; ++i) xml += "<i>entry</i>";  // one line of 36,000 characters

@@ -328,6 +328,12 @@ void LargeTextView::keyPressEvent(QKeyEvent *event) {
       event->accept();
       return;
     }
+    // The key-down edited (the owner moved the text to its editor): the
+    // key goes on there, as it would in the editor.
+    if (!isVisible()) {
+      Q_EMIT editWanted(event);
+      return;
+    }
   }
   if (event == QKeySequence::Copy) {
     if (caret_ != anchor_) QGuiApplication::clipboard()->setText(selText());

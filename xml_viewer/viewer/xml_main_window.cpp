@@ -433,7 +433,10 @@ void frmXML::buildPanes() {
   connect(XML_contents, &TextControl::Change, this, [this] {
     if (!loadingPane_) ShowTextAltered();
   });
-  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) { paneKeyDown(key, shift); });
+  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) {
+    // A key the large-text view hands on has had its key-down there.
+    if (!forwardingKey_) paneKeyDown(key, shift);
+  });
   connect(XML_contents, &TextControl::KeyPress, this, [this](int &code) {
     if (code >= 32 && code <= 126) {
       XML_contents->setDataChanged(true);
@@ -451,7 +454,9 @@ void frmXML::buildPanes() {
     QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
                   ushort(event->count()));
     pane()->editor()->setFocus();
+    forwardingKey_ = true;
     QCoreApplication::sendEvent(XML_contents->editor(), &key);
+    forwardingKey_ = false;
   });
   XML_contents->installEventFilter(this);
   tagColouring_ = new TagColouring(this);

@@ -194,6 +194,7 @@ class frmXML : public QMainWindow {
   void focusPane();
   void fillPaneDocument(const QString &text);
   bool largeShown_ = false;
+  bool forwardingKey_ = false;
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
   void paneKeyDown(int &key, int &shift);
