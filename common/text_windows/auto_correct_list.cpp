@@ -62,6 +62,19 @@ QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs) {
   return out;
 }
 
+AutoCorrectTables RebuildAutoCorrectTable(const AutoCorrectPairs &rows) {
+  AutoCorrectTables t;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const auto &[entry, correction] = rows[r];
+    if (entry == kDeleted || entry.isEmpty() || correction.isEmpty()) continue;
+    t.wrong.resize(r + 1);
+    t.corrections.resize(r + 1);
+    t.wrong[r] = entry;
+    t.corrections[r] = correction;
+  }
+  return t;
+}
+
 QString autoCorrectEntryProblem(const QString &text, bool correction) {
   if (text.isEmpty()) return correction ? QStringLiteral("A correction cannot be empty.") : QStringLiteral("An entry cannot be empty.");
   if (text.contains(u'\r') || text.contains(u'\n'))
@@ -174,9 +187,9 @@ void frmAutoCorr::PutIn(int column) {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
   const QString text = txtNote->text();
-  if (text.size() > kAutoCorrectEntryLimit) {
+  if (text.size() > state_.entryLimit) {
     QApplication::beep();
-    msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(kAutoCorrectEntryLimit) +
+    msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(state_.entryLimit) +
                QStringLiteral(" characters\r\n\r\n") + text,
            mb::OkOnly | mb::Exclamation);
     return;
@@ -206,7 +219,7 @@ AutoCorrectPairs frmAutoCorr::rows() const {
 void frmAutoCorr::GetList() {
   const QString title = QStringLiteral("Get \"Auto Correct\" list from disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
-                                           : chooseListFile(this, title, kListPattern, state_.path, false);
+                                           : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, false);
   if (chosen.isEmpty()) return;
   state_.on = true;
   chkAutoCorrect->setChecked(true);
@@ -223,7 +236,7 @@ void frmAutoCorr::SaveList() {
   }
   const QString title = QStringLiteral("Save Auto Correct list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
-                                           : chooseListFile(this, title, kListPattern, state_.path, true);
+                                           : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, true);
   if (chosen.isEmpty()) return;
   QString error;
   if (!writeWholeFile(chosen, autoCorrectListBytes(rows()), &error)) {

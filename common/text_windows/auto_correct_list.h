@@ -43,6 +43,15 @@ QString autoCorrectEntryProblem(const QString &text, bool correction);
 
 inline constexpr int kAutoCorrectEntryLimit = 24;
 
+// The tables the editors correct with while the user types, from the rows
+// of the list (entry, correction) in list order: a row marked "---" or
+// with an empty side leaves an empty pair at its index, so that slot k of
+// both tables stays row k's; the tables end at the last row kept.
+struct AutoCorrectTables {
+  QStringList wrong, corrections;
+};
+AutoCorrectTables RebuildAutoCorrectTable(const AutoCorrectPairs &rows);
+
 // What the window works on: the caller's settings and the tables it types
 // with; the window leaves them changed when it closes.
 struct AutoCorrectListState {
@@ -53,6 +62,10 @@ struct AutoCorrectListState {
   // Asks for a list file (title, start path, save?); "" when cancelled.
   // None: the suite's list-file chooser.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
+  // The longest entry or correction; the patterns of the list-file
+  // questions (empty: the text tool's).
+  int entryLimit = kAutoCorrectEntryLimit;
+  QString listPattern;
 };
 
 class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
