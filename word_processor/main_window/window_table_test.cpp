@@ -60,6 +60,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          command("mnuView_PagesInText")();
        }},
       {QStringLiteral("held positions"), command("mnuView_HoldPosition")},
+      {QStringLiteral("auto replace"), command("mnuEdit_AutoReplace")},
+      {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
+      {QStringLiteral("sort chooser"), [this, command] {
+         active()->TXTextControl1->setSelStart(0);
+         active()->TXTextControl1->setSelLength(10);
+         command("mnuFormat_SortSelection")();
+       }},
       {QStringLiteral("goto options"), command("mnuEdit_Goto")},
       {QStringLiteral("text position"), command("mnuView_LeftMarginOffset")},
       {QStringLiteral("more commands"), command("MenuMisc_MoreCommands")},
