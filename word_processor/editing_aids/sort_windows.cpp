@@ -33,11 +33,11 @@ namespace vh::scribe {
 
 namespace {
 
-ScribeSettings &S() { return G().settings; }
+ScribeSettings &sortSettings() { return G().settings; }
 
 TwipsRect sortWindowPlace() {
-  return {int(S().number(sortline::PlaceLeft)), int(S().number(sortline::PlaceTop)),
-          int(S().number(sortline::PlaceWidth)), int(S().number(sortline::PlaceHeight))};
+  return {int(sortSettings().number(sortline::PlaceLeft)), int(sortSettings().number(sortline::PlaceTop)),
+          int(sortSettings().number(sortline::PlaceWidth)), int(sortSettings().number(sortline::PlaceHeight))};
 }
 
 void placeSortWindow(QWidget *w) {
@@ -48,10 +48,10 @@ void placeSortWindow(QWidget *w) {
 
 void keepSortWindowPlace(const QWidget *w) {
   const TwipsRect place = placementOf(w);
-  S().set(sortline::PlaceTop, place.top);
-  S().set(sortline::PlaceLeft, place.left);
-  S().set(sortline::PlaceWidth, place.width);
-  S().set(sortline::PlaceHeight, place.height);
+  sortSettings().set(sortline::PlaceTop, place.top);
+  sortSettings().set(sortline::PlaceLeft, place.left);
+  sortSettings().set(sortline::PlaceWidth, place.width);
+  sortSettings().set(sortline::PlaceHeight, place.height);
 }
 
 enum Column { TextColumn = 0, StartColumn = 1, EndColumn = 2 };
@@ -97,19 +97,19 @@ frmWhichSort::frmWhichSort(QWidget *parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   ApplyUserFontToControls(this, 0);
-  if (S().number(sortline::ParagraphsChosen) == 1) {
+  if (sortSettings().number(sortline::ParagraphsChosen) == 1) {
     optParagraphs->setChecked(true);
     dialogResult = 1;
   } else {
     optLines->setChecked(true);
     dialogResult = 2;
   }
-  (S().number(sortline::SortDescending) != 0 ? optDescending : optAscending)->setChecked(true);
-  chkCaseSensLineSort->setChecked(S().number(sortline::CaseSensitive) == 1);
+  (sortSettings().number(sortline::SortDescending) != 0 ? optDescending : optAscending)->setChecked(true);
+  chkCaseSensLineSort->setChecked(sortSettings().number(sortline::CaseSensitive) == 1);
   connect(optParagraphs, &QRadioButton::toggled, this, [this](bool on) { if (on) dialogResult = 1; });
   connect(optLines, &QRadioButton::toggled, this, [this](bool on) { if (on) dialogResult = 2; });
   connect(chkCaseSensLineSort, &QCheckBox::toggled, this,
-          [](bool on) { S().set(sortline::CaseSensitive, on ? 1 : 0); });
+          [](bool on) { sortSettings().set(sortline::CaseSensitive, on ? 1 : 0); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   ApplyWindowStyle(this);
@@ -129,8 +129,8 @@ void frmWhichSort::closeEvent(QCloseEvent *event) {
 
 void frmWhichSort::done(int result) {
   if (result != QDialog::Accepted) dialogResult = 0;
-  S().set(sortline::ParagraphsChosen, optParagraphs->isChecked() ? 1 : 0);
-  S().set(sortline::SortDescending, optAscending->isChecked() ? 0 : 1);
+  sortSettings().set(sortline::ParagraphsChosen, optParagraphs->isChecked() ? 1 : 0);
+  sortSettings().set(sortline::SortDescending, optAscending->isChecked() ? 0 : 1);
   QDialog::done(result);
 }
 
@@ -204,13 +204,13 @@ frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDi
 
   ApplyUserFontToControls(this, 0);
   QFont menuFont = bar->font();
-  if (const QString name = S().text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = S().number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
-  menuFont.setBold(S().number(line::MenuFontBold) == 1);
+  if (const QString name = sortSettings().text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
+  if (const qint64 size = sortSettings().number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
+  menuFont.setBold(sortSettings().number(line::MenuFontBold) == 1);
   bar->setFont(menuFont);
-  chkAddNumberingToParagraphs->setChecked(S().number(sortline::NumberParagraphs) == 1);
+  chkAddNumberingToParagraphs->setChecked(sortSettings().number(sortline::NumberParagraphs) == 1);
   connect(chkAddNumberingToParagraphs, &QCheckBox::toggled, this, [this](bool on) {
-    S().set(sortline::NumberParagraphs, on ? 1 : 0);
+    sortSettings().set(sortline::NumberParagraphs, on ? 1 : 0);
     viewSwitch_ = 0;
     BuildSortedText();
   });
@@ -228,7 +228,7 @@ bool frmSortParagraph::textShown() const { return !TXTextControl1->isHidden(); }
 void frmSortParagraph::FillParagraphList() {
   ListView1->clear();
   ListView1->setHeaderLabels({QStringLiteral("Text stretch"), QStringLiteral("Start"), QStringLiteral("End")});
-  descending_ = S().number(sortline::SortDescending) == 1;
+  descending_ = sortSettings().number(sortline::SortDescending) == 1;
   QTextCursor sel = doc_.editor()->textCursor();
   int from = sel.selectionStart(), to = sel.selectionEnd();
   if (from == to) {
@@ -262,7 +262,7 @@ void frmSortParagraph::BuildSortedText() {
   QTextDocument *pane = TXTextControl1->document();
   pane->clear();
   QTextCursor out(pane);
-  const bool numbered = S().number(sortline::NumberParagraphs) == 1;
+  const bool numbered = sortSettings().number(sortline::NumberParagraphs) == 1;
   int number = 0;
   bool first = true;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
@@ -280,7 +280,7 @@ void frmSortParagraph::BuildSortedText() {
     out.insertFragment(range.selection());
   }
   if (numbered) {
-    const qint64 width = S().number(line::DefaultTabWidth);
+    const qint64 width = sortSettings().number(line::DefaultTabWidth);
     const int step = width > 0 ? int(width) : 567;
     QList<int> tabs;
     for (int i = 1; i <= 14; ++i) tabs << i * step;
@@ -363,7 +363,7 @@ void frmSortParagraph::cmdCancel_Click() {
 void frmSortParagraph::ListView1_ColumnClick() {
   if (ListView1->topLevelItemCount() < 2) return;
   descending_ = !descending_;
-  S().set(sortline::SortDescending, descending_ ? 1 : 0);
+  sortSettings().set(sortline::SortDescending, descending_ ? 1 : 0);
   ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
@@ -460,8 +460,8 @@ bool SortSelection(TextControl &text, QWidget *parent) {
     return true;
   }
   if (kind != 2) return false;
-  const bool caseSensitive = S().number(sortline::CaseSensitive) == 1;
-  const bool descending = S().number(sortline::SortDescending) == 1;
+  const bool caseSensitive = sortSettings().number(sortline::CaseSensitive) == 1;
+  const bool descending = sortSettings().number(sortline::SortDescending) == 1;
   const QStringList rows =
       cleanup::sortedLineList(text.editor()->textCursor().selectedText(), caseSensitive, !descending);
   bool changed = false;
@@ -476,14 +476,14 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.setDescending(descending);
   w.showLineCount(rows.size());
   QFont font = w.ListView1->font();
-  if (const QString name = S().text(sortline::ListFontName); !name.isEmpty()) font.setFamily(name);
-  if (const qint64 size = S().number(sortline::ListFontSize); size > 0) font.setPointSize(int(size));
+  if (const QString name = sortSettings().text(sortline::ListFontName); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = sortSettings().number(sortline::ListFontSize); size > 0) font.setPointSize(int(size));
   font.setBold(false);
   w.ListView1->setFont(font);
   if (w.ListView1->topLevelItemCount() > 0) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
   placeSortWindow(&w);
   w.run();
-  S().set(sortline::SortDescending, w.descending() ? 1 : 0);
+  sortSettings().set(sortline::SortDescending, w.descending() ? 1 : 0);
   keepSortWindowPlace(&w);
   return changed;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "common/testing/layout_check.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -62,6 +64,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("held positions"), command("mnuView_HoldPosition")},
       {QStringLiteral("auto replace"), command("mnuEdit_AutoReplace")},
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
+      {QStringLiteral("coloured text finder"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier);
+       }},
       {QStringLiteral("sort chooser"), [this, command] {
          active()->TXTextControl1->setSelStart(0);
          active()->TXTextControl1->setSelLength(10);
