@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -122,6 +127,35 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  if (!state_.knownFilesList.isEmpty()) {
+    auto *row3 = new QHBoxLayout;
+    cboFileList = objectNamed(new QComboBox(this), "cboFileList");
+    cboFileList->setEditable(true);
+    cboFileList->setMinimumContentsLength(30);
+    row3->addWidget(cboFileList, 1);
+    cmdDeleteFromFileList = button("cmdDeleteFromFileList", "Delete item from &list of files");
+    row3->addWidget(cmdDeleteFromFileList);
+    layout->addLayout(row3);
+    auto *row4 = new QHBoxLayout;
+    cmdSymbol = button("cmdSymbol", "Sym&bol");
+    cmdEditor = button("cmdEditor", "Process with &editor");
+    cmdSmallExplorer = button("cmdSmallExplorer", "&Small Explorer");
+    for (QPushButton *b : {cmdSymbol, cmdEditor, cmdSmallExplorer}) row4->addWidget(b);
+    layout->addLayout(row4);
+    connect(cboFileList, &QComboBox::activated, this, [this](int index) { ChooseListedFile(cboFileList->itemText(index)); });
+    connect(cmdDeleteFromFileList, &QPushButton::clicked, this, [this] { DeleteFromFileList(); });
+    connect(cmdSymbol, &QPushButton::clicked, this, [this] {
+      CharacterTableOptions options;
+      options.insert = [this](const QString &c) { txtNote->insert(c); };
+      frmASCIIBox::ask(options, this);
+      txtNote->setFocus();
+    });
+    connect(cmdEditor, &QPushButton::clicked, this, [this] {
+      if (!state_.path.isEmpty() && QFileInfo(state_.path).isFile()) RunSuiteProgram(QStringLiteral("VH_Workbench"), state_.path);
+    });
+    connect(cmdSmallExplorer, &QPushButton::clicked, this,
+            [this] { Host::current().runSmallExplorer(state_.activeFolder); });
+  }
 
   chkAutoCorrect->setChecked(state_.on);
   txtPunctuation->setText(state_.punctuation);
@@ -136,8 +170,83 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   ApplyUserFontToControls(this, 0);
   // The file is read whether or not correction is on, so a save never
   // writes an unread list over it.
+  if (cboFileList) {
+    loading_ = true;
+    ReadAutoCorrFileList();
+  }
   readList(true);
   altered = false;
+  ShowFileCaption();
+  loading_ = false;
+}
+
+void frmAutoCorr::ShowFileCaption() {
+  if (!cboFileList) return;
+  setWindowTitle(QStringLiteral("File:  ") +
+                 (!state_.path.isEmpty() && QFileInfo(state_.path).isFile() ? state_.path : QStringLiteral("---")));
+}
+
+void frmAutoCorr::ReadAutoCorrFileList() {
+  if (!QFileInfo(state_.knownFilesList).isFile()) return;
+  QFile file(state_.knownFilesList);
+  if (!file.open(QIODevice::ReadOnly)) {
+    msgBox(QStringLiteral("Can't open file: ") + state_.knownFilesList, mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  cboFileList->clear();
+  for (const QString &line : listFileLines(file.readAll()))
+    if (!line.isEmpty() && !line.startsWith(u';')) cboFileList->addItem(line);
+  if (cboFileList->count() > 0) cboFileList->setCurrentIndex(0);
+  if (const int at = cboFileList->findText(state_.path); at >= 0) cboFileList->setCurrentIndex(at);
+}
+
+void frmAutoCorr::WriteAutoCorrFileList(int mode) {
+  if (!cboFileList) return;
+  if (mode == 0) {
+    if (state_.path.isEmpty() || cboFileList->findText(state_.path) >= 0) {
+      cboFileList->setCurrentText(state_.path);
+      return;
+    }
+    cboFileList->addItem(state_.path);
+  }
+  QByteArray bytes;
+  for (int i = 0; i < cboFileList->count(); ++i) bytes += encodeFileLine(cboFileList->itemText(i)) + "\r\n";
+  QString error;
+  if (!writeWholeFile(state_.knownFilesList, bytes, &error))
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + state_.knownFilesList + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (mode == 0) cboFileList->setCurrentIndex(cboFileList->findText(state_.path));
+}
+
+void frmAutoCorr::ChooseListedFile(const QString &name) {
+  if (loading_ || name.isEmpty()) return;
+  if (msgBox(QStringLiteral("Load this auto correction file:\r\n\r\n") + name, mb::YesNo | mb::Question, QString(), this) !=
+      mb::Yes)
+    return;
+  state_.path = name;
+  readList(true);
+  altered = false;
+  ShowFileCaption();
+  ListView1->setFocus();
+}
+
+void frmAutoCorr::DeleteFromFileList() {
+  if (loading_) return;
+  const QString text = cboFileList->currentText();
+  QString question = QStringLiteral("Remove item from drop down list?\r\n\r\n") + text;
+  if (altered) question += QStringLiteral("\r\n\r\nWarning! List has been altered.");
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  for (int i = cboFileList->count() - 1; i >= 0; --i)
+    if (cboFileList->itemText(i) == text) {
+      cboFileList->removeItem(i);
+      break;
+    }
+  WriteAutoCorrFileList(1);
+  ListView1->clear();
+  cboFileList->setCurrentText(QString());
+  state_.path.clear();
+  altered = false;  // the list shown is gone with its file
+  msgBox(QStringLiteral("Item deleted. Please choose new list."), mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmAutoCorr::showModal(AutoCorrectListState &state, QWidget *parent) {
@@ -226,6 +335,8 @@ void frmAutoCorr::GetList() {
   state_.path = chosen;
   readList(true);
   altered = false;
+  ShowFileCaption();
+  WriteAutoCorrFileList(0);
 }
 
 void frmAutoCorr::SaveList() {
@@ -246,6 +357,7 @@ void frmAutoCorr::SaveList() {
   }
   state_.path = chosen;
   altered = false;
+  WriteAutoCorrFileList(0);
   accept();
 }
 

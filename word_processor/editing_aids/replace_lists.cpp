@@ -1,9 +1,12 @@
 #include "word_processor/editing_aids/replace_lists.h"
 
+#include <QDir>
+
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/text_windows/auto_correct_list.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "word_processor/core/auto_correction.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -45,6 +48,8 @@ void ShowAutoCorrection(QWidget *parent) {
   state.punctuation = s.text(kAutoCorrectPunctuation);
   state.entryLimit = kScribeAutoCorrectEntryLimit;
   state.listPattern = kListFilePattern;
+  state.knownFilesList = QDir(G().programFolder).filePath(QStringLiteral("VH_Scribe_AutoCorrFiles.lst"));
+  state.activeFolder = FolderOfActiveText();
   frmAutoCorr::showModal(state, parent);
   s.set(kAutoCorrectPath, state.path);
   s.set(kAutoCorrectOn, state.on ? 1 : 0);

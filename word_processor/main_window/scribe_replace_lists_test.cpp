@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,47 @@ TEST_F(ScribeReplaceListsTest, TheCorrectionMenuTakesEntriesOfUpTo64CharactersIn
   t->setSelStart(t->textLength());
   QTest::keyClicks(t->editor(), QStringLiteral(" teh "));
   EXPECT_TRUE(t->text().contains(QStringLiteral(" the "))) << t->text().toStdString();
+}
+
+// The drop-down of known lists: "&Get list" adds the file to
+// "VH_Scribe_AutoCorrFiles.lst", choosing an entry loads it after asking,
+// and removing one rewrites the file and leaves no current list.
+TEST_F(ScribeReplaceListsTest, TheKnownListsFileGrowsWithGetListAndAChosenEntryLoads) {
+  const QString first = writeFile(QStringLiteral("first.lst"), "teh\r\nthe\r\n");
+  const QString second = writeFile(QStringLiteral("second.lst"), "adn\r\nand\r\nwiht\r\nwith\r\n");
+  writeFile(QStringLiteral("VH_Scribe_AutoCorrFiles.lst"), (first + QStringLiteral("\r\n")).toUtf8());
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, first);
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return second; });
+  QString caption;
+  int rowsAfterChoice = -1;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    ASSERT_TRUE(w.cboFileList);
+    EXPECT_EQ(w.cboFileList->count(), 1);
+    caption = w.windowTitle();
+    w.cmdGetList->click();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w.cboFileList->count(), 2);
+    prompts().queueAnswer(mb::Yes);  // "Load this auto correction file:"
+    w.ChooseListedFile(first);
+    rowsAfterChoice = w.ListView1->topLevelItemCount();
+    prompts().queueAnswer(mb::Yes);  // "Remove item from drop down list?"
+    w.cboFileList->setCurrentIndex(w.cboFileList->findText(first));
+    w.cmdDeleteFromFileList->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Item deleted. Please choose new list."));
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_EQ(caption, QStringLiteral("File:  ") + first);
+  EXPECT_EQ(rowsAfterChoice, 1);
+  QFile known(path(QStringLiteral("VH_Scribe_AutoCorrFiles.lst")));
+  ASSERT_TRUE(known.open(QIODevice::ReadOnly));
+  EXPECT_EQ(known.readAll(), (second + QStringLiteral("\r\n")).toUtf8());
+  EXPECT_EQ(G().settings.text(52), QString());
+  EXPECT_EQ(G().settings.number(51), 1);  // "&Get list" switched correction on
 }
 
 }  // namespace
