@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "word_processor/main_window/test_scribe.h"
 

@@ -1,0 +1,155 @@
+// The PDF preview's text note: a rich-text pane beside the PDF, kept in a
+// file of its own that comes back at every preview until another is
+// chosen, filled with passages of the PDF and their page numbers.
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+
+namespace vh::scribe {
+
+namespace {
+constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213;
+
+// The note file of an active text: its path up to the last "." and
+// "_(PDF_Notes).rtf".
+QString derivedNoteFile() {
+  const DocumentWindowBase *w = ActiveDocument();
+  const QString caption = w ? w->windowTitle() : QString();
+  if (caption.isEmpty()) return QStringLiteral("PDF_Notes.rtf");
+  const qsizetype dot = caption.lastIndexOf(u'.');
+  const qsizetype slash = std::max(caption.lastIndexOf(u'/'), caption.lastIndexOf(u'\\'));
+  return (dot > slash ? caption.left(dot) : caption) + QStringLiteral("_(PDF_Notes).rtf");
+}
+
+int noteFormat(const QString &path) {
+  const int f = TextFormatFromExtension(path, 0);
+  return f > 0 ? f : 1;
+}
+}  // namespace
+
+void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
+  auto *split = new QSplitter(Qt::Horizontal, this);
+  split->addWidget(viewer);
+  frameTextNote = objectNamed(new QWidget(split), "frameTextNote");
+  auto *noteLayout = new QVBoxLayout(frameTextNote);
+  noteLayout->setContentsMargins(0, 0, 0, 0);
+  auto *row = new QHBoxLayout;
+  auto button = [this, row](const char *name, const QString &caption) {
+    auto *b = objectNamed(new QPushButton(caption, frameTextNote), name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+  };
+  cmdSave = button("cmdSave", QStringLiteral("Save"));
+  cmdLoadFile = button("cmdLoadFile", QStringLiteral("Load"));
+  cmdNew = button("cmdNew", QStringLiteral("New"));
+  row->addStretch(1);
+  noteLayout->addLayout(row);
+  TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
+  noteLayout->addWidget(TextNote, 1);
+  split->addWidget(frameTextNote);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  layout->addWidget(split, 1);
+  connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
+  connect(cmdLoadFile, &QPushButton::clicked, this, [this] { LoadFileIntoNote(); });
+  connect(cmdNew, &QPushButton::clicked, this, [this] { NewNote(); });
+
+  // The note file of the settings when it is there, else one named after
+  // the active text, written only when the note is saved.
+  ScribeSettings &s = G().settings;
+  const QString kept = s.text(kNoteFileLine);
+  if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
+    loadNoteFile(kept);
+  } else {
+    s.set(kNoteFileLine, derivedNoteFile());
+    TextNote->document()->setModified(false);
+  }
+  frameTextNote->setVisible(s.text(kNoteShownLine) == QLatin1String("True"));
+}
+
+bool frm_Folio_Lens::noteShown() const { return frameTextNote && !frameTextNote->isHidden(); }
+
+void frm_Folio_Lens::loadNoteFile(const QString &path) {
+  if (!TextNote->load(path, noteFormat(path)))
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+  TextNote->document()->setModified(false);
+}
+
+void frm_Folio_Lens::ToggleTextNote() {
+  frameTextNote->setVisible(!noteShown());
+  G().settings.set(kNoteShownLine, noteShown() ? QStringLiteral("True") : QStringLiteral("False"));
+  if (noteShown()) TextNote->setFocus();
+}
+
+void frm_Folio_Lens::CopySelectionToNote() {
+  if (!noteShown()) return;
+  if (!selectedPdfText.isEmpty()) {
+    QTextCursor c = TextNote->editor()->textCursor();
+    c.clearSelection();
+    c.insertText(QStringLiteral("Page ") + QString::number(page_ + 1) + QStringLiteral("; PDF text: \n\n\"") +
+                 selectedPdfText + QStringLiteral("\"\n\n"));
+    TextNote->editor()->setTextCursor(c);
+  }
+  TextNote->setFocus();
+}
+
+bool frm_Folio_Lens::SaveNote() {
+  const QString path = G().settings.text(kNoteFileLine);
+  // A failed write is said by the control itself; the note stays altered.
+  if (!TextNote->save(path, noteFormat(path))) return false;
+  TextNote->document()->setModified(false);
+  return true;
+}
+
+bool frm_Folio_Lens::SaveNoteAs() {
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Save PDF notes text to disk"), QStringLiteral("*.*"),
+                                          G().settings.text(kNoteFileLine), true);
+  if (chosen.isEmpty()) return false;
+  G().settings.set(kNoteFileLine, chosen);
+  return SaveNote();
+}
+
+bool frm_Folio_Lens::offerNoteSave() {
+  if (!TextNote || !TextNote->document()->isModified()) return true;
+  if (G().settings.number(kNoteAutoSaveLine) == 1) return SaveNote();
+  if (msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return true;
+  return SaveNoteAs();
+}
+
+void frm_Folio_Lens::LoadFileIntoNote() {
+  const QString chosen =
+      PickFileFromTree(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
+  if (chosen.isEmpty()) return;
+  if (chosen == G().settings.text(kNoteFileLine)) {
+    msgBox(QStringLiteral("File alread loaded:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  if (!offerNoteSave()) return;
+  G().settings.set(kNoteFileLine, chosen);
+  loadNoteFile(chosen);
+}
+
+void frm_Folio_Lens::NewNote() {
+  if (!offerNoteSave()) return;
+  G().settings.set(kNoteFileLine, QStringLiteral("PDF_Notes.rtf"));
+  TextNote->document()->clear();
+  TextNote->document()->setModified(false);
+}
+
+}  // namespace vh::scribe

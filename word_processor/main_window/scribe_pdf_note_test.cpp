@@ -1,0 +1,130 @@
+// The PDF preview's text note, from the program's own F6 command: the note
+// file named after the text, "Text &note" showing the pane, a passage of
+// the PDF dragged over and copied with its page, the note saved under a
+// chosen name, and the closing question; a failed save is said and keeps
+// the window open with the note altered.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribePdfNoteTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    // The previews go with the main window, their parent.
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  frm_Folio_Lens *preview() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("frm_Folio_Lens") && w->isVisible()) return static_cast<frm_Folio_Lens *>(w);
+    return nullptr;
+  }
+  void answerPicker(const QString &chosen) {
+    frmGetFileFromTree::setRunner([chosen](frmGetFileFromTree &) {
+      Host::current().setValue("PickerFilePath", chosen);
+      Host::current().DialogResult = 1;
+    });
+  }
+};
+
+TEST_F(ScribePdfNoteTest, F6ShowsTheNoteBesideThePdfAndAPassageGoesInWithItsPage) {
+  const QString text = writeFile(QStringLiteral("Essay.txt"), "The harbour at dawn.\r\n");
+  start(text);
+  ASSERT_TRUE(active());
+  G().settings.set(1211, QString());
+  G().settings.set(1210, QStringLiteral("False"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->opened);
+  EXPECT_EQ(QDir::fromNativeSeparators(G().settings.text(1211)), QDir::fromNativeSeparators(path(QStringLiteral("Essay_(PDF_Notes).rtf"))));
+  EXPECT_FALSE(w->noteShown());
+  // "&Copy to note" does nothing while the pane is hidden.
+  auto *copy = w->findChild<QAction *>(QStringLiteral("mnuCopyToNote"));
+  auto *toggle = w->findChild<QAction *>(QStringLiteral("mnuTextNote"));
+  ASSERT_TRUE(copy && toggle);
+  toggle->trigger();
+  EXPECT_TRUE(w->noteShown());
+  EXPECT_EQ(G().settings.text(1210), QStringLiteral("True"));
+  // Nothing dragged over: nothing goes in.
+  copy->trigger();
+  EXPECT_TRUE(w->TextNote->document()->isEmpty());
+  QApplication::processEvents();
+  QLabel *page = w->findChild<QLabel *>();
+  for (QLabel *l : w->findChildren<QLabel *>())
+    if (!l->pixmap().isNull()) page = l;
+  ASSERT_TRUE(page && !page->pixmap().isNull());
+  QTest::mousePress(page, Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(page->width() - 2, page->height() - 2));
+  copy->trigger();
+  const QString note = w->TextNote->document()->toPlainText();
+  EXPECT_TRUE(note.startsWith(QStringLiteral("Page 1; PDF text: "))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("harbour"))) << note.toStdString();
+  // Closing asks; Yes saves under a chosen name.
+  const QString saved = path(QStringLiteral("notes.rtf"));
+  answerPicker(saved);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered notes text to disk?"));
+  EXPECT_TRUE(QFile::exists(saved));
+  EXPECT_EQ(G().settings.text(1211), saved);
+  // The next preview brings the same note back.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *again = preview();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->noteShown());
+  EXPECT_TRUE(again->TextNote->document()->toPlainText().contains(QStringLiteral("harbour")));
+  again->close();
+}
+
+TEST_F(ScribePdfNoteTest, AFailedNoteSaveIsSaidAndTheWindowStaysWithTheNoteAltered) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  w->TextNote->setText(QStringLiteral("my note"));
+  w->TextNote->document()->setModified(true);
+  // A file under a regular file cannot be written.
+  const QString blocker = writeFile(QStringLiteral("plain.txt"), "x");
+  answerPicker(blocker + QStringLiteral("/note.rtf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("could not be written"))) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->TextNote->document()->isModified());
+  // "New" offers the save first; No drops the note.
+  prompts().queueAnswer(mb::No);
+  w->cmdNew->click();
+  EXPECT_TRUE(w->TextNote->document()->isEmpty());
+  EXPECT_EQ(G().settings.text(1211), QStringLiteral("PDF_Notes.rtf"));
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::scribe
