@@ -3,17 +3,24 @@
 // chosen, filled with passages of the PDF and their page numbers.
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocumentFragment>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
@@ -21,7 +28,7 @@
 namespace vh::scribe {
 
 namespace {
-constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213;
+constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213, kNoteCustomNameLine = 1214;
 
 // The note file of an active text: its path up to the last "." and
 // "_(PDF_Notes).rtf".
@@ -56,6 +63,9 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   cmdSave = button("cmdSave", QStringLiteral("Save"));
   cmdLoadFile = button("cmdLoadFile", QStringLiteral("Load"));
   cmdNew = button("cmdNew", QStringLiteral("New"));
+  cmdAppend = button("cmdAppend", QStringLiteral("Append"));
+  cmdInfo = button("cmdInfo", QStringLiteral("Info"));
+  cmdSettings = button("cmdSettings", QStringLiteral("Settings"));
   row->addStretch(1);
   noteLayout->addLayout(row);
   TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
@@ -67,6 +77,9 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
   connect(cmdLoadFile, &QPushButton::clicked, this, [this] { LoadFileIntoNote(); });
   connect(cmdNew, &QPushButton::clicked, this, [this] { NewNote(); });
+  connect(cmdAppend, &QPushButton::clicked, this, [this] { AppendNote(); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] { NoteInfo(); });
+  connect(cmdSettings, &QPushButton::clicked, this, [this] { NoteSettings(); });
 
   // The note file of the settings when it is there, else one named after
   // the active text, written only when the note is saved.
@@ -150,6 +163,105 @@ void frm_Folio_Lens::NewNote() {
   G().settings.set(kNoteFileLine, QStringLiteral("PDF_Notes.rtf"));
   TextNote->document()->clear();
   TextNote->document()->setModified(false);
+}
+
+void frm_Folio_Lens::AppendNote() {
+  const QString noteFile = G().settings.text(kNoteFileLine);
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Append notes text to file"), QStringLiteral("*.*"), QString(), false);
+  if (chosen.isEmpty()) return;
+  if (QFileInfo(chosen) == QFileInfo(noteFile)) {
+    msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + noteFile + QStringLiteral("\r\n") +
+               chosen + QStringLiteral("\r\n\r\nStart again and choose a different file."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  TextControl target;
+  // A file that cannot be read is never written back.
+  if (!QFileInfo(chosen).isFile() || !target.load(chosen, noteFormat(chosen))) {
+    msgBox(QStringLiteral("Can't open file: ") + chosen + QStringLiteral("\r\n\r\nNothing was appended."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const bool selected = TextNote->editor()->textCursor().hasSelection();
+  const int answer = msgBox(QStringLiteral("Append ") + (selected ? QStringLiteral("selection") : QStringLiteral("text")) +
+                                QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + chosen,
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  const QTextDocumentFragment part = selected ? TextNote->editor()->textCursor().selection()
+                                              : QTextDocumentFragment(TextNote->document());
+  const QString separator = G().settings.text(line::TextSnippet1);
+  QTextCursor at(target.document());
+  if (answer == mb::Yes) {
+    at.movePosition(QTextCursor::Start);
+    at.insertText(QStringLiteral("\n") + separator + QStringLiteral("\n\n"));
+  } else {
+    at.movePosition(QTextCursor::End);
+    at.insertText(QStringLiteral("\n\n") + separator + QStringLiteral("\n\n"));
+  }
+  at.insertFragment(part);
+  at.insertText(answer == mb::Yes ? QStringLiteral("\n\n") + separator + QStringLiteral("\n\n") : QStringLiteral("\n\n"));
+  if (!target.save(chosen, noteFormat(chosen))) return;  // the control has said why
+  msgBox(QStringLiteral("Text appended to this file:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
+         QString(), this);
+}
+
+void frm_Folio_Lens::NoteInfo() {
+  ShowFileOnlyInfo(G().settings.text(kNoteFileLine), QStringLiteral("dddd, d mmmm yyyy"));
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::NoteSettings() {
+  frmPDFTextNoteSettings::showModal(this);
+  TextNote->setFocus();
+}
+
+frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmPDFTextNoteSettings"));
+  setWindowTitle(QStringLiteral("PDF text notes"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Preferred name for PDF text notes file"), this));
+  auto *row = new QHBoxLayout;
+  txtPDFTextNoteFile = objectNamed(new QLineEdit(G().settings.text(kNoteFileLine), this), "txtPDFTextNoteFile");
+  imgPDFTextNoteFile = objectNamed(new QPushButton(QStringLiteral("..."), this), "imgPDFTextNoteFile");
+  row->addWidget(txtPDFTextNoteFile, 1);
+  row->addWidget(imgPDFTextNoteFile);
+  layout->addLayout(row);
+  chkPDFTextNotesAutoSave = objectNamed(
+      new QCheckBox(QStringLiteral("Autosave text notes file when closing PDF view window"), this), "chkPDFTextNotesAutoSave");
+  chkPDFTextNotesUseCustomName = objectNamed(
+      new QCheckBox(QStringLiteral("Always use this name, otherwise it is derived from main level text"), this),
+      "chkPDFTextNotesUseCustomName");
+  chkPDFTextNotesAutoSave->setChecked(G().settings.number(kNoteAutoSaveLine) == 1);
+  chkPDFTextNotesUseCustomName->setChecked(G().settings.number(kNoteCustomNameLine) == 1);
+  layout->addWidget(chkPDFTextNotesAutoSave);
+  layout->addWidget(chkPDFTextNotesUseCustomName);
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  connect(txtPDFTextNoteFile, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kNoteFileLine, t); });
+  connect(chkPDFTextNotesAutoSave, &QCheckBox::toggled, this,
+          [](bool on) { G().settings.set(kNoteAutoSaveLine, on ? 1 : 0); });
+  connect(chkPDFTextNotesUseCustomName, &QCheckBox::toggled, this,
+          [](bool on) { G().settings.set(kNoteCustomNameLine, on ? 1 : 0); });
+  connect(imgPDFTextNoteFile, &QPushButton::clicked, this, [this] {
+    const QString chosen = PickFileFromTree(this, QString(), QStringLiteral("*.*"), txtPDFTextNoteFile->text(), false);
+    if (!chosen.isEmpty()) txtPDFTextNoteFile->setText(chosen);
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  setMinimumWidth(twipsToPixels(9060));
+  ApplyWindowStyle(this);
+}
+
+void frmPDFTextNoteSettings::showModal(QWidget *parent) {
+  frmPDFTextNoteSettings w(parent);
+  runModal(w);
+}
+
+void frmPDFTextNoteSettings::done(int result) {
+  if (chkPDFTextNotesAutoSave->isChecked())
+    msgBox(QStringLiteral("N.B.: With AutoSave = ON the TextNote window contents will overwrite the file on disk. Be "
+                          "cautious and rename/copy the disk version first, if necessary."),
+           mb::OkOnly | mb::Information, QString(), this);
+  QDialog::done(result);
 }
 
 }  // namespace vh::scribe

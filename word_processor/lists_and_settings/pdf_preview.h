@@ -75,7 +75,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   // The note beside the PDF, kept in its own file (settings 1210 to 1213).
   QWidget *frameTextNote = nullptr;
   TextControl *TextNote = nullptr;
-  QPushButton *cmdSave = nullptr, *cmdLoadFile = nullptr, *cmdNew = nullptr;
+  QPushButton *cmdSave = nullptr, *cmdLoadFile = nullptr, *cmdNew = nullptr, *cmdAppend = nullptr, *cmdInfo = nullptr,
+              *cmdSettings = nullptr;
   QString selectedPdfText;  // the text of the PDF the pointer dragged over
   bool noteShown() const;
   void ToggleTextNote();
@@ -86,6 +87,11 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   bool SaveNoteAs();
   void LoadFileIntoNote();
   void NewNote();
+  // The note (or its selection) added to the start or end of another file,
+  // only after that file was read.
+  void AppendNote();
+  void NoteInfo();
+  void NoteSettings();
   // The viewer's find: from the page after the last find (or from the
   // start with `fresh`), true when a page holds the text.
   bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);
@@ -113,6 +119,19 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   bool firstActivation_ = true;
   void finishClosing();
   bool closed_ = false;
+};
+
+// The note's file name and options (settings lines 1211, 1213, 1214).
+class frmPDFTextNoteSettings : public QDialog, public ModalDriver<frmPDFTextNoteSettings> {
+ public:
+  explicit frmPDFTextNoteSettings(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent);
+  class QLineEdit *txtPDFTextNoteFile;
+  class QCheckBox *chkPDFTextNotesAutoSave, *chkPDFTextNotesUseCustomName;
+  QPushButton *imgPDFTextNoteFile, *cmdClose;
+
+ protected:
+  void done(int result) override;
 };
 
 // Shows a PDF file in the window, modally or not.

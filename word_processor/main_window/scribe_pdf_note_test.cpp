@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +126,44 @@ TEST_F(ScribePdfNoteTest, AFailedNoteSaveIsSaidAndTheWindowStaysWithTheNoteAlter
   EXPECT_EQ(G().settings.text(1211), QStringLiteral("PDF_Notes.rtf"));
   w->close();
   EXPECT_FALSE(w->isVisible());
+}
+
+// "Append" adds the note to the end (No) of a file it could read; a
+// folder chosen as target is never written; the settings window keeps
+// auto-save and warns about it on closing.
+TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAutoSave) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(267, QStringLiteral("+-+-+"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  w->TextNote->setText(QStringLiteral("my note"));
+  const QString target = writeFile(QStringLiteral("target.txt"), "Body");
+  answerPicker(target);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // to the end
+  w->cmdAppend->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Text appended to this file:\r\n\r\n\"") + target + QStringLiteral("\""));
+  const QString appended = QString::fromUtf8(readFile("target.txt")).remove(QLatin1Char('\r'));
+  EXPECT_TRUE(appended.startsWith(QStringLiteral("Body\n\n+-+-+\n\nmy note"))) << appended.toStdString();
+  QDir(folder()).mkpath(QStringLiteral("folder.txt"));
+  answerPicker(path(QStringLiteral("folder.txt")));
+  w->cmdAppend->click();
+  EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("Nothing was appended.")));
+  frmPDFTextNoteSettings::setRunner([](frmPDFTextNoteSettings &s) {
+    s.chkPDFTextNotesAutoSave->setChecked(true);
+    s.txtPDFTextNoteFile->setText(QStringLiteral("chosen.rtf"));
+    s.cmdClose->click();
+  });
+  w->cmdSettings->click();
+  frmPDFTextNoteSettings::setRunner({});
+  EXPECT_EQ(G().settings.number(1213), 1);
+  EXPECT_EQ(G().settings.text(1211), QStringLiteral("chosen.rtf"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("N.B.: With AutoSave = ON")));
+  G().settings.set(1213, 0);
+  w->TextNote->document()->setModified(false);
+  w->close();
 }
 
 }  // namespace
