@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocumentFragment>
@@ -53,11 +54,14 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   frameTextNote = objectNamed(new QWidget(split), "frameTextNote");
   auto *noteLayout = new QVBoxLayout(frameTextNote);
   noteLayout->setContentsMargins(0, 0, 0, 0);
-  auto *row = new QHBoxLayout;
-  auto button = [this, row](const char *name, const QString &caption) {
+  // Two rows of three, so that the note can be narrow beside the page.
+  auto *row = new QGridLayout;
+  int placed = 0;
+  auto button = [this, row, &placed](const char *name, const QString &caption) {
     auto *b = objectNamed(new QPushButton(caption, frameTextNote), name);
     b->setAutoDefault(false);
-    row->addWidget(b);
+    row->addWidget(b, placed / 3, placed % 3);
+    ++placed;
     return b;
   };
   cmdSave = button("cmdSave", QStringLiteral("Save"));
@@ -66,13 +70,13 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   cmdAppend = button("cmdAppend", QStringLiteral("Append"));
   cmdInfo = button("cmdInfo", QStringLiteral("Info"));
   cmdSettings = button("cmdSettings", QStringLiteral("Settings"));
-  row->addStretch(1);
   noteLayout->addLayout(row);
   TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
   noteLayout->addWidget(TextNote, 1);
   split->addWidget(frameTextNote);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({600, 400});
   layout->addWidget(split, 1);
   connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
   connect(cmdLoadFile, &QPushButton::clicked, this, [this] { LoadFileIntoNote(); });

@@ -1,6 +1,8 @@
-// The pictures of the word processor's paragraph sort window and its
-// coloured-text finder with the finds of a text.
+// The pictures of the word processor's paragraph sort window, its
+// coloured-text finder with the finds of a text and the PDF preview with
+// its text note.
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include "common/testing/screenshot.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/editing_aids/sort_windows.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -71,6 +74,26 @@ TEST_F(ScribeSortPicture, TheParagraphWindowAndTheColouredTextFinder) {
     w.cmdExit->click();
   });
   active()->runAny(QStringLiteral("ShowFindColouredText"));
+}
+
+TEST_F(ScribeSortPicture, ThePdfPreviewWithItsTextNote) {
+  start(writeFile(QStringLiteral("harbour.txt"), "The boats came in at dawn.\r\nNets were mended on the quay.\r\n"));
+  G().settings.set(1211, QString());
+  G().settings.set(1210, QStringLiteral("False"));
+  main->resize(1280, 720);
+  main->show();
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
+  frm_Folio_Lens *lens = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("frm_Folio_Lens") && w->isVisible()) lens = static_cast<frm_Folio_Lens *>(w);
+  ASSERT_TRUE(lens);
+  lens->resize(1100, 640);
+  lens->findChild<QAction *>(QStringLiteral("mnuTextNote"))->trigger();
+  lens->TextNote->setText(QStringLiteral("Page 1; PDF text: \r\n\r\n\"The boats came in at dawn.\"\r\n\r\nCompare the harbour log."));
+  QApplication::processEvents();
+  vh::test::keepPicture(*lens, QStringLiteral("vh_scribe-pdf-note.png"));
+  lens->TextNote->document()->setModified(false);
+  lens->close();
 }
 
 }  // namespace
