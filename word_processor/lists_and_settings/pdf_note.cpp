@@ -17,6 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -96,6 +97,7 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
     TextNote->document()->setModified(false);
   }
   frameTextNote->setVisible(s.text(kNoteShownLine) == QLatin1String("True"));
+  if (const qint64 zoom = s.number(1212); zoom >= 10 && zoom <= 500) TextNote->setZoomFactor(int(zoom));
 }
 
 bool frm_Folio_Lens::noteShown() const { return frameTextNote && !frameTextNote->isHidden(); }
@@ -207,6 +209,80 @@ void frm_Folio_Lens::AppendNote() {
   if (!target.save(chosen, noteFormat(chosen))) return;  // the control has said why
   msgBox(QStringLiteral("Text appended to this file:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
          QString(), this);
+}
+
+namespace {
+constexpr int kNoteZoomLine = 1212;
+constexpr int kZoomSteps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250};
+constexpr int kZoomStepCount = int(sizeof kZoomSteps / sizeof kZoomSteps[0]);
+int zoomStepIndex(int zoom) {
+  for (int i = 0; i < kZoomStepCount; ++i)
+    if (kZoomSteps[i] == zoom) return i;
+  return -1;
+}
+}  // namespace
+
+void frm_Folio_Lens::DoThisZoomIn() {
+  // A zoom that is none of the steps stays.
+  if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
+    TextNote->setZoomFactor(kZoomSteps[(i + 1) % kZoomStepCount]);
+  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::DoThisZoomOut() {
+  if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
+    TextNote->setZoomFactor(kZoomSteps[(i + kZoomStepCount - 1) % kZoomStepCount]);
+  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  TextNote->setFocus();
+}
+
+bool frm_Folio_Lens::NoteKey(int key, int shift) {
+  TextControl *t = TextNote;
+  auto flip = [t](int (TextControl::*get)() const, void (TextControl::*set)(int)) { (t->*set)((t->*get)() == 1 ? 0 : 1); };
+  if (shift == 0 && key == vk::F3) return NoteSettings(), true;
+  if (shift == 2 && key == vk::Add) return DoThisZoomIn(), true;
+  if (shift == 2 && key == vk::Subtract) return DoThisZoomOut(), true;
+  if (shift == 2 && key == vk::F3) return t->setControlChars(!t->controlChars()), true;
+  if (shift == 4 && key == vk::F3) return t->setViewMode(t->viewMode() == 2 ? 0 : 2), true;
+  if (shift == 3) {
+    switch (key) {
+      case 'B': flip(&TextControl::fontBold, &TextControl::setFontBold); return true;
+      case 'I': flip(&TextControl::fontItalic, &TextControl::setFontItalic); return true;
+      case 'U': flip(&TextControl::fontUnderline, &TextControl::setFontUnderline); return true;
+      case 'X': flip(&TextControl::fontStrikethru, &TextControl::setFontStrikethru); return true;
+      case vk::Enter: t->setSelText(QStringLiteral("+-+-+-+-+-+-+-+-+-+\n")); return true;
+      default: break;
+    }
+  }
+  if (shift == 4 && key == 'A') {
+    if (t->selLength() == 0) {
+      t->setFontBold(0);
+      t->setFontItalic(0);
+      t->setFontUnderline(0);
+      t->setSelText(QStringLiteral("\u2018\u2019"));
+      t->setSelStart(t->selStart() - 1);
+    }
+    t->setFocus();
+    return true;
+  }
+  if (shift == 4 && key == 'S') {
+    // The characters either side of the caret change places.
+    QTextCursor c = t->editor()->textCursor();
+    const int at = c.position();
+    const QString text = t->document()->toPlainText();
+    if (!c.hasSelection() && at > 0 && at < text.size() && text[at - 1] != QChar::ParagraphSeparator &&
+        text[at] != QChar(u'\n') && text[at - 1] != QChar(u'\n')) {
+      c.setPosition(at - 1);
+      c.setPosition(at + 1, QTextCursor::KeepAnchor);
+      c.insertText(QString(text[at]) + text[at - 1]);
+      c.setPosition(at);
+      t->editor()->setTextCursor(c);
+    }
+    return true;
+  }
+  if (shift == 0 && key == vk::Tab && t->selLength() > 0) return true;  // a selection is not replaced by a tab
+  return false;
 }
 
 void frm_Folio_Lens::NoteInfo() {

@@ -92,6 +92,10 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void AppendNote();
   void NoteInfo();
   void NoteSettings();
+  // The note's own keys (virtual-key code, modifier sum); true when handled.
+  bool NoteKey(int key, int shift);
+  void DoThisZoomIn();
+  void DoThisZoomOut();
   // The viewer's find: from the page after the last find (or from the
   // start with `fresh`), true when a page holds the text.
   bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);

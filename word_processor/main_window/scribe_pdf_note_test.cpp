@@ -166,5 +166,34 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   w->close();
 }
 
+// The note's zoom keys step through the zoom table and wrap round; a zoom
+// off the table stays; Alt+A types a pair of quotes round the caret.
+TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  QWidget *editor = w->TextNote->editor();
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  for (const Case &c : {Case{250, Qt::Key_Plus, 30}, Case{30, Qt::Key_Minus, 250}, Case{100, Qt::Key_Plus, 105},
+                        Case{40, Qt::Key_Plus, 40}}) {
+    w->TextNote->setZoomFactor(c.from);
+    QTest::keyClick(editor, c.key, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(w->TextNote->zoomFactor(), c.to) << c.from;
+    EXPECT_EQ(G().settings.number(1212), c.to);
+  }
+  QTest::keyClick(editor, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u2018\u2019"));
+  EXPECT_EQ(w->TextNote->editor()->textCursor().position(), 1);
+  w->TextNote->document()->setModified(false);
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::scribe
