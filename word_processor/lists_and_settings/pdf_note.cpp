@@ -15,6 +15,8 @@
 #include <QTextDocument>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/keys.h"
@@ -281,6 +283,15 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     }
     return true;
   }
+  // The folder of the note file, up to and including its last separator.
+  const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
+  if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;
+  if (shift == 6 && key == 'D') return ToggleDesktop(), true;
+  if (shift == 6 && key == vk::F5) return OpenWebmail(), true;
+  if (shift == 4 && key == 'B') return RunSuiteProgram(G().settings.text(638)), true;
+  if (shift == 2 && key == 'W') return Host::current().showWebsiteList(), t->setFocus(), true;
+  if (shift == 4 && key == vk::F10) return Host::current().showCustomPrograms(), t->setFocus(), true;
+  if (shift == 2 && key == vk::Backspace) return Host::current().showTopicalNotes(), t->setFocus(), true;
   if (shift == 0 && key == vk::Tab && t->selLength() > 0) return true;  // a selection is not replaced by a tab
   return false;
 }
