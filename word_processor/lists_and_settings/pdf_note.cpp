@@ -17,8 +17,10 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -268,21 +270,7 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     t->setFocus();
     return true;
   }
-  if (shift == 4 && key == 'S') {
-    // The characters either side of the caret change places.
-    QTextCursor c = t->editor()->textCursor();
-    const int at = c.position();
-    const QString text = t->document()->toPlainText();
-    if (!c.hasSelection() && at > 0 && at < text.size() && text[at - 1] != QChar::ParagraphSeparator &&
-        text[at] != QChar(u'\n') && text[at - 1] != QChar(u'\n')) {
-      c.setPosition(at - 1);
-      c.setPosition(at + 1, QTextCursor::KeepAnchor);
-      c.insertText(QString(text[at]) + text[at - 1]);
-      c.setPosition(at);
-      t->editor()->setTextCursor(c);
-    }
-    return true;
-  }
+  if (shift == 4 && key == 'S') return SwapCharactersAtCaret(*t), true;
   // The folder of the note file, up to and including its last separator.
   const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
   if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;
@@ -294,6 +282,16 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   if (shift == 2 && key == vk::Backspace) return Host::current().showTopicalNotes(), t->setFocus(), true;
   if (shift == 0 && key == vk::Tab && t->selLength() > 0) return true;  // a selection is not replaced by a tab
   return false;
+}
+
+bool frm_Folio_Lens::NoteQuote(const QString &typed) {
+  // Typed quotation marks become typographic ones with the smart quotes
+  // option (settings line 49), by the character before the caret.
+  if (typed != QLatin1String("\"") && typed != QLatin1String("'")) return false;
+  if (G().settings.number(49) != 1) return false;
+  const int code = SmartQuoteAtCaret(*TextNote, typed == QLatin1String("\"") ? '"' : '\'');
+  TextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
+  return true;
 }
 
 void frm_Folio_Lens::NoteInfo() {

@@ -399,7 +399,9 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == this) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (TextNote && watched == TextNote->editor() && NoteKey(k.key, k.shift)) return true;
+    if (TextNote && watched == TextNote->editor() &&
+        (NoteKey(k.key, k.shift) || NoteQuote(static_cast<QKeyEvent *>(event)->text())))
+      return true;
     // The page keys always act on the PDF; the key still reaches the
     // control that has the focus.
     switch (k.key) {

@@ -94,6 +94,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void NoteSettings();
   // The note's own keys (virtual-key code, modifier sum); true when handled.
   bool NoteKey(int key, int shift);
+  // A typed quote in the note; true when it was typed as a curly one.
+  bool NoteQuote(const QString &typed);
   void DoThisZoomIn();
   void DoThisZoomOut();
   // The viewer's find: from the page after the last find (or from the

@@ -191,6 +191,11 @@ TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
   QTest::keyClick(editor, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u2018\u2019"));
   EXPECT_EQ(w->TextNote->editor()->textCursor().position(), 1);
+  // With smart quotes on, a quote at the start opens and after a word closes.
+  G().settings.set(49, 1);
+  w->TextNote->setText(QString());
+  QTest::keyClicks(editor, QStringLiteral("\"a\""));
+  EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u201Ca\u201D"));
   w->TextNote->document()->setModified(false);
   w->close();
 }
