@@ -25,6 +25,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -75,6 +76,7 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   cmdAppend = button("cmdAppend", QStringLiteral("Append"));
   cmdInfo = button("cmdInfo", QStringLiteral("Info"));
   cmdSettings = button("cmdSettings", QStringLiteral("Settings"));
+  cmdFind = button("cmdFind", QStringLiteral("Find"));
   noteLayout->addLayout(row);
   TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
   noteLayout->addWidget(TextNote, 1);
@@ -89,6 +91,10 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   connect(cmdAppend, &QPushButton::clicked, this, [this] { AppendNote(); });
   connect(cmdInfo, &QPushButton::clicked, this, [this] { NoteInfo(); });
   connect(cmdSettings, &QPushButton::clicked, this, [this] { NoteSettings(); });
+  connect(cmdFind, &QPushButton::clicked, this, [this] {
+    FindReplaceDialog::run(*TextNote, this);
+    TextNote->setFocus();
+  });
 
   // The note file of the settings when it is there, else one named after
   // the active text, written only when the note is saved.
@@ -271,6 +277,12 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     return true;
   }
   if (shift == 4 && key == 'S') return SwapCharactersAtCaret(*t), true;
+  // The note control's own dialogs.
+  if (shift == 2 && (key == '1' || key == '0')) return FontDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && (key == '4' || key == '2')) return ParagraphDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && key == vk::F5) return BulletsNumberingDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 6 && key == 'Y') return SymbolDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && key == 'F') return FindReplaceDialog::run(*t, this), t->setFocus(), true;
   // The folder of the note file, up to and including its last separator.
   const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
   if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;

@@ -76,7 +76,7 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   QWidget *frameTextNote = nullptr;
   TextControl *TextNote = nullptr;
   QPushButton *cmdSave = nullptr, *cmdLoadFile = nullptr, *cmdNew = nullptr, *cmdAppend = nullptr, *cmdInfo = nullptr,
-              *cmdSettings = nullptr;
+              *cmdSettings = nullptr, *cmdFind = nullptr;
   QString selectedPdfText;  // the text of the PDF the pointer dragged over
   bool noteShown() const;
   void ToggleTextNote();

@@ -18,6 +18,7 @@
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -196,6 +197,16 @@ TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
   w->TextNote->setText(QString());
   QTest::keyClicks(editor, QStringLiteral("\"a\""));
   EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u201Ca\u201D"));
+  // Ctrl+1 opens the note control's font dialog, the "Find" button its find dialog.
+  int fonts = 0, finds = 0;
+  FontDialog::setRunner([&](FontDialog &) { ++fonts; });
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &) { ++finds; });
+  QTest::keyClick(editor, Qt::Key_1, Qt::ControlModifier);
+  w->cmdFind->click();
+  FontDialog::setRunner({});
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(fonts, 1);
+  EXPECT_EQ(finds, 1);
   w->TextNote->document()->setModified(false);
   w->close();
 }
