@@ -277,6 +277,10 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     return true;
   }
   if (shift == 4 && key == 'S') return SwapCharactersAtCaret(*t), true;
+  // The default font on the selection (Q with Ctrl+Shift, Alt and the
+  // combinations of Alt; Ctrl+Alt+Backspace).
+  if ((key == 'Q' && shift >= 3 && shift <= 7) || (key == vk::Backspace && shift == 6))
+    return ApplyDefaultNoteFont(), true;
   // The note control's own dialogs.
   if (shift == 2 && (key == '1' || key == '0')) return FontDialog::run(*t, this), t->setFocus(), true;
   if (shift == 2 && (key == '4' || key == '2')) return ParagraphDialog::run(*t, this), t->setFocus(), true;
@@ -304,6 +308,23 @@ bool frm_Folio_Lens::NoteQuote(const QString &typed) {
   const int code = SmartQuoteAtCaret(*TextNote, typed == QLatin1String("\"") ? '"' : '\'');
   TextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
   return true;
+}
+
+void frm_Folio_Lens::ApplyDefaultNoteFont() {
+  ScribeSettings &s = G().settings;
+  TextControl *t = TextNote;
+  if (const QString name = s.text(line::DefaultFontName); !name.isEmpty()) t->setFontName(name);
+  if (const qint64 size = s.number(line::DefaultFontSize); size > 0) t->setFontSize(double(size));
+  if (s.number(775) == 1) {
+    t->setForeColor(0);
+    t->setTextBkColor(0xFFFFFF);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontStrikethru(0);
+    t->setFontUnderline(0);
+    t->setBaseLine(0);
+  }
+  t->document()->setModified(true);
 }
 
 void frm_Folio_Lens::NoteInfo() {

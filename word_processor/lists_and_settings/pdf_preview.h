@@ -96,6 +96,7 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   bool NoteKey(int key, int shift);
   // A typed quote in the note; true when it was typed as a curly one.
   bool NoteQuote(const QString &typed);
+  void ApplyDefaultNoteFont();
   void DoThisZoomIn();
   void DoThisZoomOut();
   // The viewer's find: from the page after the last find (or from the

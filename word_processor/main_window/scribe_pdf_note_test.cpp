@@ -197,6 +197,15 @@ TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
   w->TextNote->setText(QString());
   QTest::keyClicks(editor, QStringLiteral("\"a\""));
   EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u201Ca\u201D"));
+  // Alt+Q gives the selection the default font and, with line 775, plain black.
+  G().settings.set(line::DefaultFontName, QStringLiteral("Liberation Serif"));
+  G().settings.set(line::DefaultFontSize, 14);
+  G().settings.set(775, 1);
+  w->TextNote->editor()->selectAll();
+  w->TextNote->setFontBold(1);
+  QTest::keyClick(editor, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->TextNote->fontSize(), 14);
+  EXPECT_EQ(w->TextNote->fontBold(), 0);
   // Ctrl+1 opens the note control's font dialog, the "Find" button its find dialog.
   int fonts = 0, finds = 0;
   FontDialog::setRunner([&](FontDialog &) { ++fonts; });
