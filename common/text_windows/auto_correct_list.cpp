@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -62,6 +67,19 @@ QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs) {
   return out;
 }
 
+AutoCorrectTables RebuildAutoCorrectTable(const AutoCorrectPairs &rows) {
+  AutoCorrectTables t;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const auto &[entry, correction] = rows[r];
+    if (entry == kDeleted || entry.isEmpty() || correction.isEmpty()) continue;
+    t.wrong.resize(r + 1);
+    t.corrections.resize(r + 1);
+    t.wrong[r] = entry;
+    t.corrections[r] = correction;
+  }
+  return t;
+}
+
 QString autoCorrectEntryProblem(const QString &text, bool correction) {
   if (text.isEmpty()) return correction ? QStringLiteral("A correction cannot be empty.") : QStringLiteral("An entry cannot be empty.");
   if (text.contains(u'\r') || text.contains(u'\n'))
@@ -109,6 +127,35 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  if (!state_.knownFilesList.isEmpty()) {
+    auto *row3 = new QHBoxLayout;
+    cboFileList = objectNamed(new QComboBox(this), "cboFileList");
+    cboFileList->setEditable(true);
+    cboFileList->setMinimumContentsLength(30);
+    row3->addWidget(cboFileList, 1);
+    cmdDeleteFromFileList = button("cmdDeleteFromFileList", "Delete item from &list of files");
+    row3->addWidget(cmdDeleteFromFileList);
+    layout->addLayout(row3);
+    auto *row4 = new QHBoxLayout;
+    cmdSymbol = button("cmdSymbol", "Sym&bol");
+    cmdEditor = button("cmdEditor", "Process with &editor");
+    cmdSmallExplorer = button("cmdSmallExplorer", "&Small Explorer");
+    for (QPushButton *b : {cmdSymbol, cmdEditor, cmdSmallExplorer}) row4->addWidget(b);
+    layout->addLayout(row4);
+    connect(cboFileList, &QComboBox::activated, this, [this](int index) { ChooseListedFile(cboFileList->itemText(index)); });
+    connect(cmdDeleteFromFileList, &QPushButton::clicked, this, [this] { DeleteFromFileList(); });
+    connect(cmdSymbol, &QPushButton::clicked, this, [this] {
+      CharacterTableOptions options;
+      options.insert = [this](const QString &c) { txtNote->insert(c); };
+      frmASCIIBox::ask(options, this);
+      txtNote->setFocus();
+    });
+    connect(cmdEditor, &QPushButton::clicked, this, [this] {
+      if (!state_.path.isEmpty() && QFileInfo(state_.path).isFile()) RunSuiteProgram(QStringLiteral("VH_Workbench"), state_.path);
+    });
+    connect(cmdSmallExplorer, &QPushButton::clicked, this,
+            [this] { Host::current().runSmallExplorer(state_.activeFolder); });
+  }
 
   chkAutoCorrect->setChecked(state_.on);
   txtPunctuation->setText(state_.punctuation);
@@ -123,8 +170,83 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   ApplyUserFontToControls(this, 0);
   // The file is read whether or not correction is on, so a save never
   // writes an unread list over it.
+  if (cboFileList) {
+    loading_ = true;
+    ReadAutoCorrFileList();
+  }
   readList(true);
   altered = false;
+  ShowFileCaption();
+  loading_ = false;
+}
+
+void frmAutoCorr::ShowFileCaption() {
+  if (!cboFileList) return;
+  setWindowTitle(QStringLiteral("File:  ") +
+                 (!state_.path.isEmpty() && QFileInfo(state_.path).isFile() ? state_.path : QStringLiteral("---")));
+}
+
+void frmAutoCorr::ReadAutoCorrFileList() {
+  if (!QFileInfo(state_.knownFilesList).isFile()) return;
+  QFile file(state_.knownFilesList);
+  if (!file.open(QIODevice::ReadOnly)) {
+    msgBox(QStringLiteral("Can't open file: ") + state_.knownFilesList, mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  cboFileList->clear();
+  for (const QString &line : listFileLines(file.readAll()))
+    if (!line.isEmpty() && !line.startsWith(u';')) cboFileList->addItem(line);
+  if (cboFileList->count() > 0) cboFileList->setCurrentIndex(0);
+  if (const int at = cboFileList->findText(state_.path); at >= 0) cboFileList->setCurrentIndex(at);
+}
+
+void frmAutoCorr::WriteAutoCorrFileList(int mode) {
+  if (!cboFileList) return;
+  if (mode == 0) {
+    if (state_.path.isEmpty() || cboFileList->findText(state_.path) >= 0) {
+      cboFileList->setCurrentText(state_.path);
+      return;
+    }
+    cboFileList->addItem(state_.path);
+  }
+  QByteArray bytes;
+  for (int i = 0; i < cboFileList->count(); ++i) bytes += encodeFileLine(cboFileList->itemText(i)) + "\r\n";
+  QString error;
+  if (!writeWholeFile(state_.knownFilesList, bytes, &error))
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + state_.knownFilesList + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (mode == 0) cboFileList->setCurrentIndex(cboFileList->findText(state_.path));
+}
+
+void frmAutoCorr::ChooseListedFile(const QString &name) {
+  if (loading_ || name.isEmpty()) return;
+  if (msgBox(QStringLiteral("Load this auto correction file:\r\n\r\n") + name, mb::YesNo | mb::Question, QString(), this) !=
+      mb::Yes)
+    return;
+  state_.path = name;
+  readList(true);
+  altered = false;
+  ShowFileCaption();
+  ListView1->setFocus();
+}
+
+void frmAutoCorr::DeleteFromFileList() {
+  if (loading_) return;
+  const QString text = cboFileList->currentText();
+  QString question = QStringLiteral("Remove item from drop down list?\r\n\r\n") + text;
+  if (altered) question += QStringLiteral("\r\n\r\nWarning! List has been altered.");
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  for (int i = cboFileList->count() - 1; i >= 0; --i)
+    if (cboFileList->itemText(i) == text) {
+      cboFileList->removeItem(i);
+      break;
+    }
+  WriteAutoCorrFileList(1);
+  ListView1->clear();
+  cboFileList->setCurrentText(QString());
+  state_.path.clear();
+  altered = false;  // the list shown is gone with its file
+  msgBox(QStringLiteral("Item deleted. Please choose new list."), mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmAutoCorr::showModal(AutoCorrectListState &state, QWidget *parent) {
@@ -174,9 +296,9 @@ void frmAutoCorr::PutIn(int column) {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
   const QString text = txtNote->text();
-  if (text.size() > kAutoCorrectEntryLimit) {
+  if (text.size() > state_.entryLimit) {
     QApplication::beep();
-    msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(kAutoCorrectEntryLimit) +
+    msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(state_.entryLimit) +
                QStringLiteral(" characters\r\n\r\n") + text,
            mb::OkOnly | mb::Exclamation);
     return;
@@ -206,13 +328,15 @@ AutoCorrectPairs frmAutoCorr::rows() const {
 void frmAutoCorr::GetList() {
   const QString title = QStringLiteral("Get \"Auto Correct\" list from disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
-                                           : chooseListFile(this, title, kListPattern, state_.path, false);
+                                           : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, false);
   if (chosen.isEmpty()) return;
   state_.on = true;
   chkAutoCorrect->setChecked(true);
   state_.path = chosen;
   readList(true);
   altered = false;
+  ShowFileCaption();
+  WriteAutoCorrFileList(0);
 }
 
 void frmAutoCorr::SaveList() {
@@ -223,7 +347,7 @@ void frmAutoCorr::SaveList() {
   }
   const QString title = QStringLiteral("Save Auto Correct list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
-                                           : chooseListFile(this, title, kListPattern, state_.path, true);
+                                           : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, true);
   if (chosen.isEmpty()) return;
   QString error;
   if (!writeWholeFile(chosen, autoCorrectListBytes(rows()), &error)) {
@@ -233,6 +357,7 @@ void frmAutoCorr::SaveList() {
   }
   state_.path = chosen;
   altered = false;
+  WriteAutoCorrFileList(0);
   accept();
 }
 

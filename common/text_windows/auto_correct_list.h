@@ -18,6 +18,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -43,6 +44,15 @@ QString autoCorrectEntryProblem(const QString &text, bool correction);
 
 inline constexpr int kAutoCorrectEntryLimit = 24;
 
+// The tables the editors correct with while the user types, from the rows
+// of the list (entry, correction) in list order: a row marked "---" or
+// with an empty side leaves an empty pair at its index, so that slot k of
+// both tables stays row k's; the tables end at the last row kept.
+struct AutoCorrectTables {
+  QStringList wrong, corrections;
+};
+AutoCorrectTables RebuildAutoCorrectTable(const AutoCorrectPairs &rows);
+
 // What the window works on: the caller's settings and the tables it types
 // with; the window leaves them changed when it closes.
 struct AutoCorrectListState {
@@ -53,6 +63,16 @@ struct AutoCorrectListState {
   // Asks for a list file (title, start path, save?); "" when cancelled.
   // None: the suite's list-file chooser.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
+  // The longest entry or correction; the patterns of the list-file
+  // questions (empty: the text tool's).
+  int entryLimit = kAutoCorrectEntryLimit;
+  QString listPattern;
+  // The file of known list files (one path a line): when set, the window
+  // has the drop-down of those files, "Delete item from &list of files",
+  // the caption "File:  " and the current file, "Sym&bol", "Process with
+  // &editor" and "&Small Explorer" (on `activeFolder`).
+  QString knownFilesList;
+  QString activeFolder;
 };
 
 class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
@@ -64,7 +84,18 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   QCheckBox *chkAutoCorrect;
   QLineEdit *txtPunctuation, *txtNote;
   QPushButton *cmdNewEntry, *cmdDeleteEntry, *cmdPutCorrection, *cmdPutEntry, *cmdGetList, *cmdSaveList, *cmdExit;
+  // With a file of known files only.
+  QComboBox *cboFileList = nullptr;
+  QPushButton *cmdDeleteFromFileList = nullptr, *cmdSymbol = nullptr, *cmdEditor = nullptr, *cmdSmallExplorer = nullptr;
   bool altered = false;
+
+  void ReadAutoCorrFileList();
+  // Mode 0 adds the current file when it is not listed yet and only then
+  // writes; mode 1 always writes.
+  void WriteAutoCorrFileList(int mode);
+  void ChooseListedFile(const QString &name);
+  void DeleteFromFileList();
+  void ShowFileCaption();
 
   void NewEntry();
   void DeleteEntry();
@@ -84,6 +115,7 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   // Fills the list from the file; `say` names a file that cannot be read.
   void readList(bool say);
   AutoCorrectListState &state_;
+  bool loading_ = false;
 };
 
 }  // namespace vh

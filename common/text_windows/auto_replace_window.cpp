@@ -197,11 +197,15 @@ bool frmAutoReplace::ContinueWithOp(const QString &what) {
          mb::Yes;
 }
 
+QString frmAutoReplace::pattern() const {
+  return state_.listPattern.isEmpty() ? kReplaceListPattern : state_.listPattern;
+}
+
 void frmAutoReplace::LoadList() {
   if (!ContinueWithOp(QStringLiteral("continuing?"))) return;
   const QString title = QStringLiteral("Select file with strings for \"Auto Replace\"");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
-                                           : chooseListFile(this, title, kReplaceListPattern, state_.path, false);
+                                           : chooseListFile(this, title, pattern(), state_.path, false);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   state_.path = chosen;
   readList();
@@ -210,7 +214,7 @@ void frmAutoReplace::LoadList() {
 void frmAutoReplace::SaveList() {
   const QString title = QStringLiteral("Save list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
-                                           : chooseListFile(this, title, kReplaceListPattern, state_.path, true);
+                                           : chooseListFile(this, title, pattern(), state_.path, true);
   if (chosen.isEmpty()) return;
   QString problem;
   const std::optional<QByteArray> bytes = replacementListBytes(replacementEntries(*LV_Normalise), chosen, &problem);

@@ -34,6 +34,8 @@ struct AutoReplaceState {
   // Asks for a list file (title, start path, save?); "" when cancelled.
   // None: the suite's list-file chooser.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
+  // The patterns the list-file questions offer; empty: the text tool's.
+  QString listPattern;
   // Strings replaced by the runs while the window was open.
   qsizetype replaced = 0;
 };
@@ -91,6 +93,7 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
  private:
   void readList();
   void fitColumns();
+  QString pattern() const;
   // One row's finds from `from` on, asked one by one when confirming; false
   // when the user cancelled.
   // `raw` is the document's raw text, `from` a document position; both as

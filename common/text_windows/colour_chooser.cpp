@@ -1,6 +1,7 @@
 #include "common/text_windows/colour_chooser.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -55,12 +56,25 @@ frmChooseColour::frmChooseColour(QWidget *parent) : QDialog(parent) {
   connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
   connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstColours, &QListWidget::itemDoubleClicked, this, [this] { cmdAccept_Click(); });
+  lstColours->installEventFilter(this);
   ApplyWindowStyle(this);
 }
 
 void frmChooseColour::showModal(QWidget *parent) {
   frmChooseColour w(parent);
   runModal(w);
+}
+
+bool frmChooseColour::eventFilter(QObject *watched, QEvent *event) {
+  // Enter and "-" in the list accept as "&Accept" does.
+  if (watched == lstColours && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus) {
+      cmdAccept_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmChooseColour::cmdAccept_Click() {

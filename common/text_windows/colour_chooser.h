@@ -1,6 +1,6 @@
 #pragma once
 // frmChooseColour: a short list of eight plain colours.  "&Accept" (also
-// Enter or a double-click) leaves the selected one in host value
+// Enter, "-" or a double-click) leaves the selected one in host value
 // "ChosenColour" (0x00BBGGRR) and closes; "&Reject" and Escape close and
 // leave "ChosenColour" as the caller set it (-1: nothing chosen).
 
@@ -27,6 +27,9 @@ class frmChooseColour : public QDialog, public ModalDriver<frmChooseColour> {
 
   QListWidget *lstColours = nullptr;
   QPushButton *cmdAccept = nullptr, *cmdReject = nullptr;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // "ChosenColour" set to -1, the chooser shown; the colour chosen, or

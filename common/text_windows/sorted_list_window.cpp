@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 
@@ -56,6 +58,13 @@ frmSortInput::frmSortInput(const QStringList &rows, std::function<void(const QSt
   cmdExit->setAutoDefault(false);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(cmdExit, 1, 4);
+  lblLines = new QLabel(QStringLiteral("No. of lines"), this);
+  lblHowMany = new QLabel(this);
+  lblHowMany->setObjectName(QStringLiteral("lblHowMany"));
+  layout->addWidget(lblLines, 2, 0);
+  layout->addWidget(lblHowMany, 2, 1);
+  lblLines->hide();
+  lblHowMany->hide();
   resize(640, 480);
 }
 
@@ -65,9 +74,21 @@ QStringList frmSortInput::rows() const {
   return l;
 }
 
+void frmSortInput::showLineCount(qsizetype count) {
+  lblHowMany->setText(QStringLiteral(" ") + QString::number(count));
+  lblLines->show();
+  lblHowMany->show();
+}
+
 void frmSortInput::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  cmdMarkAll_Click();
+  if (markAllOnShow) {
+    cmdMarkAll_Click();
+  } else if (ListView1->topLevelItemCount() > 0) {
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    ListView1->scrollToItem(ListView1->topLevelItem(0));
+    ListView1->setFocus();
+  }
 }
 
 void frmSortInput::cmdMarkAll_Click() {
@@ -84,7 +105,7 @@ QString frmSortInput::selectedText() const {
 
 void frmSortInput::cmdCopyToClipboard_Click() {
   const QString text = selectedText();
-  if (!text.isEmpty()) {
+  if (!text.isEmpty() || clipboardEvenWhenEmpty) {
     QApplication::clipboard()->setText(text);
     TellPasteFromClipboard();
   }
@@ -100,6 +121,10 @@ void frmSortInput::cmdAddNumbering_Click() {
 
 void frmSortInput::cmdCopyBack_Click() {
   const QString text = selectedText();
+  if (text.isEmpty() && warnWhenNoneSelected) {
+    msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (text.isEmpty() || !copyBack_) return;
   copyBack_(text);
   accept();

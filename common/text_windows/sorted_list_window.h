@@ -8,6 +8,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -25,6 +26,16 @@ class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
 
   QTreeWidget *ListView1;
   QPushButton *cmdMarkAll, *cmdCopyToClipboard, *cmdAddNumbering, *cmdCopyBack, *cmdExit;
+  // "No. of lines" and the count; hidden until a caller shows it.
+  QLabel *lblLines, *lblHowMany;
+  // "&Copy back" with nothing selected says "No items selected!" and the
+  // window stays (otherwise it does nothing).
+  bool warnWhenNoneSelected = false;
+  // "&To clipboard" with nothing selected leaves an empty text there
+  // (otherwise the clipboard stays as it was).
+  bool clipboardEvenWhenEmpty = false;
+  // Every row selected when the window shows (otherwise the first row).
+  bool markAllOnShow = true;
 
   void cmdMarkAll_Click();
   void cmdCopyToClipboard_Click();
@@ -32,6 +43,10 @@ class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
   void cmdCopyBack_Click();
   void ListView1_ColumnClick();
   QStringList rows() const;
+  // The order the rows stand in, which a header click turns round.
+  void setDescending(bool descending) { descending_ = descending; }
+  bool descending() const { return descending_; }
+  void showLineCount(qsizetype count);
   void run() { runModal(*this); }
 
  protected:

@@ -533,17 +533,4 @@ void ShowElementsWindow(Workbench &wb) {
 
 void ShowCustomFont(Workbench &) { ShowOptionUnavailable(); }
 
-AutoCorrectTables BuildAutoCorrectArrays(const QList<QPair<QString, QString>> &rows) {
-  AutoCorrectTables t;
-  for (qsizetype r = 0; r < rows.size(); ++r) {
-    const auto &[entry, correction] = rows[r];
-    if (entry == QLatin1String("---") || entry.isEmpty() || correction.isEmpty()) continue;
-    t.wrong.resize(r + 1);
-    t.corrections.resize(r + 1);
-    t.wrong[r] = entry;
-    t.corrections[r] = correction;
-  }
-  return t;
-}
-
 }  // namespace vh::workbench

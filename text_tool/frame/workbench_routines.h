@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "common/core/link_helpers.h"
+#include "common/text_windows/auto_correct_list.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 
 class QWidget;
@@ -133,9 +134,9 @@ void ShowCustomFont(Workbench &wb);
 // The auto-correct tables from the rows of the auto-correct list (entry,
 // correction): a row marked "---" or with an empty side leaves an empty
 // pair at its index, and the tables end at the last row kept.
-struct AutoCorrectTables {
-  QStringList wrong, corrections;
-};
-AutoCorrectTables BuildAutoCorrectArrays(const QList<QPair<QString, QString>> &rows);
+using AutoCorrectTables = vh::AutoCorrectTables;
+inline AutoCorrectTables BuildAutoCorrectArrays(const QList<QPair<QString, QString>> &rows) {
+  return RebuildAutoCorrectTable(rows);
+}
 
 }  // namespace vh::workbench

@@ -202,6 +202,10 @@ MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const
 }
 
 QString sortLines(const QString &selection, bool caseSensitive, bool ascending) {
+  return sortedLineList(selection, caseSensitive, ascending).join(kParagraphEnd);
+}
+
+QStringList sortedLineList(const QString &selection, bool caseSensitive, bool ascending) {
   QStringList lines;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= selection.size(); ++i) {
@@ -216,7 +220,7 @@ QString sortLines(const QString &selection, bool caseSensitive, bool ascending) 
     const int c = QString::compare(a, b, cs);
     return ascending ? c < 0 : c > 0;
   });
-  return lines.join(kParagraphEnd);
+  return lines;
 }
 
 qsizetype paragraphStartBefore(const QString &text, qsizetype caret) {

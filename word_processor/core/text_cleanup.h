@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QTextDocument;
@@ -82,6 +83,8 @@ MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const
 // lines blank after trimming dropped, ordered by character code (or
 // ignoring case), ascending or descending; joined with paragraph ends.
 QString sortLines(const QString &selection, bool caseSensitive, bool ascending);
+// The same lines as a list.
+QStringList sortedLineList(const QString &selection, bool caseSensitive, bool ascending);
 
 // "Remove line ends" without a selection: the paragraph start before
 // `caret` (after a paragraph end followed by a Tab, two paragraph ends, or

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPdfSearchModel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -108,8 +110,8 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   addMenuCommand(misc, "mnuWallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [] { ShowOptionUnavailable(); });
   addMenuCommand(bar->addMenu(QStringLiteral("F&ind")), "mnuFindString", QStringLiteral("&Find string"), QString(), [this] { FindString(); });
   QMenu *note = bar->addMenu(QStringLiteral("&Note"));
-  addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [] { ShowOptionUnavailable(); });
-  addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [] { ShowOptionUnavailable(); });
+  addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
+  addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
   addMenuCommand(bar->addMenu(QStringLiteral("&Goto")), "mnuGotoPage", QStringLiteral("&Goto page in text"), QString(), [this] { GotoPageInText(); });
   QMenu *move = bar->addMenu(QStringLiteral("&Move"));
   addMenuCommand(move, "mnuTop", QStringLiteral("&Top"), QString(), [this] { Navigate_FirstPage(); });
@@ -145,7 +147,8 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   PDFViewer1->setWidget(pagePicture);
   PDFViewer1->setWidgetResizable(false);
   PDFViewer1->setFocusPolicy(Qt::StrongFocus);
-  layout->addWidget(PDFViewer1, 1);
+  pagePicture->installEventFilter(this);
+  buildNotePane(PDFViewer1, layout);
   setWindowTitle(PdfPath);
   // Every key reaches the window first: the page keys act on the PDF.
   qApp->installEventFilter(this);
@@ -214,6 +217,7 @@ void frm_Folio_Lens::render() {
   if (rotation % 2 == 1) renderSize.transpose();
   QImage picture = document_->render(page_, renderSize, options);
   if (rotation != 0 && picture.size() != size) picture = picture.transformed(QTransform().rotate(90 * rotation));
+  scale_ = scale;
   pagePicture->setPixmap(QPixmap::fromImage(picture));
   pagePicture->resize(pagePicture->pixmap().size());
 }
@@ -368,9 +372,36 @@ void frm_Folio_Lens::resizeEvent(QResizeEvent *event) {
 }
 
 bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
+  // A drag over the page picks the PDF text under it (unrotated pages).
+  if (watched == pagePicture && opened && rotation == 0 && scale_ > 0) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      dragFrom_ = static_cast<QMouseEvent *>(event)->position() / scale_;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const QPointF to = static_cast<QMouseEvent *>(event)->position() / scale_;
+      selectedPdfText = document_->getSelection(page_, dragFrom_, to).text();
+      // A drag that starts or ends off the characters takes those whose
+      // middle lies in the dragged rectangle, first to last.
+      if (selectedPdfText.isEmpty()) {
+        const QRectF area = QRectF(dragFrom_, to).normalized();
+        const int count = int(document_->getAllText(page_).text().size());
+        int first = -1, last = -1;
+        for (int i = 0; i < count; ++i) {
+          const QPdfSelection one = document_->getSelectionAtIndex(page_, i, 1);
+          if (!one.bounds().isEmpty() && area.contains(one.boundingRectangle().center())) {
+            if (first < 0) first = i;
+            last = i;
+          }
+        }
+        if (first >= 0) selectedPdfText = document_->getSelectionAtIndex(page_, first, last - first + 1).text();
+      }
+    }
+  }
   if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == this) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (TextNote && watched == TextNote->editor() &&
+        (NoteKey(k.key, k.shift) || NoteQuote(static_cast<QKeyEvent *>(event)->text())))
+      return true;
     // The page keys always act on the PDF; the key still reaches the
     // control that has the focus.
     switch (k.key) {
@@ -400,11 +431,16 @@ void frm_Folio_Lens::finishClosing() {
 }
 
 void frm_Folio_Lens::closeEvent(QCloseEvent *event) {
+  if (!closed_ && !offerNoteSave()) {
+    event->ignore();
+    return;
+  }
   finishClosing();
   QDialog::closeEvent(event);
 }
 
 void frm_Folio_Lens::done(int result) {
+  if (!closed_ && !offerNoteSave()) return;
   finishClosing();
   QDialog::done(result);
 }

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPdfDocument;
+class QPushButton;
 class QScrollArea;
 
 namespace vh {
@@ -71,6 +72,33 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void InfoOnFile();
   void GotoPageInText();
   void FindString();
+  // The note beside the PDF, kept in its own file (settings 1210 to 1213).
+  QWidget *frameTextNote = nullptr;
+  TextControl *TextNote = nullptr;
+  QPushButton *cmdSave = nullptr, *cmdLoadFile = nullptr, *cmdNew = nullptr, *cmdAppend = nullptr, *cmdInfo = nullptr,
+              *cmdSettings = nullptr, *cmdFind = nullptr;
+  QString selectedPdfText;  // the text of the PDF the pointer dragged over
+  bool noteShown() const;
+  void ToggleTextNote();
+  void CopySelectionToNote();
+  // The note written to its file; a failure is said and the note stays altered.
+  bool SaveNote();
+  // Asks for the file first; false when cancelled or not written.
+  bool SaveNoteAs();
+  void LoadFileIntoNote();
+  void NewNote();
+  // The note (or its selection) added to the start or end of another file,
+  // only after that file was read.
+  void AppendNote();
+  void NoteInfo();
+  void NoteSettings();
+  // The note's own keys (virtual-key code, modifier sum); true when handled.
+  bool NoteKey(int key, int shift);
+  // A typed quote in the note; true when it was typed as a curly one.
+  bool NoteQuote(const QString &typed);
+  void ApplyDefaultNoteFont();
+  void DoThisZoomIn();
+  void DoThisZoomOut();
   // The viewer's find: from the page after the last find (or from the
   // start with `fresh`), true when a page holds the text.
   bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);
@@ -86,12 +114,31 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
  private:
   void openDocument();
   void render();
+  void buildNotePane(QWidget *viewer, class QBoxLayout *layout);
+  void loadNoteFile(const QString &path);
+  // An altered note offered for saving before it goes; false: stop.
+  bool offerNoteSave();
+  double scale_ = 1.0;
+  QPointF dragFrom_;
   QPdfDocument *document_;
   int page_ = 0;
   int findPage_ = -1;
   bool firstActivation_ = true;
   void finishClosing();
   bool closed_ = false;
+};
+
+// The note's file name and options (settings lines 1211, 1213, 1214).
+class frmPDFTextNoteSettings : public QDialog, public ModalDriver<frmPDFTextNoteSettings> {
+ public:
+  explicit frmPDFTextNoteSettings(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent);
+  class QLineEdit *txtPDFTextNoteFile;
+  class QCheckBox *chkPDFTextNotesAutoSave, *chkPDFTextNotesUseCustomName;
+  QPushButton *imgPDFTextNoteFile, *cmdClose;
+
+ protected:
+  void done(int result) override;
 };
 
 // Shows a PDF file in the window, modally or not.

@@ -53,6 +53,8 @@
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
+#include "word_processor/editing_aids/replace_lists.h"
+#include "word_processor/editing_aids/sort_windows.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
@@ -85,7 +87,7 @@ void markAltered(DocumentWindow *w) {
 void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
 
 inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
-inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
+inline constexpr int kKeywordEndMarkerLine = 102;
 inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51, kAltDigitModeLine = 624;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
@@ -300,48 +302,7 @@ void DocumentWindow::SortSelectionNow() {
       return;
     }
   }
-  ScribeSettings &s = G().settings;
-  const int kind = msgBox(QStringLiteral("Sort the selected lines (Yes) or the selected paragraphs with their formatting (No) ?"),
-                          mb::YesNoCancel | mb::Question);
-  if (kind == mb::Cancel) {
-    FocusActiveText();
-    return;
-  }
-  const bool ascending = s.number(kSortAscendingLine) == 1;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QTextCursor undo(t->document());
-  undo.beginEditBlock();
-  if (kind == mb::Yes) {
-    const QString sorted = cleanup::sortLines(sel.selectedText(), s.number(kCaseSensitiveSortLine) == 1, ascending);
-    sel.insertText(sorted);
-  } else {
-    // Whole paragraphs, each with its own formatting.
-    QTextCursor c = sel;
-    const int a = t->document()->findBlock(sel.selectionStart()).position();
-    const QTextBlock last = t->document()->findBlock(sel.selectionEnd() - (sel.selectionEnd() > sel.selectionStart() ? 1 : 0));
-    c.setPosition(a);
-    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    struct Para { QString key; QTextDocumentFragment fragment; };
-    QList<Para> paras;
-    for (QTextBlock b = t->document()->findBlock(a); b.isValid() && b.position() <= last.position(); b = b.next()) {
-      QTextCursor p(b);
-      p.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-      paras.append({b.text(), p.selection()});
-    }
-    const bool cs = s.number(kCaseSensitiveSortLine) == 1;
-    std::stable_sort(paras.begin(), paras.end(), [cs, ascending](const Para &x, const Para &y) {
-      const int r = QString::compare(x.key, y.key, cs ? Qt::CaseSensitive : Qt::CaseInsensitive);
-      return ascending ? r < 0 : r > 0;
-    });
-    c.removeSelectedText();
-    for (qsizetype k = 0; k < paras.size(); ++k) {
-      if (k > 0) c.insertBlock();
-      c.insertFragment(paras[k].fragment);
-    }
-  }
-  undo.endEditBlock();
-  QApplication::restoreOverrideCursor();
-  markAltered(this);
+  if (SortSelection(*t, window())) markAltered(this);
   FocusActiveText();
 }
 
@@ -812,6 +773,14 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };
   c[QStringLiteral("RemoveLineEnds")] = [this] { RemoveLineEnds(); };
   c[QStringLiteral("LineFeedsToNewLines")] = [this] { LineFeedsToNewLines(); };
+  c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = [this] {
+    if (ShowAutoReplace(*TXTextControl1, window())) markAltered(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFormat_AutoCorrect_Clack")] = [this] {
+    ShowAutoCorrection(window());
+    FocusActiveText();
+  };
   c[QStringLiteral("mnuFormat_SortSelection_Clack")] = [this] { SortSelectionNow(); };
   c[QStringLiteral("SortSelectionNow")] = [this] { SortSelectionNow(); };
   c[QStringLiteral("mnuView_ControlChars_Clack")] = [t, focus] { t->setControlChars(!t->controlChars()); focus(); };

@@ -32,6 +32,7 @@
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/main_window/thumbnails_window.h"
 
@@ -224,8 +225,8 @@ void DocumentWindow::SaveColoursForSearch() {
 }
 
 void DocumentWindow::ShowFindColouredText() {
-  // The coloured-text search window is not part of this build.
-  ShowOptionUnavailable();
+  if (frmFindColouredText::showModal(*TXTextControl1, window())) markTextAltered();
+  FocusActiveText();
 }
 
 // --- Editing helpers -------------------------------------------------------------

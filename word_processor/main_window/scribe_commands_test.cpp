@@ -49,11 +49,13 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -93,16 +95,29 @@ class ScribeCommandsTest : public ScribeTest {
 TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
   TextControl *t = startWith("pear\r\napple\r\nfig");
   ASSERT_TRUE(t);
-  // Ctrl+A selects the whole text, Shift+Alt+S sorts its lines (Yes),
-  // in the order the settings ask for.
-  G().settings.set(488, 1);
+  // Ctrl+A selects the whole text, Shift+Alt+S sorts its lines in the
+  // order the settings ask for (0 ascending) and "&Copy back" puts them
+  // over the selection.
+  G().settings.set(488, 0);
   key(t, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(t->selLength(), t->textLength());
   prompts().clear();
-  prompts().queueAnswer(mb::Yes);
+  int chooser = 0;
+  frmWhichSort::setRunner([&](frmWhichSort &w) {
+    ++chooser;
+    w.optLines->setChecked(true);
+    w.cmdOK->click();
+  });
+  frmSortInput::setRunner([](frmSortInput &w) {
+    w.cmdMarkAll->click();
+    w.cmdCopyBack->click();
+  });
   key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(t->text(), QStringLiteral("apple\r\nfig\r\npear"));
+  frmWhichSort::setRunner({});
+  frmSortInput::setRunner({});
+  EXPECT_EQ(chooser, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("apple\r\nfig\r\npear"))) << t->text().toStdString();
   // Ctrl+Shift+8 puts a bracket pair round the caret.
   t->setSelStart(0);
   key(t, Qt::Key_8, Qt::ControlModifier | Qt::ShiftModifier);
@@ -235,32 +250,6 @@ TEST_F(ScribeCommandsTest, ExtendedSearchKeepsTheAlteredMarkOfAChangedText) {
   EXPECT_EQ(t->text(), QStringLiteral("found me"));
   EXPECT_TRUE(t->dataChanged());
   frmFindForm::setRunner({});
-}
-
-// Paragraphs are sorted with their formatting and handed over directly:
-// the clipboard keeps what it held, and Cancel changes nothing.
-TEST_F(ScribeCommandsTest, ParagraphsAreSortedWithTheirFormattingAndTheClipboardIsLeftAlone) {
-  start(writeFile(QStringLiteral("p.rtf"), "{\\rtf1\\ansi \\b zebra\\b0\\par apple\\par}"));
-  ASSERT_TRUE(active());
-  TextControl *t = active()->TXTextControl1;
-  G().settings.set(488, 1);
-  QApplication::clipboard()->setText(QStringLiteral("kept"));
-  t->setSelStart(0);
-  t->setSelLength(t->textLength());
-  prompts().clear();
-  prompts().queueAnswer(mb::Cancel);
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
-  EXPECT_TRUE(t->text().startsWith(QStringLiteral("zebra\r\napple")));
-  t->setSelStart(0);
-  t->setSelLength(t->textLength());
-  prompts().queueAnswer(mb::No);
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
-  EXPECT_TRUE(t->text().startsWith(QStringLiteral("apple\r\nzebra"))) << t->text().toStdString();
-  t->setSelStart(8);
-  EXPECT_EQ(t->fontBold(), 1);
-  t->setSelStart(2);
-  EXPECT_EQ(t->fontBold(), 0);
-  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 // Dropped files open as texts; a dropped folder is passed over.
@@ -448,7 +437,7 @@ TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
     }
   }
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_AutoCorrect")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_InternalStylesheet")));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   // A built item reaches the text's command: control characters on.
@@ -1053,23 +1042,6 @@ TEST_F(ScribeCommandsTest, AltCMarksACommentAndShiftAltF7WidensTheSideBar) {
   EXPECT_EQ(G().settings.number(1011), 0);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral(" is the standard width of the Dockstrip.")));
-}
-
-// A sort order never set (line 488 empty) is the descending one.
-TEST_F(ScribeCommandsTest, LinesSortDescendingWhenNoOrderIsSet) {
-  TextControl *t = startWith("b\r\nc\r\na");
-  ASSERT_TRUE(t);
-  G().settings.set(488, QString());
-  key(t, Qt::Key_A, Qt::ControlModifier);
-  prompts().queueAnswer(mb::Yes);
-  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
-  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
-  // Nor does the default 0.
-  G().settings.set(488, 0);
-  key(t, Qt::Key_A, Qt::ControlModifier);
-  prompts().queueAnswer(mb::Yes);
-  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
-  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
 }
 
 // The tool bar has its one exit button, and the PDF preview shows the

@@ -11,12 +11,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/auto_replace_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/goto_page_window.h"
@@ -392,11 +394,17 @@ TEST_F(ScribeFindStringTest, ItsMenusReachTheTextsOtherFindToolsAndTheGotoPageDi
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QCoreApplication::sendEvent(f.txtFindString, &f5);
     EXPECT_EQ(gotoPage, 2);
-    // The tools not built yet say so.
+    // The auto-replace list opens from here too.
     prompts().clear();
+    int autoReplace = 0;
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      ++autoReplace;
+      w.cmdExit->click();
+    });
     trigger("mnuAutoReplace");
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("not available")));
+    frmAutoReplace::setRunner({});
+    EXPECT_EQ(autoReplace, 1);
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
     auto *exit = f.findChild<QAction *>(QStringLiteral("mnuExit"));
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

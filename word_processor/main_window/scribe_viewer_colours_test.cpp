@@ -164,5 +164,37 @@ TEST_F(ScribeViewerColoursTest, TheChooserFillsTheHotkeyColoursAndTheirNumbers) 
   EXPECT_EQ(Host::current().keptValue(QStringLiteral("AltYForeColour")).toLongLong(), 0xFF00FF);
 }
 
+// Keys in the chooser's list: Enter at once gives the first entry, black;
+// "-" accepts the current entry; Esc keeps -1, which the colours window
+// takes as no choice.
+TEST_F(ScribeViewerColoursTest, EnterAndMinusInTheChooserAcceptEscRejects) {
+  ASSERT_TRUE(startWith("text"));
+  struct Case {
+    int row;
+    Qt::Key key;
+    long chosen;  // host value after the chooser, -1: none
+  };
+  const QList<Case> cases = {{0, Qt::Key_Return, 0x000000}, {3, Qt::Key_Minus, 0x00FF00}, {5, Qt::Key_Escape, -1}};
+  for (const Case &c : cases) {
+    long chosen = -2;
+    frmChooseColour::setRunner([&](frmChooseColour &w) {
+      if (c.row > 0) w.lstColours->setCurrentRow(c.row);
+      QTest::keyClick(w.lstColours, c.key);
+      if (w.isVisible() || !w.result()) w.reject();
+    });
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+      w.btnColourFore->click();
+      chosen = long(Host::current().value(QStringLiteral("ChosenColour"), qlonglong(-3)).toLongLong());
+      w.cmdCloseWindow->click();
+    });
+    QAction *item = nullptr;
+    for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+      if (!item) item = o->findChild<QAction *>(QStringLiteral("mnuFormat_ForeBackColours"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    EXPECT_EQ(chosen, c.chosen) << "key " << c.key;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

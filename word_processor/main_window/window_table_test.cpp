@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -62,6 +65,16 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          command("mnuView_PagesInText")();
        }},
       {QStringLiteral("held positions"), command("mnuView_HoldPosition")},
+      {QStringLiteral("auto replace"), command("mnuEdit_AutoReplace")},
+      {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
+      {QStringLiteral("coloured text finder"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier);
+       }},
+      {QStringLiteral("sort chooser"), [this, command] {
+         active()->TXTextControl1->setSelStart(0);
+         active()->TXTextControl1->setSelLength(10);
+         command("mnuFormat_SortSelection")();
+       }},
       {QStringLiteral("goto options"), command("mnuEdit_Goto")},
       {QStringLiteral("text position"), command("mnuView_LeftMarginOffset")},
       {QStringLiteral("more commands"), command("MenuMisc_MoreCommands")},

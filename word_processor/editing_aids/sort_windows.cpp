@@ -1,0 +1,491 @@
+#include "word_processor/editing_aids/sort_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/sorted_list_window.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/text_cleanup.h"
+
+namespace vh::scribe {
+
+namespace {
+
+ScribeSettings &sortSettings() { return G().settings; }
+
+TwipsRect sortWindowPlace() {
+  return {int(sortSettings().number(sortline::PlaceLeft)), int(sortSettings().number(sortline::PlaceTop)),
+          int(sortSettings().number(sortline::PlaceWidth)), int(sortSettings().number(sortline::PlaceHeight))};
+}
+
+void placeSortWindow(QWidget *w) {
+  const TwipsRect place = sortWindowPlace();
+  if (place.width > 0 && place.height > 0) applyPlacement(w, place);
+  if (QWidget *main = G().frame ? G().frame->frameWidget() : nullptr) FitFormIntoWorkArea(main, w);
+}
+
+void keepSortWindowPlace(const QWidget *w) {
+  const TwipsRect place = placementOf(w);
+  sortSettings().set(sortline::PlaceTop, place.top);
+  sortSettings().set(sortline::PlaceLeft, place.left);
+  sortSettings().set(sortline::PlaceWidth, place.width);
+  sortSettings().set(sortline::PlaceHeight, place.height);
+}
+
+enum Column { TextColumn = 0, StartColumn = 1, EndColumn = 2 };
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+}  // namespace
+
+// --- The chooser -------------------------------------------------------------------
+
+frmWhichSort::frmWhichSort(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmWhichSort"));
+  setWindowTitle(QStringLiteral("Sort"));
+  auto *layout = new QVBoxLayout(this);
+  auto *kind = new QGroupBox(this);
+  auto *kindLayout = new QVBoxLayout(kind);
+  optParagraphs = new QRadioButton(QStringLiteral("Sort paragraphs (retains formatting)"), kind);
+  optParagraphs->setObjectName(QStringLiteral("optParagraphs"));
+  optLines = new QRadioButton(QStringLiteral("Sort selected lines"), kind);
+  optLines->setObjectName(QStringLiteral("optLines"));
+  chkCaseSensLineSort = new QCheckBox(QStringLiteral("Case-sensitive line sort"), kind);
+  chkCaseSensLineSort->setObjectName(QStringLiteral("chkCaseSensLineSort"));
+  kindLayout->addWidget(optParagraphs);
+  kindLayout->addWidget(optLines);
+  kindLayout->addWidget(chkCaseSensLineSort);
+  layout->addWidget(kind);
+  auto *order = new QGroupBox(this);
+  auto *orderLayout = new QVBoxLayout(order);
+  optAscending = new QRadioButton(QStringLiteral("Ascending order"), order);
+  optAscending->setObjectName(QStringLiteral("optAscending"));
+  optDescending = new QRadioButton(QStringLiteral("Descending order"), order);
+  optDescending->setObjectName(QStringLiteral("optDescending"));
+  orderLayout->addWidget(optAscending);
+  orderLayout->addWidget(optDescending);
+  layout->addWidget(order);
+  auto *buttons = new QHBoxLayout;
+  cmdOK = new QPushButton(QStringLiteral("&Sort now"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+
+  ApplyUserFontToControls(this, 0);
+  if (sortSettings().number(sortline::ParagraphsChosen) == 1) {
+    optParagraphs->setChecked(true);
+    dialogResult = 1;
+  } else {
+    optLines->setChecked(true);
+    dialogResult = 2;
+  }
+  (sortSettings().number(sortline::SortDescending) != 0 ? optDescending : optAscending)->setChecked(true);
+  chkCaseSensLineSort->setChecked(sortSettings().number(sortline::CaseSensitive) == 1);
+  connect(optParagraphs, &QRadioButton::toggled, this, [this](bool on) { if (on) dialogResult = 1; });
+  connect(optLines, &QRadioButton::toggled, this, [this](bool on) { if (on) dialogResult = 2; });
+  connect(chkCaseSensLineSort, &QCheckBox::toggled, this,
+          [](bool on) { sortSettings().set(sortline::CaseSensitive, on ? 1 : 0); });
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyWindowStyle(this);
+}
+
+int frmWhichSort::ask(QWidget *parent) {
+  frmWhichSort w(parent);
+  runModal(w);
+  return w.dialogResult;
+}
+
+void frmWhichSort::closeEvent(QCloseEvent *event) {
+  // The close box cancels, as "&Cancel" does: it never starts a sort.
+  event->ignore();
+  reject();
+}
+
+void frmWhichSort::done(int result) {
+  if (result != QDialog::Accepted) dialogResult = 0;
+  sortSettings().set(sortline::ParagraphsChosen, optParagraphs->isChecked() ? 1 : 0);
+  sortSettings().set(sortline::SortDescending, optAscending->isChecked() ? 0 : 1);
+  QDialog::done(result);
+}
+
+// --- Paragraphs ------------------------------------------------------------------------
+
+QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int to) {
+  QList<SortParagraph> out;
+  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    const int start = std::max(from, b.position());
+    const int end = std::min(to, b.position() + b.length() - 1);
+    if (end <= start) continue;
+    const QString text = b.text().mid(start - b.position(), end - start);
+    if (text.trimmed().isEmpty()) continue;
+    out.append({text.size() > 80 ? text.left(80) + QStringLiteral("...") : text, start, end});
+  }
+  return out;
+}
+
+frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDialog(parent), doc_(document) {
+  setObjectName(QStringLiteral("frmSortParagraph"));
+  auto *layout = new QVBoxLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  auto *top = new QHBoxLayout;
+  auto button = [this, top](const char *name, const QString &caption) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    top->addWidget(b);
+    return b;
+  };
+  cmdCancel = button("cmdCancel", QStringLiteral("E&xit"));
+  cmdTextOrGrid = button("cmdTextOrGrid", QStringLiteral("&Text or grid"));
+  cmdDelete = button("cmdDelete", QStringLiteral("&Delete entries"));
+  cmdCopyToClip = button("cmdCopyToClip", QStringLiteral("C&lip and exit"));
+  cmdCopyClipExit = button("cmdCopyClipExit", QStringLiteral("Clip, exit and c&opy"));
+  chkAddNumberingToParagraphs = new QCheckBox(QStringLiteral("Add numbering to paragraphs"), this);
+  chkAddNumberingToParagraphs->setObjectName(QStringLiteral("chkAddNumberingToParagraphs"));
+  top->addWidget(chkAddNumberingToParagraphs);
+  top->addStretch(1);
+  layout->addLayout(top);
+  auto item = [this, bar](const QString &caption, QPushButton *b) {
+    QAction *a = bar->addAction(caption);
+    connect(a, &QAction::triggered, b, &QPushButton::click);
+  };
+  item(QStringLiteral("E&xit"), cmdCancel);
+  item(QStringLiteral("&Text or grid"), cmdTextOrGrid);
+  item(QStringLiteral("&Delete entries"), cmdDelete);
+  item(QStringLiteral("C&lip and exit"), cmdCopyToClip);
+  item(QStringLiteral("Clip, exit and c&opy"), cmdCopyClipExit);
+
+  ListView1 = new QTreeWidget(this);
+  ListView1->setObjectName(QStringLiteral("ListView1"));
+  ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->installEventFilter(this);
+  ListView1->header()->setSectionsClickable(true);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { ListView1_ColumnClick(); });
+  layout->addWidget(ListView1, 1);
+  TXTextControl1 = new TextControl(this);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXTextControl1->editor()->installEventFilter(this);
+  layout->addWidget(TXTextControl1, 1);
+
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdTextOrGrid, &QPushButton::clicked, this, [this] { cmdTextOrGrid_Click(); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { MarkEntriesDeleted(); });
+  connect(cmdCopyToClip, &QPushButton::clicked, this, [this] { cmdCopyToClip_Click(); });
+  connect(cmdCopyClipExit, &QPushButton::clicked, this, [this] { cmdCopyClipExit_Click(); });
+
+  ApplyUserFontToControls(this, 0);
+  QFont menuFont = bar->font();
+  if (const QString name = sortSettings().text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
+  if (const qint64 size = sortSettings().number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
+  menuFont.setBold(sortSettings().number(line::MenuFontBold) == 1);
+  bar->setFont(menuFont);
+  chkAddNumberingToParagraphs->setChecked(sortSettings().number(sortline::NumberParagraphs) == 1);
+  connect(chkAddNumberingToParagraphs, &QCheckBox::toggled, this, [this](bool on) {
+    sortSettings().set(sortline::NumberParagraphs, on ? 1 : 0);
+    viewSwitch_ = 0;
+    BuildSortedText();
+  });
+  setMinimumSize(twipsToPixels(6400), twipsToPixels(5600));
+  resize(std::max(minimumWidth(), 720), std::max(minimumHeight(), 520));
+  TXTextControl1->hide();
+  FillParagraphList();
+  placeSortWindow(this);
+  viewSwitch_ = 0;
+  ApplyWindowStyle(this);
+}
+
+bool frmSortParagraph::textShown() const { return !TXTextControl1->isHidden(); }
+
+void frmSortParagraph::FillParagraphList() {
+  ListView1->clear();
+  ListView1->setHeaderLabels({QStringLiteral("Text stretch"), QStringLiteral("Start"), QStringLiteral("End")});
+  descending_ = sortSettings().number(sortline::SortDescending) == 1;
+  QTextCursor sel = doc_.editor()->textCursor();
+  int from = sel.selectionStart(), to = sel.selectionEnd();
+  if (from == to) {
+    from = 0;
+    to = doc_.document()->characterCount() - 1;
+  }
+  remembered_[0] = sel.selectionStart();
+  remembered_[1] = sel.selectionEnd();
+  const QList<SortParagraph> paras = paragraphsOf(*doc_.document(), from, to);
+  int number = 0;
+  for (const SortParagraph &p : paras) {
+    auto *item = new QTreeWidgetItem(ListView1, {p.text, QString::number(p.start), QString::number(p.end)});
+    item->setData(TextColumn, kKeyRole, QString(QStringLiteral("K_") + QString::number(++number)));
+  }
+  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  // The caret goes back to the start, with nothing selected.
+  QTextCursor caret(doc_.document());
+  caret.setPosition(remembered_[0]);
+  doc_.editor()->setTextCursor(caret);
+  FitColumns();
+  setWindowTitle(QString::number(ListView1->topLevelItemCount()) + QStringLiteral(" paragraphs"));
+  cmdTextOrGrid_Click();
+}
+
+void frmSortParagraph::BuildSortedText() {
+  if (viewSwitch_ == 1) {
+    const bool wasText = textShown();
+    TXTextControl1->setVisible(!wasText);
+    ListView1->setVisible(wasText);
+  }
+  QTextDocument *pane = TXTextControl1->document();
+  pane->clear();
+  QTextCursor out(pane);
+  const bool numbered = sortSettings().number(sortline::NumberParagraphs) == 1;
+  int number = 0;
+  bool first = true;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    if (item->text(TextColumn) == kDeletedParagraph) continue;
+    ++number;
+    QTextCursor range(doc_.document());
+    const int last = doc_.document()->characterCount() - 1;
+    range.setPosition(std::clamp(item->text(StartColumn).toInt(), 0, last));
+    range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
+    if (!first) out.insertBlock(range.blockFormat(), range.charFormat());
+    else out.setBlockFormat(range.blockFormat());
+    first = false;
+    if (numbered) out.insertText(QString::number(number) + QStringLiteral(")\t"));
+    out.insertFragment(range.selection());
+  }
+  if (numbered) {
+    const qint64 width = sortSettings().number(line::DefaultTabWidth);
+    const int step = width > 0 ? int(width) : 567;
+    QList<int> tabs;
+    for (int i = 1; i <= 14; ++i) tabs << i * step;
+    TXTextControl1->setSelStart(0);
+    TXTextControl1->setSelLength(TXTextControl1->textLength());
+    TXTextControl1->setTabPos(tabs);
+    TXTextControl1->setSelLength(0);
+  }
+  TXTextControl1->document()->setModified(false);
+}
+
+void frmSortParagraph::cmdTextOrGrid_Click() {
+  viewSwitch_ = 1;
+  BuildSortedText();
+  (textShown() ? static_cast<QWidget *>(TXTextControl1) : ListView1)->setFocus();
+}
+
+void frmSortParagraph::MarkEntriesDeleted() {
+  if (textShown()) {
+    msgBox(QStringLiteral("Delete only available in list view mode"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const QList<QTreeWidgetItem *> chosen = ListView1->selectedItems();
+  if (chosen.isEmpty()) {
+    msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete ") + QString::number(chosen.size()) + QStringLiteral(" items?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  for (QTreeWidgetItem *item : chosen) {
+    item->setText(TextColumn, kDeletedParagraph);
+    item->setText(StartColumn, QString());
+    item->setText(EndColumn, QString());
+  }
+}
+
+void frmSortParagraph::SelectAllEntries() { ListView1->selectAll(); }
+
+void frmSortParagraph::copyPaneToClipboard() {
+  auto *data = new QMimeData;
+  const QTextDocumentFragment whole(TXTextControl1->document());
+  data->setHtml(whole.toHtml());
+  data->setText(whole.toPlainText());
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void frmSortParagraph::cmdCopyToClip_Click() {
+  if (textShown()) {
+    if (TXTextControl1->document()->isEmpty()) {
+      msgBox(QStringLiteral("Text box empty."), mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+    copyPaneToClipboard();
+    closing_ = true;  // the pane is on the clipboard already: nothing more to ask
+    accept();
+    return;
+  }
+  QString text;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->text(TextColumn) != kDeletedParagraph)
+      text += ListView1->topLevelItem(i)->text(TextColumn) + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(text);
+}
+
+void frmSortParagraph::cmdCopyClipExit_Click() {
+  if (!textShown()) {
+    msgBox(QStringLiteral("Option only available with text view."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  ParagraphSortResult = 99;
+  accept();
+}
+
+void frmSortParagraph::cmdCancel_Click() {
+  ParagraphSortResult = 0;
+  reject();
+}
+
+void frmSortParagraph::ListView1_ColumnClick() {
+  if (ListView1->topLevelItemCount() < 2) return;
+  descending_ = !descending_;
+  sortSettings().set(sortline::SortDescending, descending_ ? 1 : 0);
+  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void frmSortParagraph::FitColumns() {
+  const int w = ListView1->width();
+  ListView1->setColumnWidth(TextColumn, w / 12 * 9);
+  ListView1->setColumnWidth(StartColumn, w / 14);
+  ListView1->setColumnWidth(EndColumn, w / 14);
+}
+
+void frmSortParagraph::ToggleBold() { TXTextControl1->setFontBold(TXTextControl1->fontBold() == 1 ? 0 : 1); }
+void frmSortParagraph::ToggleItalic() { TXTextControl1->setFontItalic(TXTextControl1->fontItalic() == 1 ? 0 : 1); }
+void frmSortParagraph::ToggleUnderline() {
+  TXTextControl1->setFontUnderline(TXTextControl1->fontUnderline() == 1 ? 0 : 1);
+}
+void frmSortParagraph::ToggleStrikethrough() {
+  TXTextControl1->setFontStrikethru(TXTextControl1->fontStrikethru() == 1 ? 0 : 1);
+}
+
+bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto *key = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  if (watched == ListView1) {
+    if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+      MarkEntriesDeleted();
+      return true;
+    }
+    if (key->key() == Qt::Key_A && mods == Qt::ControlModifier) {
+      SelectAllEntries();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == TXTextControl1->editor()) {
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      switch (key->key()) {
+        case Qt::Key_B: ToggleBold(); return true;
+        case Qt::Key_I: ToggleItalic(); return true;
+        case Qt::Key_U: ToggleUnderline(); return true;
+        case Qt::Key_X: ToggleStrikethrough(); return true;
+        default: break;
+      }
+    }
+    if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) {
+      TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmSortParagraph::closeEvent(QCloseEvent *event) {
+  event->ignore();
+  reject();
+}
+
+void frmSortParagraph::done(int code) {
+  if (ParagraphSortResult == 99) {
+    // Handed over directly: the clipboard keeps what the user put there.
+    result = QTextDocumentFragment(TXTextControl1->document());
+  } else if (!closing_) {
+    const int answer = msgBox(QStringLiteral("Store text in Windows clipboard before exiting?"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes) copyPaneToClipboard();
+  }
+  keepSortWindowPlace(this);
+  QDialog::done(code);
+}
+
+void frmSortParagraph::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  FitColumns();
+}
+
+// --- The command ---------------------------------------------------------------------
+
+bool SortSelection(TextControl &text, QWidget *parent) {
+  const int kind = frmWhichSort::ask(parent);
+  if (kind == 1) {
+    QTextCursor sel = text.editor()->textCursor();
+    const int start = sel.selectionStart(), end = sel.selectionEnd();
+    frmSortParagraph w(text, parent);
+    w.run();
+    if (w.ParagraphSortResult != 99) return false;
+    QTextCursor c(text.document());
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    c.beginEditBlock();
+    c.removeSelectedText();
+    c.insertFragment(w.result);
+    c.endEditBlock();
+    return true;
+  }
+  if (kind != 2) return false;
+  const bool caseSensitive = sortSettings().number(sortline::CaseSensitive) == 1;
+  const bool descending = sortSettings().number(sortline::SortDescending) == 1;
+  const QStringList rows =
+      cleanup::sortedLineList(text.editor()->textCursor().selectedText(), caseSensitive, !descending);
+  bool changed = false;
+  frmSortInput w(rows, [&text, &changed](const QString &lines) {
+    text.setSelText(lines);
+    changed = true;
+  }, parent);
+  w.ListView1->setHeaderLabels({QStringLiteral("Item")});
+  w.warnWhenNoneSelected = true;
+  w.clipboardEvenWhenEmpty = true;
+  w.markAllOnShow = false;
+  w.setDescending(descending);
+  w.showLineCount(rows.size());
+  QFont font = w.ListView1->font();
+  if (const QString name = sortSettings().text(sortline::ListFontName); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = sortSettings().number(sortline::ListFontSize); size > 0) font.setPointSize(int(size));
+  font.setBold(false);
+  w.ListView1->setFont(font);
+  if (w.ListView1->topLevelItemCount() > 0) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  placeSortWindow(&w);
+  w.run();
+  sortSettings().set(sortline::SortDescending, w.descending() ? 1 : 0);
+  keepSortWindowPlace(&w);
+  return changed;
+}
+
+}  // namespace vh::scribe

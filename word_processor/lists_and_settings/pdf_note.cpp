@@ -1,0 +1,389 @@
+// The PDF preview's text note: a rich-text pane beside the PDF, kept in a
+// file of its own that comes back at every preview until another is
+// chosen, filled with passages of the PDF and their page numbers.
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocumentFragment>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+
+namespace vh::scribe {
+
+namespace {
+constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213, kNoteCustomNameLine = 1214;
+
+// The note file of an active text: its path up to the last "." and
+// "_(PDF_Notes).rtf".
+QString derivedNoteFile() {
+  const DocumentWindowBase *w = ActiveDocument();
+  const QString caption = w ? w->windowTitle() : QString();
+  if (caption.isEmpty()) return QStringLiteral("PDF_Notes.rtf");
+  const qsizetype dot = caption.lastIndexOf(u'.');
+  const qsizetype slash = std::max(caption.lastIndexOf(u'/'), caption.lastIndexOf(u'\\'));
+  return (dot > slash ? caption.left(dot) : caption) + QStringLiteral("_(PDF_Notes).rtf");
+}
+
+int noteFormat(const QString &path) {
+  const int f = TextFormatFromExtension(path, 0);
+  return f > 0 ? f : 1;
+}
+}  // namespace
+
+void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
+  auto *split = new QSplitter(Qt::Horizontal, this);
+  split->addWidget(viewer);
+  frameTextNote = objectNamed(new QWidget(split), "frameTextNote");
+  auto *noteLayout = new QVBoxLayout(frameTextNote);
+  noteLayout->setContentsMargins(0, 0, 0, 0);
+  // Two rows of three, so that the note can be narrow beside the page.
+  auto *row = new QGridLayout;
+  int placed = 0;
+  auto button = [this, row, &placed](const char *name, const QString &caption) {
+    auto *b = objectNamed(new QPushButton(caption, frameTextNote), name);
+    b->setAutoDefault(false);
+    row->addWidget(b, placed / 3, placed % 3);
+    ++placed;
+    return b;
+  };
+  cmdSave = button("cmdSave", QStringLiteral("Save"));
+  cmdLoadFile = button("cmdLoadFile", QStringLiteral("Load"));
+  cmdNew = button("cmdNew", QStringLiteral("New"));
+  cmdAppend = button("cmdAppend", QStringLiteral("Append"));
+  cmdInfo = button("cmdInfo", QStringLiteral("Info"));
+  cmdSettings = button("cmdSettings", QStringLiteral("Settings"));
+  cmdFind = button("cmdFind", QStringLiteral("Find"));
+  noteLayout->addLayout(row);
+  TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
+  noteLayout->addWidget(TextNote, 1);
+  split->addWidget(frameTextNote);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  split->setSizes({600, 400});
+  layout->addWidget(split, 1);
+  connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
+  connect(cmdLoadFile, &QPushButton::clicked, this, [this] { LoadFileIntoNote(); });
+  connect(cmdNew, &QPushButton::clicked, this, [this] { NewNote(); });
+  connect(cmdAppend, &QPushButton::clicked, this, [this] { AppendNote(); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] { NoteInfo(); });
+  connect(cmdSettings, &QPushButton::clicked, this, [this] { NoteSettings(); });
+  connect(cmdFind, &QPushButton::clicked, this, [this] {
+    FindReplaceDialog::run(*TextNote, this);
+    TextNote->setFocus();
+  });
+
+  // The note file of the settings when it is there, else one named after
+  // the active text, written only when the note is saved.
+  ScribeSettings &s = G().settings;
+  const QString kept = s.text(kNoteFileLine);
+  if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
+    loadNoteFile(kept);
+  } else {
+    s.set(kNoteFileLine, derivedNoteFile());
+    TextNote->document()->setModified(false);
+  }
+  frameTextNote->setVisible(s.text(kNoteShownLine) == QLatin1String("True"));
+  if (const qint64 zoom = s.number(1212); zoom >= 10 && zoom <= 500) TextNote->setZoomFactor(int(zoom));
+}
+
+bool frm_Folio_Lens::noteShown() const { return frameTextNote && !frameTextNote->isHidden(); }
+
+void frm_Folio_Lens::loadNoteFile(const QString &path) {
+  if (!TextNote->load(path, noteFormat(path)))
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+  TextNote->document()->setModified(false);
+}
+
+void frm_Folio_Lens::ToggleTextNote() {
+  frameTextNote->setVisible(!noteShown());
+  G().settings.set(kNoteShownLine, noteShown() ? QStringLiteral("True") : QStringLiteral("False"));
+  if (noteShown()) TextNote->setFocus();
+}
+
+void frm_Folio_Lens::CopySelectionToNote() {
+  if (!noteShown()) return;
+  if (!selectedPdfText.isEmpty()) {
+    QTextCursor c = TextNote->editor()->textCursor();
+    c.clearSelection();
+    c.insertText(QStringLiteral("Page ") + QString::number(page_ + 1) + QStringLiteral("; PDF text: \n\n\"") +
+                 selectedPdfText + QStringLiteral("\"\n\n"));
+    TextNote->editor()->setTextCursor(c);
+  }
+  TextNote->setFocus();
+}
+
+bool frm_Folio_Lens::SaveNote() {
+  const QString path = G().settings.text(kNoteFileLine);
+  // A failed write is said by the control itself; the note stays altered.
+  if (!TextNote->save(path, noteFormat(path))) return false;
+  TextNote->document()->setModified(false);
+  return true;
+}
+
+bool frm_Folio_Lens::SaveNoteAs() {
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Save PDF notes text to disk"), QStringLiteral("*.*"),
+                                          G().settings.text(kNoteFileLine), true);
+  if (chosen.isEmpty()) return false;
+  G().settings.set(kNoteFileLine, chosen);
+  return SaveNote();
+}
+
+bool frm_Folio_Lens::offerNoteSave() {
+  if (!TextNote || !TextNote->document()->isModified()) return true;
+  if (G().settings.number(kNoteAutoSaveLine) == 1) return SaveNote();
+  if (msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return true;
+  return SaveNoteAs();
+}
+
+void frm_Folio_Lens::LoadFileIntoNote() {
+  const QString chosen =
+      PickFileFromTree(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
+  if (chosen.isEmpty()) return;
+  if (chosen == G().settings.text(kNoteFileLine)) {
+    msgBox(QStringLiteral("File alread loaded:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  if (!offerNoteSave()) return;
+  G().settings.set(kNoteFileLine, chosen);
+  loadNoteFile(chosen);
+}
+
+void frm_Folio_Lens::NewNote() {
+  if (!offerNoteSave()) return;
+  G().settings.set(kNoteFileLine, QStringLiteral("PDF_Notes.rtf"));
+  TextNote->document()->clear();
+  TextNote->document()->setModified(false);
+}
+
+void frm_Folio_Lens::AppendNote() {
+  const QString noteFile = G().settings.text(kNoteFileLine);
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Append notes text to file"), QStringLiteral("*.*"), QString(), false);
+  if (chosen.isEmpty()) return;
+  if (QFileInfo(chosen) == QFileInfo(noteFile)) {
+    msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + noteFile + QStringLiteral("\r\n") +
+               chosen + QStringLiteral("\r\n\r\nStart again and choose a different file."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  TextControl target;
+  // A file that cannot be read is never written back.
+  if (!QFileInfo(chosen).isFile() || !target.load(chosen, noteFormat(chosen))) {
+    msgBox(QStringLiteral("Can't open file: ") + chosen + QStringLiteral("\r\n\r\nNothing was appended."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const bool selected = TextNote->editor()->textCursor().hasSelection();
+  const int answer = msgBox(QStringLiteral("Append ") + (selected ? QStringLiteral("selection") : QStringLiteral("text")) +
+                                QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + chosen,
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  const QTextDocumentFragment part = selected ? TextNote->editor()->textCursor().selection()
+                                              : QTextDocumentFragment(TextNote->document());
+  const QString separator = G().settings.text(line::TextSnippet1);
+  QTextCursor at(target.document());
+  if (answer == mb::Yes) {
+    at.movePosition(QTextCursor::Start);
+    at.insertText(QStringLiteral("\n") + separator + QStringLiteral("\n\n"));
+  } else {
+    at.movePosition(QTextCursor::End);
+    at.insertText(QStringLiteral("\n\n") + separator + QStringLiteral("\n\n"));
+  }
+  at.insertFragment(part);
+  at.insertText(answer == mb::Yes ? QStringLiteral("\n\n") + separator + QStringLiteral("\n\n") : QStringLiteral("\n\n"));
+  if (!target.save(chosen, noteFormat(chosen))) return;  // the control has said why
+  msgBox(QStringLiteral("Text appended to this file:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
+         QString(), this);
+}
+
+namespace {
+constexpr int kNoteZoomLine = 1212;
+constexpr int kZoomSteps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250};
+constexpr int kZoomStepCount = int(sizeof kZoomSteps / sizeof kZoomSteps[0]);
+int zoomStepIndex(int zoom) {
+  for (int i = 0; i < kZoomStepCount; ++i)
+    if (kZoomSteps[i] == zoom) return i;
+  return -1;
+}
+}  // namespace
+
+void frm_Folio_Lens::DoThisZoomIn() {
+  // A zoom that is none of the steps stays.
+  if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
+    TextNote->setZoomFactor(kZoomSteps[(i + 1) % kZoomStepCount]);
+  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::DoThisZoomOut() {
+  if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
+    TextNote->setZoomFactor(kZoomSteps[(i + kZoomStepCount - 1) % kZoomStepCount]);
+  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  TextNote->setFocus();
+}
+
+bool frm_Folio_Lens::NoteKey(int key, int shift) {
+  TextControl *t = TextNote;
+  auto flip = [t](int (TextControl::*get)() const, void (TextControl::*set)(int)) { (t->*set)((t->*get)() == 1 ? 0 : 1); };
+  if (shift == 0 && key == vk::F3) return NoteSettings(), true;
+  if (shift == 2 && key == vk::Add) return DoThisZoomIn(), true;
+  if (shift == 2 && key == vk::Subtract) return DoThisZoomOut(), true;
+  if (shift == 2 && key == vk::F3) return t->setControlChars(!t->controlChars()), true;
+  if (shift == 4 && key == vk::F3) return t->setViewMode(t->viewMode() == 2 ? 0 : 2), true;
+  if (shift == 3) {
+    switch (key) {
+      case 'B': flip(&TextControl::fontBold, &TextControl::setFontBold); return true;
+      case 'I': flip(&TextControl::fontItalic, &TextControl::setFontItalic); return true;
+      case 'U': flip(&TextControl::fontUnderline, &TextControl::setFontUnderline); return true;
+      case 'X': flip(&TextControl::fontStrikethru, &TextControl::setFontStrikethru); return true;
+      case vk::Enter: t->setSelText(QStringLiteral("+-+-+-+-+-+-+-+-+-+\n")); return true;
+      default: break;
+    }
+  }
+  if (shift == 4 && key == 'A') {
+    if (t->selLength() == 0) {
+      t->setFontBold(0);
+      t->setFontItalic(0);
+      t->setFontUnderline(0);
+      t->setSelText(QStringLiteral("\u2018\u2019"));
+      t->setSelStart(t->selStart() - 1);
+    }
+    t->setFocus();
+    return true;
+  }
+  if (shift == 4 && key == 'S') return SwapCharactersAtCaret(*t), true;
+  // The default font on the selection (Q with Ctrl+Shift, Alt and the
+  // combinations of Alt; Ctrl+Alt+Backspace).
+  if ((key == 'Q' && shift >= 3 && shift <= 7) || (key == vk::Backspace && shift == 6))
+    return ApplyDefaultNoteFont(), true;
+  // The note control's own dialogs.
+  if (shift == 2 && (key == '1' || key == '0')) return FontDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && (key == '4' || key == '2')) return ParagraphDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && key == vk::F5) return BulletsNumberingDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 6 && key == 'Y') return SymbolDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && key == 'F') return FindReplaceDialog::run(*t, this), t->setFocus(), true;
+  // The folder of the note file, up to and including its last separator.
+  const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
+  if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;
+  if (shift == 6 && key == 'D') return ToggleDesktop(), true;
+  if (shift == 6 && key == vk::F5) return OpenWebmail(), true;
+  if (shift == 4 && key == 'B') return RunSuiteProgram(G().settings.text(638)), true;
+  if (shift == 2 && key == 'W') return Host::current().showWebsiteList(), t->setFocus(), true;
+  if (shift == 4 && key == vk::F10) return Host::current().showCustomPrograms(), t->setFocus(), true;
+  if (shift == 2 && key == vk::Backspace) return Host::current().showTopicalNotes(), t->setFocus(), true;
+  if (shift == 0 && key == vk::Tab && t->selLength() > 0) return true;  // a selection is not replaced by a tab
+  return false;
+}
+
+bool frm_Folio_Lens::NoteQuote(const QString &typed) {
+  // Typed quotation marks become typographic ones with the smart quotes
+  // option (settings line 49), by the character before the caret.
+  if (typed != QLatin1String("\"") && typed != QLatin1String("'")) return false;
+  if (G().settings.number(49) != 1) return false;
+  const int code = SmartQuoteAtCaret(*TextNote, typed == QLatin1String("\"") ? '"' : '\'');
+  TextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
+  return true;
+}
+
+void frm_Folio_Lens::ApplyDefaultNoteFont() {
+  ScribeSettings &s = G().settings;
+  TextControl *t = TextNote;
+  if (const QString name = s.text(line::DefaultFontName); !name.isEmpty()) t->setFontName(name);
+  if (const qint64 size = s.number(line::DefaultFontSize); size > 0) t->setFontSize(double(size));
+  if (s.number(775) == 1) {
+    t->setForeColor(0);
+    t->setTextBkColor(0xFFFFFF);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontStrikethru(0);
+    t->setFontUnderline(0);
+    t->setBaseLine(0);
+  }
+  t->document()->setModified(true);
+}
+
+void frm_Folio_Lens::NoteInfo() {
+  ShowFileOnlyInfo(G().settings.text(kNoteFileLine), QStringLiteral("dddd, d mmmm yyyy"));
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::NoteSettings() {
+  frmPDFTextNoteSettings::showModal(this);
+  TextNote->setFocus();
+}
+
+frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmPDFTextNoteSettings"));
+  setWindowTitle(QStringLiteral("PDF text notes"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Preferred name for PDF text notes file"), this));
+  auto *row = new QHBoxLayout;
+  txtPDFTextNoteFile = objectNamed(new QLineEdit(G().settings.text(kNoteFileLine), this), "txtPDFTextNoteFile");
+  imgPDFTextNoteFile = objectNamed(new QPushButton(QStringLiteral("..."), this), "imgPDFTextNoteFile");
+  row->addWidget(txtPDFTextNoteFile, 1);
+  row->addWidget(imgPDFTextNoteFile);
+  layout->addLayout(row);
+  chkPDFTextNotesAutoSave = objectNamed(
+      new QCheckBox(QStringLiteral("Autosave text notes file when closing PDF view window"), this), "chkPDFTextNotesAutoSave");
+  chkPDFTextNotesUseCustomName = objectNamed(
+      new QCheckBox(QStringLiteral("Always use this name, otherwise it is derived from main level text"), this),
+      "chkPDFTextNotesUseCustomName");
+  chkPDFTextNotesAutoSave->setChecked(G().settings.number(kNoteAutoSaveLine) == 1);
+  chkPDFTextNotesUseCustomName->setChecked(G().settings.number(kNoteCustomNameLine) == 1);
+  layout->addWidget(chkPDFTextNotesAutoSave);
+  layout->addWidget(chkPDFTextNotesUseCustomName);
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  connect(txtPDFTextNoteFile, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kNoteFileLine, t); });
+  connect(chkPDFTextNotesAutoSave, &QCheckBox::toggled, this,
+          [](bool on) { G().settings.set(kNoteAutoSaveLine, on ? 1 : 0); });
+  connect(chkPDFTextNotesUseCustomName, &QCheckBox::toggled, this,
+          [](bool on) { G().settings.set(kNoteCustomNameLine, on ? 1 : 0); });
+  connect(imgPDFTextNoteFile, &QPushButton::clicked, this, [this] {
+    const QString chosen = PickFileFromTree(this, QString(), QStringLiteral("*.*"), txtPDFTextNoteFile->text(), false);
+    if (!chosen.isEmpty()) txtPDFTextNoteFile->setText(chosen);
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  setMinimumWidth(twipsToPixels(9060));
+  ApplyWindowStyle(this);
+}
+
+void frmPDFTextNoteSettings::showModal(QWidget *parent) {
+  frmPDFTextNoteSettings w(parent);
+  runModal(w);
+}
+
+void frmPDFTextNoteSettings::done(int result) {
+  if (chkPDFTextNotesAutoSave->isChecked())
+    msgBox(QStringLiteral("N.B.: With AutoSave = ON the TextNote window contents will overwrite the file on disk. Be "
+                          "cautious and rename/copy the disk version first, if necessary."),
+           mb::OkOnly | mb::Information, QString(), this);
+  QDialog::done(result);
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,159 @@
+// The coloured-text finder, opened by Shift+Alt+Y in the text: stretches in
+// the chosen colour collected into the list (once or every time, brackets
+// cleaned), ticked entries saved and clipped, goto; the text mode copies
+// the stretches and can cut them from the text.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/editing_aids/coloured_text_finder.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+const char kColoured[] =
+    "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}plain {\\cf1 red one} mid {\\cf1 red one} and {\\cf1 (red two)} end\\par}";
+
+class ScribeColouredTextTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindColouredText::setRunner({});
+    frmEditColourFinds::setRunner({});
+    setListFileChooser({});
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  TextControl *startColoured() {
+    start(writeFile(QStringLiteral("c.rtf"), kColoured));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void chooseRed(frmFindColouredText &w) {
+    w.optFore->click();
+    w.txtColourFore->setText(QStringLiteral("255"));
+    w.txtColourBack->setText(QStringLiteral("-1"));
+    w.cmdYes->click();
+  }
+  void openFinder(TextControl *t) { QTest::keyClick(t->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier); }
+  static QStringList texts(const QTreeWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+    return out;
+  }
+};
+
+TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoesToOne) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  const QString saved = path(QStringLiteral("finds.lst"));
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return saved; });
+  int shown = 0;
+  QStringList every, unique;
+  QString selectedInText;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    ++shown;
+    chooseRed(w);
+    EXPECT_TRUE(w.Frame1->isHidden());
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    every = texts(w.ListView1);
+    w.chkUnique->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    unique = texts(w.ListView1);
+    // Nothing ticked: said, and no file is written.
+    prompts().clear();
+    w.cmdSaveList->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(saved));
+    w.ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    w.cmdSaveList->click();
+    EXPECT_EQ(prompts().messages.last().text,
+              QStringLiteral("[ 1 ] items save to file: \r\n\r\n") + saved);
+    w.cmdClipList->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("1 items copied to clipboard."));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.cmdGoTo->click();
+    selectedInText = t->editor()->textCursor().selectedText();
+    prompts().queueAnswer(mb::Yes);  // "Close window? ... Data in list will be lost."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(every, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("red two")}));
+  EXPECT_EQ(unique, (QStringList{QStringLiteral("red one"), QStringLiteral("red two")}));
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("red two\r\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("red two\r\n"));
+  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));  // the position of the stretch as found, brackets and all
+  EXPECT_EQ(G().settings.number(895), 255);
+  EXPECT_EQ(G().settings.number(906), 1);
+  EXPECT_EQ(G().settings.number(905), 2);
+}
+
+TEST_F(ScribeColouredTextTest, TheTextModeCopiesTheStretchesAndCanCutThemFromTheText) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  QString result;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().clear();
+    w.cmdSort->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    w.chkCopyTargetToText->setChecked(true);
+    w.chkDeleteAfterCopy->setChecked(true);
+    w.cmdSort->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Option not available in TEXT mode."));
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    result = w.TXTextControl1->document()->toPlainText();
+    prompts().queueAnswer(mb::No);  // "Close window?": No keeps it
+    w.cmdExit->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Close window?\r\n\r\nN.B.: Data in text will be lost."));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(result, QStringLiteral("red one\nred one\n(red two)"));
+  EXPECT_EQ(QString(t->text()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')), QStringLiteral("plain  mid  and  end"));
+  EXPECT_EQ(G().settings.number(1033), 1);
+}
+
+TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {
+  EXPECT_EQ(CleanOfBrackets(QStringLiteral("(a) b")), QStringLiteral("a b"));
+  EXPECT_EQ(CleanOfBrackets(QStringLiteral("()")), QString());
+  EXPECT_EQ(CleanOfBrackets(QStringLiteral("plain")), QStringLiteral("plain"));
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.optFore->click();
+    w.txtColourFore->setText(QString::number(0x00FF00));
+    w.cmdYes->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(prompts().messages.last().text,
+              QStringLiteral("Check you chose the right text colour (set this with Alt-Shift-Z)."));
+    w.cmdExit->click();
+  });
+  openFinder(t);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,224 @@
+// The PDF preview's text note, from the program's own F6 command: the note
+// file named after the text, "Text &note" showing the pane, a passage of
+// the PDF dragged over and copied with its page, the note saved under a
+// chosen name, and the closing question; a failed save is said and keeps
+// the window open with the note altered.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribePdfNoteTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    // The previews go with the main window, their parent.
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  frm_Folio_Lens *preview() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("frm_Folio_Lens") && w->isVisible()) return static_cast<frm_Folio_Lens *>(w);
+    return nullptr;
+  }
+  void answerPicker(const QString &chosen) {
+    frmGetFileFromTree::setRunner([chosen](frmGetFileFromTree &) {
+      Host::current().setValue("PickerFilePath", chosen);
+      Host::current().DialogResult = 1;
+    });
+  }
+};
+
+TEST_F(ScribePdfNoteTest, F6ShowsTheNoteBesideThePdfAndAPassageGoesInWithItsPage) {
+  const QString text = writeFile(QStringLiteral("Essay.txt"), "The harbour at dawn.\r\n");
+  start(text);
+  ASSERT_TRUE(active());
+  G().settings.set(1211, QString());
+  G().settings.set(1210, QStringLiteral("False"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->opened);
+  EXPECT_EQ(QDir::fromNativeSeparators(G().settings.text(1211)), QDir::fromNativeSeparators(path(QStringLiteral("Essay_(PDF_Notes).rtf"))));
+  EXPECT_FALSE(w->noteShown());
+  // "&Copy to note" does nothing while the pane is hidden.
+  auto *copy = w->findChild<QAction *>(QStringLiteral("mnuCopyToNote"));
+  auto *toggle = w->findChild<QAction *>(QStringLiteral("mnuTextNote"));
+  ASSERT_TRUE(copy && toggle);
+  toggle->trigger();
+  EXPECT_TRUE(w->noteShown());
+  EXPECT_EQ(G().settings.text(1210), QStringLiteral("True"));
+  // Nothing dragged over: nothing goes in.
+  copy->trigger();
+  EXPECT_TRUE(w->TextNote->document()->isEmpty());
+  QApplication::processEvents();
+  QLabel *page = w->findChild<QLabel *>();
+  for (QLabel *l : w->findChildren<QLabel *>())
+    if (!l->pixmap().isNull()) page = l;
+  ASSERT_TRUE(page && !page->pixmap().isNull());
+  QTest::mousePress(page, Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(page->width() - 2, page->height() - 2));
+  copy->trigger();
+  const QString note = w->TextNote->document()->toPlainText();
+  EXPECT_TRUE(note.startsWith(QStringLiteral("Page 1; PDF text: "))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("harbour"))) << note.toStdString();
+  // Closing asks; Yes saves under a chosen name.
+  const QString saved = path(QStringLiteral("notes.rtf"));
+  answerPicker(saved);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered notes text to disk?"));
+  EXPECT_TRUE(QFile::exists(saved));
+  EXPECT_EQ(G().settings.text(1211), saved);
+  // The next preview brings the same note back.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *again = preview();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->noteShown());
+  EXPECT_TRUE(again->TextNote->document()->toPlainText().contains(QStringLiteral("harbour")));
+  again->close();
+}
+
+TEST_F(ScribePdfNoteTest, AFailedNoteSaveIsSaidAndTheWindowStaysWithTheNoteAltered) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  w->TextNote->setText(QStringLiteral("my note"));
+  w->TextNote->document()->setModified(true);
+  // A file under a regular file cannot be written.
+  const QString blocker = writeFile(QStringLiteral("plain.txt"), "x");
+  answerPicker(blocker + QStringLiteral("/note.rtf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("could not be written"))) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->TextNote->document()->isModified());
+  // "New" offers the save first; No drops the note.
+  prompts().queueAnswer(mb::No);
+  w->cmdNew->click();
+  EXPECT_TRUE(w->TextNote->document()->isEmpty());
+  EXPECT_EQ(G().settings.text(1211), QStringLiteral("PDF_Notes.rtf"));
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+}
+
+// "Append" adds the note to the end (No) of a file it could read; a
+// folder chosen as target is never written; the settings window keeps
+// auto-save and warns about it on closing.
+TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAutoSave) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(267, QStringLiteral("+-+-+"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  w->TextNote->setText(QStringLiteral("my note"));
+  const QString target = writeFile(QStringLiteral("target.txt"), "Body");
+  answerPicker(target);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // to the end
+  w->cmdAppend->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Text appended to this file:\r\n\r\n\"") + target + QStringLiteral("\""));
+  const QString appended = QString::fromUtf8(readFile("target.txt")).remove(QLatin1Char('\r'));
+  EXPECT_TRUE(appended.startsWith(QStringLiteral("Body\n\n+-+-+\n\nmy note"))) << appended.toStdString();
+  QDir(folder()).mkpath(QStringLiteral("folder.txt"));
+  answerPicker(path(QStringLiteral("folder.txt")));
+  w->cmdAppend->click();
+  EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("Nothing was appended.")));
+  frmPDFTextNoteSettings::setRunner([](frmPDFTextNoteSettings &s) {
+    s.chkPDFTextNotesAutoSave->setChecked(true);
+    s.txtPDFTextNoteFile->setText(QStringLiteral("chosen.rtf"));
+    s.cmdClose->click();
+  });
+  w->cmdSettings->click();
+  frmPDFTextNoteSettings::setRunner({});
+  EXPECT_EQ(G().settings.number(1213), 1);
+  EXPECT_EQ(G().settings.text(1211), QStringLiteral("chosen.rtf"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("N.B.: With AutoSave = ON")));
+  G().settings.set(1213, 0);
+  w->TextNote->document()->setModified(false);
+  w->close();
+}
+
+// The note's zoom keys step through the zoom table and wrap round; a zoom
+// off the table stays; Alt+A types a pair of quotes round the caret.
+TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  QWidget *editor = w->TextNote->editor();
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  for (const Case &c : {Case{250, Qt::Key_Plus, 30}, Case{30, Qt::Key_Minus, 250}, Case{100, Qt::Key_Plus, 105},
+                        Case{40, Qt::Key_Plus, 40}}) {
+    w->TextNote->setZoomFactor(c.from);
+    QTest::keyClick(editor, c.key, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(w->TextNote->zoomFactor(), c.to) << c.from;
+    EXPECT_EQ(G().settings.number(1212), c.to);
+  }
+  QTest::keyClick(editor, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u2018\u2019"));
+  EXPECT_EQ(w->TextNote->editor()->textCursor().position(), 1);
+  // With smart quotes on, a quote at the start opens and after a word closes.
+  G().settings.set(49, 1);
+  w->TextNote->setText(QString());
+  QTest::keyClicks(editor, QStringLiteral("\"a\""));
+  EXPECT_EQ(w->TextNote->document()->toPlainText(), QStringLiteral("\u201Ca\u201D"));
+  // Alt+Q gives the selection the default font and, with line 775, plain black.
+  G().settings.set(line::DefaultFontName, QStringLiteral("Liberation Serif"));
+  G().settings.set(line::DefaultFontSize, 14);
+  G().settings.set(775, 1);
+  w->TextNote->editor()->selectAll();
+  w->TextNote->setFontBold(1);
+  QTest::keyClick(editor, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->TextNote->fontSize(), 14);
+  EXPECT_EQ(w->TextNote->fontBold(), 0);
+  // Ctrl+1 opens the note control's font dialog, the "Find" button its find dialog.
+  int fonts = 0, finds = 0;
+  FontDialog::setRunner([&](FontDialog &) { ++fonts; });
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &) { ++finds; });
+  QTest::keyClick(editor, Qt::Key_1, Qt::ControlModifier);
+  w->cmdFind->click();
+  FontDialog::setRunner({});
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(fonts, 1);
+  EXPECT_EQ(finds, 1);
+  w->TextNote->document()->setModified(false);
+  w->close();
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,181 @@
+// The auto-replace and auto-correction lists of the word processor, opened
+// from its own menu and key: pairs added, replaced in the active text,
+// saved and read back; corrections of up to 64 characters taken into the
+// tables the text corrects with as it is typed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/auto_correct_list.h"
+#include "common/text_windows/auto_replace_window.h"
+#include "word_processor/core/auto_correction.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeReplaceListsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmAutoReplace::setRunner({});
+    frmAutoCorr::setRunner({});
+    setListFileChooser({});
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  QAction *menuItem(const char *name) {
+    for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+      if (QAction *a = o->findChild<QAction *>(QLatin1String(name))) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(ScribeReplaceListsTest, CtrlAltRReplacesThePairsInTheTextAndTheSavedListReadsBack) {
+  start(writeFile(QStringLiteral("a.txt"), "teh cat and teh dog\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  const QString list = path(QStringLiteral("pairs.lst"));
+  QStringList patterns;
+  setListFileChooser([&](QWidget *, const QString &, const QString &pattern, const QString &, bool) {
+    patterns << pattern;
+    return list;
+  });
+  int shown = 0;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    ++shown;
+    w.Text1->setText(QStringLiteral("teh"));
+    w.Text2->setText(QStringLiteral("the"));
+    w.cmdPutInList->click();
+    w.Text1->setText(QStringLiteral("dog"));
+    w.Text2->setText(QString());  // an empty string to insert is a pair too
+    w.cmdPutInList->click();
+    w.SelectAll();
+    prompts().queueAnswer(mb::Yes);  // "Auto replace 2 forms in this text ?"
+    w.cmdOk->click();
+    w.cmdSave->click();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(shown, 1);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("the cat and the ")));
+  EXPECT_FALSE(t->text().contains(QStringLiteral("dog")));
+  EXPECT_TRUE(patterns.contains(QStringLiteral("*.lst;*.cfl;*.txt;*.asc")));
+  EXPECT_EQ(G().settings.text(222), list);
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<ReplacementPair> back = readReplacementList(f.readAll());
+  EXPECT_EQ(back, (QList<ReplacementPair>{{QStringLiteral("teh"), QStringLiteral("the")},
+                                          {QStringLiteral("dog"), QString()}}));
+  // The menu item opens the same window, on the list just saved.
+  int rows = -1;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    rows = w.LV_Normalise->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuEdit_AutoReplace");
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_EQ(rows, 2);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+TEST_F(ScribeReplaceListsTest, TheCorrectionMenuTakesEntriesOfUpTo64CharactersIntoTheTypingTables) {
+  const QString list = writeFile(QStringLiteral("corr.lst"), "; comment\r\nteh\r\nthe\r\n\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, list);
+  G().settings.set(51, 0);
+  const QString sixtyFour(64, QLatin1Char('a')), sixtyFive(65, QLatin1Char('b'));
+  int shown = 0;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    ++shown;
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.chkAutoCorrect->setChecked(true);
+    w.cmdNewEntry->click();
+    w.txtNote->setText(QStringLiteral("wrnog"));
+    w.cmdPutEntry->click();
+    w.txtNote->setText(sixtyFive);
+    w.cmdPutCorrection->click();  // refused
+    w.txtNote->setText(sixtyFour);
+    w.cmdPutCorrection->click();
+    prompts().queueAnswer(mb::Yes);  // "Exit although list has been altered ?"
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_EQ(shown, 1);
+  bool refused = false;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith(QStringLiteral("This entry is longer than the limit of 64 characters"))) refused = true;
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(G().settings.number(51), 1);
+  const AutoCorrectionList &tables = autoCorrectionList();
+  ASSERT_EQ(tables.wrong.size(), tables.right.size());
+  const qsizetype at = tables.wrong.indexOf(QStringLiteral("wrnog"));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(tables.right[at], sixtyFour);
+  EXPECT_EQ(tables.right[tables.wrong.indexOf(QStringLiteral("teh"))], QStringLiteral("the"));
+  // Typing the wrong form and a blank corrects it.
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(t->textLength());
+  QTest::keyClicks(t->editor(), QStringLiteral(" teh "));
+  EXPECT_TRUE(t->text().contains(QStringLiteral(" the "))) << t->text().toStdString();
+}
+
+// The drop-down of known lists: "&Get list" adds the file to
+// "VH_Scribe_AutoCorrFiles.lst", choosing an entry loads it after asking,
+// and removing one rewrites the file and leaves no current list.
+TEST_F(ScribeReplaceListsTest, TheKnownListsFileGrowsWithGetListAndAChosenEntryLoads) {
+  const QString first = writeFile(QStringLiteral("first.lst"), "teh\r\nthe\r\n");
+  const QString second = writeFile(QStringLiteral("second.lst"), "adn\r\nand\r\nwiht\r\nwith\r\n");
+  writeFile(QStringLiteral("VH_Scribe_AutoCorrFiles.lst"), (first + QStringLiteral("\r\n")).toUtf8());
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, first);
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return second; });
+  QString caption;
+  int rowsAfterChoice = -1;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    ASSERT_TRUE(w.cboFileList);
+    EXPECT_EQ(w.cboFileList->count(), 1);
+    caption = w.windowTitle();
+    w.cmdGetList->click();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w.cboFileList->count(), 2);
+    prompts().queueAnswer(mb::Yes);  // "Load this auto correction file:"
+    w.ChooseListedFile(first);
+    rowsAfterChoice = w.ListView1->topLevelItemCount();
+    prompts().queueAnswer(mb::Yes);  // "Remove item from drop down list?"
+    w.cboFileList->setCurrentIndex(w.cboFileList->findText(first));
+    w.cmdDeleteFromFileList->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Item deleted. Please choose new list."));
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_EQ(caption, QStringLiteral("File:  ") + first);
+  EXPECT_EQ(rowsAfterChoice, 1);
+  QFile known(path(QStringLiteral("VH_Scribe_AutoCorrFiles.lst")));
+  ASSERT_TRUE(known.open(QIODevice::ReadOnly));
+  EXPECT_EQ(known.readAll(), (second + QStringLiteral("\r\n")).toUtf8());
+  EXPECT_EQ(G().settings.text(52), QString());
+  EXPECT_EQ(G().settings.number(51), 1);  // "&Get list" switched correction on
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,243 @@
+// Sorting a selection from the word processor's own command (Shift+Alt+S
+// and Format "S&ort lines / paragraphs"): the chooser, the "Sorted list"
+// of lines and the paragraph window, whose text goes back over the
+// selection with its formatting and without the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/sorted_list_window.h"
+#include "word_processor/editing_aids/sort_windows.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeSortTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmWhichSort::setRunner({});
+    frmSortInput::setRunner({});
+    frmSortParagraph::setRunner({});
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  TextControl *startWith(const char *content, const char *name = "a.txt") {
+    start(writeFile(QLatin1String(name), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  void selectAll(TextControl *t) {
+    t->setSelStart(0);
+    t->setSelLength(t->textLength());
+  }
+  void sortKey(TextControl *t) { QTest::keyClick(t->editor(), Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier); }
+  static QString plain(TextControl *t) { return QString(t->text()).remove(QLatin1Char('\r')); }
+};
+
+// Lines: the order of line 488 (1 descending, 0 ascending), case-sensitive
+// sorting honours it too; blank lines are left out; "No. of lines" counts.
+TEST_F(ScribeSortTest, LinesSortInTheChosenOrderAndCaseAndGoBackOverTheSelection) {
+  struct Case {
+    bool descending, caseSensitive;
+    const char *sorted;
+  };
+  const QList<Case> cases = {{false, false, "apple\nBanana\ncherry\n"},
+                             {true, false, "cherry\nBanana\napple\n"},
+                             {false, true, "Banana\napple\ncherry\n"},
+                             {true, true, "cherry\napple\nBanana\n"}};
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  for (const Case &c : cases) {
+    t->setText(QStringLiteral("cherry\r\n   \r\napple\r\nBanana"));
+    selectAll(t);
+    QString count;
+    frmWhichSort::setRunner([&](frmWhichSort &w) {
+      w.optLines->click();
+      (c.descending ? w.optDescending : w.optAscending)->click();
+      w.chkCaseSensLineSort->setChecked(c.caseSensitive);
+      w.cmdOK->click();
+    });
+    frmSortInput::setRunner([&](frmSortInput &w) {
+      count = w.lblHowMany->text();
+      EXPECT_EQ(w.ListView1->headerItem()->text(0), QStringLiteral("Item"));
+      w.cmdMarkAll->click();
+      w.cmdCopyBack->click();
+    });
+    sortKey(t);
+    EXPECT_EQ(count, QStringLiteral(" 3"));
+    EXPECT_TRUE(plain(t).startsWith(QLatin1String(c.sorted))) << plain(t).toStdString();
+    EXPECT_EQ(G().settings.number(488), c.descending ? 1 : 0);
+    EXPECT_EQ(G().settings.number(1020), c.caseSensitive ? 1 : 0);
+    EXPECT_EQ(G().settings.number(482), 0);
+  }
+}
+
+TEST_F(ScribeSortTest, TheChoosersCancelAndCloseBoxChangeNothingAndCopyBackNeedsASelectedItem) {
+  TextControl *t = startWith("b\r\na");
+  ASSERT_TRUE(t);
+  const QString before = t->text();
+  int lists = 0;
+  frmSortInput::setRunner([&](frmSortInput &) { ++lists; });
+  frmWhichSort::setRunner([](frmWhichSort &w) { w.cmdCancel->click(); });
+  selectAll(t);
+  sortKey(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&w, &close);
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(lists, 0);
+  EXPECT_EQ(t->text(), before);
+  // "&Copy back" with nothing selected warns and the window stays; a
+  // header click on one item changes nothing, on two turns the order.
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QStringList seen;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.ListView1->clearSelection();
+    prompts().clear();
+    w.cmdCopyBack->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No items selected!"));
+    w.ListView1_ColumnClick();
+    seen = w.rows();
+    w.cmdExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+  EXPECT_EQ(G().settings.number(488), 1);
+  EXPECT_EQ(t->text(), before);
+}
+
+TEST_F(ScribeSortTest, ToClipboardWithNothingSelectedLeavesAnEmptyTextAndNumberingCountsInListOrder) {
+  TextControl *t = startWith("c\r\na\r\nb");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QStringList numbered;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.cmdAddNumbering->click();
+    numbered = w.rows();
+    w.ListView1->clearSelection();
+    w.cmdCopyToClipboard->click();
+  });
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(numbered, (QStringList{QStringLiteral("1)  a"), QStringLiteral("2)  b"), QStringLiteral("3)  c")}));
+  EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+// Paragraphs keep their formatting and come back directly: the clipboard
+// keeps what it held.  Deleted entries stay out of the text.
+TEST_F(ScribeSortTest, ParagraphsComeBackSortedWithTheirFormattingWithoutTheClipboard) {
+  TextControl *t = startWith("{\\rtf1\\ansi \\b zebra\\b0\\par apple\\par mango\\par}", "p.rtf");
+  ASSERT_TRUE(t);
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QString caption;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    caption = w.windowTitle();
+    EXPECT_TRUE(w.textShown());
+    // Delete works only in the list: switch, delete "mango", switch back.
+    prompts().clear();
+    w.cmdDelete->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete only available in list view mode"));
+    w.cmdTextOrGrid->click();
+    EXPECT_FALSE(w.textShown());
+    w.cmdCopyClipExit->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Option only available with text view."));
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), QStringLiteral("mango"));
+    prompts().queueAnswer(mb::Yes);  // "Delete 1 items?"
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), kDeletedParagraph);
+    w.cmdTextOrGrid->click();
+    w.cmdCopyClipExit->click();
+  });
+  selectAll(t);
+  QAction *item = nullptr;
+  for (QObject *o : {static_cast<QObject *>(active()), static_cast<QObject *>(main.get())})
+    if (!item) item = o->findChild<QAction *>(QStringLiteral("mnuFormat_SortSelection"));
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_EQ(caption, QStringLiteral("3 paragraphs"));
+  EXPECT_TRUE(plain(t).startsWith(QStringLiteral("apple\nzebra"))) << plain(t).toStdString();
+  EXPECT_FALSE(plain(t).contains(QStringLiteral("mango")));
+  t->setSelStart(8);
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Leaving the paragraph window asks whether to keep the text on the
+// clipboard: Cancel stays, No leaves clipboard and text alone, Yes copies.
+TEST_F(ScribeSortTest, LeavingTheParagraphWindowAsksAboutTheClipboardAndNumberingNumbersTheText) {
+  TextControl *t = startWith("b\r\na");
+  ASSERT_TRUE(t);
+  const QString before = t->text();
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QString numberedText;
+  bool stayed = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    w.chkAddNumberingToParagraphs->setChecked(true);
+    numberedText = w.TXTextControl1->document()->toPlainText();
+    w.chkAddNumberingToParagraphs->setChecked(false);
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdCancel->click();
+    stayed = prompts().messages.last().text == QStringLiteral("Store text in Windows clipboard before exiting?");
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(numberedText, QStringLiteral("1)\ta\n2)\tb"));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(G().settings.number(561), 0);
+  EXPECT_EQ(t->text(), before);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
+  EXPECT_EQ(t->text(), before);
+}
+
+}  // namespace
+}  // namespace vh::scribe
