@@ -20,6 +20,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_endings.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/current_files.h"
@@ -117,6 +118,7 @@ QStringList previewFolderNames(const QString &folder, const QString &pattern) {
 
 frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(parent), main_(main) {
   setObjectName(QStringLiteral("frmFilePreview"));
+  setProperty(kAsksBeforeProgramEnds, true);
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
@@ -278,20 +280,36 @@ int frmFilePreview::CheckFileForChanges() {
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return 0;
   if (answer == mb::Yes) {
-    // Only a kind the control writes back as it read it goes over the
-    // file; any other text is saved under a name the user chooses.
+    // Only a kind the control writes back as it read it, and only a file
+    // that was read whole, goes over the file; any other text is saved
+    // under a name the user chooses.
     const int format = TextFormatFromExtension(ShownFile, 0);
     bool saved = false;
-    if (format == 1 || format == 5) {
+    if ((format == 1 || format == 5) && readWhole_) {
       PrepareTextControlSave(*viewer->TXTextControl1, format);
       saved = viewer->TXTextControl1->save(ShownFile, format);
     } else {
-      saved = viewer->saveAs();
+      if (format == 1 || format == 5) msgBox(NotReadWholeText(ShownFile), mb::OkOnly | mb::Exclamation);
+      saved = saveTextAs();
     }
     if (!saved) return 0;  // the change stays, and so does the file shown
     viewer->setChanged(false);
   }
   return 1;
+}
+
+bool frmFilePreview::saveTextAs() {
+  const QString chosen =
+      pickOneFile(this, shelverPickerForm(), QStringLiteral("Save text to disk"), QStringLiteral("*.*"), ShownFile, true);
+  if (chosen.isEmpty()) return false;
+  if (!readWhole_ && WritesOverLoadedFile(chosen, ShownFile)) {
+    msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
+  if (format < 0) format = 1;
+  PrepareTextControlSave(*viewer->TXTextControl1, format);
+  return viewer->TXTextControl1->save(chosen, format);
 }
 
 int frmFilePreview::ShowCurrentFile(int force) {
@@ -306,6 +324,7 @@ int frmFilePreview::ShowCurrentFile(int force) {
       if (CheckFileForChanges() == 0) return 0;
     }
     ShownFile = path;
+    readWhole_ = false;
     const PreviewChoice choice = previewChoiceOf(ShownFile, main_.settings.number(kHtmlAsText) == 1);
     switch (choice.viewer) {
       case PreviewChoice::Image:
@@ -339,6 +358,10 @@ void frmFilePreview::loadText(const QString &path) {
   if (format < 0) format = 1;
   viewer->show();
   viewer->showTextAs(path, format);
+  // A notice shown in place of the text (no text, too large), a file the
+  // control could not read, or a kind it does not keep whole never goes
+  // back over the file.
+  readWhole_ = (format == 1 || format == 5) && writesBackAsRead(*viewer->TXTextControl1, path, format);
   // A plain text takes the viewer's own font; a formatted one keeps its own.
   if (format == 1) {
     TextControl &t = *viewer->TXTextControl1;
