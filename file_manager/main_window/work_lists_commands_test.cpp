@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -222,6 +224,38 @@ TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAnd
   EXPECT_EQ(window->settings.text(107), path("harbour.png"));
   EXPECT_TRUE(shown);
   EXPECT_EQ(QDir::currentPath(), root);
+}
+
+
+TEST_F(WorkListsTest, TodaysFoldersArrowsMoveTheSelectedLineAndStopAtTheEnds) {
+  startWithCommands();
+  for (const char *f : {"one", "two", "three"}) QDir().mkpath(path(f));
+  writeFile("today.lst", (path("one") + "\r\n" + path("two") + "\r\n" + path("three") + "\r\n").toUtf8());
+  window->settings.lines().setValue(831, path("today.lst"));
+  QStringList afterDown, afterUpOnTop, afterCtrlD;
+  QString label;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    ASSERT_NE(w.ImageUp, nullptr);
+    ASSERT_NE(w.ImageDown, nullptr);
+    label = w.Label4 ? w.Label4->text() : QString();
+    w.lstFoldersToday->setCurrentRow(0);
+    w.ImageDown->click();
+    afterDown = w.entries();
+    w.lstFoldersToday->setCurrentRow(0);
+    w.ImageUp->click();
+    afterUpOnTop = w.entries();
+    w.lstFoldersToday->setCurrentRow(w.lstFoldersToday->count() - 1);
+    QTest::keyClick(w.lstFoldersToday, Qt::Key_D, Qt::ControlModifier);
+    afterCtrlD = w.entries();
+    w.CloseWindow();
+  });
+  window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+  EXPECT_EQ(label, "Ctrl-U; Ctrl-D");
+  ASSERT_GE(afterDown.size(), 3);
+  EXPECT_EQ(afterDown.mid(0, 3), (QStringList{path("two"), path("one"), path("three")}));
+  EXPECT_EQ(afterUpOnTop, afterDown) << "up on the first line changes nothing";
+  EXPECT_EQ(afterCtrlD, afterDown) << "down on the last line changes nothing";
 }
 
 }  // namespace

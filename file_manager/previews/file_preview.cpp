@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -43,7 +45,7 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("- - - - - -");
 const QString kPlace = QStringLiteral("FilePreview");
-constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379;
+constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379, kPdfPageLayout = 728;
 
 bool noFile(const QString &item) { return item.trimmed().isEmpty() || item == kPlaceholder; }
 
@@ -329,11 +331,11 @@ int frmFilePreview::ShowCurrentFile(int force) {
     switch (choice.viewer) {
       case PreviewChoice::Image:
       case PreviewChoice::Page:
-      case PreviewChoice::Pdf:
         ShowsTypeNote = 0;
         viewer->show();
         viewer->showFile(ShownFile);
         break;
+      case PreviewChoice::Pdf: showPdf(ShownFile); break;
       case PreviewChoice::Text: loadText(ShownFile); break;
       case PreviewChoice::Note: showTypeNote(choice.type, ShownFile); break;
       case PreviewChoice::Database:
@@ -374,6 +376,20 @@ void frmFilePreview::loadText(const QString &path) {
     viewer->TXTextControl1->setZoomFactor(int(zoom));
   ShowsTypeNote = 0;
   viewer->setChanged(false);
+}
+
+void frmFilePreview::showPdf(const QString &path) {
+  ShowsTypeNote = 0;
+  viewer->show();
+  viewer->showFile(path);
+  // A document that did not open, also after its password, leaves no
+  // viewer shown.
+  if (!viewer->pdfDocument || viewer->pdfDocument->status() != QPdfDocument::Status::Ready) {
+    viewer->hide();
+    return;
+  }
+  // The facing layouts page on through the document.
+  if (main_.settings.number(kPdfPageLayout) > 1) viewer->PDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
 }
 
 void frmFilePreview::showTypeNote(const QString &type, const QString &path) {

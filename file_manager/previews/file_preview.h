@@ -101,6 +101,7 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
  private:
   void activateFirst();
   void listFolder(const QString &folder);
+  void showPdf(const QString &path);
   void showTypeNote(const QString &type, const QString &path);
   void loadText(const QString &path);
   // Save As for the shown text; never over the file it came from unless

@@ -270,5 +270,21 @@ TEST_F(FilePreviewTest, EndingTheProgramAsksTheOpenPreviewAboutItsAlteredText) {
   EXPECT_EQ(bytesOf(root + "/Jan1.txt"), "first day");
 }
 
+
+TEST_F(FilePreviewTest, APdfThatDoesNotOpenIsNamedAndLeavesNoViewerShown) {
+  writeFile("texts/Jan0.pdf", "%PDF-1.4 not really");
+  startWithPreview();
+  window->dirListView->clearSelection();
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->List1->setCurrentRow(items(*w).indexOf("Jan0.pdf"));
+  EXPECT_EQ(w->ShownFile, root + "/Jan0.pdf");
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Couldn't open this file: \r\n\r\n" + root + "/Jan0.pdf"));
+  EXPECT_FALSE(w->viewer->isVisible());
+}
+
 }  // namespace
 }  // namespace vh::shelver

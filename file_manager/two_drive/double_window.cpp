@@ -193,6 +193,7 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
     iGridListBar->addItem(QString::fromLatin1(row));
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     if (item->text() == QLatin1String("Exit this level")) close();
+    else if (item->text() == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
     else ShowOptionNotAvailable();
   });
 
