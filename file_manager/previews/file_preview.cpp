@@ -187,6 +187,12 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   viewer->setObjectName(QStringLiteral("viewer"));
   // The box's keys for its width in the main window mean nothing here.
   viewer->lblCaption->clear();
+  // The box's Save As goes through the preview's, which never writes a
+  // text over a file it was not read whole from.
+  QObject::disconnect(viewer->cmdTXSaveAs, &QPushButton::clicked, viewer, nullptr);
+  connect(viewer->cmdTXSaveAs, &QPushButton::clicked, this, [this] {
+    if (saveTextAs()) viewer->setChanged(false);
+  });
   imgSplitV->addWidget(left);
   imgSplitV->addWidget(viewer);
   imgSplitV->setStretchFactor(1, 3);

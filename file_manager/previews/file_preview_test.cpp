@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -223,6 +224,15 @@ TEST_F(FilePreviewTest, AnAlteredTextThatWasNotReadWholeIsNeverSavedOverItsFile)
   ASSERT_GE(prompts().messages.size(), 2U);
   EXPECT_TRUE(prompts().messages[0].text.endsWith("This text has been altered. Save it to disk?"));
   EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file, which was not read whole"));
+
+  // Nor does the box's own Save As write it there.
+  prompts().messages.clear();
+  answerPicker(shown);
+  w->viewer->cmdTXSaveAs->click();
+  EXPECT_EQ(bytesOf(shown), binary);
+  EXPECT_TRUE(w->viewer->changed());
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
 
   // Under another name it is saved, and the preview moves on.
   prompts().messages.clear();
