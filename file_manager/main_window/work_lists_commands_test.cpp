@@ -2,6 +2,7 @@
 // opens them from its menus, in the file manager's forms.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
+#include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/work_lists_commands.h"
 
@@ -256,6 +258,30 @@ TEST_F(WorkListsTest, TodaysFoldersArrowsMoveTheSelectedLineAndStopAtTheEnds) {
   EXPECT_EQ(afterDown.mid(0, 3), (QStringList{path("two"), path("one"), path("three")}));
   EXPECT_EQ(afterUpOnTop, afterDown) << "up on the first line changes nothing";
   EXPECT_EQ(afterCtrlD, afterDown) << "down on the last line changes nothing";
+}
+
+
+TEST_F(WorkListsTest, TheWebsiteListsBarFollowsTheProgramsButtonSize) {
+  startWithCommands();
+  struct Case {
+    int step, height, width;
+  } cases[] = {{0, 320, 320}, {2, 400, 480}, {4, 480, 640}, {9, 320, 320}};
+  for (const Case &c : cases) {
+    window->settings.lines().setValue(481, c.step);
+    int height = -1, width = -1, loadWidth = -1;
+    frmWebList::setRunner([&](frmWebList &w) {
+      w.show();
+      QApplication::processEvents();
+      height = w.cmdInfo->minimumHeight();
+      width = w.cmdInfo->minimumWidth();
+      loadWidth = w.cmdLoadItem->minimumWidth();
+      w.close();
+    });
+    window->action(QStringLiteral("Websites with your browser"))->trigger();
+    EXPECT_EQ(height, twipsToPixels(c.height)) << c.step;
+    EXPECT_GE(width, twipsToPixels(c.width)) << c.step;
+    EXPECT_GE(loadWidth, width) << c.step;
+  }
 }
 
 }  // namespace
