@@ -369,7 +369,12 @@ void frmFilePreview::loadText(const QString &path) {
   // A notice shown in place of the text (no text, too large), a file the
   // control could not read, or a kind it does not keep whole never goes
   // back over the file.
-  readWhole_ = (format == 1 || format == 5) && writesBackAsRead(*viewer->TXTextControl1, path, format);
+  // The check writes as the save would.
+  readWhole_ = false;
+  if (format == 1 || format == 5) {
+    PrepareTextControlSave(*viewer->TXTextControl1, format);
+    readWhole_ = writesBackAsRead(*viewer->TXTextControl1, path, format);
+  }
   // A plain text takes the viewer's own font; a formatted one keeps its own.
   if (format == 1) {
     TextControl &t = *viewer->TXTextControl1;
