@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -140,6 +141,24 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
     }
   }
   listColumn->addWidget(buttons);
+  if (options_.fileManagerForm) {
+    auto *arrows = new QHBoxLayout;
+    auto arrow = [this, arrows](const char *name, Qt::ArrowType type, const char *tip, std::function<void()> run) {
+      auto *b = objectNamed(new QToolButton(this), name);
+      b->setArrowType(type);
+      b->setToolTip(QString::fromLatin1(tip));
+      b->setAutoRaise(true);
+      arrows->addWidget(b);
+      connect(b, &QToolButton::clicked, this, std::move(run));
+      return b;
+    };
+    ImageUp = arrow("ImageUp", Qt::UpArrow, "Move up", [this] { MoveEntryUp(); });
+    ImageDown = arrow("ImageDown", Qt::DownArrow, "Move down", [this] { MoveEntryDown(); });
+    Label4 = objectNamed(new QLabel(QStringLiteral("Ctrl-U; Ctrl-D"), this), "Label4");
+    arrows->addWidget(Label4);
+    arrows->addStretch(1);
+    listColumn->addLayout(arrows);
+  }
   lstFoldersToday = objectNamed(new QListWidget(this), "lstFoldersToday");
   lstFoldersToday->installEventFilter(this);
   connect(lstFoldersToday, &QListWidget::itemDoubleClicked, this, [this] { GotoFolder(); });

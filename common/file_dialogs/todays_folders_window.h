@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 
 namespace vh {
 
@@ -49,6 +50,10 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   QLabel *lblListBar = nullptr;
   QPushButton *cmdAddCurrentFolder, *cmdGoto, *cmdDelete, *cmdExplorer, *cmdSmall, *cmdDesktop, *cmdExit;
   QPushButton *cmdScanner = nullptr;  // the file manager's form only
+  // The file manager's form only: the arrows that move the selected line
+  // up and down, and their label "Ctrl-U; Ctrl-D".
+  QToolButton *ImageUp = nullptr, *ImageDown = nullptr;
+  QLabel *Label4 = nullptr;
 
   void ReadFoldersList();
   bool SaveFoldersListText();

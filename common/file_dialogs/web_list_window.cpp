@@ -901,9 +901,11 @@ void frmWebList::ResizeButtons() {
   for (QPushButton *b : {cmdCloseWindow, cmdOpenList, cmdSaveList, cmdInfo, cmdEditItem, cmdAddItem, cmdDuplicate,
                          cmdDelete, cmdAddToGroup, cmdArrowUp, cmdArrowDown, cmdGroupWin, cmdLoadItem}) {
     if (!b) continue;
-    const int width = b == cmdLoadItem ? 340 + int(1.3 * a) : a + 340;
+    const int base = options_.buttonWidthTwips;
+    const int width = b == cmdLoadItem ? base + int(1.3 * a) : a + base;
     // Never narrower than its caption needs.
-    b->setMinimumSize(std::max(twipsToPixels(width), b->sizeHint().width()), twipsToPixels(360 + a / 2));
+    b->setMinimumSize(std::max(twipsToPixels(width), b->sizeHint().width()),
+                      twipsToPixels(options_.buttonHeightTwips + a / 2));
   }
 }
 

@@ -100,6 +100,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     bool suiteForm = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
+    // The bar's buttons at the smallest button size (twips); each larger
+    // step adds 80 to the width and 40 to the height.
+    int buttonWidthTwips = 340, buttonHeightTwips = 360;
     // A fixed border at this size in twips (empty: sizeable).
     QSize fixedTwips;
     // The program's box for a list that could not be written (the suite's

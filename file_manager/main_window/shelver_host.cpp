@@ -119,6 +119,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ShowToolBar"), line::ToolBar);
   bindSetting(QStringLiteral("ShowDockstrip"), line::DockstripShown);
   bindSetting(QStringLiteral("ButtonSize"), line::ButtonSize);
+  // The website list's bar follows the same button size.
+  bindSetting(weblistrole::ButtonSize, line::ButtonSize);
   bindSetting(QStringLiteral("TreeListFont.Name"), line::ListFontName);
   bindSetting(QStringLiteral("TreeListFont.Size"), line::ListFontSize);
   bindSetting(QStringLiteral("TreeListFont.Bold"), line::ListFontBold);

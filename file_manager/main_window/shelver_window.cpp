@@ -1776,6 +1776,14 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       return;
     }
   }
+  // So do the other windows beside it that hold a text of their own (they
+  // carry kAsksBeforeProgramEnds).
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible() && !w->isModal() && w->property(kAsksBeforeProgramEnds).toBool() && !w->close()) {
+      event->ignore();
+      return;
+    }
+  }
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;
     frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);

@@ -48,6 +48,10 @@ inline constexpr char kBackupOneDrive[] = "&Backup one drive", kArchiveFiles[] =
 // Ctrl+Shift+O: the file preview on a list of current files, which the
 // previews library provides.
 inline constexpr char kPreviewCurrentFiles[] = "Preview list of current files";
+// A window beside the main window with this property set is closed, and
+// so asked about its altered text, before the program ends; one that stays
+// open keeps the program running.
+inline constexpr char kAsksBeforeProgramEnds[] = "asksBeforeProgramEnds";
 
 class DriveTree;
 class QuickViewBox;

@@ -6,6 +6,7 @@
 
 #include "common/core/host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/two_drive/double_window.h"
 
 namespace vh::shelver {
@@ -23,6 +24,7 @@ void OpenTwoDriveDisplay(frmFileManager &main, bool withCurrentFolder) {
         top->setEnabled(enabled);
     }
   };
+  options.briefHelp = [&main](QWidget *window) { ShowShelverBriefHelp(main, window); };
   frmDouble::open(options, &main);
   // The panes may have copied, moved or deleted files of the folder shown.
   main.RereadDir();

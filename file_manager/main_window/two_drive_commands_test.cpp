@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/brief_help.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/two_drive/double_window.h"
@@ -149,6 +151,35 @@ TEST_F(TwoDriveTest, ShiftAltF6StartsTheTopPaneOnTheMainWindowsFolderAndASecondO
   QTest::keyClick(window->dirListView, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(top, root);
+}
+
+
+TEST_F(TwoDriveTest, TheBarsBriefHelpRowOpensTheBriefHelpOverTheWindow) {
+  startWithTwoDrives();
+  QStringList rows;
+  QWidget *briefParent = nullptr;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    rows << QString::number(b.List1->count());
+    briefParent = b.parentWidget();
+    b.Exit();
+  });
+  QWidget *shown = nullptr;
+  frmDouble::setRunner([&](frmDouble &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = &w;
+    const QList<QListWidgetItem *> found = w.iGridListBar->findItems("Brief help", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QRect cell = w.iGridListBar->visualItemRect(found[0]);
+    QTest::mouseClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+    w.close();
+  });
+  window->action(QStringLiteral("Two drive display"))->trigger();
+  frmBriefHelp::setRunner({});
+  EXPECT_EQ(rows, QStringList{"10"}) << "the file manager's ten entries";
+  EXPECT_EQ(briefParent, shown);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "no not-available text";
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
 
 void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
   frmWebList::Options options = standardWebListOptions();
+  options.buttonWidthTwips = 320;
+  options.buttonHeightTwips = 320;
   options.decorate = [&main](frmWebList &w) {
     auto *keys = new WebListKeys(main, w.ListView1, w.txtName, w.txtSite, &w);
     for (QObject *o : {static_cast<QObject *>(w.ListView1), static_cast<QObject *>(w.txtName),

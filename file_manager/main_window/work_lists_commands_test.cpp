@@ -2,9 +2,12 @@
 // opens them from its menus, in the file manager's forms.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
+#include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/work_lists_commands.h"
 
@@ -222,6 +226,62 @@ TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAnd
   EXPECT_EQ(window->settings.text(107), path("harbour.png"));
   EXPECT_TRUE(shown);
   EXPECT_EQ(QDir::currentPath(), root);
+}
+
+
+TEST_F(WorkListsTest, TodaysFoldersArrowsMoveTheSelectedLineAndStopAtTheEnds) {
+  startWithCommands();
+  for (const char *f : {"one", "two", "three"}) QDir().mkpath(path(f));
+  writeFile("today.lst", (path("one") + "\r\n" + path("two") + "\r\n" + path("three") + "\r\n").toUtf8());
+  window->settings.lines().setValue(831, path("today.lst"));
+  QStringList afterDown, afterUpOnTop, afterCtrlD;
+  QString label;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    ASSERT_NE(w.ImageUp, nullptr);
+    ASSERT_NE(w.ImageDown, nullptr);
+    label = w.Label4 ? w.Label4->text() : QString();
+    w.lstFoldersToday->setCurrentRow(0);
+    w.ImageDown->click();
+    afterDown = w.entries();
+    w.lstFoldersToday->setCurrentRow(0);
+    w.ImageUp->click();
+    afterUpOnTop = w.entries();
+    w.lstFoldersToday->setCurrentRow(w.lstFoldersToday->count() - 1);
+    QTest::keyClick(w.lstFoldersToday, Qt::Key_D, Qt::ControlModifier);
+    afterCtrlD = w.entries();
+    w.CloseWindow();
+  });
+  window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+  EXPECT_EQ(label, "Ctrl-U; Ctrl-D");
+  ASSERT_GE(afterDown.size(), 3);
+  EXPECT_EQ(afterDown.mid(0, 3), (QStringList{path("two"), path("one"), path("three")}));
+  EXPECT_EQ(afterUpOnTop, afterDown) << "up on the first line changes nothing";
+  EXPECT_EQ(afterCtrlD, afterDown) << "down on the last line changes nothing";
+}
+
+
+TEST_F(WorkListsTest, TheWebsiteListsBarFollowsTheProgramsButtonSize) {
+  startWithCommands();
+  struct Case {
+    int step, height, width;
+  } cases[] = {{0, 320, 320}, {2, 400, 480}, {4, 480, 640}, {9, 320, 320}};
+  for (const Case &c : cases) {
+    window->settings.lines().setValue(481, c.step);
+    int height = -1, width = -1, loadWidth = -1;
+    frmWebList::setRunner([&](frmWebList &w) {
+      w.show();
+      QApplication::processEvents();
+      height = w.cmdInfo->minimumHeight();
+      width = w.cmdInfo->minimumWidth();
+      loadWidth = w.cmdLoadItem->minimumWidth();
+      w.close();
+    });
+    window->action(QStringLiteral("Websites with your browser"))->trigger();
+    EXPECT_EQ(height, twipsToPixels(c.height)) << c.step;
+    EXPECT_GE(width, twipsToPixels(c.width)) << c.step;
+    EXPECT_GE(loadWidth, width) << c.step;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_endings.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/current_files.h"
@@ -42,7 +45,7 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("- - - - - -");
 const QString kPlace = QStringLiteral("FilePreview");
-constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379;
+constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379, kPdfPageLayout = 728;
 
 bool noFile(const QString &item) { return item.trimmed().isEmpty() || item == kPlaceholder; }
 
@@ -117,6 +120,7 @@ QStringList previewFolderNames(const QString &folder, const QString &pattern) {
 
 frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(parent), main_(main) {
   setObjectName(QStringLiteral("frmFilePreview"));
+  setProperty(kAsksBeforeProgramEnds, true);
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
@@ -183,6 +187,12 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   viewer->setObjectName(QStringLiteral("viewer"));
   // The box's keys for its width in the main window mean nothing here.
   viewer->lblCaption->clear();
+  // The box's Save As goes through the preview's, which never writes a
+  // text over a file it was not read whole from.
+  QObject::disconnect(viewer->cmdTXSaveAs, &QPushButton::clicked, viewer, nullptr);
+  connect(viewer->cmdTXSaveAs, &QPushButton::clicked, this, [this] {
+    if (saveTextAs()) viewer->setChanged(false);
+  });
   imgSplitV->addWidget(left);
   imgSplitV->addWidget(viewer);
   imgSplitV->setStretchFactor(1, 3);
@@ -278,20 +288,36 @@ int frmFilePreview::CheckFileForChanges() {
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return 0;
   if (answer == mb::Yes) {
-    // Only a kind the control writes back as it read it goes over the
-    // file; any other text is saved under a name the user chooses.
+    // Only a kind the control writes back as it read it, and only a file
+    // that was read whole, goes over the file; any other text is saved
+    // under a name the user chooses.
     const int format = TextFormatFromExtension(ShownFile, 0);
     bool saved = false;
-    if (format == 1 || format == 5) {
+    if ((format == 1 || format == 5) && readWhole_) {
       PrepareTextControlSave(*viewer->TXTextControl1, format);
       saved = viewer->TXTextControl1->save(ShownFile, format);
     } else {
-      saved = viewer->saveAs();
+      if (format == 1 || format == 5) msgBox(NotReadWholeText(ShownFile), mb::OkOnly | mb::Exclamation);
+      saved = saveTextAs();
     }
     if (!saved) return 0;  // the change stays, and so does the file shown
     viewer->setChanged(false);
   }
   return 1;
+}
+
+bool frmFilePreview::saveTextAs() {
+  const QString chosen =
+      pickOneFile(this, shelverPickerForm(), QStringLiteral("Save text to disk"), QStringLiteral("*.*"), ShownFile, true);
+  if (chosen.isEmpty()) return false;
+  if (!readWhole_ && WritesOverLoadedFile(chosen, ShownFile)) {
+    msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
+  if (format < 0) format = 1;
+  PrepareTextControlSave(*viewer->TXTextControl1, format);
+  return viewer->TXTextControl1->save(chosen, format);
 }
 
 int frmFilePreview::ShowCurrentFile(int force) {
@@ -306,15 +332,16 @@ int frmFilePreview::ShowCurrentFile(int force) {
       if (CheckFileForChanges() == 0) return 0;
     }
     ShownFile = path;
+    readWhole_ = false;
     const PreviewChoice choice = previewChoiceOf(ShownFile, main_.settings.number(kHtmlAsText) == 1);
     switch (choice.viewer) {
       case PreviewChoice::Image:
       case PreviewChoice::Page:
-      case PreviewChoice::Pdf:
         ShowsTypeNote = 0;
         viewer->show();
         viewer->showFile(ShownFile);
         break;
+      case PreviewChoice::Pdf: showPdf(ShownFile); break;
       case PreviewChoice::Text: loadText(ShownFile); break;
       case PreviewChoice::Note: showTypeNote(choice.type, ShownFile); break;
       case PreviewChoice::Database:
@@ -339,6 +366,15 @@ void frmFilePreview::loadText(const QString &path) {
   if (format < 0) format = 1;
   viewer->show();
   viewer->showTextAs(path, format);
+  // A notice shown in place of the text (no text, too large), a file the
+  // control could not read, or a kind it does not keep whole never goes
+  // back over the file.
+  // The check writes as the save would.
+  readWhole_ = false;
+  if (format == 1 || format == 5) {
+    PrepareTextControlSave(*viewer->TXTextControl1, format);
+    readWhole_ = writesBackAsRead(*viewer->TXTextControl1, path, format);
+  }
   // A plain text takes the viewer's own font; a formatted one keeps its own.
   if (format == 1) {
     TextControl &t = *viewer->TXTextControl1;
@@ -351,6 +387,20 @@ void frmFilePreview::loadText(const QString &path) {
     viewer->TXTextControl1->setZoomFactor(int(zoom));
   ShowsTypeNote = 0;
   viewer->setChanged(false);
+}
+
+void frmFilePreview::showPdf(const QString &path) {
+  ShowsTypeNote = 0;
+  viewer->show();
+  viewer->showFile(path);
+  // A document that did not open, also after its password, leaves no
+  // viewer shown.
+  if (!viewer->pdfDocument || viewer->pdfDocument->status() != QPdfDocument::Status::Ready) {
+    viewer->hide();
+    return;
+  }
+  // The facing layouts page on through the document.
+  if (main_.settings.number(kPdfPageLayout) > 1) viewer->PDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
 }
 
 void frmFilePreview::showTypeNote(const QString &type, const QString &path) {

@@ -101,13 +101,20 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
  private:
   void activateFirst();
   void listFolder(const QString &folder);
+  void showPdf(const QString &path);
   void showTypeNote(const QString &type, const QString &path);
   void loadText(const QString &path);
+  // Save As for the shown text; never over the file it came from unless
+  // that file was read whole.
+  bool saveTextAs();
   void savePlace();
   frmFileManager &main_;
   // The folder the hidden file list read last: a reread reads it again.
   QString file1Folder_;
   bool closing_ = false;
+  // Whether the text shown, written back in its format, gives the shown
+  // file's bytes: only then is a change saved over that file.
+  bool readWhole_ = false;
 };
 
 void installPreviewCommands(frmFileManager &main);

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
@@ -186,6 +189,111 @@ TEST_F(FilePreviewTest, AMissingTextFileInFolderModeIsNamedAndClosingWithTwoMark
   ASSERT_EQ(prompts().messages.size(), 1U);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("There are 2 marked files in the list on the left."));
   EXPECT_NE(openPreview(), nullptr) << "No keeps the window";
+}
+
+
+// What a file holds on disk.
+QByteArray bytesOf(const QString &file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(FilePreviewTest, AnAlteredTextThatWasNotReadWholeIsNeverSavedOverItsFile) {
+  const QByteArray binary("MZ\0\x01\x02 program bytes\0\xff", 22);
+  writeFile("texts/Jan0.txt", binary);
+  writeFile("texts/Jan1.txt", "first day");
+  startWithPreview();
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  const QString shown = root + "/Jan0.txt";
+  w->List1->setCurrentRow(items(*w).indexOf("Jan0.txt"));
+  ASSERT_EQ(w->ShownFile, shown);
+  // The box says the file holds no text; the user types into it anyway.
+  w->viewer->TXTextControl1->setFocus();
+  QTest::keyClicks(w->viewer->TXTextControl1->editor(), "typed");
+  ASSERT_TRUE(w->viewer->changed());
+  prompts().messages.clear();
+  // Yes to the question, then the copy offered under the same name.
+  answerPicker(shown);
+  prompts().queueAnswer(mb::Yes);
+  w->cmdForward->click();
+  EXPECT_EQ(bytesOf(shown), binary);
+  EXPECT_EQ(w->ShownFile, shown) << "the altered text stays shown";
+  EXPECT_TRUE(w->viewer->changed());
+  ASSERT_GE(prompts().messages.size(), 2U);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("This text has been altered. Save it to disk?"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file, which was not read whole"));
+
+  // Nor does the box's own Save As write it there.
+  prompts().messages.clear();
+  answerPicker(shown);
+  w->viewer->cmdTXSaveAs->click();
+  EXPECT_EQ(bytesOf(shown), binary);
+  EXPECT_TRUE(w->viewer->changed());
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+
+  // Under another name it is saved, and the preview moves on.
+  prompts().messages.clear();
+  answerPicker(path("kept.txt"));
+  prompts().queueAnswer(mb::Yes);
+  w->cmdForward->click();
+  EXPECT_EQ(bytesOf(shown), binary);
+  EXPECT_TRUE(bytesOf(path("kept.txt")).contains("typed"));
+  EXPECT_EQ(w->ShownFile, root + "/Jan1.txt");
+}
+
+TEST_F(FilePreviewTest, AnAlteredTextReadWholeIsSavedOverItsFileOnYes) {
+  writeFile("texts/Jan1.txt", "first day");
+  startWithPreview();
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  w->List1->setCurrentRow(items(*w).indexOf("Jan1.txt"));
+  QTextCursor end(w->viewer->TXTextControl1->editor()->document());
+  end.movePosition(QTextCursor::End);
+  w->viewer->TXTextControl1->editor()->setTextCursor(end);
+  QTest::keyClicks(w->viewer->TXTextControl1->editor(), " and more");
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->cmdForward->click();
+  EXPECT_EQ(bytesOf(root + "/Jan1.txt"), "first day and more");
+  EXPECT_EQ(prompts().messages.size(), 1U);
+}
+
+TEST_F(FilePreviewTest, EndingTheProgramAsksTheOpenPreviewAboutItsAlteredText) {
+  writeFile("texts/Jan1.txt", "first day");
+  startWithPreview();
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  w->List1->setCurrentRow(items(*w).indexOf("Jan1.txt"));
+  QTest::keyClicks(w->viewer->TXTextControl1->editor(), "x");
+  ASSERT_TRUE(w->viewer->changed());
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(window->close()) << "Cancel keeps the program running";
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(root + "/Jan1.txt"));
+  EXPECT_NE(openPreview(), nullptr);
+  EXPECT_EQ(bytesOf(root + "/Jan1.txt"), "first day");
+}
+
+
+TEST_F(FilePreviewTest, APdfThatDoesNotOpenIsNamedAndLeavesNoViewerShown) {
+  writeFile("texts/Jan0.pdf", "%PDF-1.4 not really");
+  startWithPreview();
+  window->dirListView->clearSelection();
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->List1->setCurrentRow(items(*w).indexOf("Jan0.pdf"));
+  EXPECT_EQ(w->ShownFile, root + "/Jan0.pdf");
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Couldn't open this file: \r\n\r\n" + root + "/Jan0.pdf"));
+  EXPECT_FALSE(w->viewer->isVisible());
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
     iGridListBar->addItem(QString::fromLatin1(row));
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     if (item->text() == QLatin1String("Exit this level")) close();
+    else if (item->text() == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
     else ShowOptionNotAvailable();
   });
 
@@ -244,6 +245,10 @@ void frmDouble::buildPane(Pane &p, int number) {
   p.txtFullPath->setReadOnly(true);
   p.dirTree = objectNamed(new FolderTree(p.Picture), QByteArray("dirTree" + n).constData());
   p.dirTree->FillDriveTree();
+  // Both trees keep their folder shown when they lose the focus, step 24
+  // pixels a level and take no edited labels.
+  p.dirTree->setIndentation(24);
+  p.dirTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   p.ListView = objectNamed(new QTreeWidget(p.Picture), QByteArray("ListView" + n).constData());
   p.ListView->setRootIsDecorated(false);
   p.ListView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});

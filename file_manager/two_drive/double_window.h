@@ -69,6 +69,8 @@ struct DoubleOptions {
   // The main window's "&File", "&Copy", "&Options" and "Bac&kup" menus
   // off while the window is open (false) and on again after it.
   std::function<void(bool enabled)> enableMainMenus;
+  // The program's brief help over this window (the bar's "Brief help").
+  std::function<void(QWidget *window)> briefHelp;
 };
 
 class frmDouble : public QDialog, public ModalDriver<frmDouble> {
