@@ -423,6 +423,10 @@ void RunMacroWindow(Pagewright &g) {
   o.macroFile = &file;
   o.saveCaption = QStringLiteral("&Save");
   o.newFileShown = true;
+  o.storingKeysTyped = true;
+  o.readMacroFile = [&g](const QString &path, const QStringList &current) {
+    return Pagewright::ReadMacroFileOver(path, current, &g.main());
+  };
   o.restorePlace = [&g](QWidget *w) {
     w->setMinimumSize(twipsToPixels(7920), twipsToPixels(3936));
     tools::placeFromSettings(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth);

@@ -74,15 +74,12 @@ bool wholeNumberIn(const QString &text, int *value) {
 PadTableFacts readPadTable(const TextControl &pad, int table) {
   PadTableFacts f;
   const int rows = pad.tableRows(table), columns = pad.tableColumns(table);
-  bool marginFound = false;
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      const int position = pad.tableCellAttribute(table, r, c, rtf::CellPosition);
-      const int first = pad.tableCellAttribute(table, r, 1, rtf::CellPosition);
-      if (!marginFound || (position > f.leftMargin && first > f.leftMargin)) {
-        f.leftMargin = first;
-        marginFound = true;
-      }
+      // A row reaching further right than the margin so far gives the
+      // margin its first cell's place.
+      if (pad.tableCellAttribute(table, r, c, rtf::CellPosition) > f.leftMargin)
+        f.leftMargin = pad.tableCellAttribute(table, r, 1, rtf::CellPosition);
       f.width = std::max(f.width, pad.tableCellAttribute(table, r, c, rtf::CellWidth));
       f.textOffset = std::max(f.textOffset, pad.tableCellAttribute(table, r, c, rtf::CellGapLeft));
       f.borderWidth = std::max(f.borderWidth, pad.tableCellAttribute(table, r, c, rtf::CellBorder));
@@ -460,6 +457,7 @@ void EnterTextPadTable(Pagewright &g, TextControl *pad) {
     return;
   }
   frmTableDlg::showModal(g, pad, &g.main());
+  g.RecolourActiveDocument();
   pad->setFocus();
 }
 

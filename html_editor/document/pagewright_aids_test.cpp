@@ -24,6 +24,7 @@
 #include "common/platform/documents/rtf_tables.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include "common/testing/layout_check.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -141,12 +142,13 @@ TEST_F(PagewrightAidsTest, BadMacroFilesAreTakenSafely) {
   struct Case {
     QByteArray bytes;
     QString slot1, slot256;
-    bool refused;
+    bool refused;  // a message names the file
   };
   QByteArray many;
   for (int i = 1; i <= 300; ++i) many += "m" + QByteArray::number(i) + "\r\n";
   const QList<Case> cases = {
-      {many, QStringLiteral("m1"), QStringLiteral("m256"), false},
+      // The first 256 are read, and the file is named: the rest would be lost by a save over it.
+      {many, QStringLiteral("m1"), QStringLiteral("m256"), true},
       {"a\rb\rc", QStringLiteral("a"), QString(), false},  // lone CRs end lines
       {QByteArray("x\0y\r\n", 5), QStringLiteral("old"), QStringLiteral("old"), true},
   };
@@ -203,6 +205,85 @@ TEST_F(PagewrightAidsTest, SavedMacrosReadBackTheSame) {
   G().ReadMacroFile();
   EXPECT_EQ(G().Macros[2], QStringLiteral("two"));
   EXPECT_EQ(G().Macros[256], QStringLiteral("last"));
+}
+
+TEST_F(PagewrightAidsTest, AMacroCanHoldADashTypedIntoItsLine) {
+  startHere();
+  QString line;
+  frmMacros::setRunner([&](frmMacros &w) {
+    w.show();
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    w.cmdEdit->click();
+    QTest::keyClicks(w.txtMacro, QStringLiteral("<!-- x -->"));
+    line = w.txtMacro->text();
+    // Each "-" stored the line as it stood before the key.
+    EXPECT_EQ(w.lvMacros->topLevelItem(0)->text(1), QStringLiteral("<!-- x -"));
+    QTest::keyClick(w.txtMacro, Qt::Key_Return);
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Macros");
+  EXPECT_EQ(line, QStringLiteral("<!-- x -->"));
+  EXPECT_EQ(G().Macros[1], QStringLiteral("<!-- x -->"));
+}
+
+TEST_F(PagewrightAidsTest, TheSelectedRowsOfTheMacroAndFileCallListsAreReadable) {
+  startHere();
+  G().Macros[1] = QStringLiteral("first macro");
+  bool macrosShown = false, callsShown = false;
+  frmMacros::setRunner([&](frmMacros &w) {
+    macrosShown = true;
+    w.show();
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvMacros));
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Macros");
+  setSource(QStringLiteral("<img src=\"a.gif\"><img src=\"b.png\">"), 0, 0);
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    callsShown = true;
+    w.show();
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
+    w.cmdSelectAll->click();
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
+    w.cmdCancel->click();
+  });
+  key(Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_TRUE(macrosShown);
+  EXPECT_TRUE(callsShown);
+}
+
+TEST_F(PagewrightAidsTest, MacroFilesTheWindowCannotTakeWholeAreNamedAndNotWrittenOver) {
+  QByteArray many;
+  for (int i = 1; i <= 300; ++i) many += "m" + QByteArray::number(i) + "\r\n";
+  writeFile(QStringLiteral("long.mac"), many);
+  writeFile(QStringLiteral("zero.mac"), QByteArray("x\0y\r\n", 5));
+  startHere();
+  G().Macros[1] = QStringLiteral("kept");
+  for (const char *name : {"long.mac", "zero.mac"}) {
+    const QString chosen = path(QLatin1String(name));
+    const QByteArray before = readFile(QLatin1String(name));
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+    QStringList said;
+    QString first;
+    frmMacros::setRunner([&](frmMacros &w) {
+      w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+      w.cmdNewFile->click();
+      for (const auto &m : prompts().messages) said << m.text;
+      first = w.lvMacros->topLevelItem(0)->text(1);
+      prompts().clear();
+      w.cmdSaveFile->click();
+      for (const auto &m : prompts().messages) said << m.text;
+      w.cmdCancel->click();
+    });
+    prompts().clear();
+    menu("mnuMacro_Macros");
+    ASSERT_EQ(said.size(), 2) << name;
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(chosen))) << name;
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Cannot save this file :"))) << name;
+    EXPECT_EQ(readFile(QLatin1String(name)), before) << name;
+    // The long file's first 256 lines are read; the other leaves the list as it was.
+    EXPECT_EQ(first, QStringLiteral("m1")) << name;
+  }
 }
 
 // --- Code database ---
@@ -448,6 +529,34 @@ TEST_F(PagewrightAidsTest, FileCallsOfSeveralFilesNameTheFirstContainingFile) {
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("missing.htm")));
 }
 
+TEST_F(PagewrightAidsTest, LargePagesAreScannedInOnePassAndTheListIsBounded) {
+  // No head ends anywhere: a "name" as long as the page is no call, and the
+  // scan does not walk back to the page's start for every find.
+  QString noBlanks;
+  for (int i = 0; i < 400000; ++i) noBlanks += QStringLiteral("x.htm");
+  QList<FileCall> calls;
+  EXPECT_TRUE(CollectFileCalls(noBlanks, QString(), calls));
+  // Only the finds whose call from the page's start is short enough: "x.htmx.h" and so on.
+  EXPECT_EQ(calls.size(), (kLongestFileCall - 8) / 5 + 1);
+  for (const FileCall &c : calls) EXPECT_LE(c.call.size(), kLongestFileCall);
+  calls.clear();
+  EXPECT_FALSE(CollectFileCalls(QString(kLongestFileCall, QLatin1Char('a')) + QStringLiteral(".gif"), QString(), calls));
+  EXPECT_TRUE(CollectFileCalls(QString(kLongestFileCall - 4, QLatin1Char('a')) + QStringLiteral(".gif"), QString(), calls));
+  // More calls than a list holds: the first ones, and the window says so.
+  QString many;
+  for (int i = 0; i < kMostFileCalls + 100; ++i) many += QStringLiteral("n%1.gif ").arg(i);
+  startHere();
+  setSource(many, 0, 0);
+  int rows = 0;
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    rows = w.lvFileCalls->topLevelItemCount();
+    w.cmdCancel->click();
+  });
+  menu("mnuFile_Filecalls");
+  EXPECT_EQ(rows, kMostFileCalls);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Only the first %1 file calls are listed.").arg(kMostFileCalls));
+}
+
 // --- Auxiliary files ---
 
 TEST_F(PagewrightAidsTest, AuxiliaryFilesTakeAChosenFileAtOnce) {
@@ -611,6 +720,24 @@ TEST_F(PagewrightPadTablesTest, AlteringOutsideATableOrTheTextPadChangesNothing)
   ASSERT_TRUE(active()->runClack(QStringLiteral("mnuTextPad_AlterTable_Clack")));
   EXPECT_FALSE(shown);
   EXPECT_EQ(lastMessage(), kAidViewWarning);
+}
+
+TEST_F(PagewrightPadTablesTest, TheMarginShownIsTheFirstCellOfTheLastRowReachingFurtherRight) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  // Row 1 from 200, row 2 from 100 but reaching 1900: row 2 gives the margin.
+  pad()->setTableCellAttribute(id, 2, 1, rtf::CellPosition, 100);
+  pad()->setTableCellAttribute(id, 2, 2, rtf::CellPosition, 1900);
+  EXPECT_EQ(readPadTable(*pad(), id).leftMargin, 100);
+  QString shown;
+  frmTablePosition::setRunner([&](frmTablePosition &w) {
+    shown = w.TableLeftMarginText->text();
+    w.btnCancel->click();
+  });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(shown, QStringLiteral("100"));
 }
 
 TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {
