@@ -94,7 +94,10 @@ bool readCodeDatabase(const QString &path, QTextDocument *into, QString *reason)
     *reason = f.errorString();
     return false;
   }
-  const QByteArray bytes = f.readAll();
+  return readCodeDatabaseBytes(f.readAll(), into, reason);
+}
+
+bool readCodeDatabaseBytes(const QByteArray &bytes, QTextDocument *into, QString *reason) {
   if (rtf::looksLikeRtf(bytes)) {
     const rtf::ReadResult r = rtf::read(bytes, into);
     if (!r.ok) {
