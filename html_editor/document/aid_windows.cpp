@@ -431,6 +431,7 @@ void RunMacroWindow(Pagewright &g) {
     return Pagewright::ReadMacroFileOver(path, current, &g.main());
   };
   o.restorePlace = [&g](QWidget *w) {
+    ApplyUserFontToControls(w, 0);
     w->setMinimumSize(twipsToPixels(7920), twipsToPixels(3936));
     tools::placeFromSettings(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth);
   };
