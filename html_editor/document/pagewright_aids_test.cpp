@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -219,6 +221,7 @@ TEST_F(PagewrightAidsTest, AMacroCanHoldADashTypedIntoItsLine) {
     // Each "-" stored the line as it stood before the key.
     EXPECT_EQ(w.lvMacros->topLevelItem(0)->text(1), QStringLiteral("<!-- x -"));
     QTest::keyClick(w.txtMacro, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());  // Enter stores the line, it does not close the window
     w.cmdCancel->click();
   });
   menu("mnuMacro_Macros");
@@ -738,6 +741,49 @@ TEST_F(PagewrightPadTablesTest, TheMarginShownIsTheFirstCellOfTheLastRowReaching
   });
   menu("mnuTextPad_AlterTable");
   EXPECT_EQ(shown, QStringLiteral("100"));
+}
+
+// Three pages, each given its aid through the program's own menus: a macro
+// in the first, a code-database entry in the second, a pad table in the
+// third; each page keeps only its own.
+TEST_F(PagewrightAidsTest, ThreePagesTakeAMacroACodeEntryAndAPadTableFromTheirMenus) {
+  writeFile(QStringLiteral("VH_Pagewright.mac"), "<HR>\r\n");
+  writeFile(QStringLiteral("HTM_DB.RTF"), codeRtf("\\'a7Rule\\par <HR SIZE=2>\\par "));
+  startHere();
+  mdiDocForm *first = active();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  mdiDocForm *second = active();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  mdiDocForm *third = active();
+  ASSERT_TRUE(first && second && third && first != second && second != third);
+  const auto activate = [this](mdiDocForm *d) {
+    for (QMdiSubWindow *sub : frame->mdiArea->subWindowList())
+      if (sub->widget() == d) frame->mdiArea->setActiveSubWindow(sub);
+    ASSERT_EQ(active(), d);
+  };
+  activate(first);
+  frmMacros::setRunner([](frmMacros &w) {
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    w.cmdInsert->click();
+  });
+  menu("mnuMacro_Macros");
+  activate(second);
+  frmDictionary::setRunner([](frmDictionary &w) {
+    ASSERT_EQ(w.lstDictionary->count(), 1);
+    w.cmdRetrieve->click();
+  });
+  menu("mnuMacro_Dictionary");
+  activate(third);
+  third->selectTab(view::TextPad);
+  frmTableDlg::setRunner([](frmTableDlg &w) { w.btnOk->click(); });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_EQ(first->rtfText->text(), QStringLiteral("<HR>"));
+  EXPECT_TRUE(second->rtfText->text().contains(QStringLiteral("<COMMENT>Rule</COMMENT>\r\n<HR SIZE=2>")));
+  EXPECT_NE(third->TxtPad->tableAtInputPos(), 0);
+  EXPECT_EQ(first->TxtPad->tableAtInputPos(), 0);
+  EXPECT_TRUE(third->rtfText->text().isEmpty());
+  for (mdiDocForm *d : {first, second}) EXPECT_TRUE(d->rtfText->dataChanged());
+  EXPECT_TRUE(third->TxtPad->dataChanged());
 }
 
 TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {
