@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/message_box.h"
@@ -53,10 +55,18 @@ void showColour(QLabel *label, long colour) {
   label->setMinimumSize(40, 18);
 }
 
+// The longest length a table takes, in twips (22 inches, a page as wide
+// as rich text allows): beyond it the cells' places run out of range.
+constexpr int kLongestTableLength = 31680;
+
 // The box's number, or a message naming the box.
-bool numberOrSay(const QString &text, const QString &what, int least, int *value) {
-  if (wholeNumberIn(text, value) && *value >= least) return true;
-  msgBox(QStringLiteral("%1 must be a whole number of %2 or more.").arg(what).arg(least), mb::OkOnly | mb::Exclamation);
+bool numberOrSay(const QString &text, const QString &what, int least, int *value,
+                 int most = std::numeric_limits<int>::max()) {
+  if (wholeNumberIn(text, value) && *value >= least && *value <= most) return true;
+  msgBox(most == std::numeric_limits<int>::max()
+             ? QStringLiteral("%1 must be a whole number of %2 or more.").arg(what).arg(least)
+             : QStringLiteral("%1 must be a whole number from %2 to %3.").arg(what).arg(least).arg(most),
+         mb::OkOnly | mb::Exclamation);
   return false;
 }
 
@@ -246,10 +256,10 @@ bool frmTableDlg::InsertTable() {
   int margin = 0;
   if (!numberOrSay(cboRows->currentText(), QStringLiteral("Rows"), 1, &l.rows) ||
       !numberOrSay(cboColumns->currentText(), QStringLiteral("Cols"), 1, &l.columns) ||
-      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &l.cellWidth) ||
-      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &l.borderWidth) ||
-      !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &l.textOffset) ||
-      !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &margin))
+      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &l.cellWidth, kLongestTableLength) ||
+      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &l.borderWidth, kLongestTableLength) ||
+      !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &l.textOffset, kLongestTableLength) ||
+      !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &margin, kLongestTableLength))
     return false;
   l.leftMargin = margin;
   l.firstLineColoured = chkTDB_FirstLineDark->isChecked();
@@ -391,14 +401,14 @@ bool frmTablePosition::ApplyTableParameters() {
   x.entireColumn = chkForEntireCol->isChecked();
   // Only the boxes whose change is ticked must hold a number.
   if ((x.allWidths || x.thisColumnWidth) &&
-      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &x.width))
+      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &x.width, kLongestTableLength))
     return false;
-  if (x.leftMargin && !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &x.margin))
+  if (x.leftMargin && !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &x.margin, kLongestTableLength))
     return false;
-  if (x.textOffset && !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &x.offset))
+  if (x.textOffset && !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &x.offset, kLongestTableLength))
     return false;
   if (x.borderWidth &&
-      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &x.border))
+      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &x.border, kLongestTableLength))
     return false;
   x.background = ColourToApply;
   x.caretColumn = CaretColumn;

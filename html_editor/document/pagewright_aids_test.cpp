@@ -648,7 +648,8 @@ TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
 }
 
 TEST_F(PagewrightPadTablesTest, BadTableBoxesAreSaidAndEscapeMakesNoTable) {
-  for (const QString &width : {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3")}) {
+  for (const QString &width :
+       {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3"), QStringLiteral("999999999")}) {
     pad()->setText(QStringLiteral("text"));
     prompts().clear();
     makeTable(QStringLiteral("2"), QStringLiteral("2"), width);
