@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,10 +145,9 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmFileCalls::cmdSelectAll_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmFileCalls::cmdCopy_Click);
     setMinimumWidth(twipsToPixels(6210));
+    lvFileCalls->installEventFilter(this);
     resize(twipsToPixels(8400), twipsToPixels(5600));
-    const int w = lvFileCalls->viewport()->width() > 100 ? lvFileCalls->viewport()->width() : width() - 40;
-    lvFileCalls->setColumnWidth(0, w * 22 / 48);
-    lvFileCalls->setColumnWidth(1, w * 20 / 48);
+    shareColumns();
   } else {
     setWindowTitle(QStringLiteral("Select files in text box"));
     rtfTextBox = objectNamed(new QTextEdit(Frame1), "rtfTextBox");
@@ -171,6 +171,18 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
   layout->addWidget(Frame1, 1);
   if (chkSecondField) layout->addWidget(chkSecondField);
   layout->addLayout(buttons);
+}
+
+void frmFileCalls::shareColumns() {
+  if (!lvFileCalls) return;
+  const int w = lvFileCalls->width();
+  lvFileCalls->setColumnWidth(0, w * 22 / 48);
+  lvFileCalls->setColumnWidth(1, w * 20 / 48);
+}
+
+bool frmFileCalls::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvFileCalls && event->type() == QEvent::Resize) shareColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmFileCalls::showCalls(const QString &caption) {

@@ -93,8 +93,13 @@ class frmFileCalls : public QDialog, public ModalDriver<frmFileCalls> {
   void PasteClipboardNames();
   void cmdCheckForFiles_Click();
 
+ protected:
+  // The two columns keep their shares of the list's width.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void showCalls(const QString &caption);
+  void shareColumns();
   QTreeWidget *fileList_ = nullptr;
 };
 

@@ -246,6 +246,12 @@ TEST_F(PagewrightAidsTest, TheSelectedRowsOfTheMacroAndFileCallListsAreReadable)
     callsShown = true;
     w.show();
     EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
+    // Widened, the columns keep their shares of the list.
+    w.resize(w.width() + 300, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.lvFileCalls->columnWidth(0), w.lvFileCalls->width() * 22 / 48);
+    // The last column takes the rest, at least its share.
+    EXPECT_GE(w.lvFileCalls->columnWidth(1), w.lvFileCalls->width() * 20 / 48);
     w.cmdSelectAll->click();
     EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
     w.cmdCancel->click();
