@@ -163,8 +163,9 @@ frmTableDlg::frmTableDlg(Pagewright &g, TextControl *pad, QWidget *parent) : QDi
   cboRows = numberBox(this, "cboRows", numbers(1, 128), QStringLiteral("4"));
   cboColumns = numberBox(this, "cboColumns", numbers(1, 16), QStringLiteral("2"));
   cboCellWidth = numberBox(this, "cboCellWidth", numbers(600, 3600, 200), QStringLiteral("1800"));
-  cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), kept(kPadTableBorder, 1));
-  cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), kept(kPadTableOffset, 1));
+  // The remembered values as they are: 0 until the user first chose one.
+  cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), kept(kPadTableBorder, 0));
+  cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), kept(kPadTableOffset, 0));
   TableLeftMarginText = tools::edit(this, "TableLeftMarginText", QStringLiteral("200"));
   chkTDB_FirstLineDark = objectNamed(new QCheckBox(QStringLiteral("&Display first line in a dark colour"), this),
                                      "chkTDB_FirstLineDark");
@@ -301,7 +302,7 @@ frmTablePosition::frmTablePosition(Pagewright &g, TextControl *pad, int table, Q
   chkAlterColour = check("chkAlterColour", QStringLiteral("Alter background colour"));
   chkForEntireRow = check("chkForEntireRow", QStringLiteral("Alter for entire row"));
   chkForEntireCol = check("chkForEntireCol", QStringLiteral("Alter for entire column"));
-  const int keptBorder = std::max(1, int(g.settings.number(kPadTableBorder)));
+  const int keptBorder = std::max(0, int(g.settings.number(kPadTableBorder)));
   cboCellWidth = numberBox(this, "cboCellWidth", numbers(600, 3600, 200), QString());
   cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), QString());
   cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), QString::number(keptBorder));

@@ -653,6 +653,37 @@ TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The text cursor is currently inside a table.")));
 }
 
+TEST_F(PagewrightPadTablesTest, TheCreateWindowOffersTheRememberedBorderAndOffset) {
+  pad()->setText(QString());
+  QString border, offset;
+  frmTableDlg::setRunner([&](frmTableDlg &w) {
+    border = w.cboCellBorderWidth->currentText();
+    offset = w.cboCellTextGap->currentText();
+    w.cboCellBorderWidth->setCurrentText(QStringLiteral("3"));
+    w.cboCellTextGap->setCurrentText(QStringLiteral("40"));
+    w.btnOk->click();
+  });
+  menu("mnuTextPad_EnterTable");
+  // Nothing remembered yet: the start values.
+  EXPECT_EQ(border, QStringLiteral("0"));
+  EXPECT_EQ(offset, QStringLiteral("0"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 2, rtf::CellBorder), 3);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 2, rtf::CellGapLeft), 40);
+  EXPECT_EQ(G().settings.number(55), 3);
+  EXPECT_EQ(G().settings.number(56), 40);
+  pad()->setSelStart(pad()->text().size());
+  frmTableDlg::setRunner([&](frmTableDlg &w) {
+    border = w.cboCellBorderWidth->currentText();
+    offset = w.cboCellTextGap->currentText();
+    w.btnCancel->click();
+  });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_EQ(border, QStringLiteral("3"));
+  EXPECT_EQ(offset, QStringLiteral("40"));
+}
+
 TEST_F(PagewrightPadTablesTest, BadTableBoxesAreSaidAndEscapeMakesNoTable) {
   for (const QString &width :
        {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3"), QStringLiteral("999999999")}) {
