@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -608,6 +609,20 @@ TEST_F(PagewrightAidsTest, TheQuickMenuOpensTheCodeDatabase) {
   });
   QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
   EXPECT_TRUE(shown);
+}
+
+TEST_F(PagewrightAidsTest, TheQuickMenuTakesTheMenuFontOfTheMainWindow) {
+  startHere();
+  QFont font(QStringLiteral("Serif"));
+  font.setPointSize(15);
+  font.setBold(true);
+  frame->menuBar()->setFont(font);
+  QFont shown;
+  frmQuickCommands::setRunner([&](frmQuickCommands &m) { shown = m.font(); });
+  QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
+  EXPECT_EQ(shown.pointSize(), 15);
+  EXPECT_TRUE(shown.bold());
+  EXPECT_EQ(shown.family(), font.family());
 }
 
 // --- Text pad tables ---
