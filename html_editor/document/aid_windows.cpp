@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_calls_window.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
@@ -427,6 +428,9 @@ void RunMacroWindow(Pagewright &g) {
   o.saveCaption = QStringLiteral("&Save");
   o.newFileShown = true;
   o.storingKeysTyped = true;
+  // The program's file-error box, shown whatever the switch for file
+  // errors says: the user asked for this save.
+  o.saveFailed = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
   o.readMacroFile = [&g](const QString &path, const QStringList &current) {
     return Pagewright::ReadMacroFileOver(path, current, &g.main());
   };

@@ -187,6 +187,7 @@ TEST_F(PagewrightAidsTest, AFailedMacroSaveIsSaidAndWritesNothing) {
   menu("mnuMacro_Macros");
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("Possible reason :  ")));
   EXPECT_FALSE(QFileInfo::exists(target));
   EXPECT_NE(G().settings.text(line::MacroFile), target);
 }
