@@ -268,9 +268,14 @@ TEST_F(PagewrightAidsTest, MacroFilesTheWindowCannotTakeWholeAreNamedAndNotWritt
   for (int i = 1; i <= 300; ++i) many += "m" + QByteArray::number(i) + "\r\n";
   writeFile(QStringLiteral("long.mac"), many);
   writeFile(QStringLiteral("zero.mac"), QByteArray("x\0y\r\n", 5));
+  writeFile(QStringLiteral("big.mac"), "a\r\n");
+  {
+    QFile big(path(QStringLiteral("big.mac")));
+    ASSERT_TRUE(big.resize(17LL * 1024 * 1024));  // larger than any macro file, and not read
+  }
   startHere();
   G().Macros[1] = QStringLiteral("kept");
-  for (const char *name : {"long.mac", "zero.mac"}) {
+  for (const char *name : {"long.mac", "zero.mac", "big.mac"}) {
     const QString chosen = path(QLatin1String(name));
     const QByteArray before = readFile(QLatin1String(name));
     setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });

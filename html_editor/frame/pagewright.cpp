@@ -135,9 +135,14 @@ std::optional<QStringList> Pagewright::ReadMacroFileOver(const QString &path, co
                                                          QWidget *parent) {
   QByteArray bytes;
   QString error;
+  // 256 short lines: a file of many megabytes is some other file, and is
+  // not read into memory whole.
+  constexpr qint64 kLargestMacroFile = 16LL * 1024 * 1024;
+  const bool tooLarge = QFileInfo(path).size() > kLargestMacroFile;
+  if (tooLarge) error = QStringLiteral("The file is larger than 16 MB.");
   // An unreadable file, or one that is no list at all, leaves the table as it
   // was, and is not written over unasked.
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+  if (tooLarge || readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
     withholdListFile(path);
     msgBox(QStringLiteral("This file cannot be read as a macro file:\r\n\r\n") + QDir::toNativeSeparators(path) +
                (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) +
