@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -426,6 +428,41 @@ TEST_F(PagewrightAidsTest, CaseConversionAsksAndConvertsTheSelection) {
   });
   menu("mnuEdit_CaseConvert");
   EXPECT_EQ(box()->text(), QStringLiteral("one word two"));
+}
+
+TEST_F(PagewrightAidsTest, CaseConversionKeepsEachPiecesFormatInTheTextPad) {
+  startHere();
+  active()->selectTab(view::TextPad);
+  TextControl *pad = active()->TxtPad;
+  pad->setText(QStringLiteral("bold stra\u00dfe plain"));  // "\u00df" grows into "SS"
+  {
+    QTextCursor c(pad->editor()->document());
+    c.setPosition(0);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+  }
+  pad->setSelStart(0);
+  pad->setSelLength(int(pad->text().size()));
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(pad->text(), QStringLiteral("BOLD STRASSE PLAIN"));
+  const auto boldAt = [pad](int at) {
+    QTextCursor c(pad->editor()->document());
+    c.setPosition(at + 1);
+    return c.charFormat().fontWeight() == QFont::Bold;
+  };
+  EXPECT_TRUE(boldAt(0));
+  EXPECT_TRUE(boldAt(3));
+  EXPECT_FALSE(boldAt(6));
+  EXPECT_FALSE(boldAt(15));
+  // The whole converted text stays selected.
+  EXPECT_EQ(pad->selText(), QStringLiteral("BOLD STRASSE PLAIN"));
+  EXPECT_TRUE(pad->dataChanged());
 }
 
 TEST_F(PagewrightAidsTest, CaseConversionWithoutASelectionWarnsAndOpensNothing) {
