@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "database_editor/quick_view.h"
 #include "database_editor/vault_settings.h"
 
@@ -53,7 +54,7 @@ frmFindDbContents::frmFindDbContents(VaultSettings &settings, int *valuesOnly, Q
   ListView1->setRootIsDecorated(false);
   ListView1->setAllColumnsShowFocus(true);
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"));
+  showItemGridLines(ListView1, item_lines::Below);
   auto button = [this](const char *name, const QString &caption) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);

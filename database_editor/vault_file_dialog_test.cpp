@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QStorageInfo>
+#include "common/testing/layout_check.h"
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
 #include "database_editor/scratchpad_window.h"
@@ -844,6 +845,9 @@ TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChose
     EXPECT_EQ(w.cmdSearch->text(), QStringLiteral("&Reset"));
     w.ListView1->setCurrentItem(w.ListView1->topLevelItem(names.indexOf(
         QDir::toNativeSeparators(path("Sample/Tree/A/Birds.dbf")))));
+    // The chosen find shows its name readably.
+    w.show();
+    EXPECT_TRUE(vh::test::currentRowReadable(w.ListView1));
     QTest::keyClick(w.ListView1, Qt::Key_Space);
     QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
     w.cmdLoad->click();

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 
@@ -54,21 +57,27 @@ const QStringList &fileCallEndings() {
 
 bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls) {
   bool added = false;
+  QSet<QString> known;
+  known.reserve(calls.size());
+  for (const FileCall &c : calls) known.insert(c.call);
   for (const QString &ending : fileCallEndings()) {
+    // The last character before the current find that ends a head, found
+    // by one walk through the text per ending rather than one per find.
+    qsizetype walked = 0, headStop = -1;
     qsizetype at = 0;
-    while ((at = text.indexOf(ending, at, Qt::CaseInsensitive)) >= 0) {
+    while (calls.size() < kMostFileCalls && (at = text.indexOf(ending, at, Qt::CaseInsensitive)) >= 0) {
+      for (; walked < at; ++walked)
+        if (endsHead(text.at(walked))) headStop = walked;
       const qsizetype tailStart = at + 1;
       qsizetype tailEnd = tailStart;
       const qsizetype tailLimit = std::min(text.size(), tailStart + ending.size() + 2);
       while (tailEnd < tailLimit && !endsTail(text.at(tailEnd))) ++tailEnd;
-      qsizetype headStart = at;
-      while (headStart > 0 && !endsHead(text.at(headStart - 1))) --headStart;
-      const QString tail = text.mid(tailStart, tailEnd - tailStart);
-      const QString head = text.mid(headStart, tailStart - headStart);
-      if (!tail.isEmpty() && !head.isEmpty()) {
-        const QString call = head + tail;
-        const bool known = std::any_of(calls.cbegin(), calls.cend(), [&](const FileCall &c) { return c.call == call; });
-        if (!known) {
+      const qsizetype headStart = headStop + 1;
+      // A "name" longer than any path is no file call.
+      if (tailEnd > tailStart && at >= headStart && tailEnd - headStart <= kLongestFileCall) {
+        const QString call = text.mid(headStart, tailEnd - headStart);
+        if (!known.contains(call)) {
+          known.insert(call);
           calls.push_back({call, containingFile});
           added = true;
         }
@@ -122,8 +131,7 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
     lvFileCalls->setAllColumnsShowFocus(true);
     lvFileCalls->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvFileCalls->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Grid lines between the rows, as a report list draws them.
-    lvFileCalls->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"));
+    showItemGridLines(lvFileCalls);
     inner->addWidget(lvFileCalls);
     cmdCopy = button(this, "cmdCopy", QStringLiteral("&Copy to Windows clipboard"));
     cmdCopy->setToolTip(QStringLiteral("Copy selected file names to Windows clipboard"));
@@ -137,10 +145,9 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmFileCalls::cmdSelectAll_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmFileCalls::cmdCopy_Click);
     setMinimumWidth(twipsToPixels(6210));
+    lvFileCalls->installEventFilter(this);
     resize(twipsToPixels(8400), twipsToPixels(5600));
-    const int w = lvFileCalls->viewport()->width() > 100 ? lvFileCalls->viewport()->width() : width() - 40;
-    lvFileCalls->setColumnWidth(0, w * 22 / 48);
-    lvFileCalls->setColumnWidth(1, w * 20 / 48);
+    shareColumns();
   } else {
     setWindowTitle(QStringLiteral("Select files in text box"));
     rtfTextBox = objectNamed(new QTextEdit(Frame1), "rtfTextBox");
@@ -166,13 +173,24 @@ frmFileCalls::frmFileCalls(Form form, QWidget *parent) : QDialog(parent), form(f
   layout->addLayout(buttons);
 }
 
+void frmFileCalls::shareColumns() {
+  if (!lvFileCalls) return;
+  const int w = lvFileCalls->width();
+  lvFileCalls->setColumnWidth(0, w * 22 / 48);
+  lvFileCalls->setColumnWidth(1, w * 20 / 48);
+}
+
+bool frmFileCalls::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvFileCalls && event->type() == QEvent::Resize) shareColumns();
+  return QDialog::eventFilter(watched, event);
+}
+
 void frmFileCalls::showCalls(const QString &caption) {
   lvFileCalls->clear();
-  for (const FileCall &c : calls) {
-    auto *row = new QTreeWidgetItem(lvFileCalls);
-    row->setText(0, c.call);
-    row->setText(1, c.containingFile);
-  }
+  QList<QTreeWidgetItem *> rows;
+  rows.reserve(calls.size());
+  for (const FileCall &c : calls) rows.push_back(new QTreeWidgetItem(QStringList{c.call, c.containingFile}));
+  lvFileCalls->addTopLevelItems(rows);
   if (calls.isEmpty()) {
     Frame1->setTitle(QString());
     msgBox(QStringLiteral("No file calls in the current text / files."), mb::OkOnly | mb::Information, QString(),
@@ -180,13 +198,18 @@ void frmFileCalls::showCalls(const QString &caption) {
     return;
   }
   Frame1->setTitle(caption);
+  if (calls.size() >= kMostFileCalls)
+    msgBox(QStringLiteral("Only the first %1 file calls are listed.").arg(kMostFileCalls),
+           mb::OkOnly | mb::Information, QString(), this);
   lvFileCalls->setCurrentItem(lvFileCalls->topLevelItem(0));
   lvFileCalls->setFocus();
 }
 
 void frmFileCalls::FillFromText(const QString &text) {
   calls.clear();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   CollectFileCalls(text, QString(), calls);
+  QApplication::restoreOverrideCursor();
   showCalls(QStringLiteral("  %1 file calls in current text  ").arg(calls.size()));
 }
 
@@ -196,6 +219,7 @@ void frmFileCalls::FillFromFiles(const QList<FileCallSource> &files) {
   QStringList unread;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const FileCallSource &f : files) {
+    if (calls.size() >= kMostFileCalls) break;
     QFile file(f.path);
     if (file.size() > kLargestScannedFile || !file.open(QIODevice::ReadOnly)) {
       unread << QDir::toNativeSeparators(f.path);

@@ -22,6 +22,11 @@ class QTreeWidget;
 
 namespace vh {
 
+// A call longer than this is no file name; a list holds at most so many
+// calls (a page of nothing but calls cannot fill the memory).
+inline constexpr int kLongestFileCall = 1024;
+inline constexpr int kMostFileCalls = 50000;
+
 // The endings searched, in the order they are searched.
 const QStringList &fileCallEndings();
 
@@ -34,7 +39,8 @@ struct FileCall {
 // call text exactly); true when one was added.  A call runs back from the
 // ending's dot to a quote, apostrophe, "/", ">", blank or line end, and on
 // after the dot at most the ending's length and two more characters,
-// stopping at a quote, apostrophe, "#", "<", blank or line end.
+// stopping at a quote, apostrophe, "#", "<", blank or line end.  The scan
+// stops once `calls` holds kMostFileCalls.
 bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls);
 
 // The lines of a text of file names: a line feed ends a line (empty lines
@@ -87,8 +93,13 @@ class frmFileCalls : public QDialog, public ModalDriver<frmFileCalls> {
   void PasteClipboardNames();
   void cmdCheckForFiles_Click();
 
+ protected:
+  // The two columns keep their shares of the list's width.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void showCalls(const QString &caption);
+  void shareColumns();
   QTreeWidget *fileList_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 
@@ -82,8 +83,7 @@ frmMacros::frmMacros(MacrosWindowOptions options, QWidget *parent) : QDialog(par
   lvMacros->setAllColumnsShowFocus(true);
   lvMacros->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvMacros->setUniformRowHeights(true);
-  // Grid lines between the rows, as a report list draws them.
-  lvMacros->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"));
+  showItemGridLines(lvMacros);
   txtMacro = objectNamed(new QLineEdit(this), "txtMacro");
   lblFill = objectNamed(new QLabel(QStringLiteral("&Fill line with text for current macro"), this), "lblFill");
   lblFill->setBuddy(txtMacro);
@@ -284,7 +284,7 @@ bool frmMacros::eventFilter(QObject *watched, QEvent *event) {
       }
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->text() == QLatin1String("-")) {
         if (writeEditLine()) lblFill->hide();
-        return true;
+        return !options_.storingKeysTyped;
       }
     }
   } else if (event->type() == QEvent::FocusIn && watched == txtMacro) {

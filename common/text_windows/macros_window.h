@@ -55,6 +55,9 @@ struct MacrosWindowOptions {
   // The window's kept place: restored as it opens, kept as it closes.
   std::function<void(QWidget *window)> restorePlace;
   std::function<void(const QWidget *window)> keepPlace;
+  // Enter and "-" in the text line store the line and then go on to the
+  // line as typed keys, so that a macro can hold a "-".
+  bool storingKeysTyped = false;
 };
 
 class frmMacros : public QDialog, public ModalDriver<frmMacros> {

@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_calls_window.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
@@ -94,7 +95,10 @@ bool readCodeDatabase(const QString &path, QTextDocument *into, QString *reason)
     *reason = f.errorString();
     return false;
   }
-  const QByteArray bytes = f.readAll();
+  return readCodeDatabaseBytes(f.readAll(), into, reason);
+}
+
+bool readCodeDatabaseBytes(const QByteArray &bytes, QTextDocument *into, QString *reason) {
   if (rtf::looksLikeRtf(bytes)) {
     const rtf::ReadResult r = rtf::read(bytes, into);
     if (!r.ok) {
@@ -423,7 +427,15 @@ void RunMacroWindow(Pagewright &g) {
   o.macroFile = &file;
   o.saveCaption = QStringLiteral("&Save");
   o.newFileShown = true;
+  o.storingKeysTyped = true;
+  // The program's file-error box, shown whatever the switch for file
+  // errors says: the user asked for this save.
+  o.saveFailed = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
+  o.readMacroFile = [&g](const QString &path, const QStringList &current) {
+    return Pagewright::ReadMacroFileOver(path, current, &g.main());
+  };
   o.restorePlace = [&g](QWidget *w) {
+    ApplyUserFontToControls(w, 0);
     w->setMinimumSize(twipsToPixels(7920), twipsToPixels(3936));
     tools::placeFromSettings(g, w, kMacroTop, kMacroLeft, kMacroHeight, kMacroWidth);
   };

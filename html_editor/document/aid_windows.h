@@ -48,6 +48,7 @@ CodeDatabaseIndex indexCodeDatabase(const QString &plainText);
 // How a code database file reads: rich text through the RTF codec, any
 // other file as plain text.  False with the reason when it cannot be read.
 bool readCodeDatabase(const QString &path, QTextDocument *into, QString *reason);
+bool readCodeDatabaseBytes(const QByteArray &bytes, QTextDocument *into, QString *reason);
 
 class frmDictionary : public QDialog, public ModalDriver<frmDictionary> {
  public:

@@ -1,8 +1,10 @@
 // Random bytes through the readers of the lists beside VH_Pagewright's
-// pages: the macro file, the code database and the file-call scan.  None
-// may crash; a macro table read back from its own file is the same table
-// and never holds a line break; every code entry lies inside the text, its
-// title on one line; every file call is text of the page, listed once.
+// pages: the macro file, the replacement list, the code database and the
+// file-call scan.  None may crash; a macro table read back from its own
+// file is the same table and never holds a line break; a replacement list
+// written as the windows write it reads back the same; every code entry
+// lies inside the text, its title on one line; every file call is text of
+// the page, no longer than a call can be, listed once.
 
 #include <QGuiApplication>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include "common/file_dialogs/file_calls_window.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/macros_window.h"
 #include "html_editor/document/aid_windows.h"
 
@@ -36,12 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (m.contains(u'\r') || m.contains(u'\n')) std::abort();
   if (macrosFromBytes(macroFileBytes(macros), QStringList()) != macros) std::abort();
 
-  // The code database, as rich text or as plain text.
+  // The replacement list: what is written back reads back the same.
+  const QList<ReplacementPair> pairs = readReplacementList(bytes);
+  if (const std::optional<QByteArray> written = replacementListBytes(pairs, QStringLiteral("fuzz.lst")))
+    if (readReplacementList(*written) != pairs) std::abort();
+
+  // The code database as the window reads it: rich text or plain text.
   QTextDocument doc;
-  if (rtf::looksLikeRtf(bytes)) {
-    if (!rtf::read(bytes, &doc).ok) doc.clear();
-  } else {
-    doc.setPlainText(QString::fromUtf8(bytes));
+  QString reason;
+  if (!readCodeDatabaseBytes(bytes, &doc, &reason)) {
+    if (reason.isEmpty()) std::abort();
+    doc.clear();
   }
   const QString plain = doc.toPlainText();
   const CodeDatabaseIndex index = indexCodeDatabase(plain);
@@ -64,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const FileCall &c : calls) {
     if (!page.contains(c.call) || seen.contains(c.call)) std::abort();
     if (c.call.contains(u'\n') || c.call.contains(u'\r') || c.call.contains(u'"')) std::abort();
+    if (c.call.size() > kLongestFileCall) std::abort();
     seen << c.call;
   }
   // A second scan of the same page adds nothing.

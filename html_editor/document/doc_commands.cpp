@@ -3,6 +3,8 @@
 // of the source box and the text pad.
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -152,6 +154,9 @@ frmQuickCommands::frmQuickCommands(QWidget *parent) : QMenu(parent) {
 
 int frmQuickCommands::choose(const QPoint &at, QWidget *parent) {
   frmQuickCommands menu(parent);
+  // The menu font of the main window's menus.
+  if (auto *main = parent ? qobject_cast<QMainWindow *>(parent->window()) : nullptr)
+    menu.setFont(main->menuBar()->font());
   menu.move(at);
   runModal(menu);
   return menu.Result;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/message_box.h"
@@ -53,10 +55,18 @@ void showColour(QLabel *label, long colour) {
   label->setMinimumSize(40, 18);
 }
 
+// The longest length a table takes, in twips (22 inches, a page as wide
+// as rich text allows): beyond it the cells' places run out of range.
+constexpr int kLongestTableLength = 31680;
+
 // The box's number, or a message naming the box.
-bool numberOrSay(const QString &text, const QString &what, int least, int *value) {
-  if (wholeNumberIn(text, value) && *value >= least) return true;
-  msgBox(QStringLiteral("%1 must be a whole number of %2 or more.").arg(what).arg(least), mb::OkOnly | mb::Exclamation);
+bool numberOrSay(const QString &text, const QString &what, int least, int *value,
+                 int most = std::numeric_limits<int>::max()) {
+  if (wholeNumberIn(text, value) && *value >= least && *value <= most) return true;
+  msgBox(most == std::numeric_limits<int>::max()
+             ? QStringLiteral("%1 must be a whole number of %2 or more.").arg(what).arg(least)
+             : QStringLiteral("%1 must be a whole number from %2 to %3.").arg(what).arg(least).arg(most),
+         mb::OkOnly | mb::Exclamation);
   return false;
 }
 
@@ -74,15 +84,12 @@ bool wholeNumberIn(const QString &text, int *value) {
 PadTableFacts readPadTable(const TextControl &pad, int table) {
   PadTableFacts f;
   const int rows = pad.tableRows(table), columns = pad.tableColumns(table);
-  bool marginFound = false;
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      const int position = pad.tableCellAttribute(table, r, c, rtf::CellPosition);
-      const int first = pad.tableCellAttribute(table, r, 1, rtf::CellPosition);
-      if (!marginFound || (position > f.leftMargin && first > f.leftMargin)) {
-        f.leftMargin = first;
-        marginFound = true;
-      }
+      // A row reaching further right than the margin so far gives the
+      // margin its first cell's place.
+      if (pad.tableCellAttribute(table, r, c, rtf::CellPosition) > f.leftMargin)
+        f.leftMargin = pad.tableCellAttribute(table, r, 1, rtf::CellPosition);
       f.width = std::max(f.width, pad.tableCellAttribute(table, r, c, rtf::CellWidth));
       f.textOffset = std::max(f.textOffset, pad.tableCellAttribute(table, r, c, rtf::CellGapLeft));
       f.borderWidth = std::max(f.borderWidth, pad.tableCellAttribute(table, r, c, rtf::CellBorder));
@@ -156,8 +163,9 @@ frmTableDlg::frmTableDlg(Pagewright &g, TextControl *pad, QWidget *parent) : QDi
   cboRows = numberBox(this, "cboRows", numbers(1, 128), QStringLiteral("4"));
   cboColumns = numberBox(this, "cboColumns", numbers(1, 16), QStringLiteral("2"));
   cboCellWidth = numberBox(this, "cboCellWidth", numbers(600, 3600, 200), QStringLiteral("1800"));
-  cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), kept(kPadTableBorder, 1));
-  cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), kept(kPadTableOffset, 1));
+  // The remembered values as they are: 0 until the user first chose one.
+  cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), kept(kPadTableBorder, 0));
+  cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), kept(kPadTableOffset, 0));
   TableLeftMarginText = tools::edit(this, "TableLeftMarginText", QStringLiteral("200"));
   chkTDB_FirstLineDark = objectNamed(new QCheckBox(QStringLiteral("&Display first line in a dark colour"), this),
                                      "chkTDB_FirstLineDark");
@@ -249,10 +257,10 @@ bool frmTableDlg::InsertTable() {
   int margin = 0;
   if (!numberOrSay(cboRows->currentText(), QStringLiteral("Rows"), 1, &l.rows) ||
       !numberOrSay(cboColumns->currentText(), QStringLiteral("Cols"), 1, &l.columns) ||
-      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &l.cellWidth) ||
-      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &l.borderWidth) ||
-      !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &l.textOffset) ||
-      !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &margin))
+      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &l.cellWidth, kLongestTableLength) ||
+      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &l.borderWidth, kLongestTableLength) ||
+      !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &l.textOffset, kLongestTableLength) ||
+      !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &margin, kLongestTableLength))
     return false;
   l.leftMargin = margin;
   l.firstLineColoured = chkTDB_FirstLineDark->isChecked();
@@ -294,7 +302,7 @@ frmTablePosition::frmTablePosition(Pagewright &g, TextControl *pad, int table, Q
   chkAlterColour = check("chkAlterColour", QStringLiteral("Alter background colour"));
   chkForEntireRow = check("chkForEntireRow", QStringLiteral("Alter for entire row"));
   chkForEntireCol = check("chkForEntireCol", QStringLiteral("Alter for entire column"));
-  const int keptBorder = std::max(1, int(g.settings.number(kPadTableBorder)));
+  const int keptBorder = std::max(0, int(g.settings.number(kPadTableBorder)));
   cboCellWidth = numberBox(this, "cboCellWidth", numbers(600, 3600, 200), QString());
   cboCellTextGap = numberBox(this, "cboCellTextGap", numbers(1, 160), QString());
   cboCellBorderWidth = numberBox(this, "cboCellBorderWidth", numbers(1, 128), QString::number(keptBorder));
@@ -394,14 +402,14 @@ bool frmTablePosition::ApplyTableParameters() {
   x.entireColumn = chkForEntireCol->isChecked();
   // Only the boxes whose change is ticked must hold a number.
   if ((x.allWidths || x.thisColumnWidth) &&
-      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &x.width))
+      !numberOrSay(cboCellWidth->currentText(), QStringLiteral("Column width"), 1, &x.width, kLongestTableLength))
     return false;
-  if (x.leftMargin && !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &x.margin))
+  if (x.leftMargin && !numberOrSay(TableLeftMarginText->text(), QStringLiteral("Left margin"), 0, &x.margin, kLongestTableLength))
     return false;
-  if (x.textOffset && !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &x.offset))
+  if (x.textOffset && !numberOrSay(cboCellTextGap->currentText(), QStringLiteral("Cell text offset"), 0, &x.offset, kLongestTableLength))
     return false;
   if (x.borderWidth &&
-      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &x.border))
+      !numberOrSay(cboCellBorderWidth->currentText(), QStringLiteral("Cell border width"), 0, &x.border, kLongestTableLength))
     return false;
   x.background = ColourToApply;
   x.caretColumn = CaretColumn;
@@ -460,6 +468,7 @@ void EnterTextPadTable(Pagewright &g, TextControl *pad) {
     return;
   }
   frmTableDlg::showModal(g, pad, &g.main());
+  g.RecolourActiveDocument();
   pad->setFocus();
 }
 

@@ -1,10 +1,13 @@
-// The pictures of VH_Pagewright's macro window, code database, file calls
-// and text pad table windows as their menu commands open them over a page.
+// The pictures of VH_Pagewright's macro window, code database, file calls,
+// case, auxiliary-files and text pad table windows as their menu commands
+// open them over a page.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "common/file_dialogs/file_calls_window.h"
@@ -25,6 +28,9 @@ class PagewrightAidsPicture : public PagewrightTest {
     frmFileCalls::setRunner({});
     frmTableDlg::setRunner({});
     frmTablePosition::setRunner({});
+    frmCaseConvert::setRunner({});
+    frmAuxFiles::setRunner({});
+    frmDictInfo::setRunner({});
     PagewrightTest::TearDown();
   }
   template <class W>
@@ -56,11 +62,33 @@ TEST_F(PagewrightAidsPicture, TheAidWindows) {
     picture(w, "pagewright-code-database.png");
   });
   frame->runCommand(QStringLiteral("mnuMacro_Dictionary"));
-  frmFileCalls::setRunner([](frmFileCalls &w) { picture(w, "pagewright-file-calls.png"); });
+  frmDictInfo::setRunner([](frmDictInfo &w) { picture(w, "pagewright-code-database-facts.png"); });
+  frmDictionary::setRunner([](frmDictionary &w) {
+    w.cmdInfo->click();
+    w.reject();
+  });
+  frame->runCommand(QStringLiteral("mnuMacro_Dictionary"));
+  frmFileCalls::setRunner([](frmFileCalls &w) {
+    w.lvFileCalls->setCurrentItem(w.lvFileCalls->topLevelItem(1));
+    picture(w, "pagewright-file-calls.png");
+  });
   frame->runCommand(QStringLiteral("mnuFile_Filecalls"));
+  frmAuxFiles::setRunner([](frmAuxFiles &w) { picture(w, "pagewright-auxiliary-files.png"); });
+  frame->runCommand(QStringLiteral("mnuFormat_AuxFiles"));
+  active()->rtfText->setSelStart(0);
+  active()->rtfText->setSelLength(6);
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    picture(w, "pagewright-case-conversion.png");
+  });
+  frame->runCommand(QStringLiteral("mnuEdit_CaseConvert"));
   active()->selectTab(view::TextPad);
   frmTableDlg::setRunner([](frmTableDlg &w) { picture(w, "pagewright-create-table.png"); });
   frame->runCommand(QStringLiteral("mnuTextPad_EnterTable"));
+  frmTableDlg::setRunner([](frmTableDlg &w) { w.btnOk->click(); });
+  frame->runCommand(QStringLiteral("mnuTextPad_EnterTable"));
+  frmTablePosition::setRunner([](frmTablePosition &w) { picture(w, "pagewright-alter-table.png"); });
+  frame->runCommand(QStringLiteral("mnuTextPad_AlterTable"));
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -24,6 +29,7 @@
 #include "common/platform/documents/rtf_tables.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include "common/testing/layout_check.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -141,12 +147,13 @@ TEST_F(PagewrightAidsTest, BadMacroFilesAreTakenSafely) {
   struct Case {
     QByteArray bytes;
     QString slot1, slot256;
-    bool refused;
+    bool refused;  // a message names the file
   };
   QByteArray many;
   for (int i = 1; i <= 300; ++i) many += "m" + QByteArray::number(i) + "\r\n";
   const QList<Case> cases = {
-      {many, QStringLiteral("m1"), QStringLiteral("m256"), false},
+      // The first 256 are read, and the file is named: the rest would be lost by a save over it.
+      {many, QStringLiteral("m1"), QStringLiteral("m256"), true},
       {"a\rb\rc", QStringLiteral("a"), QString(), false},  // lone CRs end lines
       {QByteArray("x\0y\r\n", 5), QStringLiteral("old"), QStringLiteral("old"), true},
   };
@@ -182,6 +189,7 @@ TEST_F(PagewrightAidsTest, AFailedMacroSaveIsSaidAndWritesNothing) {
   menu("mnuMacro_Macros");
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("Possible reason :  ")));
   EXPECT_FALSE(QFileInfo::exists(target));
   EXPECT_NE(G().settings.text(line::MacroFile), target);
 }
@@ -203,6 +211,97 @@ TEST_F(PagewrightAidsTest, SavedMacrosReadBackTheSame) {
   G().ReadMacroFile();
   EXPECT_EQ(G().Macros[2], QStringLiteral("two"));
   EXPECT_EQ(G().Macros[256], QStringLiteral("last"));
+}
+
+TEST_F(PagewrightAidsTest, AMacroCanHoldADashTypedIntoItsLine) {
+  startHere();
+  QString line;
+  frmMacros::setRunner([&](frmMacros &w) {
+    w.show();
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    w.cmdEdit->click();
+    QTest::keyClicks(w.txtMacro, QStringLiteral("<!-- x -->"));
+    line = w.txtMacro->text();
+    // Each "-" stored the line as it stood before the key.
+    EXPECT_EQ(w.lvMacros->topLevelItem(0)->text(1), QStringLiteral("<!-- x -"));
+    QTest::keyClick(w.txtMacro, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());  // Enter stores the line, it does not close the window
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Macros");
+  EXPECT_EQ(line, QStringLiteral("<!-- x -->"));
+  EXPECT_EQ(G().Macros[1], QStringLiteral("<!-- x -->"));
+}
+
+TEST_F(PagewrightAidsTest, TheSelectedRowsOfTheMacroAndFileCallListsAreReadable) {
+  startHere();
+  G().Macros[1] = QStringLiteral("first macro");
+  bool macrosShown = false, callsShown = false;
+  frmMacros::setRunner([&](frmMacros &w) {
+    macrosShown = true;
+    w.show();
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvMacros));
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Macros");
+  setSource(QStringLiteral("<img src=\"a.gif\"><img src=\"b.png\">"), 0, 0);
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    callsShown = true;
+    w.show();
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
+    // Widened, the columns keep their shares of the list.
+    w.resize(w.width() + 300, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.lvFileCalls->columnWidth(0), w.lvFileCalls->width() * 22 / 48);
+    // The last column takes the rest, at least its share.
+    EXPECT_GE(w.lvFileCalls->columnWidth(1), w.lvFileCalls->width() * 20 / 48);
+    w.cmdSelectAll->click();
+    EXPECT_TRUE(vh::test::currentRowReadable(w.lvFileCalls));
+    w.cmdCancel->click();
+  });
+  key(Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_TRUE(macrosShown);
+  EXPECT_TRUE(callsShown);
+}
+
+TEST_F(PagewrightAidsTest, MacroFilesTheWindowCannotTakeWholeAreNamedAndNotWrittenOver) {
+  QByteArray many;
+  for (int i = 1; i <= 300; ++i) many += "m" + QByteArray::number(i) + "\r\n";
+  writeFile(QStringLiteral("long.mac"), many);
+  writeFile(QStringLiteral("zero.mac"), QByteArray("x\0y\r\n", 5));
+  writeFile(QStringLiteral("big.mac"), "a\r\n");
+  {
+    QFile big(path(QStringLiteral("big.mac")));
+    ASSERT_TRUE(big.resize(17LL * 1024 * 1024));  // larger than any macro file, and not read
+  }
+  startHere();
+  G().Macros[1] = QStringLiteral("kept");
+  for (const char *name : {"long.mac", "zero.mac", "big.mac"}) {
+    const QString chosen = path(QLatin1String(name));
+    const QByteArray before = readFile(QLatin1String(name));
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+    QStringList said;
+    QString first;
+    frmMacros::setRunner([&](frmMacros &w) {
+      w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+      w.cmdNewFile->click();
+      for (const auto &m : prompts().messages) said << m.text;
+      first = w.lvMacros->topLevelItem(0)->text(1);
+      prompts().clear();
+      w.cmdSaveFile->click();
+      for (const auto &m : prompts().messages) said << m.text;
+      w.cmdCancel->click();
+    });
+    prompts().clear();
+    menu("mnuMacro_Macros");
+    ASSERT_EQ(said.size(), 2) << name;
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(chosen))) << name;
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Cannot save this file :"))) << name;
+    EXPECT_EQ(readFile(QLatin1String(name)), before) << name;
+    // The long file's first 256 lines are read; the other leaves the list as it was.
+    EXPECT_EQ(first, QStringLiteral("m1")) << name;
+  }
 }
 
 // --- Code database ---
@@ -331,6 +430,41 @@ TEST_F(PagewrightAidsTest, CaseConversionAsksAndConvertsTheSelection) {
   EXPECT_EQ(box()->text(), QStringLiteral("one word two"));
 }
 
+TEST_F(PagewrightAidsTest, CaseConversionKeepsEachPiecesFormatInTheTextPad) {
+  startHere();
+  active()->selectTab(view::TextPad);
+  TextControl *pad = active()->TxtPad;
+  pad->setText(QStringLiteral("bold stra\u00dfe plain"));  // "\u00df" grows into "SS"
+  {
+    QTextCursor c(pad->editor()->document());
+    c.setPosition(0);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+  }
+  pad->setSelStart(0);
+  pad->setSelLength(int(pad->text().size()));
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(pad->text(), QStringLiteral("BOLD STRASSE PLAIN"));
+  const auto boldAt = [pad](int at) {
+    QTextCursor c(pad->editor()->document());
+    c.setPosition(at + 1);
+    return c.charFormat().fontWeight() == QFont::Bold;
+  };
+  EXPECT_TRUE(boldAt(0));
+  EXPECT_TRUE(boldAt(3));
+  EXPECT_FALSE(boldAt(6));
+  EXPECT_FALSE(boldAt(15));
+  // The whole converted text stays selected.
+  EXPECT_EQ(pad->selText(), QStringLiteral("BOLD STRASSE PLAIN"));
+  EXPECT_TRUE(pad->dataChanged());
+}
+
 TEST_F(PagewrightAidsTest, CaseConversionWithoutASelectionWarnsAndOpensNothing) {
   startHere();
   setSource(QStringLiteral("text"), 1, 0);
@@ -448,6 +582,34 @@ TEST_F(PagewrightAidsTest, FileCallsOfSeveralFilesNameTheFirstContainingFile) {
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("missing.htm")));
 }
 
+TEST_F(PagewrightAidsTest, LargePagesAreScannedInOnePassAndTheListIsBounded) {
+  // No head ends anywhere: a "name" as long as the page is no call, and the
+  // scan does not walk back to the page's start for every find.
+  QString noBlanks;
+  for (int i = 0; i < 400000; ++i) noBlanks += QStringLiteral("x.htm");
+  QList<FileCall> calls;
+  EXPECT_TRUE(CollectFileCalls(noBlanks, QString(), calls));
+  // Only the finds whose call from the page's start is short enough: "x.htmx.h" and so on.
+  EXPECT_EQ(calls.size(), (kLongestFileCall - 8) / 5 + 1);
+  for (const FileCall &c : calls) EXPECT_LE(c.call.size(), kLongestFileCall);
+  calls.clear();
+  EXPECT_FALSE(CollectFileCalls(QString(kLongestFileCall, QLatin1Char('a')) + QStringLiteral(".gif"), QString(), calls));
+  EXPECT_TRUE(CollectFileCalls(QString(kLongestFileCall - 4, QLatin1Char('a')) + QStringLiteral(".gif"), QString(), calls));
+  // More calls than a list holds: the first ones, and the window says so.
+  QString many;
+  for (int i = 0; i < kMostFileCalls + 100; ++i) many += QStringLiteral("n%1.gif ").arg(i);
+  startHere();
+  setSource(many, 0, 0);
+  int rows = 0;
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    rows = w.lvFileCalls->topLevelItemCount();
+    w.cmdCancel->click();
+  });
+  menu("mnuFile_Filecalls");
+  EXPECT_EQ(rows, kMostFileCalls);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Only the first %1 file calls are listed.").arg(kMostFileCalls));
+}
+
 // --- Auxiliary files ---
 
 TEST_F(PagewrightAidsTest, AuxiliaryFilesTakeAChosenFileAtOnce) {
@@ -490,6 +652,20 @@ TEST_F(PagewrightAidsTest, TheQuickMenuOpensTheCodeDatabase) {
   });
   QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
   EXPECT_TRUE(shown);
+}
+
+TEST_F(PagewrightAidsTest, TheQuickMenuTakesTheMenuFontOfTheMainWindow) {
+  startHere();
+  QFont font(QStringLiteral("Serif"));
+  font.setPointSize(15);
+  font.setBold(true);
+  frame->menuBar()->setFont(font);
+  QFont shown;
+  frmQuickCommands::setRunner([&](frmQuickCommands &m) { shown = m.font(); });
+  QTest::mouseClick(box()->editor()->viewport(), Qt::RightButton);
+  EXPECT_EQ(shown.pointSize(), 15);
+  EXPECT_TRUE(shown.bold());
+  EXPECT_EQ(shown.family(), font.family());
 }
 
 // --- Text pad tables ---
@@ -535,8 +711,40 @@ TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The text cursor is currently inside a table.")));
 }
 
+TEST_F(PagewrightPadTablesTest, TheCreateWindowOffersTheRememberedBorderAndOffset) {
+  pad()->setText(QString());
+  QString border, offset;
+  frmTableDlg::setRunner([&](frmTableDlg &w) {
+    border = w.cboCellBorderWidth->currentText();
+    offset = w.cboCellTextGap->currentText();
+    w.cboCellBorderWidth->setCurrentText(QStringLiteral("3"));
+    w.cboCellTextGap->setCurrentText(QStringLiteral("40"));
+    w.btnOk->click();
+  });
+  menu("mnuTextPad_EnterTable");
+  // Nothing remembered yet: the start values.
+  EXPECT_EQ(border, QStringLiteral("0"));
+  EXPECT_EQ(offset, QStringLiteral("0"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 2, rtf::CellBorder), 3);
+  EXPECT_EQ(pad()->tableCellAttribute(id, 2, 2, rtf::CellGapLeft), 40);
+  EXPECT_EQ(G().settings.number(55), 3);
+  EXPECT_EQ(G().settings.number(56), 40);
+  pad()->setSelStart(pad()->text().size());
+  frmTableDlg::setRunner([&](frmTableDlg &w) {
+    border = w.cboCellBorderWidth->currentText();
+    offset = w.cboCellTextGap->currentText();
+    w.btnCancel->click();
+  });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_EQ(border, QStringLiteral("3"));
+  EXPECT_EQ(offset, QStringLiteral("40"));
+}
+
 TEST_F(PagewrightPadTablesTest, BadTableBoxesAreSaidAndEscapeMakesNoTable) {
-  for (const QString &width : {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3")}) {
+  for (const QString &width :
+       {QStringLiteral("0"), QStringLiteral("wide"), QStringLiteral("-3"), QStringLiteral("999999999")}) {
     pad()->setText(QStringLiteral("text"));
     prompts().clear();
     makeTable(QStringLiteral("2"), QStringLiteral("2"), width);
@@ -611,6 +819,67 @@ TEST_F(PagewrightPadTablesTest, AlteringOutsideATableOrTheTextPadChangesNothing)
   ASSERT_TRUE(active()->runClack(QStringLiteral("mnuTextPad_AlterTable_Clack")));
   EXPECT_FALSE(shown);
   EXPECT_EQ(lastMessage(), kAidViewWarning);
+}
+
+TEST_F(PagewrightPadTablesTest, TheMarginShownIsTheFirstCellOfTheLastRowReachingFurtherRight) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  // Row 1 from 200, row 2 from 100 but reaching 1900: row 2 gives the margin.
+  pad()->setTableCellAttribute(id, 2, 1, rtf::CellPosition, 100);
+  pad()->setTableCellAttribute(id, 2, 2, rtf::CellPosition, 1900);
+  EXPECT_EQ(readPadTable(*pad(), id).leftMargin, 100);
+  QString shown;
+  frmTablePosition::setRunner([&](frmTablePosition &w) {
+    shown = w.TableLeftMarginText->text();
+    w.btnCancel->click();
+  });
+  menu("mnuTextPad_AlterTable");
+  EXPECT_EQ(shown, QStringLiteral("100"));
+}
+
+// Three pages, each given its aid through the program's own menus: a macro
+// in the first, a code-database entry in the second, a pad table in the
+// third; each page keeps only its own.
+TEST_F(PagewrightAidsTest, ThreePagesTakeAMacroACodeEntryAndAPadTableFromTheirMenus) {
+  writeFile(QStringLiteral("VH_Pagewright.mac"), "<HR>\r\n");
+  writeFile(QStringLiteral("HTM_DB.RTF"), codeRtf("\\'a7Rule\\par <HR SIZE=2>\\par "));
+  startHere();
+  mdiDocForm *first = active();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  mdiDocForm *second = active();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  mdiDocForm *third = active();
+  ASSERT_TRUE(first && second && third && first != second && second != third);
+  const auto activate = [this](mdiDocForm *d) {
+    for (QMdiSubWindow *sub : frame->mdiArea->subWindowList())
+      if (sub->widget() == d) frame->mdiArea->setActiveSubWindow(sub);
+    ASSERT_EQ(active(), d);
+  };
+  activate(first);
+  frmMacros::setRunner([](frmMacros &w) {
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(0));
+    w.cmdInsert->click();
+  });
+  menu("mnuMacro_Macros");
+  activate(second);
+  frmDictionary::setRunner([](frmDictionary &w) {
+    ASSERT_EQ(w.lstDictionary->count(), 1);
+    w.cmdRetrieve->click();
+  });
+  menu("mnuMacro_Dictionary");
+  activate(third);
+  third->selectTab(view::TextPad);
+  frmTableDlg::setRunner([](frmTableDlg &w) { w.btnOk->click(); });
+  menu("mnuTextPad_EnterTable");
+  EXPECT_EQ(first->rtfText->text(), QStringLiteral("<HR>"));
+  EXPECT_TRUE(second->rtfText->text().contains(QStringLiteral("<COMMENT>Rule</COMMENT>\r\n<HR SIZE=2>")));
+  EXPECT_NE(third->TxtPad->tableAtInputPos(), 0);
+  EXPECT_EQ(first->TxtPad->tableAtInputPos(), 0);
+  EXPECT_TRUE(third->rtfText->text().isEmpty());
+  for (mdiDocForm *d : {first, second}) EXPECT_TRUE(d->rtfText->dataChanged());
+  EXPECT_TRUE(third->TxtPad->dataChanged());
 }
 
 TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {

@@ -3,7 +3,11 @@
 // help command.
 
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -45,21 +49,55 @@ TextControl *editorOrWarn(const Pagewright &g) {
   }
   return g.activeEditor();
 }
+}  // namespace
 
-void replaceSelection(TextControl *t, const QString &with) {
-  const int start = t->selStart();
-  t->setSelText(with);
-  t->setSelStart(start);
-  t->setSelLength(int(with.size()));
+namespace {
+// The selection in the other case, piece by piece in each piece's own
+// format, so that a bold word in the text pad stays bold and the source's
+// colours stay; selected again afterwards (a letter may become two).
+void convertSelectionCase(TextControl *t, bool upper) {
+  QTextEdit *e = t->editor();
+  const QTextCursor selection = e->textCursor();
+  const int from = selection.selectionStart(), to = selection.selectionEnd();
+  struct Piece {
+    int at, length;
+    QString text;
+    QTextCharFormat format;
+  };
+  QList<Piece> pieces;
+  for (QTextBlock b = e->document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int a = std::max(from, f.position()), z = std::min(to, f.position() + f.length());
+      if (a >= z) continue;
+      const QString text = f.text().mid(a - f.position(), z - a);
+      const QString changed = upper ? text.toUpper() : text.toLower();
+      if (changed != text) pieces.push_back({a, z - a, changed, f.charFormat()});
+    }
+  }
+  int grown = 0;
+  QTextCursor c(e->document());
+  c.beginEditBlock();
+  for (auto p = pieces.crbegin(); p != pieces.crend(); ++p) {
+    c.setPosition(p->at);
+    c.setPosition(p->at + p->length, QTextCursor::KeepAnchor);
+    c.insertText(p->text, p->format);
+    grown += int(p->text.size()) - p->length;
+  }
+  c.endEditBlock();
+  QTextCursor again(e->document());
+  again.setPosition(from);
+  again.setPosition(to + grown, QTextCursor::KeepAnchor);
+  e->setTextCursor(again);
 }
 }  // namespace
 
 void Pagewright::LowerCaseSelection() {
-  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) replaceSelection(t, t->selText().toLower());
+  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) convertSelectionCase(t, false);
 }
 
 void Pagewright::UpperCaseSelection() {
-  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) replaceSelection(t, t->selText().toUpper());
+  if (TextControl *t = editorOrWarn(*this); t && t->selLength() > 0) convertSelectionCase(t, true);
 }
 
 void Pagewright::DeleteSelection() {
@@ -174,8 +212,8 @@ void Pagewright::ApplyTxtPadFontChoice(bool withColour) {
       case 2: p->setFontBold(1); break;
       case 3: p->setFontItalic(1); break;
       case 4: p->setFontUnderline(1); break;
-      case 5: replaceSelection(p, p->selText().toUpper()); break;
-      case 6: replaceSelection(p, p->selText().toLower()); break;
+      case 5: convertSelectionCase(p, true); break;
+      case 6: convertSelectionCase(p, false); break;
       case 7: TxtPadSmallCaps(); break;
       case 8: TxtPadSuperscript(); break;
       case 9: TxtPadSubscript(); break;

@@ -126,20 +126,41 @@ bool Pagewright::WriteRecentFileList() {
 void Pagewright::ReadMacroFile() {
   const QString path = settings.text(line::MacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  const std::optional<QStringList> read = ReadMacroFileOver(path, Macros.mid(1, kTextMacroCount));
+  if (!read) return;
+  for (int i = 0; i < kTextMacroCount; ++i) Macros[i + 1] = read->value(i);
+}
+
+std::optional<QStringList> Pagewright::ReadMacroFileOver(const QString &path, const QStringList &current,
+                                                         QWidget *parent) {
   QByteArray bytes;
   QString error;
+  // 256 short lines: a file of many megabytes is some other file, and is
+  // not read into memory whole.
+  constexpr qint64 kLargestMacroFile = 16LL * 1024 * 1024;
+  const bool tooLarge = QFileInfo(path).size() > kLargestMacroFile;
+  if (tooLarge) error = QStringLiteral("The file is larger than 16 MB.");
   // An unreadable file, or one that is no list at all, leaves the table as it
   // was, and is not written over unasked.
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+  if (tooLarge || readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
     withholdListFile(path);
     msgBox(QStringLiteral("This file cannot be read as a macro file:\r\n\r\n") + QDir::toNativeSeparators(path) +
                (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) +
                QStringLiteral("\r\n\r\nIt is left as it is."),
-           mb::OkOnly | mb::Exclamation);
-    return;
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+    return std::nullopt;
   }
-  const QStringList read = macrosFromBytes(bytes, Macros.mid(1, kTextMacroCount));
-  for (int i = 0; i < kTextMacroCount; ++i) Macros[i + 1] = read[i];
+  int lines = 0;
+  forEachListLine(bytes, [&lines](QByteArrayView) { return ++lines <= kTextMacroCount; });
+  if (lines > kTextMacroCount) {
+    // The lines past the last macro would be lost by a save over the file.
+    withholdListFile(path);
+    msgBox(QStringLiteral("This macro file holds more than %1 lines; only the first %1 are read:\r\n\r\n")
+                   .arg(kTextMacroCount) +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nIt is left as it is."),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+  }
+  return macrosFromBytes(bytes, current);
 }
 
 void Pagewright::ReadSettingsFile() {

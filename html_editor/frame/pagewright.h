@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/core/editor_services.h"
 #include "common/platform/system/positional_settings.h"
@@ -111,6 +112,12 @@ class Pagewright {
   // False after the file-error box when the list could not be written.
   bool WriteRecentFileList();
   void ReadMacroFile();
+  // The macros a macro file gives over `current` (at most 256 lines); a
+  // file that cannot be read, holds a zero byte or more lines than there
+  // are macros is named, and left as it is: it is not written over.
+  // Nothing when it could not be read at all.
+  static std::optional<QStringList> ReadMacroFileOver(const QString &path, const QStringList &current,
+                                                      QWidget *parent = nullptr);
   void ReadSettingsFile();
   // Writes the settings whole (the old file stays when that fails, after
   // the file-error box), then the recent list; clears the backups and the

@@ -157,6 +157,9 @@ QByteArray encodeFileLine(const QString &text) {
     QByteArray ansi = toAnsi(text);
     if (decodeFileLine(ansi) == text) return ansi;
   }
+  // The reader drops a byte-order mark at the line's start as the file's
+  // own: a text that begins with that character keeps it behind a second.
+  if (text.startsWith(QChar(0xFEFF))) return QByteArrayLiteral("\xef\xbb\xbf") + text.toUtf8();
   return text.toUtf8();
 }
 

@@ -404,6 +404,11 @@ TEST(PositionalSettings, EveryTextReadsBackAsWritten) {
       {"outside Windows-1252", QStringLiteral("\u0416 \u4e2d"), "\xd0\x96 \xe4\xb8\xad"},
       {"Windows-1252 that looks like UTF-8", QStringLiteral("\u00c3\u00a9"), ""},
       {"emoji", QString::fromUcs4(U"\U0001F600"), "\xf0\x9f\x98\x80"},
+      // A leading byte-order mark is taken for the file's own and dropped
+      // by the reader: a text that starts with one gets a second.
+      {"a zero-width no-break space first", QStringLiteral("\ufeff"), "\xef\xbb\xbf\xef\xbb\xbf"},
+      {"two of them first", QStringLiteral("\ufeff\ufeffx"), ""},
+      {"one inside", QStringLiteral("a\ufeff"), "a\xef\xbb\xbf"},
   };
   for (const Case &c : cases) {
     const QByteArray bytes = encodeFileLine(c.text);
