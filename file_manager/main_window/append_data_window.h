@@ -61,6 +61,9 @@ class frmAppendData : public QDialog, public ModalDriver<frmAppendData> {
   QString loadedPath_;
   bool lossless_ = false;
   bool damaged_ = false;
+  int loadedFormat_ = 0;
+  // The text came with lines ended by a line feed alone.
+  bool lineFeedsOnly_ = false;
 };
 
 }  // namespace vh::shelver

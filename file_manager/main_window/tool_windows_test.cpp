@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -137,6 +139,83 @@ TEST_F(ToolWindowsTest, AFileThatDidNotLoadIsNeverWrittenOver) {
   });
   run("Append clipboard data to file");
   EXPECT_EQ(read("binary.dat").toLatin1(), QByteArray("a\0b\0c", 5));
+}
+
+// What "Exit and &Autosave" leaves on disk: the old bytes and the appended
+// text, in the kind, encoding and line ends the file had; a file the
+// document cannot give back as it was is refused and stays as it was.
+TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
+  const QByteArray page = "<html><head><script>var x = 1;</script></head><body><p class=\"k\">Hi</p></body></html>";
+  const struct {
+    const char *name;
+    QByteArray before;
+    bool written;
+    QByteArray after;  // the whole file, or (rich text) a piece it must hold
+  } cases[] = {
+      {"lf.txt", "a\nb\n", true, "a\nb\nZZ"},
+      {"crlf.txt", "a\r\nb\r\n", true, "a\r\nb\r\nZZ"},
+      {"latin.txt", "caf\xe9\n", true, "caf\xe9\nZZ"},
+      {"utf16.txt", QByteArray("\xff\xfe" "a\0\r\0\n\0", 8), true, QByteArray("\xff\xfe" "a\0\r\0\n\0Z\0Z\0", 12)},
+      {"rich.txt", "{\\rtf1\\ansi one {\\b two}\\par}", true, "\\b"},
+      {"page.htm", page, false, page},
+  };
+  startHere();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(QStringLiteral("texts/") + c.name, c.before);
+    window->commands.run(QStringLiteral("Re-read file listing    ( Insert )"));
+    select({c.name});
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    prompts().messages.clear();
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      w.Option2->setChecked(true);
+      w.cmdProceed->click();
+      w.cmdExitAutosave->click();
+    });
+    run("Append clipboard data to file");
+    QFile f(root + "/" + c.name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    if (QByteArray(c.name) == "rich.txt") {
+      EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.constData();
+      EXPECT_TRUE(bytes.contains(c.after)) << bytes.constData();
+      EXPECT_TRUE(bytes.contains("ZZ")) << bytes.constData();
+    } else {
+      EXPECT_EQ(bytes, c.after);
+    }
+    if (c.written) {
+      EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+    } else {
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(messages()[0].startsWith("This file was not loaded whole")) << qPrintable(messages()[0]);
+    }
+  }
+}
+
+// A save that cannot write (the file became a folder meanwhile) is told,
+// keeps the window with its altered text and never says it saved.
+TEST_F(ToolWindowsTest, AnAutosaveThatCannotWriteKeepsTheWindowAndItsChanges) {
+  writeFile("texts/lf.txt", "a\nb\n");
+  startHere();
+  for (const char *name : {"notes.txt", "lf.txt"}) {
+    SCOPED_TRACE(name);
+    select({name});
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    prompts().messages.clear();
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      w.cmdProceed->click();
+      ASSERT_TRUE(QFile::remove(root + "/" + name));
+      ASSERT_TRUE(QDir(root).mkdir(name));
+      w.cmdExitAutosave->click();
+      EXPECT_NE(w.result(), QDialog::Accepted);  // the window stays
+      EXPECT_TRUE(w.TXTextControl2->dataChanged());
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(messages()[0].contains("could not be written")) << qPrintable(messages()[0]);
+      w.cmdExit->click();
+    });
+    run("Append clipboard data to file");
+    EXPECT_TRUE(QFileInfo(root + "/" + name).isDir());
+  }
 }
 
 TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsCannotLocate) {
@@ -362,6 +441,7 @@ TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   EXPECT_EQ(c->txtFileNameList->toPlainText(), "");
   QTest::mouseClick(window->dirListView->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
   EXPECT_EQ(c->txtFileNameList->toPlainText(), first + "\n");
+  EXPECT_EQ(c->mnuFullPath->text(), "Toggle path / file name");
   c->mnuFullPath->trigger();
   EXPECT_EQ(c->mnuFullPath->text(), "Toggle (FULL PATH)");
   select({"two.txt"});
