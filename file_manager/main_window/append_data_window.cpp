@@ -46,6 +46,23 @@ bool plainKind(int format) {
   return format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
 }
 
+// The line end a plain text uses throughout: a line feed alone, a
+// carriage return alone, else CR LF (also for a text of mixed ends, which
+// the check after loading then finds not given back as it was).
+QString lineEndOf(const QString &text) {
+  const bool cr = text.contains(QLatin1Char('\r')), lf = text.contains(QLatin1Char('\n'));
+  if (lf && !cr) return QStringLiteral("\n");
+  if (cr && !lf) return QStringLiteral("\r");
+  return QStringLiteral("\r\n");
+}
+
+// The bytes the pane's plain text is written as.
+QByteArray plainBytes(const TextControl &pane, const QString &lineEnd, TextEncoding &encoding) {
+  QString text = documentPlainText(*pane.document());
+  if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
+  return encodePlainText(text, encoding);
+}
+
 }  // namespace
 
 frmAppendData::frmAppendData(frmFileManager &main) : QDialog(&main), main_(main) {
@@ -136,7 +153,7 @@ void frmAppendData::LoadTargetFile() {
   loadedPath_.clear();
   lossless_ = false;
   damaged_ = false;
-  lineFeedsOnly_ = false;
+  lineEnd_ = QStringLiteral("\r\n");
   TXTextControl2->hide();
   TXTextControl2->setPageMarginL(240);
   TXTextControl2->setPageMarginT(240);
@@ -170,8 +187,14 @@ void frmAppendData::LoadTargetFile() {
     loadedFormat_ = loadAs;
     lossless_ = writtenBackWhole(loadAs) && !damaged_;
     if (plainKind(loadAs)) {
+      // Written back only when the pane gives the very bytes it was read
+      // from (mixed line ends, a line separator or a form the document
+      // changes are not).
       QFile f(path);
-      lineFeedsOnly_ = f.open(QIODevice::ReadOnly) && endsLinesWithLineFeedsOnly(f.readAll());
+      const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+      lineEnd_ = lineEndOf(decodePlainText(bytes).text);
+      TextEncoding encoding = TXTextControl2->plainTextEncoding();
+      if (plainBytes(*TXTextControl2, lineEnd_, encoding) != bytes) lossless_ = false;
     }
   }
   TXTextControl2->setSelStart(0);
@@ -246,14 +269,12 @@ bool frmAppendData::SaveTargetFile() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool saved = false;
-  if (plainKind(format) && lineFeedsOnly_) {
+  if (plainKind(format)) {
     // The text's own line ends: a file of line feeds is not turned into
     // one of CR LF by having text appended.
-    QString text = documentPlainText(*TXTextControl2->document());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     TextEncoding encoding = TXTextControl2->plainTextEncoding();
     QString error;
-    saved = writeWholeFile(path, encodePlainText(text, encoding), &error);
+    saved = writeWholeFile(path, plainBytes(*TXTextControl2, lineEnd_, encoding), &error);
     if (saved)
       TXTextControl2->setPlainTextEncoding(encoding);
     else

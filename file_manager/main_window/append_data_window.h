@@ -62,8 +62,8 @@ class frmAppendData : public QDialog, public ModalDriver<frmAppendData> {
   bool lossless_ = false;
   bool damaged_ = false;
   int loadedFormat_ = 0;
-  // The text came with lines ended by a line feed alone.
-  bool lineFeedsOnly_ = false;
+  // The line end of the text as it came ("\r\n", "\n" or "\r").
+  QString lineEnd_ = QStringLiteral("\r\n");
 };
 
 }  // namespace vh::shelver

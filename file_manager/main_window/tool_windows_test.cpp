@@ -156,6 +156,11 @@ TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
       {"crlf.txt", "a\r\nb\r\n", true, "a\r\nb\r\nZZ"},
       {"latin.txt", "caf\xe9\n", true, "caf\xe9\nZZ"},
       {"utf16.txt", QByteArray("\xff\xfe" "a\0\r\0\n\0", 8), true, QByteArray("\xff\xfe" "a\0\r\0\n\0Z\0Z\0", 12)},
+      {"vt.txt", "a\vb\fc\td\r\n", true, "a\vb\fc\td\r\nZZ"},
+      {"ls.txt", "a\xe2\x80\xa8" "b\r\n", false, "a\xe2\x80\xa8" "b\r\n"},
+      {"cr.txt", "a\rb\r", true, "a\rb\rZZ"},
+      {"mixed.txt", "a\r\nb\nc\r\n", false, "a\r\nb\nc\r\n"},
+      {"nofinal.txt", "a\nb", true, "a\nbZZ"},
       {"rich.txt", "{\\rtf1\\ansi one {\\b two}\\par}", true, "\\b"},
       {"page.htm", page, false, page},
   };
