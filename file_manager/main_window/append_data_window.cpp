@@ -120,6 +120,8 @@ frmAppendData::frmAppendData(frmFileManager &main) : QDialog(&main), main_(main)
   showClipboard();
   txtCurrentFile->setText(QLatin1Char(' ') + main_.ops.FileOpName);
   LoadTargetFile();
+  // The clipboard's text is what the user edits first.
+  TXTextControl1->setFocus();
 }
 
 void frmAppendData::showModal(frmFileManager &main) {

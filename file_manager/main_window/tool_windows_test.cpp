@@ -232,6 +232,8 @@ TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsC
   frmAppendData::setRunner([&](frmAppendData &w) {
     EXPECT_EQ(w.TXTextControl1->text(), "(no text in Windows clipboard)");
     EXPECT_EQ(w.TXTextControl2->text(), "");
+    // The upper pane has the focus, also without a text to paste.
+    EXPECT_TRUE(w.focusWidget() && w.TXTextControl1->isAncestorOf(w.focusWidget()));
   });
   run("Append clipboard data to file");
   ASSERT_EQ(prompts().messages.size(), 1);
