@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -295,6 +296,38 @@ TEST(WordCount, RunsOfNonSeparatorsInEachText) {
   for (const auto &c : cases) {
     EXPECT_EQ(countWordsInBytes(QByteArray(c.text)), c.words) << c.text;
     EXPECT_EQ(countWords(QString::fromLatin1(c.text)), c.words) << c.text;
+  }
+}
+
+// A file's words are those of its text: a byte-order mark is no word of
+// its own and no part of the first one, whatever the encoding.
+TEST(WordCount, AFilesWordsAreThoseOfItsDecodedText) {
+  QTemporaryDir dir;
+  const struct {
+    QByteArray bytes;
+    qint64 words, characters;
+  } cases[] = {
+      {"\xef\xbb\xbf one", 1, 4},
+      {"\xef\xbb\xbf \n", 0, 2},
+      {"\xef\xbb\xbfone two", 2, 7},
+      {"caf\xc3\xa9 au lait", 3, 12},
+      {"caf\xe9 au lait", 3, 12},
+      {QByteArray("\xff\xfe" " \0o\0n\0e\0", 10), 1, 4},
+      {QByteArray("\xfe\xff" "\0o\0n\0e\0 \0t\0w\0o", 16), 2, 7},
+  };
+  int i = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().constData());
+    const QString path = dir.filePath(QStringLiteral("f%1.txt").arg(++i));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    const std::optional<FileWordCount> count = countFileWords(path);
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->words, c.words);
+    EXPECT_EQ(count->characters, c.characters);
+    EXPECT_EQ(count->bytes, c.bytes.size());
   }
 }
 

@@ -82,7 +82,11 @@ std::optional<FileWordCount> countFileWords(const QString &path, QString *reason
         // text, so those are counted on their bytes.
         const bool bytewise = decoded.encoding == TextEncoding::Ansi || decoded.encoding == TextEncoding::Utf8 ||
                               decoded.encoding == TextEncoding::Utf8Bom;
-        count.words = bytewise ? countWordsInBytes(bytes) : countWords(decoded.text);
+        // A byte-order mark is no part of the text (nor of its first word).
+        const qsizetype mark = decoded.encoding == TextEncoding::Utf8Bom ? 3 : 0;
+        count.words = bytewise ? countRuns(reinterpret_cast<const unsigned char *>(bytes.constData()) + mark,
+                                           bytes.size() - mark)
+                               : countWords(decoded.text);
         count.characters = decoded.text.size();
         return count;
       }
