@@ -329,6 +329,16 @@ TEST(WordCount, AFilesWordsAreThoseOfItsDecodedText) {
     EXPECT_EQ(count->characters, c.characters);
     EXPECT_EQ(count->bytes, c.bytes.size());
   }
+  // Bytes behind a mark that are no valid UTF-8 count as the text they
+  // are read as.
+  const QByteArray cut = "\xef\xbb\xbfone \xd7";
+  QFile f(dir.filePath(QStringLiteral("cut.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cut);
+  f.close();
+  const std::optional<FileWordCount> count = countFileWords(f.fileName());
+  ASSERT_TRUE(count.has_value());
+  EXPECT_EQ(count->words, countWords(decodePlainText(cut).text));
 }
 
 TEST_F(ToolWindowsTest, AltF2CountsTheSelectedFilesAndLeavesAnUnreadableOneBlankAndNamed) {
