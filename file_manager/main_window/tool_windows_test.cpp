@@ -27,6 +27,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
@@ -681,6 +682,40 @@ TEST_F(ToolWindowsTest, TheTreePickersCtrlDOpensTheUserFolders) {
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
   picker->close();
+}
+
+// "&Files" only lets the user browse: the tree picker, or the system's file
+// dialog while a tree picker is open already.
+TEST_F(ToolWindowsTest, TheUserFoldersFilesBrowseInThePickerOrTheSystemDialog) {
+  startHere();
+  QStringList pickers, dialogs;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    pickers << p.windowTitle();
+    p.Cancel();
+  });
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    dialogs << r.title;
+    return root + "/notes.txt";
+  });
+  frmUserFolders::setRunner([&](frmUserFolders &w) {
+    w.cmdFiles->click();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F4, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(pickers, QStringList{"All files"});
+  EXPECT_TRUE(dialogs.isEmpty());
+  frmGetFileFromTree::setRunner({});
+  run("Bro&wse files and folders");
+  auto *picker = dynamic_cast<frmGetFileFromTree *>(window->browser_.data());
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(picker->ListView1, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs, QStringList{"All files"});
+  EXPECT_EQ(window->dirList, root);  // the file chosen is not used
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  picker->close();
+  setFileDialogHook(nullptr);
 }
 
 }  // namespace
