@@ -3,6 +3,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/dir_info_window.h"
+#include "file_manager/main_window/file_list_windows.h"
 #include "file_manager/main_window/settings_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/templates_window.h"
@@ -1775,6 +1776,13 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       event->ignore();
       return;
     }
+  }
+  // The file-name collector asks whether its names go to the clipboard;
+  // Cancel keeps it open, and the program with it.
+  if (frmCollectFileNames *collector = frmCollectFileNames::current();
+      collector && collector->isVisible() && !collector->close()) {
+    event->ignore();
+    return;
   }
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;

@@ -512,6 +512,28 @@ TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith(first + "\r\n"));
 }
 
+// Leaving the program asks about the collected names too: Cancel keeps the
+// collector and the program, No lets both go.
+TEST_F(ToolWindowsTest, LeavingTheProgramAsksAboutTheCollectedNames) {
+  startHere();
+  run("Collect file names from &folders");
+  frmCollectFileNames *c = frmCollectFileNames::current();
+  ASSERT_NE(c, nullptr);
+  select({"two.txt"});
+  c->mnuImport->trigger();
+  prompts().queueAnswer(mb::Cancel);
+  run("E&xit");
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(frmCollectFileNames::current(), c);
+  EXPECT_EQ(messages(), QStringList{"Save text contents to Windows clipboard?"});
+  prompts().queueAnswer(mb::No);
+  run("E&xit");
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(frmCollectFileNames::current(), nullptr);
+}
+
 // --- Windows and program options ---
 
 TEST_F(ToolWindowsTest, CtrlGStartsTheDesktopsToolsAsTheUserAndSaysWhatIsMissing) {
