@@ -28,6 +28,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
@@ -197,6 +198,54 @@ TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
       EXPECT_TRUE(messages()[0].startsWith("This file was not loaded whole")) << qPrintable(messages()[0]);
     }
   }
+}
+
+// "&Save" writes the pane under the name chosen in the tree picker and goes
+// on with that name; the file the text came from stays as it was.
+TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
+  startHere();
+  select({"notes.txt"});
+  QApplication::clipboard()->setText(QStringLiteral(" more"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("copy.txt");
+    p.Accept();
+  });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.Option2->setChecked(true);
+    w.cmdProceed->click();
+    w.cmdSave->click();
+    EXPECT_EQ(w.txtCurrentFile->text(), " " + root + "/copy.txt");
+    EXPECT_FALSE(w.TXTextControl2->dataChanged());
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(read("copy.txt"), "old text more");
+  EXPECT_EQ(read("notes.txt"), "old text");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  // An existing name is asked about first; No writes nothing.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("two.txt");
+    p.Accept();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    ++asked;
+    q.cmdNo->click();
+  });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.cmdProceed->click();
+    w.cmdSave->click();
+    EXPECT_EQ(w.txtCurrentFile->text(), " notes.txt");  // the name stays
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(read("two.txt"), "one two ");
 }
 
 // A save that cannot write (the file became a folder meanwhile) is told,
