@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/custom_clipboard.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -31,11 +33,34 @@ namespace vh::shelver {
 
 namespace {
 
-// The formats the program reads and writes itself; the office formats go
-// through a conversion that does not give the file back as it was.
+// The formats the program reads and writes itself.  The office formats go
+// through a conversion, and a page read into the document comes back as
+// the document's own markup (its scripts, style sheets and attributes
+// gone): neither gives the file back as it was.
 bool writtenBackWhole(int format) {
-  return format == textformat::Plain || format == textformat::Rtf || format == textformat::Html ||
-         format == textformat::Xml || format == textformat::Css;
+  return format == textformat::Plain || format == textformat::Rtf || format == textformat::Xml ||
+         format == textformat::Css;
+}
+
+bool plainKind(int format) {
+  return format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
+}
+
+// The line end a plain text uses throughout: a line feed alone, a
+// carriage return alone, else CR LF (also for a text of mixed ends, which
+// the check after loading then finds not given back as it was).
+QString lineEndOf(const QString &text) {
+  const bool cr = text.contains(QLatin1Char('\r')), lf = text.contains(QLatin1Char('\n'));
+  if (lf && !cr) return QStringLiteral("\n");
+  if (cr && !lf) return QStringLiteral("\r");
+  return QStringLiteral("\r\n");
+}
+
+// The bytes the pane's plain text is written as.
+QByteArray plainBytes(const TextControl &pane, const QString &lineEnd, TextEncoding &encoding) {
+  QString text = documentPlainText(*pane.document());
+  if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
+  return encodePlainText(text, encoding);
 }
 
 }  // namespace
@@ -95,6 +120,8 @@ frmAppendData::frmAppendData(frmFileManager &main) : QDialog(&main), main_(main)
   showClipboard();
   txtCurrentFile->setText(QLatin1Char(' ') + main_.ops.FileOpName);
   LoadTargetFile();
+  // The clipboard's text is what the user edits first.
+  TXTextControl1->setFocus();
 }
 
 void frmAppendData::showModal(frmFileManager &main) {
@@ -128,6 +155,7 @@ void frmAppendData::LoadTargetFile() {
   loadedPath_.clear();
   lossless_ = false;
   damaged_ = false;
+  lineEnd_ = QStringLiteral("\r\n");
   TXTextControl2->hide();
   TXTextControl2->setPageMarginL(240);
   TXTextControl2->setPageMarginT(240);
@@ -151,11 +179,25 @@ void frmAppendData::LoadTargetFile() {
     if (number == textioerror::BadContent) damaged_ = true;
     msgBox(text, mb::OkOnly | mb::Exclamation);
   });
-  const bool loaded = TXTextControl2->load(path, kind == TextFileKind::Rtf ? textformat::Rtf : format);
+  // A rich text under another name is read, and so written back, as what
+  // it is.
+  const int loadAs = kind == TextFileKind::Rtf ? textformat::Rtf : format;
+  const bool loaded = TXTextControl2->load(path, loadAs);
   disconnect(noted);
   if (loaded) {
     loadedPath_ = path;
-    lossless_ = writtenBackWhole(format) && !damaged_;
+    loadedFormat_ = loadAs;
+    lossless_ = writtenBackWhole(loadAs) && !damaged_;
+    if (plainKind(loadAs)) {
+      // Written back only when the pane gives the very bytes it was read
+      // from (mixed line ends, a line separator or a form the document
+      // changes are not).
+      QFile f(path);
+      const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+      lineEnd_ = lineEndOf(decodePlainText(bytes).text);
+      TextEncoding encoding = TXTextControl2->plainTextEncoding();
+      if (plainBytes(*TXTextControl2, lineEnd_, encoding) != bytes) lossless_ = false;
+    }
   }
   TXTextControl2->setSelStart(0);
   TXTextControl2->setDataChanged(false);
@@ -190,15 +232,18 @@ void frmAppendData::cmdSave_Click() {
     txtCurrentFile->setText(QLatin1Char(' ') + chosen);
     const QString kept = loadedPath_;
     const bool keptLossless = lossless_;
+    const int keptFormat = loadedFormat_;
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(kept).absoluteFilePath() && QFileInfo::exists(chosen)) {
       loadedPath_ = chosen;
-      lossless_ = writtenBackWhole(TextFormatFromExtension(chosen));
+      loadedFormat_ = TextFormatFromExtension(chosen);
+      lossless_ = true;
     }
     if (!SaveTargetFile()) {
       main_.ops.FileOpName = before;
       txtCurrentFile->setText(QLatin1Char(' ') + before);
       loadedPath_ = kept;
       lossless_ = keptLossless;
+      loadedFormat_ = keptFormat;
     }
   }
   QDir::setCurrent(here);
@@ -215,8 +260,9 @@ bool frmAppendData::SaveTargetFile() {
     ShowCannotLocate(QString());
     return false;
   }
-  const int format = TextFormatFromExtension(path);
   const bool same = !loadedPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath();
+  // The file keeps the kind it was read in; a new name takes its ending's.
+  const int format = same ? loadedFormat_ : TextFormatFromExtension(path);
   if (QFileInfo::exists(path) && !(same && lossless_)) {
     msgBox(QStringLiteral("This file was not loaded whole and is not written over:\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nSave the text under another name."),
@@ -224,12 +270,27 @@ bool frmAppendData::SaveTargetFile() {
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = TXTextControl2->save(path, format);
+  bool saved = false;
+  if (plainKind(format)) {
+    // The text's own line ends: a file of line feeds is not turned into
+    // one of CR LF by having text appended.
+    TextEncoding encoding = TXTextControl2->plainTextEncoding();
+    QString error;
+    saved = writeWholeFile(path, plainBytes(*TXTextControl2, lineEnd_, encoding), &error);
+    if (saved)
+      TXTextControl2->setPlainTextEncoding(encoding);
+    else
+      msgBox(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, error), mb::OkOnly | mb::Exclamation);
+  } else {
+    saved = TXTextControl2->save(path, format);
+  }
   QApplication::restoreOverrideCursor();
   if (saved) {
     TXTextControl2->setDataChanged(false);
     loadedPath_ = path;
-    lossless_ = writtenBackWhole(format);
+    loadedFormat_ = format;
+    // What is on disk now is the pane's own text.
+    lossless_ = true;
   }
   return saved;
 }

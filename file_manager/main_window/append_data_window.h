@@ -61,6 +61,9 @@ class frmAppendData : public QDialog, public ModalDriver<frmAppendData> {
   QString loadedPath_;
   bool lossless_ = false;
   bool damaged_ = false;
+  int loadedFormat_ = 0;
+  // The line end of the text as it came ("\r\n", "\n" or "\r").
+  QString lineEnd_ = QStringLiteral("\r\n");
 };
 
 }  // namespace vh::shelver

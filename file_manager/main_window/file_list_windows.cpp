@@ -135,13 +135,16 @@ frmCollectFileNames::frmCollectFileNames(frmFileManager &main) : QDialog(&main),
   setObjectName(QStringLiteral("frmCollectFileNames"));
   setWindowTitle(QStringLiteral("Collect file names"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Quitting the program asks whether the collected names go to the clipboard.
+  setProperty(kAsksBeforeProgramEnds, true);
   auto *layout = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
   layout->setMenuBar(bar);
   mnuImport = bar->addAction(QStringLiteral("&Import file names selected on main level"), this,
                              &frmCollectFileNames::mnuImport_Click);
-  mnuFullPath = bar->addAction(QString(), this, &frmCollectFileNames::mnuFullPath_Click);
-  mnuFullPath->setText(FullPathMode == 1 ? QStringLiteral("Toggle (FULL PATH)") : QStringLiteral("Toggle (FILE NAME)"));
+  // The entry says what it does until it is first pressed; then it says
+  // what is being collected.
+  mnuFullPath = bar->addAction(QStringLiteral("Toggle path / file name"), this, &frmCollectFileNames::mnuFullPath_Click);
   mnucopy = bar->addAction(QStringLiteral("&Copy to clipboard"), this, &frmCollectFileNames::mnucopy_Click);
   mnuExit = bar->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   txtFileNameList = new QPlainTextEdit(this);

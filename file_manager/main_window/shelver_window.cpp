@@ -3,6 +3,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/dir_info_window.h"
+#include "file_manager/main_window/file_list_windows.h"
 #include "file_manager/main_window/settings_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/templates_window.h"
@@ -1776,8 +1777,8 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       return;
     }
   }
-  // So do the other windows beside it that hold a text of their own (they
-  // carry kAsksBeforeProgramEnds).
+  // So do the other windows beside it that hold work of their own (the
+  // preview's text, the collector's names: they carry kAsksBeforeProgramEnds).
   for (QWidget *w : QApplication::topLevelWidgets()) {
     if (w != this && w->isVisible() && !w->isModal() && w->property(kAsksBeforeProgramEnds).toBool() && !w->close()) {
       event->ignore();

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -18,12 +20,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
@@ -139,6 +144,136 @@ TEST_F(ToolWindowsTest, AFileThatDidNotLoadIsNeverWrittenOver) {
   EXPECT_EQ(read("binary.dat").toLatin1(), QByteArray("a\0b\0c", 5));
 }
 
+// What "Exit and &Autosave" leaves on disk: the old bytes and the appended
+// text, in the kind, encoding and line ends the file had; a file the
+// document cannot give back as it was is refused and stays as it was.
+TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
+  const QByteArray page = "<html><head><script>var x = 1;</script></head><body><p class=\"k\">Hi</p></body></html>";
+  const struct {
+    const char *name;
+    QByteArray before;
+    bool written;
+    QByteArray after;  // the whole file, or (rich text) a piece it must hold
+  } cases[] = {
+      {"lf.txt", "a\nb\n", true, "a\nb\nZZ"},
+      {"crlf.txt", "a\r\nb\r\n", true, "a\r\nb\r\nZZ"},
+      {"latin.txt", "caf\xe9\n", true, "caf\xe9\nZZ"},
+      {"utf16.txt", QByteArray("\xff\xfe" "a\0\r\0\n\0", 8), true, QByteArray("\xff\xfe" "a\0\r\0\n\0Z\0Z\0", 12)},
+      {"vt.txt", "a\vb\fc\td\r\n", true, "a\vb\fc\td\r\nZZ"},
+      {"ls.txt", "a\xe2\x80\xa8" "b\r\n", false, "a\xe2\x80\xa8" "b\r\n"},
+      {"cr.txt", "a\rb\r", true, "a\rb\rZZ"},
+      {"mixed.txt", "a\r\nb\nc\r\n", false, "a\r\nb\nc\r\n"},
+      {"nofinal.txt", "a\nb", true, "a\nbZZ"},
+      {"rich.txt", "{\\rtf1\\ansi one {\\b two}\\par}", true, "\\b"},
+      {"page.htm", page, false, page},
+  };
+  startHere();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(QStringLiteral("texts/") + c.name, c.before);
+    window->commands.run(QStringLiteral("Re-read file listing    ( Insert )"));
+    select({c.name});
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    prompts().messages.clear();
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      w.Option2->setChecked(true);
+      w.cmdProceed->click();
+      w.cmdExitAutosave->click();
+    });
+    run("Append clipboard data to file");
+    QFile f(root + "/" + c.name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    if (QByteArray(c.name) == "rich.txt") {
+      EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.constData();
+      EXPECT_TRUE(bytes.contains(c.after)) << bytes.constData();
+      EXPECT_TRUE(bytes.contains("ZZ")) << bytes.constData();
+    } else {
+      EXPECT_EQ(bytes, c.after);
+    }
+    if (c.written) {
+      EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+    } else {
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(messages()[0].startsWith("This file was not loaded whole")) << qPrintable(messages()[0]);
+    }
+  }
+}
+
+// "&Save" writes the pane under the name chosen in the tree picker and goes
+// on with that name; the file the text came from stays as it was.
+TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
+  startHere();
+  select({"notes.txt"});
+  QApplication::clipboard()->setText(QStringLiteral(" more"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("copy.txt");
+    p.Accept();
+  });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.Option2->setChecked(true);
+    w.cmdProceed->click();
+    w.cmdSave->click();
+    EXPECT_EQ(w.txtCurrentFile->text(), " " + root + "/copy.txt");
+    EXPECT_FALSE(w.TXTextControl2->dataChanged());
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(read("copy.txt"), "old text more");
+  EXPECT_EQ(read("notes.txt"), "old text");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  // An existing name is asked about first; No writes nothing.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("two.txt");
+    p.Accept();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    ++asked;
+    q.cmdNo->click();
+  });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.cmdProceed->click();
+    w.cmdSave->click();
+    EXPECT_EQ(w.txtCurrentFile->text(), " notes.txt");  // the name stays
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(read("two.txt"), "one two ");
+}
+
+// A save that cannot write (the file became a folder meanwhile) is told,
+// keeps the window with its altered text and never says it saved.
+TEST_F(ToolWindowsTest, AnAutosaveThatCannotWriteKeepsTheWindowAndItsChanges) {
+  writeFile("texts/lf.txt", "a\nb\n");
+  startHere();
+  for (const char *name : {"notes.txt", "lf.txt"}) {
+    SCOPED_TRACE(name);
+    select({name});
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    prompts().messages.clear();
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      w.cmdProceed->click();
+      ASSERT_TRUE(QFile::remove(root + "/" + name));
+      ASSERT_TRUE(QDir(root).mkdir(name));
+      w.cmdExitAutosave->click();
+      EXPECT_NE(w.result(), QDialog::Accepted);  // the window stays
+      EXPECT_TRUE(w.TXTextControl2->dataChanged());
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(messages()[0].contains("could not be written")) << qPrintable(messages()[0]);
+      w.cmdExit->click();
+    });
+    run("Append clipboard data to file");
+    EXPECT_TRUE(QFileInfo(root + "/" + name).isDir());
+  }
+}
+
 TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsCannotLocate) {
   startHere();
   window->dirListView->clearSelection();
@@ -148,6 +283,8 @@ TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsC
   frmAppendData::setRunner([&](frmAppendData &w) {
     EXPECT_EQ(w.TXTextControl1->text(), "(no text in Windows clipboard)");
     EXPECT_EQ(w.TXTextControl2->text(), "");
+    // The upper pane has the focus, also without a text to paste.
+    EXPECT_TRUE(w.focusWidget() && w.TXTextControl1->isAncestorOf(w.focusWidget()));
   });
   run("Append clipboard data to file");
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -210,6 +347,48 @@ TEST(WordCount, RunsOfNonSeparatorsInEachText) {
     EXPECT_EQ(countWordsInBytes(QByteArray(c.text)), c.words) << c.text;
     EXPECT_EQ(countWords(QString::fromLatin1(c.text)), c.words) << c.text;
   }
+}
+
+// A file's words are those of its text: a byte-order mark is no word of
+// its own and no part of the first one, whatever the encoding.
+TEST(WordCount, AFilesWordsAreThoseOfItsDecodedText) {
+  QTemporaryDir dir;
+  const struct {
+    QByteArray bytes;
+    qint64 words, characters;
+  } cases[] = {
+      {"\xef\xbb\xbf one", 1, 4},
+      {"\xef\xbb\xbf \n", 0, 2},
+      {"\xef\xbb\xbfone two", 2, 7},
+      {"caf\xc3\xa9 au lait", 3, 12},
+      {"caf\xe9 au lait", 3, 12},
+      {QByteArray("\xff\xfe" " \0o\0n\0e\0", 10), 1, 4},
+      {QByteArray("\xfe\xff" "\0o\0n\0e\0 \0t\0w\0o", 16), 2, 7},
+  };
+  int i = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().constData());
+    const QString path = dir.filePath(QStringLiteral("f%1.txt").arg(++i));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    const std::optional<FileWordCount> count = countFileWords(path);
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->words, c.words);
+    EXPECT_EQ(count->characters, c.characters);
+    EXPECT_EQ(count->bytes, c.bytes.size());
+  }
+  // Bytes behind a mark that are no valid UTF-8 count as the text they
+  // are read as.
+  const QByteArray cut = "\xef\xbb\xbfone \xd7";
+  QFile f(dir.filePath(QStringLiteral("cut.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cut);
+  f.close();
+  const std::optional<FileWordCount> count = countFileWords(f.fileName());
+  ASSERT_TRUE(count.has_value());
+  EXPECT_EQ(count->words, countWords(decodePlainText(cut).text));
 }
 
 TEST_F(ToolWindowsTest, AltF2CountsTheSelectedFilesAndLeavesAnUnreadableOneBlankAndNamed) {
@@ -362,6 +541,7 @@ TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   EXPECT_EQ(c->txtFileNameList->toPlainText(), "");
   QTest::mouseClick(window->dirListView->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
   EXPECT_EQ(c->txtFileNameList->toPlainText(), first + "\n");
+  EXPECT_EQ(c->mnuFullPath->text(), "Toggle path / file name");
   c->mnuFullPath->trigger();
   EXPECT_EQ(c->mnuFullPath->text(), "Toggle (FULL PATH)");
   select({"two.txt"});
@@ -379,6 +559,28 @@ TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   QApplication::processEvents();
   EXPECT_EQ(frmCollectFileNames::current(), nullptr);
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith(first + "\r\n"));
+}
+
+// Leaving the program asks about the collected names too: Cancel keeps the
+// collector and the program, No lets both go.
+TEST_F(ToolWindowsTest, LeavingTheProgramAsksAboutTheCollectedNames) {
+  startHere();
+  run("Collect file names from &folders");
+  frmCollectFileNames *c = frmCollectFileNames::current();
+  ASSERT_NE(c, nullptr);
+  select({"two.txt"});
+  c->mnuImport->trigger();
+  prompts().queueAnswer(mb::Cancel);
+  run("E&xit");
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(frmCollectFileNames::current(), c);
+  EXPECT_EQ(messages(), QStringList{"Save text contents to Windows clipboard?"});
+  prompts().queueAnswer(mb::No);
+  run("E&xit");
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(frmCollectFileNames::current(), nullptr);
 }
 
 // --- Windows and program options ---
@@ -551,6 +753,40 @@ TEST_F(ToolWindowsTest, TheTreePickersCtrlDOpensTheUserFolders) {
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
   picker->close();
+}
+
+// "&Files" only lets the user browse: the tree picker, or the system's file
+// dialog while a tree picker is open already.
+TEST_F(ToolWindowsTest, TheUserFoldersFilesBrowseInThePickerOrTheSystemDialog) {
+  startHere();
+  QStringList pickers, dialogs;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    pickers << p.windowTitle();
+    p.Cancel();
+  });
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    dialogs << r.title;
+    return root + "/notes.txt";
+  });
+  frmUserFolders::setRunner([&](frmUserFolders &w) {
+    w.cmdFiles->click();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F4, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(pickers, QStringList{"All files"});
+  EXPECT_TRUE(dialogs.isEmpty());
+  frmGetFileFromTree::setRunner({});
+  run("Bro&wse files and folders");
+  auto *picker = dynamic_cast<frmGetFileFromTree *>(window->browser_.data());
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(picker->ListView1, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs, QStringList{"All files"});
+  EXPECT_EQ(window->dirList, root);  // the file chosen is not used
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  picker->close();
+  setFileDialogHook(nullptr);
 }
 
 }  // namespace

@@ -79,9 +79,10 @@ std::optional<FileWordCount> countFileWords(const QString &path, QString *reason
       case TextFileKind::Plain: {
         const DecodedText decoded = decodePlainText(bytes);
         // The separators are single bytes in every one-byte and UTF-8
-        // text, so those are counted on their bytes.
-        const bool bytewise = decoded.encoding == TextEncoding::Ansi || decoded.encoding == TextEncoding::Utf8 ||
-                              decoded.encoding == TextEncoding::Utf8Bom;
+        // text, so those are counted on their bytes; a text behind a
+        // byte-order mark is counted as decoded (the mark is no word, and
+        // its decoder may take bytes that are no valid UTF-8 otherwise).
+        const bool bytewise = decoded.encoding == TextEncoding::Ansi || decoded.encoding == TextEncoding::Utf8;
         count.words = bytewise ? countWordsInBytes(bytes) : countWords(decoded.text);
         count.characters = decoded.text.size();
         return count;
