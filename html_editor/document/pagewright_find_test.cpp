@@ -1,0 +1,470 @@
+// VH_Pagewright's find aids and stores, each window opened from the
+// program's own menu command or key: find through three pages, the
+// replace run and Replace All, the find bar, go-to-line, held positions,
+// automatic replacements, the block and undo buffers and the cumulative
+// clipboard; and the engine under them on text alone.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/cumulative_clipboard_window.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_positions_window.h"
+#include "html_editor/document/auto_replace_window.h"
+#include "html_editor/document/find_engine.h"
+#include "html_editor/document/find_windows.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST(FindEngine, FindsDownwardUpwardAndByCase) {
+  const struct {
+    const char *text, *find;
+    int start;
+    bool upward;
+    Qt::CaseSensitivity cs;
+    int expected;
+  } cases[] = {
+      {"abcabc", "abc", 1, false, Qt::CaseSensitive, 1},
+      {"abcabc", "abc", 2, false, Qt::CaseSensitive, 4},
+      {"abcabc", "abc", 5, false, Qt::CaseSensitive, 0},
+      {"xx ABC", "abc", 1, false, Qt::CaseInsensitive, 4},
+      {"xx ABC", "abc", 1, false, Qt::CaseSensitive, 0},
+      // Upward: the last instance that ends at or before the start.
+      {"abcabc", "abc", 6, true, Qt::CaseSensitive, 4},
+      {"abcabc", "abc", 5, true, Qt::CaseSensitive, 1},
+      {"abcabc", "abc", 2, true, Qt::CaseSensitive, 0},
+      // An empty find string finds nothing: a run over it would never end.
+      {"abc", "", 1, false, Qt::CaseSensitive, 0},
+      {"", "a", 1, false, Qt::CaseSensitive, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(findInstance(QString::fromLatin1(c.text), QString::fromLatin1(c.find), c.start, c.upward, c.cs), c.expected)
+        << c.text << " / " << c.find << " from " << c.start;
+}
+
+TEST(FindEngine, LineStartsAndLineNumbers) {
+  const QString text = QStringLiteral("one\r\ntwo\rthree\r\n");
+  EXPECT_EQ(lineStartOffset(text, 1), 0);
+  EXPECT_EQ(lineStartOffset(text, 2), 5);  // after CR LF, never between them
+  EXPECT_EQ(lineStartOffset(text, 3), 9);
+  EXPECT_EQ(lineStartOffset(text, 4), 16);
+  EXPECT_EQ(lineStartOffset(text, 5), -1);
+  EXPECT_EQ(lineStartOffset(text, 0), -1);
+  const struct {
+    const char *box;
+    int n;
+  } numbers[] = {{"12", 12}, {"12a", 12}, {" 7", 7}, {"-3", -3}, {"abc", 0}, {"", 0}, {"1234567", 123456}};
+  for (const auto &c : numbers) EXPECT_EQ(lineNumberOf(QString::fromLatin1(c.box)), c.n) << c.box;
+}
+
+TEST(FindEngine, ListLinesWithoutEmptyOnes) {
+  EXPECT_EQ(withoutEmptyLines("a\r\n\r\nb\n\nc\rd"), QByteArray("a\r\nb\r\nc\r\nd\r\n"));
+  EXPECT_EQ(withoutEmptyLines(""), QByteArray());
+}
+
+class PagewrightFindTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    start();
+    prompts().clear();
+    findState() = FindState{};
+  }
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmGotoLine::setRunner({});
+    frmFindString::setRunner({});
+    frmAutoReplace::setRunner({});
+    frmBlockBuffsFinder::setRunner({});
+    frmClipTmpDivider::setRunner({});
+    if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
+    PagewrightTest::TearDown();
+  }
+  TextControl *box() { return active()->rtfText; }
+  void setSource(const QString &text, int start = 0, int length = 0) {
+    box()->setText(text);
+    box()->setSelStart(start);
+    box()->setSelLength(length);
+  }
+  void menu(const char *name) {
+    QAction *a = frame->findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    if (QMenu *m = qobject_cast<QMenu *>(a->parent())) Q_EMIT m->aboutToShow();
+    a->trigger();
+  }
+  QStringList messages() const {
+    QStringList out;
+    for (const auto &m : prompts().messages) out << m.text;
+    return out;
+  }
+  QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+  void writeFile(const QString &name, const QByteArray &bytes) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+};
+
+TEST_F(PagewrightFindTest, FindRunsThroughThreePagesFromTheMenu) {
+  setSource(QStringLiteral("alpha beta"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("beta"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("gamma beta beta"));
+  ASSERT_EQ(openWindows(), 3);
+  const int startSlot = active()->Tag;
+  QList<int> visited;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    visited << active()->Tag;
+    if (visited.size() == 1) {
+      w.chkAllTexts->setChecked(true);
+      w.txtFind->setText(QStringLiteral("beta"));
+    }
+    EXPECT_FALSE(w.cmdReplace->isEnabled());
+    EXPECT_FALSE(w.txtReplace->isEnabled());
+    // Find Next until this page has no more.
+    for (int i = 0; i < 10 && findState().LastFindResult != 0; ++i) w.cmdFindNext->click();
+    if (visited.size() == 1 && findState().LastFindResult == -1) {
+      while (findState().LastFindResult == -1) w.cmdFindNext->click();
+    }
+  });
+  findState().LastFindResult = -1;
+  menu("mnuEdit_Search");
+  // Slot 3, then 1 and 2, and not 3 again.
+  ASSERT_GE(visited.size(), 1);
+  EXPECT_EQ(visited.first(), startSlot);
+  EXPECT_EQ(findState().FindCount, 4);
+  EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for string:\r\n\r\n\"beta\"\r\n\r\n(string found 4 times)\r\n"));
+  EXPECT_EQ(G().settings.text(13), QStringLiteral("beta"));
+}
+
+TEST_F(PagewrightFindTest, FindNextReportsWhenNothingIsThereAndRefusesAnEmptyLine) {
+  setSource(QStringLiteral("Some ABC text"));
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QString());
+    EXPECT_FALSE(w.cmdFindNext->isEnabled());
+    // Enter with an empty line reaches no search.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.txtFind, &enter);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Enter the string to find first."));
+    w.txtFind->setText(QStringLiteral("abc"));
+    w.cmdFindNext->click();  // not case-sensitive: finds ABC
+    EXPECT_EQ(box()->selText(), QStringLiteral("ABC"));
+    w.chkCase->setChecked(true);
+    box()->setSelStart(0);
+    w.cmdFindNext->click();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No (further) find for string:")));
+    w.cmdCancel->click();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(G().FindCompareMode, 0);
+  EXPECT_EQ(findState().FindCancelled, 1);
+}
+
+TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
+  const struct {
+    const char *text, *find, *replace;
+    QList<int> answers;  // 6 Yes, 7 No
+    const char *expected;
+    const char *report;
+  } cases[] = {
+      // A shorter replacement: the next instance is met too.
+      {"abab", "ab", "x", {6, 6}, "xx", "2 replacements in this text."},
+      // A longer one holding the find string is never searched again.
+      {"a a", "a", "aa", {6, 6}, "aa aa", "2 replacements in this text."},
+      // A kept instance: the next one right after it.
+      {"aaaa", "aa", "b", {7, 6}, "aab", "1 replacements in this text."},
+      {"xyz", "q", "r", {}, "xyz", "No find in this text!"},
+  };
+  for (const auto &c : cases) {
+    setSource(QString::fromLatin1(c.text));
+    QList<int> answers = c.answers;
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      EXPECT_FALSE(w.chkAllTexts->isEnabled());
+      w.txtFind->setText(QString::fromLatin1(c.find));
+      w.txtReplace->setText(QString::fromLatin1(c.replace));
+      w.cmdReplace->click();
+      while (w.running() && !answers.isEmpty()) w.Answer(answers.takeFirst());
+      EXPECT_FALSE(w.running());
+    });
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    menu("mnuEdit_Replace");
+    EXPECT_EQ(box()->text(), QString::fromLatin1(c.expected)) << c.text;
+    const QStringList said = messages();
+    ASSERT_EQ(said.size(), 2) << c.text;
+    EXPECT_TRUE(said.first().startsWith(QString::fromLatin1(c.report))) << said.first().toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("Return to outset position ?"));
+  }
+}
+
+TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
+  setSource(QStringLiteral("abab ab"));
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("ab"));
+    w.txtReplace->setText(QStringLiteral("x"));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    w.cmdReplaceAll->click();
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  menu("mnuEdit_Replace");
+  EXPECT_EQ(box()->text(), QStringLiteral("xx x")) << messages().join(u'|').toStdString();
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages.at(0).text.startsWith(QStringLiteral("This operation will replace all occurrences of")));
+  EXPECT_TRUE(prompts().messages.at(1).text.startsWith(QStringLiteral("No of replacements:  3\r\n\r\nFind\t\"ab\"")));
+  EXPECT_EQ(G().AlteredMarkShown, -1);  // the altered mark is shown
+  box()->document()->undo();
+  EXPECT_EQ(box()->text(), QStringLiteral("abab ab"));
+
+  // Nothing to replace: the count 0; an empty find line is refused.
+  setSource(QStringLiteral("abc"));
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QString());
+    w.ReplaceAll();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Enter the string to find first."));
+    w.txtFind->setText(QStringLiteral("q"));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    w.cmdReplaceAll->click();
+  });
+  prompts().clear();
+  menu("mnuEdit_Replace");
+  EXPECT_TRUE(messages().join(u'|').contains(QStringLiteral("No of replacements:  0")));
+  EXPECT_EQ(box()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(PagewrightFindTest, GoToLinePutsTheCaretAtTheLineStart) {
+  setSource(QStringLiteral("one\r\ntwo\r\nthree"), 2);
+  frmGotoLine::setRunner([](frmGotoLine &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Relocate cursor in current text"));
+    w.LineNumber->setText(QStringLiteral("-3"));
+    w.cmdGoto->click();
+    EXPECT_EQ(w.result, 0);
+    w.LineNumber->setText(QStringLiteral("2a"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.LineNumber, &enter);
+  });
+  menu("mnuFormat_GotoPosition");
+  EXPECT_EQ(box()->selStart(), 5);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages.at(0).text, QStringLiteral("Enter a line number from 1 to 3."));
+  EXPECT_TRUE(prompts().messages.at(1).text.startsWith(QStringLiteral("Line\t2")));  // the position information
+
+  // Escape closes and moves nothing; line 1 is reachable.
+  frmGotoLine::setRunner([](frmGotoLine &w) {
+    w.LineNumber->setText(QStringLiteral("3"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.LineNumber, &escape);
+  });
+  key(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(box()->selStart(), 5);
+  frmGotoLine::setRunner([](frmGotoLine &w) {
+    w.LineNumber->setText(QStringLiteral("1"));
+    w.Goto();
+  });
+  menu("mnuFormat_GotoPosition");
+  EXPECT_EQ(box()->selStart(), 0);
+}
+
+TEST_F(PagewrightFindTest, FindBarFindsAndLeavesTheAlteredState) {
+  setSource(QStringLiteral("one two one"), 0);
+  box()->setDataChanged(false);
+  frmFindString::setRunner([](frmFindString &w) {
+    w.cboFindString->setCurrentText(QStringLiteral("one"));
+    w.cmdFind->click();
+    w.cmdFind->click();
+    w.close();
+  });
+  menu("mnuEdit_FastFind");
+  EXPECT_EQ(box()->selStart(), 8);
+  EXPECT_EQ(box()->selLength(), 3);
+  EXPECT_FALSE(box()->dataChanged());
+  EXPECT_EQ(G().settings.text(101), QStringLiteral("one"));
+}
+
+TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
+  heldPositions() = HeldPositionsState{};
+  setSource(QStringLiteral("first line\r\nsecond line"), 15);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  w->TakePending();
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_TRUE(w->ListView1->topLevelItem(0)->text(0).startsWith(QStringLiteral("Line 1:  second line")));
+  box()->setSelStart(0);
+  w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+  w->JumpToEntry();
+  EXPECT_EQ(box()->selStart(), 12);
+}
+
+TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
+  writeFile(QStringLiteral("pairs.lst"), "; my pairs\r\n\r\na\r\nb\r\nxy\r\nz\r\nAe\r\nE\r\n");
+  G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
+  setSource(QStringLiteral("aaxy ae a"));
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    ASSERT_EQ(w.LV_Normalise->topLevelItemCount(), 3);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("pairs.lst  ( 3 entries )")));
+    // Nothing selected: only the message.
+    w.LV_Normalise->clearSelection();
+    w.cmdOk->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("No forms selected yet !"));
+    w.LV_Normalise->topLevelItem(0)->setSelected(true);
+    w.LV_Normalise->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  key(Qt::Key_U, Qt::ControlModifier);
+  // The first character counts; two a side by side are both met; ae is
+  // left alone (the Ae pair was not selected, and case counts).
+  EXPECT_EQ(box()->text(), QStringLiteral("bbz be b"));
+  EXPECT_TRUE(messages().contains(QStringLiteral("5 strings were replaced.\r\n"))) << messages().join(u'|').toStdString();
+  EXPECT_TRUE(box()->dataChanged());
+
+  // Confirmed: Yes, No, then Cancel ends the run without its report.
+  setSource(QStringLiteral("a a a"));
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.chkConfirm->setChecked(true);
+    w.LV_Normalise->clearSelection();
+    w.LV_Normalise->topLevelItem(0)->setSelected(true);
+    for (int answer : {mb::Yes, mb::Yes, mb::No, mb::Cancel}) prompts().queueAnswer(answer);  // the run's question first
+    w.cmdOk->click();
+    prompts().queueAnswer(mb::No);
+  });
+  prompts().clear();
+  menu("mnuEdit_AutoReplace");
+  EXPECT_EQ(box()->text(), QStringLiteral("b a a")) << messages().join(u'|').toStdString();
+  EXPECT_FALSE(messages().join(u'|').contains(QStringLiteral("strings were replaced")));
+  EXPECT_EQ(G().settings.number(140), 1);
+}
+
+TEST_F(PagewrightFindTest, AReplacementListThatIsNoTextIsRefused) {
+  writeFile(QStringLiteral("bad.lst"), QByteArray("a\0b\r\nc\r\n", 8));
+  G().settings.setValue(141, path(QStringLiteral("bad.lst")));
+  int rows = -1;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    rows = w.LV_Normalise->topLevelItemCount();
+    w.ExitWindow();
+  });
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  menu("mnuEdit_AutoReplace");
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(prompts().messages.at(0).text.startsWith(QStringLiteral("Can't open file: ")));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("bad.lst"))));
+}
+
+TEST_F(PagewrightFindTest, BlockBuffersStoreRoundRobinAndGiveBack) {
+  blockBuffers() = BlockBufferState{};
+  int shown = 0;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Block buffers"));
+    w.cmdBlock[0]->click();  // shown after a store: picks nothing
+    EXPECT_EQ(w.chosen, 0);
+  });
+  for (int i = 0; i < 5; ++i) {
+    setSource(QStringLiteral("piece%1 rest").arg(i), 0, 6);
+    key(Qt::Key_F4);
+  }
+  EXPECT_EQ(shown, 5);
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Block buffers, click on button to retrieve"));
+    EXPECT_EQ(w.cmdTextBox[0]->text(), QStringLiteral("piece4"));  // the fifth store overwrote buffer 1
+    w.cmdBlock[1]->click();
+  });
+  setSource(QStringLiteral("X"), 1);
+  key(Qt::Key_F12, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("Xpiece1"));
+
+  // "&Clear", then a pick: nothing.
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdClear->click();
+    w.cmdBlock[1]->click();
+    EXPECT_EQ(w.chosen, 0);
+    w.cmdExit->click();
+  });
+  menu("mnuEdit_BlkBuff");
+  EXPECT_EQ(box()->text(), QStringLiteral("Xpiece1"));
+  EXPECT_TRUE(blockBuffers().text[1].isEmpty());
+  EXPECT_EQ(blockBuffers().next, 0);
+}
+
+TEST_F(PagewrightFindTest, DeletedSelectionsGoIntoTheUndoBuffers) {
+  undoBuffers() = BlockBufferState{};
+  setSource(QStringLiteral("keep gone"), 5, 4);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(box()->text(), QStringLiteral("keep "));
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Undo buffers, click on button to retrieve"));
+    w.cmdBlock[0]->click();
+  });
+  key(Qt::Key_F11, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("keep gone"));
+  // Escape in an undo box closes with nothing chosen.
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.cmdTextBox[0]->editor(), &escape);
+    EXPECT_EQ(w.chosen, 0);
+  });
+  menu("mnuEdit_UndoBuff");
+  EXPECT_EQ(box()->text(), QStringLiteral("keep gone"));
+}
+
+TEST_F(PagewrightFindTest, CumulativeClipboardCollectsNewestOnTopAndInserts) {
+  G().CumulativeClipRtf.clear();
+  G().settings.setValue(68, 0);
+  setSource(QStringLiteral("A B"), 0, 1);
+  key(Qt::Key_Y, Qt::ControlModifier);
+  setSource(QStringLiteral("A B"), 2, 1);
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  setSource(QStringLiteral("start:"), 6);
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of cumulative clipboard"));
+    EXPECT_TRUE(w.rtfClipboard->text().startsWith(QStringLiteral("\r\nB\r\nA"))) << w.rtfClipboard->text().toStdString();
+    prompts().queueAnswer(mb::No);
+    w.cmdInsert->click();  // No: the window stays, the page unchanged
+    EXPECT_EQ(box()->text(), QStringLiteral("start:"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDivider->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("start:\r\nB\r\nA"))) << box()->text().toStdString();
+  EXPECT_EQ(G().settings.number(68), 1);
+
+  // An edit in the box outlives "&Cancel"; "E&mpty" answered Yes empties.
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    w.rtfClipboard->setText(QStringLiteral("edited"));
+    w.cmdCancel->click();
+  });
+  setSource(QStringLiteral("x"), 1);
+  menu("mnuEdit_ViewClipboard");
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    EXPECT_EQ(w.rtfClipboard->text(), QStringLiteral("edited"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdEmtpy->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuEdit_ViewClipboard");
+  EXPECT_TRUE(G().CumulativeClipRtf.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
