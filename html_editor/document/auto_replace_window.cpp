@@ -49,6 +49,19 @@ TextControl *autoSourceBox(Pagewright &g) {
 
 }  // namespace
 
+qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs) {
+  qsizetype count = 0;
+  const QString result = replacePairs(box.text(), pairs, 0, Qt::CaseSensitive, &count);
+  if (count == 0) return 0;
+  QTextCursor cursor(box.document());
+  cursor.beginEditBlock();
+  box.selectAll();
+  box.editor()->textCursor().insertText(result);
+  cursor.endEditBlock();
+  box.setSelStart(0);
+  return count;
+}
+
 frmAutoReplace::frmAutoReplace(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmAutoReplace"));
   setSizeGripEnabled(true);
@@ -225,15 +238,8 @@ void frmAutoReplace::Proceed() {
     box->hide();
     cmdExit->setText(QStringLiteral("&Stop"));
     QApplication::processEvents();
-    const QString text = box->text();
-    const QString result = replacePairs(text, pairs, 0, Qt::CaseSensitive, &count);
+    count = ReplacePairsInOneStep(*box, pairs);
     if (count > 0) {
-      QTextCursor cursor(box->document());
-      cursor.beginEditBlock();
-      box->selectAll();
-      box->editor()->textCursor().insertText(result);
-      cursor.endEditBlock();
-      box->setSelStart(0);
       box->setDataChanged(true);
       g_.ShowDocumentAltered();
       g_.RecolourActiveDocument();

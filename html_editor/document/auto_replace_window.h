@@ -6,6 +6,7 @@
 // not write them.
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
@@ -15,9 +16,19 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
+namespace vh {
+class TextControl;
+struct ReplacementPair;
+}  // namespace vh
+
 namespace vh::pagewright {
 
 class Pagewright;
+
+// The run without questions: the pairs over the box's text alone, the
+// result put in as one undo step; the number of strings replaced.  The
+// caller colours the text again.
+qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs);
 
 class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
  public:
