@@ -53,11 +53,14 @@ qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &
   qsizetype count = 0;
   const QString result = replacePairs(box.text(), pairs, 0, Qt::CaseSensitive, &count);
   if (count == 0) return 0;
-  QTextCursor cursor(box.document());
-  cursor.beginEditBlock();
-  box.selectAll();
-  box.editor()->textCursor().insertText(result);
-  cursor.endEditBlock();
+  {
+    const LayoutPause pause(box.document());
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    box.selectAll();
+    box.setSelText(result);
+    cursor.endEditBlock();
+  }
   box.setSelStart(0);
   return count;
 }

@@ -1,11 +1,13 @@
 #include "html_editor/document/find_engine.h"
 
+#include <QTextDocument>
+
 namespace vh::pagewright {
 
 int findInstance(const QString &text, const QString &find, int start, bool upward, Qt::CaseSensitivity cs) {
   if (find.isEmpty() || find.size() > text.size()) return 0;
-  if (start < 1) start = 1;
   if (!upward) {
+    if (start < 1) start = 1;
     if (start - 1 >= text.size()) return 0;
     const qsizetype at = text.indexOf(find, start - 1, cs);
     return at < 0 ? 0 : int(at) + 1;
@@ -67,5 +69,11 @@ QString noFurtherFindText(const QString &find, int count) {
   return QStringLiteral("No (further) find for string:\r\n\r\n\"") + find + QStringLiteral("\"\r\n\r\n(string found ") +
          QString::number(count) + QStringLiteral(" times)\r\n");
 }
+
+LayoutPause::LayoutPause(QTextDocument *document) : document_(document), kept_(document->pageSize()) {
+  document_->setPageSize(QSizeF(0, 0));
+}
+
+LayoutPause::~LayoutPause() { document_->setPageSize(kept_); }
 
 }  // namespace vh::pagewright

@@ -5,7 +5,10 @@
 // 0-based unless a name says "1-based".
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
+
+class QTextDocument;
 
 namespace vh::pagewright {
 
@@ -39,5 +42,20 @@ int lineNumberOf(const QString &box);
 
 // The report after a find that found nothing (more).
 QString noFurtherFindText(const QString &find, int count);
+
+// A large edit of a shown text laid out at once would take minutes: while
+// one lives the document has no page size, so nothing is laid out, and at
+// its end the layout starts anew and runs in steps, as after a load.
+class LayoutPause {
+ public:
+  explicit LayoutPause(QTextDocument *document);
+  ~LayoutPause();
+  LayoutPause(const LayoutPause &) = delete;
+  LayoutPause &operator=(const LayoutPause &) = delete;
+
+ private:
+  QTextDocument *document_;
+  QSizeF kept_;
+};
 
 }  // namespace vh::pagewright

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -673,6 +674,9 @@ qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString 
   const QString text = box.text();
   const QList<qsizetype> finds = replacementFinds(text, find, 0, cs);
   if (finds.isEmpty()) return 0;
+  // Many instances: the text anew in one step, laid out afterwards.
+  std::optional<LayoutPause> pause;
+  if (finds.size() > 256) pause.emplace(box.document());
   QTextCursor cursor(box.document());
   cursor.beginEditBlock();
   if (finds.size() <= 256) {
@@ -681,13 +685,12 @@ qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString 
     for (qsizetype i = finds.size() - 1; i >= 0; --i) {
       box.setSelStart(positionOfIndex(text, int(finds.at(i))));
       box.setSelLength(positionOfIndex(text, int(finds.at(i) + find.size())) - box.selStart());
-      QTextCursor c = box.editor()->textCursor();
-      c.insertText(replace);
+      box.setSelText(replace);
     }
   } else {
-    // Many: the text anew in one step (the caller colours it again).
+    // The caller colours it again.
     box.selectAll();
-    box.editor()->textCursor().insertText(replacedAt(text, finds, find.size(), replace));
+    box.setSelText(replacedAt(text, finds, find.size(), replace));
   }
   cursor.endEditBlock();
   box.setSelStart(0);

@@ -41,6 +41,9 @@ TEST(FindEngine, FindsDownwardUpwardAndByCase) {
       {"abcabc", "abc", 6, true, Qt::CaseSensitive, 4},
       {"abcabc", "abc", 5, true, Qt::CaseSensitive, 1},
       {"abcabc", "abc", 2, true, Qt::CaseSensitive, 0},
+      // From the very start upward nothing ends before it: a run kept an
+      // instance at the first character and must not meet it again.
+      {"abc", "a", 0, true, Qt::CaseSensitive, 0},
       // An empty find string finds nothing: a run over it would never end.
       {"abc", "", 1, false, Qt::CaseSensitive, 0},
       {"", "a", 1, false, Qt::CaseSensitive, 0},
