@@ -44,6 +44,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("rule"), command("mnuFormat_HorizLine")},
       {QStringLiteral("banner"), command("mnuFormat_Banner")},
       {QStringLiteral("table builder"), command("mnuFormat_Table")},
+      {QStringLiteral("find"), command("mnuEdit_Search")},
+      {QStringLiteral("replace"), command("mnuEdit_Replace")},
+      {QStringLiteral("go to line"), command("mnuFormat_GotoPosition")},
+      {QStringLiteral("automatic replacements"), command("mnuEdit_AutoReplace")},
+      {QStringLiteral("block buffers"), command("mnuEdit_BlkBuff")},
+      {QStringLiteral("undo buffers"), command("mnuEdit_UndoBuff")},
+      {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
   }));
 }
 
