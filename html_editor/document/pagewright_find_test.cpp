@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "common/text_windows/block_buffers_finder.h"
@@ -315,7 +317,9 @@ TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
 TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   writeFile(QStringLiteral("pairs.lst"), "; my pairs\r\n\r\na\r\nb\r\nxy\r\nz\r\nAe\r\nE\r\n");
   G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
-  setSource(QStringLiteral("aaxy ae a"));
+  G().settings.setValue(82, 1);
+  G().settings.setValue(238, 1);
+  setSource(QStringLiteral("aaxy <I>ae</I> a"));
   frmAutoReplace::setRunner([&](frmAutoReplace &w) {
     ASSERT_EQ(w.LV_Normalise->topLevelItemCount(), 3);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("pairs.lst  ( 3 entries )")));
@@ -333,9 +337,14 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   key(Qt::Key_U, Qt::ControlModifier);
   // The first character counts; two a side by side are both met; ae is
   // left alone (the Ae pair was not selected, and case counts).
-  EXPECT_EQ(box()->text(), QStringLiteral("bbz be b"));
+  EXPECT_EQ(box()->text(), QStringLiteral("bbz <I>be</I> b"));
   EXPECT_TRUE(messages().contains(QStringLiteral("5 strings were replaced.\r\n"))) << messages().join(u'|').toStdString();
   EXPECT_TRUE(box()->dataChanged());
+  // Coloured again after the run: a tag's colour differs from the text's.
+  QTextCursor text(box()->document()), tag(box()->document());
+  text.setPosition(1);
+  tag.setPosition(6);
+  EXPECT_NE(text.charFormat().foreground().color(), tag.charFormat().foreground().color());
 
   // Confirmed: Yes, No, then Cancel ends the run without its report.
   setSource(QStringLiteral("a a a"));
