@@ -60,6 +60,10 @@ struct HeldPositionsOptions {
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   // Called after a jump or find put the caret on a place.
   std::function<void()> afterJump;
+  // The form of a program that only jumps back: "&GoTo" (the default
+  // button) and "&Cancel" under the list's two columns "Text at location"
+  // and "Offset"; Enter and "-" jump and close.
+  bool jumpOnly = false;
 };
 
 class frmHoldPosition : public QDialog {

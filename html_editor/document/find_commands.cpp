@@ -114,6 +114,7 @@ void mdiDocForm::buildFindCommands() {
     entry.rowText = held.line.mid(held.line.indexOf(QStringLiteral("| ")) + 2);
     heldPositions().pending = entry;
     HeldPositionsOptions options;
+    options.jumpOnly = true;
     options.target = [&g]() -> TextControl * {
       auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
       return doc ? doc->rtfText : nullptr;

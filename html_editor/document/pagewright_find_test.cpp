@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -310,8 +311,17 @@ TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
   EXPECT_TRUE(w->ListView1->topLevelItem(0)->text(0).startsWith(QStringLiteral("Line 1:  second line")));
   box()->setSelStart(0);
   w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-  w->JumpToEntry();
+  EXPECT_EQ(w->cmdJumpTo->text(), QStringLiteral("&GoTo"));
+  EXPECT_EQ(w->cmdCancel->text(), QStringLiteral("&Cancel"));
+  EXPECT_TRUE(w->cmdFind->isHidden());
+  EXPECT_EQ(w->ListView1->columnCount(), 2);
+  // "-" in the list jumps and closes.
+  QPointer<frmHoldPosition> window(w);
+  QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+  QApplication::sendEvent(w->ListView1, &minus);
   EXPECT_EQ(box()->selStart(), 12);
+  QApplication::processEvents();
+  EXPECT_TRUE(!window || window->isHidden());
 }
 
 TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
