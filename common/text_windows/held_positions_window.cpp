@@ -276,7 +276,7 @@ void frmHoldPosition::JumpToEntry() {
   // An offset past the end of the text (the text has shrunk, or the list
   // came from elsewhere) goes to its end.
   box->setSelStart(int(std::min<qint64>(e.offset, box->textLength())));
-  box->setSelLength(kSelectedLength);
+  box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
   box->setFocus();
   if (options_.afterJump) options_.afterJump();
 }
@@ -292,7 +292,7 @@ void frmHoldPosition::FindEntry() {
     return;
   }
   box->setSelStart(int(at));
-  box->setSelLength(kSelectedLength);
+  box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
   box->setFocus();
   if (options_.afterJump) options_.afterJump();
 }

@@ -64,6 +64,8 @@ struct HeldPositionsOptions {
   // button) and "&Cancel" under the list's two columns "Text at location"
   // and "Offset"; Enter and "-" jump and close.
   bool jumpOnly = false;
+  // The characters a jump selects; 0: the window's own 24.
+  int selectedLength = 0;
 };
 
 class frmHoldPosition : public QDialog {

@@ -115,6 +115,7 @@ void mdiDocForm::buildFindCommands() {
     heldPositions().pending = entry;
     HeldPositionsOptions options;
     options.jumpOnly = true;
+    options.selectedLength = 16;
     options.target = [&g]() -> TextControl * {
       auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
       return doc ? doc->rtfText : nullptr;

@@ -320,6 +320,7 @@ TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
   QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
   QApplication::sendEvent(w->ListView1, &minus);
   EXPECT_EQ(box()->selStart(), 12);
+  EXPECT_EQ(box()->selLength(), 11);  // 16, or to the end of the text
   QApplication::processEvents();
   EXPECT_TRUE(!window || window->isHidden());
 }
