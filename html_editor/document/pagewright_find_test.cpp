@@ -190,9 +190,11 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
       // A kept instance: the next one right after it.
       {"aaaa", "aa", "b", {7, 6}, "aab", "1 replacements in this text."},
       {"xyz", "q", "r", {}, "xyz", "No find in this text!"},
+      // Over line ends, with a character outside the basic plane before them.
+      {"\xF0\x9F\x98\x80" "a\r\nab\r\nab", "ab", "x", {6, 6}, "\xF0\x9F\x98\x80" "a\r\nx\r\nx", "2 replacements in this text."},
   };
   for (const auto &c : cases) {
-    setSource(QString::fromLatin1(c.text));
+    setSource(QString::fromUtf8(c.text));
     QList<int> answers = c.answers;
     frmFindForm::setRunner([&](frmFindForm &w) {
       EXPECT_FALSE(w.chkAllTexts->isEnabled());
@@ -206,7 +208,7 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
     prompts().queueAnswer(mb::Ok);
     prompts().queueAnswer(mb::No);  // "Return to outset position ?"
     menu("mnuEdit_Replace");
-    EXPECT_EQ(box()->text(), QString::fromLatin1(c.expected)) << c.text;
+    EXPECT_EQ(box()->text(), QString::fromUtf8(c.expected)) << c.text;
     const QStringList said = messages();
     ASSERT_EQ(said.size(), 2) << c.text;
     EXPECT_TRUE(said.first().startsWith(QString::fromLatin1(c.report))) << said.first().toStdString();
