@@ -10,6 +10,10 @@
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/two_drive_commands.h"
+#include "file_manager/main_window/work_lists_commands.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/main_window/tool_window_commands.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -30,6 +34,10 @@ int main(int argc, char *argv[]) {
 
   vh::shelver::frmFileManager window;
   vh::shelver::installBackupCommands(window);
+  vh::shelver::installWorkListCommands(window);
+  vh::shelver::installPreviewCommands(window);
+  vh::shelver::installTwoDriveCommands(window);
+  vh::shelver::installToolWindowCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

@@ -58,6 +58,9 @@ BranchCount countBranch(const QString &folder, const QString &templates,
   options.secondsOnly = true;
   options.subfolderOrder = SubfolderOrder::NameDescending;
   options.filesOrder = FilesOrder::AfterSubfolders;
+  // Only sums: no folder's names need sorting, and no file's name is read.
+  options.unordered = true;
+  options.fileNamesUnused = true;
   const FolderWalkResult result = walkFolderTree(folder, options, [&](const WalkedFolder &f) {
     if (eachFolder && !eachFolder(f.path)) {
       count.abandoned = true;

@@ -29,6 +29,10 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("AltMacroFile"), line::AltMacroFile);
   bindSetting(QStringLiteral("TextArrayFile"), line::TextArrayFile);
   bindSetting(QStringLiteral("CopyMove.LastTarget"), 82);
+  // The copy window's new-folder window: its name box's font and its width.
+  bindSetting(QStringLiteral("NewFolder.FontName"), line::TextBoxFontName);
+  bindSetting(QStringLiteral("NewFolder.FontSize"), line::TextBoxFontSize);
+  bindSetting(QStringLiteral("NewFolder.Width"), 177);
   bindSetting(QStringLiteral("FileListFontName"), line::DesktopFontName);
   bindSetting(QStringLiteral("FileListFontSize"), line::DesktopFontSize);
   // The rich-text window keeps its place on lines 180 to 183.
@@ -44,6 +48,7 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("PlainWindow.FontName"), 175);
   bindSetting(QStringLiteral("PlainWindow.FontSize"), 176);
   bindSetting(QStringLiteral("PlainWindow.BackColour"), 54);
+  bindSetting(QStringLiteral("PlainWindow.SuperscriptOffset"), 55);
   bindSetting(QStringLiteral("FindDialog.Top"), 219);
   bindSetting(QStringLiteral("FindDialog.Left"), 220);
   // The cumulative clipboard: heading line and separator for each stored

@@ -527,6 +527,7 @@ void frmSeeker::CopyListedFiles() {
   h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
   CopyMoveOptions options;
   options.beeps = true;
+  options.finderForm = true;
   options.pathBox = txtTreeDirectory->text();
   frmCopyMove::showModal(options, this);
   refreshFileList();
@@ -539,7 +540,7 @@ void frmSeeker::ShowYourProgram() {
   o.store = [this](const QString &path) { settings_.set(line::MyProgram, path); };
   o.browseTitle = QStringLiteral("Get your program");
   o.browseFromStored = false;
-  o.accepted = [this](frmSetYourProg &) { RunMyProgram(settings_); };
+  o.load = [this](frmSetYourProg &) { RunMyProgram(settings_); };
   frmSetYourProg::showModal(o, this);
   activated();
 }

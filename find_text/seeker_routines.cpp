@@ -220,6 +220,7 @@ void CopyFilesOfFolders(const QStringList &names, const QStringList &paths, cons
   h.setValue(QStringLiteral("MarkedFilePaths"), paths);
   CopyMoveOptions options;
   options.beeps = true;
+  options.finderForm = true;
   frmCopyMove::showModal(options, parent);
   // The next caller's files are of one folder again.
   h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   const QStringList entries = vh::readTextArrayLines(bytes);
   for (const QString &e : entries)
-    if (e.isEmpty() || e.startsWith(QLatin1Char(';'))) abort();
+    if (e.trimmed().isEmpty() || e.startsWith(QLatin1Char(';'))) abort();
   if (const std::optional<QByteArray> written = vh::textArrayBytes(entries))
     if (vh::readTextArrayLines(*written) != entries) abort();
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEngineView>
@@ -29,13 +30,18 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
+#include "common/platform/system/units.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/word_list_finder.h"
@@ -267,14 +273,17 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   ASSERT_EQ(w.filList->count(), 2);
   w.filList->selectAll();
   QString caption;
+  QSize smallest;
   frmCopyMove::setRunner([&](frmCopyMove &c) {
     caption = c.windowTitle();
+    smallest = c.minimumSize();
     c.txtFullPath->setText(path("target"));
     c.CopyOrMoveMarkedFiles();
   });
   prompts().queueAnswer(mb::No);  // no explorer on the target
   w.cmdCopyFiles->click();
-  EXPECT_TRUE(caption.contains("2 file(s)")) << qPrintable(caption);
+  EXPECT_EQ(caption, " Choose target for :  2 file(s)");
+  EXPECT_EQ(smallest, QSize(twipsToPixels(6600), twipsToPixels(8200)));
   EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
   EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
   ASSERT_FALSE(prompts().messages.isEmpty());
@@ -288,6 +297,62 @@ TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFo
   press(w, Qt::Key_F2, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Source and Target directories must be different!");
+}
+
+// "&New folder" of the copy window: its width and font from the settings,
+// an existing name warned about, a new one made and gone to.
+TEST_F(SeekerToolsTest, CopyWindowsNewFolderKeepsItsWidthAndWarnsOfAnExistingFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::TextBoxFontName, "DejaVu Sans Mono"},
+                 {line::TextBoxFontSize, "13"}, {177, "9000"}});
+  QDir().mkpath(path("target/old"));
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);
+  struct Step {
+    QString name;
+    QString message;  // what the window says, if anything
+    bool made;
+  };
+  const Step steps[] = {
+      {"old", "This directory already exists!\r\n\r\nold", false},
+      {"fresh", "", true},
+  };
+  for (const Step &step : steps) {
+    prompts().clear();
+    QString frame, font;
+    int width = 0, height = 0;
+    QString treeAfter;
+    frmCopyMove::setRunner([&](frmCopyMove &c) {
+      c.SetTreePath(path("target"));
+      frmNewDir::setRunner([&](frmNewDir &n) {
+        frame = n.Text2->parentWidget()->property("title").toString();
+        font = n.Text2->font().family() + " " + QString::number(n.Text2->font().pointSize());
+        width = n.width();
+        height = n.height();
+        n.Text2->setText(step.name);
+        n.cmdAccept->click();
+      });
+      c.cmdNewDir->click();
+      treeAfter = c.treeFolder();
+      frmNewDir::setRunner({});
+    });
+    w.cmdCopyFiles->click();
+    EXPECT_EQ(frame, " Current Dir. :  " + QDir::toNativeSeparators(path("target")) + " ") << qPrintable(step.name);
+    EXPECT_EQ(font, "DejaVu Sans Mono 13") << qPrintable(step.name);
+    EXPECT_EQ(width, twipsToPixels(9000)) << qPrintable(step.name);
+    EXPECT_EQ(height, twipsToPixels(3300)) << qPrintable(step.name);
+    if (step.message.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(step.name);
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(step.name);
+      EXPECT_EQ(prompts().messages[0].text, step.message);
+    }
+    EXPECT_EQ(QFileInfo(path("target/") + step.name).isDir(), true) << qPrintable(step.name);
+    if (step.made) {
+      EXPECT_EQ(QDir::cleanPath(treeAfter), path("target/fresh"));
+    }
+  }
 }
 
 TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded) {
@@ -317,6 +382,24 @@ TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
   frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
   press(w, Qt::Key_F9);
   EXPECT_EQ(shown, "/opt/tool");
+  // "&Load" starts the program (here one that is missing, which is said);
+  // "&Ok" only closes.
+  bool closedByOk = false;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    ASSERT_TRUE(y.cmdLoad);
+    EXPECT_EQ(y.cmdLoad->text(), "&Load");
+    EXPECT_EQ(y.cmdOk->text(), "&Ok");
+    y.show();
+    y.cmdLoad->click();
+    EXPECT_TRUE(y.isVisible()) << "Load leaves the window open";
+    const qsizetype said = prompts().messages.size();
+    y.cmdOk->click();
+    closedByOk = !y.isVisible() && prompts().messages.size() == said;
+  });
+  press(w, Qt::Key_F9);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.front().text.contains("/opt/tool")) << qPrintable(prompts().messages.front().text);
+  EXPECT_TRUE(closedByOk);
 }
 
 
@@ -609,7 +692,7 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyFilesCopiesTheTickedFindsOfEveryFolder) 
   prompts().queueAnswer(mb::No);
   w.txtSearchString->setText("harbour");
   w.cmdStart->click();
-  EXPECT_TRUE(caption.contains("4 file(s)")) << qPrintable(caption);
+  EXPECT_EQ(caption, " Choose target for :  4 file(s)");
   for (const char *name : {"1901.txt", "1902.txt", "travel.txt", "readme.txt"})
     EXPECT_TRUE(QFile::exists(path("target/") + name)) << name;
   bool summary = false;
@@ -1229,6 +1312,85 @@ TEST_F(PlainWindowTools, F4AndF5InThePlainWindowStoreAndRetrieveABuffer) {
   });
   EXPECT_EQ(captions, QStringList({"Block buffers", "Block buffers, click on button to retrieve"}));
   EXPECT_EQ(blockBuffers().next, 1);
+}
+
+// Ctrl+1, Ctrl+3 and F6 typed in the plain window open the quick font,
+// shapes and symbols and character windows on its own text; the character
+// keys format its selection.
+TEST_F(PlainWindowTools, FontsSymbolsAndTableKeysActOnThePlainWindowsText) {
+  QStringList captions;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    captions << q.windowTitle();
+    EXPECT_EQ(q.lstName->item(0)->text(), "-----");
+    ASSERT_EQ(q.lstAttr->count(), 14);
+    EXPECT_EQ(q.lstAttr->item(10)->text(), "Strikthru");
+    ASSERT_TRUE(q.cboSubSuper && q.chkOnlyThis);
+    q.lstSize->setCurrentRow(int(quickFontSizes().indexOf("18")));
+    q.lstAttr->setCurrentRow(2);  // "Boldface"
+    q.cmdApply->click();
+  });
+  frmElements::setRunner([&](frmElements &e) {
+    captions << "elements";
+    e.lstSymbols->setCurrentRow(int(frmElements::symbolCodes().indexOf(233)));
+    e.cmdAccept2->click();
+  });
+  QString keystroke;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    captions << b.windowTitle();
+    b.Grid1->setCurrentCell(3, 3);  // code 65
+    b.cmdInsert->click();
+    keystroke = b.lblKeyStroke->text();
+    b.cmdClose->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("one two");
+    t.ThisTextCtrl->document()->setModified(false);
+    QTextCursor cursor = t.ThisTextCtrl->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "two"
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_1, Qt::ControlModifier);
+    QTextCursor probe(t.ThisTextCtrl->document());
+    probe.setPosition(5);
+    EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(probe.charFormat().fontPointSize(), 18);
+    probe.setPosition(2);
+    EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(t.altered());
+    // Ctrl+Shift+I adds italic, Ctrl+Shift+Home clears the look.
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    probe.setPosition(5);
+    EXPECT_TRUE(probe.charFormat().fontItalic());
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    probe.setPosition(5);
+    EXPECT_FALSE(probe.charFormat().fontItalic());
+    EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(t.ThisTextCtrl->textCursor().selectedText(), "two") << "the keys keep the selection";
+
+    cursor.setPosition(3);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), QString::fromUtf8("one\u00E9 two"));
+
+    cursor.setPosition(0);
+    t.ThisTextCtrl->setTextCursor(cursor);
+    t.ThisTextCtrl->document()->setModified(false);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F6);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), QString::fromUtf8("Aone\u00E9 two"));
+    EXPECT_TRUE(t.altered());
+    EXPECT_EQ(Host::current().value("CharsCaller").toInt(), 4);
+  });
+  EXPECT_EQ(captions, QStringList({"Set font name and size", "elements", "Insert symbols / characters"}));
+  EXPECT_EQ(keystroke, " Alt+65 ");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmQuickNameSize::setRunner({});
+  frmElements::setRunner({});
+  frmASCIIBox::setRunner({});
 }
 
 // F5 in a macro box opens the special codes to accept one into that box.

@@ -71,6 +71,7 @@ class Walker {
       }
     for (const QString &e : options.excludedEndings)
       if (!e.trimmed().isEmpty()) exclusions_ << e.trimmed();
+    namesUnused_ = options.fileNamesUnused && patterns_.isEmpty() && exclusions_.isEmpty();
   }
 
   // False when the walk is to end.
@@ -87,11 +88,13 @@ class Walker {
     if (listing.seenBefore) return true;
     ++result_.foldersVisited;
 
-    std::sort(listing.subfolders.begin(), listing.subfolders.end(), folderListLess);
-    if (options_.subfolderOrder == SubfolderOrder::NameDescending)
-      std::reverse(listing.subfolders.begin(), listing.subfolders.end());
-    std::sort(listing.files.begin(), listing.files.end(),
-              [](const WalkedFile &a, const WalkedFile &b) { return folderListLess(a.name, b.name); });
+    if (!options_.unordered) {
+      std::sort(listing.subfolders.begin(), listing.subfolders.end(), folderListLess);
+      if (options_.subfolderOrder == SubfolderOrder::NameDescending)
+        std::reverse(listing.subfolders.begin(), listing.subfolders.end());
+      std::sort(listing.files.begin(), listing.files.end(),
+                [](const WalkedFile &a, const WalkedFile &b) { return folderListLess(a.name, b.name); });
+    }
 
     WalkedFolder visited;
     visited.path = folder;
@@ -181,12 +184,16 @@ class Walker {
       const char *raw = entry->d_name;
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
       const QByteArrayView bytes(raw);
-      const QString name = QFile::decodeName(raw);
+      if (!options_.includeHidden && raw[0] == '.') continue;
       // Every encoding of file names keeps ASCII as it is, so only a name
       // with other bytes needs the check that it comes back unchanged.
       const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-      if (hidden(name)) continue;
-      unsigned char type = entry->d_type;
+      unsigned char type0 = entry->d_type;
+      // A plain ASCII file whose name nobody reads is counted without
+      // making its name.
+      const bool nameless = namesUnused_ && ascii && type0 == DT_REG;
+      const QString name = nameless ? QString() : QFile::decodeName(raw);
+      unsigned char type = type0;
       struct stat st {};
       bool haveStat = false;
       bool link = false;
@@ -218,7 +225,7 @@ class Walker {
         out.subfolders << name;
         continue;
       }
-      if (!takesFile(folder, name)) continue;
+      if (!nameless && !takesFile(folder, name)) continue;
       WalkedFile file;
       file.name = name;
       file.link = link;
@@ -277,6 +284,7 @@ class Walker {
   FolderWalkResult &result_;
   QStringList patterns_;
   QStringList exclusions_;
+  bool namesUnused_ = false;
   // Depth of the folder whose entry noticed the stop; -1 while none did.
   int stoppedAtDepth_ = -1;
 };

@@ -32,7 +32,7 @@ struct WalkedFile {
 struct WalkedFolder {
   QString path;  // native, without a closing "/" (but "/" itself)
   int depth = 0;  // 0 for the start folder
-  QList<WalkedFile> files;  // the files that pass, in name order
+  QList<WalkedFile> files;  // the files that pass, in name order (unless unordered)
   int subfolderCount = 0;   // subfolders the walk will enter, or entered
 };
 
@@ -69,6 +69,14 @@ struct FolderWalkOptions {
   // Folders on another file system than the start folder (a mount below
   // it: /proc, /dev, another drive) are not entered.
   bool oneFileSystem = false;
+  // Folders and files in the order the file system lists them, unsorted
+  // (subfolderOrder is then of no account): a walk that only counts or sums
+  // spares the sorting of every folder.
+  bool unordered = false;
+  // The visitor reads no file names (a count, a sum of sizes): they are
+  // left empty.  Templates other than "*" and "*.*" and excluded endings
+  // still see them.
+  bool fileNamesUnused = false;
   SubfolderOrder subfolderOrder = SubfolderOrder::NameAscending;
   FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
   // Set from any thread to end the walk before its next folder.

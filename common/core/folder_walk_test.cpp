@@ -76,6 +76,50 @@ TEST_F(FolderWalkTest, OrdersFoldersAndFilesAsTheCallerAsks) {
   EXPECT_EQ(r.foldersVisited, 1);
 }
 
+// A walk that only counts: the same folders and files, in whatever order
+// the file system gives, names left empty unless a template or an
+// exclusion reads them.
+TEST_F(FolderWalkTest, AnUnorderedCountSeesTheSameFoldersAndFiles) {
+  writeFile(QString::fromUtf8("tree/beta/\u00e9t\u00e9.txt"), "text");
+  struct Case {
+    const char *templates;
+    QStringList excluded;
+    qint64 files;
+    bool namesKept;
+  };
+  const Case cases[] = {
+      {"*.*", {}, 8, false},
+      {"", {}, 8, false},
+      {"*.txt", {}, 6, true},
+      {"*.*", {QStringLiteral(".bak")}, 7, true},
+  };
+  for (const Case &c : cases) {
+    FolderWalkOptions o;
+    o.templates = QString::fromLatin1(c.templates);
+    o.excludedEndings = c.excluded;
+    o.includeHidden = false;
+    FolderWalkResult ordered;
+    QStringList sorted = visits(o, &ordered);
+    o.unordered = true;
+    o.fileNamesUnused = true;
+    qint64 files = 0, named = 0;
+    QStringList folders;
+    const FolderWalkResult r = walkFolderTree(root, o, [&](const WalkedFolder &f) {
+      folders << QDir(root).relativeFilePath(f.path);
+      files += f.files.size();
+      for (const WalkedFile &file : f.files) named += file.name.isEmpty() ? 0 : 1;
+      return true;
+    });
+    folders.sort();
+    EXPECT_EQ(folders, QStringList({".", "Alpha", "Alpha/deep", "beta"})) << c.templates;
+    EXPECT_EQ(files, c.files) << c.templates;
+    EXPECT_EQ(r.filesListed, ordered.filesListed) << c.templates;
+    EXPECT_EQ(r.foldersVisited, ordered.foldersVisited) << c.templates;
+    // A name that is not plain ASCII is still made, to check it reads back.
+    EXPECT_EQ(named, c.namesKept ? c.files : 1) << c.templates;
+  }
+}
+
 TEST_F(FolderWalkTest, TemplatesExclusionsAndHiddenNames) {
   FolderWalkOptions o;
   o.templates = QStringLiteral("*.TXT; *.bak");

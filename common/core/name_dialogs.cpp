@@ -226,16 +226,39 @@ bool frmDupFile::AcceptName() {
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 
+namespace {
+constexpr int kFinderNewFolderMinWidth = 8565;  // twips
+}  // namespace
+
 frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
-                 (form == NameDialogForm::FileInterface ? QStringLiteral(" Current Dir. :  ")
-                                                        : QStringLiteral(" Current Dir.: ")) +
+                 (form != NameDialogForm::Suite ? QStringLiteral(" Current Dir. :  ") : QStringLiteral(" Current Dir.: ")) +
                      QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
                      QStringLiteral(" ")),
       form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
+  if (form_ == NameDialogForm::Finder) {
+    Host &h = Host::current();
+    const QString fontName = h.setting(QStringLiteral("NewFolder.FontName")).toString().trimmed();
+    if (!fontName.isEmpty()) {
+      QFont f(fontName);
+      if (const int size = h.setting(QStringLiteral("NewFolder.FontSize"), 0).toInt(); size > 0) f.setPointSize(size);
+      f.setBold(false);
+      Text2->setFont(f);
+    }
+    setMinimumWidth(twipsToPixels(kFinderNewFolderMinWidth));
+    setFixedHeight(twipsToPixels(3300));
+    const int kept = h.setting(QStringLiteral("NewFolder.Width"), 0).toInt();
+    resize(twipsToPixels(kept > kFinderNewFolderMinWidth ? kept : kFinderNewFolderMinWidth), height());
+  }
+}
+
+void frmNewDir::resizeEvent(QResizeEvent *event) {
+  NameDialog::resizeEvent(event);
+  if (form_ == NameDialogForm::Finder && isVisible() && width() > twipsToPixels(kFinderNewFolderMinWidth))
+    Host::current().setSetting(QStringLiteral("NewFolder.Width"), pixelsToTwips(width()));
 }
 
 void frmNewDir::showModal(QWidget *parent, NameDialogForm form) {
@@ -254,12 +277,18 @@ bool frmNewDir::AcceptName() {
            mb::OkOnly | mb::Information);
     return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
   }
+  if (form_ == NameDialogForm::Finder && !name.isEmpty() && QFileInfo(QDir(base).filePath(name)).exists()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This directory already exists!\r\n\r\n") + name, mb::OkOnly | mb::Exclamation);
+    reject();
+    return false;
+  }
   // An empty box holds no forbidden character; it wants a name.
   if (form_ == NameDialogForm::FileInterface && name.trimmed().isEmpty())
     return finish(QStringLiteral("Enter a name for the new folder."), QString(), QString());
   QString made, reason;
   QString why = makeFolderIn(base, name, &made, &reason);
-  if (form_ == NameDialogForm::FileInterface && why.startsWith(QLatin1String("Error creating directory")))
+  if (form_ != NameDialogForm::Suite && why.startsWith(QLatin1String("Error creating directory")))
     why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
           QStringLiteral("\n\r\nIs this drive access protected ?");
   return finish(why, QStringLiteral("NewFolderPath"), made);

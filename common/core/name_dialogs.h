@@ -84,6 +84,11 @@ class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
   static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
 
+ protected:
+  // The finder's form: 3300 twips high, at least 8565 wide, its width kept
+  // by role "NewFolder.Width".
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   NameDialogForm form_;
 };

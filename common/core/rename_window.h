@@ -46,7 +46,9 @@ void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 // suite's, or the corpus program's file interface, which says its messages
 // in words of its own and, making a folder, uses one that exists already
 // rather than refusing it.
-enum class NameDialogForm { Suite, FileInterface };
+// Finder: the find-text program's new-folder window (its own width, font
+// and "already exists" warning).
+enum class NameDialogForm { Suite, FileInterface, Finder };
 
 class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  public:

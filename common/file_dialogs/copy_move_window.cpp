@@ -179,7 +179,10 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
 
   // The lister's form shows the folders alone.
   if (options_.listerForm) filList->hide();
-  setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
+  if (options_.finderForm)
+    setMinimumSize(twipsToPixels(6600), twipsToPixels(8200));
+  else
+    setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
   TwipsRect place{fd::intSetting("CopyMove.Left"), fd::intSetting("CopyMove.Top"), fd::intSetting("CopyMove.Width"),
                   fd::intSetting("CopyMove.Height")};
   if (options_.listerForm) {
@@ -211,9 +214,14 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     lblNewName->setVisible(false);
     txtTargetName->setVisible(false);
   }
-  setWindowTitle((h.value(QStringLiteral("CopyMoveMode"), 1).toInt() == 1 ? QStringLiteral(" [ Copy ] ")
-                                                                          : QStringLiteral(" [ Move ] ")) +
-                 suffix);
+  if (options_.finderForm) {
+    setWindowTitle(QStringLiteral(" Choose target for :  ") + QString::number(count) + QStringLiteral(" file(s)"));
+    lblNewName->setText(QStringLiteral("Name for file copy"));
+  } else {
+    setWindowTitle((h.value(QStringLiteral("CopyMoveMode"), 1).toInt() == 1 ? QStringLiteral(" [ Copy ] ")
+                                                                            : QStringLiteral(" [ Move ] ")) +
+                   suffix);
+  }
   txtFullPath->setText(treeFolder_);
   const QString fontName = fd::textSetting("FileListFontName");
   if (!fontName.isEmpty()) {
@@ -386,7 +394,7 @@ void frmCopyMove::NewFolder() {
   if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
-  frmNewDir::showModal(this);
+  frmNewDir::showModal(this, options_.finderForm ? NameDialogForm::Finder : NameDialogForm::Suite);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   QDir::setCurrent(kept);

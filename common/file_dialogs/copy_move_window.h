@@ -61,6 +61,10 @@ struct CopyMoveOptions {
   // buttons that explore the source and the target folder and get the
   // target from the favourites; no file pane and no today's folders.
   bool listerForm = false;
+  // The find-text program's form: the caption " Choose target for :  n
+  // file(s)", "Name for file copy" over the one marked file's name, and a
+  // window no smaller than 6600 x 8200 twips.
+  bool finderForm = false;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {

@@ -47,6 +47,33 @@ QStringList parseCurrentFiles(const QByteArray &bytes) {
   return places;
 }
 
+QStringList parseCurrentFilesList(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.maxLines = kCurrentFilesListLines;
+  QStringList paths = splitListLines(bytes, options);
+  while (paths.size() > kCurrentFilesListLines) paths.removeLast();
+  return paths;
+}
+
+QList<ListedFile> existingListedFiles(const QStringList &paths) {
+  QList<ListedFile> files;
+  for (const QString &path : paths) {
+    if (path.isEmpty()) continue;
+    const QFileInfo info(path);
+    if (!info.isFile()) continue;
+    files.append({QDir(info.absolutePath()).path() + QLatin1Char('/'), info.fileName()});
+  }
+  return files;
+}
+
+bool readCurrentFilesList(const QString &path, QStringList &paths) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  // 48 paths never need more than this; a huge file is not read whole.
+  paths = parseCurrentFilesList(file.read(qint64(kCurrentFilesListLines) * 8192));
+  return true;
+}
+
 bool readCurrentFiles(const QString &path, QStringList &places) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;

@@ -29,6 +29,19 @@ bool writeCurrentFiles(const QString &path, const QStringList &places, QString *
 // "List of files  --  " + the path, "(cannot find: path)" or "(list empty)".
 QString currentFilesCaption(const QString &listPath);
 
+// A list of current files (".cfl"): one full path a line, of which only
+// the first 48 lines count.
+inline constexpr int kCurrentFilesListLines = 48;
+QStringList parseCurrentFilesList(const QByteArray &bytes);
+// The paths of the list that name files there now, each split into its
+// folder (ending in "/") and its name; folders and gone files are left out.
+struct ListedFile {
+  QString folder, name;
+};
+QList<ListedFile> existingListedFiles(const QStringList &paths);
+// False when the file cannot be read (`paths` then unchanged).
+bool readCurrentFilesList(const QString &path, QStringList &paths);
+
 class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
  public:
   explicit frmYourPrograms(QWidget *parent = nullptr);

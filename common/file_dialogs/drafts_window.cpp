@@ -18,6 +18,7 @@
 
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -156,14 +157,15 @@ void frmDrafts::FirstActivation() {
 }
 
 QString nextDraftPath(const QString &folder, const QDate &day) {
-  QString path;
-  for (int n = 1; n <= 100; ++n) {
-    path = QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(QStringLiteral("yyyy-MM-dd")) +
-                                 QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
-                                 QStringLiteral(".rtf"));
-    if (!QFileInfo::exists(path)) break;
+  // Past 99 the numbers go on (100, 101, ...): a draft of the day is never
+  // written over another.
+  for (int n = 1;; ++n) {
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(QStringLiteral("yyyy-MM-dd")) +
+                              QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
+                              QStringLiteral(".rtf"));
+    if (!QFileInfo::exists(path)) return path;
   }
-  return path;
 }
 
 void frmDrafts::ProposeDraftName() {
@@ -189,8 +191,17 @@ void frmDrafts::SaveDraft() {
   const std::optional<TextReceiver> active = textReceiver(0);
   // No text: there is nothing to save, and nothing is said.
   if (DraftPath.isEmpty() || !active || !active->text) return;
-  // The text, its file and its altered mark stay as they are.
-  if (!active->text->save(DraftPath, textformat::Rtf)) return;
+  // The text, its file and its altered mark stay as they are.  A draft that
+  // was not written is said so and does not count as saved: in exit mode the
+  // text would otherwise be closed with nothing kept of it.
+  if (!QFileInfo(QFileInfo(DraftPath).absolutePath()).isDir()) {
+    ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The backup folder does not exist: ") + folder());
+    return;
+  }
+  if (!active->text->save(DraftPath, textformat::Rtf)) {
+    ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The draft could not be written."));
+    return;
+  }
   RefreshDraftList(1);
   DraftSaved = true;
   ProposeDraftName();

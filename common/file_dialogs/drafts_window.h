@@ -22,7 +22,7 @@ namespace vh {
 class TextControl;
 
 // The next draft's path in `folder`: "Draft_(yyyy-mm-dd)_nn.rtf" with the
-// first number from 01 that is free, or 100 when all up to it are taken.
+// first number from 01 that is free (past 99: 100, 101, ...).
 QString nextDraftPath(const QString &folder, const QDate &day);
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {

@@ -34,6 +34,16 @@ TEST(DraftRules, TheNextDraftTakesTheFirstFreeNumberOfTheDay) {
   EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_03.rtf");
 }
 
+TEST(DraftRules, PastNinetyNineTheNumbersGoOnAndNoDraftIsWrittenOver) {
+  QTemporaryDir dir;
+  const QDate day(2026, 12, 18);
+  for (int n = 1; n <= 100; ++n) {
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Draft_(2026-12-18)_%1.rtf").arg(n, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_101.rtf");
+}
+
 // Opens files as the program does: noted.
 class DraftsHost : public Host {
  public:
@@ -157,6 +167,31 @@ TEST_F(DraftsWindowTest, SaveDraftKeepsTheActiveTextOnceAnOpeningAndEditDraftOpe
   TextControl reread;
   ASSERT_TRUE(reread.load(expected, 5));
   EXPECT_TRUE(reread.text().startsWith("the text so far"));
+}
+
+// A draft that could not be written (its folder is a file) is said so and
+// does not count: in exit mode closing still asks, the result stays 1.
+TEST_F(DraftsWindowTest, AFailedDraftSaveSaysWhyAndDoesNotCountAsSaved) {
+  writeFile("notafolder", "a file where the backup folder should be");
+  host.setValue("BackupFolder", path("notafolder"));
+  TextControl active;
+  active.setText("unsaved words");
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  bool savedFlag = true;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.cmdSaveDraft->click();
+    savedFlag = w.DraftSaved;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+  });
+  host.DialogResult = 1;
+  frmDrafts::showModal();
+  EXPECT_FALSE(savedFlag);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("The backup folder does not exist")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(prompts().messages[1].text, "Draft not yet saved. Ok to exit?");
+  EXPECT_EQ(host.DialogResult, 1);
 }
 
 // Opened with DialogResult 1 (by the question about an altered text) the

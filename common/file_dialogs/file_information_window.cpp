@@ -633,7 +633,7 @@ QStringList fileInformationTexts(const QString &path, const QDateTime &now) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return {slash >= 0 ? path.mid(slash + 1) : path,
           exists ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QStringLiteral("(not yet saved!)"),
-          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
+          exists ? formatCount(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
           slash >= 0 ? path.left(slash) : QDir::currentPath(),
           formatTime(now.time(), QStringLiteral("hh:mm:ss")),
           formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
@@ -648,7 +648,7 @@ QStringList listFileInfoTexts(const QString &path, const QDateTime &now) {
   return {name,
           exists ? QLocale().toString(info.lastModified(), QLocale::ShortFormat)
                  : QStringLiteral("(not yet saved / not present on disk)"),
-          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString(),
+          exists ? formatCount(double(info.size()), QStringLiteral("###,###,###")) : QString(),
           cut >= 0 ? path.left(cut) : QString(),
           formatTime(now.time(), QStringLiteral("hh:mm:ss")),
           formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};

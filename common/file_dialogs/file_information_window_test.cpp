@@ -66,6 +66,25 @@ TEST_F(ShortFileInformationTest, MoreInfoOnAFileThatIsGoneSaysSo) {
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file does not exist:\r\n\r\n") + file);
 }
 
+// The size line is read as a number of bytes: an empty file is 0 bytes,
+// which the "###,###,###" picture alone would leave blank.
+TEST_F(ShortFileInformationTest, TheSizeTextsShowBytesAndZeroForAnEmptyFile) {
+  const QDateTime now(QDate(2026, 2, 2), QTime(9, 0));
+  const QString empty = writeFile(QStringLiteral("empty.txt"), "");
+  const QString big = writeFile(QStringLiteral("big.txt"), QByteArray(1234, 'x'));
+  const struct {
+    QString path;
+    QString fileText, listText;
+  } cases[] = {{empty, QStringLiteral("0"), QStringLiteral("0")},
+               {file, QStringLiteral("5"), QStringLiteral("5")},
+               {big, QStringLiteral("1,234"), QStringLiteral("1,234")},
+               {path(QStringLiteral("gone.txt")), QStringLiteral("0"), QString()}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(fileInformationTexts(c.path, now).value(2), c.fileText) << c.path.toStdString();
+    EXPECT_EQ(listFileInfoTexts(c.path, now).value(2), c.listText) << c.path.toStdString();
+  }
+}
+
 class FullFileInformationTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {

@@ -55,8 +55,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   menu("mnuDesktop", "Des&ktop", [] { ToggleDesktop(); });
   menu("mnuExplorer", "&Explorer", [this] { ExploreFolder(options_.pathBox, this); });
   menu("mnuDelete", "&Delete", [this] { DeleteEntry(); });
-  menu("mnuSmall", options_.listerForm ? "&File Scanner" : "&Small Explorer",
+  menu("mnuSmall", options_.listerForm ? "&File Scanner" : options_.fileManagerForm ? "&Small explorer" : "&Small Explorer",
        [this] { Host::current().runSmallExplorer(options_.pathBox); });
+  if (options_.fileManagerForm) menu("mnuScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   menu("mnuLoadList", "&Load list", [this] { LoadList(); });
   menu("mnuSaveList", "&Save list", [this] { SaveList(); });
   menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
@@ -117,6 +118,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdExplorer = button("cmdExplorer", "&Explorer", [this] { ExploreFolder(options_.pathBox, this); });
   cmdSmall = button("cmdSmall", "&Small Explorer", [this] { Host::current().runSmallExplorer(options_.pathBox); });
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
+  if (options_.fileManagerForm) cmdScanner = button("cmdScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
   if (options_.listerForm) {
     cmdSmall->hide();

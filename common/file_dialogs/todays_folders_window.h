@@ -32,6 +32,10 @@ struct TodaysFoldersOptions {
   // command bar has eight rows, without "Small Explorer" and "Short term
   // folder".
   bool listerForm = false;
+  // The file manager's form: "&Small explorer" starts the small explorer
+  // on the path box, and "&File scanner" (menu and button) on the selected
+  // line.
+  bool fileManagerForm = false;
 };
 
 class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
@@ -44,6 +48,7 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   QListWidget *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
   QPushButton *cmdAddCurrentFolder, *cmdGoto, *cmdDelete, *cmdExplorer, *cmdSmall, *cmdDesktop, *cmdExit;
+  QPushButton *cmdScanner = nullptr;  // the file manager's form only
 
   void ReadFoldersList();
   bool SaveFoldersListText();

@@ -31,9 +31,18 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   auto *grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0, 1, 3);
   grid->addWidget(prgText1, 1, 0, 1, 3);
-  grid->addWidget(cmdOk, 2, 0);
-  grid->addWidget(cmdCancel, 2, 1);
-  grid->addWidget(cmdBrowse1, 2, 2);
+  if (options_.load) {
+    cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdLoad");
+    cmdCancel->hide();
+    grid->addWidget(cmdLoad, 2, 0);
+    grid->addWidget(cmdBrowse1, 2, 1);
+    grid->addWidget(cmdOk, 2, 2);
+    connect(cmdLoad, &QPushButton::clicked, this, [this] { options_.load(*this); });
+  } else {
+    grid->addWidget(cmdOk, 2, 0);
+    grid->addWidget(cmdCancel, 2, 1);
+    grid->addWidget(cmdBrowse1, 2, 2);
+  }
   if (options_.storeFile) {
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -73,7 +82,10 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdBrowse1, &QPushButton::clicked, this, &frmSetYourProg::Browse);
   connect(cmdOk, &QPushButton::clicked, this, [this] {
-    if (options_.accepted) options_.accepted(*this);
+    if (options_.load)
+      accept();
+    else if (options_.accepted)
+      options_.accepted(*this);
   });
 }
 

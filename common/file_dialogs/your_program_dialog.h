@@ -28,6 +28,9 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     QString storedPath;
     std::function<void(const QString &)> store;      // keeps a new path
     std::function<void(frmSetYourProg &)> accepted;  // "&Ok"
+    // Where set, the buttons are "&Load" (this), "&Browse" and "&Ok", which
+    // then only closes the window.
+    std::function<void(frmSetYourProg &)> load;
     QString label = QStringLiteral("Program to load");
     // The file part: off unless a store for the file is given.
     QString fileName, fileFolder;  // the folder ends in "/" when set
@@ -52,6 +55,7 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
   QLabel *Label1;
   QLineEdit *prgText1;
   QPushButton *cmdOk, *cmdCancel, *cmdBrowse1;
+  QPushButton *cmdLoad = nullptr;  // only with Options::load
   // The file part (null without one).
   QPushButton *cmdBrowse2 = nullptr;
   QCheckBox *chkLoadCurrentFile = nullptr;

@@ -10,13 +10,21 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -29,8 +37,21 @@ namespace {
 Host &indentHost() { return Host::current(); }
 int keptIndent(const char *name, int fallback = 0) { return indentHost().keptValue(QLatin1String(name), fallback).toInt(); }
 void keepIndent(const char *name, int value) { indentHost().keepValue(QLatin1String(name), value); }
+bool &wordProcessorForm() {
+  static bool on = false;
+  return on;
+}
+constexpr int kSliderRanges[5] = {2400, 4800, 7200, 9600, 12000};
+// A number as the boxes take it: the whole text, blanks round it allowed.
+std::optional<double> numberIn(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? std::optional<double>(v) : std::nullopt;
+}
 
 }  // namespace
+
+void setAlignIndentWordProcessorVariant(bool on) { wordProcessorForm() = on; }
 
 frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), target_(target) {
   setObjectName(QStringLiteral("frmIndent"));
@@ -108,9 +129,66 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
   layout->addLayout(top, 1);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  if (wordProcessorForm()) {
+    auto *bar = new QMenuBar(this);
+    auto item = [this, bar](const QString &caption, auto slot) {
+      connect(bar->addAction(caption), &QAction::triggered, this, slot);
+    };
+    item(QStringLiteral("Cl&ose"), [this] { cmdCancel->click(); });
+    item(QStringLiteral("Ali&gn"), [this] { ApplyAlignChoice(true); });
+    item(QStringLiteral("Ind&ent"), [this] { cmdIndent->click(); });
+    item(QStringLiteral("B&ullets"), [this] { cmdBullets->click(); });
+    item(QStringLiteral("Pa&ragraph"), [this] { cmdParagraph->click(); });
+    item(QStringLiteral("Spa&cing"), [this] { cmdParaSpacing->click(); });
+    item(QStringLiteral("Ce&ntre"), [this] {
+      if (QWidget *main = indentHost().mainWindow()) move(main->geometry().center() - rect().center());
+    });
+    layout->setMenuBar(bar);
+    lstClient->addItem(QStringLiteral(" Exact line spacing"));
+    txtExactValue = objectNamed(new QLineEdit(indentHost().keptValue(QStringLiteral("ExactLineSpacing"), QStringLiteral("12")).toString(), this), "txtExactValue");
+    auto *exact = new QHBoxLayout;
+    exact->addWidget(new QLabel(QStringLiteral("Exact value"), this));
+    exact->addWidget(txtExactValue);
+    exact->addWidget(new QLabel(QStringLiteral("pts."), this));
+    listColumn->addLayout(exact);
+    ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, this), "ZoomSlider");
+    ZoomSlider->setTracking(false);  // the indent follows the release, the width the move
+    int range = keptIndent("IndentSliderRange", 2400);
+    if (std::find(std::begin(kSliderRanges), std::end(kSliderRanges), range) == std::end(kSliderRanges)) range = 2400;
+    ZoomSlider->setRange(0, range);
+    cmdFactor = objectNamed(new QPushButton(this), "cmdFactor");
+    cmdFactor->setToolTip(QStringLiteral("Range of the slider"));
+    txtIndentSize = objectNamed(new QLineEdit(this), "txtIndentSize");
+    txtIndentSize->installEventFilter(this);
+    auto *slider = new QHBoxLayout;
+    slider->addWidget(ZoomSlider, 1);
+    slider->addWidget(cmdFactor);
+    slider->addWidget(txtIndentSize);
+    slider->addWidget(new QLabel(QStringLiteral("cm"), this));
+    layout->addLayout(slider);
+    connect(cmdFactor, &QPushButton::clicked, this, [this] { StepSliderRange(); });
+    connect(ZoomSlider, &QSlider::sliderMoved, this, [this](int value) {
+      Host &h = indentHost();
+      if (h.keptValue(QStringLiteral("MeasureUnits"), 2).toInt() != 1) {
+        h.keepValue(QStringLiteral("MeasureUnits"), 1);
+        h.keepValue(QStringLiteral("PageUnits"), 2);
+        showMode();
+      }
+      h.setValue(QStringLiteral("TabWidth"), value);
+      txtIndentSize->setText(QString::number(value / 567.0, 'f', 2));
+    });
+    connect(ZoomSlider, &QSlider::valueChanged, this, [this] { ApplySliderIndent(); });
+    ShowIndentSize();
+  }
 
-  // Opening: the kept choices.
-  lstClient->setCurrentRow(qBound(0, keptIndent("AlignListIndex"), lstClient->count() - 1));
+  // Opening: the kept choices.  As a chooser only the three alignments are
+  // offered, the first selected.
+  if (chooser()) {
+    while (lstClient->count() > 3) delete lstClient->takeItem(lstClient->count() - 1);
+    lstClient->setCurrentRow(0);
+  } else {
+    lstClient->setCurrentRow(qBound(0, keptIndent("AlignListIndex"), lstClient->count() - 1));
+  }
   optLeft[size_t(qBound(0, keptIndent("LeftIndentTabs"), 6))]->setChecked(true);
   optRight[size_t(qBound(0, keptIndent("RightIndentTabs"), 3))]->setChecked(true);
   chkHangingIndent->setChecked(keptIndent("HangingIndent") == 1);
@@ -167,12 +245,14 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
     h.setValue(QStringLiteral("SymbolInsertTarget"), before);
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    indentHost().DialogResult = 0;
+    // A chooser's caller reads no choice from an exit: its result stays.
+    if (!chooser()) indentHost().DialogResult = 0;
     reject();
   });
 }
 
 void frmIndent::done(int result) {
+  if (txtExactValue) indentHost().keepValue(QStringLiteral("ExactLineSpacing"), txtExactValue->text());
   const TwipsRect r = placementOf(this);
   indentHost().setSetting(QStringLiteral("AlignIndent.Top"), r.top);
   indentHost().setSetting(QStringLiteral("AlignIndent.Left"), r.left);
@@ -203,9 +283,45 @@ void frmIndent::SwitchMode() {
   showMode();
 }
 
+bool frmIndent::chooser() const { return indentHost().value(QStringLiteral("AlignChooserMode")).toInt() == 1; }
+
 void frmIndent::ApplyAlignChoice(bool doubleClicked) {
   const int row = lstClient->currentRow();
   if (row < 0) return;
+  if (chooser()) {
+    // The choice goes back to the caller; no text changes.
+    indentHost().DialogResult = row;
+    accept();
+    return;
+  }
+  Host &h = indentHost();
+  const int style = wordProcessorForm() ? h.value(QStringLiteral("StyleCallerCode")).toInt() : 0;
+  if (row == 7 && !numberIn(txtExactValue->text())) {
+    // A spacing that is no number would be taken as 0.
+    msgBox(QStringLiteral("The exact line spacing must be a number of points:\r\n\r\n\"") + txtExactValue->text() +
+               QStringLiteral("\"\r\n\r\nNothing was changed."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    txtExactValue->setFocus();
+    return;
+  }
+  if (style == 32) {
+    if (row <= 3) h.setValue(QStringLiteral("StyleResultText"), lstClient->item(row)->text());
+    accept();
+    return;
+  }
+  if (style == 30) {
+    if (row == 7) h.setValue(QStringLiteral("StyleResultText"), QString(txtExactValue->text() + QStringLiteral(" (exact pts.)")));
+    else if (row >= 4) h.setValue(QStringLiteral("StyleResultText"), lstClient->item(row)->text().trimmed());
+    accept();
+    return;
+  }
+  if (row == 7) {
+    target_.setLineSpacingT(qRound(*numberIn(txtExactValue->text()) * 20));
+    target_.setDataChanged(true);
+    keepIndent("AlignListIndex", row);
+    if (!indentMode() && !doubleClicked) accept();
+    return;
+  }
   if (row <= 3) target_.setAlignment(row);
   else target_.setLineSpacing(row == 4 ? 100 : row == 5 ? 150 : 200);
   target_.setDataChanged(true);
@@ -263,7 +379,67 @@ void frmIndent::DeleteRightIndent() {
   target_.setDataChanged(true);
 }
 
+void frmIndent::StepSliderRange() {
+  int range = ZoomSlider->maximum();
+  const int *at = std::find(std::begin(kSliderRanges), std::end(kSliderRanges), range);
+  range = at == std::end(kSliderRanges) || at + 1 == std::end(kSliderRanges) ? kSliderRanges[0] : *(at + 1);
+  keepIndent("IndentSliderRange", range);
+  Host &h = indentHost();
+  int width = h.value(QStringLiteral("TabWidth"), 720).toInt();
+  if (width >= range) {
+    width = range - 40;
+    h.setValue(QStringLiteral("TabWidth"), width);
+  }
+  const QSignalBlocker quiet(ZoomSlider);
+  ZoomSlider->setMaximum(range);
+  ShowIndentSize();
+}
+
+void frmIndent::ShowIndentSize() {
+  const int range = ZoomSlider->maximum();
+  const int *at = std::find(std::begin(kSliderRanges), std::end(kSliderRanges), range);
+  cmdFactor->setText(QString::number(at == std::end(kSliderRanges) ? 1 : int(at - std::begin(kSliderRanges)) + 1));
+  const int width = indentHost().value(QStringLiteral("TabWidth"), 720).toInt();
+  const QSignalBlocker quiet(ZoomSlider);
+  ZoomSlider->setValue(width);
+  txtIndentSize->setText(QString::number(width / 567.0, 'f', 2));
+}
+
+void frmIndent::ApplySliderIndent() {
+  const int width = ZoomSlider->value();
+  if (width <= ZoomSlider->minimum() || width > ZoomSlider->maximum()) return;
+  Host &h = indentHost();
+  h.setValue(QStringLiteral("TabWidth"), width);
+  keepIndent("HangingIndent", chkHangingIndent->isChecked() ? 1 : 0);
+  target_.setTabPos({width});
+  target_.setIndentR(keptIndent("RightIndentOn") == 1 ? width : 0);
+  target_.setIndentFL(chkHangingIndent->isChecked() ? -width : 0);
+  target_.setIndentL(width);
+  target_.setDataChanged(true);
+  txtIndentSize->setText(QString::number(width / 567.0, 'f', 2));
+  if (h.value(QStringLiteral("CallerCode")).toInt() == 0 && target_.viewMode() != TextControl::PageView)
+    msgBox(QStringLiteral("Left indent set to:  ") + QString::number(width / 567.0, 'f', 2) + QStringLiteral(" cms."),
+           mb::OkOnly | mb::Information, QString(), this);
+  ZoomSlider->setFocus();
+}
+
 bool frmIndent::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtIndentSize && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      const std::optional<double> v = numberIn(txtIndentSize->text());
+      if (!v || *v < 1 || *v > ZoomSlider->maximum()) {
+        msgBox(QStringLiteral("The tab width must be a number of twips from 1 to ") + QString::number(ZoomSlider->maximum()) +
+                   QStringLiteral(":\r\n\r\n\"") + txtIndentSize->text() + QStringLiteral("\""),
+               mb::OkOnly | mb::Exclamation, QString(), this);
+        return true;
+      }
+      indentHost().setValue(QStringLiteral("TabWidth"), int(std::lround(*v)));
+      ShowIndentSize();
+      return true;
+    }
+  }
   if (watched == lstClient && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape) {

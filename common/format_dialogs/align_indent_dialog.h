@@ -9,7 +9,11 @@
 // the window's place "AlignIndent.Top" and ".Left" where a program binds
 // them.
 // DialogResult 1 when the control's paragraph or bullet dialog was
-// confirmed, else 0.
+// confirmed, else 0.  With the host value "AlignChooserMode" 1 the window
+// is an alignment chooser: only " Left align text", " Right align text" and
+// " Center text" are listed, the chosen index (0 to 2) is the DialogResult
+// and no text changes; "E&xit" and the close box leave DialogResult as the
+// caller set it.
 
 #include <QDialog>
 #include <array>
@@ -17,7 +21,9 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QLineEdit;
 class QListWidget;
+class QSlider;
 class QPushButton;
 class QRadioButton;
 
@@ -38,8 +44,19 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
   QPushButton *cmdIndent, *cmdDeleteIndent, *cmdDelRightIndent, *cmdSetTabs, *cmdParaSpacing, *cmdParagraph,
       *cmdBullets, *cmdFrames, *cmdStyle, *cmdCancel;
 
+  // The word processor's form (setAlignIndentWordProcessorVariant): the
+  // exact line spacing in points, the slider that sets the tab width and
+  // indents by it at once with its range button, the width in centimetres.
+  QLineEdit *txtExactValue = nullptr, *txtIndentSize = nullptr;
+  QSlider *ZoomSlider = nullptr;
+  QPushButton *cmdFactor = nullptr;
+  void StepSliderRange();
+  void ApplySliderIndent();
+  void ShowIndentSize();
+
   // The selected entry of the list on the target; `doubleClicked` keeps
-  // the window open.
+  // the window open.  In the word processor's form "StyleCallerCode" 32
+  // hands an alignment back as text ("StyleResultText"), 30 a line spacing.
   void ApplyAlignChoice(bool doubleClicked = false);
   void IndentText();
   void DeleteIndent();
@@ -53,8 +70,15 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
  private:
   void showMode();
   bool indentMode() const;
+  bool chooser() const;
   TextControl &target_;
 };
+
+// The word processor's form, set once at its start.  Host values:
+// "ExactLineSpacing" (the exact value's text), "IndentSliderRange" (2400,
+// 4800, 7200, 9600 or 12000), "MeasureUnits" (1 metric); "TabWidth" as
+// above.
+void setAlignIndentWordProcessorVariant(bool on);
 
 // The window on the host's "AlignIndentTarget" (a TextControl), else on
 // the text control that has the focus; nothing without either.

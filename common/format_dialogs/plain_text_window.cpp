@@ -11,12 +11,15 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/alt_macro_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
@@ -24,6 +27,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/platform/widgets/text_control.h"
@@ -37,6 +41,7 @@ namespace {
 const QString kFontName = QStringLiteral("PlainWindow.FontName");
 const QString kFontSize = QStringLiteral("PlainWindow.FontSize");
 const QString kBackColour = QStringLiteral("PlainWindow.BackColour");
+const QString kSuperscriptOffset = QStringLiteral("PlainWindow.SuperscriptOffset");
 }  // namespace
 
 frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent), FilePath(path), loadedPath_(path) {
@@ -121,16 +126,40 @@ void frm_RTF_ASC::buildMenus() {
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   mnuDefaultFont = item(view, QStringLiteral("&Default font    ( Ctrl-0 )"), key("Ctrl+0"), [this] { DefaultFont(); });
-  mnuFonts = item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), key("Ctrl+1"), notHere);
+  mnuFonts = item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), key("Ctrl+1"), [this] { QuickFonts(); });
   mnuAlign = item(view, QStringLiteral("&Align    ( Ctrl-2 )"), key("Ctrl+2"), notHere);
-  mnuSymbols = item(view, QStringLiteral("&Symbols    ( Ctrl-3 )"), key("Ctrl+3"), notHere);
+  mnuSymbols = item(view, QStringLiteral("&Symbols    ( Ctrl-3 )"), key("Ctrl+3"), [this] { Symbols(); });
   mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), notHere);
   mnuColour = item(view, QStringLiteral("&Colour"), key("F3"), [this] { BackColour(); });
-  mnuTable = item(view, QStringLiteral("&Table"), key("F6"), notHere);
-  // The character formatting of a selection belongs to a rich-text box,
-  // which this window does not have.
-  QList<QKeySequence> formatting{QKeySequence(QStringLiteral("Ctrl+Shift+B")), QKeySequence(QStringLiteral("Ctrl+Shift+I")),
-                                 QKeySequence(QStringLiteral("Ctrl+Shift+U")), QKeySequence(QStringLiteral("Ctrl+Shift+Home"))};
+  mnuTable = item(view, QStringLiteral("&Table"), key("F6"), [this] { CharacterTable(); });
+  // The selection's character formatting, by key alone.
+  auto formatKey = [this](const char *k, std::function<void(QTextCursor &)> change) {
+    auto *a = new QAction(this);
+    a->setShortcut(QKeySequence(QLatin1String(k)));
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, change = std::move(change)] {
+      QTextCursor cursor = ThisTextCtrl->textCursor();
+      if (!cursor.hasSelection()) return;
+      change(cursor);
+      ThisTextCtrl->document()->setModified(true);
+    });
+    addAction(a);
+  };
+  auto toggle = [](auto isOn, auto set) {
+    return [isOn, set](QTextCursor &cursor) {
+      QTextCharFormat f;
+      set(f, !isOn(cursor.charFormat()));
+      cursor.mergeCharFormat(f);
+    };
+  };
+  formatKey("Ctrl+Shift+B", toggle([](const QTextCharFormat &f) { return f.fontWeight() >= QFont::Bold; },
+                                   [](QTextCharFormat &f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); }));
+  formatKey("Ctrl+Shift+I", toggle([](const QTextCharFormat &f) { return f.fontItalic(); },
+                                   [](QTextCharFormat &f, bool on) { f.setFontItalic(on); }));
+  formatKey("Ctrl+Shift+U", toggle([](const QTextCharFormat &f) { return f.fontUnderline(); },
+                                   [](QTextCharFormat &f, bool on) { f.setFontUnderline(on); }));
+  // Ctrl+Shift+Home, which the box would take as a selection to the start,
+  // comes through the key filter.
   for (int n = 0; n <= 9; ++n) {
     auto *macro = new QAction(this);
     macro->setObjectName(QStringLiteral("mnuAltMacro%1").arg(n));
@@ -139,10 +168,6 @@ void frm_RTF_ASC::buildMenus() {
     connect(macro, &QAction::triggered, this, [this, n] { PlayAltMacro(n); });
     addAction(macro);
   }
-  auto *unavailable = new QAction(this);
-  unavailable->setShortcuts(formatting);
-  connect(unavailable, &QAction::triggered, this, notHere);
-  addAction(unavailable);
 }
 
 void frm_RTF_ASC::applyLook() {
@@ -245,7 +270,8 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     // Where the platform makes Ctrl+Y the box's redo, the window's command
     // still takes it.
     const bool ctrlY = mods == Qt::ControlModifier && key->key() == Qt::Key_Y;
-    if (altDigit || ctrlK || ctrlY) {
+    const bool clearFormat = mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Home;
+    if (altDigit || ctrlK || ctrlY || clearFormat) {
       // The key comes here as a key press, whatever the box would do with it.
       if (overriding) {
         key->accept();
@@ -253,6 +279,8 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
         PlayAltMacro(key->key() - Qt::Key_0);
       } else if (ctrlY) {
         ClipSelection();
+      } else if (clearFormat) {
+        ClearSelectionFormatting();
       } else {
         WordList();
       }
@@ -262,9 +290,126 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frm_RTF_ASC::ClearSelectionFormatting() {
+  QTextCursor cursor = ThisTextCtrl->textCursor();
+  if (!cursor.hasSelection()) return;
+  cursor.setCharFormat(QTextCharFormat());
+  ThisTextCtrl->document()->setModified(true);
+}
+
 void frm_RTF_ASC::replaceSelection(const QString &text) {
   ThisTextCtrl->textCursor().insertText(text);
   ThisTextCtrl->document()->setModified(true);
+}
+
+namespace {
+QStringList plainQuickFontAttributes() {
+  return {QStringLiteral("--------"),  QStringLiteral("Normal"),     QStringLiteral("Boldface"),
+          QStringLiteral("Italic"),    QStringLiteral("Underline"),  QStringLiteral("Uppercase"),
+          QStringLiteral("Lowercase"), QStringLiteral("Small caps"), QStringLiteral("Superscript"),
+          QStringLiteral("Subscript"), QStringLiteral("Strikthru"),  QStringLiteral("Protected"),
+          QStringLiteral("Red marking"), QStringLiteral("Faded text")};
+}
+
+void applyPlainQuickFont(QTextCursor cursor, const QuickFontFormResult &choice) {
+  QTextCharFormat format;
+  if (!choice.fontName.isEmpty()) format.setFontFamilies({choice.fontName});
+  if (choice.size > 0) format.setFontPointSize(choice.size);
+  const auto normal = [&format] {
+    format.setForeground(QColor(Qt::black));
+    format.setFontStrikeOut(false);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontWeight(QFont::Normal);
+    format.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  };
+  if (choice.onlyThis && choice.attribute > 1) normal();
+  switch (choice.attribute) {
+    case 1:
+      if (cursor.hasSelection()) normal();
+      break;
+    case 2: format.setFontWeight(QFont::Bold); break;
+    case 3: format.setFontItalic(true); break;
+    case 4: format.setFontUnderline(true); break;
+    case 5:
+    case 6: {
+      // The case changes the text itself; its formats go with it.
+      if (!cursor.hasSelection()) break;
+      const QString text = cursor.selectedText();
+      const QTextCharFormat kept = cursor.charFormat();
+      const int start = cursor.selectionStart();
+      cursor.insertText(choice.attribute == 5 ? text.toUpper() : text.toLower(), kept);
+      cursor.setPosition(start);
+      cursor.setPosition(start + int(text.size()), QTextCursor::KeepAnchor);
+      break;
+    }
+    case 8: format.setVerticalAlignment(QTextCharFormat::AlignSuperScript); break;
+    case 9: format.setVerticalAlignment(QTextCharFormat::AlignSubScript); break;
+    case 10: format.setFontStrikeOut(true); break;
+    case 11: format.setForeground(QApplication::palette().color(QPalette::Button)); break;
+    default: break;
+  }
+  cursor.mergeCharFormat(format);
+}
+}  // namespace
+
+void frm_RTF_ASC::QuickFonts() {
+  static QuickFontMemory memory;
+  QuickFontForm form;
+  form.caption = QStringLiteral("Set font name and size");
+  form.memory = &memory;
+  form.sortedNames = true;
+  form.sizes = quickFontSizes();
+  form.attributes = plainQuickFontAttributes();
+  form.onlyThis = QStringLiteral("&Only this attribute");
+  form.offsets = {QStringLiteral("24"), QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("48")};
+  form.offset = [] { return Host::current().keptValue(kSuperscriptOffset, 24).toInt(); };
+  form.setOffset = [](int value) { Host::current().keepValue(kSuperscriptOffset, value); };
+  form.offsetTakenAsTyped = true;
+  form.placement = QuickFontForm::Placement::OverParent;
+  const QuickFontFormResult choice = frmQuickNameSize::showForm(form, this);
+  if (choice.applied) {
+    QTextCursor cursor = ThisTextCtrl->textCursor();
+    if (cursor.hasSelection()) {
+      applyPlainQuickFont(cursor, choice);
+    } else {
+      // Without a selection the choice is what the caret types next.
+      QTextCharFormat next = cursor.charFormat();
+      if (!choice.fontName.isEmpty()) next.setFontFamilies({choice.fontName});
+      if (choice.size > 0) next.setFontPointSize(choice.size);
+      ThisTextCtrl->setCurrentCharFormat(next);
+    }
+    ThisTextCtrl->document()->setModified(true);
+  }
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::Symbols() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SymbolTarget"), 0);
+  host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.showSymbolsWindow();
+  host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  ThisTextCtrl->document()->setModified(true);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::CharacterTable() {
+  Host::current().setValue(QStringLiteral("CharsCaller"), 4);
+  CharacterTableOptions options;
+  options.targetFont = ThisTextCtrl->font().family();
+  // The character takes the font box's font; the text after it goes on in
+  // its own.
+  options.insertInFont = [this](const QString &character, const QString &font) {
+    QTextCursor cursor = ThisTextCtrl->textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    if (!font.isEmpty()) format.setFontFamilies({font});
+    cursor.insertText(character, format);
+    ThisTextCtrl->setTextCursor(cursor);
+  };
+  frmASCIIBox::ask(std::move(options), this);
+  ThisTextCtrl->document()->setModified(true);
+  ThisTextCtrl->setFocus();
 }
 
 void frm_RTF_ASC::TextArray() {

@@ -54,6 +54,14 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   // "&Clipboard" (Ctrl+Y): the selection into the cumulative clipboard, or
   // without one the clipboard's window, inserting here.
   void ClipSelection();
+  // Ctrl+Shift+Home: the selection back to the box's own look.
+  void ClearSelectionFormatting();
+  // "&Fonts" (Ctrl+1): the quick font window's choice on the selection.
+  void QuickFonts();
+  // "&Symbols" (Ctrl+3): a shape or symbol over the selection.
+  void Symbols();
+  // "&Table" (F6): the character window, inserting at the caret.
+  void CharacterTable();
   // "To &buffers" (F4) and "From b&uffers" (F5).
   void ToBuffers();
   void FromBuffers();

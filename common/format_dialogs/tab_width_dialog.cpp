@@ -191,11 +191,38 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     lblUnits->setText(h.keptValue(QStringLiteral("RulerUnit"), kInchTwips).toInt() == kInchTwips
                           ? QStringLiteral("Imperial")
                           : QStringLiteral("Metric"));
+  if (wordProcessorVariant() && !lblUnits) {
+    cmdApply->setText(QStringLiteral("&Apply width"));
+    cmdShow->setText(QStringLiteral("Sho&w"));
+    cmdApplyType = objectNamed(new QPushButton(QStringLiteral("Apply tab t&ype"), this), "cmdApplyType");
+    cmdTabType = objectNamed(new QPushButton(QStringLiteral("&Choose type"), this), "cmdTabType");
+    cmdTabDialog = objectNamed(new QPushButton(QStringLiteral("&Tab dialog"), this), "cmdTabDialog");
+    auto *more = new QHBoxLayout;
+    more->addStretch();
+    for (QPushButton *b : {cmdApplyType, cmdTabType, cmdTabDialog}) {
+      b->setAutoDefault(false);
+      more->addWidget(b);
+    }
+    layout->addLayout(more);
+    connect(cmdApplyType, &QPushButton::clicked, this, [this] { ApplyTabType(); });
+    connect(lstTabType, &QListWidget::itemDoubleClicked, this, [this] { ApplyTabType(); });
+    connect(cmdTabType, &QPushButton::clicked, this, [this] {
+      const int w = tabWidthFromText(txtTabWidth->text());
+      frmSetTabType::showModal(target_, w > 0 ? w : tabWidth_, this);
+    });
+    connect(cmdTabDialog, &QPushButton::clicked, this, [this] {
+      Host::current().DialogResult = 99;
+      accept();
+    });
+  }
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 
-  // Opening selects the first type, as a click on it would.
-  target_.setTabType(1);
+  // Opening selects the first type (the word processor's the kept one), as
+  // a click on it would.
+  if (cmdApplyType)
+    lstTabType->setCurrentRow(qBound(0, h.keptValue(QStringLiteral("TabTypeChoice"), 0).toInt(), lstTabType->count() - 1));
+  target_.setTabType(std::min(lstTabType->currentRow() + 1, 4));
   connect(lstTabType, &QListWidget::itemClicked, this, [this] { SetTabType(); });
   auto takeWidth = [this](QListWidget *list, const QList<int> &widths) {
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list, widths](QListWidgetItem *item) {
@@ -307,7 +334,95 @@ void frmTabWidth::ToggleUnits() {
 
 void frmTabWidth::done(int result) {
   target_.setControlChars(controlCharsAtOpening_);
+  if (cmdApplyType) {
+    Host &h = Host::current();
+    h.keepValue(QStringLiteral("TabTypeChoice"), std::max(0, lstTabType->currentRow()));
+    // A width that is no number, or none a page takes, is not kept.
+    if (chkDefault->isChecked())
+      if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) {
+        tabWidth_ = w;
+        h.keepValue(QStringLiteral("TabWidthDefault"), w);
+      }
+  }
   QDialog::done(result);
+}
+
+void frmTabWidth::ApplyTabType() {
+  const int row = std::max(0, lstTabType->currentRow());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (row == 4) {
+    target_.setSelText(QStringLiteral("\t"));
+    target_.setTabCurrent(1);
+    target_.setTabType(5);
+  } else {
+    target_.setTabType(row + 1);
+  }
+  target_.setDataChanged(true);
+  QApplication::restoreOverrideCursor();
+  if (row == 4) accept();
+}
+
+frmSetTabType::frmSetTabType(TextControl &target, int tabWidth, QWidget *parent)
+    : QDialog(parent), target_(target), tabWidth_(tabWidth) {
+  setObjectName(QStringLiteral("frmSetTabType"));
+  setWindowTitle(QString());
+  cmdRightTab = objectNamed(new QPushButton(QStringLiteral("&Enter right tab"), this), "cmdRightTab");
+  cmdLeftToRight = objectNamed(new QPushButton(QStringLiteral("&Left tab to right"), this), "cmdLeftToRight");
+  cmdRightToLeft = objectNamed(new QPushButton(QStringLiteral("&Right tab to left"), this), "cmdRightToLeft");
+  auto *layout = new QVBoxLayout(this);
+  for (QPushButton *b : {cmdRightTab, cmdLeftToRight, cmdRightToLeft}) {
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+  }
+  connect(cmdRightTab, &QPushButton::clicked, this, [this] { EnterRightTab(); });
+  connect(cmdLeftToRight, &QPushButton::clicked, this, [this] { LeftToRight(); });
+  connect(cmdRightToLeft, &QPushButton::clicked, this, [this] { RightToLeft(); });
+  Host::current().DialogResult = 0;
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+}
+
+void frmSetTabType::showModal(TextControl &target, int tabWidth, QWidget *parent) {
+  frmSetTabType dialog(target, tabWidth, parent);
+  runModal(dialog);
+}
+
+bool frmSetTabType::tabSelected() {
+  if (target_.selLength() == 1 && target_.selText() == QStringLiteral("\t")) return true;
+  msgBox(QStringLiteral("No tab text selected."), mb::OkOnly | mb::Information, QString(), this);
+  return false;
+}
+
+void frmSetTabType::EnterRightTab() {
+  target_.setSelText(QStringLiteral("\t"));
+  // The stop that was current stays so (the first when none was chosen).
+  target_.setTabCurrent(target_.tabCurrent());
+  target_.setTabType(5);
+  target_.setDataChanged(true);
+  target_.setFocus();
+}
+
+void frmSetTabType::LeftToRight() {
+  if (!tabSelected()) return;
+  target_.setSelText(QString());
+  // All fourteen at once: set one by one they would be sorted among the
+  // stops still there.
+  QList<int> stops;
+  for (int i = 1; i <= kTabStopCount; ++i) stops << i * tabWidth_ * 2;
+  target_.setTabPos(stops);
+  target_.setTabCurrent(1);
+  EnterRightTab();
+}
+
+void frmSetTabType::RightToLeft() {
+  if (!tabSelected()) return;
+  QList<int> stops;
+  for (int i = 1; i <= kTabStopCount; ++i) stops << i * tabWidth_;
+  target_.setTabPos(stops);  // left stops
+  target_.setTabCurrent(1);
+  target_.setSelLength(0);
+  target_.setDataChanged(true);
+  target_.setFocus();
 }
 
 void showTabWidthForHost(TextControl &target, QWidget *parent) {
@@ -333,7 +448,8 @@ bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == lstTabType && k.shift == 0 &&
         (k.key == vk::Enter || k.key == vk::Minus || k.key == vk::Subtract)) {
-      SetTabType();
+      if (cmdApplyType && k.key == vk::Enter) ApplyTabType();
+      else SetTabType();
       return true;
     }
   }

@@ -47,6 +47,15 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   QPushButton *cmdApply, *cmdShow, *cmdUnits, *cmdExit;
   // The text tool's form: "Imperial" or "Metric".
   QLabel *lblUnits = nullptr;
+  // The word processor's form: "Apply tab t&ype", "&Choose type" (the
+  // small tab-type dialog) and "&Tab dialog" (DialogResult 99: the opener
+  // shows the control's own tab dialog).
+  QPushButton *cmdApplyType = nullptr, *cmdTabType = nullptr, *cmdTabDialog = nullptr;
+
+  // The word processor's tab type: " 5  Right most" puts a tab at the
+  // selection whose stop 1 becomes the right-most stop and closes; any
+  // other type goes to the current stop and the window stays.
+  void ApplyTabType();
 
   // The chosen type for the current stop of the selected paragraphs.
   void SetTabType();
@@ -74,8 +83,11 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   bool valueOnly_ = false;
 };
 
-// The word processor's window: a fifth tab type " 5  Right most" and its
-// own wording of the units question (set once at its start).
+// The word processor's window: a fifth tab type " 5  Right most", its
+// own wording of the units question, the tab-type buttons and the way out
+// to the control's tab dialog; the chosen type is kept ("TabTypeChoice")
+// and closing with "Use this value as default" ticked takes a good typed
+// width as the width and the default (set once at its start).
 void setTabWidthWordProcessorVariant(bool on);
 // A program whose text keeps tab positions in 16 bits sets its highest
 // position once at its start: the stops past it are not set.  0, the
@@ -93,6 +105,24 @@ void setTabWidthExitTakesTypedWidth(bool on);
 // A program whose window closes once Enter in the width box has applied
 // the width sets this once at its start (default off).
 void setTabWidthEnterCloses(bool on);
+
+// frmSetTabType: a left tab turned into a right tab and back, on the
+// caller's control, with the stops at multiples of the tab width.
+class frmSetTabType : public QDialog, public ModalDriver<frmSetTabType> {
+ public:
+  frmSetTabType(TextControl &target, int tabWidth, QWidget *parent = nullptr);
+  static void showModal(TextControl &target, int tabWidth, QWidget *parent = nullptr);
+  QPushButton *cmdRightTab, *cmdLeftToRight, *cmdRightToLeft;
+  void EnterRightTab();
+  void LeftToRight();
+  void RightToLeft();
+
+ private:
+  // "No tab text selected." unless the selection is one tab character.
+  bool tabSelected();
+  TextControl &target_;
+  int tabWidth_;
+};
 
 // The tab width window on the host's "TabWidth" (twips, 720 when never
 // set) for a control.

@@ -40,7 +40,8 @@ QStringList readTextArrayLines(const QByteArray &bytes) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList out;
   for (const QString &line : text.split(QLatin1Char('\n')))
-    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
+    // A line of blanks is no entry (and could not be written back as one).
+    if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
   return out;
 }
 

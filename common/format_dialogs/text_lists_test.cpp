@@ -48,6 +48,9 @@ TEST(TextArrayList, SkipsCommentsAndEmptyLines) {
   EXPECT_EQ(readTextArrayLines("; phrases\r\n\r\nbeta\r\nalpha\r\n"), QStringList({"beta", "alpha"}));
   EXPECT_EQ(readTextArrayLines(""), QStringList());
   EXPECT_EQ(readTextArrayLines("one\ntwo\rthree"), QStringList({"one", "two", "three"}));
+  // A line of blanks is no entry: the list read stays one that can be saved.
+  EXPECT_EQ(readTextArrayLines("\t\r\n  \r\nkept\r\n"), QStringList({"kept"}));
+  EXPECT_TRUE(textArrayBytes(readTextArrayLines("\t\r\nkept\r\n")).has_value());
 }
 
 TEST(TextArrayList, RefusesEntriesThatWouldNotReadBackAsThemselves) {

@@ -94,10 +94,12 @@ frmMacros::frmMacros(MacrosWindowOptions options, QWidget *parent) : QDialog(par
                           "cmdInsert");
   cmdPutIntoMacro = objectNamed(new QPushButton(QStringLiteral("&Put line in macro"), this), "cmdPutIntoMacro");
   cmdEdit = objectNamed(new QPushButton(QStringLiteral("&Edit macro"), this), "cmdEdit");
-  cmdSaveFile = objectNamed(new QPushButton(QStringLiteral("&Save to disk"), this), "cmdSaveFile");
+  cmdSaveFile = objectNamed(
+      new QPushButton(options_.saveCaption.isEmpty() ? QStringLiteral("&Save to disk") : options_.saveCaption, this),
+      "cmdSaveFile");
   cmdNewFile = objectNamed(new QPushButton(QStringLiteral("&New file"), this), "cmdNewFile");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-  cmdNewFile->setVisible(options_.intoField);
+  cmdNewFile->setVisible(options_.intoField || options_.newFileShown);
   for (QPushButton *b : {cmdInsert, cmdPutIntoMacro, cmdEdit, cmdSaveFile, cmdNewFile, cmdCancel}) b->setAutoDefault(false);
 
   auto *buttons = new QHBoxLayout;
@@ -122,6 +124,7 @@ frmMacros::frmMacros(MacrosWindowOptions options, QWidget *parent) : QDialog(par
   fillList(options_.macros ? *options_.macros : QStringList());
   showCaption();
   resize(720, 520);
+  if (options_.restorePlace) options_.restorePlace(this);
   lvMacros->setFocus();
 }
 
@@ -255,6 +258,11 @@ void frmMacros::reject() {
     return;
   }
   QDialog::reject();
+}
+
+void frmMacros::done(int result) {
+  if (options_.keepPlace) options_.keepPlace(this);
+  QDialog::done(result);
 }
 
 bool frmMacros::eventFilter(QObject *watched, QEvent *event) {

@@ -48,6 +48,13 @@ struct MacrosWindowOptions {
   std::function<std::optional<QStringList>(const QString &path, const QStringList &current)> readMacroFile;
   // A save that failed; empty: a box "Cannot save this file :".
   std::function<void(const QString &path, const QString &reason)> saveFailed;
+  // The save button's caption; empty: "&Save to disk".
+  QString saveCaption;
+  // "&New file" beside "&Insert into text" as well.
+  bool newFileShown = false;
+  // The window's kept place: restored as it opens, kept as it closes.
+  std::function<void(QWidget *window)> restorePlace;
+  std::function<void(const QWidget *window)> keepPlace;
 };
 
 class frmMacros : public QDialog, public ModalDriver<frmMacros> {
@@ -73,6 +80,7 @@ class frmMacros : public QDialog, public ModalDriver<frmMacros> {
   QString chosenText() const { return chosen_; }
   // Esc and the close box, as the window's cancel.
   void reject() override;
+  void done(int result) override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -76,8 +76,13 @@ QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes) {
   options.dropEmptyLines = true;
   const QStringList lines = splitListLines(bytes, options);
   QList<OpenWithProgram> programs;
-  for (qsizetype i = 0; i < lines.size(); i += 2)
-    programs.append({lines[i].trimmed(), i + 1 < lines.size() ? lines[i + 1].trimmed() : QString()});
+  // A blank line holds an empty value's place (the writer puts one for an
+  // empty folder), so it keeps the pairing; a record whose name is blank
+  // names no program and is left out.
+  for (qsizetype i = 0; i < lines.size(); i += 2) {
+    const QString name = lines[i].trimmed();
+    if (!name.isEmpty()) programs.append({name, i + 1 < lines.size() ? lines[i + 1].trimmed() : QString()});
+  }
   return programs;
 }
 

@@ -51,6 +51,12 @@ TEST(OpenWithList, PairsWithCommentsAndEmptyLines) {
   // A last name without its folder line is a program without a folder.
   EXPECT_EQ(p[1].name, "odd-one-out");
   EXPECT_EQ(p[1].folder, "");
+  // A record whose name is blanks or tabs names no program; the records
+  // after it keep their pairing.
+  const auto blanks = parseOpenWithPrograms("\t\r\n/x\r\nVH_Scribe\r\n/opt/suite\r\n \r\n");
+  ASSERT_EQ(blanks.size(), 1);
+  EXPECT_EQ(blanks[0].name, "VH_Scribe");
+  EXPECT_EQ(blanks[0].folder, "/opt/suite");
 }
 
 TEST(OpenWithList, RecordsOfThreeLinesReadBackAndUnwritableValuesAreRefused) {

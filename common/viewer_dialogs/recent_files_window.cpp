@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -27,6 +30,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/column_widths.h"
 #include "common/platform/widgets/item_grid_lines.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/text_format.h"
 
 namespace vh {
 namespace {
@@ -62,6 +67,15 @@ bool whenFullOn() { return Host::current().value(kWhenFull, 0).toInt() == 1; }
 }  // namespace
 
 void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dialog); }
+
+namespace {
+RecentBarCommand &barCommand() {
+  static RecentBarCommand c;
+  return c;
+}
+}  // namespace
+
+void setRecentBarCommand(RecentBarCommand command) { barCommand() = std::move(command); }
 
 frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Recent files list"));
@@ -158,8 +172,19 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(toolBar);
-  layout->addWidget(Label2);
-  layout->addWidget(ListView1);
+  if (host.value(QStringLiteral("RecentTextPane"), 0).toInt() == 1) {
+    buildPane(layout);
+    QMenu *panes = menuBar->addMenu(QStringLiteral("&Pane"));
+    mnuShowTextPane = panes->addAction(QStringLiteral("S&how text pane"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
+    mnuCentrePanes = panes->addAction(QStringLiteral("Cent&re panes"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+    mnuCentreWindow = panes->addAction(QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+    connect(mnuShowTextPane, &QAction::triggered, this, &frmFileList::ShowTextPaneQuestion);
+    connect(mnuCentrePanes, &QAction::triggered, this, &frmFileList::CentrePanes);
+    connect(mnuCentreWindow, &QAction::triggered, this, &frmFileList::CentreWindow);
+  } else {
+    layout->addWidget(Label2);
+    layout->addWidget(ListView1);
+  }
   layout->setContentsMargins(twipsToPixels(80), 0, twipsToPixels(80), twipsToPixels(80));
 
   setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
@@ -187,6 +212,222 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   ListView1->setFont(gridFont);
   ListView1->setFocus();
   QApplication::restoreOverrideCursor();
+}
+
+void frmFileList::buildPane(QVBoxLayout *layout) {
+  Host &host = Host::current();
+  splitter = new QSplitter(Qt::Horizontal, this);
+  auto *left = new QWidget(splitter);
+  auto *leftRow = new QHBoxLayout(left);
+  leftRow->setContentsMargins(0, 0, 0, 0);
+  auto *bar = new QVBoxLayout;
+  lblListBar = new QLabel(QStringLiteral("Commands"), left);
+  iGridListBar = new QListWidget(left);
+  iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
+  const std::pair<const char *, QStyle::StandardPixmap> rows[] = {
+      {"Load file(s)", QStyle::SP_DialogOpenButton},   {"Text pane", QStyle::SP_FileDialogContentsView},
+      {"Small Explorer", QStyle::SP_DirIcon},          {"Directory Lister", QStyle::SP_FileDialogListView},
+      {"Text Tool", QStyle::SP_FileIcon},              {"Your Browser", QStyle::SP_DriveNetIcon},
+      {"Find Text", QStyle::SP_FileDialogInfoView},    {"Find Files", QStyle::SP_FileDialogDetailedView},
+      {"Windows Explorer", QStyle::SP_DirOpenIcon}};
+  for (const auto &[text, icon] : rows) iGridListBar->addItem(new QListWidgetItem(style()->standardIcon(icon), QLatin1String(text)));
+  iGridListBar->setCurrentRow(0);
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
+  bar->addWidget(lblListBar);
+  bar->addWidget(iGridListBar, 1);
+  leftRow->addLayout(bar);
+  auto *leftLayout = new QVBoxLayout;
+  leftLayout->addWidget(Label2);
+  leftLayout->addWidget(ListView1);
+  leftRow->addLayout(leftLayout, 1);
+  thisDockstripWidth(0);
+  Frame2 = new QWidget(splitter);
+  auto *right = new QVBoxLayout(Frame2);
+  right->setContentsMargins(0, 0, 0, 0);
+  auto *findRow = new QHBoxLayout;
+  auto *tools = new QVBoxLayout;
+  txtFind = new QLineEdit(host.keptValue(QStringLiteral("RecentFiles.Find")).toString(), Frame2);
+  txtFind->setPlaceholderText(QStringLiteral("Find"));
+  auto button = [this, tools](QPushButton *&b, const QString &caption, const QString &tip) {
+    b = new QPushButton(caption, Frame2);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    tools->addWidget(b);
+  };
+  findRow->addWidget(txtFind, 1);
+  button(cmdTXFind, QStringLiteral("Find"), QStringLiteral("Find the text in the pane"));
+  findRow->addWidget(cmdTXFind);
+  button(cmdTXSelectAll, QStringLiteral("All"), QStringLiteral("Select all"));
+  button(cmdTXCopy, QStringLiteral("Copy"), QStringLiteral("Copy"));
+  button(cmdTXCut, QStringLiteral("Cut"), QStringLiteral("Cut"));
+  button(cmdTXPaste, QStringLiteral("Paste"), QStringLiteral("Paste"));
+  button(cmdTXDelete, QStringLiteral("Delete"), QStringLiteral("Delete"));
+  button(cmdTXSaveAs, QStringLiteral("Save as"), QStringLiteral("Save text to disk"));
+  tools->addStretch(1);
+  right->addLayout(findRow);
+  TXTextControl1 = new TextControl(Frame2);
+  TXTextControl1->installEventFilter(this);
+  txtFind->installEventFilter(this);
+  auto *body = new QHBoxLayout;
+  body->addWidget(TXTextControl1, 1);
+  body->addLayout(tools);
+  right->addLayout(body, 1);
+  splitter->addWidget(left);
+  splitter->addWidget(Frame2);
+  splitter->setChildrenCollapsible(false);
+  // The list keeps the larger share: its four columns need the room.
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  txtFind->setMinimumWidth(twipsToPixels(1800));
+  splitter->setSizes({600, 400});
+  layout->addWidget(splitter, 1);
+  Frame2->setVisible(host.keptValue(QStringLiteral("RecentFiles.ShowPane"), 1).toInt() == 1);
+  connect(cmdTXFind, &QPushButton::clicked, this, &frmFileList::FindInPane);
+  connect(txtFind, &QLineEdit::returnPressed, this, &frmFileList::FindInPane);
+  connect(cmdTXSelectAll, &QPushButton::clicked, this, [this] {
+    TXTextControl1->setSelStart(0);
+    TXTextControl1->setSelLength(TXTextControl1->textLength());
+  });
+  connect(cmdTXCopy, &QPushButton::clicked, this, [this] { TXTextControl1->copy(); });
+  connect(cmdTXCut, &QPushButton::clicked, this, [this] { TXTextControl1->cut(); });
+  connect(cmdTXPaste, &QPushButton::clicked, this, [this] { TXTextControl1->paste(); });
+  connect(cmdTXDelete, &QPushButton::clicked, this, [this] { TXTextControl1->setSelText(QString()); });
+  connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { SavePaneAs(); });
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!movingBack_) ShowRowInPane();
+  });
+}
+
+void frmFileList::RunListBarCommand(int row) {
+  const int kept = iGridListBar->currentRow();
+  const int current = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  const QString folder = current >= 0 && current < rows_.size() ? rows_[current].location : QString();
+  if (row == 1) {
+    LoadItem();
+    return;
+  }
+  if (row == 2) ShowTextPaneQuestion();
+  else if (row >= 3 && row <= 9 && barCommand()) barCommand()(row, folder, this);
+  iGridListBar->setCurrentRow(kept);
+}
+
+void frmFileList::thisDockstripWidth(int change) {
+  Host &host = Host::current();
+  int step = host.keptValue(QStringLiteral("RecentFiles.BarStep"), 0).toInt();
+  if (step < 0 || step > 6) step = 0;
+  if (change == 1) step = step == 6 ? 0 : step + 1;
+  host.keepValue(QStringLiteral("RecentFiles.BarStep"), step);
+  // 2,250 twips and up rather than 2,000: a narrower bar cuts its captions.
+  const int width = twipsToPixels(2250 + 200 * step);
+  iGridListBar->setFixedWidth(width);
+  lblListBar->setFixedWidth(width);
+}
+
+void frmFileList::CycleFocus() {
+  if (focusState == 0) {
+    ListView1->setFocus();
+    focusState = 1;
+  } else if (focusState == 1) {
+    if (iGridListBar && iGridListBar->isVisible()) iGridListBar->setFocus();
+    focusState = 2;
+  } else {
+    if (Frame2 && Frame2->isVisible()) TXTextControl1->setFocus();
+    focusState = 0;
+  }
+}
+
+bool frmFileList::paneAltered() const { return TXTextControl1 && TXTextControl1->dataChanged(); }
+
+bool frmFileList::ShowRowInPane() {
+  if (!TXTextControl1) return true;
+  const int row = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  if (row == paneRow) return true;
+  if (paneAltered() && paneRow >= 0 && paneRow < rows_.size()) {
+    const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
+                                  rows_[paneRow].file +
+                                  QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
+                              mb::YesNo | mb::Question, QString(), this);
+    if (answer == mb::Yes) {
+      movingBack_ = true;
+      ListView1->setCurrentItem(ListView1->topLevelItem(paneRow));
+      movingBack_ = false;
+      TXTextControl1->setFocus();
+      return false;
+    }
+  }
+  const QString path = row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
+  // A missing file empties the pane; the pane's path stays as it was.
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    TXTextControl1->setText(QString());
+  } else {
+    TXTextControl1->load(path, TextFormatFromExtension(path, 0));
+    panePath = path;
+  }
+  paneRow = row;
+  TXTextControl1->setDataChanged(false);
+  return true;
+}
+
+bool frmFileList::SavePaneAs() {
+  // The same file open in the program would be overwritten under it.
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
+    if (!d.path.trimmed().isEmpty() && d.path == panePath) {
+      msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + panePath +
+                 QStringLiteral("\r\n\r\nNo file save possible."),
+             mb::OkOnly | mb::Critical, QString(), this);
+      return false;
+    }
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Save;
+  request.title = QStringLiteral("Save text to disk");
+  request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx"));
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return false;
+  if (!TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0))) {
+    ReportSaveDeleteFailure(*chosen, false, QStringLiteral("The text could not be written."));
+    return false;
+  }
+  TXTextControl1->setDataChanged(false);
+  return true;
+}
+
+void frmFileList::ShowTextPaneQuestion() {
+  Host &host = Host::current();
+  const bool shown = host.keptValue(QStringLiteral("RecentFiles.ShowPane"), 1).toInt() == 1;
+  const int answer = msgBox(QStringLiteral("Show each text in pane on right?\r\n\r\nCurrent setting:  ") +
+                                (shown ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
+                            mb::YesNo | mb::Question, QString(), this);
+  host.keepValue(QStringLiteral("RecentFiles.ShowPane"), answer == mb::Yes ? 1 : 0);
+  Frame2->setVisible(answer == mb::Yes);
+}
+
+void frmFileList::CentrePanes() {
+  if (!Frame2->isVisible()) return;
+  const int half = splitter->width() / 2;
+  splitter->setSizes({half, splitter->width() - half});
+}
+
+void frmFileList::CentreWindow() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (isMaximized()) showNormal();
+  const QRect m = main->geometry();
+  resize(m.width() * 95 / 100, m.height() * 95 / 100);
+  move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
+}
+
+void frmFileList::FindInPane() {
+  const QString text = txtFind->text();
+  if (text.isEmpty()) return;
+  Host::current().keepValue(QStringLiteral("RecentFiles.Find"), text);
+  const int from = TXTextControl1->selStart() + TXTextControl1->selLength();
+  int at = int(TXTextControl1->text().indexOf(text, from, Qt::CaseInsensitive));
+  if (at < 0) at = int(TXTextControl1->text().indexOf(text, 0, Qt::CaseInsensitive));
+  if (at < 0) return;
+  TXTextControl1->setSelStart(at);
+  TXTextControl1->setSelLength(int(text.size()));
 }
 
 void frmFileList::showModal(QWidget *parent) {
@@ -453,6 +694,22 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
     ViewFile();
     return true;
   }
+  if (event->type() == QEvent::KeyPress && iGridListBar &&
+      (watched == ListView1 || watched == iGridListBar || watched == TXTextControl1 || watched == txtFind)) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((k.key == 'S' && k.shift == shift::Ctrl + shift::Alt) || (k.key == 'X' && k.shift == shift::Alt)) {
+      CycleFocus();
+      return true;
+    }
+    if (watched == iGridListBar && k.shift == 0 && (k.key == vk::Space || k.key == vk::Enter)) {
+      RunListBarCommand(iGridListBar->currentRow() + 1);
+      return true;
+    }
+    if (watched == ListView1 && k.key == vk::F7 && k.shift == shift::Shift + shift::Alt) {
+      thisDockstripWidth(1);
+      return true;
+    }
+  }
   if (watched != ListView1 || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int shift = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
@@ -507,6 +764,16 @@ void frmFileList::keyPressEvent(QKeyEvent *event) {
 
 void frmFileList::done(int r) {
   Host &host = Host::current();
+  // An altered pane is not dropped unasked: Yes saves it (nothing saved
+  // keeps the window open), Cancel stays.
+  if (paneAltered()) {
+    const int answer = msgBox(QStringLiteral("The text in the pane has been altered. Save it to disk?"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes && !SavePaneAs()) return;
+    TXTextControl1->setDataChanged(false);
+  }
+  if (txtFind) host.keepValue(QStringLiteral("RecentFiles.Find"), txtFind->text());
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   host.setSetting(kWidth, w);
   host.setSetting(kHeight, h);

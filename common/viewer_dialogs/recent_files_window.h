@@ -17,15 +17,30 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 
 namespace vh {
 
+class TextControl;
+
 // The font dialog, replaceable so tests never block: the chosen font,
 // nullopt on cancel.  Empty restores the real one.
 using RecentFontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
 void setRecentFontDialog(RecentFontDialog dialog);
+
+// The command bar beside a word processor's list (with its text pane): rows
+// 3 to 9 ("Small Explorer", "Directory Lister", "Text Tool", "Your
+// Browser", "Find Text", "Find Files", "Windows Explorer") run the
+// program's command for the row with the current row's folder; rows 1
+// ("Load file(s)") and 2 ("Text pane") are the window's own.  Set once at
+// the program's start.
+using RecentBarCommand = std::function<void(int row, const QString &folder, QWidget *owner)>;
+void setRecentBarCommand(RecentBarCommand command);
 
 class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  public:
@@ -63,6 +78,41 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void BrowseForFiles();
   void TileView();
 
+  // With the host value "RecentTextPane" 1 (a word processor's list): a
+  // text pane beside the list shows the current row's file and lets it be
+  // edited and saved under a new name ("RecentFiles.ShowPane" 1 shows it;
+  // "RecentFiles.Splitter" keeps the division in pixels, "RecentFiles.Find"
+  // the pane's find text).  Leaving an altered pane, for another row or by
+  // closing the window, asks first.
+  QSplitter *splitter = nullptr;
+  QWidget *Frame2 = nullptr;
+  TextControl *TXTextControl1 = nullptr;
+  QLineEdit *txtFind = nullptr;
+  QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
+              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr;
+  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
+  // Row 1 to 9 of the command bar.
+  void RunListBarCommand(int row);
+  // Shift+Alt+F7: the bar's width steps from 2,250 to 3,450 twips and
+  // round ("RecentFiles.BarStep", 0 to 6).
+  void thisDockstripWidth(int change);
+  // Ctrl+Alt+S, Alt+X: list, command bar, text pane in turn.
+  void CycleFocus();
+  int focusState = 1;
+  QString panePath;
+  int paneRow = -1;
+  // The current row's file into the pane; false when the user chose to
+  // go back to the altered text.
+  bool ShowRowInPane();
+  // False (the pane stays altered) when nothing was saved.
+  bool SavePaneAs();
+  void ShowTextPaneQuestion();
+  void CentrePanes();
+  void CentreWindow();
+  void FindInPane();
+
  protected:
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +123,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  private:
   int currentRow() const;
   void fillList();
+  void buildPane(class QVBoxLayout *layout);
+  bool paneAltered() const;
+  bool movingBack_ = false;
 
   QList<RecentFileRow> rows_;
   RecentSortState sort_;

@@ -12,6 +12,7 @@
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
+#include "file_manager/main_window/tool_window_commands.h"
 
 namespace vh::shelver {
 namespace {
@@ -20,7 +21,10 @@ class WindowTable : public vh::test::ProgramFolderTest {};
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
-  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installBackupCommands(m); });
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) {
+    installBackupCommands(m);
+    installToolWindowCommands(m);
+  });
   frmFileManager &main = shelver.main;
   auto menu = [&main](const char *caption) {
     return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
@@ -57,6 +61,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("log of opened files"), menu("View lo&g file")},
       {QStringLiteral("main commands"), menu("&Main commands as list   ( Alt-M )")},
+      {QStringLiteral("clipboard append"),
+       [&main, menu] {
+         main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+         menu("Append clipboard data to file")();
+       }},
+      {QStringLiteral("word count"), menu("&Word count on files    ( Alt-F2 )")},
+      {QStringLiteral("file list report"), menu("Copy file list to &buffer")},
+      {QStringLiteral("file-name collector"), menu("Collect file names from &folders")},
+      {QStringLiteral("Windows and program options"), menu("&Windows/Program options")},
+      {QStringLiteral("load programs"), menu("Load pro&gram(s)")},
+      {QStringLiteral("user and system folders"), menu("&User and system folders")},
       {QStringLiteral("recycle bin"),
        [&main] {
          auto *w = new frmRecycleBin(main.settings, &main);

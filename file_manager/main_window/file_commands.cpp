@@ -373,10 +373,7 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
   };
   // The window's height stays at what its fields and buttons need.
   layout.heightTwips = 4590;
-  QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
-  // An empty file is 0 bytes long, not of no size at all.
-  if (now.isFile() && texts.size() > 2) texts[2] = formatCount(double(now.size()), QStringLiteral("###,###,###"));
-  ShowFileInformationTexts(texts, this, std::move(layout));
+  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
 }
 
 void frmFileManager::ListSelectedNames(int mode) {

@@ -107,6 +107,7 @@ void frmFileManager::ShowFoldersVisited(int noteFirst) {
   TodaysFoldersOptions options;
   options.visited = TodaysFolders;
   options.pathBox = txtFullPath->text();
+  options.fileManagerForm = true;
   QString chosen;
   const int result = ChooseTodaysFolder(options, this, chosen);
   if (result == 99) {

@@ -1,4 +1,6 @@
 #include "file_manager/main_window/quick_view.h"
+
+#include "common/file_dialogs/get_password_window.h"
 #include "file_manager/core/picker_form.h"
 
 #include <QApplication>
@@ -345,11 +347,12 @@ void QuickViewBox::showPdf(const QString &path) {
   QApplication::restoreOverrideCursor();
   const bool locked = error == QPdfDocument::Error::IncorrectPassword;
   if (locked) {
-    const std::optional<QString> password =
-        inputBox(QStringLiteral("Enter password for this file:"), QStringLiteral("Password"));
-    if (password && !password->isEmpty()) {
-      pdfDocument->setPassword(*password);
+    QString password = frmGetPassword::ask(path, window());
+    if (!password.isEmpty()) {
+      pdfDocument->setPassword(password);
       error = pdfDocument->load(path);
+      // The document keeps its own copy as long as it is open.
+      password.fill(QLatin1Char(' '));
     }
   }
   if (error != QPdfDocument::Error::None) {

@@ -19,9 +19,13 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
+#include "common/core/brief_help.h"
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -71,6 +75,36 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // VH_Shelver_Errors.log, each with its message.
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowErrorMessages);
   setValue(QStringLiteral("FileErrorLogText"), true);
+  // Today's folders: the list file, the window's place, the short-term
+  // folder and the command bar's font.
+  bindSetting(QStringLiteral("FoldersListPath"), 831);
+  bindSetting(QStringLiteral("FoldersToday.Height"), 689);
+  bindSetting(QStringLiteral("FoldersToday.Width"), 690);
+  bindSetting(QStringLiteral("FoldersToday.Top"), 691);
+  bindSetting(QStringLiteral("FoldersToday.Left"), 692);
+  bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
+  bindSetting(QStringLiteral("ListBarFontName"), 739);
+  bindSetting(QStringLiteral("ListBarFontSize"), 740);
+  bindSetting(QStringLiteral("ListBarFontBold"), 741);
+  // The two-drive display.
+  {
+    const struct {
+      const char *role;
+      int line;
+    } two[] = {{"Double.TopFolder", 133}, {"Double.BottomFolder", 126}, {"Double.Left", 516},  {"Double.Top", 517},
+               {"Double.Width", 518},     {"Double.Height", 519},       {"Double.ColWidth1", 71}, {"Double.ColWidth2", 72},
+               {"Double.ColWidth3", 73},  {"Double.ColWidth4", 74},     {"Double.ColWidth5", 75}, {"Double.ColWidth6", 76},
+               {"Double.SideBySide", 196}, {"Double.TreeWidthMode", 197}, {"ListBarWidthMode", 704},
+               {"BackColour", 198},       {"TreeListFont.Italic", 458}};
+    for (const auto &t : two) bindSetting(QLatin1String(t.role), t.line);
+  }
+  // The file preview's place.
+  bindSetting(QStringLiteral("FilePreview.Left"), 280);
+  bindSetting(QStringLiteral("FilePreview.Top"), 281);
+  bindSetting(QStringLiteral("FilePreview.Height"), 282);
+  bindSetting(QStringLiteral("FilePreview.Width"), 283);
+  // The brief help's entry chosen last.
+  bindSetting(kBriefHelpChoiceRole, 737);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);
@@ -172,6 +206,19 @@ void ShelverHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.
   WallpaperOptions o;
   o.showOnce = true;
+  // "&Image": the tree picker, or the system's open dialog while the
+  // picker is open already (the screen was shown from it).
+  o.chooseImage = [](const QString &current) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) {
+        QString folder;
+        return ShowWindowsFileDialog(QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif"),
+                                     QStringLiteral("Select wallpaper image"), current, folder, 0)
+            .file;
+      }
+    return pickOneFile(QApplication::activeWindow(), shelverPickerForm(), QStringLiteral("Select wallpaper image"),
+                       QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"), current, false);
+  };
   frmWallpaper::showModal(ActiveModalOr(&window_), o);
 }
 
@@ -194,12 +241,14 @@ void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFo
 
 void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
 
-void ShelverHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }
+void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
 
 void ShelverHost::showCustomPrograms() { ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager); }
 void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
+
+void ShelverHost::showYourProgram() { window_.commands.run(QStringLiteral("Load pro&gram(s)")); }
 
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;

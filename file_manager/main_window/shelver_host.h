@@ -37,6 +37,9 @@ class ShelverHost : public vh::TextWindowsHost {
   void showUserSettings() override;
   // The program's own trash window.
   void showRecycleBinWindow(QWidget *parent) override;
+  // "&Your program" of the clip, favourites and editor windows: the
+  // load-programs window, as "Load pro&gram(s)" opens it.
+  void showYourProgram() override;
 
  private:
   frmFileManager &window_;

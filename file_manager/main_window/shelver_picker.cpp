@@ -1,5 +1,6 @@
 #include "file_manager/main_window/shelver_picker.h"
 
+#include "common/file_dialogs/file_calls_window.h"
 #include "common/core/overwrite_prompt.h"
 
 #include <QComboBox>
@@ -87,6 +88,7 @@ void pickerTodaysFolders(frmFileManager &main, frmGetFileFromTree &picker) {
   TodaysFoldersOptions options;
   options.visited = main.TodaysFolders;
   options.pathBox = picker.txtFullPath->text();
+  options.fileManagerForm = true;
   QString chosen;
   const int result = ChooseTodaysFolder(options, &picker, chosen);
   Host::current().DialogResult = 0;
@@ -161,6 +163,8 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   // F1: help, or the topical notes; never the name window (its button).
   if (k.key == vk::F1 && (k.shift == 0 || k.shift == shift::Alt)) return main.HelpKey(k.shift == shift::Alt), true;
   const bool notAvailableQ = k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt));
+  // The user-and-system-folders window, where the program carries it.
+  const auto userFolders = [&main] { main.commands.run(QStringLiteral("&User and system folders")); };
   if (k.key == 'W' && k.shift == shift::Ctrl) return h.showWebsiteList(), true;
   if (k.key == vk::F9 && k.shift == shift::Alt) return h.showDateFormatChooser(), true;
   if (k.key == 'U' && k.shift == ctrlAlt) return picker.ShowUnicodeNames(), true;
@@ -182,7 +186,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   }
   if (inTree) {
     if (notAvailableQ) return ShowOptionNotAvailable(), true;
-    if (k.key == 'D' && k.shift == shift::Ctrl) return ShowOptionNotAvailable(), true;  // user and system folders
+    if (k.key == 'D' && k.shift == shift::Ctrl) return userFolders(), true;
     if (k.key == 'L' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToLeft(1), true;
     if (k.key == 'R' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToRight(1), true;
     if (k.key == vk::Enter) return true;
@@ -196,8 +200,8 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     return true;
   }
   if (k.key == vk::F10 && k.shift == shift::Alt) return main.ShowCustomPrograms(), true;
-  if (k.key == 'D' && k.shift == shift::Ctrl) return ShowOptionNotAvailable(), true;  // user and system folders
-  if (k.key == 'L' && k.shift == ctrlAlt) return ShowOptionNotAvailable(), true;      // the same window
+  if (k.key == 'D' && k.shift == shift::Ctrl) return userFolders(), true;
+  if (k.key == 'L' && k.shift == ctrlAlt) return userFolders(), true;
   if (k.key == 'G' && k.shift == (shift::Shift | shift::Alt)) return restorePlacements(main, picker), true;
   if (k.key == 'H' && k.shift == shift::Ctrl) {
     if (QAction *help = picker.menuBar->findChild<QAction *>(QStringLiteral("mnuHelp"))) help->trigger();
@@ -273,9 +277,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
       {QStringLiteral("&File"), "mnuAccept", QStringLiteral("&Proceed"), QStringLiteral("F12"), [](P &p) { p.Accept(); }},
       {QStringLiteral("&File"), "mnuRefresh", QStringLiteral("&Refresh"), QStringLiteral("Ctrl+F9"),
        [](P &p) { p.RefreshTreeAndList(); }},
-      // The file-calls window is not part of this installation.
       {QStringLiteral("&File"), "mnuFileCalls", QStringLiteral("&Select files in text box"),
-       QStringLiteral("Ctrl+Shift+F3"), notAvailable},
+       QStringLiteral("Ctrl+Shift+F3"), [](P &p) { frmFileCalls::selectNamedFiles(p.ListView1, &p); }},
       {QStringLiteral("&File"), "mnuExit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [](P &p) { p.Cancel(); }},
       {QStringLiteral("&Edit"), "mnuShortcuts", QStringLiteral("S&hortcuts"), QStringLiteral("F5"), notAvailable},
       {QStringLiteral("&Edit"), "mnuView", QStringLiteral("&View file"), QString(), [](P &p) { p.ViewFile(); }},

@@ -19,6 +19,9 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_calls_window.h"
+#include <QListWidget>
+#include <QTextEdit>
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/units.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -39,6 +42,7 @@ class ShelverPickerTest : public ShelverFixture {
     frmFavouriteLocations::setRunner({});
     frmFoldersToday::setRunner({});
     frmSpaceBarAction::setRunner({});
+    frmFileCalls::setRunner({});
     ShelverFixture::TearDown();
   }
   frmGetFileFromTree *browser() const { return dynamic_cast<frmGetFileFromTree *>(window->browser_.data()); }
@@ -317,6 +321,41 @@ TEST_F(ShelverPickerTest, FavouritesAndTodaysFoldersMoveThePickerNotTheMainWindo
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate this directory:"));
   EXPECT_EQ(p->currentFolder(), root + "/Far");
+  p->Cancel();
+}
+
+TEST_F(ShelverPickerTest, SelectFilesInTextBoxSelectsTheClipboardsNamesInTheList) {
+  writeFile("texts/alpha.txt", "a");
+  writeFile("texts/beta.txt", "b");
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  QAction *entry = menuEntry(*p, "mnuFileCalls");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "&Select files in text box");
+  QString frame;
+  int lines = 0;
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    // Letter case counts, and the text after the last line feed is no line.
+    QApplication::clipboard()->setText("alpha.txt\r\nBETA.txt\r\nbeta.txt");
+    w.cmdCopy->click();
+    frame = w.Frame1->title();
+    lines = w.lstFileCals->count();
+    w.cmdCheckForFiles->click();
+    w.cmdCancel->click();
+  });
+  entry->trigger();
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(frame, "  2 file names from Windows clipboard  ");
+  QStringList selected;
+  for (QTreeWidgetItem *item : p->ListView1->selectedItems()) selected << item->text(0);
+  EXPECT_EQ(selected, QStringList{"alpha.txt"});
+  EXPECT_EQ(messages().value(messages().size() - 1), "1 files selected in directory listing.");
+  // An empty box is said.
+  frmFileCalls::setRunner([](frmFileCalls &w) { w.cmdCheckForFiles->click(); });
+  entry->trigger();
+  EXPECT_EQ(messages().value(messages().size() - 1), "Text box empty.");
   p->Cancel();
 }
 

@@ -815,7 +815,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ScreenMode = 0;
   FirstListingDone = 0;
   ListFolderFiles();
-  if (command.twoDrives) RunUnavailableProgram();  // the two-drive window is not part of this installation
+  if (command.twoDrives) commands.run(QStringLiteral("Two drive display"));
 
   if (options.watchDrives) {
     driveMonitor_ = new DriveChangeMonitor(this);

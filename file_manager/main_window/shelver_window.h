@@ -45,6 +45,9 @@ namespace vh::shelver {
 
 // The backup commands the backup library provides.
 inline constexpr char kBackupOneDrive[] = "&Backup one drive", kArchiveFiles[] = "&Archive files";
+// Ctrl+Shift+O: the file preview on a list of current files, which the
+// previews library provides.
+inline constexpr char kPreviewCurrentFiles[] = "Preview list of current files";
 
 class DriveTree;
 class QuickViewBox;

@@ -2294,7 +2294,7 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
-                            "Batch back&up", "Load pro&gram(s)", "&Brief help"
+                            "Batch back&up", "Batc&h copy", "&Brief help"
                             };
   for (const char *caption : captions) {
     prompts().messages.clear();

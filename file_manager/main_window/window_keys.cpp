@@ -21,6 +21,7 @@
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/two_drive_commands.h"
 
 namespace vh::shelver {
 
@@ -53,7 +54,7 @@ void frmFileManager::installWindowKeys() {
                                   Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
     key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), [this] { HelpKey(true); });
-  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), unavailable);  // the two-drive window
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), [this] { commands.run(QString::fromLatin1(kTwoDrivesHere)); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
@@ -115,14 +116,17 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), entry("&Your current files"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_D), entry("&User and system folders"));
+  key(List, QKeySequence(Qt::ALT | Qt::Key_F2), entry("&Word count on files    ( Alt-F2 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O,
-        Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
-        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::ALT | Qt::Key_V})
+       {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y})
     key(All, QKeySequence(k), unavailable);
+  // The previews' windows, where the program carries them.
+  key(All, QKeySequence(Qt::ALT | Qt::Key_V), entry("Prev&iew files   ( Alt-V )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), entry(kPreviewCurrentFiles));
   for (const QKeyCombination k :
        {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
     key(List | Tree, QKeySequence(k), unavailable);
@@ -144,7 +148,7 @@ void frmFileManager::installWindowKeys() {
   for (const auto &s : sorts)
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
   for (const QKeySequence &other :
-       {QKeySequence(Qt::ALT | Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
+       {QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L)})
     key(List, other, unavailable);
 }

@@ -32,7 +32,9 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
+#include "html_editor/document/aid_windows.h"
 #include "html_editor/document/key_tables.h"
+#include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
@@ -227,7 +229,7 @@ void mdiDocForm::buildCommands() {
     g.FileToFind.clear();
     g.FileDialogKind = 0;
   };
-  c[QStringLiteral("mnuFile_Filecalls_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuFile_Filecalls_Clack")] = [&g] { ShowFileCallsOfActiveDocument(g); };
   c[QStringLiteral("mnuFile_Backup_Clack")] = [&g] {
     frmBackup::showModal(&g.main());
     g.FocusActiveEditor();
@@ -293,16 +295,7 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [&g, notInPreview] {
     if (notInPreview()) g.SelectAllText();
   };
-  c[QStringLiteral("mnuEdit_CaseConvert_Clack")] = [&g, notInPreview] {
-    if (!notInPreview()) return;
-    TextControl *t = g.activeEditor();
-    if (!t || t->selLength() <= 0) {
-      Pagewright::WarnNoTextSelected();
-      return;
-    }
-    // The case window is not built yet.
-    unavailable(g);
-  };
+  c[QStringLiteral("mnuEdit_CaseConvert_Clack")] = [&g] { ConvertSelectionCase(g); };
   c[QStringLiteral("mnuEdit_ClipWithoutUnderscores_Clack")] = [this] {
     if (!rtfText->isVisible()) return;
     QApplication::clipboard()->clear();
@@ -428,13 +421,29 @@ void mdiDocForm::buildCommands() {
   for (const char *name : {"mnuUnicode_Symbol_Clack", "mnuFormat_Indent_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(true);
   for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack",
-                           "mnuMacro_Dictionary_Clack", "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
-                           "mnuFormat_AuxFiles_Clack", "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
+                           "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
+                           "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
                            "mnuInternet_Browser_Clack", "mnuWindow_Calculator_Clack", "mnuWindow_MyProg_Clack",
-                           "mnuMisc_About_Clack", "mnuMacro_Macros_Clack", "mnuMacro_TxtArr_Clack",
+                           "mnuMisc_About_Clack", "mnuMacro_TxtArr_Clack",
                            "mnuInsert_WordList_Clack", "ShowBrowserChoice"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   buildToolCommands();
+  c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
+  c[QStringLiteral("mnuMacro_Dictionary_Clack")] = [this, &g] {
+    if (g.ViewMode == view::WebPage) {
+      Pagewright::WarnNotInTxtPadOrPreview();
+      return;
+    }
+    if (frmDictionary::showModal(g, &g.main())) {
+      (g.ViewMode == view::TextPad ? TxtPad : rtfText)->setDataChanged(true);
+      g.ShowDocumentAltered();
+    }
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuFormat_AuxFiles_Clack")] = [&g] {
+    frmAuxFiles::showModal(g, &g.main());
+    g.FocusActiveEditor();
+  };
   buildFindCommands();
   c[QStringLiteral("mnuMacro_WebFile_Clack")] = [&g] {
     g.DialogResult() = 0;
@@ -491,7 +500,7 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuTextPad_Save_Clack")] = [this] { mnuTextPad_Save_Clack(); };
   c[QStringLiteral("mnuTextPad_Fonts_Clack")] = [this] { runClack(QStringLiteral("mnuEdit_NameSize_Clack")); };
   for (const char *name : {"mnuTextPad_Alignment_Clack", "mnuTextPad_ParagraphSpacing_Clack",
-                           "mnuTextPad_WordAttributes_Clack", "mnuTextPad_EnterTable_Clack"})
+                           "mnuTextPad_WordAttributes_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   c[QStringLiteral("mnuTextPad_SaveToMemory_Clack")] = [this] { SaveToHTML(1); };
   c[QStringLiteral("mnuTextPad_SelectionToClip_Clack")] = [this] { SaveToHTML(0); };
@@ -532,7 +541,8 @@ void mdiDocForm::buildCommands() {
     else
       msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
   };
-  c[QStringLiteral("mnuTextPad_AlterTable_Clack")] = [&g] { g.AlterTxtPadTable(); };
+  c[QStringLiteral("mnuTextPad_EnterTable_Clack")] = [this, &g] { EnterTextPadTable(g, TxtPad); };
+  c[QStringLiteral("mnuTextPad_AlterTable_Clack")] = [this, &g] { AlterTextPadTable(g, TxtPad); };
   c[QStringLiteral("mnuTextPad_PasteFromHTMLClip_Clack")] = [this, &g] {
     if (g.ViewMode != view::TextPad) {
       Pagewright::WarnNotInTxtPadOrPreview();

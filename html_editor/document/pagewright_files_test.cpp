@@ -13,7 +13,11 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QApplication>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QUrl>
 
@@ -125,6 +129,29 @@ TEST_F(PagewrightFilesTest, OpenThroughThePickerColoursTheSourceAndNamesTheWindo
   EXPECT_FALSE(coloured(12));
   EXPECT_FALSE(active()->rtfText->dataChanged());
   EXPECT_EQ(G().ProgramReady, -1);
+}
+
+TEST_F(PagewrightFilesTest, OpenLeavesTheCaretAtTheStartAndTheRestOfTheSourceUnlaidOut) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::SyntaxColouringOn, 0);
+  s.setValue(line::DefaultDirectory, folder());
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  QByteArray page = "<html>\r\n<body>\r\n";
+  for (int i = 0; i < 20000; ++i) page += "<p class=\"n\">line " + QByteArray::number(i) + "</p>\r\n";
+  page += "</body>\r\n</html>\r\n";
+  writeFile(QStringLiteral("long.htm"), page);
+  start();
+  pickFiles({QStringLiteral("long.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  TextControl *box = active()->rtfText;
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->selStart(), 0);
+  const QTextDocument *doc = box->document();
+  ASSERT_GT(doc->blockCount(), 20000);
+  EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0) << "the last line was laid out";
+  EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
 }
 
 TEST_F(PagewrightFilesTest, CommandLineDropAndHandOverOpenColoured) {

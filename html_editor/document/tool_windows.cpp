@@ -69,6 +69,10 @@ int positionsIn(const QString &text) {
   return n;
 }
 
+}  // namespace
+
+namespace tools {
+
 // The user's control font first, then the middle of the work area.
 void centre(QWidget *w) {
   ApplyUserFontToControls(w, 0);
@@ -86,7 +90,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
   return b;
 }
 
-QLineEdit *edit(QWidget *parent, const char *name, const QString &text = QString()) {
+QLineEdit *edit(QWidget *parent, const char *name, const QString &text) {
   auto *e = new QLineEdit(text, parent);
   e->setObjectName(QLatin1String(name));
   return e;
@@ -136,6 +140,12 @@ void placeFromSettings(Pagewright &g, QWidget *w, int top, int left, int height,
                         int(g.settings.number(height))};
   restoreWindowPlacement(w, saved, &g.main());
 }
+
+}  // namespace tools
+
+using namespace tools;
+
+namespace {
 
 QTreeWidget *pairView(QWidget *parent) {
   auto *v = new QTreeWidget(parent);

@@ -25,6 +25,7 @@ class QSlider;
 class QTreeWidget;
 class QAction;
 class QFrame;
+class QColor;
 
 namespace vh::pagewright {
 
@@ -49,6 +50,22 @@ struct ToolState {
 };
 ToolState &toolState();
 void resetToolState();
+
+// What every tool window of the program does alike.
+namespace tools {
+// The user's control font first, then the middle of the work area.
+void centre(QWidget *w);
+QPushButton *button(QWidget *parent, const char *name, const QString &caption);
+QLineEdit *edit(QWidget *parent, const char *name, const QString &text = QString());
+QComboBox *choices(QWidget *parent, const char *name, const QStringList &items, const QString &chosen);
+void swatch(QWidget *w, const QColor &colour);
+void colourFromPicker(QWidget *owner, QLineEdit *box);
+void showQuickHelpNotBuilt();
+// The kept place and size, in twips as the settings file holds them.
+void keepGeometry(Pagewright &g, const QWidget *w, int top, int left, int height, int width);
+// A kept place fitted into the work area; never kept: the usual share of it.
+void placeFromSettings(Pagewright &g, QWidget *w, int top, int left, int height, int width);
+}  // namespace tools
 
 // The active document's source box: the text in place of the selection,
 // or wrapped round it (nothing when the document is gone).

@@ -51,6 +51,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("block buffers"), command("mnuEdit_BlkBuff")},
       {QStringLiteral("undo buffers"), command("mnuEdit_UndoBuff")},
       {QStringLiteral("cumulative clipboard"), command("mnuEdit_ViewClipboard")},
+      {QStringLiteral("macros"), command("mnuMacro_Macros")},
+      {QStringLiteral("code database"), command("mnuMacro_Dictionary")},
+      {QStringLiteral("auxiliary files"), command("mnuFormat_AuxFiles")},
+      {QStringLiteral("file calls"), command("mnuFile_Filecalls")},
   }));
 }
 

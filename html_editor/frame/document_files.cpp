@@ -248,7 +248,10 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   const DecodedText decoded = decodePlainText(f.readAll());
   w->setCaption(nativePath(path));
   DocumentSlots[slot].IgnoreNextChange = -1;
-  w->rtfText->setText(decoded.text);
+  // The caret stays at the start while the text goes in: carried to the
+  // end, the box would lay the whole text out when it shows or the caret
+  // moves.
+  w->rtfText->setTextAtStart(decoded.text);
   w->rtfText->setSelStart(0);
   w->encoding = decoded.encoding;
   w->loadedFrom = nativePath(path);

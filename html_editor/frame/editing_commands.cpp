@@ -197,9 +197,8 @@ void Pagewright::AlterTxtPadTable() {
     WarnNotInTxtPadOrPreview();
     return;
   }
-  // The table window is not built yet.
-  Host::current().showOptionUnavailable();
-  FocusActiveEditor();
+  // The window is the document window's.
+  if (DocumentWindowBase *d = activeDocument()) d->runClack(QStringLiteral("mnuTextPad_AlterTable_Clack"));
 }
 
 void Pagewright::SaveAllAlteredTexts() {

@@ -1,7 +1,8 @@
 // Opening a large HTML page coloured, beside `highlight -S html -O rtf` on
 // the same file.  The page (about 5 MB: table rows with links, attributes
 // and entities, and a script) is generated; ours reads and decodes it as
-// the opener does, puts it into a shown source box (offscreen) and colours
+// the opener does, puts it into a shown source box (offscreen) with the
+// caret at the text's start, as the opener leaves it, and colours
 // it into the box's document, which the box lays out as far as it shows
 // it; highlight reads the page and writes its RTF to a file.
 // Every contestant runs once per round, the rounds interleave them (see
@@ -73,7 +74,9 @@ int main(int argc, char **argv) {
     if (!f.open(QIODevice::ReadOnly)) return;
     const vh::DecodedText decoded = vh::decodePlainText(f.readAll());
     vh::TextControl box;
-    box.setText(decoded.text);
+    // As the program's opener gives the box its text: the caret at the start.
+    box.setTextAtStart(decoded.text);
+    box.setSelStart(0);
     // Shown, as the program's source box is: a shown box lays its text out.
     box.resize(800, 600);
     box.show();

@@ -201,8 +201,9 @@ void frmMDIParent::buildFrameCommands() {
     Host::current().showOptionUnavailable();
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("ToolCodeDatabase")] = [loaded] {
-    if (loaded()) Host::current().showOptionUnavailable();
+  c[QStringLiteral("ToolCodeDatabase")] = [&g, loaded] {
+    if (!loaded()) return;
+    if (DocumentWindowBase *d = g.activeDocument()) d->runClack(QStringLiteral("mnuMacro_Dictionary_Clack"));
   };
   c[QStringLiteral("ShowClock")] = [] { Host::current().showClock(); };
   c[QStringLiteral("ShowHelpTree")] = [&g] { g.ShowHelpTree(); };

@@ -22,7 +22,9 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/macros_window.h"
 #include "html_editor/frame/main_window.h"
 
 namespace vh::pagewright {
@@ -125,17 +127,20 @@ bool Pagewright::WriteRecentFileList() {
 void Pagewright::ReadMacroFile() {
   const QString path = settings.text(line::MacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QList<QByteArray> lines = f.readAll().split('\n');
-  int n = 0;
-  for (qsizetype i = 0; i < lines.size() && n < kMacroBound - 1; ++i) {
-    QByteArray l = lines[i];
-    if (i == lines.size() - 1 && l.isEmpty()) break;
-    if (l.endsWith('\r')) l.chop(1);
-    l.replace('\0', QByteArray());
-    Macros[++n] = decodeFileLine(l);
+  QByteArray bytes;
+  QString error;
+  // An unreadable file, or one that is no list at all, leaves the table as it
+  // was, and is not written over unasked.
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+    withholdListFile(path);
+    msgBox(QStringLiteral("This file cannot be read as a macro file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) +
+               QStringLiteral("\r\n\r\nIt is left as it is."),
+           mb::OkOnly | mb::Exclamation);
+    return;
   }
+  const QStringList read = macrosFromBytes(bytes, Macros.mid(1, kTextMacroCount));
+  for (int i = 0; i < kTextMacroCount; ++i) Macros[i + 1] = read[i];
 }
 
 void Pagewright::ReadSettingsFile() {

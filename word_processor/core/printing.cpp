@@ -22,6 +22,14 @@
 
 namespace vh::scribe {
 
+QString fillPageMarks(const QString &text, int page, int total) {
+  if (!text.contains(QChar(kPageNumberMark)) && !text.contains(QChar(kPageTotalMark))) return text;
+  QString out = text;
+  out.replace(QChar(kPageNumberMark), QString::number(page));
+  out.replace(QChar(kPageTotalMark), QString::number(total));
+  return out;
+}
+
 namespace {
 
 inline constexpr int kDateStyleLine = 8, kTimeStyleLine = 9, kPrintColoursLine = 20;
@@ -70,7 +78,7 @@ QString printFileName(const QString &caption) {
   return slash < 0 ? caption : caption.mid(slash + 1);
 }
 
-TextControl::PageTextFill codeFiller(const QString &caption) {
+TextControl::PageTextFill codeFiller(const QString &caption, int totalPages) {
   const ScribeSettings &s = G().settings;
   const QString date = HeaderDateText(int(s.number(kDateStyleLine)));
   const QString time = HeaderTimeText(int(s.number(kTimeStyleLine)));
@@ -80,7 +88,8 @@ TextControl::PageTextFill codeFiller(const QString &caption) {
   const Global &g = G();
   const bool flagged[4] = {g.HeaderFooterFlags[0] != 0, g.HeaderFooterFlags[1] != 0, g.HeaderFooterFlags[2] != 0,
                            g.HeaderFooterFlags[3] != 0};
-  return [=](int part, int page, const QString &text) {
+  return [=](int part, int page, const QString &given) {
+    const QString text = fillPageMarks(given, page, totalPages);
     const int flag = part == 1 ? 0 : part == 2 ? 1 : part == 4 ? 2 : part == 8 ? 3 : -1;
     if (flag < 0 || !flagged[flag]) return text;
     return fillHeaderCodes(text, name, date, time, page);
@@ -176,7 +185,7 @@ bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
     QPdfWriter writer(&buffer);
     writer.setTitle(QFileInfo(path).completeBaseName());
     t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
-    drawn = t->printPages(writer, 1, t->currentPages(), codeFiller(window->caption()));
+    drawn = t->printPages(writer, 1, t->currentPages(), codeFiller(window->caption(), t->currentPages()));
   }
   buffer.close();
   if (!drawn) {
@@ -203,7 +212,7 @@ void PrintText(DocumentWindowBase *window) {
   const bool chosen = runner() ? runner()(printer, pages, choice) : systemPrintDialog(printer, pages, choice);
   if (!chosen) return;
   t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
-  const TextControl::PageTextFill fill = codeFiller(window->caption());
+  const TextControl::PageTextFill fill = codeFiller(window->caption(), t->currentPages());
   for (int copy = 0; copy < std::max(1, choice.copies); ++copy) {
     // Each copy is a job of its own.
     if (!t->printPages(printer, choice.from, choice.to, fill) || printer.printerState() == QPrinter::Error) {

@@ -18,6 +18,11 @@ class DocumentWindowBase;
 // and 9 ("" for a style without a pattern).
 QString HeaderDateText(int style, const QDate &date = QDate::currentDate());
 QString HeaderTimeText(int style, const QTime &time = QTime::currentTime());
+// The characters a page-number and a page-total field of a running header
+// show in the text; a printed or exported page shows its number and the
+// total in their place.
+inline constexpr char16_t kPageNumberMark = 0xE0A1, kPageTotalMark = 0xE0A2;
+QString fillPageMarks(const QString &text, int page, int total);
 // A header or footer text with its codes filled for one page.
 QString fillHeaderCodes(const QString &text, const QString &fileName, const QString &date, const QString &time,
                         int pageNumber);

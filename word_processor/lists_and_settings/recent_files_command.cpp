@@ -61,6 +61,7 @@ RecentAnswer RunRecentFilesWindow(QWidget *owner) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("RecentLastSlot"), kRecentLimit);
   host.setValue(QStringLiteral("RecentBrowseCommands"), 1);
+  host.setValue(QStringLiteral("RecentTextPane"), 1);
   host.setValue(QStringLiteral("EmptyRecentListWhenFull"), g.recent.emptyWhenFull ? 1 : 0);
   host.setValue(QStringLiteral("RecentFileTable"), tableFromRecentList(g.recent));
   host.setValue(QStringLiteral("FilesToLoad"), QStringList());

@@ -56,6 +56,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/key_table.h"
 #include "word_processor/main_window/main_commands.h"
@@ -816,6 +817,14 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuView_ControlChars_Clack")] = [t, focus] { t->setControlChars(!t->controlChars()); focus(); };
   c[QStringLiteral("ToggleControlChars")] = [t] { t->setControlChars(!t->controlChars()); };
   c[QStringLiteral("mnuView_ViewMode_Clack")] = [this] { ToggleViewMode(); };
+  // The running header is written where it shows: a text in draft view
+  // goes to page view first.
+  c[QStringLiteral("mnuFile_RunningHeader_Clack")] = [this] {
+    if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
+    frmRunningHeader::showModal(*TXTextControl1, window());
+    if (TXTextControl1->dataChanged()) MarkActiveTextAltered();
+    FocusActiveText();
+  };
   c[QStringLiteral("ToggleMaximized")] = [this] { setMaximisedDocument(!isMaximisedDocument()); };
   c[QStringLiteral("CloseDocument")] = [this] {
     if (QMdiSubWindow *sub = subWindow()) QTimer::singleShot(0, sub, &QWidget::close);

@@ -30,6 +30,7 @@
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/locate_window.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"

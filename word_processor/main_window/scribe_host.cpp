@@ -29,6 +29,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -47,8 +48,10 @@
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -209,6 +212,15 @@ void bindScribeSettings(Host &h) {
       {"DraftsPlacement.Height", 1093},
       {"DraftsPlacement.Top", 1094},
       {"DraftsPlacement.Left", 1095},
+      {"ExactLineSpacing", 787},
+      {"RecentFiles.ShowPane", 1105},
+      {"RecentFiles.Find", 1107},
+      {"RecentFiles.BarStep", 1106},
+      {"IndentSliderRange", 1226},
+      {"AutoReloadPlacement.Left", 762},
+      {"AutoReloadPlacement.Top", 763},
+      {"AutoReloadPlacement.Width", 764},
+      {"AutoReloadPlacement.Height", 765},
       {"ClipWindowPlace.Left", 307},
       {"ClipWindowPlace.Top", 308},
       {"ClipWindowPlace.Width", 309},
@@ -383,6 +395,25 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFormatDialogs(*this);
   setQuickFontWordProcessorLists(true);
   setTabWidthWordProcessorVariant(true);
+  setAlignIndentWordProcessorVariant(true);
+  // The recent files list's command bar: the programs its rows start.
+  setRecentBarCommand([](int row, const QString &folder, QWidget *) {
+    switch (row) {
+      case 3: RunSmallExplorer(folder); break;
+      case 4: ShowDirectoryLister(1, QString()); break;
+      case 5: RunTextEditor(QString()); break;
+      case 6: {
+        const QString browser = G().settings.text(line::BrowserProgram);
+        if (browser.isEmpty()) RunBrowser(QString());
+        else RunSuiteProgram(browser);
+        break;
+      }
+      case 7: RunTextFinder(folder); break;
+      case 8: RunFileFinder(folder); break;
+      case 9: ExploreFolder(folder); break;
+      default: break;
+    }
+  });
   // The secondary text window's and the storage area's convert commands
   // follow the documents' one pass.
   SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);

@@ -1,4 +1,5 @@
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/help_window.h"
 
 #include "word_processor/core/track_changes.h"
@@ -265,6 +266,10 @@ void ScribeMainWindow::buildMenus() {
     FocusActiveText();
   };
   h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
+  h[QStringLiteral("mnuFile_AutoReload")] = [this] {
+    ShowAutoReloadWindow(this);
+    FocusActiveText();
+  };
   // Commands of the text window that need no text: without one the frame
   // runs them.
   const auto orWithoutText = [this](const QString &name, std::function<void()> withoutText) {

@@ -24,6 +24,7 @@
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_windows_host.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -269,8 +270,14 @@ void DocumentWindow::addSharedFormatCommands() {
     const bool was = t->dataChanged();
     t->setDataChanged(false);
     int width = G().IndentStep;
+    Host::current().DialogResult = 0;
     frmTabWidth::showModal(*t, width, window());
     if (width > 0) G().IndentStep = width;
+    // "&Tab dialog": the control's own tab dialog follows.
+    if (Host::current().DialogResult == 99) {
+      Host::current().DialogResult = 0;
+      TabsDialog::run(*t, window());
+    }
     afterwards(false);
     if (was) t->setDataChanged(true);
   };

@@ -27,6 +27,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file information"), command("mnuFile_Info")},
       {QStringLiteral("saving options"), command("mnuSavingOptions")},
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
+      {QStringLiteral("auto reload"), command("mnuFile_AutoReload")},
+      {QStringLiteral("running header"), command("mnuFile_RunningHeader")},
       {QStringLiteral("alt-key macros"), command("mnuInsert_AltMacro")},
       {QStringLiteral("macro editor"), command("mnuFormat_Macro")},
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},

@@ -25,6 +25,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/new_table_rule.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/table_reference.h"
 #include "word_processor/tables/table_settings.h"
@@ -258,65 +259,20 @@ bool frmTableDlg::InsertNewTable() {
     msgBox(QStringLiteral("Rows and columns must be 1 or more."), mb::OkOnly | mb::Exclamation);
     return false;
   }
-  auto insideTable = [] {
-    msgBox(QStringLiteral("The text cursor is currently inside a table.\r\nMove it outside and try again."),
-           mb::OkOnly | mb::Exclamation);
-  };
-  if (t->tableAtInputPos() != 0 || t->tableFromSelection() != 0) {
-    insideTable();
-    return false;
-  }
-  // The table never starts the text.
-  const bool linesBefore = t->selStart() == 0;
-  if (linesBefore) {
-    t->setSelText(QStringLiteral("\r\n\r\n"));
-    t->setSelStart(2);
-  }
-  const int id = t->tableInsert(rows, columns, -1);
-  if (id <= 0) {
-    // No table: the text stays as it was, without the lines made for it.
-    if (linesBefore) {
-      t->setSelStart(0);
-      t->setSelLength(4);
-      t->setSelText(QString());
-    }
-    if (t->tableAtInputPos() != 0)
-      insideTable();
-    else
-      msgBox(QStringLiteral("A table of %1 rows and %2 columns cannot be made.").arg(rows).arg(columns),
-             mb::OkOnly | mb::Exclamation);
-    return false;
-  }
+  NewTableLayout layout;
+  layout.rows = rows;
+  layout.columns = columns;
+  layout.cellWidth = CellWidth;
+  layout.leftMargin = setting(line::TableLeftMargin);
+  layout.borderWidth = int(setting(line::TableBorderWidth));
+  layout.textOffset = int(setting(line::TableTextOffset));
+  layout.firstLineColoured = setting(line::TableFirstLineColoured) == 1;
+  layout.alternateLines = setting(line::TableAlternateLines) == 1;
+  layout.firstLineBack = setting(line::TableFirstLineBack);
+  layout.alternateColour = setting(line::TableAlternateColour);
+  const int id = InsertLaidOutTable(t, layout);
+  if (id <= 0) return false;
   currentTable().table = id;
-  TableUpdateRun run(t);
-  const long margin = setting(line::TableLeftMargin);
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c) {
-      t->setTableCellAttribute(id, r, c, rtf::CellWidth, CellWidth);
-      t->setTableCellAttribute(id, r, c, rtf::CellPosition, int(margin + qint64(CellWidth) * (c - 1)));
-    }
-  const int tableRows = t->tableRows(id), tableColumns = t->tableColumns(id);
-  const int border = int(setting(line::TableBorderWidth)), offset = int(setting(line::TableTextOffset));
-  for (int r = 1; r <= tableRows; ++r)
-    for (int c = 1; c <= tableColumns; ++c) t->setTableCellAttribute(id, r, c, rtf::CellBorder, border);
-  for (int r = 1; r <= tableRows; ++r)
-    for (int c = 1; c <= tableColumns; ++c) {
-      t->setTableCellAttribute(id, r, c, rtf::CellGapLeft, offset);
-      t->setTableCellAttribute(id, r, c, rtf::CellGapRight, offset);
-    }
-  const bool header = setting(line::TableFirstLineColoured) == 1;
-  if (setting(line::TableAlternateLines) == 1) {
-    const int back = int(colourValue(t->editor()->palette().color(QPalette::Base)));
-    const int alternate = int(setting(line::TableAlternateColour));
-    const int d = header ? 1 : 0;
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c)
-        t->setTableCellAttribute(id, r, c, rtf::CellBackground, (r + d) % 2 == 1 ? back : alternate);
-  }
-  if (header)
-    for (int c = 1; c <= columns; ++c)
-      t->setTableCellAttribute(id, 1, c, rtf::CellBackground, int(setting(line::TableFirstLineBack)));
-  t->setSelStart(t->tableCellStart(id, 1, 1) - 1);
   return true;
 }
 

@@ -21,6 +21,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
@@ -42,6 +45,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
+#include "xml_viewer/viewer/large_text_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -126,7 +130,7 @@ class TagscopeLocateDocuments : public LocateDocuments {
  public:
   explicit TagscopeLocateDocuments(frmXML &window) : window_(window) {}
   int slotCount() const override { return 1; }
-  TextControl *document(int slot) const override { return slot == 0 ? window_.XML_contents : nullptr; }
+  TextControl *document(int slot) const override { return slot == 0 ? window_.pane() : nullptr; }
   QString caption(int) const override { return window_.CurrentFile; }
   int activeSlot() const override { return 0; }
   void activate(int) override { window_.selectTab(2); }
@@ -182,7 +186,7 @@ void frmXML::buildAvailability() {
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdNewFile")) availability_->requireForWidgets(hasText, {b});
   // The clipboard commands act on the XML pane whichever tab is shown.
-  const auto paneSelection = [this] { return XML_contents->selLength() > 0; };
+  const auto paneSelection = [this] { return paneSelLength() > 0; };
   availability_->require(paneSelection, {action(QStringLiteral("mnuEdit_Copy")), action(QStringLiteral("mnuEdit_Cut"))});
   availability_->require([] { return !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
@@ -429,13 +433,32 @@ void frmXML::buildPanes() {
   connect(XML_contents, &TextControl::Change, this, [this] {
     if (!loadingPane_) ShowTextAltered();
   });
-  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) { paneKeyDown(key, shift); });
+  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) {
+    // A key the large-text view hands on has had its key-down there.
+    if (!forwardingKey_) paneKeyDown(key, shift);
+  });
   connect(XML_contents, &TextControl::KeyPress, this, [this](int &code) {
     if (code >= 32 && code <= 126) {
       XML_contents->setDataChanged(true);
       ShowTextAltered();
     }
   });
+  largeView = new LargeTextView(XML_contents);
+  largeView->setObjectName(QStringLiteral("largeView"));
+  largeView->setStyleSource(XML_contents->editor(), XML_contents->document()->defaultTextOption().tabStopDistance());
+  largeView->hide();
+  largeView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(largeView, &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
+  connect(largeView, &LargeTextView::KeyDown, this, [this](int &key, int &shift) { paneKeyDown(key, shift); });
+  connect(largeView, &LargeTextView::editWanted, this, [this](QKeyEvent *event) {
+    QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                  ushort(event->count()));
+    pane()->editor()->setFocus();
+    forwardingKey_ = true;
+    QCoreApplication::sendEvent(XML_contents->editor(), &key);
+    forwardingKey_ = false;
+  });
+  XML_contents->installEventFilter(this);
   tagColouring_ = new TagColouring(this);
   // A click on the tab that shows the XML pane colours it.
   connect(tsTabStrip, &QTabWidget::tabBarClicked, this, [this](int index) {
@@ -581,7 +604,7 @@ int frmXML::currentTab() const { return tsTabStrip->currentIndex() == 1 ? 2 : 1;
 
 void frmXML::FocusCurrentPane() {
   if (currentTab() == 2 && XML_contents->isVisible())
-    XML_contents->editor()->setFocus();
+    focusPane();
   else
     tvTreeView->setFocus();
 }
@@ -589,6 +612,7 @@ void frmXML::FocusCurrentPane() {
 void frmXML::popup(QMenu *menu) { menu->popup(QCursor::pos()); }
 
 bool frmXML::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == XML_contents && event->type() == QEvent::Resize) largeView->setGeometry(XML_contents->rect());
   if (watched == imgSplitter && event->type() == QEvent::MouseMove) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->buttons() & Qt::LeftButton) {
@@ -758,8 +782,7 @@ void frmXML::NodeClick(const QModelIndex &index) {
   const qint64 start = file_.positions.toPane(file_.table->start(node));
   const qint64 end = file_.positions.toPane(file_.table->end(node));
   if (!XML_contents->dataChanged()) {
-    XML_contents->setSelStart(int(start));
-    XML_contents->setSelLength(int(end - start));
+    selectInPane(int(start), int(end - start));
     return;
   }
   const QString text = paneText();
@@ -767,8 +790,7 @@ void frmXML::NodeClick(const QModelIndex &index) {
   qsizetype at = text.indexOf(wanted, std::min<qint64>(start, text.size()));
   if (at < 0) at = text.indexOf(wanted);
   if (at < 0) return;  // the selection stays where it was
-  XML_contents->setSelStart(int(at));
-  XML_contents->setSelLength(int(wanted.size()));
+  selectInPane(int(at), int(wanted.size()));
 }
 
 // --- Files -----------------------------------------------------------------
@@ -840,26 +862,94 @@ void frmXML::loadPane(const QString &text) {
   tagColouring_->setTagsShown(false);
   tagColouring_->clearHighlights();
   tagColouring_->setDocument(nullptr);
+  largeView->setTagsShown(false);
+  const bool focused = largeView->hasFocus();
+  // The view shares the text; the document stays empty until an edit.
+  // A text with a very long line goes to the document, which shows all of
+  // every line.
+  largeView->setText(text.size() >= largeTextThreshold ? text : QString());
+  const bool large = !largeView->text().isEmpty() && largeView->longestLine() <= LargeTextView::kMaxLineLength;
+  if (!large) largeView->setText(QString());
+  largeShown_ = large;
+  fillPaneDocument(large ? QString() : text);
+  // Focus that reaches the editor under the view (the tab chain, a
+  // command's focus rule) goes on to the view.
+  XML_contents->editor()->setFocusProxy(large ? largeView : nullptr);
+  if (large) {
+    largeView->setGeometry(XML_contents->rect());
+    largeView->show();
+    largeView->raise();
+  } else {
+    largeView->hide();
+    if (focused) XML_contents->editor()->setFocus();
+  }
+  XML_contents->setDataChanged(false);
+}
+
+void frmXML::fillPaneDocument(const QString &text) {
   loadingPane_ = true;
   // The caret stays at the text's start while the text goes in: carried
   // to the end, as an insertion carries a cursor, it would have the pane
   // lay the whole text out to show it (most of a large file's Open).
-  QTextEdit *editor = XML_contents->editor();
-  QTextCursor start(XML_contents->document());
-  start.setKeepPositionOnInsert(true);
-  editor->setTextCursor(start);
-  setDocumentPlainText(XML_contents->document(), text);
-  start = editor->textCursor();
-  start.setKeepPositionOnInsert(false);
-  editor->setTextCursor(start);
-  XML_contents->setDataChanged(false);
+  XML_contents->keepCaretAtStartWhile([&] { setDocumentPlainText(XML_contents->document(), text); });
   loadingPane_ = false;
 }
 
-QString frmXML::paneText() const { return documentPlainText(*XML_contents->document()); }
+TextControl *frmXML::pane() {
+  if (!largeShown_) return XML_contents;
+  const bool changed = XML_contents->dataChanged();
+  const bool focused = largeView->hasFocus();
+  const bool tags = largeView->tagsShown();
+  const int anchor = largeView->documentAnchor(), position = largeView->documentPosition();
+  const int firstLine = largeView->firstShownLine();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  largeShown_ = false;
+  XML_contents->editor()->setFocusProxy(nullptr);
+  fillPaneDocument(largeView->text());
+  QTextEdit *editor = XML_contents->editor();
+  QTextCursor cursor(XML_contents->document());
+  cursor.setPosition(anchor);
+  cursor.setPosition(position, QTextCursor::KeepAnchor);
+  editor->setTextCursor(cursor);
+  // The first shown line stays on top, as the view had it.
+  if (QTextBlock block = XML_contents->document()->findBlockByNumber(firstLine); block.isValid())
+    editor->verticalScrollBar()->setValue(int(editor->document()->documentLayout()->blockBoundingRect(block).top()));
+  largeView->hide();
+  largeView->setText(QString());
+  largeView->setTagsShown(false);
+  XML_contents->setDataChanged(changed);
+  if (tags) HtmlColorCode();
+  if (focused) editor->setFocus();
+  QApplication::restoreOverrideCursor();
+  return XML_contents;
+}
+
+QString frmXML::paneText() const {
+  return largeShown_ ? largeView->controlText() : documentPlainText(*XML_contents->document());
+}
 // Without copying the text out: the availability of New asks this before
 // every menu and shortcut.
-bool frmXML::paneEmpty() const { return XML_contents->document()->isEmpty(); }
+bool frmXML::paneEmpty() const {
+  return largeShown_ ? largeView->text().isEmpty() : XML_contents->document()->isEmpty();
+}
+int frmXML::paneSelStart() const { return largeShown_ ? largeView->selStart() : XML_contents->selStart(); }
+int frmXML::paneSelLength() const { return largeShown_ ? largeView->selLength() : XML_contents->selLength(); }
+QString frmXML::paneSelText() const { return largeShown_ ? largeView->selText() : XML_contents->selText(); }
+
+void frmXML::selectInPane(int start, int length) {
+  if (largeShown_) {
+    largeView->setSelStart(start);
+    largeView->setSelLength(length);
+    return;
+  }
+  XML_contents->setSelStart(start);
+  XML_contents->setSelLength(length);
+}
+
+void frmXML::focusPane() {
+  if (largeShown_) largeView->setFocus();
+  else XML_contents->editor()->setFocus();
+}
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
@@ -1010,19 +1100,19 @@ void frmXML::ExploreCurrentFolder() {
 }
 
 void frmXML::CopyText() {
-  if (XML_contents->selLength() > 0) {
+  if (paneSelLength() > 0) {
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(XML_contents->selText());
+    QGuiApplication::clipboard()->setText(paneSelText());
     TellPasteFromClipboard();
   }
   FocusCurrentPane();
 }
 
 void frmXML::CutText() {
-  if (XML_contents->selLength() > 0) {
+  if (pane()->selLength() > 0) {
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(XML_contents->selText());
-    XML_contents->setSelText(QString());
+    QGuiApplication::clipboard()->setText(pane()->selText());
+    pane()->setSelText(QString());
     XML_contents->setDataChanged(true);
     ShowTextAltered();
   }
@@ -1030,38 +1120,38 @@ void frmXML::CutText() {
 }
 
 void frmXML::PasteText() {
-  const int caret = XML_contents->selStart();
-  if (caret > XML_contents->textLength() - 2) {
+  const int caret = pane()->selStart();
+  if (caret > pane()->textLength() - 2) {
     // Text pasted at the end keeps one line break after it.
-    XML_contents->setSelText(QStringLiteral("\r\n"));
-    XML_contents->setSelStart(XML_contents->textLength() - 2);
+    pane()->setSelText(QStringLiteral("\r\n"));
+    pane()->setSelStart(pane()->textLength() - 2);
   }
   // Plain text, always: a clipboard text that starts like RTF is still
   // the characters the user copied, not a document to be read.
-  XML_contents->setSelText(QGuiApplication::clipboard()->text());
+  pane()->setSelText(QGuiApplication::clipboard()->text());
   FocusCurrentPane();
   XML_contents->setDataChanged(true);
   ShowTextAltered();
 }
 
 void frmXML::InsertTextAtCaret(const QString &text) {
-  if (XML_contents->selLength() > 0) XML_contents->setSelText(QString());
-  XML_contents->setSelText(text);
+  if (pane()->selLength() > 0) pane()->setSelText(QString());
+  pane()->setSelText(text);
 }
 
-void frmXML::PlaceCursor(const QString &, int back) { XML_contents->setSelStart(std::max(0, XML_contents->selStart() - back)); }
+void frmXML::PlaceCursor(const QString &, int back) { pane()->setSelStart(std::max(0, pane()->selStart() - back)); }
 
 void frmXML::EnterCommentLine() {
   QString rule;
   for (int i = 0; i < 40; ++i) rule += QStringLiteral("# - ");
   rule += QLatin1Char('#');
-  XML_contents->setSelText(QStringLiteral("\r\n<COMMENT>\r\n"));
-  XML_contents->setSelText(rule);
-  XML_contents->setSelText(QStringLiteral("\r\n</COMMENT>\r\n\r\n"));
+  pane()->setSelText(QStringLiteral("\r\n<COMMENT>\r\n"));
+  pane()->setSelText(rule);
+  pane()->setSelText(QStringLiteral("\r\n</COMMENT>\r\n\r\n"));
 }
 
 void frmXML::CleanSelectedText() {
-  const QString selected = XML_contents->selText();
+  const QString selected = pane()->selText();
   QString kept;
   kept.reserve(selected.size());
   bool skipping = false;
@@ -1070,15 +1160,15 @@ void frmXML::CleanSelectedText() {
     else if (c == QLatin1Char('>')) skipping = false;
     else if (!skipping) kept += c;
   }
-  const int start = XML_contents->selStart();
-  XML_contents->setSelText(kept);
-  XML_contents->setSelStart(start);
+  const int start = pane()->selStart();
+  pane()->setSelText(kept);
+  pane()->setSelStart(start);
 }
 
 void frmXML::InsertFormatTag(int which) {
   if (which == 4 || which == 5) {
-    const QString selected = XML_contents->selText();
-    XML_contents->setSelText(which == 4 ? selected.toUpper() : selected.toLower());
+    const QString selected = pane()->selText();
+    pane()->setSelText(which == 4 ? selected.toUpper() : selected.toLower());
     XML_contents->setDataChanged(true);
     return;
   }
@@ -1086,21 +1176,21 @@ void frmXML::InsertFormatTag(int which) {
                                           {"<U>", "</U>"},  {"", ""},            {"", ""},
                                           {"<SUP>", "</SUP>"}, {"<SUB>", "</SUB>"}};
   if (which < 1 || which > 7) return;
-  const int start = XML_contents->selStart(), length = XML_contents->selLength();
+  const int start = pane()->selStart(), length = pane()->selLength();
   if (length == 0) {
     // Without a selection Alt+Up writes the subscript pair and Alt+Down
     // the superscript pair, as the program always did.
     const int pairOf = which == 6 ? 7 : which == 7 ? 6 : which;
     const QString open = QString::fromLatin1(pairs[pairOf][0]), close = QString::fromLatin1(pairs[pairOf][1]);
-    XML_contents->setSelText(open + close);
-    XML_contents->setSelStart(start + int(open.size()));
+    pane()->setSelText(open + close);
+    pane()->setSelStart(start + int(open.size()));
   } else {
     const QString open = QString::fromLatin1(pairs[which][0]), close = QString::fromLatin1(pairs[which][1]);
     const int end = start + length;
-    XML_contents->setSelStart(start);
-    XML_contents->setSelText(open);
-    XML_contents->setSelStart(end + int(open.size()));
-    XML_contents->setSelText(close);
+    pane()->setSelStart(start);
+    pane()->setSelText(open);
+    pane()->setSelStart(end + int(open.size()));
+    pane()->setSelText(close);
   }
   XML_contents->setDataChanged(true);
 }
@@ -1111,7 +1201,7 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     return;
   }
   if (key == vk::Tab) {
-    XML_contents->setSelText(QStringLiteral("\t"));
+    pane()->setSelText(QStringLiteral("\t"));
     XML_contents->setDataChanged(true);
     key = 0;
     return;
@@ -1132,7 +1222,7 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     InsertTextAtCaret(QStringLiteral("<P>"));
     consume(true, this);
   } else if (shift == 2 && key == vk::Space) {
-    XML_contents->setSelText(QStringLiteral("&nbsp;"));
+    pane()->setSelText(QStringLiteral("&nbsp;"));
     consume(true, this);
   } else if (shift == 1 && key == vk::Enter) {
     InsertTextAtCaret(QStringLiteral("<BR>"));
@@ -1142,7 +1232,7 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     consume(true, this);
   }
   if (key == 0) {
-    XML_contents->editor()->setFocus();
+    focusPane();
     return;
   }
   if (shift == 2 && key == 'X') {
@@ -1157,9 +1247,9 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     // The locator's running search listens for the suite's stop request.
     Host::current().setValue(QStringLiteral("BreakKey"), 27);
     key = 0;
-  } else if (key == vk::Enter && shift == 0 && XML_contents->selLength() > 0) {
+  } else if (key == vk::Enter && shift == 0 && paneSelLength() > 0) {
     key = 0;
-  } else if (key == vk::Space && shift == 0 && XML_contents->selLength() > 0) {
+  } else if (key == vk::Space && shift == 0 && paneSelLength() > 0) {
     CleanSelectedText();
     key = 0;
   } else if (key == vk::F8 && shift == 0) {
@@ -1183,26 +1273,38 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     InsertFormatTag(key == vk::Right ? 4 : key == vk::Left ? 5 : key == vk::Up ? 6 : 7);
     key = 0;
   }
-  XML_contents->editor()->setFocus();
+  focusPane();
 }
 
 void frmXML::RecolourXmlPane() {
-  const int caret = XML_contents->selStart();
+  const int caret = paneSelStart();
   HtmlColorCode();
-  XML_contents->setSelStart(caret);
+  if (largeShown_) largeView->setSelStart(caret);
+  else XML_contents->setSelStart(caret);
 }
 
 void frmXML::HtmlColorCode() {
+  if (largeShown_) {
+    // The view colours the lines it shows as it shows them.
+    largeView->setTagsShown(true);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The document's changed flag and undo history stay as they were: the
   // colours are a view over the text.
   tagColouring_->setTagsShown(true);
-  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  if (tagColouring_->document() != pane()->document()) tagColouring_->setDocument(pane()->document());
   tagColouring_->rehighlight();
   QApplication::restoreOverrideCursor();
 }
 
 void frmXML::RemoveTagColours() {
+  if (largeShown_) {
+    const int caret = largeView->selStart();
+    largeView->setTagsShown(false);
+    largeView->setSelStart(caret);
+    return;
+  }
   const int caret = XML_contents->selStart();
   tagColouring_->setTagsShown(false);
   if (tagColouring_->hasHighlights()) tagColouring_->rehighlight();
@@ -1211,12 +1313,13 @@ void frmXML::RemoveTagColours() {
 }
 
 bool frmXML::tagsColoured() const {
+  if (largeShown_) return largeView->tagsShown();
   return tagColouring_->tagsShown() && tagColouring_->document() == XML_contents->document();
 }
 
 void frmXML::highlightSelection(long fore, long back) {
-  const QTextCursor c = XML_contents->editor()->textCursor();
-  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  const QTextCursor c = pane()->editor()->textCursor();
+  if (tagColouring_->document() != pane()->document()) tagColouring_->setDocument(pane()->document());
   tagColouring_->addHighlight(c.selectionStart(), c.selectionEnd(), colourFromValue(fore), colourFromValue(back));
 }
 
@@ -1227,7 +1330,7 @@ void frmXML::clearHighlights() {
 
 void frmXML::CopyXmlSelection() {
   QGuiApplication::clipboard()->clear();
-  QGuiApplication::clipboard()->setText(ClickedNodeLabel + QStringLiteral(":\r\n") + XML_contents->selText());
+  QGuiApplication::clipboard()->setText(ClickedNodeLabel + QStringLiteral(":\r\n") + paneSelText());
   TellPasteFromClipboard();
 }
 
@@ -1242,15 +1345,15 @@ void frmXML::ShowTagList() {
   frmTagList::showModal(window);
   TagListFile = window.TagListFile;
   if (window.TagListChoice.isEmpty()) return;
-  const int s = XML_contents->selStart();
-  XML_contents->setSelText(window.TagListChoice);
+  const int s = pane()->selStart();
+  pane()->setSelText(window.TagListChoice);
   RecolourXmlPane();
-  XML_contents->setSelStart(s + window.TagListCaretOffset);
-  XML_contents->setSelText(QStringLiteral("\r\n"));
+  pane()->setSelStart(s + window.TagListCaretOffset);
+  pane()->setSelText(QStringLiteral("\r\n"));
   // The pair is an edit like any other: leaving asks about it.
   XML_contents->setDataChanged(true);
   ShowTextAltered();
-  XML_contents->editor()->setFocus();
+  focusPane();
 }
 
 void frmXML::FindString(int target, bool keepChangedFlag) {
@@ -1263,7 +1366,7 @@ void frmXML::FindString(int target, bool keepChangedFlag) {
   form.fontName = QStringLiteral("Cambria");
   form.fontSize = 11.25;
   findDialogState().resultStart = -1;
-  frmFindString::showFor(target == 1 ? findTargetOf(XML_contents) : findTargetOf(txtRTF), this, form);
+  frmFindString::showFor(target == 1 ? findTargetOf(pane()) : findTargetOf(txtRTF), this, form);
   // A find never counts as a change.
   if (keepChangedFlag) XML_contents->setDataChanged(changed);
 }
@@ -1277,7 +1380,7 @@ void frmXML::FindStringInTree() {
 void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }
 
 qsizetype frmXML::InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const {
-  return xml::InByteStr(XML_contents->text().toUtf8(), startPos, pattern, caseFlag);
+  return xml::InByteStr(largeShown_ ? paneText().toUtf8() : XML_contents->text().toUtf8(), startPos, pattern, caseFlag);
 }
 
 void frmXML::RunSidePanelCommand(int row) {

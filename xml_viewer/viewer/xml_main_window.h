@@ -151,6 +151,14 @@ class frmXML : public QMainWindow {
   QTabWidget *tsTabStrip = nullptr;
   QPlainTextEdit *txtRTF = nullptr;
   TextControl *XML_contents = nullptr;
+  // A text of at least this many characters shows through largeView until
+  // an edit needs the pane's document.
+  qsizetype largeTextThreshold = 8 * 1024 * 1024;
+  class LargeTextView *largeView = nullptr;
+  bool paneIsLarge() const { return largeShown_; }
+  // The pane ready for edits: a large text goes into its document first,
+  // with the caret and selection where the view had them.
+  TextControl *pane();
   QLabel *panelDrive = nullptr;
   QLabel *panelTime = nullptr;
   QLabel *panelAltered = nullptr;
@@ -179,6 +187,14 @@ class frmXML : public QMainWindow {
   void loadPane(const QString &text);
   QString paneText() const;
   bool paneEmpty() const;
+  int paneSelStart() const;
+  int paneSelLength() const;
+  QString paneSelText() const;
+  void selectInPane(int start, int length);
+  void focusPane();
+  void fillPaneDocument(const QString &text);
+  bool largeShown_ = false;
+  bool forwardingKey_ = false;
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
   void paneKeyDown(int &key, int &shift);

@@ -337,6 +337,20 @@ void TextControl::setText(const QString &text) {
   document()->setPlainText(paragraphs);
 }
 
+void TextControl::setTextAtStart(const QString &text) {
+  keepCaretAtStartWhile([&] { setText(text); });
+}
+
+void TextControl::keepCaretAtStartWhile(const std::function<void()> &fill) {
+  // The editor holds no cursor in the document while the text goes in, as
+  // Qt's own loading does: a cursor kept in place would still have its
+  // anchor carried to the end, and dropping that selection afterwards
+  // lays the whole text out to repaint it.
+  d->editor->setTextCursor(QTextCursor());
+  fill();
+  d->editor->setTextCursor(QTextCursor(document()));
+}
+
 int TextControl::textLength() const { return d->positions.length(); }
 
 int TextControl::selStart() const { return d->positions.toControl(d->editor->textCursor().selectionStart()); }

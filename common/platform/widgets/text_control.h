@@ -70,6 +70,13 @@ class TextControl : public QWidget {
   // Text and selection.
   QString text() const;
   void setText(const QString &text);  // CR LF or CR: paragraph; lone LF: line break
+  // As setText, with the caret left at the text's start.  An insertion
+  // carries the caret to the end, and a shown box (or any later caret
+  // move, which repaints the old caret) then lays the whole text out.
+  void setTextAtStart(const QString &text);
+  // Runs fill, which puts a new text into the document, with the caret
+  // kept at the start while the text goes in.
+  void keepCaretAtStartWhile(const std::function<void()> &fill);
   int textLength() const;             // positions in text()
   int selStart() const;
   void setSelStart(int position);     // collapses the selection there

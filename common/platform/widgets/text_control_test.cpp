@@ -48,6 +48,34 @@ bool writeAll(const QString &path, const QByteArray &bytes) {
 
 // What a search over the byte buffer finds at position i is what the
 // control selects at position i, whatever the text holds.
+// A long text goes into a shown box with the caret at its start, and the
+// box lays out only what it shows; setText itself still carries the caret
+// to the end, as its callers have it.
+TEST(TextControl, SetTextAtStartKeepsTheCaretThereAndTheRestUnlaidOut) {
+  QString text;
+  for (int i = 0; i < 20000; ++i) text += QStringLiteral("line %1\r\n").arg(i);
+  TextControl plain;
+  plain.setText(QStringLiteral("a\r\nb"));
+  EXPECT_EQ(plain.selStart(), plain.textLength());
+  TextControl box;
+  box.resize(600, 400);
+  box.show();
+  QApplication::processEvents();
+  box.setTextAtStart(text);
+  QApplication::processEvents();
+  EXPECT_EQ(box.selStart(), 0);
+  EXPECT_EQ(box.selLength(), 0);
+  EXPECT_EQ(box.text(), text);
+  const QTextDocument *doc = box.document();
+  ASSERT_GT(doc->blockCount(), 20000);
+  EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0) << "the last line was laid out";
+  EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
+  // Typing goes in at the start, and the cursor no longer stays put.
+  box.setSelText(QStringLiteral("x"));
+  EXPECT_EQ(box.selStart(), 1);
+  EXPECT_TRUE(box.text().startsWith(QStringLiteral("xline 0")));
+}
+
 TEST(TextControl, SelectionPositionsMatchTheSearchBuffer) {
   const QString cases[] = {
       QStringLiteral("plain"),

@@ -1,0 +1,557 @@
+// The main window's tool windows, each opened through the program's own
+// menu entry or key: the clipboard append, the word count, the file-list
+// report and the name collector, the Windows and program options, the
+// load-programs and the user-and-system-folders windows.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
+#include "common/testing/environment_override.h"
+#include "common/testing/prompt_recorder.h"
+#include "file_manager/main_window/append_data_window.h"
+#include "file_manager/main_window/file_list_windows.h"
+#include "file_manager/main_window/program_groups_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/tool_window_commands.h"
+#include "file_manager/main_window/windows_options_window.h"
+#include "file_manager/main_window/word_count_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class ToolWindowsTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    writeFile("texts/notes.txt", "old text");
+    writeFile("texts/two.txt", "one two ");
+    writeFile("texts/binary.dat", QByteArray("a\0b\0c", 5));
+    writeFile("texts/styled.rtf", "{\\rtf1\\ansi one {\\b two} three\\par}");
+  }
+  void startHere() {
+    start({root});
+    installToolWindowCommands(*window);
+    prompts().messages.clear();
+  }
+  void select(const QStringList &names) {
+    window->selectNames(names);
+    QApplication::processEvents();
+  }
+  QString read(const QString &name) {
+    QFile f(root + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  void TearDown() override {
+    frmAppendData::setRunner({});
+    frmWordsLines::setRunner({});
+    frmCopyFileList::setRunner({});
+    frmWindowsOptions::setRunner({});
+    frmUserFolders::setRunner({});
+    frmProgramGroups::setRunner({});
+    if (frmCollectFileNames *c = frmCollectFileNames::current()) delete c;
+    if (frmProgramGroups *p = frmProgramGroups::openBeside()) delete p;
+    ShelverFixture::TearDown();
+  }
+};
+
+// --- Append clipboard data to file ---
+
+TEST_F(ToolWindowsTest, AppendPutsTheEditedClipboardAtTheEndAndAutosaveWritesTheFileWhole) {
+  startHere();
+  select({"notes.txt"});
+  QApplication::clipboard()->setText(QStringLiteral(" new"));
+  int shown = 0;
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    ++shown;
+    EXPECT_EQ(w.txtCurrentFile->text(), " notes.txt");
+    EXPECT_EQ(w.TXTextControl1->text(), " new");
+    EXPECT_EQ(w.TXTextControl2->text(), "old text");
+    w.TXTextControl1->setSelStart(w.TXTextControl1->textLength());
+    w.TXTextControl1->setSelText(QStringLiteral("er"));  // the user edits the clipboard text
+    w.Option2->setChecked(true);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl2->text(), "old text newer");
+    // The caret stays at the old end, at the start of what was appended.
+    EXPECT_EQ(w.TXTextControl2->selStart(), 8);
+    // The clipboard now holds the text as edited.
+    EXPECT_EQ(QApplication::clipboard()->text(), " newer");
+    w.cmdExitAutosave->click();
+  });
+  run("Append clipboard data to file");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(read("notes.txt"), "old text newer");
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  EXPECT_EQ(window->settings.number(line::AppendPlace), 2);
+}
+
+TEST_F(ToolWindowsTest, AppendToTopAndExitWithoutSavingLeavesTheFileAsItWas) {
+  startHere();
+  select({"notes.txt"});
+  QApplication::clipboard()->setText(QStringLiteral("head "));
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.Option1->setChecked(true);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl2->text(), "head old text");
+    EXPECT_EQ(w.TXTextControl2->selStart(), 0);
+    w.cmdExit->click();
+  });
+  // The tool bar's button runs the same command.
+  window->toolButton("cmdAppend")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(read("notes.txt"), "old text");
+  EXPECT_EQ(window->settings.number(line::AppendPlace), 1);
+}
+
+TEST_F(ToolWindowsTest, AFileThatDidNotLoadIsNeverWrittenOver) {
+  startHere();
+  select({"binary.dat"});
+  QApplication::clipboard()->setText(QStringLiteral("text"));
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file cannot be read as text"));
+    w.cmdProceed->click();
+    w.cmdExitAutosave->click();
+    // Refused: the window stays with its text.
+    EXPECT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("This file was not loaded whole"));
+    EXPECT_EQ(w.TXTextControl2->text(), "text");
+  });
+  run("Append clipboard data to file");
+  EXPECT_EQ(read("binary.dat").toLatin1(), QByteArray("a\0b\0c", 5));
+}
+
+TEST_F(ToolWindowsTest, APictureOnlyClipboardShowsTheNoTextLineAndNoSelectionIsCannotLocate) {
+  startHere();
+  window->dirListView->clearSelection();
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    EXPECT_EQ(w.TXTextControl1->text(), "(no text in Windows clipboard)");
+    EXPECT_EQ(w.TXTextControl2->text(), "");
+  });
+  run("Append clipboard data to file");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(ToolWindowsTest, RichClipboardTextKeepsTheKindOfTheFileItGoesInto) {
+  startHere();
+  const QByteArray rtf = "{\\rtf1\\ansi added {\\b bold}\\par}";
+  for (const char *name : {"notes.txt", "styled.rtf"}) {
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setText(QStringLiteral("added bold"));
+    QApplication::clipboard()->setMimeData(data);
+    select({QString::fromLatin1(name)});
+    frmAppendData::setRunner([&](frmAppendData &w) {
+      EXPECT_EQ(w.TXTextControl1->text(), "added bold");
+      w.Option2->setChecked(true);
+      w.cmdProceed->click();
+      w.cmdExitAutosave->click();
+    });
+    run("Append clipboard data to file");
+  }
+  // The plain text stays plain; the rich text stays rich, its own words kept.
+  EXPECT_TRUE(read("notes.txt").startsWith("old text"));
+  EXPECT_TRUE(read("notes.txt").contains("added bold"));
+  EXPECT_FALSE(read("notes.txt").contains("rtf1"));
+  EXPECT_TRUE(read("styled.rtf").startsWith("{\\rtf1"));
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(root + "/styled.rtf", textformat::Rtf, &back).ok);
+  EXPECT_TRUE(back.toPlainText().startsWith("one two three"));
+  EXPECT_TRUE(back.toPlainText().contains("added bold"));
+}
+
+TEST_F(ToolWindowsTest, AppendIsRefusedWithoutAFileList) {
+  startHere();
+  window->ScreenMode = 2;
+  int shown = 0;
+  frmAppendData::setRunner([&](frmAppendData &) { ++shown; });
+  run("Append clipboard data to file");
+  run("Copy file list to &buffer");
+  run("Collect file names from &folders");
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(messages(), QStringList(3, "Option only available when a list of files is visible."));
+  window->ScreenMode = 0;
+}
+
+// --- Word count ---
+
+TEST(WordCount, RunsOfNonSeparatorsInEachText) {
+  const struct {
+    const char *text;
+    qint64 words;
+  } cases[] = {
+      {"one two", 2}, {"one two ", 2}, {"one  two", 2}, {"one\r\n", 1}, {"", 0},  {"   ", 0},
+      {"a\x0b" "b", 1},  // a vertical tab is part of a word
+      {"\tone\ftwo\nthree", 3},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(countWordsInBytes(QByteArray(c.text)), c.words) << c.text;
+    EXPECT_EQ(countWords(QString::fromLatin1(c.text)), c.words) << c.text;
+  }
+}
+
+TEST_F(ToolWindowsTest, AltF2CountsTheSelectedFilesAndLeavesAnUnreadableOneBlankAndNamed) {
+  startHere();
+  writeFile("texts/empty.txt", "");
+  window->RereadDir();
+  QApplication::processEvents();
+  select({"binary.dat", "empty.txt", "styled.rtf", "two.txt"});
+  int shown = 0;
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    ++shown;
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 4);
+    EXPECT_EQ(w.lblFileCount->text(), "  4");
+    w.txtWordsPerPage->setText("2");
+    w.cmdProceed->click();
+    const auto cell = [&](int row, int column) { return w.ListView1->topLevelItem(row)->text(column); };
+    EXPECT_EQ(cell(0, 0), "binary.dat");
+    EXPECT_EQ(cell(0, 3), "");  // never counted with another file's text
+    EXPECT_EQ(cell(0, 4), "0%");
+    EXPECT_EQ(cell(1, 3), "0");  // an empty file has no word, shown as 0
+    EXPECT_EQ(cell(1, 1), "0");
+    EXPECT_EQ(cell(2, 3), "3");  // the rich text's words, not its codes
+    EXPECT_EQ(cell(3, 3), "2");
+    EXPECT_EQ(cell(3, 2), "8");
+    EXPECT_EQ(cell(3, 4), "40%");
+    EXPECT_EQ(w.lblWordCount->text(), "  5");
+    EXPECT_EQ(w.lblPageCount->text(), "  3");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("binary.dat"));
+    prompts().messages.clear();
+    w.cmdPutInClip->click();
+    const QString report = QApplication::clipboard()->text();
+    EXPECT_TRUE(report.startsWith("\r\nWord counts for 4 files\r\n\r\nFile name    \tbinary.dat\r\n"));
+    EXPECT_TRUE(report.endsWith("Total word count  \t5\r\n\r\n"));
+    EXPECT_EQ(messages(),
+              QStringList{"You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."});
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.number(line::WordsPerPage), 2);
+}
+
+TEST_F(ToolWindowsTest, EscapeBeforeTheFirstFileLeavesEveryRowBlank) {
+  startHere();
+  select({"notes.txt", "two.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    // Pressed while the count runs: seen where it lets the window's events in.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    w.cmdProceed->click();
+    EXPECT_EQ(w.StopFlag, 27);
+    EXPECT_EQ(w.result(), 0);  // Escape does not close it
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(w.ListView1->topLevelItem(i)->text(3), "");
+    EXPECT_EQ(w.lblWordCount->text(), "  0");
+    EXPECT_EQ(w.windowTitle(), "Text statistics");
+  });
+  run("&Word count on files    ( Alt-F2 )");
+}
+
+TEST_F(ToolWindowsTest, EscapeDuringARunLeavesTheRestBlankAndSharesTheCountedWords) {
+  startHere();
+  select({"notes.txt", "styled.rtf", "two.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    bool pressed = false;
+    // Pressed once the first file's counts are in.
+    QObject::connect(w.ListView1->model(), &QAbstractItemModel::dataChanged, &w, [&] {
+      if (pressed || w.ListView1->topLevelItem(0)->text(3).isEmpty()) return;
+      pressed = true;
+      QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    w.cmdProceed->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(3), "2");
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(4), "100%");
+    for (int i = 1; i < 3; ++i) {
+      EXPECT_EQ(w.ListView1->topLevelItem(i)->text(3), "") << i;
+      EXPECT_EQ(w.ListView1->topLevelItem(i)->text(4), "0%") << i;
+    }
+    EXPECT_EQ(w.lblWordCount->text(), "  2");
+  });
+  run("&Word count on files    ( Alt-F2 )");
+}
+
+TEST_F(ToolWindowsTest, TwoHundredFiftyWordsAPageMakeFivePagesOf1234Words) {
+  startHere();
+  QByteArray words;
+  for (int i = 0; i < 1234; ++i) words += "w ";
+  writeFile("texts/long.txt", words);
+  window->RereadDir();
+  QApplication::processEvents();
+  select({"long.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    w.txtWordsPerPage->setText("250");
+    w.cmdProceed->click();
+    EXPECT_EQ(w.lblPageCount->text(), "  5");
+    EXPECT_EQ(w.lblWordCount->text(), "  1,234");
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(4), "100%");
+  });
+  run("&Word count on files    ( Alt-F2 )");
+}
+
+// --- File list report and collector ---
+
+TEST(FileListReport, SizesStartInOneColumnAndNothingSelectedListsNoFile) {
+  const QList<FileListEntry> files = {{"a.txt", "12", "01/02/2024", 12, true},
+                                      {"longer-name.txt", "1,200", "02/02/2024", 1200, false}};
+  const QDateTime now(QDate(2024, 3, 5), QTime(9, 7));
+  FileListReportOptions o;
+  o.sizeAndDate = true;
+  const QString report = fileListReport(files, "/data/texts", "*.*", o, now);
+  EXPECT_TRUE(report.startsWith("\r\nPath: /data/texts\r\n\r\nFiles in this directory:\r\n\r\n"));
+  const qsizetype longest = QString("longer-name.txt").size();
+  EXPECT_TRUE(report.contains("a.txt" + QString(longest + 6 - 5, ' ') + "12" + QString(10, ' ') + "01/02/2024\r\n"));
+  EXPECT_TRUE(report.contains("longer-name.txt" + QString(6, ' ') + "1,200"));
+  EXPECT_TRUE(report.contains("No. of files   2\r\nTotal size     1,212\r\nFile template  *.*\r\n"));
+  EXPECT_TRUE(report.endsWith("Time  09:07\r\nDate  Tuesday, Mar 5 2024\r\n"));
+  o = {};
+  o.onlySelected = true;
+  o.fullPath = true;
+  const QString selected = fileListReport(files, "/data/texts", "*.*", o, now);
+  EXPECT_TRUE(selected.contains("\r\n/data/texts/a.txt\r\n"));
+  EXPECT_FALSE(selected.contains("longer-name"));
+  const QString none = fileListReport({{"b.txt", "1", "", 1, false}}, "/d", "*.*", o, now);
+  EXPECT_TRUE(none.contains("No. of files   0\r\nTotal size     0\r\n"));
+}
+
+TEST_F(ToolWindowsTest, CopyFileListMakesTheReportOfTheShownFolder) {
+  startHere();
+  int shown = 0;
+  frmCopyFileList::setRunner([&](frmCopyFileList &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), window->dirList);
+    w.cmdMakeList->click();
+    const QString text = w.Text1->toPlainText();
+    EXPECT_TRUE(text.contains("notes.txt\n"));
+    EXPECT_TRUE(text.contains("No. of files   4\n"));
+  });
+  run("Copy file list to &buffer");
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
+  startHere();
+  run("Collect file names from &folders");
+  frmCollectFileNames *c = frmCollectFileNames::current();
+  ASSERT_NE(c, nullptr);
+  const QRect row = window->dirListView->visualRect(window->listModel->index(0, 0));
+  const QString first = window->listModel->row(0).name;
+  QTest::mouseClick(window->dirListView->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+  EXPECT_EQ(c->txtFileNameList->toPlainText(), "");
+  QTest::mouseClick(window->dirListView->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+  EXPECT_EQ(c->txtFileNameList->toPlainText(), first + "\n");
+  c->mnuFullPath->trigger();
+  EXPECT_EQ(c->mnuFullPath->text(), "Toggle (FULL PATH)");
+  select({"two.txt"});
+  c->mnuImport->trigger();
+  EXPECT_TRUE(c->txtFileNameList->toPlainText().endsWith(window->dirList + "/two.txt\n"));
+  c->mnuFullPath->trigger();
+  // Cancel keeps the window open and collecting.
+  prompts().queueAnswer(mb::Cancel);
+  c->close();
+  EXPECT_EQ(frmCollectFileNames::current(), c);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Save text contents to Windows clipboard?");
+  prompts().queueAnswer(mb::Yes);
+  c->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frmCollectFileNames::current(), nullptr);
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(first + "\r\n"));
+}
+
+// --- Windows and program options ---
+
+TEST_F(ToolWindowsTest, CtrlGStartsTheDesktopsToolsAsTheUserAndSaysWhatIsMissing) {
+  vh::test::EnvironmentOverride env;
+  writeFile("bin/x-terminal-emulator", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/x-terminal-emulator"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  env.set("PATH", path("bin").toUtf8());
+  startHere();
+  started.clear();
+  int shown = 0;
+  frmWindowsOptions::setRunner([&](frmWindowsOptions &w) {
+    ++shown;
+    w.button("cmdCommand")->click();
+    EXPECT_EQ(started, QStringList{"x-terminal-emulator "});
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    w.button("cmdNotePad")->click();  // no editor on PATH
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    EXPECT_TRUE(prompts().messages[0].text.contains("gedit"));
+    prompts().messages.clear();
+    w.button("cmdScreenCapture")->click();
+    w.button("cmdFolders")->click();
+    w.menuEntry("M&S Config")->trigger();
+    EXPECT_EQ(messages(), QStringList(3, "This option in not available in the Varnholt suite."));
+    EXPECT_EQ(w.button("cmdNotePad")->toolTip(), "Load NotePad");
+    EXPECT_EQ(started.size(), 1);
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ToolWindowsTest, AToolTheSystemRefusesToStartIsTold) {
+  vh::test::EnvironmentOverride env;
+  writeFile("bin/x-terminal-emulator", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/x-terminal-emulator"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  env.set("PATH", path("bin").toUtf8());
+  startHere();
+  setProgramStarter([](const ProgramStart &) { return false; });
+  EXPECT_FALSE(RunSystemTool(*systemToolOf("cmdCommand")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"));
+}
+
+// --- Load programs ---
+
+TEST(ProgramGroupStart, TheProgramAndTheFileAreEachOneArgument) {
+  const ProgramGroupStart s = programGroupStart(" /opt/My Tools/run ", "/data/a b.txt", true);
+  EXPECT_EQ(s.program, "/opt/My Tools/run");
+  EXPECT_EQ(s.arguments, QStringList{"/data/a b.txt"});
+  EXPECT_TRUE(programGroupStart("/opt/run", "/data/a.txt", false).arguments.isEmpty());
+}
+
+TEST_F(ToolWindowsTest, F9LoadsTheProgramWithItsFileAndAnEmptyFileBoxClearsTheTick) {
+  startHere();
+  writeFile("My Tools/run", "#!/bin/sh\n");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F9);
+  QApplication::processEvents();
+  frmProgramGroups *w = frmProgramGroups::openBeside();
+  ASSERT_NE(w, nullptr);
+  w->prgText1->setText(path("My Tools/run"));
+  w->txtYourFileToLoad->setText(root + "/a b.txt");
+  w->chkLoadCurrentFile->setChecked(true);
+  w->cmdOk->click();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, path("My Tools/run"));
+  EXPECT_EQ(starts[0].arguments, QStringList{root + "/a b.txt"});
+  EXPECT_EQ(window->settings.text(line::YourProgram), path("My Tools/run"));
+  EXPECT_EQ(window->settings.number(line::LoadFileWithProgram), 1);
+  w->txtYourFileToLoad->clear();
+  w->cmdOk->click();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_TRUE(starts[1].arguments.isEmpty());
+  EXPECT_FALSE(w->chkLoadCurrentFile->isChecked());
+  EXPECT_EQ(window->settings.number(line::LoadFileWithProgram), 0);
+  w->prgText1->setText(path("nowhere/run"));
+  w->cmdOk->click();
+  EXPECT_EQ(starts.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(ToolWindowsTest, APlacementSavedOffTheScreenOpensAt360Twips) {
+  startHere();
+  window->settings.set(line::AppendTop, 900000);
+  window->settings.set(line::AppendLeft, 900000);
+  window->settings.set(line::AppendWidth, 100);
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    const TwipsRect place = placementOf(&w);
+    EXPECT_EQ(place.left, 360);
+    EXPECT_EQ(place.top, 360);
+    EXPECT_GE(place.width, 9600);
+    w.reject();  // the close keeps the place it opened at
+  });
+  run("Append clipboard data to file");
+  EXPECT_EQ(window->settings.number(line::AppendLeft), 360);
+}
+
+TEST_F(ToolWindowsTest, TheStorageAreasYourProgramOpensTheLoadProgramsWindow) {
+  startHere();
+  int shown = 0;
+  frmProgramGroups::setRunner([&](frmProgramGroups &) { ++shown; });
+  bool found = false;
+  // The storage area runs modally: its "&Your program" opens the window over it.
+  QTimer::singleShot(0, [&] {
+    QWidget *area = QApplication::activeModalWidget();
+    if (!area) return;
+    for (QAction *a : area->findChildren<QAction *>())
+      if (a->text() == "&Your program" && !found) {
+        found = true;
+        a->trigger();
+      }
+    area->close();
+  });
+  run("C&umulative clipboard");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+}
+
+// --- User and system folders ---
+
+TEST_F(ToolWindowsTest, CtrlDGoesToTheChosenFolderAndAnEmptyEntryDoesNothing) {
+  vh::test::EnvironmentOverride env;
+  env.set("HOME", path("home").toUtf8());
+  env.set("XDG_CONFIG_HOME", path("home/.config").toUtf8());
+  writeFile("home/Documents/letter.txt", "x");
+  startHere();
+  int shown = 0;
+  frmUserFolders::setRunner([&](frmUserFolders &w) {
+    ++shown;
+    ASSERT_EQ(w.lstUserFolders->count(), 8);
+    EXPECT_EQ(w.lstUserFolders->item(0)->text(), path("home/Documents"));
+    EXPECT_EQ(w.lstUserFolders->item(2)->text(), "");  // no favourites folder
+    w.lstUserFolders->setCurrentRow(2);
+    w.cmdGotoFolder->click();
+    EXPECT_EQ(w.result(), 0);  // still open
+    w.lstUserFolders->setCurrentRow(0);
+    QTest::keyClick(w.lstUserFolders, Qt::Key_Return);
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->txtFullPath->text(), path("home/Documents"));
+  EXPECT_EQ(names(), QStringList{"letter.txt"});
+}
+
+TEST_F(ToolWindowsTest, TheTreePickersCtrlDOpensTheUserFolders) {
+  startHere();
+  int shown = 0;
+  frmUserFolders::setRunner([&](frmUserFolders &) { ++shown; });
+  run("Bro&wse files and folders");
+  auto *picker = dynamic_cast<frmGetFileFromTree *>(window->browser_.data());
+  ASSERT_NE(picker, nullptr);
+  picker->ListView1->setFocus();
+  QTest::keyClick(picker->ListView1, Qt::Key_D, Qt::ControlModifier);
+  QTest::keyClick(picker->TreeView1, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  picker->close();
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,155 @@
+// The two-drive display as the main window opens it: its panes on the
+// saved folders or the main window's, the main menus off meanwhile, and a
+// layout that never moves the active pane.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/two_drive_commands.h"
+#include "file_manager/two_drive/double_window.h"
+
+namespace vh::shelver {
+namespace {
+
+TEST(DoubleLayout, TheBarWidthSplitAndTreeStepsFollowTheSettings) {
+  DoubleLayoutInput in;
+  in.windowHeight = 9000;
+  in.innerWidth = 14000;
+  in.innerHeight = 8400;
+  in.stripHeight = 450;
+  in.listBarWidthMode = 7;
+  EXPECT_EQ(arrangeDoublePanes(in).listBar.width(), 2900 + 120);
+  in.listBarWidthMode = 0;
+  in.listBarColumn = 1500;
+  EXPECT_EQ(arrangeDoublePanes(in).listBar.width(), 1620);
+  in.listBarWidthMode = 1;
+  const DoubleLayout stacked = arrangeDoublePanes(in);
+  EXPECT_EQ(stacked.top.pane.left(), stacked.bottom.pane.left());
+  EXPECT_LT(stacked.top.pane.top(), stacked.bottom.pane.top());
+  in.sideBySide = 1;
+  const DoubleLayout beside = arrangeDoublePanes(in);
+  EXPECT_EQ(beside.top.pane.top(), beside.bottom.pane.top());
+  EXPECT_LT(beside.top.pane.left(), beside.bottom.pane.left());
+  in.sideBySide = 0;
+  EXPECT_EQ(arrangeDoublePanes(in).top.pane, stacked.top.pane);
+  // Six steps of the tree width give the first back.
+  int mode = 0;
+  for (int i = 0; i < 6; ++i) mode = nextTreeWidthMode(mode);
+  EXPECT_EQ(mode, 0);
+  in.treeWidthMode = 0;
+  EXPECT_EQ(arrangeDoublePanes(in).treeWidth, stacked.top.pane.width() / 2);
+  in.treeWidthMode = 3;
+  EXPECT_EQ(arrangeDoublePanes(in).treeWidth, stacked.top.pane.width() / 4);
+  EXPECT_EQ(doublePatterns().size(), 11);
+}
+
+class TwoDriveTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    frmDouble::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  void startWithTwoDrives() {
+    start({root});
+    installTwoDriveCommands(*window);
+  }
+  bool menuEnabled(const char *caption) const {
+    for (QAction *a : window->menuBar()->actions())
+      if (a->text() == QLatin1String(caption)) return a->isEnabled();
+    return false;
+  }
+};
+
+TEST_F(TwoDriveTest, F6OpensBothPanesAndTheMenusComeBackWhenItCloses) {
+  startWithTwoDrives();
+  QDir().mkpath(path("other"));
+  window->settings.set(133, path("gone away"));
+  window->settings.set(126, path("other"));
+  QDir::setCurrent(root);
+  QString top, bottom, topBox;
+  int open = -1;
+  bool fileMenu = true, copyMenu = true, helpMenu = false;
+  QStringList bottomNames;
+  frmDouble::setRunner([&](frmDouble &w) {
+    w.show();
+    QApplication::processEvents();
+    open = TwoDriveDisplayOpen();
+    fileMenu = menuEnabled("&File");
+    copyMenu = menuEnabled("&Copy");
+    helpMenu = menuEnabled("&Help");
+    top = w.pane1.folder;
+    topBox = w.pane1.txtFullPath->text();
+    bottom = w.pane2.folder;
+    writeFile("other/a.txt", "a");
+    w.SetTreePath2(path("other"));
+    for (int i = 0; i < w.pane2.ListView->topLevelItemCount(); ++i)
+      bottomNames << w.pane2.ListView->topLevelItem(i)->text(0);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  EXPECT_EQ(open, 1);
+  EXPECT_FALSE(fileMenu);
+  EXPECT_FALSE(copyMenu);
+  EXPECT_TRUE(helpMenu);
+  // A saved folder that is gone gives way to the current one, written back.
+  EXPECT_EQ(top, root);
+  EXPECT_EQ(topBox, root);
+  EXPECT_EQ(bottom, path("other"));
+  EXPECT_EQ(bottomNames, QStringList{"a.txt"});
+  EXPECT_EQ(TwoDriveDisplayOpen(), 0);
+  EXPECT_TRUE(menuEnabled("&File"));
+  EXPECT_TRUE(menuEnabled("Bac&kup"));
+  EXPECT_EQ(window->settings.text(133), root);
+  EXPECT_EQ(window->settings.text(126), path("other"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(TwoDriveTest, AResizeKeepsTheActivePaneAndSplitStepsComeBack) {
+  startWithTwoDrives();
+  int afterResize = 0;
+  QRect first, again;
+  frmDouble::setRunner([&](frmDouble &w) {
+    w.show();
+    QApplication::processEvents();
+    w.ActivateBottomPane();
+    w.resize(w.width() + 40, w.height() + 30);
+    QApplication::processEvents();
+    afterResize = ActivePane();
+    first = w.layoutShown().bottom.pane;
+    w.ToggleScreenSplit();
+    w.ToggleScreenSplit();
+    again = w.layoutShown().bottom.pane;
+    w.close();
+  });
+  window->action(QStringLiteral("Two drive display"))->trigger();
+  EXPECT_EQ(afterResize, 2) << "the next copy must run from the pane the labels show";
+  EXPECT_EQ(first, again);
+}
+
+TEST_F(TwoDriveTest, ShiftAltF6StartsTheTopPaneOnTheMainWindowsFolderAndASecondOpeningDoesNothing) {
+  startWithTwoDrives();
+  QDir().mkpath(path("other"));
+  window->settings.set(133, path("other"));
+  QString top;
+  int runs = 0;
+  frmDouble::setRunner([&](frmDouble &w) {
+    ++runs;
+    top = w.pane1.folder;
+    // Asked again while open: nothing.
+    OpenTwoDriveDisplay(*window, false);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(top, root);
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's commands for the lists of the user's work: the brief
+// help with the file manager's ten key commands, and the website list in
+// the file manager's form.  installWorkListCommands puts them on the main
+// window's menus.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vh::shelver {
+
+class frmFileManager;
+
+void installWorkListCommands(frmFileManager &main);
+
+// The brief help's ten entries, in list order.
+QStringList shelverBriefHelpEntries();
+// Runs entry `entry` of the list for the folder `folder` (the caller's
+// path box); any other index does nothing.
+void DoBriefHelpAction(frmFileManager &main, int entry, const QString &folder);
+// "&Brief help": the window, then the chosen entry run.
+void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent = nullptr);
+
+// The website list with the file manager's "&Misc" menu.
+void ShowShelverWebList(frmFileManager &main, QWidget *parent);
+
+}  // namespace vh::shelver

@@ -1,0 +1,228 @@
+// The brief help, today's folders and the website list as the main window
+// opens them from its menus, in the file manager's forms.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "common/core/brief_help.h"
+#include "common/core/tree_file_picker.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "file_manager/core/picker_form.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/testing/environment_override.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/work_lists_commands.h"
+
+namespace vh::shelver {
+namespace {
+
+class WorkListsTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    frmBriefHelp::setRunner({});
+    frmFoldersToday::setRunner({});
+    frmWebList::setRunner({});
+    frmWallpaper::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  void startWithCommands() {
+    start({root});
+    installWorkListCommands(*window);
+  }
+  QStringList menuTexts(QWidget &w) {
+    QStringList texts;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (!a->text().isEmpty()) texts << a->text();
+    return texts;
+  }
+};
+
+TEST_F(WorkListsTest, BriefHelpFromTheHelpMenuRunsTheChosenEntryOnThePathBox) {
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  startWithCommands();
+  QStringList entries;
+  frmBriefHelp::setRunner([&entries](frmBriefHelp &w) {
+    for (int i = 0; i < w.List1->count(); ++i) entries << w.List1->item(i)->text();
+    w.List1->setCurrentRow(4);
+    w.Proceed();
+  });
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  EXPECT_EQ(entries, shelverBriefHelpEntries());
+  ASSERT_EQ(entries.size(), 10);
+  EXPECT_EQ(entries[7], "  Ctrl-Alt-L   System folders");
+  expectSmallExplorerOnFullPath();
+  EXPECT_EQ(window->settings.lines().value(737).toInt(), 4);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(WorkListsTest, BriefHelpLeftWithEscapeKeepsTheEntryAndRunsNothing) {
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  startWithCommands();
+  window->settings.lines().setValue(737, -3);
+  int openedOn = -2;
+  frmBriefHelp::setRunner([&openedOn](frmBriefHelp &w) {
+    openedOn = w.List1->currentRow();
+    w.List1->setCurrentRow(4);
+    QTest::keyClick(w.List1, Qt::Key_Escape);
+  });
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  EXPECT_EQ(openedOn, 0) << "a negative line opens on the first entry";
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(window->settings.lines().value(737).toInt(), 4);
+}
+
+TEST_F(WorkListsTest, BriefHelpCarriesTheFileManagersMenusAndButtons) {
+  startWithCommands();
+  QStringList texts;
+  bool customButton = false;
+  frmBriefHelp::setRunner([&](frmBriefHelp &w) {
+    texts = menuTexts(w);
+    customButton = w.findChild<QPushButton *>(QStringLiteral("cmdCustomProgram")) != nullptr;
+    w.Exit();
+  });
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  for (const char *caption : {"Set of custom &programs", "&Word Processor", "&Email Manager", "&Small Explorer",
+                              "&Backup your files", "&Full help", "&Settings window"})
+    EXPECT_TRUE(texts.contains(QLatin1String(caption))) << caption;
+  EXPECT_FALSE(texts.contains(QStringLiteral("&Scribe")));
+  EXPECT_TRUE(customButton);
+}
+
+TEST_F(WorkListsTest, EveryBriefHelpEntryReachesItsCommandAndOthersDoNothing) {
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  startWithCommands();
+  // A folder argument that is no folder: the small explorer on the path box.
+  DoBriefHelpAction(*window, 4, path("gone"));
+  expectSmallExplorerOnFullPath();
+  started.clear();
+  DoBriefHelpAction(*window, 10, root);
+  DoBriefHelpAction(*window, -1, root);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The system folders window belongs to another part of the program until
+  // it is there: the not-available text, not silence.
+  DoBriefHelpAction(*window, 7, root);
+  EXPECT_EQ(prompts().messages.size(), window->commands.has(QStringLiteral("&User and system folders")) ? 0U : 1U);
+}
+
+TEST_F(WorkListsTest, TodaysFoldersInTheFileManagersFormStartTheFileScannerOnTheSelectedLine) {
+  vh::test::EnvironmentOverride env;
+  installSmallExplorer(env);
+  startWithCommands();
+  QDir().mkpath(path("work"));
+  writeFile("today.lst", (path("work") + "\r\n").toUtf8());
+  window->settings.lines().setValue(831, path("today.lst"));
+  QStringList texts;
+  bool scanner = false;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    texts = menuTexts(w);
+    scanner = w.cmdScanner != nullptr;
+    w.lstFoldersToday->setCurrentRow(0);
+    if (w.cmdScanner) w.cmdScanner->click();
+    w.CloseWindow();
+  });
+  window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+  EXPECT_TRUE(texts.contains("&File scanner"));
+  EXPECT_TRUE(texts.contains("&Small explorer"));
+  EXPECT_TRUE(scanner);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].contains(path("work"))) << qPrintable(started[0]);
+  // The close wrote the list with the folder the main window listed.
+  EXPECT_EQ(readFile("today.lst"), (path("work") + "\r\n" + root + "\r\n").toUtf8());
+}
+
+TEST_F(WorkListsTest, TodaysFoldersWithoutAListFileWriteNothingAndSayNothingOnClose) {
+  startWithCommands();
+  window->settings.lines().setValue(831, QString());
+  int rows = -1;
+  frmFoldersToday::setRunner([&rows](frmFoldersToday &w) {
+    w.show();
+    rows = w.lstFoldersToday->count();
+    w.CloseWindow();
+  });
+  window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+  EXPECT_EQ(rows, 1) << "the folder the main window listed";
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(WorkListsTest, TheWebsiteListCarriesTheFileManagersMiscMenu) {
+  startWithCommands();
+  QStringList misc;
+  frmWebList::setRunner([&misc](frmWebList &w) {
+    if (w.mnuMisc)
+      for (QAction *a : w.mnuMisc->actions())
+        if (!a->isSeparator()) misc << a->text() + "|" + a->shortcut().toString();
+    w.close();
+  });
+  window->action(QStringLiteral("Websites with your browser"))->trigger();
+  ASSERT_FALSE(misc.isEmpty());
+  EXPECT_EQ(misc.first(), "&Wallpaper|F7");
+  EXPECT_TRUE(misc.contains("&Small explorer|Ctrl+Shift+F1"));
+  EXPECT_TRUE(misc.contains("&Windows Explorer|Ctrl+Shift+F9"));
+  EXPECT_TRUE(misc.contains("Your &program|F9"));
+}
+
+TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {
+  startWithCommands();
+  int asked = 0;
+  window->commands.provide(QStringLiteral("&User and system folders"), [&asked] { ++asked; });
+  frmWebList::setRunner([](frmWebList &w) {
+    QTest::keyClick(w.txtSite, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1) << "the edit boxes only";
+}
+
+
+TEST_F(WorkListsTest, TheWallpapersImageItemTakesAPictureThroughTheTreePickerAndKeepsTheFolder) {
+  startWithCommands();
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(path("harbour.png")));
+  QString pattern, title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    pattern = h.value(shelverPickerForm().patternValue).toString();
+    title = h.value(shelverPickerForm().titleValue).toString();
+    QDir::setCurrent(path("."));  // the picker walked elsewhere
+    h.setValue(shelverPickerForm().pathValue, path("harbour.png"));
+    h.DialogResult = 1;
+  });
+  QDir::setCurrent(root);
+  bool shown = false;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    QAction *image = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QLatin1String("&Image")) image = a;
+    ASSERT_TRUE(image);
+    image->trigger();
+    shown = !w.pictureRect().isEmpty();
+    w.requestClose();
+  });
+  window->action(QStringLiteral("Show wall&paper"))->trigger();
+  EXPECT_EQ(pattern, "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  EXPECT_EQ(title, "Select wallpaper image");
+  EXPECT_EQ(window->settings.text(107), path("harbour.png"));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(QDir::currentPath(), root);
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,100 @@
+#include "word_processor/lists_and_settings/auto_reload_list.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vh::scribe {
+
+namespace {
+const QString kTicked = QStringLiteral(" | Y");
+const QString kUnticked = QStringLiteral(" | N");
+}  // namespace
+
+std::optional<AutoReloadItem> autoReloadItemFromLine(const QString &line) {
+  if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) return std::nullopt;
+  AutoReloadItem item;
+  item.text = line;
+  if (line.endsWith(kTicked)) {
+    item.ticked = true;
+    item.text.chop(kTicked.size());
+  } else if (line.endsWith(kUnticked)) {
+    item.text.chop(kUnticked.size());
+  }
+  return item;
+}
+
+QString autoReloadLineText(const AutoReloadItem &item) { return item.text + (item.ticked ? kTicked : kUnticked); }
+
+AutoReloadRead readAutoReloadItems(const QString &path) {
+  AutoReloadRead out;
+  const ListFileContents list = readListFile(path);
+  out.status = list.status;
+  out.error = list.error;
+  for (const QString &line : list.lines)
+    if (const std::optional<AutoReloadItem> item = autoReloadItemFromLine(line)) out.items.append(*item);
+  return out;
+}
+
+QString autoReloadItemProblem(const AutoReloadItem &item) {
+  if (item.text.trimmed().isEmpty()) return QStringLiteral("An entry of the list is empty.");
+  return listEntryProblem(item.text);
+}
+
+bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error) {
+  QStringList lines;
+  for (const AutoReloadItem &item : items) {
+    if (const QString problem = autoReloadItemProblem(item); !problem.isEmpty()) {
+      if (error) *error = problem + QStringLiteral("\r\n") + item.text;
+      return false;
+    }
+    lines << autoReloadLineText(item);
+  }
+  return writeListFile(path, lines, error);
+}
+
+QString withListEnding(const QString &box, const QString &ending) {
+  return box.endsWith(ending, Qt::CaseInsensitive) ? box : box + ending;
+}
+
+QString startFileForList(const QString &listPath) {
+  const QFileInfo info(listPath);
+  const QString name = info.fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString base = dot > 0 ? name.left(dot) : name;
+  const QString folder = listPath.left(listPath.size() - name.size());
+  return folder + base + QStringLiteral(".sh");
+}
+
+QString shellQuoted(const QString &word) {
+  QString out = word;
+  out.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+  return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+QString autoReloadStartScript(const QString &program, const QString &listFile) {
+  return QStringLiteral("#!/bin/sh\nexec ") + shellQuoted(program) + QLatin1Char(' ') +
+         shellQuoted(QStringLiteral("/A-") + listFile) + QLatin1Char('\n');
+}
+
+bool writeAutoReloadStartFile(const QString &path, const QString &program, const QString &listFile, QString *error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  file.write(autoReloadStartScript(program, listFile).toUtf8());
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                       QFileDevice::ExeOther)) {
+    if (error) *error = QStringLiteral("The start file could not be made executable.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vh::scribe

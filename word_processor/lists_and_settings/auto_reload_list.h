@@ -1,0 +1,51 @@
+#pragma once
+// The auto-reload list as its window edits it: one entry a line, the entry
+// (a path, or a path, " | " and a caret position) followed by " | Y" when it
+// is ticked or " | N" when not; and the start file that runs the program on
+// the list ("/A-" and the list's path).
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "common/platform/system/list_file.h"
+
+namespace vh::scribe {
+
+struct AutoReloadItem {
+  QString text;
+  bool ticked = false;
+  bool operator==(const AutoReloadItem &) const = default;
+};
+
+// A line of the list file; nullopt for a comment or an empty line.  Only a
+// final " | Y" or " | N" is taken off: a line without it keeps its whole
+// text (a path is never cut short).
+std::optional<AutoReloadItem> autoReloadItemFromLine(const QString &line);
+QString autoReloadLineText(const AutoReloadItem &item);
+
+struct AutoReloadRead {
+  ListFileStatus status = ListFileStatus::Missing;
+  QList<AutoReloadItem> items;
+  QString error;
+};
+AutoReloadRead readAutoReloadItems(const QString &path);
+// Why an entry cannot stand in the list ("" when it can): empty, a line
+// break or a leading ";" would be read back as another entry or none.
+QString autoReloadItemProblem(const AutoReloadItem &item);
+// Whole or not at all; false with the reason.
+bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error);
+
+// `box` with `ending` appended unless it ends so already (any case).
+QString withListEnding(const QString &box, const QString &ending);
+// The start file named after a list: its path less its ending, with ".sh".
+QString startFileForList(const QString &listPath);
+// A word as a POSIX shell reads it back unchanged.
+QString shellQuoted(const QString &word);
+// The start file's text: a shell script that runs `program` with "/A-" and
+// the list as one quoted argument.
+QString autoReloadStartScript(const QString &program, const QString &listFile);
+// Written whole and made executable; false with the reason.
+bool writeAutoReloadStartFile(const QString &path, const QString &program, const QString &listFile, QString *error);
+
+}  // namespace vh::scribe

@@ -1,0 +1,94 @@
+// The align-and-indent window of Edit > Align (the word processor's form):
+// exact line spacing refused when it is no number, the style-sheet hand
+// back as text, the slider's range button and the size box.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeAlignIndentTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmIndent::setRunner({});
+    Host::current().setValue(QStringLiteral("StyleCallerCode"), 0);
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeAlignIndentTest, ExactSpacingThatIsNoNumberIsRefusedAndAStyleCallerGetsTheTextBack) {
+  start(writeFile(QStringLiteral("a.txt"), "some text"));
+  TextControl *t = active()->TXTextControl1;
+  const int spacingBefore = t->lineSpacingT();
+  frmIndent::setRunner([&](frmIndent &w) {
+    w.show();
+    ASSERT_TRUE(w.txtExactValue);
+    ASSERT_EQ(w.lstClient->count(), 8);
+    w.lstClient->setCurrentRow(7);
+    w.txtExactValue->setText(QStringLiteral("1x"));
+    prompts().clear();
+    w.cmdAccept->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The exact line spacing must be a number")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(t->lineSpacingT(), spacingBefore);
+    w.txtExactValue->setText(QStringLiteral("14"));
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(t->lineSpacingT(), 280);
+
+  // With the style sheet's code the choice comes back as text, the text stays.
+  Host::current().setValue(QStringLiteral("StyleCallerCode"), 30);
+  frmIndent::setRunner([&](frmIndent &w) {
+    w.show();
+    w.lstClient->setCurrentRow(7);
+    w.txtExactValue->setText(QStringLiteral("18"));
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(Host::current().value(QStringLiteral("StyleResultText")).toString(), QStringLiteral("18 (exact pts.)"));
+  EXPECT_EQ(t->lineSpacingT(), 280);
+}
+
+TEST_F(ScribeAlignIndentTest, TheRangeButtonGoesRoundAndTheSizeBoxTakesTwipsOnCtrlShiftEnter) {
+  start(writeFile(QStringLiteral("a.txt"), "some text"));
+  G().IndentStep = 3000;
+  QStringList factors;
+  int widthAfterRound = 0, maxAfterRound = 0, typed = 0;
+  frmIndent::setRunner([&](frmIndent &w) {
+    w.show();
+    ASSERT_TRUE(w.cmdFactor);
+    for (int i = 0; i < 4; ++i) w.cmdFactor->click();  // 2400 -> 12000
+    EXPECT_EQ(w.ZoomSlider->maximum(), 12000);
+    w.cmdFactor->click();  // back to 2400
+    factors << w.cmdFactor->text();
+    maxAfterRound = w.ZoomSlider->maximum();
+    widthAfterRound = Host::current().value(QStringLiteral("TabWidth")).toInt();
+    w.txtIndentSize->setText(QStringLiteral("567"));
+    QTest::keyClick(w.txtIndentSize, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    typed = Host::current().value(QStringLiteral("TabWidth")).toInt();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(factors, QStringList{"1"});
+  EXPECT_EQ(maxAfterRound, 2400);
+  EXPECT_EQ(widthAfterRound, 2360);
+  EXPECT_EQ(typed, 567);
+  EXPECT_EQ(G().IndentStep, 567);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,142 @@
+// The recent files list's text pane (File > Recent files, F5): the
+// current row's file shown beside the list, an altered pane not left or
+// closed unasked, and no save over a file open in the program.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QFile>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeRecentPaneTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFileList::setRunner({});
+    setFileDialogHook({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorClosedUnasked) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "first text");
+  const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+  start(first);
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(first, 0, t), RecentList::entryText(second, 0, t.addSecs(-120))};
+  const QString saved = path(QStringLiteral("saved.rtf"));
+  QString shownFirst, afterYes, afterNo;
+  bool openAfterCancel = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.TXTextControl1);
+    ASSERT_GE(w.ListView1->topLevelItemCount(), 2);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    shownFirst = w.TXTextControl1->text();
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    // Another row: Yes goes back to the altered text.
+    prompts().queueAnswer(mb::Yes);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    afterYes = w.TXTextControl1->text();
+    EXPECT_EQ(w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem()), 0);
+    // The file is open in the program: no save under it (the pane shows it).
+    prompts().clear();
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saved; });
+    EXPECT_FALSE(w.SavePaneAs());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("File already loaded on main level:")));
+    // Closing asks; Cancel stays.
+    prompts().queueAnswer(mb::Cancel);
+    w.close();
+    openAfterCancel = w.isVisible();
+    // No to the row question loads the other row, the changes go.
+    prompts().queueAnswer(mb::No);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    afterNo = w.TXTextControl1->text();
+    // A file not open in the program is saved under the name chosen; the
+    // window then closes without asking.
+    w.TXTextControl1->setSelText(QStringLiteral("more "));
+    prompts().clear();
+    EXPECT_TRUE(w.SavePaneAs());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_TRUE(shownFirst.endsWith(QStringLiteral(" text")));
+  EXPECT_TRUE(afterYes.startsWith(QStringLiteral("typed ")));
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_FALSE(afterNo.contains(QStringLiteral("typed")));
+  TextControl back;
+  ASSERT_TRUE(back.load(saved, 5));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("more second text")));
+  EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("second text"));
+}
+
+TEST_F(ScribeRecentPaneTest, TheCommandBarRunsItsRowsAndItsWidthGoesRound) {
+  QDir().mkpath(path(QStringLiteral("texts")));
+  const QString file = writeFile(QStringLiteral("texts/a.txt"), "a text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << QFileInfo(p.program).fileName() + QLatin1Char(' ') + p.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  int widthBefore = 0, widthAfter = 0, widthStepped = 0;
+  bool paneAfterNo = true;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.iGridListBar);
+    ASSERT_EQ(w.iGridListBar->count(), 9);
+    EXPECT_EQ(w.iGridListBar->item(6)->text(), QStringLiteral("Find Text"));
+    widthBefore = w.iGridListBar->width();
+    QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+    widthStepped = w.iGridListBar->width();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+    widthAfter = w.iGridListBar->width();
+    // Row 7 by Enter in the bar: the text finder on the row's folder.
+    prompts().clear();
+    w.iGridListBar->setCurrentRow(6);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    // Row 2: the pane question; No hides the pane.
+    prompts().queueAnswer(mb::No);
+    w.RunListBarCommand(2);
+    paneAfterNo = w.Frame2->isVisible();
+    EXPECT_EQ(w.iGridListBar->currentRow(), 6);  // the bar keeps its row
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  setProgramStarter({});
+  EXPECT_GT(widthStepped, widthBefore);
+  EXPECT_EQ(widthAfter, widthBefore);
+  EXPECT_FALSE(paneAfterNo);
+  EXPECT_EQ(G().settings.number(1105), 0);
+  // The text finder starts on the row's folder, or is named where it is
+  // not installed.
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  if (started.isEmpty()) {
+    EXPECT_TRUE(said.contains(QStringLiteral("VH_Seeker"))) << said.toStdString();
+  } else {
+    EXPECT_TRUE(started[0].startsWith(QStringLiteral("VH_Seeker"))) << started[0].toStdString();
+    EXPECT_TRUE(started[0].contains(QFileInfo(file).absolutePath())) << started[0].toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe

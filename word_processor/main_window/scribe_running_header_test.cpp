@@ -1,0 +1,201 @@
+// The running header (File menu, Ctrl+Alt+N): a header with page-number
+// and page-total fields put into the text, kept in its rich text and shown
+// on each page of the PDF; the header list read and written whole, never
+// over a list that could not be read; the alignment chooser's exit leaves
+// the alignment as it was.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/printing.h"
+#include "word_processor/editing_aids/running_header_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(RunningHeaderText, TheLastHashAndDollarBecomeFieldsAndTheItalicPartLosesItsTags) {
+  RunningHeaderChoice c;
+  c.text = QStringLiteral("A # B <I>Title</I> page # of $");
+  c.alignment = 2;
+  const QByteArray rtf = runningHeaderRtf(c);
+  EXPECT_TRUE(rtf.contains("{\\header")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains("\\qc"));
+  EXPECT_TRUE(rtf.contains("A # B {\\i Title} page {\\field{\\*\\fldinst PAGE}")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains(" of {\\field{\\*\\fldinst NUMPAGES}")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("<I>"));
+  c.footer = true;
+  c.text = QStringLiteral("<I>x</I>");
+  EXPECT_TRUE(runningHeaderRtf(c).contains("{\\footer"));
+  EXPECT_TRUE(runningHeaderRtf(c).contains("<I>x</I>"));  // a footer has no italic part
+  EXPECT_EQ(fillPageMarks(QString(QChar(kPageNumberMark)) + "/" + QChar(kPageTotalMark), 2, 7), QStringLiteral("2/7"));
+}
+
+TEST(RunningHeaderText, TheHeaderListSkipsCommentsAndEmptyLinesAndRefusesAnEntryThatWouldShift) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("VH_HeaderList.txt"));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(";comment\r\n\r\nfirst\r\nsecond\r\n");
+  f.close();
+  const HeaderListRead read = readHeaderList(file);
+  EXPECT_EQ(read.entries, (QStringList{"first", "second"}));
+  QString error;
+  ASSERT_TRUE(writeHeaderList(file, read.entries, &error));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("first\r\nsecond\r\n"));
+  f.close();
+  for (const QString &bad : {QStringLiteral(";x"), QStringLiteral("a\r\nb"), QString()}) {
+    EXPECT_FALSE(writeHeaderList(file, {QStringLiteral("ok"), bad}, &error));
+    EXPECT_EQ(readHeaderList(file).entries, read.entries);
+  }
+}
+
+class ScribeRunningHeaderTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmRunningHeader::setRunner({});
+    frmIndent::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeRunningHeaderTest, FromTheFileMenuAHeaderWithPageNumbersGoesIntoTheTextItsRtfAndEachPdfPage) {
+  QString body;
+  for (int i = 1; i <= 150; ++i) body += QStringLiteral("Line %1 of the text\r\n").arg(i);
+  const QString file = writeFile(QStringLiteral("long.txt"), body.toLatin1());
+  start(file);
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  writeFile(QStringLiteral("VH_HeaderList.txt"), ";kept list\r\n\r\nChapter one\r\n");
+  QStringList listed;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    for (int i = 0; i < w.lstHeaderList->count(); ++i) listed << w.lstHeaderList->item(i)->text();
+    w.txtHeaderText->setText(QStringLiteral("Report, page # of $"));
+    w.cmdHeader->click();
+    w.cmdPutInList1->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  EXPECT_EQ(listed, QStringList{"Chapter one"});
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_EQ(t->headerFooter() & 1, 1);
+  // The header stands before the body; no page break or other text is added.
+  EXPECT_TRUE(t->text().endsWith(before));
+  EXPECT_FALSE(t->text().contains(QChar(0x0C)));
+  EXPECT_EQ(G().settings.text(23), QStringLiteral("Report, page # of $"));
+  QFile list(path(QStringLiteral("VH_HeaderList.txt")));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  EXPECT_EQ(list.readAll(), QByteArray("Chapter one\r\nReport, page # of $\r\n"));
+
+  // Kept in the rich text as fields and read back.
+  const QString rtfPath = path(QStringLiteral("long.rtf"));
+  ASSERT_TRUE(t->save(rtfPath, 5));
+  QFile rtf(rtfPath);
+  ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = rtf.readAll();
+  EXPECT_TRUE(bytes.contains("\\header")) << bytes.left(400).constData();
+  EXPECT_TRUE(bytes.contains("PAGE"));
+  EXPECT_TRUE(bytes.contains("NUMPAGES"));
+  TextControl back;
+  ASSERT_TRUE(back.load(rtfPath, 5));
+  EXPECT_EQ(back.headerFooter() & 1, 1);
+  EXPECT_TRUE(runningHeaderText(back, false, false).contains(QChar(kPageNumberMark)));
+
+  // Each page of the PDF shows its own number and the total.
+  const int pages = t->currentPages();
+  ASSERT_GE(pages, 2);
+  const QString pdf = path(QStringLiteral("long.pdf"));
+  ASSERT_TRUE(WritePdf(active(), pdf));
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+  ASSERT_EQ(doc.pageCount(), pages);
+  for (int p = 0; p < pages; ++p)
+    EXPECT_TRUE(doc.getAllText(p).text().contains(QStringLiteral("Report, page %1 of %2").arg(p + 1).arg(pages)))
+        << p << doc.getAllText(p).text().left(80).toStdString();
+}
+
+TEST_F(ScribeRunningHeaderTest, TheChoosersExitKeepsTheAlignmentRemoveAsksAndAnUnreadListIsNotWrittenOver) {
+  start(writeFile(QStringLiteral("a.txt"), "short text"));
+  TextControl *t = active()->TXTextControl1;
+  // A folder where the list file should be: it cannot be read, and is not
+  // written over at closing.
+  QDir().mkpath(path(QStringLiteral("VH_HeaderList.txt")));
+  G().settings.set(24, 2);
+  QString alignmentAfterExit, alignmentAfterChoice;
+  int chooserRows = 0;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    EXPECT_FALSE(w.listRead);
+    frmIndent::setRunner([&](frmIndent &d) {
+      chooserRows = d.lstClient->count();
+      d.cmdCancel->click();
+    });
+    w.cmdAlign->click();
+    alignmentAfterExit = w.lblAlignment->text();
+    frmIndent::setRunner([&](frmIndent &d) {
+      d.lstClient->setCurrentRow(1);
+      d.cmdAccept->click();
+    });
+    w.cmdAlign->click();
+    alignmentAfterChoice = w.lblAlignment->text();
+    w.txtHeaderText->setText(QStringLiteral("Head"));
+    w.cmdHeader->click();
+    EXPECT_EQ(t->headerFooter() & 1, 1);
+    prompts().queueAnswer(mb::No);
+    w.cmdRemove->click();
+    EXPECT_EQ(t->headerFooter() & 1, 1);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRemove->click();
+    EXPECT_EQ(t->headerFooter() & 1, 0);
+    EXPECT_EQ(w.txtHeaderText->text(), QStringLiteral("Head"));  // the box keeps its text
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  EXPECT_EQ(chooserRows, 3);
+  EXPECT_EQ(alignmentAfterExit, QStringLiteral("Center"));
+  EXPECT_EQ(alignmentAfterChoice, QStringLiteral("Right"));
+  EXPECT_EQ(G().settings.number(24), 1);
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_HeaderList.txt"))).isDir());
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("short text")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ")));
+}
+
+TEST_F(ScribeRunningHeaderTest, AltIEnclosesTheSelectionAndEnterAsksHeaderOrFooter) {
+  start(writeFile(QStringLiteral("a.txt"), "short text"));
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.txtHeaderText->setText(QStringLiteral("Title rest"));
+    w.txtHeaderText->setSelection(0, 5);
+    QTest::keyClick(w.txtHeaderText, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(w.txtHeaderText->text(), QStringLiteral("<I>Title</I> rest"));
+    EXPECT_EQ(w.txtHeaderText->cursorPosition(), 8);
+    w.txtHeaderText->setText(QStringLiteral("x"));
+    w.txtHeaderText->setCursorPosition(1);
+    QTest::keyClick(w.txtHeaderText, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(w.txtHeaderText->text(), QStringLiteral("x<I></I>"));
+    EXPECT_EQ(w.txtHeaderText->cursorPosition(), 4);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.txtHeaderText, Qt::Key_Return);
+    EXPECT_EQ(active()->TXTextControl1->headerFooter() & 4, 0);  // the footer box is empty: nothing to put
+    QTest::keyClick(w.txtHeaderText, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
