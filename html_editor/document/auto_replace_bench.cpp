@@ -103,7 +103,7 @@ int main(int argc, char *argv[]) {
       const QSignalBlocker block(&box);
       const vh::pagewright::ColouredText coloured =
           vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);
-      vh::pagewright::applyColouredText(*box.document(), coloured, false);
+      vh::pagewright::applyColouredTextJoined(*box.document(), coloured, false);
     }
     QFile out(dir.filePath(QStringLiteral("ours.htm")));
     if (!out.open(QIODevice::WriteOnly) || out.write(box.text().toLatin1()) < 0) std::exit(5);

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
+#include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/source_edits.h"
@@ -245,7 +246,7 @@ void frmAutoReplace::Proceed() {
     if (count > 0) {
       box->setDataChanged(true);
       g_.ShowDocumentAltered();
-      g_.RecolourActiveDocument();
+      if (DocumentWindowBase *w = g_.activeDocument()) ColorCode::RecolourAfterEdit(*w, g_);
     }
     lblCounter->setText(QString::number(count));
     box->show();

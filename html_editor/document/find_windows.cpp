@@ -22,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
+#include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/source_edits.h"
@@ -667,7 +668,9 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       }
     }
   }
-  if (mode == findmode::Replace && colouring) g.RecolourActiveDocument();
+  // The colours join the run's last edit: its undo step stays.
+  if (mode == findmode::Replace && colouring)
+    if (DocumentWindowBase *w = g.activeDocument()) ColorCode::RecolourAfterEdit(*w, g);
 }
 
 qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString &replace, Qt::CaseSensitivity cs) {

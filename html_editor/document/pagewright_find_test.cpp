@@ -252,6 +252,37 @@ TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
   EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
+TEST_F(PagewrightFindTest, ReplaceAllWithColouringOnStaysOneUndoStep) {
+  G().settings.setValue(82, 1);
+  G().settings.setValue(238, 1);
+  const QString page = QStringLiteral("<P>ab</P> ab\r\n<B>ab</B>");
+  setSource(page);
+  G().RecolourActiveDocument();
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("ab"));
+    w.txtReplace->setText(QStringLiteral("<I>x</I>"));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    w.cmdReplaceAll->click();
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("<P><I>x</I></P> <I>x</I>\r\n<B><I>x</I></B>"));
+  // Coloured: the inserted tag's colour differs from the text's.
+  QTextCursor tag(box()->document()), text(box()->document());
+  tag.setPosition(4);
+  text.setPosition(7);
+  EXPECT_NE(tag.charFormat().foreground().color(), text.charFormat().foreground().color());
+  ASSERT_TRUE(box()->document()->isUndoAvailable());
+  box()->document()->undo();
+  EXPECT_EQ(box()->text(), page);
+  // And the page comes back in its colours.
+  QTextCursor oldTag(box()->document()), oldText(box()->document());
+  oldTag.setPosition(1);
+  oldText.setPosition(4);
+  EXPECT_NE(oldTag.charFormat().foreground().color(), oldText.charFormat().foreground().color());
+}
+
 TEST_F(PagewrightFindTest, GoToLinePutsTheCaretAtTheLineStart) {
   setSource(QStringLiteral("one\r\ntwo\r\nthree"), 2);
   frmGotoLine::setRunner([](frmGotoLine &w) {
@@ -358,6 +389,9 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   text.setPosition(1);
   tag.setPosition(6);
   EXPECT_NE(text.charFormat().foreground().color(), tag.charFormat().foreground().color());
+  // The run and its colours are one undo step.
+  box()->document()->undo();
+  EXPECT_EQ(box()->text(), QStringLiteral("aaxy <I>ae</I> a"));
 
   // Confirmed: Yes, No, then Cancel ends the run without its report.
   setSource(QStringLiteral("a a a"));

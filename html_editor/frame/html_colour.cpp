@@ -240,6 +240,23 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   document.setUndoRedoEnabled(undo);
 }
 
+void applyColouredTextJoined(QTextDocument &document, const ColouredText &coloured, bool grey) {
+  // Switching undo off to colour would empty the undo stack, and with it
+  // the edit just made.
+  if (!document.isUndoRedoEnabled() || !document.isUndoAvailable()) {
+    applyColouredText(document, coloured, grey);
+    return;
+  }
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  cursor.setBlockCharFormat(QTextCharFormat());
+  cursor.setCharFormat(QTextCharFormat());
+  insertColouredRuns(cursor, coloured, grey);
+  cursor.endEditBlock();
+}
+
 QByteArray colourHtmlAsRtf(const QString &text, const QString &fontName, int fontSize, bool colouring) {
   // The plain rich text of the piece in the document font.
   QTextDocument doc;
