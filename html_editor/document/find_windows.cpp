@@ -22,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
+#include "html_editor/document/aid_windows.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
@@ -201,9 +202,10 @@ frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(par
   connect(cmdCopyToReplace, &QPushButton::clicked, this, [this] { CopyHistoryTo(txtReplace); });
   connect(Image1, &QToolButton::clicked, this, [this] { ChooseDirection(true); });
   connect(Image2, &QToolButton::clicked, this, [this] { ChooseDirection(false); });
-  // The special characters, the held word list and the replacement font
-  // come with their own windows.
-  for (QPushButton *later : {cmdSpecial, cmdWordList, cmdFontSizeAttr})
+  connect(cmdSpecial, &QPushButton::clicked, this, [this] { AddSpecialCharacter(); });
+  // The held word list and the replacement font come with their own
+  // windows.
+  for (QPushButton *later : {cmdWordList, cmdFontSizeAttr})
     connect(later, &QPushButton::clicked, this, [this] {
       Host::current().showOptionUnavailable();
       txtFind->setFocus();
@@ -449,6 +451,13 @@ void frmFindForm::Cancel() {
   }
   findState().FindCancelled = 1;
   reject();
+}
+
+void frmFindForm::AddSpecialCharacter() {
+  const SpecialCodeChoice chosen = PickSpecialCharacter(this, txtReplace->isEnabled());
+  QLineEdit *line = chosen.target == 1 && txtReplace->isEnabled() ? txtReplace : txtFind;
+  if (!chosen.text.isEmpty()) line->insert(chosen.text);
+  line->setFocus();
 }
 
 void frmFindForm::GotoTop() {

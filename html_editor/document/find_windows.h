@@ -74,6 +74,9 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void ReplaceAll();
   void Answer(int answer);  // 6 Yes, 7 No, 2 Cancel
   void Cancel();
+  // "&Special": a line end, page break or tab into the find line or the
+  // replacement line, as chosen.
+  void AddSpecialCharacter();
   void GotoTop();
   void GotoOutset();
   void ToggleReduced();

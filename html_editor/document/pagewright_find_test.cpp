@@ -19,6 +19,7 @@
 #include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_positions_window.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "html_editor/document/auto_replace_window.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/find_windows.h"
@@ -281,6 +282,47 @@ TEST_F(PagewrightFindTest, ReplaceAllWithColouringOnStaysOneUndoStep) {
   oldTag.setPosition(1);
   oldText.setPosition(4);
   EXPECT_NE(oldTag.charFormat().foreground().color(), oldText.charFormat().foreground().color());
+}
+
+TEST_F(PagewrightFindTest, SpecialPutsALineEndOrATabIntoTheChosenLine) {
+  setSource(QStringLiteral("one\r\ntwo\r\nthree"));
+  QList<int> rows{0, 4};
+  QList<bool> intoReplace{false, true};
+  frmSpecial::setRunner([&](frmSpecial &w) {
+    ASSERT_EQ(w.lstSpecial->count(), 5);
+    EXPECT_TRUE(w.cmdReplace->isEnabled());
+    w.lstSpecial->setCurrentRow(rows.takeFirst());
+    (intoReplace.takeFirst() ? w.cmdReplace : w.cmdFind)->click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QString());
+    w.txtReplace->setText(QString());
+    w.cmdSpecial->click();  // the line end into the find line
+    w.cmdSpecial->click();  // the tab into the replacement line
+    EXPECT_EQ(w.txtFind->text(), QStringLiteral("\r\n"));
+    EXPECT_EQ(w.txtReplace->text(), QStringLiteral("\t"));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    w.cmdReplaceAll->click();
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("one\ttwo\tthree"));
+
+  // In find mode only the find line takes one.
+  frmSpecial::setRunner([&](frmSpecial &w) {
+    EXPECT_FALSE(w.cmdReplace->isEnabled());
+    w.lstSpecial->setCurrentRow(4);
+    w.cmdFind->click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("one"));
+    w.cmdSpecial->click();
+    EXPECT_EQ(w.txtFind->text(), QStringLiteral("one\t"));
+    w.cmdCancel->click();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  frmSpecial::setRunner({});
 }
 
 TEST_F(PagewrightFindTest, GoToLinePutsTheCaretAtTheLineStart) {
