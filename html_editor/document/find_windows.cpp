@@ -292,7 +292,7 @@ void frmFindForm::FindNext() {
   }
   f.LastFindResult = found > 0 ? -1 : 0;
   if (found > 0) {
-    f.FoundInSlot = slotNumber();
+    f.FoundInSlot = f.LastFoundSlot = slotNumber();
     return;
   }
   f.FoundInSlot = -1;
@@ -337,7 +337,7 @@ void frmFindForm::RunReplace() {
 void frmFindForm::nextInstance() {
   TextControl *box = target();
   FindState &f = findState();
-  if (!box || f.StopKey == 27) {
+  if (!box || f.StopKey == 27 || g_.StopRequest == 27) {
     endRun(false);
     return;
   }
@@ -585,7 +585,12 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
     }
     switch (key->key()) {
       case Qt::Key_Escape:
-        if (replaceMode_ != 1) reject();
+        if (replaceMode_ != 1) {
+          // Escape stops a find that goes on through the open documents,
+          // as it does in a document.
+          findState().StopKey = 27;
+          reject();
+        }
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -638,12 +643,16 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
     QMdiSubWindow *sub = g.main().subWindowOf(active);
     const Qt::WindowStates kept = sub ? sub->windowState() : Qt::WindowMaximized;
     f.StopKey = -1;
+    g.StopRequest = -1;
     f.FindCancelled = 0;
+    f.LastFoundSlot = -1;
+    bool stopped = false;
+    // Escape in a document's source box or in the find window.
+    const auto escaped = [&g, &f] { return f.StopKey == 27 || g.StopRequest == 27; };
     for (;;) {
       QApplication::processEvents();
-      if (f.StopKey == 27) {
-        QApplication::beep();
-        f.StopKey = -1;
+      if (escaped()) {
+        stopped = true;
         break;
       }
       if (showSlotWindow(g, current, kept)) {
@@ -660,7 +669,11 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
         }
         ++pass;
       }
-      if (f.StopKey == 27 || f.FindCancelled == 1) break;
+      if (escaped()) {
+        stopped = true;
+        break;
+      }
+      if (f.FindCancelled == 1) break;
       if (mode == findmode::Find && f.SearchAllTexts == 1) {
         current = current + 1 >= g.DocumentSlots.size() ? 1 : current + 1;
         if (current != start) continue;
@@ -669,10 +682,16 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
     }
     f.FindSeedText.clear();
     f.FindPass = 1;
-    if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindCancelled != 1) {
+    if (stopped) {
+      // Stopped: a beep and no report.
+      QApplication::beep();
+      f.StopKey = -1;
+      g.StopRequest = -1;
+    } else if (mode == findmode::Find && f.SearchAllTexts == 1 && f.FindCancelled != 1) {
       if (f.LastFindResult == 0) {
         ReportNoFurtherFind(g);
-        if (f.FoundInSlot == -1) f.FoundInSlot = start;
+        // Back to the window of the run's last find, or where it began.
+        f.FoundInSlot = f.LastFoundSlot != -1 ? f.LastFoundSlot : start;
         showSlotWindow(g, f.FoundInSlot, kept);
       }
     }

@@ -41,6 +41,7 @@ struct FindState {
   int FindPass = 1;
   int LastFindResult = 0;
   int FoundInSlot = -1;
+  int LastFoundSlot = -1;  // the run's last find, -1 when none yet
   int PlacementIndex = 0;  // the window's, kept between showings
 };
 FindState &findState();

@@ -154,6 +154,65 @@ TEST_F(PagewrightFindTest, FindRunsThroughThreePagesFromTheMenu) {
   EXPECT_EQ(G().settings.text(13), QStringLiteral("beta"));
 }
 
+TEST_F(PagewrightFindTest, AFindThroughThePagesGoesBackToTheLastFind) {
+  setSource(QStringLiteral("beta"));
+  const int withFind = active()->Tag;
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("none"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("none here"));
+  const int startSlot = active()->Tag;
+  QList<int> shown;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    shown << active()->Tag;
+    if (shown.size() == 1) {
+      w.chkAllTexts->setChecked(true);
+      w.txtFind->setText(QStringLiteral("beta"));
+    }
+    w.cmdFindNext->click();
+  });
+  menu("mnuEdit_Search");
+  // The start page, then the page with the find; the third page found
+  // nothing at once and showed no window.
+  EXPECT_EQ(shown, (QList<int>{startSlot, withFind}));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No (further) find for string:")));
+  EXPECT_EQ(active()->Tag, withFind);
+  EXPECT_EQ(findState().FoundInSlot, withFind);
+}
+
+TEST_F(PagewrightFindTest, EscapeStopsAFindThroughThePages) {
+  for (int i = 0; i < 2; ++i) {
+    setSource(QStringLiteral("beta beta"));
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  }
+  setSource(QStringLiteral("beta"));
+  QList<int> shown;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    shown << active()->Tag;
+    w.chkAllTexts->setChecked(true);
+    w.txtFind->setText(QStringLiteral("beta"));
+    w.cmdFindNext->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.txtFind, &escape);
+  });
+  prompts().clear();
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(shown.size(), 1);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+  EXPECT_EQ(findState().StopKey, -1);
+
+  // Escape pressed in a source box before the next run does not stop it.
+  G().StopRequest = 27;
+  shown.clear();
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    shown << active()->Tag;
+    w.chkAllTexts->setChecked(false);
+    w.cmdCancel->click();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(shown.size(), 1);
+}
+
 TEST_F(PagewrightFindTest, FindNextReportsWhenNothingIsThereAndRefusesAnEmptyLine) {
   setSource(QStringLiteral("Some ABC text"));
   frmFindForm::setRunner([&](frmFindForm &w) {
