@@ -200,8 +200,12 @@ frmHoldPosition::frmHoldPosition(HeldPositionsOptions options, QWidget *parent)
   else
     setMinimumSize(twipsToPixels(7530), twipsToPixels(4000));
   resize(twipsToPixels(9000), twipsToPixels(5000));
-  const TwipsRect kept = keptWindowPlacement(kPlacement);
-  if (kept.width > 0 && kept.height > 0) restoreWindowPlacement(this, kept, parent);
+  if (options_.restorePlace) {
+    options_.restorePlace(this);
+  } else {
+    const TwipsRect kept = keptWindowPlacement(kPlacement);
+    if (kept.width > 0 && kept.height > 0) restoreWindowPlacement(this, kept, parent);
+  }
   fill();
   ShowLocationCount();
 }
@@ -388,7 +392,10 @@ void frmHoldPosition::KeepHeldList() {
   state.entries.clear();
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) state.entries << entryOf(i);
   state.selectedRow = ListView1->indexOfTopLevelItem(ListView1->currentItem());
-  keepWindowPlacement(this, kPlacement);
+  if (options_.keepPlace)
+    options_.keepPlace(this);
+  else
+    keepWindowPlacement(this, kPlacement);
 }
 
 void frmHoldPosition::Reload() {

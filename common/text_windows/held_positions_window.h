@@ -66,6 +66,11 @@ struct HeldPositionsOptions {
   bool jumpOnly = false;
   // The characters a jump selects; 0: the window's own 24.
   int selectedLength = 0;
+  // A program that keeps the window's place and size itself (in its
+  // settings file): put it there, and keep it as the window closes.  None:
+  // the host's kept values.
+  std::function<void(QWidget *)> restorePlace;
+  std::function<void(const QWidget *)> keepPlace;
 };
 
 class frmHoldPosition : public QDialog {

@@ -18,6 +18,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_windows.h"
 #include "html_editor/document/source_edits.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 #include "html_editor/frame/pagewright_settings.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kFindBarTextLine = 101;
 constexpr int kClipDividerLine = 68;
+constexpr int kHeldLeftLine = 207, kHeldTopLine = 208, kHeldWidthLine = 209, kHeldHeightLine = 210;
 
 BlockBuffersFinderForm bufferForm(bool undo) {
   BlockBuffersFinderForm form;
@@ -119,6 +121,14 @@ void mdiDocForm::buildFindCommands() {
     options.target = [&g]() -> TextControl * {
       auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
       return doc ? doc->rtfText : nullptr;
+    };
+    // Settings lines 207 to 210: left, top, width and height.
+    options.restorePlace = [&g](QWidget *w) {
+      if (g.settings.number(kHeldWidthLine) > 0 && g.settings.number(kHeldHeightLine) > 0)
+        tools::placeFromSettings(g, w, kHeldTopLine, kHeldLeftLine, kHeldHeightLine, kHeldWidthLine);
+    };
+    options.keepPlace = [&g](const QWidget *w) {
+      tools::keepGeometry(g, w, kHeldTopLine, kHeldLeftLine, kHeldHeightLine, kHeldWidthLine);
     };
     frmHoldPosition::showBeside(std::move(options), &g.main());
   };

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "common/platform/system/units.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -457,6 +458,20 @@ TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
   EXPECT_EQ(box()->selLength(), 11);  // 16, or to the end of the text
   QApplication::processEvents();
   EXPECT_TRUE(!window || window->isHidden());
+  // Its place and size went into settings lines 207 to 210, and the
+  // window opens there again.
+  EXPECT_GT(G().settings.number(209), 0);
+  EXPECT_GT(G().settings.number(210), 0);
+  delete window.data();
+  G().settings.setValue(207, 1200);
+  G().settings.setValue(208, 900);
+  G().settings.setValue(209, 7000);
+  G().settings.setValue(210, 4400);
+  menu("mnuView_HoldPosition");
+  w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  EXPECT_NEAR(w->frameGeometry().width(), twipsToPixels(7000), 2);
+  EXPECT_NEAR(w->frameGeometry().height(), twipsToPixels(4400), 2);
 }
 
 TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {

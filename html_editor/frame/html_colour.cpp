@@ -247,6 +247,11 @@ void applyColouredTextJoined(QTextDocument &document, const ColouredText &colour
     applyColouredText(document, coloured, grey);
     return;
   }
+  // Laid out at the edit's end, the whole page would be laid out at once;
+  // without a page size nothing is, and afterwards it is laid out in
+  // steps, as after a load.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
   QTextCursor cursor(&document);
   cursor.joinPreviousEditBlock();
   cursor.select(QTextCursor::Document);
@@ -255,6 +260,7 @@ void applyColouredTextJoined(QTextDocument &document, const ColouredText &colour
   cursor.setCharFormat(QTextCharFormat());
   insertColouredRuns(cursor, coloured, grey);
   cursor.endEditBlock();
+  document.setPageSize(page);
 }
 
 QByteArray colourHtmlAsRtf(const QString &text, const QString &fontName, int fontSize, bool colouring) {
