@@ -236,6 +236,11 @@ void frmAutoReplace::Proceed() {
       }
       if (cancelled) break;
     }
+    // A stop asked for when no instance was left to see it.
+    if (!cancelled && stopRequested_) {
+      msgBox(QStringLiteral("User aborted process !"), mb::OkOnly | mb::Critical, QString(), this);
+      cancelled = true;
+    }
   } else if (box) {
     // Without questions the run goes over the text alone and puts the
     // result in as one undo step, coloured once.

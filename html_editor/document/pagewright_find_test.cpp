@@ -526,6 +526,27 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   EXPECT_EQ(G().settings.number(140), 1);
 }
 
+TEST_F(PagewrightFindTest, AStopThatNoInstanceSawIsReportedAtTheEnd) {
+  writeFile(QStringLiteral("pairs.lst"), "q\r\nr\r\n");
+  G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
+  setSource(QStringLiteral("abc"));
+  bool closed = false;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.chkConfirm->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
+    // "&Stop" pressed as the run begins, before any instance.
+    QMetaObject::invokeMethod(w.cmdExit, &QPushButton::click, Qt::QueuedConnection);
+    w.cmdOk->click();
+    closed = w.result() == QDialog::Accepted;
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  key(Qt::Key_U, Qt::ControlModifier);
+  EXPECT_TRUE(messages().contains(QStringLiteral("User aborted process !"))) << messages().join(u'|').toStdString();
+  EXPECT_FALSE(messages().join(u'|').contains(QStringLiteral("strings were replaced")));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc"));
+}
+
 TEST_F(PagewrightFindTest, AReplacementListThatIsNoTextIsRefused) {
   writeFile(QStringLiteral("bad.lst"), QByteArray("a\0b\r\nc\r\n", 8));
   G().settings.setValue(141, path(QStringLiteral("bad.lst")));
