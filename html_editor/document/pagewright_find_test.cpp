@@ -509,6 +509,34 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   box()->document()->undo();
   EXPECT_EQ(box()->text(), QStringLiteral("aaxy <I>ae</I> a"));
 
+  // Over line ends and a tag across lines the run's colours are those the
+  // colouring pass gives the page.
+  setSource(QStringLiteral("<P\r\nclass=\"a\">a &amp;\r\n\r\nxy<!-- a -->\r\n"));
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.LV_Normalise->clearSelection();
+    w.LV_Normalise->topLevelItem(0)->setSelected(true);
+    w.LV_Normalise->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.cmdExit->click();
+    prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  });
+  key(Qt::Key_U, Qt::ControlModifier);
+  // (The colouring pass writes a page's attribute names in capitals.)
+  EXPECT_EQ(box()->text(), QStringLiteral("<P\r\nCLBSS=\"b\">b &bmp;\r\n\r\nz<!-- b -->\r\n"));
+  const auto colours = [&] {
+    QList<QColor> out;
+    for (int i = 0; i < box()->document()->characterCount(); ++i) {
+      QTextCursor c(box()->document());
+      c.setPosition(i);
+      out << c.charFormat().foreground().color();
+    }
+    return out;
+  };
+  const QList<QColor> afterRun = colours();
+  G().RecolourActiveDocument();
+  EXPECT_EQ(afterRun, colours());
+
   // Confirmed: Yes, No, then Cancel ends the run without its report.
   setSource(QStringLiteral("a a a"));
   frmAutoReplace::setRunner([&](frmAutoReplace &w) {
