@@ -94,10 +94,16 @@ int main(int argc, char *argv[]) {
     if (!in.open(QIODevice::ReadOnly)) std::exit(4);
     vh::TextControl box;
     box.setText(QString::fromLatin1(in.readAll()));
-    const qsizetype count = vh::pagewright::ReplacePairsColouredInOneStep(box, pairs, true, false);
+    const qsizetype count = vh::pagewright::ReplacePairsInOneStep(box, pairs);
     if (count != expected) {
       std::fprintf(stderr, "VH_Pagewright replaced %lld, not %lld\n", qlonglong(count), qlonglong(expected));
       std::exit(5);
+    }
+    {
+      const QSignalBlocker block(&box);
+      const vh::pagewright::ColouredText coloured =
+          vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);
+      vh::pagewright::applyColouredTextJoined(*box.document(), coloured, false);
     }
     QFile out(dir.filePath(QStringLiteral("ours.htm")));
     if (!out.open(QIODevice::WriteOnly) || out.write(box.text().toLatin1()) < 0) std::exit(5);

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -22,16 +20,13 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/source_edits.h"
-#include "html_editor/frame/document_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
-#include "html_editor/frame/pagewright_settings.h"
 
 namespace vh::pagewright {
 
@@ -65,32 +60,6 @@ qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &
     cursor.beginEditBlock();
     box.selectAll();
     box.setSelText(result);
-    cursor.endEditBlock();
-  }
-  box.setSelStart(0);
-  return count;
-}
-
-qsizetype ReplacePairsColouredInOneStep(TextControl &box, const QList<ReplacementPair> &pairs, bool capitals,
-                                        bool grey) {
-  qsizetype count = 0;
-  QString result = replacePairs(box.text(), pairs, 0, Qt::CaseSensitive, &count);
-  if (count == 0) return 0;
-  // The document's raw form, as the colouring pass reads it after a plain
-  // put-in: every line end one paragraph separator.
-  result = controlTextToQt(result);
-  result.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
-  const ColouredText coloured = colourHtmlSource(result, capitals);
-  {
-    const QSignalBlocker block(&box);
-    const LayoutPause pause(box.document());
-    QTextCursor cursor(box.document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockCharFormat(QTextCharFormat());
-    cursor.setCharFormat(QTextCharFormat());
-    insertColouredRuns(cursor, coloured, grey);
     cursor.endEditBlock();
   }
   box.setSelStart(0);
@@ -278,14 +247,11 @@ void frmAutoReplace::Proceed() {
     box->hide();
     cmdExit->setText(QStringLiteral("&Stop"));
     QApplication::processEvents();
-    DocumentWindowBase *window = g_.activeDocument();
-    const bool colouring = window && g_.ViewMode == view::Source && g_.settings.number(line::SyntaxColouringOn) != 0 &&
-                           g_.settings.number(line::UseMarkupColouring) != 0;
-    count = colouring ? ReplacePairsColouredInOneStep(*box, pairs, capitalisesTags(window->Caption()), g_.GreyColouring == 1)
-                      : ReplacePairsInOneStep(*box, pairs);
+    count = ReplacePairsInOneStep(*box, pairs);
     if (count > 0) {
       box->setDataChanged(true);
       g_.ShowDocumentAltered();
+      if (DocumentWindowBase *w = g_.activeDocument()) ColorCode::RecolourAfterEdit(*w, g_);
     }
     lblCounter->setText(QString::number(count));
     box->show();

@@ -29,10 +29,6 @@ class Pagewright;
 // result put in as one undo step; the number of strings replaced.  The
 // caller colours the text again.
 qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs);
-// The same with the result put in already coloured by the HTML source
-// pass (tag names in capitals with `capitals`), in that one step: the page
-// goes into the box once, not plain and then again coloured.
-qsizetype ReplacePairsColouredInOneStep(TextControl &box, const QList<ReplacementPair> &pairs, bool capitals, bool grey);
 
 class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
  public:
