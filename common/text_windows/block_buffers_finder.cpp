@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -40,7 +41,7 @@ frmBlockBuffsFinder::frmBlockBuffsFinder(bool retrieve, BlockBuffersFinderForm f
     if (!rtf.isEmpty()) cmdTextBox[size_t(i)]->setRtfSelText(rtf);
     cmdTextBox[size_t(i)]->editor()->setReadOnly(!form_.editableBoxes);
     cmdTextBox[size_t(i)]->editor()->viewport()->installEventFilter(this);
-    if (form_.undo) cmdTextBox[size_t(i)]->editor()->installEventFilter(this);
+    if (form_.undo || form_.offMainCorner) cmdTextBox[size_t(i)]->editor()->installEventFilter(this);
     cmdBlock[size_t(i)] = new QPushButton(QStringLiteral("Block &%1").arg(i + 1), this);
     cmdBlock[size_t(i)]->setObjectName(QStringLiteral("cmdBlock%1").arg(i + 1));
     cmdBlock[size_t(i)]->setAutoDefault(false);
@@ -57,7 +58,14 @@ frmBlockBuffsFinder::frmBlockBuffsFinder(bool retrieve, BlockBuffersFinderForm f
     connect(cmdClear, &QPushButton::clicked, this, [this] { Clear(); });
   }
   resize(twipsToPixels(10000), twipsToPixels(7000));
-  if (parent) {
+  if (parent && form_.offMainCorner) {
+    const QRect main = parent->frameGeometry();
+    const int offset = twipsToPixels(800), smaller = twipsToPixels(1800);
+    layoutBoxes();
+    move(main.left() + offset, main.top() + offset);
+    resize(std::max(minimumWidth(), main.width() - smaller), std::max(minimumHeight(), main.height() - smaller));
+    FitFormIntoWorkArea(parent, this);
+  } else if (parent) {
     const QRect over = parent->frameGeometry();
     move(over.left() + (over.width() - width()) / 2, over.top() + (over.height() - height()) / 2);
   }
@@ -111,9 +119,13 @@ void frmBlockBuffsFinder::resizeEvent(QResizeEvent *event) {
 }
 
 bool frmBlockBuffsFinder::eventFilter(QObject *watched, QEvent *event) {
-  if (form_.undo && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-    reject();
-    return true;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (form_.undo) {
+      reject();
+      return true;
+    }
+    // A block box takes the key as a box does: nothing happens.
+    if (form_.offMainCorner) return true;
   }
   if (event->type() == QEvent::MouseButtonDblClick)
     for (int i = 0; i < 4; ++i)

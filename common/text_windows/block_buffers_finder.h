@@ -32,6 +32,10 @@ struct BlockBuffersFinderForm {
   bool undo = false;
   bool clearButton = false;
   bool editableBoxes = false;
+  // Placed 800 twips right of and below the main window's corner, 1800
+  // twips narrower and lower than it, in place of centred over it; Esc in
+  // a block box is no key to close the window by.
+  bool offMainCorner = false;
 };
 
 class frmBlockBuffsFinder : public QDialog, public ModalDriver<frmBlockBuffsFinder> {

@@ -37,6 +37,7 @@ BlockBuffersFinderForm bufferForm(bool undo) {
   form.undo = undo;
   form.clearButton = true;
   form.editableBoxes = true;
+  form.offMainCorner = true;
   return form;
 }
 

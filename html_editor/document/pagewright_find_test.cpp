@@ -608,6 +608,19 @@ TEST_F(PagewrightFindTest, BlockBuffersStoreRoundRobinAndGiveBack) {
   frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Block buffers, click on button to retrieve"));
     EXPECT_EQ(w.cmdTextBox[0]->text(), QStringLiteral("piece4"));  // the fifth store overwrote buffer 1
+    // Off the main window's corner and smaller than it (fitted into the
+    // work area).
+    const QRect main = frame->frameGeometry(), own = w.frameGeometry();
+    EXPECT_LE(own.left(), main.left() + twipsToPixels(800));
+    EXPECT_LE(own.top(), main.top() + twipsToPixels(800));
+    EXPECT_LT(own.width(), main.width());
+    // Esc in a block box does not close the window and types nothing.
+    bool closed = false;
+    QObject::connect(&w, &QDialog::finished, &w, [&closed] { closed = true; });
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.cmdTextBox[2]->editor(), &escape);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(w.cmdTextBox[2]->text(), QStringLiteral("piece2"));
     w.cmdBlock[1]->click();
   });
   setSource(QStringLiteral("X"), 1);
