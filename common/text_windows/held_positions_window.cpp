@@ -24,6 +24,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -192,6 +193,7 @@ frmHoldPosition::frmHoldPosition(HeldPositionsOptions options, QWidget *parent)
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdJumpTo->setDefault(true);
     ListView1->setColumnCount(2);
+    showItemGridLines(ListView1);
   }
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);

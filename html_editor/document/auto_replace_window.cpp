@@ -19,6 +19,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "html_editor/document/colour_code.h"
@@ -76,6 +77,7 @@ frmAutoReplace::frmAutoReplace(Pagewright &g, QWidget *parent) : QDialog(parent)
   LV_Normalise->setSelectionMode(QAbstractItemView::ExtendedSelection);
   LV_Normalise->setSelectionBehavior(QAbstractItemView::SelectRows);
   LV_Normalise->setAllColumnsShowFocus(true);
+  showItemGridLines(LV_Normalise);
   cmdOk = autoButton(this, "cmdOk", QStringLiteral("&Proceed"));
   cmdLoad = autoButton(this, "cmdLoad", QStringLiteral("&Load list"));
   cmdSelectAll = autoButton(this, "cmdSelectAll", QStringLiteral("Select &all"));
