@@ -763,9 +763,11 @@ void frmGotoLine::Goto() {
     reject();
     return;
   }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString text = doc->rtfText->text();
   const int n = lineNumberOf(LineNumber->text());
   const int at = lineStartOffset(text, n);
+  QApplication::restoreOverrideCursor();
   if (at < 0) {
     // A number that names no line of the text moves nothing; the box
     // stays for another.
