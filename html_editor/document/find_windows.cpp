@@ -587,8 +587,8 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
       case Qt::Key_Escape:
         if (replaceMode_ != 1) {
           // Escape stops a find that goes on through the open documents,
-          // as it does in a document.
-          findState().StopKey = 27;
+          // as it does in a document; otherwise it only closes.
+          if (mode_ == findmode::Find && findState().SearchAllTexts == 1) findState().StopKey = 27;
           reject();
         }
         return true;
