@@ -24,6 +24,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -185,12 +186,28 @@ frmHoldPosition::frmHoldPosition(HeldPositionsOptions options, QWidget *parent)
   connect(Image1, &QPushButton::clicked, this, [this] { MoveEntry(1); });
   connect(Image2, &QPushButton::clicked, this, [this] { MoveEntry(-1); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { JumpToEntry(); });
+  if (options_.jumpOnly) {
+    menu->hide();
+    for (QPushButton *b : {cmdFind, cmdClip, cmdDeleteItem, cmdLoadList, cmdSaveList, cmdEmpty, Image1, Image2}) b->hide();
+    cmdJumpTo->setText(QStringLiteral("&GoTo"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdJumpTo->setDefault(true);
+    ListView1->setColumnCount(2);
+    showItemGridLines(ListView1);
+  }
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
-  setMinimumSize(twipsToPixels(7530), twipsToPixels(4000));
+  if (options_.jumpOnly)
+    setMinimumSize(twipsToPixels(4800), twipsToPixels(3200));
+  else
+    setMinimumSize(twipsToPixels(7530), twipsToPixels(4000));
   resize(twipsToPixels(9000), twipsToPixels(5000));
-  const TwipsRect kept = keptWindowPlacement(kPlacement);
-  if (kept.width > 0 && kept.height > 0) restoreWindowPlacement(this, kept, parent);
+  if (options_.restorePlace) {
+    options_.restorePlace(this);
+  } else {
+    const TwipsRect kept = keptWindowPlacement(kPlacement);
+    if (kept.width > 0 && kept.height > 0) restoreWindowPlacement(this, kept, parent);
+  }
   fill();
   ShowLocationCount();
 }
@@ -265,7 +282,7 @@ void frmHoldPosition::JumpToEntry() {
   // An offset past the end of the text (the text has shrunk, or the list
   // came from elsewhere) goes to its end.
   box->setSelStart(int(std::min<qint64>(e.offset, box->textLength())));
-  box->setSelLength(kSelectedLength);
+  box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
   box->setFocus();
   if (options_.afterJump) options_.afterJump();
 }
@@ -281,7 +298,7 @@ void frmHoldPosition::FindEntry() {
     return;
   }
   box->setSelStart(int(at));
-  box->setSelLength(kSelectedLength);
+  box->setSelLength(options_.selectedLength > 0 ? options_.selectedLength : kSelectedLength);
   box->setFocus();
   if (options_.afterJump) options_.afterJump();
 }
@@ -377,7 +394,10 @@ void frmHoldPosition::KeepHeldList() {
   state.entries.clear();
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) state.entries << entryOf(i);
   state.selectedRow = ListView1->indexOfTopLevelItem(ListView1->currentItem());
-  keepWindowPlacement(this, kPlacement);
+  if (options_.keepPlace)
+    options_.keepPlace(this);
+  else
+    keepWindowPlacement(this, kPlacement);
 }
 
 void frmHoldPosition::Reload() {
@@ -393,8 +413,8 @@ void frmHoldPosition::closeEvent(QCloseEvent *event) {
 void frmHoldPosition::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, w * 5 / 8);
-  ListView1->setColumnWidth(1, w / 10);
+  ListView1->setColumnWidth(0, options_.jumpOnly ? w * 40 / 50 : w * 5 / 8);
+  ListView1->setColumnWidth(1, options_.jumpOnly ? w * 11 / 100 : w / 10);
 }
 
 bool frmHoldPosition::eventFilter(QObject *watched, QEvent *event) {
@@ -405,8 +425,16 @@ bool frmHoldPosition::eventFilter(QObject *watched, QEvent *event) {
     switch (k->key()) {
       case Qt::Key_Escape: close(); return true;
       case Qt::Key_Return:
-      case Qt::Key_Enter: JumpToEntry(); return true;
-      case Qt::Key_Delete: DeleteEntry(); return true;
+      case Qt::Key_Enter:
+      case Qt::Key_Minus:
+        if (k->key() == Qt::Key_Minus && !options_.jumpOnly) break;
+        JumpToEntry();
+        if (options_.jumpOnly) close();
+        return true;
+      case Qt::Key_Delete:
+        if (options_.jumpOnly) break;
+        DeleteEntry();
+        return true;
       case Qt::Key_L:
       case Qt::Key_R:
         if (DockFormByKey(main, this, k->key(), k->modifiers())) return true;

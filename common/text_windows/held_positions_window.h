@@ -60,6 +60,17 @@ struct HeldPositionsOptions {
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   // Called after a jump or find put the caret on a place.
   std::function<void()> afterJump;
+  // The form of a program that only jumps back: "&GoTo" (the default
+  // button) and "&Cancel" under the list's two columns "Text at location"
+  // and "Offset"; Enter and "-" jump and close.
+  bool jumpOnly = false;
+  // The characters a jump selects; 0: the window's own 24.
+  int selectedLength = 0;
+  // A program that keeps the window's place and size itself (in its
+  // settings file): put it there, and keep it as the window closes.  None:
+  // the host's kept values.
+  std::function<void(QWidget *)> restorePlace;
+  std::function<void(const QWidget *)> keepPlace;
 };
 
 class frmHoldPosition : public QDialog {

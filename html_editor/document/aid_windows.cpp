@@ -409,8 +409,8 @@ const SpecialCodeList &specialCharacterList() {
   return list;
 }
 
-SpecialCodeChoice PickSpecialCharacter(QWidget *parent) {
-  return frmSpecial::choose(specialCharacterList(), {true, true}, parent);
+SpecialCodeChoice PickSpecialCharacter(QWidget *parent, bool replaceOpen) {
+  return frmSpecial::choose(specialCharacterList(), {true, replaceOpen}, parent);
 }
 
 // --- The commands ---

@@ -123,7 +123,8 @@ class frmAuxFiles : public QDialog, public ModalDriver<frmAuxFiles> {
 const SpecialCodeList &specialCharacterList();
 // frmSpecial over them: the characters chosen and the box they go into (0
 // the search text, 1 the replacement); no text when nothing was chosen.
-SpecialCodeChoice PickSpecialCharacter(QWidget *parent = nullptr);
+// Without `replaceOpen` only the search text takes them.
+SpecialCodeChoice PickSpecialCharacter(QWidget *parent = nullptr, bool replaceOpen = true);
 
 // --- The document window's commands ---
 

@@ -13,7 +13,9 @@
 
 namespace vh::pagewright::ColorCode {
 
-void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) {
+namespace {
+
+void colourSource(DocumentWindowBase &window, Pagewright &g, bool joined) {
   if (g.settings.number(line::UseMarkupColouring) == 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TextControl *box = window.rtfText;
@@ -22,19 +24,30 @@ void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) {
     // The pass rewrites the box; that is no change of the user's.
     const QSignalBlocker block(box);
     const ColouredText coloured = colourHtmlSource(rawText(*box->document()), capitalisesTags(window.Caption()));
-    applyColouredText(*box->document(), coloured, g.GreyColouring == 1);
+    if (joined)
+      applyColouredTextJoined(*box->document(), coloured, g.GreyColouring == 1);
+    else
+      applyColouredText(*box->document(), coloured, g.GreyColouring == 1);
   }
   box->setDataChanged(changed);
   QApplication::restoreOverrideCursor();
 }
 
-void RecolourDocument(DocumentWindowBase &window, Pagewright &g) {
+void recolour(DocumentWindowBase &window, Pagewright &g, bool joined) {
   if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0) return;
   TextControl *box = window.rtfText;
   const int caret = box->selStart();
-  ColourSourceRtf(window, g);
+  colourSource(window, g, joined);
   box->setSelStart(std::min(caret, box->textLength()));
 }
+
+}  // namespace
+
+void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) { colourSource(window, g, false); }
+
+void RecolourDocument(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, false); }
+
+void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, true); }
 
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag) {
   QTextEdit *editor = window.rtfText->editor();

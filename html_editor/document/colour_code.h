@@ -20,6 +20,9 @@ void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g);
 // The pass with the caret kept; only in the source view and with
 // colouring on.
 void RecolourDocument(DocumentWindowBase &window, Pagewright &g);
+// The same after an edit the user may undo in one step (a replacement
+// run): the colours join that edit, and the undo stack stays.
+void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g);
 // A piece of HTML coloured at the caret; lineBreakFlag -1 puts a line end
 // before it.  Typing goes on in the automatic colour.
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag);

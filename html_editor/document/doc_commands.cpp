@@ -46,27 +46,6 @@ namespace vh::pagewright {
 
 namespace {
 
-// The control counts a character outside the basic plane as one position,
-// the text as two units.
-int positionOfIndex(const QString &text, int index) {
-  int pairs = 0;
-  for (int i = 0; i + 1 < index && i + 1 < text.size(); ++i)
-    if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
-      ++pairs;
-      ++i;
-    }
-  return index - pairs;
-}
-
-int indexOfPosition(const QString &text, int position) {
-  int index = 0;
-  for (int p = 0; p < position && index < text.size(); ++p) {
-    if (text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) ++index;
-    ++index;
-  }
-  return index;
-}
-
 // Typing goes on in the automatic colour.
 void typeInAutomaticColour(TextControl *box) {
   QTextCharFormat plain = box->editor()->currentCharFormat();
@@ -422,14 +401,10 @@ void mdiDocForm::buildCommands() {
   };
 
   // Buffers and stores.
-  c[QStringLiteral("mnuStoreToBuff_Clack")] = windowNotBuilt(false);
-  c[QStringLiteral("mnuBlkBuff_Clack")] = windowNotBuilt(false);
-  c[QStringLiteral("mnuUndoBuff_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuQuickUndelete_Clack")] = [&g] {
     frmQuickUndelete::showModal({}, &g.main());
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuEdit_TextBoxFont_Clack")] = windowNotBuilt(false);
 
   // Positions, finding and file facts.
@@ -440,34 +415,7 @@ void mdiDocForm::buildCommands() {
            mb::OkOnly | mb::Information);
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuView_HoldPosition_Clack")] = [this, &g] {
-    const QString text = rtfText->text();
-    const int caret = rtfText->selStart();
-    const int line = rtfText->editor()->textCursor().blockNumber();
-    const HeldLocation held = holdLocation(text, indexOfPosition(text, caret), line);
-    g.HeldPositionLines.append(held.line);
-    // The caret stays where it was; the held-positions window is not built yet.
-    rtfText->setSelStart(caret);
-    unavailable(g);
-  };
-  c[QStringLiteral("mnuFormat_GotoPosition_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuFormat_SetCurDir_Clack")] = windowNotBuilt(false);
-  c[QStringLiteral("mnuEdit_FastFind_Clack")] = [this, &g] {
-    const bool changed = rtfText->dataChanged();
-    unavailable(g);
-    rtfText->setDataChanged(changed);
-  };
-  c[QStringLiteral("mnuEdit_Search_Clack")] = [this, &g, notInPreview] {
-    if (!notInPreview()) return;
-    const bool changed = rtfText->dataChanged();
-    unavailable(g);
-    rtfText->setDataChanged(changed);
-  };
-  c[QStringLiteral("mnuEdit_Replace_Clack")] = [&g, notInPreview] {
-    if (notInPreview()) unavailable(g);
-  };
-  c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = windowNotBuilt(false);
-
   // The command table of the window.
   c[QStringLiteral("mnuInsert_Date_Clack")] = [&g] { g.InsertDateStamp(); };
   c[QStringLiteral("mnuInsert_QuickCal_Clack")] = [&g] {
@@ -501,6 +449,7 @@ void mdiDocForm::buildCommands() {
     frmAuxFiles::showModal(g, &g.main());
     g.FocusActiveEditor();
   };
+  buildFindCommands();
   c[QStringLiteral("mnuMacro_WebFile_Clack")] = [&g] {
     g.DialogResult() = 0;
     g.ChooseWebListFile();
@@ -836,7 +785,10 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
     key = 0;
     return;
   }
-  if ((key == vk::Backspace || key == vk::Delete) && selected) return;  // the box deletes the selection
+  if ((key == vk::Backspace || key == vk::Delete) && selected) {
+    StoreDeletedSelection(*rtfText);
+    return;  // the box deletes the selection
+  }
   if (key == vk::F7 && shiftState == (shift::Shift | shift::Alt)) {
     runClack(QStringLiteral("mnuMisc_DockstripWidth_Clack"));
     key = 0;
@@ -909,7 +861,10 @@ void mdiDocForm::TxtPad_KeyDown(int &key, int &shiftState) {
     g_.main().mnuSwitchFocus_Click();
     return;
   }
-  if ((key == vk::Backspace || key == vk::Delete) && selected) return;
+  if ((key == vk::Backspace || key == vk::Delete) && selected) {
+    StoreDeletedSelection(*TxtPad);
+    return;
+  }
   const QString command = commandOfKey(textPadKeys(), key, shiftState);
   if (command.isEmpty()) return;
   key = 0;

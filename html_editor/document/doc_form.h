@@ -22,6 +22,7 @@ class QTimer;
 
 namespace vh {
 class PageView;
+struct BlockBufferState;
 }
 
 namespace vh::pagewright {
@@ -129,6 +130,10 @@ class mdiDocForm : public DocumentWindowBase {
   void buildCommands();
   // The insertion tools' commands.
   void buildToolCommands();
+  // Finding, moving the caret and the stores.
+  void buildFindCommands();
+  // A selection Backspace or Delete removes goes into the undo buffers.
+  void StoreDeletedSelection(TextControl &box);
   // The insertion of a file into the source box or the pad.
   void insertTextFile();
   void spellCheck();
@@ -140,6 +145,9 @@ class mdiDocForm : public DocumentWindowBase {
   bool switching_ = false;
   bool arranging_ = false;
 };
+
+// The undo buffers, filled by the deletions of all documents.
+BlockBufferState &undoBuffers();
 
 // The factory the main window makes its document windows with.
 void installDocumentWindows(Pagewright &g);

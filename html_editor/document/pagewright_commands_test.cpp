@@ -267,9 +267,9 @@ TEST_F(PagewrightCommandsTest, PositionsAndHeldLocations) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuView_HoldPosition")));
   ASSERT_EQ(G().HeldPositionLines.size(), 1);
   EXPECT_EQ(G().HeldPositionLines[0], QStringLiteral(" 5      | Line 1:  two..."));
-  // The caret stays where it was.
-  EXPECT_EQ(box()->selStart(), 6);
-  EXPECT_EQ(box()->selLength(), 0);
+  // The held line stays selected, from its start.
+  EXPECT_EQ(box()->selStart(), 5);
+  EXPECT_EQ(box()->selLength(), 3);
   prompts().clear();
   select(0, 0);
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_CheckForFile")));
@@ -544,7 +544,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
 }
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
-  for (const char *name : {"mnuFile_SaveAlteredAndExit", "mnuMisc_Settings", "mnuEdit_Search",
+  for (const char *name : {"mnuFile_SaveAlteredAndExit", "mnuMisc_Settings", "mnuFormat_SetCurDir",
                            "mnuUnicode_Symbol", "mnuMacro_TxtArr", "mnuFormat_Indent"}) {
     prompts().clear();
     ASSERT_TRUE(frame->runCommand(QLatin1String(name)));

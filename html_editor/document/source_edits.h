@@ -94,4 +94,9 @@ int insertFormatOf(const QString &path);
 // Two characters around the caret swapped; nothing at either end.
 SourceEdit swapAtCaret(const QString &text, int caret);
 
+// The control counts a character outside the basic plane as one position,
+// the text as two units: a text index as the control's position, and back.
+int positionOfIndex(const QString &text, int index);
+int indexOfPosition(const QString &text, int position);
+
 }  // namespace vh::pagewright

@@ -240,6 +240,29 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   document.setUndoRedoEnabled(undo);
 }
 
+void applyColouredTextJoined(QTextDocument &document, const ColouredText &coloured, bool grey) {
+  // Switching undo off to colour would empty the undo stack, and with it
+  // the edit just made.
+  if (!document.isUndoRedoEnabled() || !document.isUndoAvailable()) {
+    applyColouredText(document, coloured, grey);
+    return;
+  }
+  // Laid out at the edit's end, the whole page would be laid out at once;
+  // without a page size nothing is, and afterwards it is laid out in
+  // steps, as after a load.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  cursor.setBlockCharFormat(QTextCharFormat());
+  cursor.setCharFormat(QTextCharFormat());
+  insertColouredRuns(cursor, coloured, grey);
+  cursor.endEditBlock();
+  document.setPageSize(page);
+}
+
 QByteArray colourHtmlAsRtf(const QString &text, const QString &fontName, int fontSize, bool colouring) {
   // The plain rich text of the piece in the document font.
   QTextDocument doc;

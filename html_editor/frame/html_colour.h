@@ -72,6 +72,11 @@ ColouredText colourHtmlPiece(const QString &text);
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey);
 // Coloured text in place of the document's content; not undoable.
 void applyColouredText(QTextDocument &document, const ColouredText &coloured, bool grey);
+// The same as part of the document's last undoable edit, so that one undo
+// gives back the text as it stood before that edit, colours and all (a
+// replacement run and its colouring are one step).  With nothing to undo
+// it is applyColouredText.
+void applyColouredTextJoined(QTextDocument &document, const ColouredText &coloured, bool grey);
 // The document's characters as the pass reads them: paragraphs separated
 // by U+2029, every other character as it stands.
 QString rawText(const QTextDocument &document);

@@ -174,8 +174,9 @@ void frmMDIParent::buildFrameCommands() {
     if (g.ViewMode == view::Source && loaded()) g.ShowFileInformation(g.activeDocument()->Caption());
   };
   c[QStringLiteral("ToolLocate")] = [&g] {
-    // Find through the documents is not built yet.
-    if (g.ViewMode == view::Source) Host::current().showOptionUnavailable();
+    // The find through the documents is the document window's.
+    if (g.ViewMode != view::Source) return;
+    if (DocumentWindowBase *w = g.activeDocument()) w->runClack(QStringLiteral("mnuEdit_Search_Clack"));
   };
   c[QStringLiteral("ShowDirectoryLister")] = [&g] { g.ShowDirectoryLister(); };
   c[QStringLiteral("ToolFileList")] = [&g, loaded] {

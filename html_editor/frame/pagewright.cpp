@@ -16,6 +16,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
@@ -363,16 +364,7 @@ void Pagewright::WarnDriveUnavailable(const QString &drive) {
 // --- Clipboard helpers and system queries ------------------------------------------------
 
 void Pagewright::AddToCumulativeClipboard() {
-  TextControl box;
-  if (!CumulativeClipRtf.isEmpty()) box.setRtfSelText(CumulativeClipRtf);
-  box.setSelStart(0);
-  box.setSelText(QStringLiteral("\r\n"));
-  box.setRtfSelText(ClipDeposit);
-  box.setSelLength(0);
-  if (box.textLength() > 0 && settings.number(68) == 1)
-    box.setSelText(QStringLiteral("\r\n") + QStringLiteral("+-").repeated(36) + QStringLiteral("+\r\n"));
-  box.selectAll();
-  CumulativeClipRtf = box.rtfSelText();
+  CumulativeClipRtf = addToDividedClipboard(CumulativeClipRtf, ClipDeposit, settings.number(68) == 1);
   QApplication::beep();
   msgBox(QStringLiteral("Selected text deposited in cumulative clipboard ! "), mb::OkOnly | mb::Information);
 }

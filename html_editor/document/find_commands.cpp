@@ -1,0 +1,192 @@
+// The document window's commands of finding, moving the caret and the
+// stores: find and replace through the documents, the find bar, go-to-line,
+// held positions, automatic replacements, the block and undo buffers and
+// the cumulative clipboard.
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/cumulative_clipboard_window.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_positions_window.h"
+#include "html_editor/document/auto_replace_window.h"
+#include "html_editor/document/colour_code.h"
+#include "html_editor/document/doc_form.h"
+#include "html_editor/document/find_windows.h"
+#include "html_editor/document/source_edits.h"
+#include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+#include "html_editor/frame/pagewright_settings.h"
+
+namespace vh::pagewright {
+
+namespace {
+
+constexpr int kFindBarTextLine = 101;
+constexpr int kClipDividerLine = 68;
+constexpr int kHeldLeftLine = 207, kHeldTopLine = 208, kHeldWidthLine = 209, kHeldHeightLine = 210;
+
+BlockBuffersFinderForm bufferForm(bool undo) {
+  BlockBuffersFinderForm form;
+  form.buffers = undo ? &undoBuffers() : &blockBuffers();
+  form.undo = undo;
+  form.clearButton = true;
+  form.editableBoxes = true;
+  form.offMainCorner = true;
+  return form;
+}
+
+// The caret of the editor a collapse leaves at the selection's end.
+int collapseToEnd(TextControl *t) {
+  if (!t) return 0;
+  const int end = t->selStart() + t->selLength();
+  t->setSelStart(end);
+  return end;
+}
+
+}  // namespace
+
+BlockBufferState &undoBuffers() {
+  static BlockBufferState state;
+  return state;
+}
+
+void mdiDocForm::StoreDeletedSelection(TextControl &box) {
+  StoreSelectionInNextBuffer(box, undoBuffers());
+  g_.UndoBufferCount = undoBuffers().next;
+}
+
+void mdiDocForm::buildFindCommands() {
+  Pagewright &g = g_;
+  auto &c = commands_;
+  const auto notInPreview = [&g] {
+    if (g.ViewMode != view::WebPage) return true;
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return false;
+  };
+
+  c[QStringLiteral("mnuEdit_Search_Clack")] = [this, &g, notInPreview] {
+    if (!notInPreview()) return;
+    const bool changed = rtfText->dataChanged();
+    FindReplaceInDocuments(g, findmode::Find);
+    g.FocusActiveEditor();
+    rtfText->setDataChanged(changed);
+  };
+  c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, &g, notInPreview] {
+    if (!notInPreview()) return;
+    TextControl *editor = g.ViewMode == view::TextPad ? TxtPad : rtfText;
+    const int outset = collapseToEnd(editor);
+    FindReplaceInDocuments(g, findmode::Replace);
+    if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) editor->setSelStart(outset);
+    g.FocusActiveEditor();
+    rtfText->setDataChanged(true);
+    g.ShowDocumentAltered();
+  };
+  c[QStringLiteral("mnuEdit_FastFind_Clack")] = [this, &g] {
+    const bool changed = rtfText->dataChanged();
+    FindDialogState &bar = findDialogState();
+    if (bar.lastFindString.isEmpty()) bar.lastFindString = g.settings.text(kFindBarTextLine);
+    FindDialogForm form;
+    form.proposeSelection = true;
+    frmFindString::showFor(findTargetOf(rtfText), &g.main(), form);
+    g.settings.setValue(kFindBarTextLine, bar.lastFindString);
+    g.FocusActiveEditor();
+    rtfText->setDataChanged(changed);
+  };
+  c[QStringLiteral("mnuFormat_GotoPosition_Clack")] = [this, &g] {
+    g.DialogResult() = 0;
+    if (frmGotoLine::showModal(g) == 1) runClack(QStringLiteral("mnuFormat_PositionInfo_Clack"));
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuView_HoldPosition_Clack")] = [this, &g] {
+    const QString text = rtfText->text();
+    const int line = rtfText->editor()->textCursor().blockNumber();
+    const HeldLocation held = holdLocation(text, indexOfPosition(text, rtfText->selStart()), line);
+    g.HeldPositionLines.append(held.line);
+    const int from = positionOfIndex(text, held.position);
+    rtfText->setSelStart(from);
+    rtfText->setSelLength(std::min(96, rtfText->textLength() - from));
+    HeldPosition entry;
+    entry.offset = from;
+    entry.raw = rtfText->selText();
+    entry.rowText = held.line.mid(held.line.indexOf(QStringLiteral("| ")) + 2);
+    heldPositions().pending = entry;
+    HeldPositionsOptions options;
+    options.jumpOnly = true;
+    options.selectedLength = 16;
+    options.target = [&g]() -> TextControl * {
+      auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
+      return doc ? doc->rtfText : nullptr;
+    };
+    // Settings lines 207 to 210: left, top, width and height.
+    options.restorePlace = [&g](QWidget *w) {
+      if (g.settings.number(kHeldWidthLine) > 0 && g.settings.number(kHeldHeightLine) > 0)
+        tools::placeFromSettings(g, w, kHeldTopLine, kHeldLeftLine, kHeldHeightLine, kHeldWidthLine);
+    };
+    options.keepPlace = [&g](const QWidget *w) {
+      tools::keepGeometry(g, w, kHeldTopLine, kHeldLeftLine, kHeldHeightLine, kHeldWidthLine);
+    };
+    frmHoldPosition::showBeside(std::move(options), &g.main());
+  };
+  c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = [this, &g] {
+    const int outset = collapseToEnd(rtfText);
+    frmAutoReplace::showModal(g);
+    if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) rtfText->setSelStart(outset);
+    rtfText->setDataChanged(true);
+    g.FocusActiveEditor();
+  };
+
+  // The block and undo buffers.
+  c[QStringLiteral("mnuStoreToBuff_Clack")] = [&g, notInPreview] {
+    if (!notInPreview()) return;
+    if (TextControl *t = g.activeEditor()) StoreSelectionInNextBuffer(*t, blockBuffers());
+    frmBlockBuffsFinder::show(false, bufferForm(false), &g.main());
+    g.FocusActiveEditor();
+  };
+  const auto retrieve = [&g, notInPreview](bool undo) {
+    if (!notInPreview()) return;
+    const int chosen = frmBlockBuffsFinder::show(true, bufferForm(undo), &g.main());
+    TextControl *t = g.activeEditor();
+    const BlockBufferState &s = undo ? undoBuffers() : blockBuffers();
+    if (t && chosen >= 1 && chosen <= 4 && !s.text[size_t(chosen - 1)].isEmpty()) {
+      t->setRtfSelText(s.text[size_t(chosen - 1)]);
+      t->setDataChanged(true);
+      g.ShowDocumentAltered();
+    }
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuBlkBuff_Clack")] = [retrieve] { retrieve(false); };
+  c[QStringLiteral("mnuUndoBuff_Clack")] = [retrieve] { retrieve(true); };
+
+  // The cumulative clipboard.
+  c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = [this, &g, notInPreview] {
+    if (!notInPreview()) return;
+    if (rtfText->selLength() > 0) {
+      g.ClipDeposit = rtfText->rtfSelText();
+      g.AddToCumulativeClipboard();
+    } else {
+      DividedClipboard clip{g.CumulativeClipRtf, int(g.settings.number(kClipDividerLine))};
+      frmClipTmpDivider::showModal(
+          clip,
+          [&g](const QByteArray &rtf) {
+            auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
+            if (!doc) return;
+            doc->rtfText->setRtfSelText(rtf);
+            doc->rtfText->setDataChanged(true);
+            g.ShowDocumentAltered();
+            g.RecolourActiveDocument();
+          },
+          &g.main());
+      g.CumulativeClipRtf = clip.rtf;
+      g.settings.setValue(kClipDividerLine, clip.divider);
+    }
+    g.FocusActiveEditor();
+  };
+}
+
+}  // namespace vh::pagewright
