@@ -846,6 +846,7 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
   int opened = 0;
   QStringList titles, statuses, boxes;
   bool statusAtFirst = true, statusAtSecond = false;
+  QString failedStatus;
   frmBrowser::setRunner([&](frmBrowser &b) {
     ++opened;
     b.show();
@@ -883,12 +884,17 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     setFileDialogHook({});
     titles << b.WebBrowser1->title();
     boxes << b.txtAddress->currentText();
+    // A page that cannot be had is never reported done.
+    b.txtAddress->setEditText(QStringLiteral("http://127.0.0.1:1/nothing.htm"));
+    EXPECT_FALSE(nextLoad(b, [&b] { b.btnGo->click(); }));
+    failedStatus = b.StatusBar1->currentMessage();
     b.close();
   });
   press(w, Qt::Key_F6);
   ASSERT_EQ(opened, 1);
   EXPECT_EQ(titles, QStringList({"Harbour page", "Served page", "Harbour page", "Other page"}));
   EXPECT_EQ(statuses, QStringList({" Done."}));
+  EXPECT_TRUE(failedStatus.startsWith(" The page could not be shown: http://127.0.0.1:1/nothing.htm")) << qPrintable(failedStatus);
   EXPECT_EQ(boxes, QStringList({path("corpus/page.htm"), "Load an internet file from disk", path("corpus/more/other.htm")}));
   EXPECT_FALSE(statusAtFirst);
   // The rich text window follows, as for every page shown as HTML.
@@ -1472,6 +1478,58 @@ TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) 
   for (const auto &m : prompts().messages) texts << m.text;
   EXPECT_TRUE(texts.contains("Clear existing list of  2 items before loading new list from disk?")) << qPrintable(texts.join('|'));
   EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
+}
+
+// Comment lines of a loaded word list are said, not silently dropped, and a
+// save over that file keeps them.
+TEST_F(PlainWindowTools, WordListLoadNamesItsCommentLinesAndASaveOverTheFileKeepsThem) {
+  writeFile("words.lst", "; harbour words\r\nalpha\r\n;second note\r\nbeta\r\n");
+  QString chosen = path("words.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  QStringList rows;
+  frmWordListFinder::setRunner([&](frmWordListFinder &w) {
+    prompts().clear();
+    w.cmdLoad->click();
+    for (int i = 0; i < w.lstWordList->count(); ++i) rows << w.lstWordList->item(i)->text();
+    w.cmdSave->click();
+    chosen = path("other.lst");
+    w.cmdSave->click();
+    w.cmdCancel->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("");
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+  });
+  EXPECT_EQ(rows, QStringList({"alpha", "beta"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("2 line(s) of this file begin with \";\"")) << qPrintable(prompts().messages[0].text);
+  QFile same(path("words.lst")), other(path("other.lst"));
+  ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(same.readAll(), QByteArray("; harbour words\r\n;second note\r\nalpha\r\nbeta\r\n"));
+  EXPECT_EQ(other.readAll(), QByteArray("alpha\r\nbeta\r\n"));
+}
+
+// The text array's comments stay in the file it is saved back to.
+TEST_F(PlainWindowTools, TextArraySavedOverItsFileKeepsTheFilesComments) {
+  QString chosen = path("VH_Seeker.TAR");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_TRUE(l.SaveToDisk());
+      chosen = path("copy.tar");
+      EXPECT_TRUE(l.SaveToDisk());
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  QFile same(path("VH_Seeker.TAR")), other(path("copy.tar"));
+  ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(same.readAll(), QByteArray("; phrases\r\nalpha\r\nbeta\r\ngamma\r\n"));
+  EXPECT_EQ(other.readAll(), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
 }
 
 // A file holding NUL bytes is no list of lines: "&Load" names it and leaves

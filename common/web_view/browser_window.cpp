@@ -164,10 +164,17 @@ void frmBrowser::setUpFinderForm() {
   txtAddress->setPalette(pale);
   // The loading state in place of the addresses the other form shows.
   disconnect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, nullptr);
+  // Only a page that came whole is done; a failed or stopped load says so.
   connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-    StatusBar1->showMessage(info.status() == QWebEngineLoadingInfo::LoadStartedStatus
-                                ? QStringLiteral(" Loading page ...")
-                                : QStringLiteral(" Done."));
+    switch (info.status()) {
+      case QWebEngineLoadingInfo::LoadStartedStatus: StatusBar1->showMessage(QStringLiteral(" Loading page ...")); break;
+      case QWebEngineLoadingInfo::LoadSucceededStatus: StatusBar1->showMessage(QStringLiteral(" Done.")); break;
+      case QWebEngineLoadingInfo::LoadStoppedStatus: StatusBar1->showMessage(QStringLiteral(" Loading stopped.")); break;
+      case QWebEngineLoadingInfo::LoadFailedStatus:
+        StatusBar1->showMessage(QStringLiteral(" The page could not be shown: ") + info.url().toString() +
+                                QStringLiteral(" (") + info.errorString() + QLatin1Char(')'));
+        break;
+    }
   });
 }
 
