@@ -22,6 +22,7 @@
 
 #include "common/core/about_box.h"
 #include "common/core/control_helpers.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/core/ask_to_leave.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
@@ -1329,15 +1330,33 @@ TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWin
     return std::optional<QFont>(f);
   });
   frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { pickQuickFont(q, family, "14"); });
+  // The custom font comes from the font list: Insert takes the font, Escape
+  // the second time leaves it.
+  QStringList fontLists;
+  frmFontListFinder::setRunner([&](frmFontListFinder &f) {
+    fontLists << f.windowTitle();
+    if (fontLists.size() == 2) {
+      QTest::keyClick(f.WhichFont, Qt::Key_Escape);
+      return;
+    }
+    const QList<QListWidgetItem *> items = f.WhichFont->findItems(family, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty());
+    f.WhichFont->setCurrentItem(items[0]);
+    QTest::keyClick(f.WhichFont, Qt::Key_Insert);
+  });
   frmOptions::setRunner([](frmOptions &o) {
     o.cmdMenuFont->click();
     o.cmdDockstripFont->click();
+    o.imgSet_4->click();
     o.imgSet_4->click();
     o.cmdExit->click();
   });
   prompts().clear();
   w.mnuSetOptions->trigger();
   frmOptions::setRunner({});
+  frmFontListFinder::setRunner({});
+  EXPECT_EQ(fontLists, QStringList({"Custom font", "Custom font"}));
+  EXPECT_EQ(w.settings().text(line::LastListFont), family);
   frmQuickNameSize::setRunner({});
   setFontDialog({});
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");

@@ -3,12 +3,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QTextEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,7 +18,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QStatusBar>
@@ -30,6 +31,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/core/saving_notice.h"
@@ -44,6 +46,7 @@
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/text_windows/word_list_finder.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -375,13 +378,22 @@ TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded)
 }
 
 TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
-  writeSettings({{line::MyProgram, "/opt/tool"}});
+  const QString family = QFontDatabase::families().value(1);
+  writeSettings({{line::MyProgram, "/opt/tool"}, {line::TextBoxFontName, family}, {line::TextBoxFontSize, "13"}});
   frmSeeker w;
   start(w, path("corpus"));
   QString shown;
-  frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
+  QFont pathFont;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    shown = y.prgText1->text();
+    pathFont = y.prgText1->font();
+  });
   press(w, Qt::Key_F9);
   EXPECT_EQ(shown, "/opt/tool");
+  // The path line in the text-box font of lines 144 and 145, not bold.
+  EXPECT_EQ(pathFont.family(), family);
+  EXPECT_EQ(pathFont.pointSize(), 13);
+  EXPECT_FALSE(pathFont.bold());
   // "&Load" starts the program (here one that is missing, which is said);
   // "&Ok" only closes.
   bool closedByOk = false;
@@ -483,6 +495,85 @@ TEST_F(SeekerToolsTest, SettingAFavouriteOpensThePickerAboveItAndKeepsTheAccepte
   frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) { f.imgSet[1]->click(); });
   w.mnuFavouriteLocations->trigger();
   EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+}
+
+// The favourite's set symbol opens the program's own picker: its caption,
+// its five buttons below the lists, its templates, its keys and views, and
+// a place that it reads from lines 215 to 218 and never writes.
+TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
+  writeFile("corpus/letters/1901.txt", "dear sir\r\n");
+  writeFile("corpus/letters/harbour.png", "not a picture");
+  writeFile("corpus/letters/page.htm", "<p>quay</p>\r\n");
+  writeSettings({{line::HtmlAsHtml, "0"}, {215, "600"}, {216, "450"}, {217, "5400"}, {218, "10500"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QStringList viewedRich, viewedPlain, buttons, focus;
+  setTextWindowRunner([&](const QString &p, qint64 position, qint64) { (position < 0 ? viewedPlain : viewedRich) << p; });
+  QString caption, templates, chosenIn;
+  QSize least;
+  bool menuShown = true;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    caption = p.windowTitle();
+    least = p.minimumSize();
+    menuShown = p.menuBar && p.menuBar->isVisibleTo(&p);
+    // In the bar's order.
+    for (int i = 0; i < p.Picture1->layout()->count(); ++i)
+      if (auto *b = qobject_cast<QPushButton *>(p.Picture1->layout()->itemAt(i)->widget()))
+        if (b->isVisibleTo(&p)) buttons << b->text();
+    QStringList items;
+    for (int i = 0; i < p.txtSearchSpec->count(); ++i) items << p.txtSearchSpec->itemText(i);
+    templates = items.join('|');
+    p.SetTreePath(path("corpus/letters"));
+    ASSERT_TRUE(shownActive(p));
+    // Space views a text, refuses a picture; a page read as text goes to the
+    // plain window.
+    for (const char *name : {"1901.txt", "harbour.png", "page.htm"}) {
+      ASSERT_TRUE(p.selectName(QString::fromLatin1(name))) << name;
+      p.ListView1->setFocus();
+      QTest::keyClick(p.ListView1, Qt::Key_Space);
+    }
+    // Alt+X: the files, then the tree; Shift+Alt+X the template box.
+    p.TreeView1->setFocus();
+    QTest::keyClick(p.TreeView1, Qt::Key_X, Qt::AltModifier);
+    focus << (p.ListView1->hasFocus() ? "files" : "?");
+    QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+    focus << (p.TreeView1->hasFocus() ? "tree" : "?");
+    QTest::keyClick(p.TreeView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+    focus << (p.txtSearchSpec->hasFocus() || p.txtSearchSpec->lineEdit()->hasFocus() ? "template" : "?");
+    // Delete is no command here: the file stays.
+    ASSERT_TRUE(p.selectName("1901.txt"));
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Delete);
+    p.move(p.x() + 40, p.y() + 40);
+    chosenIn = p.currentFolder();
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Return);
+  });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    f.imgSet[0]->click();
+    f.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuFavouriteLocations->trigger();
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(caption, "Set location no. 1 (select any file to conclude)");
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(buttons, QStringList({"&Accept", "&View file", "&File info", "&Explorer", "&Cancel"}));
+  EXPECT_EQ(templates, "*.*|*.rtf|*.doc;*.docx|*.rtf;*.doc;*.docx|*.lst;*.txt;*.asc|*.pdf|*.htm;*.html;*.xhtml|*.exe|"
+                       "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico|*.xls;*.xlsx|*.ppt;*.pptx");
+  EXPECT_GE(least.width(), twipsToPixels(9324));
+  EXPECT_GE(least.height(), twipsToPixels(3000));
+  EXPECT_EQ(viewedRich, QStringList({path("corpus/letters/1901.txt")}));
+  EXPECT_EQ(viewedPlain, QStringList({path("corpus/letters/page.htm")}));
+  QStringList said;
+  for (const auto &m : prompts().messages) said << m.text;
+  EXPECT_EQ(said, QStringList({"View mode not possible (file not a text). "}));
+  EXPECT_EQ(focus, QStringList({"files", "tree", "template"}));
+  EXPECT_TRUE(QFile::exists(path("corpus/letters/1901.txt")));
+  EXPECT_EQ(chosenIn, path("corpus/letters"));
+  EXPECT_EQ(w.settings().text(line::FirstFavourite), path("corpus/letters"));
+  EXPECT_EQ(w.settings().text(215), "600");
+  EXPECT_EQ(w.settings().text(218), "10500");
 }
 
 TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {
@@ -1480,6 +1571,84 @@ TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) 
   EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
 }
 
+// "&Align" (Ctrl+2) and "&Indent" (F2) work on the paragraphs of the
+// selection; the file is still saved as its text.
+TEST_F(PlainWindowTools, AlignAndIndentKeysSetTheSelectedParagraphsAndCancelRestoresTheIndents) {
+  QStringList captions, openedOn;
+  frmParagraphFinder::setRunner([&](frmParagraphFinder &p) {
+    captions << p.windowTitle();
+    for (int i = 0; i < 4; ++i)
+      if (p.optAlign[i]->isChecked()) openedOn << p.optAlign[i]->text();
+    p.optAlign[2]->setChecked(true);
+    p.cmdOk->click();
+  });
+  ParagraphIndents afterIndent, afterCancel, afterBullet;
+  int indentRuns = 0;
+  frmIndentFinder::setRunner([&](frmIndentFinder &d) {
+    captions << d.windowTitle();
+    QTextEdit *box = d.parentWidget()->findChild<QTextEdit *>("ThisTextCtrl");
+    ASSERT_NE(box, nullptr);
+    if (++indentRuns == 1) {
+      d.optTabs[3]->setChecked(true);
+      d.chkBullet->setChecked(false);
+      d.chkHanging->setChecked(false);
+      d.chkRight->setChecked(true);
+      d.cmdIndent->click();
+      afterIndent = selectionIndents(*box);
+      d.optTabs[5]->setChecked(true);
+      d.cmdIndent->click();
+      QTest::keyClick(&d, Qt::Key_Escape);
+      afterCancel = selectionIndents(*box);
+      return;
+    }
+    EXPECT_TRUE(d.optTabs[5]->isChecked()) << "the level chosen last";
+    d.optTabs[1]->setChecked(true);
+    d.chkBullet->setChecked(true);
+    d.chkRight->setChecked(false);
+    d.chkAcceptIndent->setChecked(true);
+    d.cmdIndent->click();
+    afterBullet = selectionIndents(*box);
+  });
+  QList<int> alignments;
+  QString saved;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("one\ntwo\nthree");
+    QTextCursor c(t.ThisTextCtrl->document());
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    t.ThisTextCtrl->setTextCursor(c);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_2, Qt::ControlModifier);
+    alignments << selectionAlignment(*t.ThisTextCtrl);
+    t.ThisTextCtrl->selectAll();
+    alignments << selectionAlignment(*t.ThisTextCtrl);
+    t.ThisTextCtrl->setTextCursor(c);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F2);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F2);
+    Host &h = Host::current();
+    EXPECT_EQ(h.setting("Indent.Level").toInt(), 2);
+    EXPECT_EQ(h.setting("Indent.Bullet").toInt(), 1);
+    EXPECT_EQ(h.setting("Indent.Right").toInt(), 0);
+    EXPECT_EQ(h.setting("Indent.CloseOnIndent").toInt(), 1);
+    EXPECT_TRUE(t.SaveText());
+    QFile f(t.FilePath);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    saved = QString::fromLatin1(f.readAll());
+  });
+  EXPECT_EQ(captions, QStringList({"Specify paragraph settings", "Type of indent", "Type of indent"}));
+  EXPECT_EQ(openedOn, QStringList({"Left"}));
+  EXPECT_EQ(alignments, QList<int>({2, 0}));
+  EXPECT_EQ(afterIndent, (ParagraphIndents{2880, 5760, 0, false, 0}));
+  EXPECT_EQ(afterCancel, ParagraphIndents{});
+  EXPECT_EQ(afterBullet, (ParagraphIndents{0, 0, 1440, true, 0}));
+  EXPECT_EQ(saved, "one\r\ntwo\r\nthree");
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
 // Comment lines of a loaded word list are said, not silently dropped, and a
 // save over that file keeps them.
 TEST_F(PlainWindowTools, WordListLoadNamesItsCommentLinesAndASaveOverTheFileKeepsThem) {
@@ -1523,7 +1692,13 @@ TEST_F(PlainWindowTools, TextArraySavedOverItsFileKeepsTheFilesComments) {
       EXPECT_TRUE(l.SaveToDisk());
       l.cmdCancel->click();
     });
-    t.mnuArray->trigger();
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F5, Qt::ControlModifier);
   });
   QFile same(path("VH_Seeker.TAR")), other(path("copy.tar"));
   ASSERT_TRUE(same.open(QIODevice::ReadOnly));
