@@ -1707,6 +1707,28 @@ TEST_F(PlainWindowTools, TextArraySavedOverItsFileKeepsTheFilesComments) {
   EXPECT_EQ(other.readAll(), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
 }
 
+// A text array file too large to read is never saved over.
+TEST_F(PlainWindowTools, TextArrayNeverSavesOverAFileItCouldNotRead) {
+  const QByteArray big(int(kTextArrayFileLimit) + 1, 'x');
+  writeFile("VH_Seeker.TAR", big);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("VH_Seeker.TAR"); });
+  bool saved = true;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      saved = l.SaveToDisk();
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
+  EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), big.size());
+}
+
 // A file holding NUL bytes is no list of lines: "&Load" names it and leaves
 // the list as it was, so it can never be saved back as a list.
 TEST_F(PlainWindowTools, WordListLoadRefusesAFileThatIsNoListOfLines) {

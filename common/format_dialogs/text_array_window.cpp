@@ -120,6 +120,7 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("File ") + path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
+    if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
     showCount();
     return;
@@ -197,6 +198,11 @@ bool frmListBox::SaveToDisk() {
   r.filters = dialogFilters(QStringLiteral("Text array files (*.tar)|*.tar|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!unread_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == unread_) {
+    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + *chosen,
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   const std::optional<QByteArray> bytes = textArrayBytes(entries());
   if (!bytes) {
     msgBox(QStringLiteral("An entry cannot be kept in a text array file; nothing was written."), mb::OkOnly | mb::Exclamation);

@@ -67,6 +67,8 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   // the list is saved over that file.
   QStringList comments_;
   QString readFrom_;
+  // A file that is there but could not be read: never saved over.
+  QString unread_;
 };
 
 }  // namespace vh
