@@ -96,6 +96,13 @@ void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChoos
 
 void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 
-void SeekerHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void SeekerHost::showOpenWithDialog() {
+  // Its lists and programs are picked in the program's tree picker.
+  ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin, [this](OpenWithOptions &o) {
+    o.pickFile = [this](const QString &title, const QString &pattern, const QString &start) {
+      return PickSeekerFile(ActiveModalOr(&window_), title, pattern, start, false, window_.settings());
+    };
+  });
+}
 
 }  // namespace vh::seeker
