@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QFontDatabase>
 #include <QTextEdit>
 #include <QFileInfo>
@@ -952,6 +953,13 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     statusAtFirst = b.StatusBar1->isVisibleTo(&b);
     ASSERT_NE(b.btnStatusBar, nullptr);
     EXPECT_EQ(b.btnStatusBar->toolTip(), "Toggle status bar");
+    // Left to right: ... refresh, status bar, stop, go, then the address.
+    auto *bar = qobject_cast<QHBoxLayout *>(b.layout()->itemAt(0)->layout());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->indexOf(b.btnRefresh), bar->indexOf(b.btnStatusBar));
+    EXPECT_LT(bar->indexOf(b.btnStatusBar), bar->indexOf(b.btnStop));
+    EXPECT_LT(bar->indexOf(b.btnStop), bar->indexOf(b.btnGo));
+    EXPECT_EQ(bar->indexOf(b.btnGo) + 1, bar->indexOf(b.txtAddress));
     b.btnStatusBar->click();
     // "&Load" goes to the address typed.
     b.txtAddress->setEditText(server.address());

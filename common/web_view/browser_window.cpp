@@ -155,8 +155,15 @@ void frmBrowser::setUpFinderForm() {
   btnStatusBar = objectNamed(new QToolButton(this), "imgStatusBar");
   btnStatusBar->setText(QStringLiteral("Status"));
   btnStatusBar->setToolTip(QStringLiteral("Toggle status bar"));
-  if (auto *bar = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout()))
+  if (auto *bar = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) {
     bar->insertWidget(bar->indexOf(btnStop), btnStatusBar);
+    // The go button stands before the address line here.
+    bar->removeWidget(btnGo);
+    bar->insertWidget(bar->indexOf(txtAddress), btnGo);
+  }
+  QFont addressFont(QStringLiteral("Segoe UI"));
+  addressFont.setPointSizeF(9.75);
+  txtAddress->setFont(addressFont);
   connect(btnStatusBar, &QToolButton::clicked, this, &frmBrowser::ToggleStatusBar);
   StatusBar1->setVisible(state_.statusBarShown);
   QPalette pale = txtAddress->palette();
