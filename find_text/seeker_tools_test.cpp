@@ -541,6 +541,8 @@ TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
     focus << (p.TreeView1->hasFocus() ? "tree" : "?");
     QTest::keyClick(p.TreeView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
     focus << (p.txtSearchSpec->hasFocus() || p.txtSearchSpec->lineEdit()->hasFocus() ? "template" : "?");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    focus << (p.ListView1->hasFocus() ? "files" : "?");
     // Delete is no command here: the file stays.
     ASSERT_TRUE(p.selectName("1901.txt"));
     p.ListView1->setFocus();
@@ -569,7 +571,7 @@ TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
   QStringList said;
   for (const auto &m : prompts().messages) said << m.text;
   EXPECT_EQ(said, QStringList({"View mode not possible (file not a text). "}));
-  EXPECT_EQ(focus, QStringList({"files", "tree", "template"}));
+  EXPECT_EQ(focus, QStringList({"files", "tree", "template", "files"}));
   EXPECT_TRUE(QFile::exists(path("corpus/letters/1901.txt")));
   EXPECT_EQ(chosenIn, path("corpus/letters"));
   EXPECT_EQ(w.settings().text(line::FirstFavourite), path("corpus/letters"));
