@@ -372,6 +372,9 @@ TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded)
     caption = p.windowTitle();
     p.locate[4]->click();
     EXPECT_EQ(p.prgText[4]->text(), access);
+    // The path lines are to read: typed text changes nothing.
+    EXPECT_TRUE(p.prgText[4]->isReadOnly());
+    EXPECT_EQ(p.prgText[4]->palette().color(QPalette::Base), QColor(255, 255, 225));
   });
   w.findChild<QAction *>("mnuMisc_OfficeLocations")->trigger();
   EXPECT_EQ(caption, "Locations of MS Office programs");
