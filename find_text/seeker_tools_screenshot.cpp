@@ -316,6 +316,13 @@ TEST_F(SeekerToolPictures, PlainWindowParagraphsAndTheTreePicker) {
   plain.Align();
   frmParagraphFinder::setRunner({});
   plain.close();
+  frmFontListFinder::setRunner([](frmFontListFinder &f) {
+    f.show();
+    QApplication::processEvents();
+    test::keepPicture(f, QStringLiteral("seeker-font-list.png"));
+  });
+  frmFontListFinder::choose(&main);
+  frmFontListFinder::setRunner({});
   frmGetFileFromTree::setRunner([this](frmGetFileFromTree &p) {
     p.resize(900, 520);
     p.SetTreePath(path("corpus/letters"));
