@@ -61,16 +61,15 @@ BranchCount countBranch(const QString &folder, const QString &templates,
   // Only sums: no folder's names need sorting, and no file's name is read.
   options.unordered = true;
   options.fileNamesUnused = true;
+  options.countOnly = true;
   const FolderWalkResult result = walkFolderTree(folder, options, [&](const WalkedFolder &f) {
     if (eachFolder && !eachFolder(f.path)) {
       count.abandoned = true;
       return false;
     }
     ++count.folders;
-    for (const WalkedFile &file : f.files) {
-      ++count.files;
-      count.bytes += std::max<qint64>(0, file.size);
-    }
+    count.files += f.countedFiles;
+    count.bytes += f.countedBytes;
     return true;
   });
   count.unreadable = result.unreadableFolders;

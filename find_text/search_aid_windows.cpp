@@ -19,6 +19,7 @@
 
 #include "common/core/saving_notice.h"
 #include "common/core/control_helpers.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -375,15 +376,12 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   connect(imgSet_1, &QPushButton::clicked, this, [this] { setPath(1); });
   connect(imgSet_2, &QPushButton::clicked, this, [this] { setPath(2); });
   connect(imgSet_3, &QPushButton::clicked, this, [this] { setPath(3); });
-  // The user's custom font: a name picked from the fonts of the system.
+  // The user's custom font: a name picked in the font list (kept as its
+  // last choice); cancelling leaves both as they were.
   connect(imgSet_4, &QPushButton::clicked, this, [this] {
-    const QString before = settings_.text(line::LastListFont);
-    settings_.set(line::LastListFont, settings_.text(line::CustomFont));
-    if (!ChooseQuickFontLines(settings_, line::LastListFont, 0, this) ||
-        settings_.text(line::LastListFont).isEmpty()) {
-      settings_.set(line::LastListFont, before);
-      return;
-    }
+    const std::optional<QString> picked = frmFontListFinder::choose(this);
+    if (!picked || picked->isEmpty()) return;
+    settings_.set(line::LastListFont, *picked);
     settings_.set(line::CustomFont, settings_.text(line::LastListFont));
     txtProg_4->setText(settings_.text(line::CustomFont));
   });

@@ -8,7 +8,9 @@
 #include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/text_windows/word_list_finder.h"
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "find_text/seeker_picker.h"
 #include "find_text/seeker_main_window.h"
 
 namespace vh::seeker {
@@ -49,6 +51,13 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("PlainWindow.FontSize"), 176);
   bindSetting(QStringLiteral("PlainWindow.BackColour"), 54);
   bindSetting(QStringLiteral("PlainWindow.SuperscriptOffset"), 55);
+  // The plain window's indent window: tabs, bullet, hanging, right, close
+  // on indenting.
+  bindSetting(QStringLiteral("Indent.Level"), 56);
+  bindSetting(QStringLiteral("Indent.Bullet"), 57);
+  bindSetting(QStringLiteral("Indent.Hanging"), 58);
+  bindSetting(QStringLiteral("Indent.Right"), 59);
+  bindSetting(QStringLiteral("Indent.CloseOnIndent"), 60);
   bindSetting(QStringLiteral("FindDialog.Top"), 219);
   bindSetting(QStringLiteral("FindDialog.Left"), 220);
   // The cumulative clipboard: heading line and separator for each stored
@@ -61,8 +70,19 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("ConfirmNoSave"), 179);
   // The rich-text window in this program's form: its menus, bar and keys.
   setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
+  // The tree picker's place: left, top, height and width, only read.
+  bindSetting(QStringLiteral("Picker.Left"), 215);
+  bindSetting(QStringLiteral("Picker.Top"), 216);
+  bindSetting(QStringLiteral("Picker.Height"), 217);
+  bindSetting(QStringLiteral("Picker.Width"), 218);
+  // Every file the program's windows ask for comes through its own form
+  // of the tree picker.
+  setListFileChooser([this](QWidget *owner, const QString &title, const QString &pattern, const QString &start,
+                            bool save) { return PickSeekerFile(owner, title, pattern, start, save, window_.settings()); });
   setMainWindow(&window);
 }
+
+SeekerHost::~SeekerHost() { setListFileChooser({}); }
 
 QWidget *SeekerHost::mainWindow() const { return &window_; }
 
@@ -76,6 +96,13 @@ void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChoos
 
 void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 
-void SeekerHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void SeekerHost::showOpenWithDialog() {
+  // Its lists and programs are picked in the program's tree picker.
+  ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin, [this](OpenWithOptions &o) {
+    o.pickFile = [this](const QString &title, const QString &pattern, const QString &start) {
+      return PickSeekerFile(ActiveModalOr(&window_), title, pattern, start, false, window_.settings());
+    };
+  });
+}
 
 }  // namespace vh::seeker

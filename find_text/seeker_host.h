@@ -14,6 +14,8 @@ class SeekerHost : public vh::TextWindowsHost {
  public:
   // The window must outlive the host.
   explicit SeekerHost(frmSeeker &window);
+  // The program's file picker goes with the host.
+  ~SeekerHost() override;
   QWidget *mainWindow() const override;
   void showClock() override;
   void showWindowSizeChooser() override;

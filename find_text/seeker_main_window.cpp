@@ -541,6 +541,8 @@ void frmSeeker::ShowYourProgram() {
   o.browseTitle = QStringLiteral("Get your program");
   o.browseFromStored = false;
   o.load = [this](frmSetYourProg &) { RunMyProgram(settings_); };
+  o.pathFontName = settings_.text(line::TextBoxFontName);
+  o.pathFontSize = settings_.text(line::TextBoxFontSize).toDouble();
   frmSetYourProg::showModal(o, this);
   activated();
 }

@@ -22,6 +22,8 @@
 
 #include "common/core/about_box.h"
 #include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/core/ask_to_leave.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
@@ -252,16 +254,38 @@ TEST_F(SeekerMainWindowTest, TheOpenWithWindowReadsTheListOfTheSettingsWithoutTh
   writeFile("progs.lst", "tool\r\n/opt/Program Files/Tools/\r\n;\r\n");
   w.settings().set(line::OpenWithList, path("progs.lst"));
   host->setValue(QStringLiteral("OpenWithFile"), path("a.txt"));
-  QString list, folder;
+  writeFile("lists/other.lst", "editor\r\n/usr/bin/\r\n");
+  writeFile("lists/mytool", "");
+  QString list, folder, newList, added;
+  // "&Get list" and "&Add program" ask in the program's tree picker; the
+  // current folder stays.
+  QStringList asked;
+  const QString current = QDir::currentPath();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    asked << p.windowTitle() + " " + p.txtSearchSpec->currentText();
+    p.SetTreePath(path("lists"));
+    ASSERT_TRUE(p.selectName(asked.size() == 1 ? "other.lst" : "mytool"));
+    p.cmdOk->click();
+  });
   frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
     list = o.listPath();
     folder = o.ListView1->topLevelItemCount() > 0 ? o.ListView1->topLevelItem(0)->text(1) : QString();
+    o.mnuGetList->trigger();
+    newList = o.listPath() + " " + o.ListView1->topLevelItem(0)->text(0);
+    o.mnuAddProgram->trigger();
+    QTreeWidgetItem *last = o.ListView1->topLevelItem(o.ListView1->topLevelItemCount() - 1);
+    added = last->text(0) + " " + last->text(1);
     o.mnuExit->trigger();
   });
   host->showOpenWithDialog();
   frmOpenFileWith::setRunner({});
+  frmGetFileFromTree::setRunner({});
   EXPECT_EQ(list, path("progs.lst"));
   EXPECT_EQ(folder, QStringLiteral("/opt/Program Files/Tools/"));
+  EXPECT_EQ(asked, QStringList({"Get list of programs *.lst;*.txt;*.asc", "Add program to list *.*"}));
+  EXPECT_EQ(newList, path("lists/other.lst") + " editor");
+  EXPECT_EQ(added, "mytool " + path("lists") + "/");
+  EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
@@ -1329,15 +1353,33 @@ TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWin
     return std::optional<QFont>(f);
   });
   frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { pickQuickFont(q, family, "14"); });
+  // The custom font comes from the font list: Insert takes the font, Escape
+  // the second time leaves it.
+  QStringList fontLists;
+  frmFontListFinder::setRunner([&](frmFontListFinder &f) {
+    fontLists << f.windowTitle();
+    if (fontLists.size() == 2) {
+      QTest::keyClick(f.WhichFont, Qt::Key_Escape);
+      return;
+    }
+    const QList<QListWidgetItem *> items = f.WhichFont->findItems(family, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty());
+    f.WhichFont->setCurrentItem(items[0]);
+    QTest::keyClick(f.WhichFont, Qt::Key_Insert);
+  });
   frmOptions::setRunner([](frmOptions &o) {
     o.cmdMenuFont->click();
     o.cmdDockstripFont->click();
+    o.imgSet_4->click();
     o.imgSet_4->click();
     o.cmdExit->click();
   });
   prompts().clear();
   w.mnuSetOptions->trigger();
   frmOptions::setRunner({});
+  frmFontListFinder::setRunner({});
+  EXPECT_EQ(fontLists, QStringList({"Custom font", "Custom font"}));
+  EXPECT_EQ(w.settings().text(line::LastListFont), family);
   frmQuickNameSize::setRunner({});
   setFontDialog({});
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");

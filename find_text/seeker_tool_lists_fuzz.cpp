@@ -24,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (e.trimmed().isEmpty() || e.startsWith(QLatin1Char(';'))) abort();
   if (const std::optional<QByteArray> written = vh::textArrayBytes(entries))
     if (vh::readTextArrayLines(*written) != entries) abort();
+  // The comments a save over the file writes back ahead of the entries
+  // read back as comments, the entries as entries.
+  const QStringList comments = vh::readTextArrayComments(bytes);
+  for (const QString &c : comments)
+    if (!c.startsWith(QLatin1Char(';'))) abort();
+  if (const std::optional<QByteArray> written = vh::textArrayBytes(entries)) {
+    QByteArray whole;
+    for (const QString &c : comments) whole += vh::toAnsi(c) + "\r\n";
+    whole += *written;
+    if (vh::readTextArrayLines(whole) != entries || vh::readTextArrayComments(whole) != comments) abort();
+  }
 
   const vh::AltMacroTexts macros = vh::readAltMacroLines(bytes, {});
   if (const std::optional<QByteArray> written = vh::altMacroBytes(macros)) {
@@ -36,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const QString &w : words)
     if (vh::heldEntryProblem(w).isEmpty()) keepable << w;
   if (vh::readHeldWordListBytes(vh::heldWordListBytes(keepable)) != keepable) abort();
+  // Comments written back ahead of the entries change neither.
+  const QStringList notes = vh::heldWordListComments(bytes);
+  const QByteArray withNotes = vh::heldWordListBytes(notes + keepable);
+  if (vh::readHeldWordListBytes(withNotes) != keepable || vh::heldWordListComments(withNotes) != notes) abort();
 
   for (const vh::OpenWithProgram &p : vh::parseOpenWithPrograms(bytes))
     if (p.name.isEmpty()) abort();

@@ -26,6 +26,11 @@
 #include "find_text/seeker_routines.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/finder_paragraph_windows.h"
+#include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "find_text/seeker_picker.h"
+#include <QTextEdit>
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -284,6 +289,49 @@ TEST_F(SeekerToolPictures, CumulativeClipboard) {
   });
   frmClipTmpFinder::showFor({}, &main);
   frmClipTmpFinder::setRunner({});
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, PlainWindowParagraphsAndTheTreePicker) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  main.show();
+  frm_RTF_ASC plain(path("corpus/letters/1901.txt"), &main);
+  plain.show();
+  plain.ThisTextCtrl->selectAll();
+  frmIndentFinder::setRunner([](frmIndentFinder &d) {
+    d.show();
+    QApplication::processEvents();
+    test::keepPicture(d, QStringLiteral("seeker-indent.png"));
+  });
+  plain.Indent();
+  frmIndentFinder::setRunner({});
+  frmParagraphFinder::setRunner([](frmParagraphFinder &d) {
+    d.show();
+    QApplication::processEvents();
+    test::keepPicture(d, QStringLiteral("seeker-paragraph.png"));
+  });
+  plain.Align();
+  frmParagraphFinder::setRunner({});
+  plain.close();
+  frmFontListFinder::setRunner([](frmFontListFinder &f) {
+    f.show();
+    QApplication::processEvents();
+    test::keepPicture(f, QStringLiteral("seeker-font-list.png"));
+  });
+  frmFontListFinder::choose(&main);
+  frmFontListFinder::setRunner({});
+  frmGetFileFromTree::setRunner([this](frmGetFileFromTree &p) {
+    p.resize(900, 520);
+    p.SetTreePath(path("corpus/letters"));
+    p.show();
+    QApplication::processEvents();
+    test::keepPicture(p, QStringLiteral("seeker-tree-picker.png"));
+  });
+  PickSeekerFile(&main, QString(), QStringLiteral("*.*"), path("corpus/letters/1901.txt"), false, main.settings());
+  frmGetFileFromTree::setRunner({});
   Host::install(nullptr);
 }
 

@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QFontDatabase>
+#include <QTextEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,7 +19,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QStatusBar>
@@ -30,6 +32,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/core/saving_notice.h"
@@ -44,6 +47,7 @@
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/text_windows/word_list_finder.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -368,6 +372,9 @@ TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded)
     caption = p.windowTitle();
     p.locate[4]->click();
     EXPECT_EQ(p.prgText[4]->text(), access);
+    // The path lines are to read: typed text changes nothing.
+    EXPECT_TRUE(p.prgText[4]->isReadOnly());
+    EXPECT_EQ(p.prgText[4]->palette().color(QPalette::Base), QColor(255, 255, 225));
   });
   w.findChild<QAction *>("mnuMisc_OfficeLocations")->trigger();
   EXPECT_EQ(caption, "Locations of MS Office programs");
@@ -375,13 +382,22 @@ TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded)
 }
 
 TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
-  writeSettings({{line::MyProgram, "/opt/tool"}});
+  const QString family = QFontDatabase::families().value(1);
+  writeSettings({{line::MyProgram, "/opt/tool"}, {line::TextBoxFontName, family}, {line::TextBoxFontSize, "13"}});
   frmSeeker w;
   start(w, path("corpus"));
   QString shown;
-  frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
+  QFont pathFont;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    shown = y.prgText1->text();
+    pathFont = y.prgText1->font();
+  });
   press(w, Qt::Key_F9);
   EXPECT_EQ(shown, "/opt/tool");
+  // The path line in the text-box font of lines 144 and 145, not bold.
+  EXPECT_EQ(pathFont.family(), family);
+  EXPECT_EQ(pathFont.pointSize(), 13);
+  EXPECT_FALSE(pathFont.bold());
   // "&Load" starts the program (here one that is missing, which is said);
   // "&Ok" only closes.
   bool closedByOk = false;
@@ -483,6 +499,87 @@ TEST_F(SeekerToolsTest, SettingAFavouriteOpensThePickerAboveItAndKeepsTheAccepte
   frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) { f.imgSet[1]->click(); });
   w.mnuFavouriteLocations->trigger();
   EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+}
+
+// The favourite's set symbol opens the program's own picker: its caption,
+// its five buttons below the lists, its templates, its keys and views, and
+// a place that it reads from lines 215 to 218 and never writes.
+TEST_F(SeekerToolsTest, FavouritesSetSymbolOpensTheProgramsTreePickerForm) {
+  writeFile("corpus/letters/1901.txt", "dear sir\r\n");
+  writeFile("corpus/letters/harbour.png", "not a picture");
+  writeFile("corpus/letters/page.htm", "<p>quay</p>\r\n");
+  writeSettings({{line::HtmlAsHtml, "0"}, {215, "600"}, {216, "450"}, {217, "5400"}, {218, "10500"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QStringList viewedRich, viewedPlain, buttons, focus;
+  setTextWindowRunner([&](const QString &p, qint64 position, qint64) { (position < 0 ? viewedPlain : viewedRich) << p; });
+  QString caption, templates, chosenIn;
+  QSize least;
+  bool menuShown = true;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    caption = p.windowTitle();
+    least = p.minimumSize();
+    menuShown = p.menuBar && p.menuBar->isVisibleTo(&p);
+    // In the bar's order.
+    for (int i = 0; i < p.Picture1->layout()->count(); ++i)
+      if (auto *b = qobject_cast<QPushButton *>(p.Picture1->layout()->itemAt(i)->widget()))
+        if (b->isVisibleTo(&p)) buttons << b->text();
+    QStringList items;
+    for (int i = 0; i < p.txtSearchSpec->count(); ++i) items << p.txtSearchSpec->itemText(i);
+    templates = items.join('|');
+    p.SetTreePath(path("corpus/letters"));
+    ASSERT_TRUE(shownActive(p));
+    // Space views a text, refuses a picture; a page read as text goes to the
+    // plain window.
+    for (const char *name : {"1901.txt", "harbour.png", "page.htm"}) {
+      ASSERT_TRUE(p.selectName(QString::fromLatin1(name))) << name;
+      p.ListView1->setFocus();
+      QTest::keyClick(p.ListView1, Qt::Key_Space);
+    }
+    // Alt+X: the files, then the tree; Shift+Alt+X the template box.
+    p.TreeView1->setFocus();
+    QTest::keyClick(p.TreeView1, Qt::Key_X, Qt::AltModifier);
+    focus << (p.ListView1->hasFocus() ? "files" : "?");
+    QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+    focus << (p.TreeView1->hasFocus() ? "tree" : "?");
+    QTest::keyClick(p.TreeView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+    focus << (p.txtSearchSpec->hasFocus() || p.txtSearchSpec->lineEdit()->hasFocus() ? "template" : "?");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    focus << (p.ListView1->hasFocus() ? "files" : "?");
+    // Delete is no command here: the file stays.
+    ASSERT_TRUE(p.selectName("1901.txt"));
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Delete);
+    p.move(p.x() + 40, p.y() + 40);
+    chosenIn = p.currentFolder();
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Return);
+  });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    f.imgSet[0]->click();
+    f.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuFavouriteLocations->trigger();
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(caption, "Set location no. 1 (select any file to conclude)");
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(buttons, QStringList({"&Accept", "&View file", "&File info", "&Explorer", "&Cancel"}));
+  EXPECT_EQ(templates, "*.*|*.rtf|*.doc;*.docx|*.rtf;*.doc;*.docx|*.lst;*.txt;*.asc|*.pdf|*.htm;*.html;*.xhtml|*.exe|"
+                       "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico|*.xls;*.xlsx|*.ppt;*.pptx");
+  EXPECT_GE(least.width(), twipsToPixels(9324));
+  EXPECT_GE(least.height(), twipsToPixels(3000));
+  EXPECT_EQ(viewedRich, QStringList({path("corpus/letters/1901.txt")}));
+  EXPECT_EQ(viewedPlain, QStringList({path("corpus/letters/page.htm")}));
+  QStringList said;
+  for (const auto &m : prompts().messages) said << m.text;
+  EXPECT_EQ(said, QStringList({"View mode not possible (file not a text). "}));
+  EXPECT_EQ(focus, QStringList({"files", "tree", "template", "files"}));
+  EXPECT_TRUE(QFile::exists(path("corpus/letters/1901.txt")));
+  EXPECT_EQ(chosenIn, path("corpus/letters"));
+  EXPECT_EQ(w.settings().text(line::FirstFavourite), path("corpus/letters"));
+  EXPECT_EQ(w.settings().text(215), "600");
+  EXPECT_EQ(w.settings().text(218), "10500");
 }
 
 TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {
@@ -846,6 +943,7 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
   int opened = 0;
   QStringList titles, statuses, boxes;
   bool statusAtFirst = true, statusAtSecond = false;
+  QString failedStatus;
   frmBrowser::setRunner([&](frmBrowser &b) {
     ++opened;
     b.show();
@@ -860,6 +958,13 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     statusAtFirst = b.StatusBar1->isVisibleTo(&b);
     ASSERT_NE(b.btnStatusBar, nullptr);
     EXPECT_EQ(b.btnStatusBar->toolTip(), "Toggle status bar");
+    // Left to right: ... refresh, status bar, stop, go, then the address.
+    auto *bar = qobject_cast<QHBoxLayout *>(b.layout()->itemAt(0)->layout());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->indexOf(b.btnRefresh), bar->indexOf(b.btnStatusBar));
+    EXPECT_LT(bar->indexOf(b.btnStatusBar), bar->indexOf(b.btnStop));
+    EXPECT_LT(bar->indexOf(b.btnStop), bar->indexOf(b.btnGo));
+    EXPECT_EQ(bar->indexOf(b.btnGo) + 1, bar->indexOf(b.txtAddress));
     b.btnStatusBar->click();
     // "&Load" goes to the address typed.
     b.txtAddress->setEditText(server.address());
@@ -883,12 +988,17 @@ TEST_F(SeekerToolsTest, HtmlShownAsHtmlOpensTheInternalBrowserWhichGoesHomeAndKe
     setFileDialogHook({});
     titles << b.WebBrowser1->title();
     boxes << b.txtAddress->currentText();
+    // A page that cannot be had is never reported done.
+    b.txtAddress->setEditText(QStringLiteral("http://127.0.0.1:1/nothing.htm"));
+    EXPECT_FALSE(nextLoad(b, [&b] { b.btnGo->click(); }));
+    failedStatus = b.StatusBar1->currentMessage();
     b.close();
   });
   press(w, Qt::Key_F6);
   ASSERT_EQ(opened, 1);
   EXPECT_EQ(titles, QStringList({"Harbour page", "Served page", "Harbour page", "Other page"}));
   EXPECT_EQ(statuses, QStringList({" Done."}));
+  EXPECT_TRUE(failedStatus.startsWith(" The page could not be shown: http://127.0.0.1:1/nothing.htm")) << qPrintable(failedStatus);
   EXPECT_EQ(boxes, QStringList({path("corpus/page.htm"), "Load an internet file from disk", path("corpus/more/other.htm")}));
   EXPECT_FALSE(statusAtFirst);
   // The rich text window follows, as for every page shown as HTML.
@@ -1472,6 +1582,164 @@ TEST_F(PlainWindowTools, WordListWithoutASelectionPicksFromTheProgramsWordList) 
   for (const auto &m : prompts().messages) texts << m.text;
   EXPECT_TRUE(texts.contains("Clear existing list of  2 items before loading new list from disk?")) << qPrintable(texts.join('|'));
   EXPECT_TRUE(texts.contains("Clear list of  3 items ?")) << qPrintable(texts.join('|'));
+}
+
+// "&Align" (Ctrl+2) and "&Indent" (F2) work on the paragraphs of the
+// selection; the file is still saved as its text.
+TEST_F(PlainWindowTools, AlignAndIndentKeysSetTheSelectedParagraphsAndCancelRestoresTheIndents) {
+  QStringList captions, openedOn;
+  frmParagraphFinder::setRunner([&](frmParagraphFinder &p) {
+    captions << p.windowTitle();
+    for (int i = 0; i < 4; ++i)
+      if (p.optAlign[i]->isChecked()) openedOn << p.optAlign[i]->text();
+    p.optAlign[2]->setChecked(true);
+    p.cmdOk->click();
+  });
+  ParagraphIndents afterIndent, afterCancel, afterBullet;
+  int indentRuns = 0;
+  frmIndentFinder::setRunner([&](frmIndentFinder &d) {
+    captions << d.windowTitle();
+    QTextEdit *box = d.parentWidget()->findChild<QTextEdit *>("ThisTextCtrl");
+    ASSERT_NE(box, nullptr);
+    if (++indentRuns == 1) {
+      d.optTabs[3]->setChecked(true);
+      d.chkBullet->setChecked(false);
+      d.chkHanging->setChecked(false);
+      d.chkRight->setChecked(true);
+      d.cmdIndent->click();
+      afterIndent = selectionIndents(*box);
+      d.optTabs[5]->setChecked(true);
+      d.cmdIndent->click();
+      QTest::keyClick(&d, Qt::Key_Escape);
+      afterCancel = selectionIndents(*box);
+      return;
+    }
+    EXPECT_TRUE(d.optTabs[5]->isChecked()) << "the level chosen last";
+    d.optTabs[1]->setChecked(true);
+    d.chkBullet->setChecked(true);
+    d.chkRight->setChecked(false);
+    d.chkAcceptIndent->setChecked(true);
+    d.cmdIndent->click();
+    afterBullet = selectionIndents(*box);
+  });
+  QList<int> alignments;
+  QString saved;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    t.ThisTextCtrl->setPlainText("one\ntwo\nthree");
+    QTextCursor c(t.ThisTextCtrl->document());
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    t.ThisTextCtrl->setTextCursor(c);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_2, Qt::ControlModifier);
+    alignments << selectionAlignment(*t.ThisTextCtrl);
+    t.ThisTextCtrl->selectAll();
+    alignments << selectionAlignment(*t.ThisTextCtrl);
+    t.ThisTextCtrl->setTextCursor(c);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F2);
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F2);
+    Host &h = Host::current();
+    EXPECT_EQ(h.setting("Indent.Level").toInt(), 2);
+    EXPECT_EQ(h.setting("Indent.Bullet").toInt(), 1);
+    EXPECT_EQ(h.setting("Indent.Right").toInt(), 0);
+    EXPECT_EQ(h.setting("Indent.CloseOnIndent").toInt(), 1);
+    EXPECT_TRUE(t.SaveText());
+    QFile f(t.FilePath);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    saved = QString::fromLatin1(f.readAll());
+  });
+  EXPECT_EQ(captions, QStringList({"Specify paragraph settings", "Type of indent", "Type of indent"}));
+  EXPECT_EQ(openedOn, QStringList({"Left"}));
+  EXPECT_EQ(alignments, QList<int>({2, 0}));
+  EXPECT_EQ(afterIndent, (ParagraphIndents{2880, 5760, 0, false, 0}));
+  EXPECT_EQ(afterCancel, ParagraphIndents{});
+  EXPECT_EQ(afterBullet, (ParagraphIndents{0, 0, 1440, true, 0}));
+  EXPECT_EQ(saved, "one\r\ntwo\r\nthree");
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+// Comment lines of a loaded word list are said, not silently dropped, and a
+// save over that file keeps them.
+TEST_F(PlainWindowTools, WordListLoadNamesItsCommentLinesAndASaveOverTheFileKeepsThem) {
+  writeFile("words.lst", "; harbour words\r\nalpha\r\n;second note\r\nbeta\r\n");
+  QString chosen = path("words.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  QStringList rows;
+  frmWordListFinder::setRunner([&](frmWordListFinder &w) {
+    prompts().clear();
+    w.cmdLoad->click();
+    for (int i = 0; i < w.lstWordList->count(); ++i) rows << w.lstWordList->item(i)->text();
+    w.cmdSave->click();
+    chosen = path("other.lst");
+    w.cmdSave->click();
+    w.cmdCancel->click();
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("");
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+  });
+  EXPECT_EQ(rows, QStringList({"alpha", "beta"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("2 line(s) of this file begin with \";\"")) << qPrintable(prompts().messages[0].text);
+  QFile same(path("words.lst")), other(path("other.lst"));
+  ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(same.readAll(), QByteArray("; harbour words\r\n;second note\r\nalpha\r\nbeta\r\n"));
+  EXPECT_EQ(other.readAll(), QByteArray("alpha\r\nbeta\r\n"));
+}
+
+// The text array's comments stay in the file it is saved back to.
+TEST_F(PlainWindowTools, TextArraySavedOverItsFileKeepsTheFilesComments) {
+  QString chosen = path("VH_Seeker.TAR");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_TRUE(l.SaveToDisk());
+      chosen = path("copy.tar");
+      EXPECT_TRUE(l.SaveToDisk());
+      l.cmdCancel->click();
+    });
+    // Modal and active, as the program runs it.
+    t.hide();
+    t.setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(shownActive(t));
+    t.ThisTextCtrl->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F5, Qt::ControlModifier);
+  });
+  QFile same(path("VH_Seeker.TAR")), other(path("copy.tar"));
+  ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(same.readAll(), QByteArray("; phrases\r\nalpha\r\nbeta\r\ngamma\r\n"));
+  EXPECT_EQ(other.readAll(), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+}
+
+// A text array file too large to read is never saved over.
+TEST_F(PlainWindowTools, TextArrayNeverSavesOverAFileItCouldNotRead) {
+  const QByteArray big(int(kTextArrayFileLimit) + 1, 'x');
+  writeFile("VH_Seeker.TAR", big);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("VH_Seeker.TAR"); });
+  bool saved = true;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      saved = l.SaveToDisk();
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
+  EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), big.size());
 }
 
 // A file holding NUL bytes is no list of lines: "&Load" names it and leaves

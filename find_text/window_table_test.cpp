@@ -4,7 +4,11 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <QTextEdit>
+
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/finder_paragraph_windows.h"
+#include "find_text/seeker_picker.h"
 #include "common/core/host.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -55,6 +59,19 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("browser program"), command("mnuFile_Browser")},
       {QStringLiteral("cumulative clipboard"), [] { frmClipTmpFinder::showFor({}); }},
       {QStringLiteral("cumulative clipboard notice"), [] { frmNotifyTmpClipFinder::ask(); }},
+      {QStringLiteral("type of indent"), [&main] {
+         QTextEdit box;
+         frmIndentFinder::showFor(box, &main);
+       }},
+      {QStringLiteral("paragraph settings"), [&main] {
+         QTextEdit box;
+         frmParagraphFinder::showFor(box, &main);
+       }},
+      {QStringLiteral("custom font list"), [&main] { frmFontListFinder::choose(&main); }},
+      {QStringLiteral("tree file picker"), [this, &main] {
+         PickSeekerFile(&main, QString(), QStringLiteral("*.*"), path(QStringLiteral("texts/harbour.png")), false,
+                        main.settings());
+       }},
   }));
   Host::install(nullptr);
 }

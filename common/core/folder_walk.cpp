@@ -56,6 +56,7 @@ struct Listing {
   bool seenBefore = false;
   QList<WalkedFile> files;
   QStringList subfolders;
+  qint64 countedFiles = 0, countedBytes = 0;
 };
 
 class Walker {
@@ -100,6 +101,8 @@ class Walker {
     visited.path = folder;
     visited.depth = depth;
     visited.files = std::move(listing.files);
+    visited.countedFiles = listing.countedFiles;
+    visited.countedBytes = listing.countedBytes;
     visited.subfolderCount = options_.recurse ? int(listing.subfolders.size()) : 0;
 
     if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
@@ -136,7 +139,7 @@ class Walker {
     // That walk notices a stop only on entering a folder.
     if (!(options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders) && stopRequested())
       return false;
-    result_.filesListed += folder.files.size();
+    result_.filesListed += folder.files.size() + folder.countedFiles;
     if (!visit_(folder)) {
       result_.stopped = true;
       stoppedAtDepth_ = -1;  // the visitor ends the walk at once
@@ -226,6 +229,12 @@ class Walker {
         continue;
       }
       if (!nameless && !takesFile(folder, name)) continue;
+      if (options_.countOnly) {
+        // As a listed file: counted, its size when it can still be read.
+        ++out.countedFiles;
+        if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) out.countedBytes += qint64(st.st_size);
+        continue;
+      }
       WalkedFile file;
       file.name = name;
       file.link = link;
@@ -263,6 +272,11 @@ class Walker {
       if (fi.isDir()) {
         out.subfolders << name;
       } else if (fi.isFile() && takesFile(folder, name)) {
+        if (options_.countOnly) {
+          ++out.countedFiles;
+          out.countedBytes += fi.size();
+          continue;
+        }
         WalkedFile file;
         file.name = name;
         if (options_.fileDetails) {

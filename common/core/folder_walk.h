@@ -34,6 +34,9 @@ struct WalkedFolder {
   int depth = 0;  // 0 for the start folder
   QList<WalkedFile> files;  // the files that pass, in name order (unless unordered)
   int subfolderCount = 0;   // subfolders the walk will enter, or entered
+  // With FolderWalkOptions::countOnly: how many files pass and their bytes
+  // (`files` stays empty).
+  qint64 countedFiles = 0, countedBytes = 0;
 };
 
 enum class SubfolderOrder {
@@ -77,6 +80,9 @@ struct FolderWalkOptions {
   // left empty.  Templates other than "*" and "*.*" and excluded endings
   // still see them.
   bool fileNamesUnused = false;
+  // The visitor only counts the files and sums their sizes: no record is
+  // kept per file, the folder's countedFiles and countedBytes say it.
+  bool countOnly = false;
   SubfolderOrder subfolderOrder = SubfolderOrder::NameAscending;
   FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
   // Set from any thread to end the walk before its next folder.

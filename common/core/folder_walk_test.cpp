@@ -117,6 +117,27 @@ TEST_F(FolderWalkTest, AnUnorderedCountSeesTheSameFoldersAndFiles) {
     EXPECT_EQ(r.foldersVisited, ordered.foldersVisited) << c.templates;
     // A name that is not plain ASCII is still made, to check it reads back.
     EXPECT_EQ(named, c.namesKept ? c.files : 1) << c.templates;
+    // Counting alone keeps no record per file and comes to the same count
+    // and bytes as the listed files.
+    o.fileDetails = true;
+    qint64 listedBytes = 0;
+    walkFolderTree(root, o, [&](const WalkedFolder &f) {
+      for (const WalkedFile &file : f.files) listedBytes += file.size;
+      return true;
+    });
+    o.countOnly = true;
+    qint64 counted = 0, countedBytes = 0, records = 0;
+    const FolderWalkResult byCount = walkFolderTree(root, o, [&](const WalkedFolder &f) {
+      counted += f.countedFiles;
+      countedBytes += f.countedBytes;
+      records += f.files.size();
+      return true;
+    });
+    EXPECT_EQ(counted, c.files) << c.templates;
+    EXPECT_EQ(countedBytes, listedBytes) << c.templates;
+    EXPECT_GT(countedBytes, 0) << c.templates;
+    EXPECT_EQ(records, 0) << c.templates;
+    EXPECT_EQ(byCount.filesListed, ordered.filesListed) << c.templates;
   }
 }
 

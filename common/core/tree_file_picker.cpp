@@ -645,7 +645,7 @@ void frmGetFileFromTree::finish() {
   Host &h = Host::current();
   h.setValue(options_.modeValue, 0);
   if (!options_.folderModeValue.isEmpty()) h.setValue(options_.folderModeValue, 0);
-  saveWindowPlacement(this, QStringLiteral("Picker"));
+  if (options_.placeKept) saveWindowPlacement(this, QStringLiteral("Picker"));
   // The lister leaves the digit 0 in its pattern value.
   h.setValue(options_.patternValue, options_.directoryLister ? QStringLiteral("0") : QStringLiteral("*.*"));
   h.setValue(options_.titleValue, QString());

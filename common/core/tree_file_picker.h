@@ -242,6 +242,9 @@ struct TreePickerOptions {
   std::function<bool()> backColourShown;
   // Told of a file that "View &with user program" started a program on.
   std::function<void(const QString &path)> openedWith;
+  // Whether the close writes the window's place back ("Picker.Left" ...);
+  // false: the place is only read.
+  bool placeKept = true;
 };
 
 // The two questions of "Delete file(x)" for the marked names.

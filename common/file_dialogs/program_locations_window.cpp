@@ -67,6 +67,11 @@ frmProgramLocations::frmProgramLocations(Options options, QWidget *parent)
     box->setObjectName(QStringLiteral("prgText%1").arg(i + 1));
     box->setFrame(false);
     box->setFont(boxFont);
+    // A line to read: a path changes only through its locate button.
+    box->setReadOnly(true);
+    QPalette pale = box->palette();
+    pale.setColor(QPalette::Base, QColor(255, 255, 225));
+    box->setPalette(pale);
     locate[size_t(i)] = b;
     prgText[size_t(i)] = box;
     grid->addWidget(b, i, 0);

@@ -24,6 +24,12 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   setWindowTitle(options_.caption);
   Label1 = objectNamed(new QLabel(options_.label, this), "Label1");
   prgText1 = objectNamed(new QLineEdit(options_.storedPath, this), "prgText1");
+  if (!options_.pathFontName.isEmpty()) {
+    QFont font(options_.pathFontName);
+    if (options_.pathFontSize > 0) font.setPointSizeF(options_.pathFontSize);
+    font.setBold(false);
+    prgText1->setFont(font);
+  }
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   cmdBrowse1 = objectNamed(new QPushButton(QStringLiteral("&Browse"), this), "cmdBrowse1");

@@ -46,6 +46,9 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // A "Current directory" line under the buttons with the program's
     // current folder.
     bool showCurrentFolder = false;
+    // The path line's font (not bold); empty: the window's own.
+    QString pathFontName;
+    double pathFontSize = 0;
   };
   explicit frmSetYourProg(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -32,6 +32,7 @@
 #include "common/text_windows/cumulative_clipboard_finder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/finder_paragraph_windows.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -49,7 +50,9 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
   setWindowTitle(QStringLiteral("File: ") + path);
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
-  ThisTextCtrl = objectNamed(new QPlainTextEdit(this), "ThisTextCtrl");
+  ThisTextCtrl = objectNamed(new QTextEdit(this), "ThisTextCtrl");
+  // What is pasted comes as text, as in the file.
+  ThisTextCtrl->setAcceptRichText(false);
   layout->addWidget(ThisTextCtrl, 1);
   staStatusBar1 = objectNamed(new QStatusBar(this), "staStatusBar1");
   layout->addWidget(staStatusBar1);
@@ -92,11 +95,6 @@ void frm_RTF_ASC::buildMenus() {
     return addWindowMenuCommand(menu, caption, keys, std::move(run));
   };
   auto key = [](const char *k) { return QList<QKeySequence>{QKeySequence(QLatin1String(k))}; };
-  // Commands whose windows this program does not carry yet.
-  auto notHere = [this] {
-    ShowOptionNotAvailable();
-    ThisTextCtrl->setFocus();
-  };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   mnuInfo = item(file, QStringLiteral("&Info on file"), key("Ctrl+I"), [this] { InfoOnFile(); });
   mnuSave = item(file, QStringLiteral("&Save file"),
@@ -127,9 +125,9 @@ void frm_RTF_ASC::buildMenus() {
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   mnuDefaultFont = item(view, QStringLiteral("&Default font    ( Ctrl-0 )"), key("Ctrl+0"), [this] { DefaultFont(); });
   mnuFonts = item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), key("Ctrl+1"), [this] { QuickFonts(); });
-  mnuAlign = item(view, QStringLiteral("&Align    ( Ctrl-2 )"), key("Ctrl+2"), notHere);
+  mnuAlign = item(view, QStringLiteral("&Align    ( Ctrl-2 )"), key("Ctrl+2"), [this] { Align(); });
   mnuSymbols = item(view, QStringLiteral("&Symbols    ( Ctrl-3 )"), key("Ctrl+3"), [this] { Symbols(); });
-  mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), notHere);
+  mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), [this] { Indent(); });
   mnuColour = item(view, QStringLiteral("&Colour"), key("F3"), [this] { BackColour(); });
   mnuTable = item(view, QStringLiteral("&Table"), key("F6"), [this] { CharacterTable(); });
   // The selection's character formatting, by key alone.
@@ -412,6 +410,16 @@ void frm_RTF_ASC::CharacterTable() {
   ThisTextCtrl->setFocus();
 }
 
+void frm_RTF_ASC::Align() {
+  frmParagraphFinder::showFor(*ThisTextCtrl, this);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::Indent() {
+  frmIndentFinder::showFor(*ThisTextCtrl, this);
+  ThisTextCtrl->setFocus();
+}
+
 void frm_RTF_ASC::TextArray() {
   const TextArrayChoice choice = frmListBox::choose(this);
   if (!choice.text.isEmpty()) replaceSelection(choice.text);
@@ -451,7 +459,7 @@ void frm_RTF_ASC::WordList() {
 
 namespace {
 // The box's selection as the rich text the stores keep, and back.
-QString selectedPlain(const QPlainTextEdit &box) {
+QString selectedPlain(const QTextEdit &box) {
   QString selected = box.textCursor().selectedText();
   selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return selected;

@@ -10,7 +10,7 @@
 
 class QAction;
 class QMenuBar;
-class QPlainTextEdit;
+class QTextEdit;
 class QStatusBar;
 
 namespace vh {
@@ -62,6 +62,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void Symbols();
   // "&Table" (F6): the character window, inserting at the caret.
   void CharacterTable();
+  // "&Align" (Ctrl+2) and "&Indent" (F2): the paragraph and indent windows
+  // on the selection's paragraphs.
+  void Align();
+  void Indent();
   // "To &buffers" (F4) and "From b&uffers" (F5).
   void ToBuffers();
   void FromBuffers();
@@ -74,7 +78,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
           *mnuAlign = nullptr, *mnuSymbols = nullptr, *mnuIndent = nullptr, *mnuColour = nullptr, *mnuTable = nullptr;
 
   QString FilePath;
-  QPlainTextEdit *ThisTextCtrl = nullptr;
+  // A rich box, so that the formatting windows can set paragraph
+  // alignment and indents on what is shown; the file is saved as its plain
+  // text.
+  QTextEdit *ThisTextCtrl = nullptr;
   QStatusBar *staStatusBar1 = nullptr;
   SearchHaltBar *searchBar = nullptr;
 

@@ -45,6 +45,15 @@ QStringList readTextArrayLines(const QByteArray &bytes) {
   return out;
 }
 
+QStringList readTextArrayComments(const QByteArray &bytes) {
+  QString text = fromAnsi(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList out;
+  for (const QString &line : text.split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
 QString textArrayEntryProblem(const QString &entry) {
   if (entry.trimmed().isEmpty()) return QStringLiteral("An empty entry cannot stand in the text array.");
   if (entry.startsWith(QLatin1Char(';')))
@@ -111,11 +120,15 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("File ") + path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
+    if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
     showCount();
     return;
   }
-  lstItems->addItems(readTextArrayLines(file.readAll()));
+  const QByteArray bytes = file.readAll();
+  lstItems->addItems(readTextArrayLines(bytes));
+  comments_ = readTextArrayComments(bytes);
+  readFrom_ = QFileInfo(path).absoluteFilePath();
   showCount();
   if (lstItems->count() > 0) lstItems->setCurrentRow(0);
   const int kept = keptIndex();
@@ -185,19 +198,30 @@ bool frmListBox::SaveToDisk() {
   r.filters = dialogFilters(QStringLiteral("Text array files (*.tar)|*.tar|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!unread_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == unread_) {
+    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + *chosen,
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   const std::optional<QByteArray> bytes = textArrayBytes(entries());
   if (!bytes) {
     msgBox(QStringLiteral("An entry cannot be kept in a text array file; nothing was written."), mb::OkOnly | mb::Exclamation);
     return false;
   }
   host.setSetting(kRole, *chosen);
+  QByteArray whole = *bytes;
+  if (!comments_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == readFrom_) {
+    QByteArray head;
+    for (const QString &c : comments_) head += toAnsi(c) + "\r\n";
+    whole.prepend(head);
+  }
   QString error;
   bool written = false;
   {
     // The notice names the file while it is written.
     const std::unique_ptr<frmSaving> notice(
         frmSaving::showNotice(QStringLiteral("\r\n") + *chosen + QStringLiteral("\r\n"), this));
-    written = writeWholeFile(*chosen, *bytes, &error);
+    written = writeWholeFile(*chosen, whole, &error);
   }
   if (!written) {
     ReportFailedSave(*chosen, error);

@@ -23,6 +23,8 @@ namespace vh {
 
 // The entries of a text array file, in file order.
 QStringList readTextArrayLines(const QByteArray &bytes);
+// Its comment lines (those beginning ";"), in file order.
+QStringList readTextArrayComments(const QByteArray &bytes);
 // Every entry on its own line ended by CR LF; nullopt when an entry could
 // not be read back as it is (see textArrayEntryProblem).
 std::optional<QByteArray> textArrayBytes(const QStringList &entries);
@@ -61,6 +63,12 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
  private:
   void showCount();
   void findTyped(const QString &text);
+  // The comments of the file read, written back ahead of the entries when
+  // the list is saved over that file.
+  QStringList comments_;
+  QString readFrom_;
+  // A file that is there but could not be read: never saved over.
+  QString unread_;
 };
 
 }  // namespace vh

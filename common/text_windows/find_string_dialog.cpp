@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -32,7 +33,10 @@ FindDialogState &findDialogState() {
   return state;
 }
 
-FindTarget findTargetOf(QPlainTextEdit *box) {
+namespace {
+// Both kinds of text box answer alike.
+template <typename Box>
+FindTarget findTargetOfBox(Box *box) {
   FindTarget t;
   t.text = [box] { return box->toPlainText(); };
   t.selStart = [box] { return box->textCursor().selectionStart(); };
@@ -47,6 +51,10 @@ FindTarget findTargetOf(QPlainTextEdit *box) {
   };
   return t;
 }
+}  // namespace
+
+FindTarget findTargetOf(QPlainTextEdit *box) { return findTargetOfBox(box); }
+FindTarget findTargetOf(QTextEdit *box) { return findTargetOfBox(box); }
 
 FindTarget findTargetOf(TextControl *text, std::function<void(int)> scroll) {
   FindTarget t;

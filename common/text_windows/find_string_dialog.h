@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -31,6 +32,7 @@ struct FindTarget {
   std::function<void(int start, int length)> select;
 };
 FindTarget findTargetOf(QPlainTextEdit *box);
+FindTarget findTargetOf(QTextEdit *box);
 // `scroll` puts a find in view the window's own way; none: the control's.
 FindTarget findTargetOf(TextControl *text, std::function<void(int position)> scroll = {});
 

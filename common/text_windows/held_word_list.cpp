@@ -84,6 +84,18 @@ QStringList readHeldWordListBytes(const QByteArray &bytes) {
   return entries;
 }
 
+QStringList heldWordListComments(const QByteArray &bytes) {
+  ListFileOptions o;
+  o.skipComments = false;
+  o.dropEmptyLines = true;
+  QStringList comments;
+  for (QString line : splitListLines(bytes, o)) {
+    while (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+    if (line.startsWith(QLatin1Char(';'))) comments << line;
+  }
+  return comments;
+}
+
 QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
 
 void sortHeldEntries(QStringList &entries) {

@@ -33,6 +33,10 @@ struct HeldWordListState {
   int left = 0, top = 0, width = 0, height = 0;
   // Lines waiting for the list, each ended by a CR.
   QString waitingLines;
+  // The comment lines (";") of the list file read last and that file: a
+  // save over it writes them back ahead of the entries.
+  QStringList commentLines;
+  QString commentsOf;
 };
 
 // "File: " + the file name (or "(not yet saved!)") + "  | Items: " + count.
@@ -50,6 +54,8 @@ QString heldEntryProblem(const QString &entry);
 // The entries of a list file's bytes: CR LF, a lone CR or LF end a line;
 // empty lines and lines beginning with ";" are left out.
 QStringList readHeldWordListBytes(const QByteArray &bytes);
+// The lines of a list file that begin with ";" (its comments), in order.
+QStringList heldWordListComments(const QByteArray &bytes);
 // The list as its file holds it: every entry followed by CR LF.
 QByteArray heldWordListBytes(const QStringList &entries);
 // "So&rt": letter case ignored, equal entries in the order they had.

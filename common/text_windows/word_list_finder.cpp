@@ -130,8 +130,12 @@ void frmWordListFinder::Save() {
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
   storeEntries();
+  // The comments of the file the list came from stay in it.
+  const bool sameFile = !state_.commentsOf.isEmpty() && QFileInfo(*chosen).absoluteFilePath() ==
+                                                           QFileInfo(state_.commentsOf).absoluteFilePath();
+  const QStringList lines = sameFile ? state_.commentLines + state_.entries : state_.entries;
   QString error;
-  if (!writeWholeFile(*chosen, heldWordListBytes(state_.entries), &error)) {
+  if (!writeWholeFile(*chosen, heldWordListBytes(lines), &error)) {
     msgBox(QStringLiteral("The file could not be saved:") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
            mb::OkOnly | mb::Critical, QString(), this);
     return;
@@ -175,6 +179,15 @@ void frmWordListFinder::Load() {
   storeEntries();
   state_.path = *chosen;
   setWindowTitle(finderWordListCaption(state_.path));
+  state_.commentLines = heldWordListComments(bytes);
+  state_.commentsOf = state_.commentLines.isEmpty() ? QString() : *chosen;
+  if (!state_.commentLines.isEmpty())
+    msgBox(QString::number(state_.commentLines.size()) +
+               QStringLiteral(" line(s) of this file begin with \";\": a list file keeps its comments in such "
+                              "lines, so they are not in the list.") +
+               kCrLf + kCrLf + *chosen + kCrLf + kCrLf +
+               QStringLiteral("Saving the list to this file writes them back at its head."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmWordListFinder::keyPressEvent(QKeyEvent *event) {

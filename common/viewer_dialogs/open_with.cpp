@@ -519,14 +519,31 @@ void frmOpenFileWith::InternalViewer() {
   viewerOpen_ = false;
 }
 
+namespace {
+// The program's own file question, the current folder as it was after it.
+std::optional<QString> pickedFile(const OpenWithOptions &options, const QString &title, const QString &pattern,
+                                  const QString &start) {
+  const QString kept = QDir::currentPath();
+  const QString chosen = options.pickFile(title, pattern, start);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+}  // namespace
+
 void frmOpenFileWith::GetList() {
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Open;
-  request.title = QStringLiteral("Get list of programs");
-  request.fileName = listPath_;
-  request.initialFolder = QFileInfo(listPath_).absolutePath();
-  request.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));
-  const std::optional<QString> chosen = RunFileDialog(request);
+  std::optional<QString> chosen;
+  if (options_.pickFile) {
+    chosen = pickedFile(options_, QStringLiteral("Get list of programs"), QStringLiteral("*.lst;*.txt;*.asc"), listPath_);
+  } else {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = QStringLiteral("Get list of programs");
+    request.fileName = listPath_;
+    request.initialFolder = QFileInfo(listPath_).absolutePath();
+    request.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));
+    chosen = RunFileDialog(request);
+  }
   if (!chosen || chosen->isEmpty()) return;
   // Another list replaces this one; changes to this one are not saved.
   listPath_ = *chosen;
@@ -553,12 +570,17 @@ void frmOpenFileWith::Toggle() {
 }
 
 void frmOpenFileWith::AddProgram() {
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Open;
-  request.title = QStringLiteral("Add program to list");
-  // Programs here carry no ".exe": every file is offered.
-  request.filters = dialogFilters(QStringLiteral("Programs (*)|*"));
-  const std::optional<QString> chosen = RunFileDialog(request);
+  std::optional<QString> chosen;
+  if (options_.pickFile) {
+    // Programs here carry no ".exe": every file is offered.
+    chosen = pickedFile(options_, QStringLiteral("Add program to list"), QStringLiteral("*.*"), QString());
+  } else {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = QStringLiteral("Add program to list");
+    request.filters = dialogFilters(QStringLiteral("Programs (*)|*"));
+    chosen = RunFileDialog(request);
+  }
   if (!chosen || chosen->isEmpty()) return;
   const qsizetype slash = chosen->lastIndexOf(QLatin1Char('/'));
   const OpenWithProgram program{chosen->mid(slash + 1), chosen->left(slash + 1)};

@@ -113,6 +113,10 @@ struct OpenWithOptions {
   // tool when empty; the text tool's window hands it to the word
   // processor).
   std::function<void(const QString &listPath)> editList;
+  // "&Get list" and "&Add program" ask for their file here (title,
+  // pattern, the path proposed; "" when given up) rather than in the
+  // system's dialog; the current folder is kept across the question.
+  std::function<QString(const QString &title, const QString &pattern, const QString &start)> pickFile;
 };
 
 // The editions of the window the programs carry: the whole window; the

@@ -155,8 +155,15 @@ void frmBrowser::setUpFinderForm() {
   btnStatusBar = objectNamed(new QToolButton(this), "imgStatusBar");
   btnStatusBar->setText(QStringLiteral("Status"));
   btnStatusBar->setToolTip(QStringLiteral("Toggle status bar"));
-  if (auto *bar = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout()))
+  if (auto *bar = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) {
     bar->insertWidget(bar->indexOf(btnStop), btnStatusBar);
+    // The go button stands before the address line here.
+    bar->removeWidget(btnGo);
+    bar->insertWidget(bar->indexOf(txtAddress), btnGo);
+  }
+  QFont addressFont(QStringLiteral("Segoe UI"));
+  addressFont.setPointSizeF(9.75);
+  txtAddress->setFont(addressFont);
   connect(btnStatusBar, &QToolButton::clicked, this, &frmBrowser::ToggleStatusBar);
   StatusBar1->setVisible(state_.statusBarShown);
   QPalette pale = txtAddress->palette();
@@ -164,10 +171,17 @@ void frmBrowser::setUpFinderForm() {
   txtAddress->setPalette(pale);
   // The loading state in place of the addresses the other form shows.
   disconnect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, nullptr);
+  // Only a page that came whole is done; a failed or stopped load says so.
   connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-    StatusBar1->showMessage(info.status() == QWebEngineLoadingInfo::LoadStartedStatus
-                                ? QStringLiteral(" Loading page ...")
-                                : QStringLiteral(" Done."));
+    switch (info.status()) {
+      case QWebEngineLoadingInfo::LoadStartedStatus: StatusBar1->showMessage(QStringLiteral(" Loading page ...")); break;
+      case QWebEngineLoadingInfo::LoadSucceededStatus: StatusBar1->showMessage(QStringLiteral(" Done.")); break;
+      case QWebEngineLoadingInfo::LoadStoppedStatus: StatusBar1->showMessage(QStringLiteral(" Loading stopped.")); break;
+      case QWebEngineLoadingInfo::LoadFailedStatus:
+        StatusBar1->showMessage(QStringLiteral(" The page could not be shown: ") + info.url().toString() +
+                                QStringLiteral(" (") + info.errorString() + QLatin1Char(')'));
+        break;
+    }
   });
 }
 
