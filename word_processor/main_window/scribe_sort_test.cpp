@@ -17,6 +17,8 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -237,6 +239,39 @@ TEST_F(ScribeSortTest, LeavingTheParagraphWindowAsksAboutTheClipboardAndNumberin
   sortKey(t);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
   EXPECT_EQ(t->text(), before);
+}
+
+// The paragraph window's text pane comes with its button bar, ruler and
+// status bar, which go with it when the list shows; Ctrl+F and Ctrl+R in
+// the pane open its find and its find-and-replace dialogs.
+TEST_F(ScribeSortTest, TheParagraphTextPaneHasItsBarsAndItsFindAndReplaceKeys) {
+  TextControl *t = startWith("b\r\na\r\n");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  QList<bool> barsWithText, barsWithList, replaceShown;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replaceShown << !d.txtReplace->isHidden(); });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    for (QWidget *bar : {static_cast<QWidget *>(w.TXButtonBar1), static_cast<QWidget *>(w.TXRuler1),
+                         static_cast<QWidget *>(w.TXStatusBar1)})
+      barsWithText << !bar->isHidden();
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_R, Qt::ControlModifier);
+    w.cmdTextOrGrid->click();
+    for (QWidget *bar : {static_cast<QWidget *>(w.TXButtonBar1), static_cast<QWidget *>(w.TXRuler1),
+                         static_cast<QWidget *>(w.TXStatusBar1)})
+      barsWithList << !bar->isHidden();
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+  selectAll(t);
+  sortKey(t);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(barsWithText, (QList<bool>{true, true, true}));
+  EXPECT_EQ(barsWithList, (QList<bool>{false, false, false}));
+  EXPECT_EQ(replaceShown, (QList<bool>{false, true}));
 }
 
 }  // namespace
