@@ -20,6 +20,8 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/storage_area_text.h"
@@ -247,7 +249,21 @@ void frm_Folio_Lens::NewNote() {
 
 void frm_Folio_Lens::AppendNote() {
   const QString noteFile = G().settings.text(kNoteFileLine);
-  const QString chosen = PickFileFromTree(this, QStringLiteral("Append notes text to file"), QStringLiteral("*.*"), QString(), false);
+  // The program's open dialog in its append mode.
+  Host &h = Host::current();
+  h.FileDialogMode = fdmode::Ordinary;
+  h.FileDialogSaveMode = fdsave::Append;
+  h.FileDialogPattern = QStringLiteral("*.*");
+  h.setValue(QStringLiteral("ViewFilePath"), QString());
+  h.ChosenFile.clear();
+  h.DialogResult = 0;
+  {
+    frmMyGetFile dialog(this);
+    frmMyGetFile::showModal(dialog);
+  }
+  h.FileDialogSaveMode = fdsave::Load;
+  const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
+  h.DialogResult = 0;
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen) == QFileInfo(noteFile)) {
     msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + noteFile + QStringLiteral("\r\n") +

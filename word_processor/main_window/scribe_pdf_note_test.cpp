@@ -20,6 +20,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -39,6 +40,7 @@ class ScribePdfNoteTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmGetFileFromTree::setRunner({});
+    frmMyGetFile::setRunner({});
     // The previews go with the main window, their parent.
     ScribeTest::TearDown();
   }
@@ -47,6 +49,14 @@ class ScribePdfNoteTest : public test::ScribeTest {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("frm_Folio_Lens") && w->isVisible()) return static_cast<frm_Folio_Lens *>(w);
     return nullptr;
+  }
+  // The open dialog in its append mode answers with `chosen`.
+  void answerAppendDialog(const QString &chosen) {
+    frmMyGetFile::setRunner([chosen](frmMyGetFile &) {
+      EXPECT_EQ(Host::current().FileDialogSaveMode, fdsave::Append);
+      Host::current().ChosenFile = chosen;
+      Host::current().DialogResult = 1;
+    });
   }
   void answerPicker(const QString &chosen) {
     frmGetFileFromTree::setRunner([chosen](frmGetFileFromTree &) {
@@ -148,7 +158,7 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   ASSERT_TRUE(w);
   w->TextNote->setText(QStringLiteral("my note"));
   const QString target = writeFile(QStringLiteral("target.txt"), "Body");
-  answerPicker(target);
+  answerAppendDialog(target);
   prompts().clear();
   prompts().queueAnswer(mb::No);  // to the end
   w->cmdAppend->click();
@@ -156,7 +166,7 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   const QString appended = QString::fromUtf8(readFile("target.txt")).remove(QLatin1Char('\r'));
   EXPECT_TRUE(appended.startsWith(QStringLiteral("Body\n\n+-+-+\n\nmy note"))) << appended.toStdString();
   QDir(folder()).mkpath(QStringLiteral("folder.txt"));
-  answerPicker(path(QStringLiteral("folder.txt")));
+  answerAppendDialog(path(QStringLiteral("folder.txt")));
   w->cmdAppend->click();
   EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("Nothing was appended.")));
   frmPDFTextNoteSettings::setRunner([](frmPDFTextNoteSettings &s) {
@@ -247,6 +257,7 @@ TEST_F(ScribePdfNoteTest, AFileTheNoteCouldNotReadWholeIsNeverWrittenBack) {
   };
   for (const Case &c : {Case{"append", w->cmdAppend}, Case{"load", w->cmdLoadFile}}) {
     answerPicker(picture);
+    answerAppendDialog(picture);
     prompts().clear();
     prompts().queueAnswer(mb::No);
     c.button->click();
