@@ -29,6 +29,7 @@ bool ShowAutoReplace(TextControl &target, QWidget *parent) {
                  int(s.number(kReplaceHeight))};
   state.target = &target;
   state.listPattern = kListFilePattern;
+  state.openCaption = QStringLiteral("&Open");
   frmAutoReplace::showModal(state, parent);
   s.set(kReplaceListPath, state.path);
   s.set(kReplaceConfirm, state.confirm ? 1 : 0);

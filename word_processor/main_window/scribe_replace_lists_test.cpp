@@ -84,14 +84,17 @@ TEST_F(ScribeReplaceListsTest, CtrlAltRReplacesThePairsInTheTextAndTheSavedListR
                                           {QStringLiteral("dog"), QString()}}));
   // The menu item opens the same window, on the list just saved.
   int rows = -1;
+  QString openCaption;
   frmAutoReplace::setRunner([&](frmAutoReplace &w) {
     rows = w.LV_Normalise->topLevelItemCount();
+    if (auto *open = w.findChild<QAction *>(QStringLiteral("mnuLoad"))) openCaption = open->text();
     w.cmdExit->click();
   });
   QAction *item = menuItem("mnuEdit_AutoReplace");
   ASSERT_TRUE(item);
   item->trigger();
   EXPECT_EQ(rows, 2);
+  EXPECT_EQ(openCaption, QStringLiteral("&Open"));
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
