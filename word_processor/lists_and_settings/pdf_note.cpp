@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -488,7 +489,19 @@ frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent
   connect(chkPDFTextNotesUseCustomName, &QCheckBox::toggled, this,
           [](bool on) { G().settings.set(kNoteCustomNameLine, on ? 1 : 0); });
   connect(imgPDFTextNoteFile, &QPushButton::clicked, this, [this] {
-    const QString chosen = PickFileFromTree(this, QString(), QStringLiteral("*.*"), txtPDFTextNoteFile->text(), false);
+    // The program's open dialog choosing one file, or the system's with the
+    // standard-dialog setting; the current folder is the same afterwards.
+    const QString before = QDir::currentPath();
+    Host &h = Host::current();
+    h.FileDialogMode = fdmode::ListFile;
+    h.FileDialogSaveMode = fdsave::Load;
+    h.FileDialogPattern = QStringLiteral("*.*");
+    h.TargetFolder = QFileInfo(txtPDFTextNoteFile->text()).absolutePath();
+    RunChosenFileDialog();
+    const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
+    h.FileDialogMode = fdmode::Ordinary;
+    h.DialogResult = 0;
+    QDir::setCurrent(before);
     if (!chosen.isEmpty()) txtPDFTextNoteFile->setText(chosen);
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -169,13 +169,26 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   answerAppendDialog(path(QStringLiteral("folder.txt")));
   w->cmdAppend->click();
   EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("Nothing was appended.")));
-  frmPDFTextNoteSettings::setRunner([](frmPDFTextNoteSettings &s) {
+  // The file button asks with the open dialog for one file.
+  const QString picked = writeFile(QStringLiteral("picked.rtf"), "{\\rtf1 x}");
+  QString pickedTitleMode;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    pickedTitleMode = fileDialogTitle(Host::current().FileDialogMode, Host::current().FileDialogSaveMode);
+    Host::current().ChosenFiles = {picked};
+    Host::current().DialogResult = 1;
+  });
+  QString fromButton;
+  frmPDFTextNoteSettings::setRunner([&](frmPDFTextNoteSettings &s) {
+    s.imgPDFTextNoteFile->click();
+    fromButton = s.txtPDFTextNoteFile->text();
     s.chkPDFTextNotesAutoSave->setChecked(true);
     s.txtPDFTextNoteFile->setText(QStringLiteral("chosen.rtf"));
     s.cmdClose->click();
   });
   w->cmdSettings->click();
   frmPDFTextNoteSettings::setRunner({});
+  EXPECT_EQ(pickedTitleMode, QStringLiteral("Select a list file"));
+  EXPECT_EQ(fromButton, picked);
   EXPECT_EQ(G().settings.number(1213), 1);
   EXPECT_EQ(G().settings.text(1211), QStringLiteral("chosen.rtf"));
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("N.B.: With AutoSave = ON")));
