@@ -107,7 +107,8 @@ void frmSortInput::cmdCopyToClipboard_Click() {
   const QString text = selectedText();
   if (!text.isEmpty() || clipboardEvenWhenEmpty) {
     QApplication::clipboard()->setText(text);
-    TellPasteFromClipboard();
+    if (showClipboard) showClipboard();
+    else TellPasteFromClipboard();
   }
   accept();
 }

@@ -36,6 +36,9 @@ class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
   bool clipboardEvenWhenEmpty = false;
   // Every row selected when the window shows (otherwise the first row).
   bool markAllOnShow = true;
+  // What follows putting the rows on the clipboard; none: the note that
+  // Ctrl+V retrieves them.
+  std::function<void()> showClipboard;
 
   void cmdMarkAll_Click();
   void cmdCopyToClipboard_Click();

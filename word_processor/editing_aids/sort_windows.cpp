@@ -29,6 +29,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/text_cleanup.h"
 
 namespace vh::scribe {
@@ -502,6 +503,8 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.warnWhenNoneSelected = true;
   w.clipboardEvenWhenEmpty = true;
   w.markAllOnShow = false;
+  // The clipboard's new contents are shown.
+  w.showClipboard = [] { ShowClipboardContents(); };
   w.setDescending(descending);
   w.showLineCount(rows.size());
   QFont font = w.ListView1->font();

@@ -19,6 +19,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -144,11 +145,16 @@ TEST_F(ScribeSortTest, ToClipboardWithNothingSelectedLeavesAnEmptyTextAndNumberi
     w.ListView1->clearSelection();
     w.cmdCopyToClipboard->click();
   });
+  // The clipboard viewer shows what went there.
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
   QApplication::clipboard()->setText(QStringLiteral("before"));
   selectAll(t);
   sortKey(t);
+  ClipboardViewerWindow::setRunner({});
   EXPECT_EQ(numbered, (QStringList{QStringLiteral("1)  a"), QStringLiteral("2)  b"), QStringLiteral("3)  c")}));
   EXPECT_EQ(QApplication::clipboard()->text(), QString());
+  EXPECT_EQ(viewers, 1);
 }
 
 // Paragraphs keep their formatting and come back directly: the clipboard
