@@ -262,7 +262,7 @@ void frmSortParagraph::FillParagraphList() {
     auto *item = new QTreeWidgetItem(ListView1, {p.text, QString::number(p.start), QString::number(p.end)});
     item->setData(TextColumn, kKeyRole, QString(QStringLiteral("K_") + QString::number(++number)));
   }
-  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
   // The caret goes back to the start, with nothing selected.
   QTextCursor caret(doc_.document());
   caret.setPosition(remembered_[0]);
@@ -386,7 +386,7 @@ void frmSortParagraph::ListView1_ColumnClick() {
   if (ListView1->topLevelItemCount() < 2) return;
   descending_ = !descending_;
   sortSettings().set(sortline::SortDescending, descending_ ? 1 : 0);
-  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
 }
 
 void frmSortParagraph::FitColumns() {
@@ -503,6 +503,7 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.warnWhenNoneSelected = true;
   w.clipboardEvenWhenEmpty = true;
   w.markAllOnShow = false;
+  w.headerSortNoCase = true;
   // The clipboard's new contents are shown.
   w.showClipboard = [] { ShowClipboardContents(); };
   w.setDescending(descending);

@@ -280,5 +280,44 @@ TEST_F(ScribeSortTest, TheParagraphTextPaneHasItsBarsAndItsFindAndReplaceKeys) {
   EXPECT_EQ(replaceShown, (QList<bool>{false, true}));
 }
 
+// Both list windows sort as a list view does, without regard to case: the
+// paragraph grid at once, "Sorted list" at a header click.
+TEST_F(ScribeSortTest, TheListsSortWithoutRegardToCase) {
+  TextControl *t = startWith("Banana\r\napple\r\ncherry\r\n");
+  ASSERT_TRUE(t);
+  const auto column = [](const QTreeWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+    return out;
+  };
+  QStringList grid, clicked;
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    grid = column(w.ListView1);
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);
+  selectAll(t);
+  sortKey(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.ListView1_ColumnClick();
+    clicked = column(w.ListView1);
+    w.cmdExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(grid, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
+  EXPECT_EQ(clicked, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
