@@ -31,6 +31,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/scribe_globals.h"
@@ -297,7 +298,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
                                         ListView1->header()->isSortIndicatorShown()
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder;
-    ListView1->sortItems(0, order);
+    sortTreeRowsNoCase(*ListView1, 0, order == Qt::DescendingOrder);
     ListView1->header()->setSortIndicatorShown(true);
     ListView1->header()->setSortIndicator(0, order);
   });
@@ -422,6 +423,15 @@ int frmFindColouredText::AddColourFind(const QString &raw, int position) {
   item->setData(1, kPositionRole, position);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, Qt::Unchecked);
+  if (sortOn_) {
+    // Into its place: after every entry that sorts before or with it.
+    ListView1->takeTopLevelItem(ListView1->indexOfTopLevelItem(item));
+    int at = 0;
+    while (at < ListView1->topLevelItemCount() &&
+           QString::compare(ListView1->topLevelItem(at)->text(0), text, Qt::CaseInsensitive) <= 0)
+      ++at;
+    ListView1->insertTopLevelItem(at, item);
+  }
   ListView1->scrollToItem(item);
   return 1;
 }
@@ -599,9 +609,10 @@ void frmFindColouredText::mnuEdit_Click() {
 
 void frmFindColouredText::mnuSort_Click() {
   if (!inListMode(true)) return;
-  const bool on = !ListView1->isSortingEnabled();
-  ListView1->setSortingEnabled(on);
-  if (on) ListView1->sortItems(0, Qt::AscendingOrder);
+  // Sorted as a list view sorts, without regard to case; new finds join
+  // in their place while sorting is on.
+  sortOn_ = !sortOn_;
+  if (sortOn_) sortTreeRowsNoCase(*ListView1, 0, false);
 }
 
 void frmFindColouredText::mnuSelectAll_Click() {

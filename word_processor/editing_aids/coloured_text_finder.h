@@ -100,6 +100,7 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void collectIntoText();
   TextControl &doc_;
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
+  bool sortOn_ = false;  // "S&ort list" switched on
 };
 
 class frmEditColourFinds : public QDialog, public ModalDriver<frmEditColourFinds> {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +193,31 @@ TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwi
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(underline, 1);
   EXPECT_EQ(view, TextControl::PageView);
+}
+
+// "S&ort list" and a click on the text column's header sort as a list
+// view does, without regard to case.
+TEST_F(ScribeColouredTextTest, TheListSortsWithoutRegardToCase) {
+  start(writeFile(QStringLiteral("m.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}{\\cf1 Banana} x {\\cf1 apple} y {\\cf1 cherry}\\par}"));
+  TextControl *t = active() ? active()->TXTextControl1 : nullptr;
+  ASSERT_TRUE(t);
+  QStringList sorted, descending;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    w.cmdSort->click();
+    sorted = texts(w.ListView1);
+    w.ListView1->header()->sectionClicked(0);
+    w.ListView1->header()->sectionClicked(0);
+    descending = texts(w.ListView1);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(sorted, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
+  EXPECT_EQ(descending, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
 }
 
 }  // namespace
