@@ -1,5 +1,6 @@
 #include "common/text_windows/auto_correct_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -123,6 +125,22 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   cmdGetList = button("cmdGetList", "&Get list");
   cmdSaveList = button("cmdSaveList", "&Save list");
   cmdExit = button("cmdExit", "E&xit");
+  if (state_.wordProcessorForm) {
+    cmdNewEntry->setText(QStringLiteral("&New item"));
+    cmdDeleteEntry->setText(QStringLiteral("&Delete item in grid"));
+    cmdPutEntry->setText(QStringLiteral("=>  &Entry cell"));
+    cmdPutCorrection->setText(QStringLiteral("=>  &Correction cell"));
+    auto *bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    const auto command = [this, bar](const char *name, const char *caption, QPushButton *button) {
+      QAction *a = bar->addAction(QLatin1String(caption));
+      a->setObjectName(QLatin1String(name));
+      connect(a, &QAction::triggered, button, &QPushButton::click);
+    };
+    command("mnuGetList", "&Get list", cmdGetList);
+    command("mnuSaveList", "&Save list", cmdSaveList);
+    command("mnuExit", "E&xit", cmdExit);
+  }
   for (QPushButton *b : {cmdNewEntry, cmdDeleteEntry, cmdPutCorrection, cmdPutEntry}) row1->addWidget(b);
   for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);
   layout->addLayout(row1);
@@ -157,6 +175,8 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
             [this] { Host::current().runSmallExplorer(state_.activeFolder); });
   }
 
+  // Without a list to read there is nothing to correct with.
+  if (state_.wordProcessorForm && (state_.path.isEmpty() || !QFileInfo(state_.path).isFile())) state_.on = false;
   chkAutoCorrect->setChecked(state_.on);
   txtPunctuation->setText(state_.punctuation);
   connect(cmdNewEntry, &QPushButton::clicked, this, [this] { NewEntry(); });
@@ -178,6 +198,11 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   altered = false;
   ShowFileCaption();
   loading_ = false;
+  if (state_.place.width > 0 && state_.place.height > 0) {
+    TwipsRect place = state_.place;
+    if (const std::optional<TwipsRect> area = workAreaOf(this, parent)) place = FitFormIntoWorkArea(place, *area, false);
+    applyPlacement(this, place);
+  }
 }
 
 void frmAutoCorr::ShowFileCaption() {
@@ -293,9 +318,10 @@ void frmAutoCorr::DeleteEntry() {
 }
 
 void frmAutoCorr::PutIn(int column) {
-  QTreeWidgetItem *item = ListView1->currentItem();
-  if (!item) return;
   const QString text = txtNote->text();
+  const bool firstRow = state_.wordProcessorForm && ListView1->topLevelItemCount() == 0;
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item && !firstRow) return;
   if (text.size() > state_.entryLimit) {
     QApplication::beep();
     msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(state_.entryLimit) +
@@ -307,6 +333,10 @@ void frmAutoCorr::PutIn(int column) {
     QApplication::beep();
     msgBox(problem + QStringLiteral("\r\n\r\n") + text, mb::OkOnly | mb::Exclamation);
     return;
+  }
+  if (!item) {
+    NewEntry();
+    item = ListView1->currentItem();
   }
   item->setText(column, text);
   altered = true;
@@ -358,14 +388,21 @@ void frmAutoCorr::SaveList() {
   state_.path = chosen;
   altered = false;
   WriteAutoCorrFileList(0);
-  accept();
+  if (!state_.wordProcessorForm) accept();
 }
 
 void frmAutoCorr::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  // "Entry" takes 5/16 of the list, never less than its header needs.
+  // "Entry" takes 5/16 of the list, never less than its header needs
+  // ("Correction" 8/16 in the word processor's form).
   const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, std::max(w * 5 / 16, ListView1->header()->sectionSizeHint(0)));
+  if (state_.entryColumnWidth > 0 && !keptColumnShown_) {
+    keptColumnShown_ = true;
+    ListView1->setColumnWidth(0, state_.entryColumnWidth);
+  } else {
+    ListView1->setColumnWidth(0, std::max(w * 5 / 16, ListView1->header()->sectionSizeHint(0)));
+  }
+  if (state_.wordProcessorForm) ListView1->setColumnWidth(1, std::max(w * 8 / 16, ListView1->header()->sectionSizeHint(1)));
 }
 
 void frmAutoCorr::done(int result) {
@@ -378,6 +415,8 @@ void frmAutoCorr::done(int result) {
   state_.on = chkAutoCorrect->isChecked();
   state_.punctuation = txtPunctuation->text();
   state_.pairs = rows();
+  state_.place = placementOf(this);
+  state_.entryColumnWidth = ListView1->columnWidth(0);
   QDialog::done(result);
 }
 

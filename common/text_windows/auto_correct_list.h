@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -73,6 +74,15 @@ struct AutoCorrectListState {
   // &editor" and "&Small Explorer" (on `activeFolder`).
   QString knownFilesList;
   QString activeFolder;
+  // The word processor's form: the captions "&New item", "&Delete item in
+  // grid", "=>  &Entry cell" and "=>  &Correction cell", a menu bar with
+  // "&Get list", "&Save list" and "E&xit", a note put into an empty list
+  // making its row first, and the window staying open after a save.
+  bool wordProcessorForm = false;
+  // The window's place and the entry column's width (pixels), taken when
+  // set (width above 0) and given back when the window closes.
+  TwipsRect place;
+  int entryColumnWidth = 0;
 };
 
 class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
@@ -102,7 +112,8 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   // txtNote into the selected row's entry (column 0) or correction (1).
   void PutIn(int column);
   void GetList();
-  // Writes the list whole; the window closes after a save.
+  // Writes the list whole; the window closes after a save (not in the
+  // word processor's form).
   void SaveList();
   // The rows as pairs, leaving out deleted and incomplete ones.
   AutoCorrectPairs rows() const;
@@ -116,6 +127,7 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   void readList(bool say);
   AutoCorrectListState &state_;
   bool loading_ = false;
+  bool keptColumnShown_ = false;  // the kept entry column width, once
 };
 
 }  // namespace vh

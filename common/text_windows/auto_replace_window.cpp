@@ -91,7 +91,8 @@ frmAutoReplace::frmAutoReplace(AutoReplaceState &state, QWidget *parent) : QDial
   item("Add &item", [this] { PutInList(); });
   item("&Edit", [this] { EditEntry(); });
   item("&Delete", [this] { DeleteEntry(); });
-  item("&Load", [this] { LoadList(); });
+  menu->addAction(state_.openCaption.isEmpty() ? QStringLiteral("&Load") : state_.openCaption, this, [this] { LoadList(); })
+      ->setObjectName(QStringLiteral("mnuLoad"));
   item("&Save", [this] { SaveList(); });
   item("Select &all", [this] { SelectAll(); });
   item("&Proceed", [this] { Proceed(); });

@@ -36,6 +36,8 @@ struct AutoReplaceState {
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   // The patterns the list-file questions offer; empty: the text tool's.
   QString listPattern;
+  // The caption of the menu item that reads a list ("&Load" where empty).
+  QString openCaption;
   // Strings replaced by the runs while the window was open.
   qsizetype replaced = 0;
 };

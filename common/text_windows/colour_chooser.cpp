@@ -58,6 +58,7 @@ frmChooseColour::frmChooseColour(QWidget *parent) : QDialog(parent) {
   connect(lstColours, &QListWidget::itemDoubleClicked, this, [this] { cmdAccept_Click(); });
   lstColours->installEventFilter(this);
   ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
 }
 
 void frmChooseColour::showModal(QWidget *parent) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 
@@ -107,7 +109,8 @@ void frmSortInput::cmdCopyToClipboard_Click() {
   const QString text = selectedText();
   if (!text.isEmpty() || clipboardEvenWhenEmpty) {
     QApplication::clipboard()->setText(text);
-    TellPasteFromClipboard();
+    if (showClipboard) showClipboard();
+    else TellPasteFromClipboard();
   }
   accept();
 }
@@ -130,10 +133,21 @@ void frmSortInput::cmdCopyBack_Click() {
   accept();
 }
 
+void sortTreeRowsNoCase(QTreeWidget &list, int column, bool descending) {
+  QList<QTreeWidgetItem *> rows;
+  while (list.topLevelItemCount() > 0) rows.append(list.takeTopLevelItem(0));
+  std::stable_sort(rows.begin(), rows.end(), [column, descending](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+    const int order = QString::compare(a->text(column), b->text(column), Qt::CaseInsensitive);
+    return descending ? order > 0 : order < 0;
+  });
+  list.addTopLevelItems(rows);
+}
+
 void frmSortInput::ListView1_ColumnClick() {
   if (ListView1->topLevelItemCount() < 2) return;
   descending_ = !descending_;
-  ListView1->sortItems(0, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  if (headerSortNoCase) sortTreeRowsNoCase(*ListView1, 0, descending_);
+  else ListView1->sortItems(0, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 

@@ -17,6 +17,9 @@ namespace vh {
 // The non-blank lines of a selection (split at line feeds, a CR before one
 // dropped), sorted without regard to case.
 QStringList sortedSelectionLines(const QString &selection);
+// A list's rows sorted by the text of `column` without regard to case, as
+// a list view's own text sort does (equal texts keep their order).
+void sortTreeRowsNoCase(QTreeWidget &list, int column, bool descending);
 
 class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
   Q_OBJECT
@@ -36,6 +39,11 @@ class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
   bool clipboardEvenWhenEmpty = false;
   // Every row selected when the window shows (otherwise the first row).
   bool markAllOnShow = true;
+  // What follows putting the rows on the clipboard; none: the note that
+  // Ctrl+V retrieves them.
+  std::function<void()> showClipboard;
+  // A header click sorts without regard to case (otherwise by code).
+  bool headerSortNoCase = false;
 
   void cmdMarkAll_Click();
   void cmdCopyToClipboard_Click();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -30,6 +31,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/scribe_globals.h"
@@ -208,6 +210,9 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   tmpTextControl = new TextControl(this);
   tmpTextControl->setObjectName(QStringLiteral("tmpTextControl"));
   tmpTextControl->hide();
+  TXTextControl1->editor()->installEventFilter(this);
+  tmpTextControl->editor()->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
 
   auto *buttons = new QGridLayout;
   auto button = [this](const char *name, const QString &caption) {
@@ -293,7 +298,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
                                         ListView1->header()->isSortIndicatorShown()
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder;
-    ListView1->sortItems(0, order);
+    sortTreeRowsNoCase(*ListView1, 0, order == Qt::DescendingOrder);
     ListView1->header()->setSortIndicatorShown(true);
     ListView1->header()->setSortIndicator(0, order);
   });
@@ -418,6 +423,15 @@ int frmFindColouredText::AddColourFind(const QString &raw, int position) {
   item->setData(1, kPositionRole, position);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, Qt::Unchecked);
+  if (sortOn_) {
+    // Into its place: after every entry that sorts before or with it.
+    ListView1->takeTopLevelItem(ListView1->indexOfTopLevelItem(item));
+    int at = 0;
+    while (at < ListView1->topLevelItemCount() &&
+           QString::compare(ListView1->topLevelItem(at)->text(0), text, Qt::CaseInsensitive) <= 0)
+      ++at;
+    ListView1->insertTopLevelItem(at, item);
+  }
   ListView1->scrollToItem(item);
   return 1;
 }
@@ -558,8 +572,14 @@ void frmFindColouredText::mnuSaveText_Click() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), kTextPattern,
                                         QStringLiteral("TextOfColouredItems.rtf"), true);
   if (chosen.isEmpty()) return;
-  if (!TXTextControl1->save(chosen, formatOfEnding(chosen)))
-    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen, mb::OkOnly | mb::Exclamation, QString(), this);
+  // The control says why a save failed, once.
+  QString why;
+  auto c = connect(TXTextControl1, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
+  const bool saved = TXTextControl1->save(chosen, formatOfEnding(chosen));
+  disconnect(c);
+  if (!saved)
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + (why.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + why),
+           mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmFindColouredText::mnuInfo_Click() {
@@ -589,9 +609,10 @@ void frmFindColouredText::mnuEdit_Click() {
 
 void frmFindColouredText::mnuSort_Click() {
   if (!inListMode(true)) return;
-  const bool on = !ListView1->isSortingEnabled();
-  ListView1->setSortingEnabled(on);
-  if (on) ListView1->sortItems(0, Qt::AscendingOrder);
+  // Sorted as a list view sorts, without regard to case; new finds join
+  // in their place while sorting is on.
+  sortOn_ = !sortOn_;
+  if (sortOn_) sortTreeRowsNoCase(*ListView1, 0, false);
 }
 
 void frmFindColouredText::mnuSelectAll_Click() {
@@ -645,7 +666,46 @@ void frmFindColouredText::mnuGoto_Click() {
   tmpTextControl->editor()->setTextCursor(t);
 }
 
+void frmFindColouredText::ToggleBold() { TXTextControl1->setFontBold(TXTextControl1->fontBold() == 1 ? 0 : 1); }
+void frmFindColouredText::ToggleItalic() { TXTextControl1->setFontItalic(TXTextControl1->fontItalic() == 1 ? 0 : 1); }
+void frmFindColouredText::TogUnderline() {
+  TXTextControl1->setFontUnderline(TXTextControl1->fontUnderline() == 1 ? 0 : 1);
+}
+
+void frmFindColouredText::TogglePageView() {
+  if (TXTextControl1->viewMode() == TextControl::NormalView) {
+    TXTextControl1->setViewMode(TextControl::PageView);
+    TXTextControl1->setDarkPageBackground(finderSettings().number(line::DarkPageBackground) != 1);
+  } else {
+    TXTextControl1->setViewMode(TextControl::NormalView);
+  }
+}
+
 bool frmFindColouredText::eventFilter(QObject *watched, QEvent *event) {
+  // Ctrl with a left click on an entry goes to it.
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto *click = static_cast<QMouseEvent *>(event);
+    if (click->button() == Qt::LeftButton && click->modifiers() == Qt::ControlModifier) {
+      if (QTreeWidgetItem *item = ListView1->itemAt(click->position().toPoint())) {
+        ListView1->setCurrentItem(item);
+        mnuGoto_Click();
+        return true;
+      }
+    }
+  }
+  if (event->type() == QEvent::KeyPress && (watched == TXTextControl1->editor() || watched == tmpTextControl->editor())) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      switch (key->key()) {
+        case Qt::Key_B: ToggleBold(); return true;
+        case Qt::Key_I: ToggleItalic(); return true;
+        case Qt::Key_U: TogUnderline(); return true;
+        default: break;
+      }
+    }
+    if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) return TogglePageView(), true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

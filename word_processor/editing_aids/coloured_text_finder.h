@@ -76,6 +76,12 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void mnuGoto_Click();
   void ToggleColourFrame();
   void cmdYes_Click();
+  // The style keys of the two text panes: bold, italic and underline of the
+  // selection in TXTextControl1, and its page view.
+  void ToggleBold();
+  void ToggleItalic();
+  void TogUnderline();
+  void TogglePageView();
   // 1 when added, 0 when not.
   int AddColourFind(const QString &text, int position);
   bool textMode() const;
@@ -94,6 +100,7 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void collectIntoText();
   TextControl &doc_;
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
+  bool sortOn_ = false;  // "S&ort list" switched on
 };
 
 class frmEditColourFinds : public QDialog, public ModalDriver<frmEditColourFinds> {

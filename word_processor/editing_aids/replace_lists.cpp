@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/auto_correct_list.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "word_processor/core/auto_correction.h"
@@ -12,7 +13,8 @@
 namespace vh::scribe {
 
 namespace {
-inline constexpr int kAutoCorrectOn = 51, kAutoCorrectPath = 52, kAutoCorrectPunctuation = 53;
+inline constexpr int kAutoCorrectOn = 51, kAutoCorrectPath = 52, kAutoCorrectPunctuation = 53, kAutoCorrectLeft = 1146,
+                     kAutoCorrectTop = 1147, kAutoCorrectWidth = 1148, kAutoCorrectHeight = 1149, kAutoCorrectColumn = 1150;
 inline constexpr int kReplaceConfirm = 221, kReplaceListPath = 222, kReplaceCaseSensitive = 654,
                      kReplaceTop = 650, kReplaceLeft = 651, kReplaceWidth = 652, kReplaceHeight = 653;
 }  // namespace
@@ -27,6 +29,7 @@ bool ShowAutoReplace(TextControl &target, QWidget *parent) {
                  int(s.number(kReplaceHeight))};
   state.target = &target;
   state.listPattern = kListFilePattern;
+  state.openCaption = QStringLiteral("&Open");
   frmAutoReplace::showModal(state, parent);
   s.set(kReplaceListPath, state.path);
   s.set(kReplaceConfirm, state.confirm ? 1 : 0);
@@ -50,7 +53,16 @@ void ShowAutoCorrection(QWidget *parent) {
   state.listPattern = kListFilePattern;
   state.knownFilesList = QDir(G().programFolder).filePath(QStringLiteral("VH_Scribe_AutoCorrFiles.lst"));
   state.activeFolder = FolderOfActiveText();
+  state.wordProcessorForm = true;
+  state.place = {int(s.number(kAutoCorrectLeft)), int(s.number(kAutoCorrectTop)), int(s.number(kAutoCorrectWidth)),
+                 int(s.number(kAutoCorrectHeight))};
+  state.entryColumnWidth = s.number(kAutoCorrectColumn) > 0 ? twipsToPixels(int(s.number(kAutoCorrectColumn))) : 0;
   frmAutoCorr::showModal(state, parent);
+  s.set(kAutoCorrectLeft, state.place.left);
+  s.set(kAutoCorrectTop, state.place.top);
+  s.set(kAutoCorrectWidth, state.place.width);
+  s.set(kAutoCorrectHeight, state.place.height);
+  s.set(kAutoCorrectColumn, pixelsToTwips(state.entryColumnWidth));
   s.set(kAutoCorrectPath, state.path);
   s.set(kAutoCorrectOn, state.on ? 1 : 0);
   s.set(kAutoCorrectPunctuation, state.punctuation);

@@ -25,8 +25,11 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/text_cleanup.h"
 
 namespace vh::scribe {
@@ -191,10 +194,23 @@ frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDi
   ListView1->header()->setSectionsClickable(true);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { ListView1_ColumnClick(); });
   layout->addWidget(ListView1, 1);
+  TXButtonBar1 = new TextButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new TextRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
   TXTextControl1 = new TextControl(this);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   TXTextControl1->editor()->installEventFilter(this);
+  TXStatusBar1 = new TextStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXStatusBar1->setSizeGripEnabled(false);
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1->setTextControl(TXTextControl1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
   layout->addWidget(TXTextControl1, 1);
+  layout->addWidget(TXStatusBar1);
 
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdTextOrGrid, &QPushButton::clicked, this, [this] { cmdTextOrGrid_Click(); });
@@ -217,6 +233,9 @@ frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDi
   setMinimumSize(twipsToPixels(6400), twipsToPixels(5600));
   resize(std::max(minimumWidth(), 720), std::max(minimumHeight(), 520));
   TXTextControl1->hide();
+  for (QWidget *bar : {static_cast<QWidget *>(TXButtonBar1), static_cast<QWidget *>(TXRuler1),
+                       static_cast<QWidget *>(TXStatusBar1)})
+    bar->hide();
   FillParagraphList();
   placeSortWindow(this);
   viewSwitch_ = 0;
@@ -243,7 +262,7 @@ void frmSortParagraph::FillParagraphList() {
     auto *item = new QTreeWidgetItem(ListView1, {p.text, QString::number(p.start), QString::number(p.end)});
     item->setData(TextColumn, kKeyRole, QString(QStringLiteral("K_") + QString::number(++number)));
   }
-  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
   // The caret goes back to the start, with nothing selected.
   QTextCursor caret(doc_.document());
   caret.setPosition(remembered_[0]);
@@ -259,6 +278,9 @@ void frmSortParagraph::BuildSortedText() {
     TXTextControl1->setVisible(!wasText);
     ListView1->setVisible(wasText);
   }
+  for (QWidget *bar : {static_cast<QWidget *>(TXButtonBar1), static_cast<QWidget *>(TXRuler1),
+                       static_cast<QWidget *>(TXStatusBar1)})
+    bar->setVisible(textShown());
   QTextDocument *pane = TXTextControl1->document();
   pane->clear();
   QTextCursor out(pane);
@@ -364,7 +386,7 @@ void frmSortParagraph::ListView1_ColumnClick() {
   if (ListView1->topLevelItemCount() < 2) return;
   descending_ = !descending_;
   sortSettings().set(sortline::SortDescending, descending_ ? 1 : 0);
-  ListView1->sortItems(TextColumn, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
 }
 
 void frmSortParagraph::FitColumns() {
@@ -407,6 +429,14 @@ bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_X: ToggleStrikethrough(); return true;
         default: break;
       }
+    }
+    if (key->key() == Qt::Key_F && mods == Qt::ControlModifier) {
+      FindReplaceDialog::runFind(*TXTextControl1, this);
+      return true;
+    }
+    if (key->key() == Qt::Key_R && mods == Qt::ControlModifier) {
+      FindReplaceDialog::run(*TXTextControl1, this);
+      return true;
     }
     if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) {
       TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
@@ -473,6 +503,9 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.warnWhenNoneSelected = true;
   w.clipboardEvenWhenEmpty = true;
   w.markAllOnShow = false;
+  w.headerSortNoCase = true;
+  // The clipboard's new contents are shown.
+  w.showClipboard = [] { ShowClipboardContents(); };
   w.setDescending(descending);
   w.showLineCount(rows.size());
   QFont font = w.ListView1->font();

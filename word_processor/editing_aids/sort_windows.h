@@ -19,6 +19,9 @@ class QTreeWidgetItem;
 
 namespace vh {
 class TextControl;
+class TextButtonBar;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -61,6 +64,10 @@ class frmSortParagraph : public QDialog, public ModalDriver<frmSortParagraph> {
 
   QTreeWidget *ListView1;
   TextControl *TXTextControl1;
+  // The text pane's bars, shown with it.
+  TextButtonBar *TXButtonBar1;
+  TextRuler *TXRuler1;
+  TextStatusBar *TXStatusBar1;
   QCheckBox *chkAddNumberingToParagraphs;
   QPushButton *cmdTextOrGrid, *cmdDelete, *cmdCopyToClip, *cmdCopyClipExit, *cmdCancel;
   // 99: `result` goes over the document's selection; 0: nothing.

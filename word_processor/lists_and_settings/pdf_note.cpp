@@ -2,8 +2,10 @@
 // file of its own that comes back at every preview until another is
 // chosen, filled with passages of the PDF and their page numbers.
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,14 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/text_receivers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/ansi.h"
@@ -28,6 +38,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
@@ -35,6 +46,8 @@
 namespace vh::scribe {
 
 namespace {
+// The caller code under which the note receives from the shared windows.
+constexpr int kNoteCallerCode = 81;
 constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213, kNoteCustomNameLine = 1214;
 
 // The note file of an active text: its path up to the last "." and
@@ -51,6 +64,50 @@ QString derivedNoteFile() {
 int noteFormat(const QString &path) {
   const int f = TextFormatFromExtension(path, 0);
   return f > 0 ? f : 1;
+}
+
+enum class NoteRead { Whole, InPart, Not };
+
+// A file read into a note control, its failure said once.  A file that
+// holds binary data is not read: written back as text it would be
+// destroyed.  InPart: the control holds what could be read of a damaged
+// file, which must not be written back over it.
+// `consequence` closes each message (what the caller does not do).
+NoteRead readNoteFile(TextControl &into, const QString &path, QWidget *parent, const QString &consequence = {}) {
+  const QString tail = consequence.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + consequence;
+  const int format = noteFormat(path);
+  const bool textFormat = format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
+                          format == textformat::Xml || format == textformat::Css;
+  if (!QFileInfo(path).isFile()) {
+    msgBox(QStringLiteral("Can't open file: ") + path + tail, mb::OkOnly | mb::Exclamation, QString(), parent);
+    return NoteRead::Not;
+  }
+  if (textFormat && fileTextKind(path) == TextFileKind::Binary) {
+    msgBox(notWhatItsNameSaysText(path) + tail, mb::OkOnly | mb::Critical, QString(), parent);
+    return NoteRead::Not;
+  }
+  QString error, warning;
+  auto c = QObject::connect(&into, &TextControl::Error, &into, [&](int number, const QString &description) {
+    (number == textioerror::BadContent ? warning : error) = description;
+  });
+  const bool ok = into.load(path, format);
+  QObject::disconnect(c);
+  if (!ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) + tail,
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+    return NoteRead::Not;
+  }
+  if (!warning.isEmpty()) {
+    msgBox(warning + tail, mb::OkOnly | mb::Exclamation, QString(), parent);
+    return NoteRead::InPart;
+  }
+  return NoteRead::Whole;
+}
+
+bool sameFile(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo fa(a), fb(b);
+  return fa == fb || fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 }  // namespace
 
@@ -91,17 +148,15 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   connect(cmdAppend, &QPushButton::clicked, this, [this] { AppendNote(); });
   connect(cmdInfo, &QPushButton::clicked, this, [this] { NoteInfo(); });
   connect(cmdSettings, &QPushButton::clicked, this, [this] { NoteSettings(); });
-  connect(cmdFind, &QPushButton::clicked, this, [this] {
-    FindReplaceDialog::run(*TextNote, this);
-    TextNote->setFocus();
-  });
+  connect(cmdFind, &QPushButton::clicked, this, [this] { FindInNote(); });
 
   // The note file of the settings when it is there, else one named after
   // the active text, written only when the note is saved.
   ScribeSettings &s = G().settings;
   const QString kept = s.text(kNoteFileLine);
   if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
-    loadNoteFile(kept);
+    // A note file that could not be read stays on disk as it is.
+    if (!loadNoteFile(kept)) unreadNoteFile_ = kept;
   } else {
     s.set(kNoteFileLine, derivedNoteFile());
     TextNote->document()->setModified(false);
@@ -112,15 +167,20 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
 
 bool frm_Folio_Lens::noteShown() const { return frameTextNote && !frameTextNote->isHidden(); }
 
-void frm_Folio_Lens::loadNoteFile(const QString &path) {
-  if (!TextNote->load(path, noteFormat(path)))
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+bool frm_Folio_Lens::loadNoteFile(const QString &path) {
+  const NoteRead read = readNoteFile(*TextNote, path, this);
+  if (read == NoteRead::Not) return false;
+  unreadNoteFile_ = read == NoteRead::InPart ? path : QString();
   TextNote->document()->setModified(false);
+  return true;
 }
+
+bool frm_Folio_Lens::noteFileUnread() const { return sameFile(unreadNoteFile_, G().settings.text(kNoteFileLine)); }
 
 void frm_Folio_Lens::ToggleTextNote() {
   frameTextNote->setVisible(!noteShown());
   G().settings.set(kNoteShownLine, noteShown() ? QStringLiteral("True") : QStringLiteral("False"));
+  if (mnuCopyToNote) mnuCopyToNote->setEnabled(noteShown());
   if (noteShown()) TextNote->setFocus();
 }
 
@@ -138,6 +198,12 @@ void frm_Folio_Lens::CopySelectionToNote() {
 
 bool frm_Folio_Lens::SaveNote() {
   const QString path = G().settings.text(kNoteFileLine);
+  if (noteFileUnread()) {
+    msgBox(QStringLiteral("This file was not read whole, so the note is not written over it:\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nSave the note under another name."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   // A failed write is said by the control itself; the note stays altered.
   if (!TextNote->save(path, noteFormat(path))) return false;
   TextNote->document()->setModified(false);
@@ -154,7 +220,8 @@ bool frm_Folio_Lens::SaveNoteAs() {
 
 bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
-  if (G().settings.number(kNoteAutoSaveLine) == 1) return SaveNote();
+  // Saved without a question only over a file that was read whole.
+  if (G().settings.number(kNoteAutoSaveLine) == 1 && !noteFileUnread()) return SaveNote();
   if (msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return true;
   return SaveNoteAs();
@@ -170,8 +237,8 @@ void frm_Folio_Lens::LoadFileIntoNote() {
     return;
   }
   if (!offerNoteSave()) return;
-  G().settings.set(kNoteFileLine, chosen);
-  loadNoteFile(chosen);
+  // A file that cannot be read leaves the note and its file as they were.
+  if (loadNoteFile(chosen)) G().settings.set(kNoteFileLine, chosen);
 }
 
 void frm_Folio_Lens::NewNote() {
@@ -183,7 +250,21 @@ void frm_Folio_Lens::NewNote() {
 
 void frm_Folio_Lens::AppendNote() {
   const QString noteFile = G().settings.text(kNoteFileLine);
-  const QString chosen = PickFileFromTree(this, QStringLiteral("Append notes text to file"), QStringLiteral("*.*"), QString(), false);
+  // The program's open dialog in its append mode.
+  Host &h = Host::current();
+  h.FileDialogMode = fdmode::Ordinary;
+  h.FileDialogSaveMode = fdsave::Append;
+  h.FileDialogPattern = QStringLiteral("*.*");
+  h.setValue(QStringLiteral("ViewFilePath"), QString());
+  h.ChosenFile.clear();
+  h.DialogResult = 0;
+  {
+    frmMyGetFile dialog(this);
+    frmMyGetFile::showModal(dialog);
+  }
+  h.FileDialogSaveMode = fdsave::Load;
+  const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
+  h.DialogResult = 0;
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen) == QFileInfo(noteFile)) {
     msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + noteFile + QStringLiteral("\r\n") +
@@ -192,12 +273,8 @@ void frm_Folio_Lens::AppendNote() {
     return;
   }
   TextControl target;
-  // A file that cannot be read is never written back.
-  if (!QFileInfo(chosen).isFile() || !target.load(chosen, noteFormat(chosen))) {
-    msgBox(QStringLiteral("Can't open file: ") + chosen + QStringLiteral("\r\n\r\nNothing was appended."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
+  // Only a file read whole is written back.
+  if (readNoteFile(target, chosen, this, QStringLiteral("Nothing was appended.")) != NoteRead::Whole) return;
   const bool selected = TextNote->editor()->textCursor().hasSelection();
   const int answer = msgBox(QStringLiteral("Append ") + (selected ? QStringLiteral("selection") : QStringLiteral("text")) +
                                 QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + chosen,
@@ -251,6 +328,28 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   TextControl *t = TextNote;
   auto flip = [t](int (TextControl::*get)() const, void (TextControl::*set)(int)) { (t->*set)((t->*get)() == 1 ? 0 : 1); };
   if (shift == 0 && key == vk::F3) return NoteSettings(), true;
+  // Alt+F1 with any further Shift or Ctrl: the window's own help command.
+  if (key == vk::F1 && (shift & 4)) {
+    if (auto *help = findChild<QAction *>(QStringLiteral("mnuHelp"))) help->trigger();
+    return t->setFocus(), true;
+  }
+  if (shift == 0 && key == vk::F2) return ListFolderInTree(QFileInfo(G().settings.text(kNoteFileLine)).absolutePath()), t->setFocus(), true;
+  if (shift == 3 && key == '1') return SetNoteColours(), true;
+  if (shift == 2 && key == 'U') return frmSymbolTables::showModal(t, kNoteCallerCode, this), t->setFocus(), true;
+  if (shift == 1 && key == vk::F6) {
+    CharacterTableOptions options;
+    options.targetFont = t->fontName();
+    options.insert = [t](const QString &c) { t->setSelText(c); };
+    frmASCIIBox::ask(options, this);
+    return t->setFocus(), true;
+  }
+  if (shift == 4 && key == 'U') return FollowLinkInText(*t, 0), t->setFocus(), true;
+  if (shift == 6 && key == 'V') {
+    registerTextReceiver(kNoteCallerCode, [t] { return TextReceiver{t, [t] { t->document()->setModified(true); }}; });
+    showClipboardViewerFor(0, kNoteCallerCode);
+    unregisterTextReceiver(kNoteCallerCode);
+    return t->setFocus(), true;
+  }
   if (shift == 2 && key == vk::Add) return DoThisZoomIn(), true;
   if (shift == 2 && key == vk::Subtract) return DoThisZoomOut(), true;
   if (shift == 2 && key == vk::F3) return t->setControlChars(!t->controlChars()), true;
@@ -286,7 +385,7 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   if (shift == 2 && (key == '4' || key == '2')) return ParagraphDialog::run(*t, this), t->setFocus(), true;
   if (shift == 2 && key == vk::F5) return BulletsNumberingDialog::run(*t, this), t->setFocus(), true;
   if (shift == 6 && key == 'Y') return SymbolDialog::run(*t, this), t->setFocus(), true;
-  if (shift == 2 && key == 'F') return FindReplaceDialog::run(*t, this), t->setFocus(), true;
+  if (shift == 2 && key == 'F') return FindInNote(), true;
   // The folder of the note file, up to and including its last separator.
   const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
   if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;
@@ -327,6 +426,31 @@ void frm_Folio_Lens::ApplyDefaultNoteFont() {
   t->document()->setModified(true);
 }
 
+void frm_Folio_Lens::FindInNote() {
+  FindReplaceDialog::runFind(*TextNote, this);
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::SetNoteColours() {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.setValue(QStringLiteral("ColourApplyMode"), 0);
+  host.showTextColoursDialog();
+  // Applied only when the window gave a colour choice: by its target, both
+  // colours, the text colour only or the background only.
+  if (host.DialogResult >= 0 && host.value(QStringLiteral("ColourApplyMode")).toInt() == 1) {
+    const int target = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
+    const auto chosen = [&host](const char *now, const char *last) {
+      const QVariant v = host.value(QLatin1String(now));
+      return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
+    };
+    if (target == 0 || target == 1) TextNote->setForeColor(chosen("TextForeColour", "LastForeColour"));
+    if (target == 0 || target == 2) TextNote->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    TextNote->document()->setModified(true);
+  }
+  TextNote->setFocus();
+}
+
 void frm_Folio_Lens::NoteInfo() {
   ShowFileOnlyInfo(G().settings.text(kNoteFileLine), QStringLiteral("dddd, d mmmm yyyy"));
   TextNote->setFocus();
@@ -365,7 +489,19 @@ frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent
   connect(chkPDFTextNotesUseCustomName, &QCheckBox::toggled, this,
           [](bool on) { G().settings.set(kNoteCustomNameLine, on ? 1 : 0); });
   connect(imgPDFTextNoteFile, &QPushButton::clicked, this, [this] {
-    const QString chosen = PickFileFromTree(this, QString(), QStringLiteral("*.*"), txtPDFTextNoteFile->text(), false);
+    // The program's open dialog choosing one file, or the system's with the
+    // standard-dialog setting; the current folder is the same afterwards.
+    const QString before = QDir::currentPath();
+    Host &h = Host::current();
+    h.FileDialogMode = fdmode::ListFile;
+    h.FileDialogSaveMode = fdsave::Load;
+    h.FileDialogPattern = QStringLiteral("*.*");
+    h.TargetFolder = QFileInfo(txtPDFTextNoteFile->text()).absolutePath();
+    RunChosenFileDialog();
+    const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
+    h.FileDialogMode = fdmode::Ordinary;
+    h.DialogResult = 0;
+    QDir::setCurrent(before);
     if (!chosen.isEmpty()) txtPDFTextNoteFile->setText(chosen);
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -111,7 +111,8 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   addMenuCommand(bar->addMenu(QStringLiteral("F&ind")), "mnuFindString", QStringLiteral("&Find string"), QString(), [this] { FindString(); });
   QMenu *note = bar->addMenu(QStringLiteral("&Note"));
   addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
-  addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
+  mnuCopyToNote =
+      addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
   addMenuCommand(bar->addMenu(QStringLiteral("&Goto")), "mnuGotoPage", QStringLiteral("&Goto page in text"), QString(), [this] { GotoPageInText(); });
   QMenu *move = bar->addMenu(QStringLiteral("&Move"));
   addMenuCommand(move, "mnuTop", QStringLiteral("&Top"), QString(), [this] { Navigate_FirstPage(); });
@@ -149,6 +150,7 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   PDFViewer1->setFocusPolicy(Qt::StrongFocus);
   pagePicture->installEventFilter(this);
   buildNotePane(PDFViewer1, layout);
+  mnuCopyToNote->setEnabled(noteShown());
   setWindowTitle(PdfPath);
   // Every key reaches the window first: the page keys act on the PDF.
   qApp->installEventFilter(this);

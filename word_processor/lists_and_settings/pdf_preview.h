@@ -7,6 +7,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QLabel;
 class QPdfDocument;
 class QPushButton;
@@ -99,6 +100,11 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void ApplyDefaultNoteFont();
   void DoThisZoomIn();
   void DoThisZoomOut();
+  // The note's colours through the colour window: text, background or both.
+  void SetNoteColours();
+  // The note control's find dialog without its replacing part.
+  void FindInNote();
+  QAction *mnuCopyToNote = nullptr;
   // The viewer's find: from the page after the last find (or from the
   // start with `fresh`), true when a page holds the text.
   bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);
@@ -115,7 +121,12 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void openDocument();
   void render();
   void buildNotePane(QWidget *viewer, class QBoxLayout *layout);
-  void loadNoteFile(const QString &path);
+  // False when nothing was loaded; the note then keeps its text.  A file
+  // read only in part, or not at all, is kept in unreadNoteFile_ so that
+  // no save of the note goes over it.
+  bool loadNoteFile(const QString &path);
+  QString unreadNoteFile_;
+  bool noteFileUnread() const;
   // An altered note offered for saving before it goes; false: stop.
   bool offerNoteSave();
   double scale_ = 1.0;

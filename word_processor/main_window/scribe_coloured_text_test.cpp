@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,70 @@ TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {
     w.cmdExit->click();
   });
   openFinder(t);
+}
+
+// Ctrl with a left click on an entry goes to it; the text pane's style
+// keys switch bold, italic and underline, Alt+F3 its page view.
+TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwitch) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  QString selectedInText;
+  int bold = -1, italic = -1, underline = -1, view = -1;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    w.show();
+    QApplication::processEvents();
+    const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(2));
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+    selectedInText = t->editor()->textCursor().selectedText();
+    w.chkCopyTargetToText->setChecked(true);
+    w.TXTextControl1->setText(QStringLiteral("copied"));
+    w.TXTextControl1->editor()->selectAll();
+    QWidget *pane = w.TXTextControl1->editor();
+    QTest::keyClick(pane, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(pane, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(pane, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(pane, Qt::Key_F3, Qt::AltModifier);
+    bold = w.TXTextControl1->fontBold();
+    italic = w.TXTextControl1->fontItalic();
+    underline = w.TXTextControl1->fontUnderline();
+    view = w.TXTextControl1->viewMode();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));
+  EXPECT_EQ(bold, 1);
+  EXPECT_EQ(italic, 1);
+  EXPECT_EQ(underline, 1);
+  EXPECT_EQ(view, TextControl::PageView);
+}
+
+// "S&ort list" and a click on the text column's header sort as a list
+// view does, without regard to case.
+TEST_F(ScribeColouredTextTest, TheListSortsWithoutRegardToCase) {
+  start(writeFile(QStringLiteral("m.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}{\\cf1 Banana} x {\\cf1 apple} y {\\cf1 cherry}\\par}"));
+  TextControl *t = active() ? active()->TXTextControl1 : nullptr;
+  ASSERT_TRUE(t);
+  QStringList sorted, descending;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    w.cmdSort->click();
+    sorted = texts(w.ListView1);
+    w.ListView1->header()->sectionClicked(0);
+    w.ListView1->header()->sectionClicked(0);
+    descending = texts(w.ListView1);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(sorted, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
+  EXPECT_EQ(descending, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
 }
 
 }  // namespace

@@ -19,6 +19,14 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include <QClipboard>
+#include <QFile>
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -32,6 +40,7 @@ class ScribePdfNoteTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmGetFileFromTree::setRunner({});
+    frmMyGetFile::setRunner({});
     // The previews go with the main window, their parent.
     ScribeTest::TearDown();
   }
@@ -40,6 +49,14 @@ class ScribePdfNoteTest : public test::ScribeTest {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("frm_Folio_Lens") && w->isVisible()) return static_cast<frm_Folio_Lens *>(w);
     return nullptr;
+  }
+  // The open dialog in its append mode answers with `chosen`.
+  void answerAppendDialog(const QString &chosen) {
+    frmMyGetFile::setRunner([chosen](frmMyGetFile &) {
+      EXPECT_EQ(Host::current().FileDialogSaveMode, fdsave::Append);
+      Host::current().ChosenFile = chosen;
+      Host::current().DialogResult = 1;
+    });
   }
   void answerPicker(const QString &chosen) {
     frmGetFileFromTree::setRunner([chosen](frmGetFileFromTree &) {
@@ -141,7 +158,7 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   ASSERT_TRUE(w);
   w->TextNote->setText(QStringLiteral("my note"));
   const QString target = writeFile(QStringLiteral("target.txt"), "Body");
-  answerPicker(target);
+  answerAppendDialog(target);
   prompts().clear();
   prompts().queueAnswer(mb::No);  // to the end
   w->cmdAppend->click();
@@ -149,16 +166,29 @@ TEST_F(ScribePdfNoteTest, AppendGoesOnlyToAFileThatWasReadAndTheSettingsKeepAuto
   const QString appended = QString::fromUtf8(readFile("target.txt")).remove(QLatin1Char('\r'));
   EXPECT_TRUE(appended.startsWith(QStringLiteral("Body\n\n+-+-+\n\nmy note"))) << appended.toStdString();
   QDir(folder()).mkpath(QStringLiteral("folder.txt"));
-  answerPicker(path(QStringLiteral("folder.txt")));
+  answerAppendDialog(path(QStringLiteral("folder.txt")));
   w->cmdAppend->click();
   EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("Nothing was appended.")));
-  frmPDFTextNoteSettings::setRunner([](frmPDFTextNoteSettings &s) {
+  // The file button asks with the open dialog for one file.
+  const QString picked = writeFile(QStringLiteral("picked.rtf"), "{\\rtf1 x}");
+  QString pickedTitleMode;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    pickedTitleMode = fileDialogTitle(Host::current().FileDialogMode, Host::current().FileDialogSaveMode);
+    Host::current().ChosenFiles = {picked};
+    Host::current().DialogResult = 1;
+  });
+  QString fromButton;
+  frmPDFTextNoteSettings::setRunner([&](frmPDFTextNoteSettings &s) {
+    s.imgPDFTextNoteFile->click();
+    fromButton = s.txtPDFTextNoteFile->text();
     s.chkPDFTextNotesAutoSave->setChecked(true);
     s.txtPDFTextNoteFile->setText(QStringLiteral("chosen.rtf"));
     s.cmdClose->click();
   });
   w->cmdSettings->click();
   frmPDFTextNoteSettings::setRunner({});
+  EXPECT_EQ(pickedTitleMode, QStringLiteral("Select a list file"));
+  EXPECT_EQ(fromButton, picked);
   EXPECT_EQ(G().settings.number(1213), 1);
   EXPECT_EQ(G().settings.text(1211), QStringLiteral("chosen.rtf"));
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("N.B.: With AutoSave = ON")));
@@ -216,6 +246,150 @@ TEST_F(ScribePdfNoteTest, TheNotesZoomKeysWrapRoundAndAltATypesAPairOfQuotes) {
   FindReplaceDialog::setRunner({});
   EXPECT_EQ(fonts, 1);
   EXPECT_EQ(finds, 1);
+  w->TextNote->document()->setModified(false);
+  w->close();
+}
+
+// A file the note cannot read whole is never written back: a binary file is
+// neither loaded nor appended to, and a note file read only in part is not
+// saved over, not even by the auto-save at closing.
+TEST_F(ScribePdfNoteTest, AFileTheNoteCouldNotReadWholeIsNeverWrittenBack) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  const QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 21);
+  const QString picture = writeFile(QStringLiteral("picture.txt"), binary);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  const QString noteFile = G().settings.text(1211);
+  w->TextNote->setText(QStringLiteral("my note"));
+  w->TextNote->document()->setModified(false);
+  struct Case {
+    const char *name;
+    QPushButton *button;
+  };
+  for (const Case &c : {Case{"append", w->cmdAppend}, Case{"load", w->cmdLoadFile}}) {
+    answerPicker(picture);
+    answerAppendDialog(picture);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    c.button->click();
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is not what its name says"))) << c.name;
+    EXPECT_EQ(readFile("picture.txt"), binary) << c.name;
+    EXPECT_EQ(w->TextNote->text(), QStringLiteral("my note")) << c.name;
+    EXPECT_EQ(G().settings.text(1211), noteFile) << c.name;
+  }
+  w->close();
+
+  // A rich-text note file cut off in the middle is shown as far as it
+  // goes and kept on disk as it is.
+  const QByteArray cut("{\\rtf1\\ansi {\\b Kept part} and then the file ends", 47);
+  const QString damaged = writeFile(QStringLiteral("damaged.rtf"), cut);
+  G().settings.set(1211, damaged);
+  G().settings.set(1213, 1);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  w = preview();
+  ASSERT_TRUE(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->TextNote->text().contains(QStringLiteral("Kept part")));
+  w->TextNote->setText(QStringLiteral("new words"));
+  w->TextNote->document()->setModified(true);
+  answerPicker(damaged);
+  prompts().clear();
+  w->cmdSave->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This file was not read whole")));
+  EXPECT_EQ(readFile("damaged.rtf"), cut);
+  EXPECT_TRUE(w->TextNote->document()->isModified());
+  // Auto-save is on, yet closing asks; No keeps the file as it is.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->close();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered notes text to disk?"));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(readFile("damaged.rtf"), cut);
+  G().settings.set(1213, 0);
+}
+
+// The note's keys for the shared windows: the folder lister, help, colours,
+// the symbol tables, the character table, a link, the clipboard viewer and
+// the find dialog in find mode; "&Copy to note" only with the pane shown.
+TEST_F(ScribePdfNoteTest, TheNotesKeysOpenTheirWindowsOnTheNote) {
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(1210, QStringLiteral("False"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  auto *copy = w->findChild<QAction *>(QStringLiteral("mnuCopyToNote"));
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->isEnabled());
+  w->findChild<QAction *>(QStringLiteral("mnuTextNote"))->trigger();
+  EXPECT_TRUE(copy->isEnabled());
+  QApplication::setActiveWindow(w);
+  QWidget *editor = w->TextNote->editor();
+  w->TextNote->setText(QStringLiteral("red words"));
+  w->TextNote->document()->setModified(false);
+
+  int listers = 0, symbols = 0, characters = 0, viewers = 0;
+  bool replaceShown = true;
+  QString lister;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++listers;
+    lister = Host::current().value(QStringLiteral("FileDialogStartFolder")).toString();
+  });
+  frmSymbolTables::setRunner([&](frmSymbolTables &) { ++symbols; });
+  frmASCIIBox::setRunner([&](frmASCIIBox &) { ++characters; });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++viewers;
+    v.FirstActivation();
+    v.Retrieve();
+  });
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replaceShown = !d.txtReplace->isHidden(); });
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &c) {
+    c.lstColourOptions->setCurrentRow(1);
+    c.cmdApply->click();
+  });
+  QTest::keyClick(editor, Qt::Key_F2);
+  EXPECT_EQ(listers, 1);
+  EXPECT_EQ(QDir(lister), QFileInfo(G().settings.text(1211)).absoluteDir());
+  QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(symbols, 1);
+  QTest::keyClick(editor, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(characters, 1);
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_FALSE(replaceShown);
+  replaceShown = true;
+  w->cmdFind->click();
+  EXPECT_FALSE(replaceShown);
+  // Alt+U without a selection and Alt+F1 each say something.
+  prompts().clear();
+  QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected!"));
+  QTest::keyClick(editor, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(prompts().messages.size(), 2);
+  // Ctrl+Shift+1 colours the selection.
+  w->TextNote->editor()->selectAll();
+  QTest::keyClick(editor, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->TextNote->foreColor(), colourListPair(1, false).fore);
+  EXPECT_TRUE(w->TextNote->document()->isModified());
+  // Ctrl+Alt+V pastes from the clipboard viewer into the note.
+  QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+  w->TextNote->setSelStart(0);
+  w->TextNote->setSelLength(0);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(viewers, 1);
+  EXPECT_TRUE(w->TextNote->text().startsWith(QStringLiteral("Pasted"))) << w->TextNote->text().toStdString();
+  frmMyGetFile::setRunner({});
+  frmSymbolTables::setRunner({});
+  frmASCIIBox::setRunner({});
+  ClipboardViewerWindow::setRunner({});
+  FindReplaceDialog::setRunner({});
+  frmSetForegroundColour::setRunner({});
   w->TextNote->document()->setModified(false);
   w->close();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/system/units.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/auto_correct_list.h"
@@ -81,14 +84,17 @@ TEST_F(ScribeReplaceListsTest, CtrlAltRReplacesThePairsInTheTextAndTheSavedListR
                                           {QStringLiteral("dog"), QString()}}));
   // The menu item opens the same window, on the list just saved.
   int rows = -1;
+  QString openCaption;
   frmAutoReplace::setRunner([&](frmAutoReplace &w) {
     rows = w.LV_Normalise->topLevelItemCount();
+    if (auto *open = w.findChild<QAction *>(QStringLiteral("mnuLoad"))) openCaption = open->text();
     w.cmdExit->click();
   });
   QAction *item = menuItem("mnuEdit_AutoReplace");
   ASSERT_TRUE(item);
   item->trigger();
   EXPECT_EQ(rows, 2);
+  EXPECT_EQ(openCaption, QStringLiteral("&Open"));
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
@@ -175,6 +181,59 @@ TEST_F(ScribeReplaceListsTest, TheKnownListsFileGrowsWithGetListAndAChosenEntryL
   EXPECT_EQ(known.readAll(), (second + QStringLiteral("\r\n")).toUtf8());
   EXPECT_EQ(G().settings.text(52), QString());
   EXPECT_EQ(G().settings.number(51), 1);  // "&Get list" switched correction on
+}
+
+// The word processor's form of the list: its captions and menu bar, a note
+// put into an empty list making the first row, "&Save list" leaving the
+// window open, and its place and entry column kept (lines 1146 to 1150);
+// without a list file correction while typing goes off.
+TEST_F(ScribeReplaceListsTest, TheCorrectionWindowsOwnFormKeepsItsPlaceAndStaysOpenAfterASave) {
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, path(QStringLiteral("missing.lst")));
+  G().settings.set(51, 1);
+  G().settings.set(1146, 1500);
+  G().settings.set(1147, 1200);
+  G().settings.set(1148, 9000);
+  G().settings.set(1149, 7000);
+  G().settings.set(1150, 2400);
+  const QString saved = path(QStringLiteral("saved.lst"));
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return saved; });
+  QStringList captions;
+  bool offAtStart = false, openAfterSave = false;
+  int rows = -1, column = -1;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    offAtStart = !w.chkAutoCorrect->isChecked();
+    for (QPushButton *b : {w.cmdNewEntry, w.cmdDeleteEntry, w.cmdPutEntry, w.cmdPutCorrection}) captions << b->text();
+    for (const char *name : {"mnuGetList", "mnuSaveList", "mnuExit"})
+      if (auto *a = w.findChild<QAction *>(QLatin1String(name))) captions << a->text();
+    w.show();
+    QApplication::processEvents();
+    column = w.ListView1->columnWidth(0);
+    w.txtNote->setText(QStringLiteral("teh"));
+    w.cmdPutEntry->click();
+    w.txtNote->setText(QStringLiteral("the"));
+    w.cmdPutCorrection->click();
+    rows = w.ListView1->topLevelItemCount();
+    w.findChild<QAction *>(QStringLiteral("mnuSaveList"))->trigger();
+    openAfterSave = w.result() == 0 && !w.altered;
+    w.ListView1->setColumnWidth(0, 150);
+    w.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmAutoCorr::setRunner({});
+  EXPECT_TRUE(offAtStart);
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("&New item"), QStringLiteral("&Delete item in grid"),
+                                   QStringLiteral("=>  &Entry cell"), QStringLiteral("=>  &Correction cell"),
+                                   QStringLiteral("&Get list"), QStringLiteral("&Save list"), QStringLiteral("E&xit")}));
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(column, twipsToPixels(2400));
+  EXPECT_TRUE(openAfterSave);
+  EXPECT_EQ(readFile("saved.lst"), QByteArray("teh\r\nthe\r\n\r\n"));
+  EXPECT_EQ(G().settings.number(1150), pixelsToTwips(150));
+  EXPECT_GT(G().settings.number(1148), 0);
 }
 
 }  // namespace

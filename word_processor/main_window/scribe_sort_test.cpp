@@ -17,6 +17,9 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -142,11 +145,16 @@ TEST_F(ScribeSortTest, ToClipboardWithNothingSelectedLeavesAnEmptyTextAndNumberi
     w.ListView1->clearSelection();
     w.cmdCopyToClipboard->click();
   });
+  // The clipboard viewer shows what went there.
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
   QApplication::clipboard()->setText(QStringLiteral("before"));
   selectAll(t);
   sortKey(t);
+  ClipboardViewerWindow::setRunner({});
   EXPECT_EQ(numbered, (QStringList{QStringLiteral("1)  a"), QStringLiteral("2)  b"), QStringLiteral("3)  c")}));
   EXPECT_EQ(QApplication::clipboard()->text(), QString());
+  EXPECT_EQ(viewers, 1);
 }
 
 // Paragraphs keep their formatting and come back directly: the clipboard
@@ -237,6 +245,78 @@ TEST_F(ScribeSortTest, LeavingTheParagraphWindowAsksAboutTheClipboardAndNumberin
   sortKey(t);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
   EXPECT_EQ(t->text(), before);
+}
+
+// The paragraph window's text pane comes with its button bar, ruler and
+// status bar, which go with it when the list shows; Ctrl+F and Ctrl+R in
+// the pane open its find and its find-and-replace dialogs.
+TEST_F(ScribeSortTest, TheParagraphTextPaneHasItsBarsAndItsFindAndReplaceKeys) {
+  TextControl *t = startWith("b\r\na\r\n");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  QList<bool> barsWithText, barsWithList, replaceShown;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replaceShown << !d.txtReplace->isHidden(); });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    for (QWidget *bar : {static_cast<QWidget *>(w.TXButtonBar1), static_cast<QWidget *>(w.TXRuler1),
+                         static_cast<QWidget *>(w.TXStatusBar1)})
+      barsWithText << !bar->isHidden();
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_R, Qt::ControlModifier);
+    w.cmdTextOrGrid->click();
+    for (QWidget *bar : {static_cast<QWidget *>(w.TXButtonBar1), static_cast<QWidget *>(w.TXRuler1),
+                         static_cast<QWidget *>(w.TXStatusBar1)})
+      barsWithList << !bar->isHidden();
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+  selectAll(t);
+  sortKey(t);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(barsWithText, (QList<bool>{true, true, true}));
+  EXPECT_EQ(barsWithList, (QList<bool>{false, false, false}));
+  EXPECT_EQ(replaceShown, (QList<bool>{false, true}));
+}
+
+// Both list windows sort as a list view does, without regard to case: the
+// paragraph grid at once, "Sorted list" at a header click.
+TEST_F(ScribeSortTest, TheListsSortWithoutRegardToCase) {
+  TextControl *t = startWith("Banana\r\napple\r\ncherry\r\n");
+  ASSERT_TRUE(t);
+  const auto column = [](const QTreeWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+    return out;
+  };
+  QStringList grid, clicked;
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    grid = column(w.ListView1);
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);
+  selectAll(t);
+  sortKey(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.ListView1_ColumnClick();
+    clicked = column(w.ListView1);
+    w.cmdExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(grid, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
+  EXPECT_EQ(clicked, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
 }
 
 }  // namespace

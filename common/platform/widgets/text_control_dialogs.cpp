@@ -114,6 +114,18 @@ void FindReplaceDialog::run(TextControl &control, QWidget *parent) {
   runModal(dialog);
 }
 
+void FindReplaceDialog::runFind(TextControl &control, QWidget *parent) {
+  FindReplaceDialog dialog(control, parent);
+  dialog.setWindowTitle(QStringLiteral("Find"));
+  for (QWidget *w : {static_cast<QWidget *>(dialog.txtReplace), static_cast<QWidget *>(dialog.cmdReplace),
+                     static_cast<QWidget *>(dialog.cmdReplaceAll)})
+    w->hide();
+  for (QLabel *label : dialog.findChildren<QLabel *>())
+    if (label->buddy() == dialog.txtReplace) label->hide();
+  if (control.selLength() > 0) control.setSelStart(control.selStart() + control.selLength());
+  runModal(dialog);
+}
+
 QString FindReplaceDialog::run(TextControl &control, QWidget *parent, const QString &proposal) {
   FindReplaceDialog dialog(control, parent);
   if (dialog.txtFind->text().isEmpty()) dialog.txtFind->setText(proposal);

@@ -55,6 +55,8 @@ class FindReplaceDialog : public QDialog, public ModalDriver<FindReplaceDialog> 
   // The same with `proposal` in the search box where the selection gives
   // none; the search box's text when the dialog closed.
   static QString run(TextControl &control, QWidget *parent, const QString &proposal);
+  // Opens in find mode, "Find": the same without the replacing part.
+  static void runFind(TextControl &control, QWidget *parent = nullptr);
 
   // The next find from the selection's end (its start when searching up);
   // false, after saying so, when there is none.
