@@ -28,6 +28,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/running_header_view.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/page_setup_command.h"
@@ -191,6 +192,7 @@ bool SetRunningHeaderFooter(TextControl &text, const RunningHeaderChoice &choice
     text.setRtfSelText(runningHeaderRtf(choice));
   }
   const int kinds = text.headerFooter();
+  keepRunningHeadersOutOfText(text);
   text.setSelStart(std::min(start, text.textLength()));
   text.setSelLength(std::max(0, std::min(length, text.textLength() - text.selStart())));
   text.setDataChanged(true);

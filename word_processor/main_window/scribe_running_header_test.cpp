@@ -14,10 +14,14 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -195,6 +199,61 @@ TEST_F(ScribeRunningHeaderTest, AltIEnclosesTheSelectionAndEnterAsksHeaderOrFoot
     EXPECT_FALSE(w.isVisible());
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+}
+
+// The header stands in the text as the rich-text reader gives it, at the
+// start of the body; it must not show there, take typing, or go into a
+// plain text file.
+TEST_F(ScribeRunningHeaderTest, TheHeaderTakesNoRoomOnScreenNoTypingAndNoPlaceInAPlainFile) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "Line one\r\nLine two");
+  start(file);
+  TextControl *t = active()->TXTextControl1;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  const int header = int(runningHeaderText(*t, false, false).size());
+  ASSERT_EQ(header, 11);
+  // Drawn with no ink over the header's whole length.
+  const QTextBlock first = t->document()->begin();
+  int shaded = 0;
+  for (const QTextLayout::FormatRange &r : first.layout()->formats())
+    if (r.start + r.length <= header && r.format.foreground().color().alpha() == 0) shaded += r.length;
+  EXPECT_EQ(shaded, header);
+  QTextCursor at(t->document());
+  const int left = t->editor()->cursorRect(at).left();
+  at.setPosition(header);
+  EXPECT_LE(t->editor()->cursorRect(at).left() - left, 1);
+  // The start of the text is the start of the body, and typing there stays
+  // body text.
+  QTextEdit *editor = t->editor();
+  editor->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(editor->textCursor().position(), header);
+  QTest::keyClicks(editor, QStringLiteral("New "));
+  EXPECT_EQ(runningHeaderText(*t, false, false).size(), header);
+  EXPECT_TRUE(t->text().mid(header).startsWith(QStringLiteral("New Line one")));
+  QTest::keyClick(editor, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClick(editor, Qt::Key_Left);
+  EXPECT_EQ(editor->textCursor().position(), header);
+  // Saved as the plain text it is: the body only.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("New Line one\r\nLine two"));
+  saved.close();
+  EXPECT_EQ(t->headerFooter() & 1, 1);  // the text keeps its header
+  // Read back from rich text, the header is kept out of sight again.
+  const QString rtf = path(QStringLiteral("a.rtf"));
+  ASSERT_TRUE(t->save(rtf, 5));
+  LoadTextFiles(rtf);
+  QTextEdit *again = active()->TXTextControl1->editor();
+  ASSERT_NE(again, editor);
+  again->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(again->textCursor().position(), header);
 }
 
 }  // namespace
