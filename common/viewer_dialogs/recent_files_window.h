@@ -89,7 +89,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   TextControl *TXTextControl1 = nullptr;
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
-              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr;
+              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr, *cmdTXFont = nullptr;
   QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
   QListWidget *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
@@ -112,6 +112,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void CentrePanes();
   void CentreWindow();
   void FindInPane();
+  // The pane's keys: the text control's dialogs, styles, insertion texts
+  // ("ReturnText1" to "3"), zoom ("RecentFiles.Zoom") and view.
+  void PaneKeyDown(int &key, int &mods);
 
  protected:
   bool event(QEvent *event) override;
@@ -126,6 +129,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void buildPane(class QVBoxLayout *layout);
   bool paneAltered() const;
   bool movingBack_ = false;
+  int splitAt_ = 0;
 
   QList<RecentFileRow> rows_;
   RecentSortState sort_;

@@ -216,6 +216,8 @@ void bindScribeSettings(Host &h) {
       {"RecentFiles.ShowPane", 1105},
       {"RecentFiles.Find", 1107},
       {"RecentFiles.BarStep", 1106},
+      {"RecentFiles.Splitter", 920},
+      {"RecentFiles.Zoom", 1080},
       {"IndentSliderRange", 1226},
       {"AutoReloadPlacement.Left", 762},
       {"AutoReloadPlacement.Top", 763},

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_load.h"
@@ -254,6 +255,52 @@ TEST_F(ScribeRunningHeaderTest, TheHeaderTakesNoRoomOnScreenNoTypingAndNoPlaceIn
   ASSERT_NE(again, editor);
   again->moveCursor(QTextCursor::Start);
   EXPECT_EQ(again->textCursor().position(), header);
+}
+
+TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAndTheHeaderIsDrawnCentredOnThePdfPage) {
+  start(writeFile(QStringLiteral("a.txt"), "Body text"));
+  G().settings.set(24, 2);  // centre
+  G().settings.set(25, QStringLiteral("Courier New"));
+  G().settings.set(26, 14);
+  G().settings.set(27, 1);
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.chkSeparator->setChecked(true);
+    w.txtHeaderText->setText(QStringLiteral("Centred page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  TextControl *t = active()->TXTextControl1;
+  const QString rtfPath = path(QStringLiteral("a.rtf"));
+  ASSERT_TRUE(t->save(rtfPath, 5));
+  QFile rtf(rtfPath);
+  ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = rtf.readAll();
+  EXPECT_TRUE(bytes.contains("{\\header\\pard\\plain\\qc\\brdrb")) << bytes.constData();
+  EXPECT_TRUE(bytes.contains("Courier New"));
+  TextControl back;
+  ASSERT_TRUE(back.load(rtfPath, 5));
+  bool centred = false, separated = false;
+  for (auto it = back.document()->begin().begin(); !it.atEnd(); ++it) {
+    const QTextCharFormat f = it.fragment().charFormat();
+    if (f.intProperty(rtf::kNoteKindProperty) != int(rtf::NoteKind::Header)) continue;
+    centred = f.intProperty(rtf::kNoteAlignmentProperty) == int(Qt::AlignHCenter);
+    separated = (f.intProperty(rtf::kNoteFrameProperty) & rtf::kFrameBottom) != 0;
+  }
+  EXPECT_TRUE(centred);
+  EXPECT_TRUE(separated);
+
+  const QString pdf = path(QStringLiteral("a.pdf"));
+  ASSERT_TRUE(WritePdf(active(), pdf));
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+  const QString all = doc.getAllText(0).text();
+  const QString header = QStringLiteral("Centred page 1 of 1");
+  const int at = int(all.indexOf(header));
+  ASSERT_GE(at, 0) << all.toStdString();
+  const QRectF box = doc.getSelectionAtIndex(0, at, int(header.size())).boundingRectangle();
+  EXPECT_NEAR(box.center().x(), doc.pagePointSize(0).width() / 2, doc.pagePointSize(0).width() / 20);
 }
 
 }  // namespace
