@@ -1,6 +1,7 @@
 #include "word_processor/editing_aids/running_header_window.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
@@ -345,6 +346,13 @@ void frmRunningHeader::Apply(bool footer, bool firstPageOnly) {
   c.italic = S().number(kItalic) == 1;
   c.separator = chkSeparator->isChecked();
   c.blankFirstPage = chkBlankFirstPage->isChecked();
+  // The header stands the page dialog's header distance above the text
+  // (the footer below it), in the unit of the measure dialogs.
+  const double distance = Host::current().setting(QStringLiteral("Page.HeaderDistance"), 0).toDouble();
+  if (distance > 0) {
+    const int twips = int(std::lround(distance * (G().MeasureUnit == 2 ? 567 : 1440)));
+    c.distance = std::max(0, (footer ? target_.pageMarginB() : target_.pageMarginT()) - twips);
+  }
   SetRunningHeaderFooter(target_, c);
 }
 

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/core/host.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -263,6 +264,8 @@ TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAn
   G().settings.set(25, QStringLiteral("Courier New"));
   G().settings.set(26, 14);
   G().settings.set(27, 1);
+  G().MeasureUnit = 2;
+  Host::current().setSetting(QStringLiteral("Page.HeaderDistance"), QStringLiteral("0.5"));
   frmRunningHeader::setRunner([&](frmRunningHeader &w) {
     w.show();
     w.chkSeparator->setChecked(true);
@@ -272,6 +275,7 @@ TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAn
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
   TextControl *t = active()->TXTextControl1;
+  EXPECT_EQ(t->headerFooterPosition(1), t->pageMarginT() - 284);  // half a centimetre above the text
   const QString rtfPath = path(QStringLiteral("a.rtf"));
   ASSERT_TRUE(t->save(rtfPath, 5));
   QFile rtf(rtfPath);
