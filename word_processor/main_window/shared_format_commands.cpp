@@ -274,7 +274,10 @@ void DocumentWindow::addSharedFormatCommands() {
     h.setValue(QStringLiteral("IndentMode"), mode);
     h.setValue(QStringLiteral("TabWidth"), G().IndentStep);
     offerMeasureUnit();
+    h.setValue(QStringLiteral("TabHairline"), QVariant::fromValue<QObject *>(tabHairline));
     frmIndent::showModal(*t, window());
+    h.setValue(QStringLiteral("TabHairline"), QVariant());
+    tabHairline->hide();
     UpdateRulerUnits();
     if (const int step = h.value(QStringLiteral("TabWidth")).toInt(); step > 0) G().IndentStep = step;
     afterwards(false);
