@@ -240,4 +240,11 @@ void ExportToPdf(DocumentWindowBase *window) {
   RunPdfViewer(name);
 }
 
+TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window) {
+  TextControl *t = window ? window->TXTextControl1 : nullptr;
+  if (!t) return {};
+  t->setPagePartsFormatted(true);
+  return codeFiller(window->caption(), t->currentPages());
+}
+
 }  // namespace vh::scribe

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/print_preview_window.h"
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
@@ -305,6 +306,26 @@ TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAn
   ASSERT_GE(at, 0) << all.toStdString();
   const QRectF box = doc.getSelectionAtIndex(0, at, int(header.size())).boundingRectangle();
   EXPECT_NEAR(box.center().x(), doc.pagePointSize(0).width() / 2, doc.pagePointSize(0).width() / 20);
+}
+
+TEST_F(ScribeRunningHeaderTest, ThePrintPreviewShowsEachPagesNumberAndTheTotalAsThePrintoutDoes) {
+  start(writeFile(QStringLiteral("a.txt"), "Body text"));
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  QString shown;
+  frmPrintPreview::setRunner([&](frmPrintPreview &w) {
+    ASSERT_TRUE(bool(w.pageFill));
+    shown = w.pageFill(1, 1, QStringLiteral("Page ") + QChar(kPageNumberMark) + QStringLiteral(" of ") + QChar(kPageTotalMark));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  frmPrintPreview::setRunner({});
+  EXPECT_EQ(shown, QStringLiteral("Page 1 of 1"));
+  EXPECT_TRUE(active()->TXTextControl1->pagePartsFormatted());
 }
 
 }  // namespace
