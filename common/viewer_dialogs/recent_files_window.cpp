@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -183,6 +184,9 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     connect(mnuShowTextPane, &QAction::triggered, this, &frmFileList::ShowTextPaneQuestion);
     connect(mnuCentrePanes, &QAction::triggered, this, &frmFileList::CentrePanes);
     connect(mnuCentreWindow, &QAction::triggered, this, &frmFileList::CentreWindow);
+    mnuButtonColour = panes->addAction(QStringLiteral("&Button colour"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(mnuButtonColour, &QAction::triggered, this, &frmFileList::ChooseButtonColour);
+    ApplyButtonColours();
   } else {
     layout->addWidget(Label2);
     layout->addWidget(ListView1);
@@ -235,6 +239,9 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   for (const auto &[text, icon] : rows) iGridListBar->addItem(new QListWidgetItem(style()->standardIcon(icon), QLatin1String(text)));
   iGridListBar->setCurrentRow(0);
   iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this, [this](QListWidgetItem *item) { HoverBarRow(item); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
   bar->addWidget(lblListBar);
@@ -496,6 +503,54 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     ShowOptionNotAvailable();
   } else handled = false;
   if (handled) key = 0;
+}
+
+namespace {
+constexpr long kHoverColour = 0xF7FFFF, kBarColour = 0x9D9493, kPaneButtonColour = 0xF3F2F7;
+QColor colourOf(long value) { return resolveColourValue(value).value_or(QColor(Qt::black)); }
+long recentButtonColour() { return Host::current().setting(QStringLiteral("RecentFiles.ButtonColour"), -1).toLongLong(); }
+bool barTakesButtonColour() { return Host::current().setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1; }
+}  // namespace
+
+void frmFileList::ApplyButtonColours() {
+  Host &h = Host::current();
+  const long colour = recentButtonColour();
+  // No colour chosen, the desktop's style, or buttons without colours: the
+  // window keeps the look its style gave it.
+  if (colour == -1 || h.setting(QStringLiteral("Windows10Style"), 0).toInt() == 1 ||
+      h.setting(QStringLiteral("UseButtonColours"), 0).toInt() != 1)
+    return;
+  paintWidgetBackground(this, colour);
+  for (QToolButton *b : toolBar->findChildren<QToolButton *>())
+    if (b->defaultAction() != mnuLoad && b->defaultAction() != mnuExit) paintWidgetBackground(b, colour);
+  if (Frame2)
+    for (QPushButton *b : Frame2->findChildren<QPushButton *>()) paintWidgetBackground(b, kPaneButtonColour);
+  paintWidgetBackground(Label2, colour);
+  if (iGridListBar) {
+    const long bar = barTakesButtonColour() ? colour : kBarColour;
+    paintWidgetBackground(iGridListBar, bar);
+    paintWidgetBackground(lblListBar, bar);
+  }
+}
+
+void frmFileList::ChooseButtonColour() {
+  long colour = recentButtonColour();
+  // Cancelled, the preset stays.
+  ChooseColourSetting(this, true, colour);
+  Host::current().setSetting(QStringLiteral("RecentFiles.ButtonColour"), qint64(colour));
+  ApplyButtonColours();
+}
+
+void frmFileList::HoverBarRow(QListWidgetItem *hovered) {
+  const long rest = barTakesButtonColour() && recentButtonColour() != -1 ? recentButtonColour() : kBarColour;
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    const bool over = item == hovered;
+    item->setBackground(colourOf(over ? kHoverColour : rest));
+    item->setForeground(over ? QColor(Qt::black) : QColor(Qt::white));
+  }
+  if (hovered) iGridListBar->viewport()->setCursor(SideBarHandCursor());
+  else iGridListBar->viewport()->unsetCursor();
 }
 
 void frmFileList::showModal(QWidget *parent) {
@@ -762,6 +817,7 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
     ViewFile();
     return true;
   }
+  if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) HoverBarRow(nullptr);
   if (event->type() == QEvent::KeyPress && iGridListBar &&
       (watched == ListView1 || watched == iGridListBar || watched == TXTextControl1 || watched == txtFind)) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -90,7 +90,14 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
               *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr, *cmdTXFont = nullptr;
-  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
+  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr,
+          *mnuButtonColour = nullptr;
+  // "&Button colour" (Ctrl+B, "RecentFiles.ButtonColour"): the window, its
+  // buttons and the command bar in the user's colour where the program's
+  // settings ask for coloured buttons; the bar's row under the pointer lit.
+  void ChooseButtonColour();
+  void ApplyButtonColours();
+  void HoverBarRow(class QListWidgetItem *hovered);
   QListWidget *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
   // Row 1 to 9 of the command bar.

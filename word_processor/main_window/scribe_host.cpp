@@ -218,6 +218,7 @@ void bindScribeSettings(Host &h) {
       {"RecentFiles.BarStep", 1106},
       {"RecentFiles.Splitter", 920},
       {"RecentFiles.Zoom", 1080},
+      {"RecentFiles.ButtonColour", 609},
       {"IndentSliderRange", 1226},
       {"AutoReloadPlacement.Left", 762},
       {"AutoReloadPlacement.Top", 763},

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -194,6 +195,41 @@ TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheF
   EXPECT_EQ(found, QStringLiteral("gamma"));
   EXPECT_EQ(G().settings.number(1080), 410);  // the pane's zoom is kept
   EXPECT_GT(G().settings.number(920), 0);     // and the division of the panes
+}
+
+TEST_F(ScribeRecentPaneTest, ButtonColourColoursTheWindowAndTheBarAndTheRowUnderThePointerIsLit) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "a text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  G().settings.set(609, 0x00FF00);  // green
+  G().settings.set(1014, 1);        // buttons in colour
+  G().settings.set(1019, 0);
+  G().settings.set(136, 1);         // the side bars take it
+  QColor window, bar, afterChoice, lit, litText, left;
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(Qt::red); });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.mnuButtonColour);
+    window = w.palette().color(QPalette::Window);
+    bar = w.iGridListBar->palette().color(QPalette::Base);
+    w.mnuButtonColour->trigger();  // "&Button colour", Ctrl+B
+    afterChoice = w.palette().color(QPalette::Window);
+    w.HoverBarRow(w.iGridListBar->item(2));
+    lit = w.iGridListBar->item(2)->background().color();
+    litText = w.iGridListBar->item(2)->foreground().color();
+    w.HoverBarRow(nullptr);
+    left = w.iGridListBar->item(2)->background().color();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  setColourDialog({});
+  EXPECT_EQ(window, QColor(0, 255, 0));
+  EXPECT_EQ(bar, QColor(0, 255, 0));
+  EXPECT_EQ(afterChoice, QColor(255, 0, 0));
+  EXPECT_EQ(G().settings.number(609), 0x0000FF);
+  EXPECT_EQ(lit, QColor(0xFF, 0xFF, 0xF7));
+  EXPECT_EQ(litText, QColor(Qt::black));
+  EXPECT_EQ(left, QColor(255, 0, 0));
 }
 
 }  // namespace
