@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -255,6 +256,10 @@ TEST_F(ScribeRunningHeaderTest, TheHeaderTakesNoRoomOnScreenNoTypingAndNoPlaceIn
   LoadTextFiles(rtf);
   QTextEdit *again = active()->TXTextControl1->editor();
   ASSERT_NE(again, editor);
+  // Keeping the header out of sight is no change of the text.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(active()->TXTextControl1->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
   again->moveCursor(QTextCursor::Start);
   EXPECT_EQ(again->textCursor().position(), header);
 }
