@@ -551,4 +551,14 @@ void InstallSideBarHover(Grid *grid, long barColour) {
   });
 }
 
+void paintWidgetBackground(QWidget *w, long colour) {
+  const QColor c = resolveColourValue(colour).value_or(QColor(Qt::black));
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Button, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
 }  // namespace vh

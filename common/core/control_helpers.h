@@ -44,6 +44,9 @@ bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour);
 // A colour value as a colour: system colours (0x80000000 + index) are
 // resolved through the application's palette; nullopt for one unknown.
 std::optional<QColor> resolveColourValue(long value);
+// A widget's background (window, base and button roles) in a colour value,
+// filled.
+void paintWidgetBackground(QWidget *w, long colour);
 
 // The user's control font (settings roles "ControlFont.Use", ".Name",
 // ".Size", ".Bold") on the form's buttons, labels, check boxes, text boxes

@@ -80,14 +80,7 @@ inline constexpr long kYellow = 0x00FFFF, kWhite = 0xFFFFFF, kBlack = 0;
 
 QColor colourOf(long value) { return resolveColourValue(value).value_or(QColor(Qt::black)); }
 
-void paintBackground(QWidget *w, long colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, colourOf(colour));
-  p.setColor(QPalette::Base, colourOf(colour));
-  p.setColor(QPalette::Button, colourOf(colour));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+void paintBackground(QWidget *w, long colour) { paintWidgetBackground(w, colour); }
 
 // The list's pictures by number: the desktop theme's where it has them.
 QIcon topicalPicture(const QWidget *w, int number) {

@@ -26,6 +26,7 @@
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/paragraph_dialogs.h"
@@ -176,6 +177,15 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
       }
       h.setValue(QStringLiteral("TabWidth"), value);
       txtIndentSize->setText(QString::number(value / 567.0, 'f', 2));
+      // The caller's guide line through its text shows where the indent
+      // will go (not in page view, where the text is not at the window's
+      // edge).
+      if (QWidget *line = hairline(); line && h.value(QStringLiteral("CallerCode")).toInt() == 0 &&
+                                      target_.viewMode() != TextControl::PageView && line->parentWidget()) {
+        line->setGeometry(twipsToPixels(int(value + value / 2.2)), 0, 1, line->parentWidget()->height());
+        line->show();
+        line->raise();
+      }
     });
     connect(ZoomSlider, &QSlider::valueChanged, this, [this] { ApplySliderIndent(); });
     ShowIndentSize();
@@ -281,6 +291,10 @@ void frmIndent::showMode() {
 void frmIndent::SwitchMode() {
   indentHost().setValue(QStringLiteral("IndentMode"), indentMode() ? 0 : 1);
   showMode();
+}
+
+QWidget *frmIndent::hairline() const {
+  return qobject_cast<QWidget *>(indentHost().value(QStringLiteral("TabHairline")).value<QObject *>());
 }
 
 bool frmIndent::chooser() const { return indentHost().value(QStringLiteral("AlignChooserMode")).toInt() == 1; }
@@ -417,9 +431,11 @@ void frmIndent::ApplySliderIndent() {
   target_.setIndentL(width);
   target_.setDataChanged(true);
   txtIndentSize->setText(QString::number(width / 567.0, 'f', 2));
-  if (h.value(QStringLiteral("CallerCode")).toInt() == 0 && target_.viewMode() != TextControl::PageView)
+  if (h.value(QStringLiteral("CallerCode")).toInt() == 0 && target_.viewMode() != TextControl::PageView) {
     msgBox(QStringLiteral("Left indent set to:  ") + QString::number(width / 567.0, 'f', 2) + QStringLiteral(" cms."),
            mb::OkOnly | mb::Information, QString(), this);
+    if (QWidget *line = hairline()) line->hide();
+  }
   ZoomSlider->setFocus();
 }
 

@@ -71,6 +71,9 @@ class frmIndent : public QDialog, public ModalDriver<frmIndent> {
   void showMode();
   bool indentMode() const;
   bool chooser() const;
+  // The host value "TabHairline" (a QWidget): the caller's guide line
+  // through its text, placed while the slider moves.
+  QWidget *hairline() const;
   TextControl &target_;
 };
 

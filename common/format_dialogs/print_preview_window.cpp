@@ -53,7 +53,7 @@ void PreviewPageBox::paintEvent(QPaintEvent *) {
   const int zoom = preview_.FitPreviewZoom();
   if (zoom <= 0) return;
   const double width = twipsToPixels(preview_.pageWidth()) * zoom / 100.0;
-  drewPage = preview_.control()->paintPage(painter, preview_.page(), width);
+  drewPage = preview_.control()->paintPage(painter, preview_.page(), width, preview_.pageFill);
   painter.setPen(Qt::gray);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -150,7 +150,9 @@ void frmPrintPreview::LoadTextControl(TextControl &control) {
   cboPagesInText->setCurrentIndex(0);
 }
 
-void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) {
+void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) { ShowPreview(control, parent, {}); }
+
+void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill) {
   if (!previewablePageSize(control.pageWidth(), control.pageHeight())) {
     msgBox(QStringLiteral("The page of this text (%1 x %2 twips) cannot be previewed or printed.")
                .arg(control.pageWidth())
@@ -159,6 +161,7 @@ void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) {
     return;
   }
   frmPrintPreview window(parent);
+  window.pageFill = fill;
   window.LoadTextControl(control);
   window.GoToPreviewPage();
   window.RedrawPage();

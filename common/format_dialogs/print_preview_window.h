@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/text_control.h"
 
 class QAction;
 class QComboBox;
@@ -40,7 +41,11 @@ class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {
   explicit frmPrintPreview(QWidget *parent = nullptr);
   // Previews the control's text from page 1, modally.  A text whose page
   // size cannot be drawn says so and no window opens.
+  // `fill` gives the headers' and footers' text of each page, as the
+  // program's printout does (none: as the text holds it).
   static void ShowPreview(TextControl &control, QWidget *parent = nullptr);
+  static void ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill);
+  TextControl::PageTextFill pageFill;
   // Takes the control: page 1, the page list 1 to its page count.
   void LoadTextControl(TextControl &control);
 

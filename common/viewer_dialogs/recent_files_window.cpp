@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -31,6 +33,7 @@
 #include "common/platform/widgets/column_widths.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/documents/text_format.h"
 
 namespace vh {
@@ -181,6 +184,9 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     connect(mnuShowTextPane, &QAction::triggered, this, &frmFileList::ShowTextPaneQuestion);
     connect(mnuCentrePanes, &QAction::triggered, this, &frmFileList::CentrePanes);
     connect(mnuCentreWindow, &QAction::triggered, this, &frmFileList::CentreWindow);
+    mnuButtonColour = panes->addAction(QStringLiteral("&Button colour"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(mnuButtonColour, &QAction::triggered, this, &frmFileList::ChooseButtonColour);
+    ApplyButtonColours();
   } else {
     layout->addWidget(Label2);
     layout->addWidget(ListView1);
@@ -233,6 +239,9 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   for (const auto &[text, icon] : rows) iGridListBar->addItem(new QListWidgetItem(style()->standardIcon(icon), QLatin1String(text)));
   iGridListBar->setCurrentRow(0);
   iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this, [this](QListWidgetItem *item) { HoverBarRow(item); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
   bar->addWidget(lblListBar);
@@ -264,6 +273,7 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   button(cmdTXCut, QStringLiteral("Cut"), QStringLiteral("Cut"));
   button(cmdTXPaste, QStringLiteral("Paste"), QStringLiteral("Paste"));
   button(cmdTXDelete, QStringLiteral("Delete"), QStringLiteral("Delete"));
+  button(cmdTXFont, QStringLiteral("Font"), QStringLiteral("Font of the selection"));
   button(cmdTXSaveAs, QStringLiteral("Save as"), QStringLiteral("Save text to disk"));
   tools->addStretch(1);
   right->addLayout(findRow);
@@ -282,6 +292,12 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   splitter->setStretchFactor(1, 2);
   txtFind->setMinimumWidth(twipsToPixels(1800));
   splitter->setSizes({600, 400});
+  // The division kept from the last opening, in pixels from the left.
+  splitAt_ = host.keptValue(QStringLiteral("RecentFiles.Splitter"), 0).toInt();
+  QTimer::singleShot(0, this, [this] {
+    const int width = splitter->width();
+    if (splitAt_ >= 40 && splitAt_ <= width - 40) splitter->setSizes({splitAt_, width - splitAt_});
+  });
   layout->addWidget(splitter, 1);
   Frame2->setVisible(host.keptValue(QStringLiteral("RecentFiles.ShowPane"), 1).toInt() == 1);
   connect(cmdTXFind, &QPushButton::clicked, this, &frmFileList::FindInPane);
@@ -295,6 +311,10 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   connect(cmdTXPaste, &QPushButton::clicked, this, [this] { TXTextControl1->paste(); });
   connect(cmdTXDelete, &QPushButton::clicked, this, [this] { TXTextControl1->setSelText(QString()); });
   connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { SavePaneAs(); });
+  connect(cmdTXFont, &QPushButton::clicked, this, [this] { FontDialog::run(*TXTextControl1, this); });
+  connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &mods) { PaneKeyDown(key, mods); });
+  if (const int zoom = host.keptValue(QStringLiteral("RecentFiles.Zoom"), 100).toInt(); zoom >= 10 && zoom <= 500)
+    TXTextControl1->setZoomFactor(zoom);
   connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] {
     if (!movingBack_) ShowRowInPane();
   });
@@ -428,6 +448,109 @@ void frmFileList::FindInPane() {
   if (at < 0) return;
   TXTextControl1->setSelStart(at);
   TXTextControl1->setSelLength(int(text.size()));
+}
+
+void frmFileList::PaneKeyDown(int &key, int &mods) {
+  using namespace shift;
+  TextControl &t = *TXTextControl1;
+  auto is = [&](int k, int m) { return key == k && mods == m; };
+  auto toggle = [](int value) { return value == 1 ? 0 : 1; };
+  const int row = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
+  const QString folder = row >= 0 && row < rows_.size() ? rows_[row].location : QString();
+  bool handled = true;
+  if (is('S', Ctrl | Alt) || is('X', Alt)) CycleFocus();
+  else if (is('A', Ctrl)) {
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+  } else if (is('0', Ctrl) || is('1', Ctrl)) FontDialog::run(t, this);
+  else if (is('2', Ctrl) || is('4', Ctrl)) ParagraphDialog::run(t, this);
+  else if (is('7', Ctrl)) PageSetupDialog::run(t, this);
+  else if (is('C', Ctrl)) t.copy();
+  else if (is('X', Ctrl)) t.cut();
+  else if (is('V', Ctrl)) t.paste();
+  else if (is(vk::Delete, Shift)) t.setSelText(QString());
+  else if (key == vk::Enter && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt))) {
+    const int which = mods == (Ctrl | Shift) ? 1 : mods == Alt ? 2 : 3;
+    t.setSelText(Host::current().keptValue(QStringLiteral("ReturnText%1").arg(which)).toString() + QStringLiteral("\r\n"));
+  } else if (is('B', Ctrl | Shift)) t.setFontBold(toggle(t.fontBold()));
+  else if (is('I', Ctrl | Shift)) t.setFontItalic(toggle(t.fontItalic()));
+  else if (is('U', Ctrl | Shift)) t.setFontUnderline(toggle(t.fontUnderline()));
+  else if (is('X', Ctrl | Shift)) t.setFontStrikethru(toggle(t.fontStrikethru()));
+  else if (is(vk::Home, Ctrl | Alt)) {
+    t.setFontBold(0);
+    t.setFontItalic(0);
+    t.setFontUnderline(0);
+    t.setFontStrikethru(0);
+  } else if (is(vk::F3, Ctrl)) t.setControlChars(!t.controlChars());
+  else if (is(vk::F5, Ctrl)) BulletsNumberingDialog::run(t, this);
+  else if (is('T', Ctrl)) TabsDialog::run(t, this);
+  else if (is('Y', Ctrl | Alt)) SymbolDialog::run(t, this);
+  else if (is('B', Alt)) {
+    if (barCommand()) barCommand()(6, folder, this);
+  } else if (is('X', Ctrl | Alt)) {
+    if (barCommand()) barCommand()(9, folder, this);
+  } else if (is(vk::Subtract, Ctrl)) {
+    if (t.zoomFactor() >= 41) t.setZoomFactor(t.zoomFactor() - 20);
+  } else if (is(vk::Add, Ctrl)) {
+    if (t.zoomFactor() <= 399) t.setZoomFactor(t.zoomFactor() + 20);
+  } else if (is(vk::F3, Alt)) {
+    t.setViewMode(t.viewMode() == 0 ? 2 : 0);
+  } else if (is(vk::Insert, Ctrl) || (key == vk::F1) || is('V', Ctrl | Alt) || is('U', Ctrl) || is('Y', Ctrl) ||
+             is(vk::F5, Ctrl | Alt) || is('D', Ctrl | Alt) || is(vk::F11, Shift) ||
+             (key == 'Q' && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
+                             mods == (Ctrl | Shift | Alt)))) {
+    // The windows these keys open are not part of this list.
+    ShowOptionNotAvailable();
+  } else handled = false;
+  if (handled) key = 0;
+}
+
+namespace {
+constexpr long kHoverColour = 0xF7FFFF, kBarColour = 0x9D9493, kPaneButtonColour = 0xF3F2F7;
+QColor colourOf(long value) { return resolveColourValue(value).value_or(QColor(Qt::black)); }
+long recentButtonColour() { return Host::current().setting(QStringLiteral("RecentFiles.ButtonColour"), -1).toLongLong(); }
+bool barTakesButtonColour() { return Host::current().setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1; }
+}  // namespace
+
+void frmFileList::ApplyButtonColours() {
+  Host &h = Host::current();
+  const long colour = recentButtonColour();
+  // No colour chosen, the desktop's style, or buttons without colours: the
+  // window keeps the look its style gave it.
+  if (colour == -1 || h.setting(QStringLiteral("Windows10Style"), 0).toInt() == 1 ||
+      h.setting(QStringLiteral("UseButtonColours"), 0).toInt() != 1)
+    return;
+  paintWidgetBackground(this, colour);
+  for (QToolButton *b : toolBar->findChildren<QToolButton *>())
+    if (b->defaultAction() != mnuLoad && b->defaultAction() != mnuExit) paintWidgetBackground(b, colour);
+  if (Frame2)
+    for (QPushButton *b : Frame2->findChildren<QPushButton *>()) paintWidgetBackground(b, kPaneButtonColour);
+  paintWidgetBackground(Label2, colour);
+  if (iGridListBar) {
+    const long bar = barTakesButtonColour() ? colour : kBarColour;
+    paintWidgetBackground(iGridListBar, bar);
+    paintWidgetBackground(lblListBar, bar);
+  }
+}
+
+void frmFileList::ChooseButtonColour() {
+  long colour = recentButtonColour();
+  // Cancelled, the preset stays.
+  ChooseColourSetting(this, true, colour);
+  Host::current().setSetting(QStringLiteral("RecentFiles.ButtonColour"), qint64(colour));
+  ApplyButtonColours();
+}
+
+void frmFileList::HoverBarRow(QListWidgetItem *hovered) {
+  const long rest = barTakesButtonColour() && recentButtonColour() != -1 ? recentButtonColour() : kBarColour;
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    const bool over = item == hovered;
+    item->setBackground(colourOf(over ? kHoverColour : rest));
+    item->setForeground(over ? QColor(Qt::black) : QColor(Qt::white));
+  }
+  if (hovered) iGridListBar->viewport()->setCursor(SideBarHandCursor());
+  else iGridListBar->viewport()->unsetCursor();
 }
 
 void frmFileList::showModal(QWidget *parent) {
@@ -694,11 +817,16 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
     ViewFile();
     return true;
   }
+  if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) HoverBarRow(nullptr);
   if (event->type() == QEvent::KeyPress && iGridListBar &&
       (watched == ListView1 || watched == iGridListBar || watched == TXTextControl1 || watched == txtFind)) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if ((k.key == 'S' && k.shift == shift::Ctrl + shift::Alt) || (k.key == 'X' && k.shift == shift::Alt)) {
       CycleFocus();
+      return true;
+    }
+    if (watched == txtFind && k.key == 'F' && k.shift == shift::Ctrl) {
+      FindInPane();
       return true;
     }
     if (watched == iGridListBar && k.shift == 0 && (k.key == vk::Space || k.key == vk::Enter)) {
@@ -774,6 +902,9 @@ void frmFileList::done(int r) {
     TXTextControl1->setDataChanged(false);
   }
   if (txtFind) host.keepValue(QStringLiteral("RecentFiles.Find"), txtFind->text());
+  if (splitter && Frame2 && Frame2->isVisible() && splitter->sizes().value(0) > 0)
+    host.keepValue(QStringLiteral("RecentFiles.Splitter"), splitter->sizes().value(0));
+  if (TXTextControl1) host.keepValue(QStringLiteral("RecentFiles.Zoom"), TXTextControl1->zoomFactor());
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   host.setSetting(kWidth, w);
   host.setSetting(kHeight, h);

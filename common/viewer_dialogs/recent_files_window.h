@@ -89,8 +89,15 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   TextControl *TXTextControl1 = nullptr;
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
-              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr;
-  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr;
+              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr, *cmdTXFont = nullptr;
+  QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr,
+          *mnuButtonColour = nullptr;
+  // "&Button colour" (Ctrl+B, "RecentFiles.ButtonColour"): the window, its
+  // buttons and the command bar in the user's colour where the program's
+  // settings ask for coloured buttons; the bar's row under the pointer lit.
+  void ChooseButtonColour();
+  void ApplyButtonColours();
+  void HoverBarRow(class QListWidgetItem *hovered);
   QListWidget *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
   // Row 1 to 9 of the command bar.
@@ -112,6 +119,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void CentrePanes();
   void CentreWindow();
   void FindInPane();
+  // The pane's keys: the text control's dialogs, styles, insertion texts
+  // ("ReturnText1" to "3"), zoom ("RecentFiles.Zoom") and view.
+  void PaneKeyDown(int &key, int &mods);
 
  protected:
   bool event(QEvent *event) override;
@@ -126,6 +136,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void buildPane(class QVBoxLayout *layout);
   bool paneAltered() const;
   bool movingBack_ = false;
+  int splitAt_ = 0;
 
   QList<RecentFileRow> rows_;
   RecentSortState sort_;

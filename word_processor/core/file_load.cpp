@@ -1,4 +1,5 @@
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/running_header_view.h"
 #include "word_processor/core/pages.h"
 #include "word_processor/core/headings.h"
 
@@ -146,6 +147,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
     g.HeaderFooterFlags[2] |= hf >= 4;
     g.HeaderFooterFlags[3] |= hf >= 8;
     if (hf == 4 || hf == 8 || hf == 12) g.HeaderFooterFlags[0] = g.HeaderFooterFlags[1] = 0;
+    if (hf) keepRunningHeadersOutOfText(*tx);
   }
   const int pageDefaults[6] = {settingTwips(line::DefaultPaperWidth), settingTwips(line::DefaultPaperHeight),
                                settingTwips(line::DefaultMarginLeft),  settingTwips(line::DefaultMarginTop),

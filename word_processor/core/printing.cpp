@@ -185,6 +185,7 @@ bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
     QPdfWriter writer(&buffer);
     writer.setTitle(QFileInfo(path).completeBaseName());
     t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
+    t->setPagePartsFormatted(true);
     drawn = t->printPages(writer, 1, t->currentPages(), codeFiller(window->caption(), t->currentPages()));
   }
   buffer.close();
@@ -212,6 +213,8 @@ void PrintText(DocumentWindowBase *window) {
   const bool chosen = runner() ? runner()(printer, pages, choice) : systemPrintDialog(printer, pages, choice);
   if (!chosen) return;
   t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
+  // Running headers in the font, alignment and separator they were given.
+  t->setPagePartsFormatted(true);
   const TextControl::PageTextFill fill = codeFiller(window->caption(), t->currentPages());
   for (int copy = 0; copy < std::max(1, choice.copies); ++copy) {
     // Each copy is a job of its own.
@@ -235,6 +238,13 @@ void ExportToPdf(DocumentWindowBase *window) {
     return;
   }
   RunPdfViewer(name);
+}
+
+TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window) {
+  TextControl *t = window ? window->TXTextControl1 : nullptr;
+  if (!t) return {};
+  t->setPagePartsFormatted(true);
+  return codeFiller(window->caption(), t->currentPages());
 }
 
 }  // namespace vh::scribe

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include "common/platform/widgets/text_control.h"
 
 class QPrinter;
 
@@ -45,6 +46,9 @@ void setPdfNameChooser(PdfNameChooser chooser);
 // then each copy as a job of its own; without a printer the printout goes
 // to a PDF file the user names.
 void PrintText(DocumentWindowBase *window);
+// What a page of the text shows in its headers and footers (their codes,
+// the page number and total), as a printout draws them: for a preview.
+TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window);
 // Asks for a PDF name and writes the text there; the PDF window opens the
 // file only after a good write.
 void ExportToPdf(DocumentWindowBase *window);

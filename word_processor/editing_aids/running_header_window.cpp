@@ -1,6 +1,7 @@
 #include "word_processor/editing_aids/running_header_window.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
@@ -28,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/running_header_view.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/page_setup_command.h"
@@ -191,6 +193,7 @@ bool SetRunningHeaderFooter(TextControl &text, const RunningHeaderChoice &choice
     text.setRtfSelText(runningHeaderRtf(choice));
   }
   const int kinds = text.headerFooter();
+  keepRunningHeadersOutOfText(text);
   text.setSelStart(std::min(start, text.textLength()));
   text.setSelLength(std::max(0, std::min(length, text.textLength() - text.selStart())));
   text.setDataChanged(true);
@@ -343,6 +346,13 @@ void frmRunningHeader::Apply(bool footer, bool firstPageOnly) {
   c.italic = S().number(kItalic) == 1;
   c.separator = chkSeparator->isChecked();
   c.blankFirstPage = chkBlankFirstPage->isChecked();
+  // The header stands the page dialog's header distance above the text
+  // (the footer below it), in the unit of the measure dialogs.
+  const double distance = Host::current().setting(QStringLiteral("Page.HeaderDistance"), 0).toDouble();
+  if (distance > 0) {
+    const int twips = int(std::lround(distance * (G().MeasureUnit == 2 ? 567 : 1440)));
+    c.distance = std::max(0, (footer ? target_.pageMarginB() : target_.pageMarginT()) - twips);
+  }
   SetRunningHeaderFooter(target_, c);
 }
 

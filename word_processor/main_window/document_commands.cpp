@@ -1052,7 +1052,7 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
   c[QStringLiteral("mnuFile_PrintPreview_Clack")] = [this] {
-    frmPrintPreview::ShowPreview(*TXTextControl1, this);
+    frmPrintPreview::ShowPreview(*TXTextControl1, this, PageTextFillFor(this));
     TXTextControl1->setFocus();
   };
   // The point-of-exit marker's find, which the Main commands list offers

@@ -13,7 +13,9 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -88,6 +90,35 @@ TEST_F(ScribeAlignIndentTest, TheRangeButtonGoesRoundAndTheSizeBoxTakesTwipsOnCt
   EXPECT_EQ(widthAfterRound, 2360);
   EXPECT_EQ(typed, 567);
   EXPECT_EQ(G().IndentStep, 567);
+}
+
+TEST_F(ScribeAlignIndentTest, MovingTheSliderShowsTheGuideLineAndItsReleaseIndentsAndHidesIt) {
+  start(writeFile(QStringLiteral("a.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  t->setViewMode(0);  // draft view: the text starts at the window's edge
+  auto *w = dynamic_cast<DocumentWindow *>(active());
+  ASSERT_NE(w, nullptr);
+  bool shownWhileMoving = false, hiddenAfter = false;
+  int lineAt = -1;
+  frmIndent::setRunner([&](frmIndent &d) {
+    d.show();
+    ASSERT_TRUE(d.ZoomSlider);
+    d.ZoomSlider->setSliderDown(true);
+    d.ZoomSlider->setSliderPosition(1134);
+    shownWhileMoving = !w->tabHairline->isHidden();
+    lineAt = w->tabHairline->x();
+    prompts().clear();
+    d.ZoomSlider->setSliderDown(false);  // released: the indent follows
+    hiddenAfter = w->tabHairline->isHidden();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Left indent set to:  2.00 cms."));
+    d.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_TRUE(shownWhileMoving);
+  EXPECT_EQ(lineAt, twipsToPixels(int(1134 + 1134 / 2.2)));
+  EXPECT_TRUE(hiddenAfter);
+  EXPECT_EQ(t->indentL(), 1134);
 }
 
 }  // namespace

@@ -102,7 +102,11 @@ TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderNoteAndComment) {
   EXPECT_EQ(openWindows(), 0);
   LoadTextFiles(file);
   ASSERT_NE(active(), nullptr);
-  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("Typed. ") + before);
+  // What is typed at the start of the text goes to the body, after the
+  // running header, not into the header.
+  const qsizetype body = before.indexOf(QStringLiteral("Running head")) + 12;
+  EXPECT_EQ(active()->TXTextControl1->text(), before.left(body) + QStringLiteral("Typed. ") + before.mid(body));
+  EXPECT_TRUE(saved.contains("{\\header\\pard\\plain{\\f1 Running head}}")) << saved.constData();
   const DocumentSlot &slot = G().DocumentSlots[active()->Tag - 1];
   EXPECT_EQ(slot.Title, QStringLiteral("Letter"));
   EXPECT_EQ(slot.Author, QStringLiteral("Mara"));

@@ -8,13 +8,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QFile>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -136,6 +139,97 @@ TEST_F(ScribeRecentPaneTest, TheCommandBarRunsItsRowsAndItsWidthGoesRound) {
     EXPECT_TRUE(started[0].startsWith(QStringLiteral("VH_Seeker"))) << started[0].toStdString();
     EXPECT_TRUE(started[0].contains(QFileInfo(file).absolutePath())) << started[0].toStdString();
   }
+}
+
+TEST_F(ScribeRecentPaneTest, ThePanesKeysStyleTheTextZoomWithinTheirStopsAndTheFindBoxTakesCtrlF) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "alpha beta gamma");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  Host::current().keepValue(QStringLiteral("ReturnText1"), QStringLiteral("Yours"));
+  G().settings.set(1105, 1);  // the pane shown
+  int bold = -1, zoomDown = 0, zoomUp = 0, viewAfterAltF3 = -1, selectedAll = 0, foundAt = -1;
+  QString inserted, notAvailable, found;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.TXTextControl1);
+    EXPECT_TRUE(w.Frame2->isVisible());
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QWidget *pane = w.TXTextControl1->editor();
+    QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+    selectedAll = w.TXTextControl1->selLength();
+    QTest::keyClick(pane, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    bold = w.TXTextControl1->fontBold();
+    w.TXTextControl1->setZoomFactor(100);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(pane, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    zoomDown = w.TXTextControl1->zoomFactor();
+    w.TXTextControl1->setZoomFactor(390);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(pane, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    zoomUp = w.TXTextControl1->zoomFactor();
+    const int view = w.TXTextControl1->viewMode();
+    QTest::keyClick(pane, Qt::Key_F3, Qt::AltModifier);
+    viewAfterAltF3 = w.TXTextControl1->viewMode() != view ? w.TXTextControl1->viewMode() : -1;
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(0);
+    QTest::keyClick(pane, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    inserted = w.TXTextControl1->text().left(5);
+    prompts().clear();
+    QTest::keyClick(pane, Qt::Key_F11, Qt::ShiftModifier);
+    if (!prompts().messages.isEmpty()) notAvailable = prompts().messages[0].text;
+    w.txtFind->setText(QStringLiteral("gamma"));
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(w.txtFind, Qt::Key_F, Qt::ControlModifier);
+    foundAt = w.TXTextControl1->selStart();
+    found = w.TXTextControl1->selText();
+    prompts().queueAnswer(mb::No);  // the altered pane is not saved
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(selectedAll, 16);
+  EXPECT_EQ(bold, 1);
+  EXPECT_EQ(zoomDown, 40);
+  EXPECT_EQ(zoomUp, 410);
+  EXPECT_NE(viewAfterAltF3, -1);
+  EXPECT_EQ(inserted, QStringLiteral("Yours"));
+  EXPECT_FALSE(notAvailable.isEmpty());
+  EXPECT_GT(foundAt, 0);
+  EXPECT_EQ(found, QStringLiteral("gamma"));
+  EXPECT_EQ(G().settings.number(1080), 410);  // the pane's zoom is kept
+  EXPECT_GT(G().settings.number(920), 0);     // and the division of the panes
+}
+
+TEST_F(ScribeRecentPaneTest, ButtonColourColoursTheWindowAndTheBarAndTheRowUnderThePointerIsLit) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "a text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  G().settings.set(609, 0x00FF00);  // green
+  G().settings.set(1014, 1);        // buttons in colour
+  G().settings.set(1019, 0);
+  G().settings.set(136, 1);         // the side bars take it
+  QColor window, bar, afterChoice, lit, litText, left;
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(Qt::red); });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.mnuButtonColour);
+    window = w.palette().color(QPalette::Window);
+    bar = w.iGridListBar->palette().color(QPalette::Base);
+    w.mnuButtonColour->trigger();  // "&Button colour", Ctrl+B
+    afterChoice = w.palette().color(QPalette::Window);
+    w.HoverBarRow(w.iGridListBar->item(2));
+    lit = w.iGridListBar->item(2)->background().color();
+    litText = w.iGridListBar->item(2)->foreground().color();
+    w.HoverBarRow(nullptr);
+    left = w.iGridListBar->item(2)->background().color();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  setColourDialog({});
+  EXPECT_EQ(window, QColor(0, 255, 0));
+  EXPECT_EQ(bar, QColor(0, 255, 0));
+  EXPECT_EQ(afterChoice, QColor(255, 0, 0));
+  EXPECT_EQ(G().settings.number(609), 0x0000FF);
+  EXPECT_EQ(lit, QColor(0xFF, 0xFF, 0xF7));
+  EXPECT_EQ(litText, QColor(Qt::black));
+  EXPECT_EQ(left, QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,10 +15,17 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/core/host.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -195,6 +203,134 @@ TEST_F(ScribeRunningHeaderTest, AltIEnclosesTheSelectionAndEnterAsksHeaderOrFoot
     EXPECT_FALSE(w.isVisible());
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+}
+
+// The header stands in the text as the rich-text reader gives it, at the
+// start of the body; it must not show there, take typing, or go into a
+// plain text file.
+TEST_F(ScribeRunningHeaderTest, TheHeaderTakesNoRoomOnScreenNoTypingAndNoPlaceInAPlainFile) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "Line one\r\nLine two");
+  start(file);
+  TextControl *t = active()->TXTextControl1;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  const int header = int(runningHeaderText(*t, false, false).size());
+  ASSERT_EQ(header, 11);
+  // Drawn with no ink over the header's whole length.
+  const QTextBlock first = t->document()->begin();
+  int shaded = 0;
+  for (const QTextLayout::FormatRange &r : first.layout()->formats())
+    if (r.start + r.length <= header && r.format.foreground().color().alpha() == 0) shaded += r.length;
+  EXPECT_EQ(shaded, header);
+  QTextCursor at(t->document());
+  const int left = t->editor()->cursorRect(at).left();
+  at.setPosition(header);
+  EXPECT_LE(t->editor()->cursorRect(at).left() - left, 1);
+  // The start of the text is the start of the body, and typing there stays
+  // body text.
+  QTextEdit *editor = t->editor();
+  editor->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(editor->textCursor().position(), header);
+  QTest::keyClicks(editor, QStringLiteral("New "));
+  EXPECT_EQ(runningHeaderText(*t, false, false).size(), header);
+  EXPECT_TRUE(t->text().mid(header).startsWith(QStringLiteral("New Line one")));
+  QTest::keyClick(editor, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClick(editor, Qt::Key_Left);
+  EXPECT_EQ(editor->textCursor().position(), header);
+  // Saved as the plain text it is: the body only.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("New Line one\r\nLine two"));
+  saved.close();
+  EXPECT_EQ(t->headerFooter() & 1, 1);  // the text keeps its header
+  // Read back from rich text, the header is kept out of sight again.
+  const QString rtf = path(QStringLiteral("a.rtf"));
+  ASSERT_TRUE(t->save(rtf, 5));
+  LoadTextFiles(rtf);
+  QTextEdit *again = active()->TXTextControl1->editor();
+  ASSERT_NE(again, editor);
+  // Keeping the header out of sight is no change of the text.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(active()->TXTextControl1->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  again->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(again->textCursor().position(), header);
+}
+
+TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAndTheHeaderIsDrawnCentredOnThePdfPage) {
+  start(writeFile(QStringLiteral("a.txt"), "Body text"));
+  G().settings.set(24, 2);  // centre
+  G().settings.set(25, QStringLiteral("Courier New"));
+  G().settings.set(26, 14);
+  G().settings.set(27, 1);
+  G().MeasureUnit = 2;
+  Host::current().setSetting(QStringLiteral("Page.HeaderDistance"), QStringLiteral("0.5"));
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.chkSeparator->setChecked(true);
+    w.txtHeaderText->setText(QStringLiteral("Centred page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  TextControl *t = active()->TXTextControl1;
+  EXPECT_EQ(t->headerFooterPosition(1), t->pageMarginT() - 284);  // half a centimetre above the text
+  const QString rtfPath = path(QStringLiteral("a.rtf"));
+  ASSERT_TRUE(t->save(rtfPath, 5));
+  QFile rtf(rtfPath);
+  ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = rtf.readAll();
+  EXPECT_TRUE(bytes.contains("{\\header\\pard\\plain\\qc\\brdrb")) << bytes.constData();
+  EXPECT_TRUE(bytes.contains("Courier New"));
+  TextControl back;
+  ASSERT_TRUE(back.load(rtfPath, 5));
+  bool centred = false, separated = false;
+  for (auto it = back.document()->begin().begin(); !it.atEnd(); ++it) {
+    const QTextCharFormat f = it.fragment().charFormat();
+    if (f.intProperty(rtf::kNoteKindProperty) != int(rtf::NoteKind::Header)) continue;
+    centred = f.intProperty(rtf::kNoteAlignmentProperty) == int(Qt::AlignHCenter);
+    separated = (f.intProperty(rtf::kNoteFrameProperty) & rtf::kFrameBottom) != 0;
+  }
+  EXPECT_TRUE(centred);
+  EXPECT_TRUE(separated);
+
+  const QString pdf = path(QStringLiteral("a.pdf"));
+  ASSERT_TRUE(WritePdf(active(), pdf));
+  QPdfDocument doc;
+  ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+  const QString all = doc.getAllText(0).text();
+  const QString header = QStringLiteral("Centred page 1 of 1");
+  const int at = int(all.indexOf(header));
+  ASSERT_GE(at, 0) << all.toStdString();
+  const QRectF box = doc.getSelectionAtIndex(0, at, int(header.size())).boundingRectangle();
+  EXPECT_NEAR(box.center().x(), doc.pagePointSize(0).width() / 2, doc.pagePointSize(0).width() / 20);
+}
+
+TEST_F(ScribeRunningHeaderTest, ThePrintPreviewShowsEachPagesNumberAndTheTotalAsThePrintoutDoes) {
+  start(writeFile(QStringLiteral("a.txt"), "Body text"));
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  QString shown;
+  frmPrintPreview::setRunner([&](frmPrintPreview &w) {
+    ASSERT_TRUE(bool(w.pageFill));
+    shown = w.pageFill(1, 1, QStringLiteral("Page ") + QChar(kPageNumberMark) + QStringLiteral(" of ") + QChar(kPageTotalMark));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  frmPrintPreview::setRunner({});
+  EXPECT_EQ(shown, QStringLiteral("Page 1 of 1"));
+  EXPECT_TRUE(active()->TXTextControl1->pagePartsFormatted());
 }
 
 }  // namespace

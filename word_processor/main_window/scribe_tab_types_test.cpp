@@ -13,7 +13,10 @@
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -125,6 +128,28 @@ TEST_F(ScribeTabTypesTest, ShowIsPutBackADefaultWidthIsKeptAndTheTabDialogFollow
   EXPECT_EQ(openedOn, 2);
   EXPECT_EQ(G().IndentStep, 1134);
   EXPECT_EQ(tabsShown, 1);
+}
+
+// The unit question of the tab width window sets the program's unit: the
+// page dialogs' unit, its settings line and every text's ruler.
+TEST_F(ScribeTabTypesTest, TheUnitQuestionGivesEveryRulerAndThePageDialogsItsUnit) {
+  start(writeFile(QStringLiteral("a.txt"), "a\tb"));
+  G().MeasureUnit = 1;  // inches
+  auto *w = dynamic_cast<DocumentWindow *>(active());
+  ASSERT_NE(w, nullptr);
+  bool askedImperial = false;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdUnits->click();
+    askedImperial = !prompts().messages.isEmpty() && prompts().messages[0].text.contains(QStringLiteral("Current value = NO"));
+    d.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_SetTab")));
+  EXPECT_TRUE(askedImperial);
+  EXPECT_EQ(G().MeasureUnit, 2);
+  EXPECT_EQ(G().settings.number(line::Centimetres), 1);
+  EXPECT_TRUE(w->TXRuler1->metric());
 }
 
 }  // namespace

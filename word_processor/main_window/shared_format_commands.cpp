@@ -24,6 +24,7 @@
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_windows_host.h"
 #include "word_processor/core/document_table.h"
@@ -219,6 +220,20 @@ void DocumentWindow::FollowSelection() {
   }
 }
 
+namespace {
+// The unit question of the tab width window and the align window's slider
+// ("MeasureUnits": 1 centimetres, 2 inches) set the program's unit: the
+// measure dialogs, settings line 179 and every text's ruler follow it.
+void offerMeasureUnit() { Host::current().keepValue(QStringLiteral("MeasureUnits"), G().MeasureUnit == 2 ? 1 : 2); }
+void UpdateRulerUnits() {
+  const bool metric = Host::current().keptValue(QStringLiteral("MeasureUnits"), 1).toInt() == 1;
+  G().MeasureUnit = metric ? 2 : 1;
+  G().settings.set(line::Centimetres, metric ? 1 : 0);
+  for (const QPointer<DocumentWindowBase> &w : G().DocumentWindows)
+    if (auto *d = dynamic_cast<DocumentWindow *>(w.data()); d && d->TXRuler1) d->TXRuler1->setMetric(metric);
+}
+}  // namespace
+
 void DocumentWindow::addSharedFormatCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
@@ -258,7 +273,12 @@ void DocumentWindow::addSharedFormatCommands() {
     Host &h = Host::current();
     h.setValue(QStringLiteral("IndentMode"), mode);
     h.setValue(QStringLiteral("TabWidth"), G().IndentStep);
+    offerMeasureUnit();
+    h.setValue(QStringLiteral("TabHairline"), QVariant::fromValue<QObject *>(tabHairline));
     frmIndent::showModal(*t, window());
+    h.setValue(QStringLiteral("TabHairline"), QVariant());
+    tabHairline->hide();
+    UpdateRulerUnits();
     if (const int step = h.value(QStringLiteral("TabWidth")).toInt(); step > 0) G().IndentStep = step;
     afterwards(false);
     if (was) t->setDataChanged(true);
@@ -271,7 +291,9 @@ void DocumentWindow::addSharedFormatCommands() {
     t->setDataChanged(false);
     int width = G().IndentStep;
     Host::current().DialogResult = 0;
+    offerMeasureUnit();
     frmTabWidth::showModal(*t, width, window());
+    UpdateRulerUnits();
     if (width > 0) G().IndentStep = width;
     // "&Tab dialog": the control's own tab dialog follows.
     if (Host::current().DialogResult == 99) {

@@ -27,6 +27,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/help_window.h"
@@ -205,12 +206,14 @@ void frmThumbnails::Build() {
   grid->setSpacing(twipsToPixels(kGap));
   grid->setContentsMargins(twipsToPixels(kGridTop), twipsToPixels(kGridTop), 0, 0);
   const int w = twipsToPixels(size_.width), h = twipsToPixels(size_.height);
+  // The pages as a printout draws them, page numbers in their headers.
+  const TextControl::PageTextFill fill = PageTextFillFor(ActiveDocument());
   for (int j = 0; j < pages; ++j) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
       QPainter painter(&image);
-      t->paintPage(painter, j + 1, w);
+      t->paintPage(painter, j + 1, w, fill);
     }
     auto *label = new QLabel(picThumbs->widget());
     label->setObjectName(QStringLiteral("TextPage"));

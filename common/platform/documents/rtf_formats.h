@@ -32,6 +32,11 @@ inline constexpr int kNoteSerialProperty = QTextFormat::UserProperty + 0x5204;
 // The text is the number of a footnote or its reference (\chftn), which the
 // writer gives back as the automatic number.
 inline constexpr int kAutoNumberProperty = QTextFormat::UserProperty + 0x5205;
+// The paragraph look of a header or footer, on each of its characters (its
+// text stands in a paragraph of the body): the alignment (a Qt::Alignment)
+// and the frame bits of kFrameLineProperty, a separator line.
+inline constexpr int kNoteAlignmentProperty = QTextFormat::UserProperty + 0x5240;
+inline constexpr int kNoteFrameProperty = QTextFormat::UserProperty + 0x5241;
 
 // Hidden text (\v) is one object character per run that takes no room and
 // draws nothing; the run's text is the object format's property and its

@@ -194,6 +194,9 @@ struct Field {
 struct Note {
     NoteKind kind;
     int number;  // of a footnote or endnote, shown for \chftn
+    // A header's or footer's paragraph look (its text joins a body paragraph).
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int frameLine = 0;
 };
 
 struct Picture {
@@ -996,6 +999,11 @@ bool Reader::tableWord(Word word, int v)
         return true;
     case Word::brdrs:
     case Word::brdrdb:
+        if (st_.para.borderSide && noteDepth_ && st_.chr.note > 0) {
+            int &bits = notes_[size_t(st_.chr.note - 1)].frameLine;
+            bits |= st_.para.borderSide;
+            bits = (bits & ~(kFrameSingle | kFrameDouble)) | (word == Word::brdrs ? kFrameSingle : kFrameDouble);
+        }
         if (st_.para.borderSide && !noteDepth_) {
             int &bits = st_.para.frameLine;
             bits |= st_.para.borderSide;
@@ -1289,10 +1297,12 @@ bool Reader::paragraphWord(Word w, bool has, int v)
     switch (w) {
     case Word::pard: p = ParaState(); return true;
     case Word::intbl: p.inTable = true; return true;
-    case Word::ql: p.alignment = Qt::AlignLeft; return true;
-    case Word::qc: p.alignment = Qt::AlignHCenter; return true;
-    case Word::qr: p.alignment = Qt::AlignRight; return true;
-    case Word::qj: p.alignment = Qt::AlignJustify; return true;
+    case Word::ql: case Word::qc: case Word::qr: case Word::qj:
+        p.alignment = w == Word::qc ? Qt::AlignHCenter : w == Word::qr ? Qt::AlignRight
+                    : w == Word::qj ? Qt::AlignJustify : Qt::AlignLeft;
+        if (noteDepth_ && st_.chr.note > 0)
+            notes_[size_t(st_.chr.note - 1)].alignment = p.alignment;
+        return true;
     case Word::li: p.left = clampTwips(v); return true;
     case Word::ri: p.right = clampTwips(v); return true;
     case Word::fi: p.firstLine = clampTwips(v); return true;
@@ -1905,8 +1915,13 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
         f.merge(revisionMarking(RevisionKind(s.revision), name, time, f));
     }
     if (s.note > 0) {
-        f.setProperty(kNoteKindProperty, int(notes_[size_t(s.note - 1)].kind));
+        const Note &note = notes_[size_t(s.note - 1)];
+        f.setProperty(kNoteKindProperty, int(note.kind));
         f.setProperty(kNoteSerialProperty, s.note);
+        if (note.alignment != Qt::AlignLeft)
+            f.setProperty(kNoteAlignmentProperty, int(note.alignment));
+        if (note.frameLine & kFrameSides)
+            f.setProperty(kNoteFrameProperty, note.frameLine);
     }
     if (s.autoNumber)
         f.setProperty(kAutoNumberProperty, true);

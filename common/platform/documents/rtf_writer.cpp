@@ -472,6 +472,20 @@ void Writer::openNote(const QTextCharFormat &f)
     put('{');
     word(destinations[kind - int(NoteKind::Footnote)]);
     word("\\pard\\plain");
+    switch (f.intProperty(kNoteAlignmentProperty)) {
+    case int(Qt::AlignHCenter): word("\\qc"); break;
+    case int(Qt::AlignRight): word("\\qr"); break;
+    case int(Qt::AlignJustify): word("\\qj"); break;
+    default: break;
+    }
+    if (const int line = f.intProperty(kNoteFrameProperty); line & kFrameSides) {
+        const QByteArray rest = QByteArray(line & kFrameDouble ? "\\brdrdb" : "\\brdrs") + "\\brdrw" +
+                                QByteArray::number(kFrameDefaultWidth) + "\\brsp" + QByteArray::number(kFrameDefaultSpace);
+        const std::pair<int, const char *> sides[] = {
+            {kFrameTop, "\\brdrt"}, {kFrameLeft, "\\brdrl"}, {kFrameBottom, "\\brdrb"}, {kFrameRight, "\\brdrr"}};
+        for (const auto &[bit, name] : sides)
+            if (line & bit) word(QByteArray(name) + rest);
+    }
     inNote_ = true;
 }
 

@@ -340,6 +340,11 @@ class TextControl : public QWidget {
   // scaled to `width` pixels, its top left corner at the painter's origin;
   // false when the text has no such page or no page size.
   bool paintPage(class QPainter &painter, int page, double width, const PageTextFill &fill = {}) const;
+  // Headers and footers drawn on the pages in their own look (fonts,
+  // italics, alignment, separator line) rather than as plain text in the
+  // text's default font; off unless a program asks for it.
+  void setPagePartsFormatted(bool on);
+  bool pagePartsFormatted() const;
   // Whether a printed page (a PDF save) shows the text's colours; off, it
   // is black on white.
   bool printColors() const;

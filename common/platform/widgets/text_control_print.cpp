@@ -6,6 +6,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPen>
+#include <functional>
+#include <tuple>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +28,8 @@ namespace {
 struct PrintCopy {
   std::unique_ptr<QTextDocument> body;
   QMap<int, QString> parts;  // 1 header, 2 first-page header, 4 footer, 8 first-page footer
+  // The same parts as their runs with their looks.
+  QMap<int, QList<QPair<QString, QTextCharFormat>>> runs;
   QList<QPair<int, int>> dropped;  // the parts' places in the text, ascending
 
   // A position of the text in the body, and back.
@@ -65,6 +70,7 @@ PrintCopy printCopy(const QTextDocument &document) {
       const int part = f.charFormat().hasProperty(rtf::kNoteKindProperty) ? partOf(f.charFormat().intProperty(rtf::kNoteKindProperty)) : 0;
       if (!part) continue;
       copy.parts[part] += QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n'));
+      copy.runs[part].append({QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n')), f.charFormat()});
       drop.append({f.position(), f.position() + f.length()});
     }
   copy.dropped = drop;
@@ -115,6 +121,47 @@ void drawPart(QPainter &painter, const QTextDocument &like, const QString &text,
   painter.save();
   painter.translate(box.left(), fromBottom ? box.bottom() - height : box.top());
   part.drawContents(&painter);
+  painter.restore();
+}
+
+// A header or footer in its own look: each run's font and attributes,
+// the alignment and the separator line the part's characters carry.
+void drawFormattedPart(QPainter &painter, const QTextDocument &like, const QList<QPair<QString, QTextCharFormat>> &runs,
+                       const std::function<QString(const QString &)> &fill, const QRectF &box, bool fromBottom) {
+  QTextDocument part;
+  part.setDefaultFont(like.defaultFont());
+  part.documentLayout()->setPaintDevice(painter.device());
+  QTextCursor c(&part);
+  const QTextCharFormat &first = runs.first().second;
+  QTextBlockFormat block;
+  block.setAlignment(first.hasProperty(rtf::kNoteAlignmentProperty)
+                         ? Qt::Alignment(first.intProperty(rtf::kNoteAlignmentProperty))
+                         : Qt::AlignLeft);
+  c.setBlockFormat(block);
+  QString all;
+  for (const auto &[text, format] : runs) {
+    QTextCharFormat look = format;
+    for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kNoteAlignmentProperty, rtf::kNoteFrameProperty})
+      look.clearProperty(p);
+    const QString shown = fill(text);
+    all += shown;
+    c.insertText(shown, look);
+  }
+  if (all.trimmed().isEmpty()) return;
+  part.setTextWidth(box.width());
+  const double height = part.size().height();
+  const double top = fromBottom ? box.bottom() - height : box.top();
+  painter.save();
+  painter.translate(box.left(), top);
+  part.drawContents(&painter);
+  const int frame = first.intProperty(rtf::kNoteFrameProperty);
+  if (frame & (rtf::kFrameTop | rtf::kFrameBottom)) {
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, painter.device()->logicalDpiY() / 1440.0 * rtf::kFrameDefaultWidth));
+    painter.setPen(pen);
+    if (frame & rtf::kFrameBottom) painter.drawLine(QPointF(0, height), QPointF(box.width(), height));
+    if (frame & rtf::kFrameTop) painter.drawLine(QPointF(0, 0), QPointF(box.width(), 0));
+  }
   painter.restore();
 }
 
@@ -205,7 +252,7 @@ namespace {
 // One page as a printout shows it; the painter's origin is the page's top
 // left corner, in the pixels of the device the body was laid out for.
 void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int page, bool colours,
-              const TextControl::PageTextFill &fill) {
+              const TextControl::PageTextFill &fill, bool formattedParts = false) {
   painter.save();
   painter.translate(g.body.left(), g.body.top() - (page - 1) * g.body.height());
   QAbstractTextDocumentLayout::PaintContext context;
@@ -222,9 +269,19 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
     return fill ? fill(part, page, text) : text;
   };
   const double width = g.body.width();
-  drawPart(painter, *copy.body, textOf(headerPart), QRectF(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop), false);
-  drawPart(painter, *copy.body, textOf(footerPart), QRectF(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom()),
-           true);
+  const QRectF headerBox(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop);
+  const QRectF footerBox(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom());
+  if (formattedParts) {
+    for (const auto &[part, box, fromBottom] :
+         {std::tuple{headerPart, headerBox, false}, std::tuple{footerPart, footerBox, true}}) {
+      if (!copy.runs.contains(part)) continue;
+      drawFormattedPart(painter, *copy.body, copy.runs.value(part),
+                        [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
+    }
+    return;
+  }
+  drawPart(painter, *copy.body, textOf(headerPart), headerBox, false);
+  drawPart(painter, *copy.body, textOf(footerPart), footerBox, true);
 }
 
 }  // namespace
@@ -240,7 +297,7 @@ bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const 
   const bool colours = printColors();
   for (int page = from; page <= to; ++page) {
     if (page > from) device.newPage();
-    drawPage(painter, copy, g, page, colours, fill);
+    drawPage(painter, copy, g, page, colours, fill, pagePartsFormatted());
   }
   painter.end();
   return true;
@@ -253,9 +310,12 @@ bool TextControl::paintPage(QPainter &painter, int page, double width, const Pag
   const double pageWidthPx = px(pageWidth(), body.geometry.dpi);
   painter.save();
   painter.scale(width / pageWidthPx, width / pageWidthPx);
-  drawPage(painter, body.copy, body.geometry, page, printColors(), fill);
+  drawPage(painter, body.copy, body.geometry, page, printColors(), fill, pagePartsFormatted());
   painter.restore();
   return true;
 }
+
+void TextControl::setPagePartsFormatted(bool on) { setProperty("vh.pagePartsFormatted", on); }
+bool TextControl::pagePartsFormatted() const { return property("vh.pagePartsFormatted").toBool(); }
 
 }  // namespace vh
