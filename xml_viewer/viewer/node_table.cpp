@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include <libxml/parser.h>
@@ -43,6 +44,16 @@ struct SaxBuild {
   }
   qsizetype unitAt(qint64 byte) {
     while (walkedBytes < byte && walkedUnits < textLength) {
+      // Four ASCII units at a time, where most markup is.
+      if (byte - walkedBytes >= 4 && textLength - walkedUnits >= 4) {
+        quint64 four;
+        std::memcpy(&four, text + walkedUnits, sizeof four);
+        if (!(four & 0xFF80FF80FF80FF80ULL)) {
+          walkedBytes += 4;
+          walkedUnits += 4;
+          continue;
+        }
+      }
       const char16_t c = text[walkedUnits];
       if (c < 0x80) {
         walkedBytes += 1;
