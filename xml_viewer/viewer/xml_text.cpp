@@ -226,6 +226,13 @@ std::optional<QByteArray> encodeXml(const QString &paneText, const XmlFileFormat
 
 PanePositions::PanePositions(const QString &text) {
   const qsizetype n = text.size();
+  // Without a CR every line end is a lone LF, found by Qt's vectorised
+  // search rather than a look at every character.
+  const QStringView view(text);
+  if (!view.contains(u'\r')) {
+    for (qsizetype i = view.indexOf(u'\n'); i >= 0; i = view.indexOf(u'\n', i + 1)) loneEnds_.push_back(int(i));
+    return;
+  }
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = text.at(i).unicode();
     if (c == u'\r') {
