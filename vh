@@ -50,6 +50,7 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us hunspell-en-gb  # the spell check of VH_Scribe and VH_Pagewright, and its dictionaries
   libblkid-dev  # volume serial numbers of the system information
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
+  libxml2-dev  # VH_Tagscope reads a UTF-8 file with libxml2 first
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

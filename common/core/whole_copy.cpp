@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +52,29 @@ bool unnamedFilesLinkable() {
   return linkable;
 }
 
+// Gives the unnamed file `fd` the name `to`: straight from the descriptor
+// where the process may (it needs the right to search every folder), which
+// spares the look-up of /proc/self/fd/N, else through that path.
+int linkUnnamed(int fd, const char *to) {
+  static std::atomic<bool> direct{true};
+  if (direct.load(std::memory_order_relaxed)) {
+    if (::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM) return -1;
+  }
+  const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+  const int rc = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+  // The path linked where the descriptor could not: the right is missing.
+  if (rc == 0) direct.store(false, std::memory_order_relaxed);
+  return rc;
+}
+
+// The folder part of an encoded path, as open() takes it.
+QByteArray folderOf(const QByteArray &path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return QByteArrayLiteral(".");
+  return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
 bool sameTime(const struct stat &a, const struct stat &b) {
   return a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_size == b.st_size;
 }
@@ -61,7 +85,12 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
   WholeCopyResult r;
   const QByteArray from = QFile::encodeName(source);
   const QByteArray to = QFile::encodeName(target);
-  const QByteArray temporary = QFile::encodeName(temporaryBeside(target));
+  // Made only where a named temporary is needed (a link, an existing target).
+  QByteArray temporary;
+  auto temporaryName = [&]() -> const QByteArray & {
+    if (temporary.isEmpty()) temporary = QFile::encodeName(temporaryBeside(target));
+    return temporary;
+  };
   struct stat before {};
   if (::lstat(from.constData(), &before) != 0) {
     r.vanished = errno == ENOENT;
@@ -78,7 +107,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       return r;
     }
     link.truncate(qsizetype(n));
-    ::unlink(temporary.constData());
+    ::unlink(temporaryName().constData());
     if (::symlink(link.constData(), temporary.constData()) != 0) {
       r.error = systemError(errno);
       return r;
@@ -106,11 +135,10 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     bool unnamed = false;
     struct stat existing {};
     if (unnamedFilesLinkable() && ::lstat(to.constData(), &existing) != 0 && errno == ENOENT) {
-      out = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                   before.st_mode & 07777);
+      out = ::open(folderOf(to).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, before.st_mode & 07777);
       unnamed = out >= 0;
     }
-    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0) out = ::open(temporaryName().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
     if (out < 0) {
       r.error = systemError(errno);
       ::close(in);
@@ -166,8 +194,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     if (::futimens(out, times) != 0) return fail(systemError(errno));
     if (unnamed) {
-      const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
-      if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) {
+      if (linkUnnamed(out, to.constData()) == 0) {
         ::close(in);
         if (::close(out) != 0) {
           r.error = systemError(errno);
@@ -179,8 +206,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       }
       // The target came into being meanwhile: the copy takes its place as
       // it would take an existing one's.
-      if (errno != EEXIST || ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0)
-        return fail(systemError(errno));
+      if (errno != EEXIST || linkUnnamed(out, temporaryName().constData()) != 0) return fail(systemError(errno));
       unnamed = false;
     }
     ::close(in);

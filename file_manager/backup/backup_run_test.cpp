@@ -5,7 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+#include <cstddef>
 #include <unistd.h>
 
 #include "file_manager/backup/backup_log.h"
@@ -288,6 +295,46 @@ TEST_F(BackupRunTest, WholeCopyReplacesOnlyWithACompleteCopy) {
   r = copyWholeFile(c + "/Data/gone.txt", d + "/t.txt");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(test::readBackupFile(d + "/t.txt"), "report text");
+}
+
+// A new target is written unnamed and named when whole: straight from the
+// descriptor where the system allows it, else through /proc.  The second way
+// is checked in a child whose system refuses the first (a filter on its
+// calls, which root cannot bypass).
+TEST_F(BackupRunTest, ANewTargetIsNamedWholeWithOrWithoutTheRightToSearchEveryFolder) {
+  const QString first = d + "/new/first.txt", second = d + "/new/second.txt";
+  QDir().mkpath(d + "/new");
+  WholeCopyResult r = copyWholeFile(c + "/Data/report.txt", first);
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // linkat with AT_EMPTY_PATH fails as it does without the right to search.
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_EMPTY_PATH, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) ::_exit(2);
+    ::_exit(copyWholeFile(c + "/Data/old.txt", second).ok ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(test::readBackupFile(first), "report text");
+  EXPECT_EQ(test::readBackupFile(second), "from last year");
+  EXPECT_EQ(QFileInfo(first).lastModified(), QFileInfo(c + "/Data/report.txt").lastModified());
+  EXPECT_EQ(QFileInfo(second).lastModified(), QFileInfo(c + "/Data/old.txt").lastModified());
+  EXPECT_EQ(QDir(d + "/new").entryList(QDir::Files | QDir::Hidden), QStringList({"first.txt", "second.txt"}));
+  // Into a folder that is not there, neither way names anything.
+  r = copyWholeFile(c + "/Data/report.txt", d + "/gone/third.txt");
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(QFileInfo::exists(d + "/gone"));
 }
 
 TEST_F(BackupRunTest, LinksStayLinksAndSpecialFilesAreNamed) {

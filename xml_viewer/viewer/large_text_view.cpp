@@ -59,7 +59,17 @@ void LargeTextView::setText(const QString &text) {
   const int n = int(text_.size());
   int lone = 0;  // lone line ends so far: each counts one more as a position
   longest_ = 0;
-  for (int i = 0; i < n; ++i) {
+  // Without a CR every line end is a lone LF, found by Qt's vectorised
+  // search rather than a look at every character.
+  const QStringView view(text_);
+  const bool anyCr = view.contains(u'\r');
+  for (qsizetype i = anyCr ? -1 : view.indexOf(u'\n'); i >= 0; i = view.indexOf(u'\n', i + 1)) {
+    longest_ = std::max(longest_, int(i) - lineStart_.back());
+    ++lone;
+    lineStart_.push_back(int(i) + 1);
+    paneStart_.push_back(int(i) + 1 + lone);
+  }
+  for (int i = 0; anyCr && i < n; ++i) {
     const char16_t c = p[i];
     if (c != u'\n' && c != u'\r') continue;
     longest_ = std::max(longest_, i - lineStart_.back());

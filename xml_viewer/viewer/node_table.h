@@ -5,12 +5,18 @@
 // where its source text starts and ends in the parsed text.  The table is
 // built by one pass of QXmlStreamReader without recursion, so any depth of
 // nesting is read; no DTD or external entity is fetched and the reader's
-// entity-expansion limit stays on.
+// entity-expansion limit stays on.  A UTF-8 file is first read by
+// libxml2's SAX parser, two to three times as fast; whenever that reading
+// meets anything on which the two readers might not agree (any error, a
+// document type, a version other than 1.0, deep nesting), the table comes
+// from QXmlStreamReader as before, so its elements and messages stay the
+// same.
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QByteArray>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -35,6 +41,8 @@ class NodeTable {
   static NodeTable parse(const QString &text, const QByteArray *utf8 = nullptr);
   // The same, the UTF-8 bytes read from the device as the parser needs them.
   static NodeTable parse(const QString &text, QIODevice &utf8);
+  // QXmlStreamReader alone, never libxml2: what the table must equal.
+  static NodeTable parseWithStreamReader(const QString &text, const QByteArray &utf8);
 
   int count() const { return int(parent_.size()); }
   bool isEmpty() const { return parent_.empty(); }
@@ -68,11 +76,20 @@ class NodeTable {
   static constexpr qsizetype kMaxExportChars = 256 * 1024 * 1024;
   bool exportText(QString &out, qsizetype maxChars = kMaxExportChars) const;
 
+  // Which reader built the table (libxml2 only where it met nothing the
+  // stream reader must judge).
+  enum class Reader { StreamReader, Sax };
+  Reader reader() const { return reader_; }
+
   // Bytes held, for the benchmark's figures.
   qint64 memoryBytes() const;
 
  private:
   static NodeTable parseWith(QXmlStreamReader &reader, const QString &text);
+  // Nothing when libxml2 met anything the stream reader must judge; the
+  // device is then where it was.
+  static std::optional<NodeTable> parseWithSax(const QString &text, QIODevice &utf8);
+  void linkChildren();
   QStringList names_;
   std::vector<int> nameId_, parent_;
   // The children of node i, in document order, are children_[childStart_[i]]
@@ -82,6 +99,7 @@ class NodeTable {
   std::vector<int> start_, end_;  // the text is refused beyond int range before parsing
   int maxLevel_ = 0;
   ParseError error_;
+  Reader reader_ = Reader::StreamReader;
 };
 
 }  // namespace vh::xml

@@ -92,5 +92,68 @@ TEST(NodeTable, ExportIndentsByLevel) {
   EXPECT_TRUE(empty.isEmpty());
 }
 
+// libxml2 reads a UTF-8 file first; its table must be the stream reader's
+// to the last offset, and wherever the two might judge a text differently
+// the stream reader's own table (and message) is the one given.
+TEST(NodeTable, TheFastReadingGivesTheStreamReadersTable) {
+  using R = NodeTable::Reader;
+  QString deep, deeper;
+  for (int i = 0; i < 1000; ++i) deep += QStringLiteral("<a x=\"1\">");
+  deep += QString(QStringLiteral("</a>")).repeated(1000);
+  for (int i = 0; i < 100000; ++i) deeper += QStringLiteral("<a>");
+  deeper += QString(QStringLiteral("</a>")).repeated(100000);
+  const QByteArray bom("\xEF\xBB\xBF");
+  const struct {
+    const char *name;
+    QString text;
+    QByteArray before;  // bytes ahead of the text's own
+    R reader;
+  } cases[] = {
+      {"declaration, comment, attributes, CR LF, entities",
+       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- c <b> -->\r\n<r a=\"1\">\r\n <b>x &amp; y &#233;</b>\r\n"
+                      " <b2><t/><t /></b2>\r\n</r>\r\n"),
+       {}, R::Sax},
+      {"beyond ASCII", QStringLiteral("<r \u00e4=\"\u20ac\">\u00e4\u20ac\U0001F600<b>\u00fc</b>\U0001F600<\u00e9/></r>"), {}, R::Sax},
+      {"byte-order mark", QStringLiteral("<r><b>\u00fc</b></r>"), bom, R::Sax},
+      {"namespaces", QStringLiteral("<a:r xmlns:a=\"urn:a\" xmlns=\"urn:d\"><a:b/><c a:x=\"1\"/><a:b></a:b></a:r>"), {}, R::Sax},
+      {"markup characters in values, CDATA, PIs",
+       QStringLiteral("<r a=\"x&gt;y\" b='>'><?pi <x>?><![CDATA[<x> ]] > ]]><b/><c d=\"/>\"/></r>"), {}, R::Sax},
+      {"lone LF and lone CR", QStringLiteral("<r>\n<a>\r<b/>\n</a>\r</r>\n"), {}, R::Sax},
+      {"1,000 levels", deep, {}, R::Sax},
+      {"100,000 levels", deeper, {}, R::Sax},
+      {"a CDATA end in the text", QStringLiteral("<r>a ]]> b<c/></r>"), {}, R::StreamReader},
+      {"tags that do not match", QStringLiteral("<r>\n<a>1</a>\n<b>2</c>\n</r>"), {}, R::StreamReader},
+      {"an undeclared prefix", QStringLiteral("<r><p:b/></r>"), {}, R::StreamReader},
+      {"an undeclared entity", QStringLiteral("<r>&nbsp;</r>"), {}, R::StreamReader},
+      {"a document type", QStringLiteral("<!DOCTYPE r [<!ENTITY e \"<b/>\">]><r>&e;</r>"), {}, R::StreamReader},
+      {"an external document type", QStringLiteral("<!DOCTYPE r SYSTEM \"http://example.invalid/r.dtd\"><r><a/></r>"), {}, R::StreamReader},
+      {"version 1.1", QStringLiteral("<?xml version=\"1.1\"?><r/>"), {}, R::StreamReader},
+      {"a second root", QStringLiteral("<r/><s/>"), {}, R::StreamReader},
+      {"an attribute twice", QStringLiteral("<r a=\"1\" a=\"2\"/>"), {}, R::StreamReader},
+      {"a cut end", QStringLiteral("<r><a>text"), {}, R::StreamReader},
+      {"nothing", QString(), {}, R::StreamReader},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray utf8 = c.before + c.text.toUtf8();
+    const NodeTable fast = NodeTable::parse(c.text, &utf8);
+    const NodeTable qt = NodeTable::parseWithStreamReader(c.text, utf8);
+    EXPECT_EQ(fast.reader(), c.reader);
+    EXPECT_EQ(fast.error().message, qt.error().message);
+    EXPECT_EQ(fast.error().line, qt.error().line);
+    EXPECT_EQ(fast.names(), qt.names());
+    ASSERT_EQ(fast.count(), qt.count());
+    EXPECT_EQ(fast.maxLevel(), qt.maxLevel());
+    for (int n = 0; n < qt.count(); ++n) {
+      ASSERT_EQ(fast.name(n), qt.name(n)) << n;
+      ASSERT_EQ(fast.parent(n), qt.parent(n)) << n;
+      ASSERT_EQ(fast.level(n), qt.level(n)) << n;
+      ASSERT_EQ(fast.start(n), qt.start(n)) << n;
+      ASSERT_EQ(fast.end(n), qt.end(n)) << n;
+      ASSERT_EQ(fast.childCount(n), qt.childCount(n)) << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::xml

@@ -173,6 +173,9 @@ frmXML::~frmXML() {
   delete locate_.data();
   if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
   if (Host::current().mainWindow() == this) Host::current().setMainWindow(nullptr);
+  // Emptied before the tree goes, the model lets go of the open rows'
+  // indexes all at once instead of one look-up each.
+  treeModel->clear();
 }
 
 void frmXML::buildAvailability() {

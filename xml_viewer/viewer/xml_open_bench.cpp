@@ -10,6 +10,8 @@
 // Open's peak against three times the file.
 //
 //   xml_open_bench [rounds]     (5 by default)
+//   xml_open_bench --make FILE  (writes the benchmark's file, for profiling)
+//   xml_open_bench --check FILE (the table as Open reads it equals the stream reader's)
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +65,21 @@ int nodeTableOnly(const QString &path) {
   return f.table->count() > 0 && !f.table->error().isError() ? 0 : 1;
 }
 
+int sameAsStreamReader(const QString &path) {
+  const vh::xml::XmlFile f = vh::xml::readXmlFile(path);
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return 1;
+  const vh::xml::NodeTable qt = vh::xml::NodeTable::parseWithStreamReader(f.decoded.text, in.readAll());
+  const vh::xml::NodeTable &t = *f.table;
+  bool same = t.count() == qt.count() && t.names() == qt.names() && t.error().message == qt.error().message;
+  for (int n = 0; same && n < t.count(); ++n)
+    same = t.nameId(n) == qt.nameId(n) && t.parent(n) == qt.parent(n) && t.level(n) == qt.level(n) &&
+           t.start(n) == qt.start(n) && t.end(n) == qt.end(n) && t.childCount(n) == qt.childCount(n);
+  std::printf("%d elements, read by %s, %s\n", t.count(),
+              t.reader() == vh::xml::NodeTable::Reader::Sax ? "libxml2" : "the stream reader", same ? "same" : "DIFFERENT");
+  return same ? 0 : 1;
+}
+
 int wholeOpen(int argc, char **argv, const QString &path) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -85,6 +102,11 @@ int wholeOpen(int argc, char **argv, const QString &path) {
 
 int main(int argc, char **argv) {
   if (argc == 3 && QByteArray(argv[1]) == "--table") return nodeTableOnly(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--make") {
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    return out.open(QIODevice::WriteOnly) && out.write(makeCorpus()) >= 0 ? 0 : 1;
+  }
+  if (argc == 3 && QByteArray(argv[1]) == "--check") return sameAsStreamReader(QString::fromLocal8Bit(argv[2]));
   if (argc == 3 && QByteArray(argv[1]) == "--open") return wholeOpen(argc, argv, QString::fromLocal8Bit(argv[2]));
   const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 5;
   QCoreApplication app(argc, argv);

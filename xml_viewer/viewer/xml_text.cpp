@@ -69,8 +69,10 @@ std::optional<XmlEncoding> encodingForName(QString name) {
 }
 
 LineEnds lineEndsOf(const QString &text) {
-  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-  if (at < 0) return LineEnds::CrLf;
+  // A plain scan: a regular expression would first check the whole text's
+  // UTF-16 (a 100 MB text read once more).
+  const qsizetype at = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) - text.cbegin();
+  if (at == text.size()) return LineEnds::CrLf;
   if (text.at(at) == u'\n') return LineEnds::Lf;
   return at + 1 < text.size() && text.at(at + 1) == u'\n' ? LineEnds::CrLf : LineEnds::Cr;
 }
@@ -224,6 +226,13 @@ std::optional<QByteArray> encodeXml(const QString &paneText, const XmlFileFormat
 
 PanePositions::PanePositions(const QString &text) {
   const qsizetype n = text.size();
+  // Without a CR every line end is a lone LF, found by Qt's vectorised
+  // search rather than a look at every character.
+  const QStringView view(text);
+  if (!view.contains(u'\r')) {
+    for (qsizetype i = view.indexOf(u'\n'); i >= 0; i = view.indexOf(u'\n', i + 1)) loneEnds_.push_back(int(i));
+    return;
+  }
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = text.at(i).unicode();
     if (c == u'\r') {

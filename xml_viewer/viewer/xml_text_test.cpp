@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "xml_viewer/viewer/large_text_view.h"
 #include "xml_viewer/viewer/xml_file.h"
 
 namespace vh::xml {
@@ -135,6 +136,33 @@ TEST(XmlText, PanePositionsCountEachLoneLineEndTwice) {
   EXPECT_EQ(p.toPane(text.indexOf(QLatin1String("<b/>"))), paneForm(text).indexOf(QLatin1String("<b/>")));
   EXPECT_EQ(p.toPane(text.indexOf(QLatin1String("<c/>"))), paneForm(text).indexOf(QLatin1String("<c/>")));
   EXPECT_EQ(p.toPane(text.indexOf(QLatin1String("<d/>"))), paneForm(text).indexOf(QLatin1String("<d/>")));
+}
+
+// A text without CR is scanned another way than one with: both must give
+// every element the place it has in the pane's text (each line end CR LF).
+TEST(XmlText, PanePositionsAndTheLargeViewPlaceEveryElementAsThePaneDoes) {
+  const QString texts[] = {
+      QStringLiteral("<a>\n<b/>\n\n<c>x</c>\n<d/></a>\n"),
+      QStringLiteral("<a>\n<b/>\r\n<c>x</c>\r<d/></a>"),
+      QStringLiteral("<a><b/><c>x</c><d/></a>"),
+      QStringLiteral("\n\n<a>\n<b/><c>x</c>\n\n\n<d/></a>"),
+  };
+  for (const QString &text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const QString pane = paneForm(text);
+    const PanePositions p(text);
+    LargeTextView view;
+    view.setText(text);
+    EXPECT_EQ(view.lineCount(), pane.count(QLatin1String("\r\n")) + 1);
+    EXPECT_EQ(view.controlText(), pane);
+    for (const char *tag : {"<a>", "<b/>", "<c>", "<d/>"}) {
+      const qsizetype at = text.indexOf(QLatin1String(tag)), inPane = pane.indexOf(QLatin1String(tag));
+      EXPECT_EQ(p.toPane(at), inPane) << tag;
+      view.setSelStart(int(inPane));
+      view.setSelLength(int(qstrlen(tag)));
+      EXPECT_EQ(view.selText(), QLatin1String(tag));
+    }
+  }
 }
 
 TEST(XmlText, VersionInfoIsTheDeclarationsInnerText) {

@@ -24,6 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (streamed.has_value() != (d.parseBytes && !d.format.byteOrderMark)) abort();
   if (streamed && (streamed->text != d.text || streamed->format.lineEnds != d.format.lineEnds)) abort();
   const NodeTable t = NodeTable::parse(d.text, d.parseBytes ? &bytes : nullptr);
+  // Where libxml2 read it, the table is the stream reader's to the offset.
+  if (t.reader() == NodeTable::Reader::Sax) {
+    const NodeTable qt = NodeTable::parseWithStreamReader(d.text, bytes);
+    if (qt.count() != t.count() || qt.error().isError() || qt.names() != t.names()) abort();
+    for (int n = 0; n < t.count(); ++n)
+      if (qt.nameId(n) != t.nameId(n) || qt.parent(n) != t.parent(n) || qt.start(n) != t.start(n) || qt.end(n) != t.end(n))
+        abort();
+  }
   const PanePositions positions(d.text);
   qint64 lastStart = -1;
   for (int n = 0; n < t.count(); ++n) {
