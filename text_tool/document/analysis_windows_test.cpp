@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QListView>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -222,6 +225,45 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
   EXPECT_EQ(rows, QStringList({"Fox runs\t1", "red fox \t2"}));
+}
+
+TEST_F(AnalysisWindowsTest, EscapeDuringARunStopsItAndCountsTheTextsFinished) {
+  start();
+  openEach({writeFile("texts/a.txt", "red fox\r\n"), writeFile("texts/b.txt", "Red Fox runs far\r\n"),
+            writeFile("texts/c.txt", "the red fox sleeps\r\n")});
+  prompts().clear();
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QStringList rows;
+  QString statistics;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[1]->click();
+    w.chkAnalyseAllTexts->setChecked(true);
+    w.chkRemovePunctuation->setChecked(false);
+    const QString firstText = frame->GLOBAL.activeDocument()->windowTitle();
+    // The key comes as a user's would, at the run's first look at the
+    // event loop after the first text is done.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+      if (!w.frameNotify->isHidden() && w.frameNotify->title() == firstText) {
+        watch.stop();
+        QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+      }
+    });
+    watch.start();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    rows = w.rows(*w.lstClusters);
+    statistics = prompts().messages.last().text;
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmInterrupt::setRunner(nullptr);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(statistics.endsWith(QStringLiteral("Analysis interrupted by user !\t\r\n\r\n"))) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Files Searched \t1\t"))) << statistics.toStdString();
+  // What the finished text gave is kept.
+  EXPECT_FALSE(rows.isEmpty());
 }
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {

@@ -26,6 +26,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/file_dialogs/file_preview_window.h"
+#include <QListWidget>
 #include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_chooser.h"
@@ -47,6 +49,7 @@ class ChooserWindowTest : public WorkbenchTest {
   }
   void TearDown() override {
     frmMyGetFile::setRunner(nullptr);
+    frmFilePreview::setRunner(nullptr);
     frmTagging::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
@@ -320,6 +323,57 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   EXPECT_EQ(names, QStringList({"report.rtf", "report.txt", "notes.txt", "Notes_on_the_War.txt", "page.htm"}));
   EXPECT_EQ(patterns.mid(0, 4), QStringList({"*.rtf", "*.txt", "*.txt", "*.txt"}));
   EXPECT_EQ(patterns[4], patterns[3]);
+}
+
+TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
+  writeFile("texts/b.txt", QByteArray("first line\r\nsecond line\r\n"));
+  QStringList shown;
+  QString previewed;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    for (int i = 0; i < p.List1->count(); ++i) shown << p.List1->item(i)->text();
+    previewed = p.TXTextControl1->text();
+    p.mnuEdit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(shown, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
+  EXPECT_TRUE(previewed.startsWith(QStringLiteral("first line"))) << previewed.toStdString();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->windowTitle()).fileName(), QStringLiteral("b.txt"));
+  EXPECT_EQ(active()->rtfRichTextBox1->text().left(10), QStringLiteral("first line"));
+}
+
+TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
+  QStringList selected;
+  QString parent;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_A, Qt::ControlModifier);
+    selected = d.selectedNames();
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace);
+    QApplication::processEvents();
+    parent = d.txtFullPath->text();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  selected.sort();
+  EXPECT_EQ(selected, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
+  EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
 }
 
 TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {

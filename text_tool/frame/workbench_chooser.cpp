@@ -13,6 +13,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_dialog_keys.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -77,6 +78,24 @@ ChooserName toggleNameExtension(const QString &name) {
 ChooserName capitalisedToggledName(const QString &name) {
   QString text = name;
   return toggleNameExtension(UnderscoreAndTitleCase(text, 1));
+}
+
+// The suite's list keys that the text tool's chooser keeps.
+static QList<FdCommand> chooserListKeys() {
+  return {FdCommand::CycleFocus,     FdCommand::ToggleSpecListFocus, FdCommand::TopicalNotesModal,
+          FdCommand::WebList,        FdCommand::UnicodeExplorer,     FdCommand::FileNames,
+          FdCommand::Unavailable,    FdCommand::SmallExplorer,       FdCommand::Webmail,
+          FdCommand::ToggleDesktop,  FdCommand::ExploreFolder,       FdCommand::AltBProgram,
+          FdCommand::Clock,          FdCommand::TodaysFolders,       FdCommand::DockLeft,
+          FdCommand::DockRight,      FdCommand::DockLeftFill,        FdCommand::DockRightFill,
+          FdCommand::Centre,         FdCommand::CyclePattern,        FdCommand::RenameFile,
+          FdCommand::ParentFolder,   FdCommand::Accept,              FdCommand::Cancel,
+          FdCommand::ViewFile,       FdCommand::DeleteFiles,         FdCommand::CopyFiles,
+          FdCommand::MoveFiles,      FdCommand::Preview,             FdCommand::SelectAll,
+          FdCommand::AddToTopicalList, FdCommand::FindInList,        FdCommand::CreateNewFile,
+          FdCommand::ApplyColumnWidths, FdCommand::RefreshList,      FdCommand::SortByName,
+          FdCommand::SortBySize,     FdCommand::SortByType,          FdCommand::SortByModified,
+          FdCommand::PaneWider,      FdCommand::PaneNarrower};
 }
 
 QString nextChooserPattern(const QString &current, const QStringList &patterns) {
@@ -153,8 +172,27 @@ void installChooserForm() {
   form.typeFilters = true;
   form.prepare = prepareChooser;
   form.focusListAtStart = true;
+  form.listKeys = chooserListKeys();
   form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
-    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier || dialog.isListing()) return false;
+    if (dialog.isListing()) return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool inList = where == dialog.ListView1;
+    if (inList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods != Qt::NoModifier) {
+      dialog.TakeSelectedFiles();
+      return true;
+    }
+    // Ctrl+Alt+X opens the folder in the file manager here; today's
+    // folders take the current one by Shift+Alt+Y.
+    if (key->key() == Qt::Key_X && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      dialog.runCommand(FdCommand::ExploreFolder);
+      return true;
+    }
+    if (key->key() == Qt::Key_Y && mods == (Qt::ShiftModifier | Qt::AltModifier)) {
+      dialog.runCommand(FdCommand::AddTodaysFolder);
+      dialog.ListView1->setFocus();
+      return true;
+    }
+    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier) return false;
     // The next pattern of the box, listed at once; the focus stays where
     // the key was pressed.
     QComboBox *box = dialog.txtSearchSpec;
