@@ -13,6 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QTableView>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -264,6 +269,106 @@ TEST_F(AnalysisWindowsTest, EscapeDuringARunStopsItAndCountsTheTextsFinished) {
   EXPECT_TRUE(statistics.contains(QStringLiteral("Files Searched \t1\t"))) << statistics.toStdString();
   // What the finished text gave is kept.
   EXPECT_FALSE(rows.isEmpty());
+}
+
+TEST_F(AnalysisWindowsTest, WordListOutputsAndTheWordFinder) {
+  openText("texts/words.txt", "The cat, the dog.\r\nthe CAT\r\n");
+  const QString listFile = path("out/list.lst"), table = path("out/words.dbf");
+  QDir().mkpath(path("out"));
+  QByteArray copied;
+  QString foundFirst, foundNext;
+  int firstAt = -1, nextAt = -1, afterLastAt = -1;
+  QStringList sorted, resorted;
+  QStringList failed;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    ASSERT_EQ(w.WordListView->RowCount(), 3);  // cat, dog, The
+    // Rows 1 and 3 chosen.
+    for (int c = 1; c <= 3; ++c) {
+      w.WordListView->setCellSelected(1, c, true);
+      w.WordListView->setCellSelected(3, c, true);
+    }
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the selected rows alone
+    answers.push_back(DialogAnswer{{listFile}});
+    w.cmdSaveList->click();
+    prompts().queueAnswer(mb::No);  // every row
+    answers.push_back(DialogAnswer{{table}});
+    w.cmdSaveTable->click();
+    prompts().queueAnswer(mb::No);  // all three fields
+    w.cmdCopy->click();
+    copied = QGuiApplication::clipboard()->text().toLatin1();
+    // A save that cannot be made names the file and keeps the one before.
+    prompts().queueAnswer(mb::No);
+    answers.push_back(DialogAnswer{{path("texts/words.txt/list.lst")}});
+    const int before = int(prompts().messages.size());
+    w.cmdSaveList->click();
+    for (int m = before; m < prompts().messages.size(); ++m) failed << prompts().messages[m].text;
+
+    w.WordListView->setCurRow(1);  // cat
+    w.cmdFind->click();
+    EXPECT_TRUE(w.frameTextBox->isVisibleTo(&w));
+    EXPECT_EQ(w.lblKeyWord->text(), QStringLiteral("cat"));
+    foundFirst = w.WordListText->textCursor().selectedText();
+    firstAt = w.WordListText->textCursor().selectionStart();
+    w.cmdFindNextString->click();
+    foundNext = w.WordListText->textCursor().selectedText();
+    nextAt = w.WordListText->textCursor().selectionStart();
+    w.cmdFindNextString->click();
+    afterLastAt = w.WordListText->textCursor().selectionStart();
+    w.cmdHideTextBox->click();
+    EXPECT_FALSE(w.frameTextBox->isVisibleTo(&w));
+
+    // The first click sorts descending, the next ascending, whichever column.
+    Q_EMIT w.WordListView->view()->horizontalHeader()->sectionClicked(1);
+    sorted = gridRows(*w.WordListView);
+    Q_EMIT w.WordListView->view()->horizontalHeader()->sectionClicked(0);
+    resorted = gridRows(*w.WordListView);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(readFile("out/list.lst"), QByteArray("cat\t0002\t\r\nThe\t0003\t\r\n\r\nTotal of unique words  3\r\n\r\n"
+                                                 "Total number of words  6\r\n\r\n"
+                                                 "Words selected for export to file  2\r\n\r\n"));
+  // The name chosen is kept even when the file could not be made.
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::WordListFile), path("texts/words.txt/list.lst"));
+  const QByteArray dbf = readFile("out/words.dbf");
+  ASSERT_EQ(dbf.size(), 162 + 3 * 193 + 1);
+  EXPECT_EQ(dbf.at(0), 3);
+  EXPECT_EQ(dbf.at(4), 3);
+  EXPECT_EQ(dbf.mid(163, 4), QByteArray("cat "));
+  EXPECT_EQ(dbf.mid(163 + 48, 5), QByteArray("0002 "));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::WordListTableFile), table);
+  EXPECT_EQ(copied, QByteArray("cat\t0002\t\r\nThe\t0003\t\r\n"));
+  ASSERT_EQ(failed.size(), 2);  // the question, then the failure
+  EXPECT_TRUE(failed.value(1).contains(QStringLiteral("words.txt/list.lst"))) << failed.value(1).toStdString();
+  EXPECT_FALSE(failed.value(1).contains(QStringLiteral("created"))) << failed.value(1).toStdString();
+  EXPECT_EQ(foundFirst, QStringLiteral("cat"));
+  EXPECT_EQ(firstAt, 4);
+  EXPECT_EQ(foundNext, QStringLiteral("CAT"));
+  EXPECT_GT(nextAt, firstAt);
+  EXPECT_EQ(afterLastAt, nextAt);
+  EXPECT_EQ(sorted.value(0).left(9), QStringLiteral("The|0003|"));
+  EXPECT_EQ(resorted.value(0).left(9), QStringLiteral("cat|0002|"));
+}
+
+TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
+  openText("texts/words.txt", "alpha beta gamma\r\n");
+  const QString input = writeFile("lists/input.lst", "beta\r\ngamma\r\n");
+  QStringList loaded;
+  frmWordList::setRunner([&](frmWordList &w) {
+    answers.push_back(DialogAnswer{{input}});
+    w.cmdGetInput->click();
+    loaded = w.InputWordList;
+    // Cancelled: the list keeps its entries.
+    answers.push_back(std::nullopt);
+    w.cmdGetStop->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(loaded, QStringList({"beta", "gamma"}));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::InputWordListFile), input);
 }
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
