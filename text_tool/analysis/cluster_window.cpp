@@ -14,8 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QItemSelectionModel>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -162,7 +169,9 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
     frmPunctuation window(wb_, false, this);
     window.run();
   });
-  for (QAction *a : {M_Save, M_SaveDelimited, M_Help, M_Context})
+  connect(M_Save, &QAction::triggered, this, [this] { SaveRows(false); });
+  connect(M_SaveDelimited, &QAction::triggered, this, [this] { SaveRows(true); });
+  for (QAction *a : {M_Help, M_Context})
     connect(a, &QAction::triggered, this, [this] {
       if (!busy_) ShowOptionUnavailable();
     });
@@ -182,6 +191,92 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   SetWindowsColours(wb_, this);
   ApplyMenuFont(bar);
   ApplyUserFontToControls(this, 0);
+}
+
+QByteArray clusterRowsFileBytes(const QStringList &rows) {
+  QString text;
+  for (const QString &row : rows) text += row + kCrLf;
+  return toAnsi(text);
+}
+
+QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList) {
+  QString text;
+  for (const QString &row : rows) {
+    const qsizetype tab = row.indexOf(QLatin1Char('\t'));
+    QString first = tab < 0 ? row : row.left(tab), second = tab < 0 ? QString() : row.mid(tab + 1);
+    if (frequencyList) {
+      first = formatNumber(first.toDouble(), QStringLiteral("####"));
+    } else {
+      while (first.endsWith(QLatin1Char(' '))) first.chop(1);
+    }
+    text += QLatin1Char('|') + first + QStringLiteral("|,|") + second + QLatin1Char('|') + kCrLf;
+  }
+  return toAnsi(text);
+}
+
+frmGridSave::frmGridSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmGridSave"));
+  setWindowTitle(QStringLiteral("Entry name for grid contents disk file"));
+  txtGridSave = new QLineEdit(wb.settings.text(line::ClusterRowsFile), this);
+  txtGridSave->setObjectName(QStringLiteral("txtGridSave"));
+  lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), this);
+  lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
+  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  cmdReject = new QPushButton(QStringLiteral("&Reject"), this);
+  cmdReject->setObjectName(QStringLiteral("cmdReject"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtGridSave);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(lblSelRows, 1);
+  buttons->addWidget(cmdAccept);
+  buttons->addWidget(cmdReject);
+  layout->addLayout(buttons);
+  connect(cmdAccept, &QPushButton::clicked, this, [this, &wb] {
+    wb.settings.set(line::ClusterRowsFile, txtGridSave->text());
+    accepted = true;
+    accept();
+  });
+  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
+  resize(std::max(sizeHint().width(), 520), sizeHint().height());
+  SetWindowsColours(wb, this);
+  ApplyUserFontToControls(this, 0);
+}
+
+void frmCluster::SaveRows(bool delimited) {
+  if (busy_) return;
+  const bool frequencyList = !lstFrequency->isHidden();
+  QListView *list = frequencyList ? lstFrequency : lstClusters;
+  QList<int> chosen;
+  if (list->selectionModel())
+    for (const QModelIndex &i : list->selectionModel()->selectedRows()) chosen << i.row();
+  std::sort(chosen.begin(), chosen.end());
+  if (chosen.isEmpty()) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("No rows in the grid have been selected ! \r\n\r\nDo you want to do this now ?\r\n"),
+               mb::YesNo | mb::Question) == mb::Yes)
+      return;
+  }
+  frmGridSave naming(wb_, int(chosen.size()), this);
+  naming.run();
+  if (!naming.accepted) return;
+  const QString path = wb_.settings.text(line::ClusterRowsFile).trimmed();
+  if (QFileInfo::exists(path)) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return;
+  }
+  const QAbstractItemModel *m = list->model();
+  QStringList picked;
+  for (int r : chosen) picked << m->index(r, 0).data().toString();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The file is replaced whole or left as it was.
+  QString error;
+  const bool written = !path.isEmpty() &&
+      writeWholeFile(path, delimited ? clusterRowsDelimitedBytes(picked, frequencyList) : clusterRowsFileBytes(picked), &error);
+  QApplication::restoreOverrideCursor();
+  if (!written) ReportSaveDeleteFailure(path, false, error);
 }
 
 QStringList frmCluster::rows(const QListView &list) const {

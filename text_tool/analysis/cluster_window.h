@@ -14,11 +14,31 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QRadioButton;
+class QLineEdit;
 
 namespace vh::workbench {
 
 class Workbench;
 class ClusterRowsModel;
+
+// The rows of a cluster list written as "&Save returns to disk" writes
+// them (each as shown, CR LF), or as "As &delimited text" does ("|text|,|count|"
+// of a cluster row, "|count|,|text|" of a frequency row, the count without
+// its leading zeros).
+QByteArray clusterRowsFileBytes(const QStringList &rows);
+QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList);
+
+// frmGridSave, "Entry name for grid contents disk file": the name of the
+// file the chosen rows go to.
+class frmGridSave : public QDialog, public ModalDriver<frmGridSave> {
+ public:
+  frmGridSave(Workbench &wb, int selectedRows, QWidget *parent = nullptr);
+  void run() { runModal(*this); }
+  QLineEdit *txtGridSave;
+  QLabel *lblSelRows;
+  QPushButton *cmdAccept, *cmdReject;
+  bool accepted = false;
+};
 
 class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   Q_OBJECT
@@ -50,6 +70,7 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
 
  private:
   void askToLeave(bool storeAllTexts);
+  void SaveRows(bool delimited);
 
   Workbench &wb_;
   ClusterRowsModel *clusterRows_, *frequencyRows_;

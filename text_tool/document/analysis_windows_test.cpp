@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
@@ -42,6 +44,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
   void TearDown() override {
     frmWordList::setRunner(nullptr);
     frmCluster::setRunner(nullptr);
+    frmGridSave::setRunner(nullptr);
     frmPunctuation::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
     WorkbenchTest::TearDown();
@@ -369,6 +372,56 @@ TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
   EXPECT_EQ(loaded, QStringList({"beta", "gamma"}));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::InputWordListFile), input);
+}
+
+TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  const QString rowsFile = path("rows.txt");
+  writeFile("rows.txt", "kept\r\n");
+  QStringList named;
+  QByteArray refused, shown, delimited, byFrequency;
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    named << g.windowTitle() + QLatin1Char('|') + g.lblSelRows->text() + QLatin1Char('|') + g.txtGridSave->text();
+    g.txtGridSave->setText(rowsFile);
+    g.cmdAccept->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    const auto choose = [](QListView *l, std::initializer_list<int> rows) {
+      l->selectionModel()->clearSelection();
+      for (int r : rows) l->selectionModel()->select(l->model()->index(r, 0), QItemSelectionModel::Select);
+    };
+    choose(w.lstClusters, {0, 5});
+    // An existing file is asked about; No leaves it.
+    prompts().queueAnswer(mb::No);
+    w.M_Save->trigger();
+    refused = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.M_Save->trigger();
+    shown = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.M_SaveDelimited->trigger();
+    delimited = readFile("rows.txt");
+    w.cmdSortFrequency->click();
+    choose(w.lstFrequency, {0});
+    prompts().queueAnswer(mb::Yes);
+    w.M_SaveDelimited->trigger();
+    byFrequency = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  ASSERT_EQ(named.size(), 4);
+  EXPECT_EQ(named[0], QStringLiteral("Entry name for grid contents disk file|Selected rows : 2|"));
+  EXPECT_EQ(named[1].section(QLatin1Char('|'), 2), rowsFile);
+  EXPECT_EQ(refused, QByteArray("kept\r\n"));
+  EXPECT_EQ(shown, QByteArray("cat sat down\t1\r\nThe cat sat \t2\r\n"));
+  EXPECT_EQ(delimited, QByteArray("|cat sat down|,|1|\r\n|The cat sat|,|2|\r\n"));
+  EXPECT_EQ(byFrequency, QByteArray("|2|,|The cat sat|\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterRowsFile), rowsFile);
 }
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
