@@ -215,6 +215,21 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   LoadInputWordList();
   LoadStopWordList();
   resize(820, 560);
+  SetWordListColumnWidths();
+}
+
+void frmWordList::SetWordListColumnWidths() {
+  layout()->activate();
+  const int w = WordListView->width();
+  if (expanded_) {
+    WordListView->setColWidth(1, 8 * w / 18);
+    WordListView->setColWidth(2, 2 * w / 20);
+    WordListView->setColWidth(3, 13 * w / 40);
+  } else {
+    WordListView->setColWidth(1, w / 3);
+    WordListView->setColWidth(2, w / 5);
+    WordListView->setColWidth(3, w / 4);
+  }
 }
 
 void frmWordList::LoadInputWordList() {
@@ -411,6 +426,7 @@ void frmWordList::ToggleWindowSize() {
     cmdWindow->setText(QStringLiteral("&Expand"));
   }
   expanded_ = !expanded_;
+  SetWordListColumnWidths();
 }
 
 void frmWordList::chkUseStopWordList_Click() {

@@ -67,6 +67,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void GetStopWordList();
   void LoadInputWordList();
   void LoadStopWordList();
+  void SetWordListColumnWidths();
   bool busy() const { return busy_; }
   const WordListResult &lastResult() const { return result_; }
   double elapsedSeconds() const { return elapsed_; }

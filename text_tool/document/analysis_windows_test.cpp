@@ -323,6 +323,17 @@ TEST_F(AnalysisWindowsTest, WordListOutputsAndTheWordFinder) {
     w.cmdHideTextBox->click();
     EXPECT_FALSE(w.frameTextBox->isVisibleTo(&w));
 
+    // "&Expand" takes the work area and gives the word column the most room;
+    // "R&educe" goes back to the size before.
+    const QSize normal = w.size();
+    w.cmdWindow->click();
+    EXPECT_EQ(w.cmdWindow->text(), QStringLiteral("R&educe"));
+    EXPECT_GE(w.width(), normal.width());
+    EXPECT_GT(w.WordListView->ColWidth(1), 3 * w.WordListView->ColWidth(2));
+    w.cmdWindow->click();
+    EXPECT_EQ(w.cmdWindow->text(), QStringLiteral("&Expand"));
+    EXPECT_EQ(w.size(), normal);
+
     // The first click sorts descending, the next ascending, whichever column.
     Q_EMIT w.WordListView->view()->horizontalHeader()->sectionClicked(1);
     sorted = gridRows(*w.WordListView);
