@@ -376,6 +376,28 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
 }
 
+TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {
+  QStringList after;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"c.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("c.txt"))), 0));
+    d.selectNames({"c.txt"});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(d.ListView1, Qt::Key_Delete);
+    QApplication::processEvents();
+    after = names(d);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/c.txt"))) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/a.txt")));
+  EXPECT_EQ(after, QStringList({"a.txt", "b.txt", "d.rtf"}));
+}
+
 TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {
   // A rich text the suite wrote itself comes back whole, so it may be
   // appended to.
