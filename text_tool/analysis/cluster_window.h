@@ -15,6 +15,11 @@ class QListView;
 class QPushButton;
 class QRadioButton;
 class QLineEdit;
+class QListWidget;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::workbench {
 
@@ -40,6 +45,38 @@ class frmGridSave : public QDialog, public ModalDriver<frmGridSave> {
   bool accepted = false;
 };
 
+// frmContextSave, "Entry name for contexts disk file".
+class frmContextSave : public QDialog, public ModalDriver<frmContextSave> {
+ public:
+  frmContextSave(Workbench &wb, int selectedRows, QWidget *parent = nullptr);
+  void run() { runModal(*this); }
+  QLineEdit *txtContext;
+  QLabel *lblSelRows;
+  QPushButton *cmdAccept, *cmdReject;
+  bool accepted = false;
+};
+
+// frmClusterContext: a copy of an occurrence's text with the occurrence
+// selected.
+class frmClusterContext : public QDialog, public ModalDriver<frmClusterContext> {
+ public:
+  frmClusterContext(Workbench &wb, int slot, int position, int length, QWidget *parent = nullptr);
+  void run() { runModal(*this); }
+  vh::TextControl *RichTextBox1;
+  QLabel *lblPosition;
+  QAction *mnuExit;
+};
+
+// A context line: the cluster, "   :      ", up to 40 characters before,
+// "<<" occurrence ">>", up to 40 after (line breaks shown as blanks, so
+// that a line stays one line in its file), "   || ", the position counted
+// from 0, " [", the text's slot, "]".
+QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot);
+struct ClusterContextPlace {
+  int position = -1, length = 0, slot = 0;
+};
+ClusterContextPlace placeOfContextLine(const QString &line);
+
 class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   Q_OBJECT
  public:
@@ -55,6 +92,13 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   QStringList rows(const QListView &list) const;
   QGroupBox *frameNotify;
   QLabel *lblWordTotal, *lblRunning;
+  QGroupBox *frameContext;
+  QListWidget *lstContext;
+  QLabel *lblTotalContexts;
+  QPushButton *cmdGotoText, *cmdSaveContext, *cmdContextExit;
+  void ViewContext();
+  void GotoText();
+  void SaveContext();
   QAction *M_MarkAll, *M_Statistics, *M_Exit, *M_Punctuation, *M_Help, *M_Save, *M_SaveDelimited, *M_Context;
 
   void cmdOk_Click();

@@ -435,6 +435,64 @@ TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterRowsFile), rowsFile);
 }
 
+TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  const int slot = active()->Tag;
+  QStringList contexts;
+  QString current, occurrence, position, caption;
+  QByteArray saved;
+  frmClusterContext::setRunner([&](frmClusterContext &c) {
+    caption = c.windowTitle();
+    occurrence = c.RichTextBox1->selText();
+    position = c.lblPosition->text();
+    c.mnuExit->trigger();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    EXPECT_EQ(n.lblSelRows->text().toStdString(), "Selected rows : 2");
+    n.txtContext->setText(path("contexts.txt"));
+    n.cmdAccept->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    for (int i = 0; i < w.lstContext->count(); ++i) contexts << w.lstContext->item(i)->text();
+    // Enter on "The cat sat" (row 6 of the cluster list) shows its first
+    // context, letter case aside.
+    w.lstClusters->setCurrentIndex(w.lstClusters->model()->index(5, 0));
+    w.lstClusters->setFocus();
+    QTest::keyClick(w.lstClusters, Qt::Key_Return);
+    EXPECT_TRUE(w.frameContext->isVisibleTo(&w));
+    current = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    // The occurrence on the text's second line.
+    w.lstContext->setCurrentRow(6);
+    w.cmdGotoText->click();
+    w.lstContext->clearSelection();
+    w.lstContext->item(0)->setSelected(true);
+    w.lstContext->item(1)->setSelected(true);
+    w.cmdSaveContext->click();
+    w.cmdContextExit->click();
+    EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmClusterContext::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  ASSERT_EQ(contexts.size(), 8);
+  const QString s = QString::number(slot);
+  EXPECT_EQ(contexts[0], QStringLiteral("cat sat down   :      the cat sat on the mat  The <<cat sat  down>>     || 28 [") + s + "]");
+  // The line break between the two lines shows as two blanks.
+  EXPECT_EQ(contexts[6], QStringLiteral("The cat sat   :      the cat sat on the mat  <<The cat sat>>  down     || 24 [") + s + "]");
+  EXPECT_EQ(current, contexts[5]);
+  EXPECT_EQ(current, QStringLiteral("the cat sat   :      <<the cat sat>> on the mat  The cat sat  down     || 0 [") + s + "]");
+  EXPECT_EQ(occurrence, QStringLiteral("The cat sat"));
+  EXPECT_EQ(position.toStdString(), "Cluster at 24 of 43 bytes.");
+  EXPECT_EQ(caption, active()->Caption());
+  EXPECT_EQ(readFile("contexts.txt"), (contexts[0] + "\r\n" + contexts[1] + "\r\n").toLatin1());
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterContextsFile), path("contexts.txt"));
+}
+
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
