@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTextEdit>
 #include <algorithm>
 #include <QCheckBox>
@@ -215,20 +217,24 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   LoadInputWordList();
   LoadStopWordList();
   resize(820, 560);
+}
+
+void frmWordList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The grid has its width only once the window is laid out on screen.
   SetWordListColumnWidths();
 }
 
 void frmWordList::SetWordListColumnWidths() {
   layout()->activate();
   const int w = WordListView->width();
-  if (expanded_) {
-    WordListView->setColWidth(1, 8 * w / 18);
-    WordListView->setColWidth(2, 2 * w / 20);
-    WordListView->setColWidth(3, 13 * w / 40);
-  } else {
-    WordListView->setColWidth(1, w / 3);
-    WordListView->setColWidth(2, w / 5);
-    WordListView->setColWidth(3, w / 4);
+  const int shares[2][3] = {{w / 3, w / 5, w / 4}, {8 * w / 18, 2 * w / 20, 13 * w / 40}};
+  const QHeaderView *header = WordListView->view()->horizontalHeader();
+  // A column never gets narrower than its caption.
+  for (int c = 0; c < 3; ++c)
+    {
+    const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
+    WordListView->setColWidth(c + 1, std::max(shares[expanded_ ? 1 : 0][c], header->fontMetrics().horizontalAdvance(caption) + 32));
   }
 }
 

@@ -74,6 +74,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void reject() override;
 
  private:

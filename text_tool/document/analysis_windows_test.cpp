@@ -325,6 +325,8 @@ TEST_F(AnalysisWindowsTest, WordListOutputsAndTheWordFinder) {
 
     // "&Expand" takes the work area and gives the word column the most room;
     // "R&educe" goes back to the size before.
+    w.show();
+    QApplication::processEvents();
     const QSize normal = w.size();
     w.cmdWindow->click();
     EXPECT_EQ(w.cmdWindow->text(), QStringLiteral("R&educe"));
