@@ -48,6 +48,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setMainWindow(&frame);
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("TopicalTextToolForm"), 1);
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
