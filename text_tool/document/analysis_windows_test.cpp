@@ -563,6 +563,36 @@ TEST_F(AnalysisWindowsTest, PunctuationRemovedInTheTextItself) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToBlanks), QStringLiteral(";"));
 }
 
+TEST_F(AnalysisWindowsTest, EscapeStopsThePunctuationRemovalAndLeavesTheTextAsItWas) {
+  QString original;
+  for (int i = 0; i < 3000; ++i) original += QStringLiteral("a,b. ");
+  original += QStringLiteral("\r\n");
+  openText("texts/p.txt", original.toUtf8());
+  const QString before = active()->rtfRichTextBox1->text();
+  bool escaped = false, closedEarly = false;
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    w.show();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(",."));
+    prompts().queueAnswer(mb::Yes);
+    // Escape is pressed once the removal is under way.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+      if (!w.isRemoving() || escaped) return;
+      escaped = true;
+      QTest::keyClick(&w, Qt::Key_Escape);
+      closedEarly = !w.isVisible();
+    });
+    poll.start(0);
+    w.cmdRemoveNow->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_TRUE(escaped);
+  EXPECT_FALSE(closedEarly);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), before);
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.startsWith(QStringLiteral("Punctuation removed."))) << m.toStdString();
+}
+
 TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOfTheSettings) {
   openText("texts/a.txt", "red fox\r\n");
   WorkbenchSettings &set = frame->GLOBAL.settings;
