@@ -19,6 +19,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/clipboard_viewer.h"
+
 #include "common/core/directory_lister.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
@@ -374,6 +377,42 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   selected.sort();
   EXPECT_EQ(selected, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
   EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
+}
+
+TEST_F(ChooserWindowTest, TheMenusCarryTheListsCommands) {
+  QStringList missing;
+  QString buffered;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    const QStringList menuItems{"&File/&Add file to topical list", "&File/F&ind file in list    ( Alt-S )",
+                                "&Edit/Crea&te new file    ( Ctrl-Shift-N )", "&Edit/&Copy file(s)    ( Ctrl-C )",
+                                "&Edit/&Move file(s)    ( Ctrl-X )", "&Edit/&Delete file(s)    ( Delete )",
+                                "&Edit/&Rename file    ( F2 )", "&View/&View file", "&View/Check for &Unicode files",
+                                "F&olders/&Rename folder    ( F2 )", "F&olders/&Todays Folders    ( Alt-Y )",
+                                "F&olders/Add to todays folders    ( Ctrl-Alt-X )",
+                                "&Misc/Set of &custom programs    ( Alt-F10 )", "&Misc/Windows E&xplorer",
+                                "&Misc/&Buffer file names", "&Misc/&Clock"};
+    for (const QString &item : menuItems) {
+      const QString menu = item.section(QLatin1Char('/'), 0, 0), caption = item.section(QLatin1Char('/'), 1);
+      bool found = false;
+      for (QAction *top : d.menuBar->actions())
+        if (top->menu() && top->text() == menu)
+          for (QAction *a : top->menu()->actions()) found = found || a->text() == caption;
+      if (!found) missing << item;
+    }
+    d.selectNames({QStringLiteral("a.txt"), QStringLiteral("c.txt")});
+    prompts().queueAnswer(mb::No);  // names alone
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.close(); });
+    for (QAction *a : d.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Buffer file names")) a->trigger();
+    buffered = QGuiApplication::clipboard()->text();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(buffered, QStringLiteral("a.txt\r\nc.txt\r\n"));
 }
 
 TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {

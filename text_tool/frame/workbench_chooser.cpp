@@ -151,6 +151,12 @@ FileDialogProgramCommand sortCommand(const char *name, const char *caption, cons
           [column](frmMyGetFile &dialog) { dialog.ColumnClick(column); }};
 }
 
+FileDialogProgramCommand listCommand(const char *menu, const char *name, const char *caption, const char *keys,
+                                     FdCommand command) {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
+          [command](frmMyGetFile &dialog) { dialog.runCommand(command); }};
+}
+
 }  // namespace
 
 void installChooserForm() {
@@ -224,6 +230,25 @@ void installChooserForm() {
       sortCommand("mnuSortBySize", "Sort by si&ze", "Ctrl+Alt+Z", ColSize),
       sortCommand("mnuSortByType", "Sort by &type", "Ctrl+Alt+T", ColType),
       sortCommand("mnuSortByDate", "Sort by &modification date", "Ctrl+Alt+M", ColModified),
+      // The list's commands in the menus too; their keys are the list's, so
+      // the name box keeps Ctrl+C, Delete and the others for its text.
+      listCommand("&File", "mnuAddToTopicalList", "&Add file to topical list", "", FdCommand::AddToTopicalList),
+      listCommand("&File", "mnuFindInList", "F&ind file in list    ( Alt-S )", "", FdCommand::FindInList),
+      listCommand("&Edit", "mnuCreateNewFile", "Crea&te new file    ( Ctrl-Shift-N )", "", FdCommand::CreateNewFile),
+      listCommand("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "", FdCommand::CopyFiles),
+      listCommand("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )", "", FdCommand::MoveFiles),
+      listCommand("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )", "", FdCommand::DeleteFiles),
+      listCommand("&Edit", "mnuRenameFile", "&Rename file    ( F2 )", "", FdCommand::RenameFile),
+      listCommand("&View", "mnuViewFile", "&View file", "F6", FdCommand::ViewFile),
+      listCommand("&View", "mnuUnicodeCheck", "Check for &Unicode files", "", FdCommand::UnicodeCheck),
+      listCommand("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )", "", FdCommand::RenameFolder),
+      listCommand("F&olders", "mnuTodaysFolders", "&Todays Folders    ( Alt-Y )", "", FdCommand::TodaysFolders),
+      listCommand("F&olders", "mnuAddTodaysFolder", "Add to todays folders    ( Ctrl-Alt-X )", "",
+                  FdCommand::AddTodaysFolder),
+      listCommand("&Misc", "mnuCustomPrograms", "Set of &custom programs    ( Alt-F10 )", "", FdCommand::CustomPrograms),
+      listCommand("&Misc", "mnuWindowsExplorer", "Windows E&xplorer", "", FdCommand::ExploreFolder),
+      listCommand("&Misc", "mnuBufferFileNames", "&Buffer file names", "", FdCommand::BufferNames),
+      listCommand("&Misc", "mnuClock", "&Clock", "", FdCommand::Clock),
   });
 }
 
