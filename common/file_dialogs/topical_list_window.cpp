@@ -54,6 +54,12 @@
 
 namespace vh {
 namespace {
+
+// The text tool's form (host value "TopicalTextToolForm" 1): its bar starts
+// the word processor and names the browser "Net Browser", Ctrl+Y in the
+// preview and the note hands the preview's selection to the storage area,
+// and the note has strike-through and small capitals on keys of their own.
+bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
 // The topical list's caller code; the storage area inserts into its note.
 constexpr int kTopicalNoteCode = 55;
 
@@ -454,6 +460,10 @@ void frmTopicalList::buildCommandBar() {
   // row, whole, rather than being cut.
   iGridListBar->setWordWrap(true);
   iGridListBar->setTextElideMode(Qt::ElideNone);
+  if (textToolForm()) {
+    captions[4] = "Word Processor";
+    captions[6] = "Net Browser";
+  }
   for (int i = 0; i < 12; ++i) {
     auto *item = new QListWidgetItem(style()->standardIcon(pictures[i]), QLatin1String(captions[i]), iGridListBar);
     item->setSizeHint(QSize(0, 64));
@@ -1151,7 +1161,10 @@ void frmTopicalList::RunListBarCommand(int row) {
       host.DialogResult = 0;
       frmDateType::showModal(this);
       break;
-    case 4: RunTextEditor(); break;
+    case 4:
+      if (textToolForm()) RunWordProcessor(QString());
+      else RunTextEditor();
+      break;
     case 5: explorerOnEntry(); break;
     case 6: runBrowser(); break;
     case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(FolderOfSelectedEntry())); break;
@@ -1253,6 +1266,28 @@ void frmTopicalList::SavePreviewAs() {
   TXTextControl1->setDataChanged(false);
   msgBox(QStringLiteral("Text saved to this file:\r\n\r\n\"") + QDir::toNativeSeparators(chosen) + QLatin1Char('"'),
          mb::OkOnly | mb::Information);
+}
+
+void frmTopicalList::SendPreviewSelectionToClip() {
+  if (TXTextControl1->selLength() <= 0) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
+  host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(TXTextControl1->rtfSelText()));
+  host.showStorageArea();
+}
+
+void frmTopicalList::ToggleNoteSmallCaps() {
+  TextControl &t = *rtfTextNote;
+  const bool on = t.smallCaps() == 0;
+  if (on && t.selLength() > 0) {
+    // Small capitals show the selection's lower case; its capitals would
+    // stand out as full-size letters.
+    const int start = t.selStart(), length = t.selLength();
+    t.setSelText(t.selText().toLower());
+    t.setSelStart(start);
+    t.setSelLength(length);
+  }
+  t.setSmallCaps(on ? 1 : 0);
 }
 
 void frmTopicalList::SendPreviewToStorage() {
@@ -1421,6 +1456,7 @@ bool frmTopicalList::previewKey(int key, int shift) {
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   Host &host = Host::current();
   TextControl &t = *TXTextControl1;
+  if (textToolForm() && key == 'Y' && shift == ctrl) return SendPreviewSelectionToClip(), true;
   if (commonPaneKey(key, shift)) return true;
   const auto snippet = [&](int n) {
     t.setSelText(host.setting(QStringLiteral("TextSnippet%1").arg(n)).toString() + QStringLiteral("\r\n"));
@@ -1529,6 +1565,11 @@ bool frmTopicalList::noteKey(int key, int shift) {
   Host &host = Host::current();
   TextControl &t = *rtfTextNote;
   QWidget *main = host.mainWindow();
+  if (textToolForm()) {
+    if (key == 'Y' && shift == ctrl) return SendPreviewSelectionToClip(), true;
+    if (key == 'X' && shift == ctrl + shiftKey) return t.setFontStrikethru(t.fontStrikethru() != 0 ? 0 : 1), true;
+    if (key == 'L' && shift == ctrl + shiftKey) return ToggleNoteSmallCaps(), true;
+  }
   if (main && (key == 'L' || key == 'R') && shift == ctrl + alt) {
     if (key == 'L') DockFormLeftOfMain(main, this, 1);
     else DockFormRightOfMain(main, this, 1);
@@ -1626,6 +1667,11 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride && (inNote || inPreview || watched == txtFind)) {
     auto *k = static_cast<QKeyEvent *>(event);
     const QKeySequence pressed(k->modifiers() | k->key());
+    // Ctrl+Y of the text tool's panes is their clip, not "Recycle &Bin".
+    if (textToolForm() && (inNote || inPreview) && pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)) {
+      event->accept();
+      return true;
+    }
     for (QAction *a : findChildren<QAction *>())
       if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
         event->ignore();

@@ -27,7 +27,9 @@
 // "Windows10Style", "DefaultZoom" (the preview's and the note's zoom),
 // "BrowserProgram", "VideoProgram", "YourProgram.Path",
 // "YourProgram.LoadFile", "TextSnippet1" to "TextSnippet3"; the kept value
-// "TopicalSelected" (the selected row, 0-based).
+// "TopicalSelected" (the selected row, 0-based).  The host value
+// "TopicalTextToolForm" 1 gives the text tool's form (its own bar rows and
+// pane keys, see SendPreviewSelectionToClip).
 
 #include <QDialog>
 #include <QList>
@@ -107,6 +109,11 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // Reads the list file of the list path anew, with its note (an empty
   // note pane when the list has none).
   void ReadListFile();
+  // The text tool's form: the preview's selection deposited in the storage
+  // area (Ctrl+Y in the preview and the note); small capitals of the note's
+  // selection switched, in lower case when they go on (Shift+Ctrl+L).
+  void SendPreviewSelectionToClip();
+  void ToggleNoteSmallCaps();
   bool SaveListFile();
   // The commands.
   void GetListFile();

@@ -14,8 +14,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QItemSelectionModel>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -162,13 +171,42 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
     frmPunctuation window(wb_, false, this);
     window.run();
   });
-  for (QAction *a : {M_Save, M_SaveDelimited, M_Help, M_Context})
-    connect(a, &QAction::triggered, this, [this] {
-      if (!busy_) ShowOptionUnavailable();
-    });
-  connect(lstClusters, &QListView::activated, this, [this] {
+  frameContext = new QGroupBox(QStringLiteral(" Contexts "), this);
+  frameContext->setObjectName(QStringLiteral("frameContext"));
+  frameContext->setAutoFillBackground(true);
+  auto *contextLayout = new QVBoxLayout(frameContext);
+  lstContext = new QListWidget(frameContext);
+  lstContext->setObjectName(QStringLiteral("lstContext"));
+  lstContext->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstContext->setFont(QFont(QStringLiteral("Monospace")));
+  contextLayout->addWidget(lstContext, 1);
+  auto *contextButtons = new QHBoxLayout;
+  lblTotalContexts = new QLabel(frameContext);
+  lblTotalContexts->setObjectName(QStringLiteral("lblTotalContexts"));
+  cmdGotoText = new QPushButton(QStringLiteral("&Goto text"), frameContext);
+  cmdGotoText->setObjectName(QStringLiteral("cmdGotoText"));
+  cmdSaveContext = new QPushButton(QStringLiteral("Sa&ve to disk"), frameContext);
+  cmdSaveContext->setObjectName(QStringLiteral("cmdSaveContext"));
+  cmdContextExit = new QPushButton(QStringLiteral("Cl&ose"), frameContext);
+  cmdContextExit->setObjectName(QStringLiteral("cmdContextExit"));
+  contextButtons->addWidget(lblTotalContexts, 1);
+  for (QPushButton *b : {cmdGotoText, cmdSaveContext, cmdContextExit}) {
+    b->setAutoDefault(false);
+    contextButtons->addWidget(b);
+  }
+  contextLayout->addLayout(contextButtons);
+  frameContext->hide();
+  connect(cmdGotoText, &QPushButton::clicked, this, [this] { GotoText(); });
+  connect(lstContext, &QListWidget::itemDoubleClicked, this, [this] { GotoText(); });
+  connect(cmdSaveContext, &QPushButton::clicked, this, [this] { SaveContext(); });
+  connect(cmdContextExit, &QPushButton::clicked, frameContext, &QWidget::hide);
+  connect(M_Context, &QAction::triggered, this, [this] { ViewContext(); });
+  connect(M_Save, &QAction::triggered, this, [this] { SaveRows(false); });
+  connect(M_SaveDelimited, &QAction::triggered, this, [this] { SaveRows(true); });
+  connect(M_Help, &QAction::triggered, this, [this] {
     if (!busy_) ShowOptionUnavailable();
   });
+  connect(lstClusters, &QListView::activated, this, [this] { ViewContext(); });
 
   const qint64 stored = wb_.settings.number(line::ClusterLength);
   Option[(stored <= 0 || stored > 8 ? 3 : int(stored)) - 1]->setChecked(true);
@@ -182,6 +220,245 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   SetWindowsColours(wb_, this);
   ApplyMenuFont(bar);
   ApplyUserFontToControls(this, 0);
+}
+
+namespace {
+constexpr qsizetype kMostContextLines = 32000;
+constexpr int kContextReach = 40;
+}  // namespace
+
+QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot) {
+  const qsizetype from = std::max<qsizetype>(0, start - kContextReach);
+  QString context = text.mid(from, start - from) + QStringLiteral("<<") + text.mid(start, end - start) +
+                    QStringLiteral(">>") + text.mid(end, kContextReach);
+  context.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return cluster + QStringLiteral("   :      ") + context + QStringLiteral("   || ") + QString::number(start) +
+         QStringLiteral(" [") + QString::number(slot) + QLatin1Char(']');
+}
+
+ClusterContextPlace placeOfContextLine(const QString &line) {
+  ClusterContextPlace p;
+  const qsizetype bars = line.lastIndexOf(QStringLiteral("|| ")), open = line.lastIndexOf(QLatin1Char('['));
+  const qsizetype from = line.indexOf(QStringLiteral("<<")), to = line.lastIndexOf(QStringLiteral(">>"), bars);
+  if (bars < 0 || open < bars || from < 0 || to < from) return p;
+  bool ok = false, slotOk = false;
+  const int position = line.mid(bars + 3, open - bars - 3).trimmed().toInt(&ok);
+  const int slot = line.mid(open + 1, line.size() - open - 2).toInt(&slotOk);
+  if (!ok || !slotOk) return p;
+  p.position = position;
+  p.length = int(to - from - 2);
+  p.slot = slot;
+  return p;
+}
+
+frmContextSave::frmContextSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmContextSave"));
+  setWindowTitle(QStringLiteral("Entry name for contexts disk file"));
+  txtContext = new QLineEdit(wb.settings.text(line::ClusterContextsFile), this);
+  txtContext->setObjectName(QStringLiteral("txtContext"));
+  lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), this);
+  lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
+  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  cmdReject = new QPushButton(QStringLiteral("&Reject"), this);
+  cmdReject->setObjectName(QStringLiteral("cmdReject"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtContext);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(lblSelRows, 1);
+  buttons->addWidget(cmdAccept);
+  buttons->addWidget(cmdReject);
+  layout->addLayout(buttons);
+  connect(cmdAccept, &QPushButton::clicked, this, [this, &wb] {
+    wb.settings.set(line::ClusterContextsFile, txtContext->text());
+    accepted = true;
+    accept();
+  });
+  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
+  resize(std::max(sizeHint().width(), 520), sizeHint().height());
+  SetWindowsColours(wb, this);
+  ApplyUserFontToControls(this, 0);
+}
+
+frmClusterContext::frmClusterContext(Workbench &wb, int slot, int position, int length, QWidget *parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("frmClusterContext"));
+  auto *bar = new QMenuBar(this);
+  mnuExit = bar->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  connect(mnuExit, &QAction::triggered, this, &QDialog::accept);
+  RichTextBox1 = new TextControl(this);
+  RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+  lblPosition = new QLabel(this);
+  lblPosition->setObjectName(QStringLiteral("lblPosition"));
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(RichTextBox1, 1);
+  layout->addWidget(lblPosition);
+  resize(760, 520);
+  SetWindowsColours(wb, this);
+  ApplyMenuFont(bar);
+  DocumentWindow *doc = wb.windowOfSlot(slot);
+  if (doc && doc->rtfRichTextBox1) {
+    setWindowTitle(doc->Caption());
+    // The whole formatted text: the document's selection is put aside a moment.
+    TextControl *source = doc->rtfRichTextBox1;
+    const int start = source->selStart(), selected = source->selLength();
+    source->setSelLength(0);
+    const QByteArray rtf = source->rtfSelText();
+    source->setSelStart(start);
+    source->setSelLength(selected);
+    RichTextBox1->setRtfSelText(rtf);
+  }
+  const QString plain = RichTextBox1->text();
+  lblPosition->setText(QStringLiteral("Cluster at ") + formatNumber(double(position), QStringLiteral("###,###,###")) +
+                       QStringLiteral(" of ") + formatNumber(double(plain.size()), QStringLiteral("###,###,###")) +
+                       QStringLiteral(" bytes."));
+  RichTextBox1->setSelStart(position);
+  RichTextBox1->setSelLength(length);
+}
+
+void frmCluster::ViewContext() {
+  if (busy_ || lstContext->count() == 0) return;
+  const bool frequencyList = !lstFrequency->isHidden();
+  QListView *list = frequencyList ? lstFrequency : lstClusters;
+  QString cluster;
+  const QModelIndex at = list->currentIndex();
+  if (at.isValid()) {
+    const QString row = at.data().toString();
+    if (frequencyList) {
+      cluster = row.mid(5);
+    } else {
+      cluster = row.left(row.indexOf(QLatin1Char('\t')));
+      while (cluster.endsWith(QLatin1Char(' '))) cluster.chop(1);
+    }
+  }
+  int current = 0;
+  for (int i = 0; i < lstContext->count() && !cluster.isEmpty(); ++i)
+    if (lstContext->item(i)->text().left(cluster.size()).compare(cluster, Qt::CaseInsensitive) == 0) {
+      current = i;
+      break;
+    }
+  frameContext->setGeometry(20, 40, width() - 40, height() - 80);
+  frameContext->show();
+  frameContext->raise();
+  lstContext->setFocus();
+  lstContext->clearSelection();
+  lstContext->setCurrentRow(current);
+}
+
+void frmCluster::GotoText() {
+  QListWidgetItem *item = lstContext->currentItem();
+  if (!item) return;
+  const ClusterContextPlace p = placeOfContextLine(item->text());
+  if (p.position < 0) return;
+  frmClusterContext window(wb_, p.slot, p.position, p.length, this);
+  window.run();
+}
+
+void frmCluster::SaveContext() {
+  QStringList picked;
+  for (int i = 0; i < lstContext->count(); ++i)
+    if (lstContext->item(i)->isSelected()) picked << lstContext->item(i)->text();
+  frmContextSave naming(wb_, int(picked.size()), this);
+  naming.run();
+  if (!naming.accepted) return;
+  const QString path = wb_.settings.text(line::ClusterContextsFile).trimmed();
+  if (QFileInfo::exists(path)) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return;
+  }
+  QString error;
+  if (path.isEmpty() || !writeWholeFile(path, clusterRowsFileBytes(picked), &error))
+    ReportSaveDeleteFailure(path, false, error);
+}
+
+QByteArray clusterRowsFileBytes(const QStringList &rows) {
+  QString text;
+  for (const QString &row : rows) text += row + kCrLf;
+  return toAnsi(text);
+}
+
+QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList) {
+  QString text;
+  for (const QString &row : rows) {
+    const qsizetype tab = row.indexOf(QLatin1Char('\t'));
+    QString first = tab < 0 ? row : row.left(tab), second = tab < 0 ? QString() : row.mid(tab + 1);
+    if (frequencyList) {
+      first = formatNumber(first.toDouble(), QStringLiteral("####"));
+    } else {
+      while (first.endsWith(QLatin1Char(' '))) first.chop(1);
+    }
+    text += QLatin1Char('|') + first + QStringLiteral("|,|") + second + QLatin1Char('|') + kCrLf;
+  }
+  return toAnsi(text);
+}
+
+frmGridSave::frmGridSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmGridSave"));
+  setWindowTitle(QStringLiteral("Entry name for grid contents disk file"));
+  txtGridSave = new QLineEdit(wb.settings.text(line::ClusterRowsFile), this);
+  txtGridSave->setObjectName(QStringLiteral("txtGridSave"));
+  lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), this);
+  lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
+  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  cmdReject = new QPushButton(QStringLiteral("&Reject"), this);
+  cmdReject->setObjectName(QStringLiteral("cmdReject"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtGridSave);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(lblSelRows, 1);
+  buttons->addWidget(cmdAccept);
+  buttons->addWidget(cmdReject);
+  layout->addLayout(buttons);
+  connect(cmdAccept, &QPushButton::clicked, this, [this, &wb] {
+    wb.settings.set(line::ClusterRowsFile, txtGridSave->text());
+    accepted = true;
+    accept();
+  });
+  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
+  resize(std::max(sizeHint().width(), 520), sizeHint().height());
+  SetWindowsColours(wb, this);
+  ApplyUserFontToControls(this, 0);
+}
+
+void frmCluster::SaveRows(bool delimited) {
+  if (busy_) return;
+  const bool frequencyList = !lstFrequency->isHidden();
+  QListView *list = frequencyList ? lstFrequency : lstClusters;
+  QList<int> chosen;
+  if (list->selectionModel())
+    for (const QModelIndex &i : list->selectionModel()->selectedRows()) chosen << i.row();
+  std::sort(chosen.begin(), chosen.end());
+  if (chosen.isEmpty()) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("No rows in the grid have been selected ! \r\n\r\nDo you want to do this now ?\r\n"),
+               mb::YesNo | mb::Question) == mb::Yes)
+      return;
+  }
+  frmGridSave naming(wb_, int(chosen.size()), this);
+  naming.run();
+  if (!naming.accepted) return;
+  const QString path = wb_.settings.text(line::ClusterRowsFile).trimmed();
+  if (QFileInfo::exists(path)) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return;
+  }
+  const QAbstractItemModel *m = list->model();
+  QStringList picked;
+  for (int r : chosen) picked << m->index(r, 0).data().toString();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The file is replaced whole or left as it was.
+  QString error;
+  const bool written = !path.isEmpty() &&
+      writeWholeFile(path, delimited ? clusterRowsDelimitedBytes(picked, frequencyList) : clusterRowsFileBytes(picked), &error);
+  QApplication::restoreOverrideCursor();
+  if (!written) ReportSaveDeleteFailure(path, false, error);
 }
 
 QStringList frmCluster::rows(const QListView &list) const {
@@ -236,7 +513,9 @@ void frmCluster::Proceed() {
     }
   }
 
-  auto counted = std::make_shared<ClusterCount>(n);
+  // The occurrences are kept for their context lines.
+  auto counted = std::make_shared<ClusterCount>(n, ClusterCount::Spelling::Last, true);
+  QList<int> slotsOfTexts;
   ClusterCount &count = *counted;
   qint64 before = 0;
   const auto showCounts = [this, &count, &before] {
@@ -261,6 +540,7 @@ void frmCluster::Proceed() {
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
     before = count.words();
+    slotsOfTexts << w->Tag;
     const bool finished = count.addText(text, keepGoing);
     showCounts();
     if (!finished) {
@@ -273,6 +553,20 @@ void frmCluster::Proceed() {
   words_ = count.words();
   examined_ = count.examined();
 
+  QStringList contexts;
+  const qsizetype lines = std::min<qsizetype>(count.occurrenceCount(), kMostContextLines);
+  for (qsizetype i = 0; i < lines; ++i) {
+    const quint32 t = count.textOfOccurrence(i);
+    const QString &source = count.text(t);
+    const auto [start, end] = count.spanOfOccurrence(i);
+    contexts << clusterContextLine(ClusterCount::wordsOf(source, start, end), source, start, end, slotsOfTexts.value(int(t)));
+  }
+  std::sort(contexts.begin(), contexts.end(),
+            [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  lstContext->clear();
+  lstContext->addItems(contexts);
+  lblTotalContexts->setText(QStringLiteral("Items in list :   ") + QString::number(lstContext->count()));
+  frameContext->hide();
   // Millions of rows: the texts are built only for the rows on show.
   const ClusterList byCluster(counted, count.clusterOrder(), false);
   clusterRows_->setRows(byCluster);

@@ -1,5 +1,8 @@
 #include "text_tool/analysis/punctuation_window.h"
 
+#include <QKeyEvent>
+#include <QPointer>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -61,6 +64,23 @@ void frmPunctuation::cmdExit_Click() {
   accept();
 }
 
+void frmPunctuation::keyPressEvent(QKeyEvent *event) {
+  if (removing_ && event->key() == Qt::Key_Escape) {
+    escape_ = true;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmPunctuation::reject() {
+  // Escape during a removal stops it; the window closes when it has.
+  if (removing_) {
+    escape_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
 void frmPunctuation::cmdRemoveNow_Click() {
   DocumentWindow *doc = wb_.activeDocument();
   if (!doc || !doc->rtfRichTextBox1) return;
@@ -78,21 +98,71 @@ void frmPunctuation::cmdRemoveNow_Click() {
   // Only the marked characters change, each keeping its own format; the
   // text keeps its length and its other characters.
   qint64 counted = 0;
+  bool stopped = false;
   if (!changes.isEmpty()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString before = text.text();
+    const bool wasChanged = text.dataChanged();
+    const int backupDue = wb_.AlteredSinceBackup;
+    const int wasAltered = doc->Tag >= 1 && doc->Tag < wb_.DocSlots.size() ? wb_.DocSlots[doc->Tag].Altered : 0;
+    const QPointer<TextControl> alive(&text);
     QTextCursor undo(text.document());
     undo.beginEditBlock();
+    removing_ = true;
+    escape_ = false;
+    qsizetype done = 0;
     for (const CharacterChange &c : changes) {
       text.setSelStart(int(c.position));
       text.setSelLength(1);
       text.setSelText(QString(c.replacement));
       if (c.counted) ++counted;
+      // Escape is heard between steps; a long text is not held up by it.
+      if (++done % 256 == 0) {
+        QApplication::processEvents();
+        // The modal window keeps the text open; should it go all the same,
+        // there is nothing left to change.
+        if (!alive) {
+          removing_ = false;
+          QApplication::restoreOverrideCursor();
+          accept();
+          return;
+        }
+        if (escape_) {
+          stopped = true;
+          break;
+        }
+      }
+    }
+    removing_ = false;
+    if (stopped) {
+      // A stopped removal leaves the text as it was: each character put
+      // back in its own format.
+      for (qsizetype i = done - 1; i >= 0; --i) {
+        const qsizetype at = changes[i].position;
+        text.setSelStart(int(at));
+        text.setSelLength(1);
+        text.setSelText(QString(before.at(at)));
+      }
+      text.setSelStart(0);
+      text.setSelLength(0);
     }
     undo.endEditBlock();
+    if (stopped) {
+      // The text is as it was, and so is its altered mark.
+      QApplication::processEvents();
+      text.setDataChanged(wasChanged);
+      if (doc->Tag >= 1 && doc->Tag < wb_.DocSlots.size()) wb_.DocSlots[doc->Tag].Altered = wasAltered;
+      wb_.AlteredSinceBackup = backupDue;
+      wb_.ShowAlteredState();
+    }
     QApplication::restoreOverrideCursor();
-    wb_.MarkTextAltered(doc);
+    if (!stopped) wb_.MarkTextAltered(doc);
   }
   lblStopRemoval->hide();
+  if (stopped) {
+    accept();
+    return;
+  }
   QApplication::beep();
   msgBox(QStringLiteral("Punctuation removed.\r\n\r\nItems removed\t") +
              formatNumber(double(counted), QStringLiteral("###,###,###")) + QStringLiteral("\t\r\n\r\nTime taken   \t") +

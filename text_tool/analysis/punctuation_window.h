@@ -29,10 +29,17 @@ class frmPunctuation : public QDialog, public ModalDriver<frmPunctuation> {
 
   void cmdRemoveNow_Click();
   void cmdExit_Click();
+  // True while "&Remove now" runs; Escape then asks it to stop.
+  bool isRemoving() const { return removing_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void reject() override;
 
  private:
   void storeStrings();
   Workbench &wb_;
+  bool removing_ = false, escape_ = false;
 };
 
 }  // namespace vh::workbench

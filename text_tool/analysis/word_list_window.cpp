@@ -1,6 +1,15 @@
 #include "text_tool/analysis/word_list_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTextEdit>
+#include <algorithm>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -13,14 +22,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/analysis/word_list_outputs.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
@@ -120,16 +135,37 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   cmdStatistics = makeButton(this, "cmdStatistics", QStringLiteral("St&atistics"));
   cmdGetInput = makeButton(this, "cmdGetInput", QStringLiteral("&Get input word list"));
   cmdGetStop = makeButton(this, "cmdGetStop", QStringLiteral("Get stop word &list"));
-  cmdSaveList = makeButton(this, "cmdSaveList", QStringLiteral("Save as list &file"));
-  cmdSaveTable = makeButton(this, "cmdSaveTable", QStringLiteral("Save as &dBASE table"));
-  cmdCopy = makeButton(this, "cmdCopy", QStringLiteral("&Copy rows"));
-  cmdFind = makeButton(this, "cmdFind", QStringLiteral("&Find word"));
+  cmdSaveList = makeButton(this, "cmdSaveAsList", QStringLiteral("Sa&ve as word list"));
+  cmdSaveTable = makeButton(this, "cmdSaveAsDb", QStringLiteral("Save as &database"));
+  cmdCopy = makeButton(this, "cmdSaveSelectedRows", QStringLiteral("Copy selected &rows"));
+  cmdFind = makeButton(this, "cmdFindWord", QStringLiteral("&Find word in text"));
+  cmdWindow = makeButton(this, "cmdWindow", QStringLiteral("&Expand"));
   cmdHelp = makeButton(this, "cmdHelp", QStringLiteral("&Help"));
   cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"));
   for (QPushButton *b : {cmdBegin, cmdStop, cmdStatistics, cmdGetInput, cmdGetStop, cmdSaveList, cmdSaveTable, cmdCopy,
-                         cmdFind, cmdHelp, cmdExit})
+                         cmdFind, cmdWindow, cmdHelp, cmdExit})
     buttons->addWidget(b);
   layout->addLayout(buttons);
+
+  frameTextBox = new QFrame(this);
+  frameTextBox->setObjectName(QStringLiteral("frameTextBox"));
+  frameTextBox->setFrameShape(QFrame::Box);
+  frameTextBox->setAutoFillBackground(true);
+  auto *pane = new QVBoxLayout(frameTextBox);
+  WordListText = new QTextEdit(frameTextBox);
+  WordListText->setObjectName(QStringLiteral("WordListText"));
+  WordListText->setReadOnly(true);
+  pane->addWidget(WordListText, 1);
+  auto *paneButtons = new QHBoxLayout;
+  lblKeyWord = value("lblKeyWord");
+  lblKeyWord->setParent(frameTextBox);
+  cmdFindNextString = makeButton(frameTextBox, "cmdFindNextString", QStringLiteral("Fi&nd next string"));
+  cmdHideTextBox = makeButton(frameTextBox, "cmdHideTextBox", QStringLiteral("Cl&ose text window"));
+  paneButtons->addWidget(lblKeyWord, 1);
+  paneButtons->addWidget(cmdFindNextString);
+  paneButtons->addWidget(cmdHideTextBox);
+  pane->addLayout(paneButtons);
+  frameTextBox->hide();
 
   connect(cmdBegin, &QPushButton::clicked, this, [this] { cmdBegin_Click(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] {
@@ -142,11 +178,21 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     if (!busy_) accept();
   });
-  // The list outputs, the word finder and the list choosers come later.
-  for (QPushButton *b : {cmdGetInput, cmdGetStop, cmdSaveList, cmdSaveTable, cmdCopy, cmdFind, cmdHelp})
-    connect(b, &QPushButton::clicked, this, [this] {
-      if (!busy_) ShowOptionUnavailable();
-    });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    if (!busy_) ShowOptionUnavailable();
+  });
+  connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveAsList(); });
+  connect(cmdSaveTable, &QPushButton::clicked, this, [this] { SaveAsTable(); });
+  connect(cmdCopy, &QPushButton::clicked, this, [this] { CopySelectedRows(); });
+  connect(cmdFind, &QPushButton::clicked, this, [this] { FindWord(); });
+  connect(cmdFindNextString, &QPushButton::clicked, this, [this] { FindNextString(); });
+  connect(cmdHideTextBox, &QPushButton::clicked, frameTextBox, &QWidget::hide);
+  connect(cmdWindow, &QPushButton::clicked, this, [this] { ToggleWindowSize(); });
+  connect(cmdGetInput, &QPushButton::clicked, this, [this] { GetInputWordList(); });
+  connect(cmdGetStop, &QPushButton::clicked, this, [this] { GetStopWordList(); });
+  WordListView->setMultiSelect(true);
+  WordListView->setRowMode(true);
+  connect(WordListView, &Grid::ColHeaderClick, this, [this](int col) { SortByColumn(col); });
   connect(chkUseStopWordList, &QCheckBox::clicked, this, [this] { chkUseStopWordList_Click(); });
   for (QCheckBox *b : {chkKeepPunctuation, chkUseInput, chkCaseSensitive, chkStoreFilename})
     connect(b, &QCheckBox::clicked, this, [this] {
@@ -168,9 +214,225 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   chkKeepPunctuation->setChecked(s.number(line::KeepPunctuation) == 1);
   loading_ = false;
   if (chkUseInput->isChecked() && chkUseStopWordList->isChecked()) chkUseStopWordList_Click();
-  InputWordList = readWordListFile(s.text(line::InputWordListFile));
-  StopWordList = readWordListFile(s.text(line::StopWordListFile));
+  LoadInputWordList();
+  LoadStopWordList();
   resize(820, 560);
+}
+
+void frmWordList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The grid has its width only once the window is laid out on screen.
+  SetWordListColumnWidths();
+}
+
+void frmWordList::SetWordListColumnWidths() {
+  layout()->activate();
+  const int w = WordListView->width();
+  const int shares[2][3] = {{w / 3, w / 5, w / 4}, {8 * w / 18, 2 * w / 20, 13 * w / 40}};
+  const QHeaderView *header = WordListView->view()->horizontalHeader();
+  // A column never gets narrower than its caption.
+  for (int c = 0; c < 3; ++c)
+    {
+    const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
+    WordListView->setColWidth(c + 1, std::max(shares[expanded_ ? 1 : 0][c], header->fontMetrics().horizontalAdvance(caption) + 32));
+  }
+}
+
+void frmWordList::LoadInputWordList() {
+  const QString path = wb_.settings.text(line::InputWordListFile);
+  if (busy_ || path.trimmed().isEmpty() || !QFileInfo(path).isFile()) return;
+  InputWordList = readWordListFile(path);
+}
+
+void frmWordList::LoadStopWordList() {
+  const QString path = wb_.settings.text(line::StopWordListFile);
+  if (busy_ || path.trimmed().isEmpty() || !QFileInfo(path).isFile()) return;
+  StopWordList = readWordListFile(path);
+}
+
+QString frmWordList::askListFile(const QString &title) {
+  const QString folder = QDir::currentPath();
+  wb_.DialogKind = dialogkind::ListFileToo;
+  wb_.FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  wb_.SaveMode = 0;
+  wb_.DialogTitle = title;
+  wb_.ChooseFiles(1);
+  QDir::setCurrent(folder);
+  return Host::current().DialogResult == 1 && wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
+}
+
+void frmWordList::GetInputWordList() {
+  if (busy_) return;
+  const QString path = askListFile(QStringLiteral("Select an input word list file"));
+  if (path.isEmpty()) return;
+  wb_.settings.set(line::InputWordListFile, path);
+  LoadInputWordList();
+}
+
+void frmWordList::GetStopWordList() {
+  if (busy_) return;
+  const QString path = askListFile(QStringLiteral("Select a stop word list file"));
+  if (path.isEmpty()) return;
+  wb_.settings.set(line::StopWordListFile, path);
+  LoadStopWordList();
+}
+
+QList<WordListOutputRow> frmWordList::gridRows(bool selectedOnly) const {
+  QList<WordListOutputRow> rows;
+  for (int r = 1; r <= WordListView->RowCount(); ++r) {
+    if (selectedOnly && !WordListView->CellSelected(r, 1)) continue;
+    rows.append({WordListView->CellValue(r, 1).toString(), WordListView->CellValue(r, 2).toString(),
+                 WordListView->CellValue(r, 3).toString()});
+  }
+  return rows;
+}
+
+int frmWordList::AskSelectedRowsOnly() {
+  return msgBox(QStringLiteral("Save only selected rows of grid ?\r\n\r\n( \"No\" means all rows are saved )"),
+                mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+}
+
+QString frmWordList::askSavePath(int settingsLine) {
+  const QString kept = QDir::currentPath();
+  Host &h = Host::current();
+  const QString stored = wb_.settings.text(settingsLine);
+  wb_.ProposedName = QFileInfo(stored).fileName();
+  wb_.SaveFolder = stored.contains(QLatin1Char('/')) ? stored.left(stored.lastIndexOf(QLatin1Char('/')) + 1) : QString();
+  wb_.DialogTitle = QStringLiteral("Specify a name for the file to be saved");
+  wb_.DialogKind = dialogkind::Texts;
+  wb_.SaveMode = 1;
+  wb_.FilePattern = QStringLiteral("*.*");
+  wb_.ChooseFiles(1);
+  wb_.SaveFolder.clear();
+  QDir::setCurrent(kept);
+  if (h.DialogResult == 0 || wb_.ProposedName.isEmpty()) return QString();
+  wb_.settings.set(settingsLine, wb_.ProposedName);
+  return wb_.ProposedName;
+}
+
+void frmWordList::SaveAsList() {
+  if (busy_) return;
+  const int answer = AskSelectedRowsOnly();
+  if (answer == mb::Cancel) return;
+  const QString path = askSavePath(line::WordListFile);
+  if (path.isEmpty()) return;
+  WordListFileTotals totals;
+  totals.types = result_.types;
+  totals.tokens = result_.tokens;
+  totals.selectedOnly = answer == mb::Yes;
+  totals.withInputList = chkUseInput->isChecked();
+  totals.inputList = InputWordList;
+  // Written whole or not at all: the file saved before stays when the new
+  // one cannot be made.
+  QString error;
+  if (!writeWholeFile(path, wordListFileBytes(gridRows(totals.selectedOnly), totals), &error)) {
+    ReportSaveDeleteFailure(path, false, error);
+    return;
+  }
+  QApplication::beep();
+  msgBox(QStringLiteral("Text file ") + path + QStringLiteral(" created !\r\rTo view it, load the supplied text editor."),
+         mb::OkOnly | mb::Information);
+}
+
+void frmWordList::SaveAsTable() {
+  if (busy_) return;
+  const int answer = AskSelectedRowsOnly();
+  if (answer == mb::Cancel) return;
+  const QString path = askSavePath(line::WordListTableFile);
+  if (path.isEmpty()) return;
+  QList<QStringList> records;
+  for (const WordListOutputRow &r : gridRows(answer == mb::Yes)) records.append(wordListTableRecord(r));
+  QString error;
+  if (!dbase::writeCharacterTable(path, wordListTableFields(), wordListTableWidths(), records, &error)) {
+    ReportSaveDeleteFailure(path, false, error);
+    return;
+  }
+  QApplication::beep();
+  msgBox(QStringLiteral("Database ") + path +
+             QStringLiteral(" created !\r\rTo view it, go to the \"Database\" menu."),
+         mb::OkOnly | mb::Information);
+}
+
+void frmWordList::CopySelectedRows() {
+  if (busy_) return;
+  const QList<WordListOutputRow> rows = gridRows(true);
+  QApplication::beep();
+  const int answer = msgBox(QStringLiteral("Copy keyword column only ?\r\n\r\n\"No\" = All columns will be copied\r\n\r\n"
+                                           "Rows selected   ") + QString::number(rows.size()) + kCrLf,
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(copiedWordListRows(rows, answer == mb::Yes));
+  ShowPasteHint();
+}
+
+void frmWordList::FindWord() {
+  const int w = width(), h = height();
+  const int paneWidth = std::max(200, w - twipsToPixels(800)), paneHeight = std::max(150, h - twipsToPixels(1000));
+  frameTextBox->setGeometry((w - paneWidth) / 2, (h - paneHeight) / 2, paneWidth, paneHeight);
+  DocumentWindow *doc = wb_.activeDocument();
+  WordListText->setPlainText(doc && doc->rtfRichTextBox1 ? doc->rtfRichTextBox1->text() : QString());
+  const int row = WordListView->CurRow();
+  const QString word = row > 0 ? WordListView->CellValue(row, 1).toString() : QString();
+  lblKeyWord->setText(word);
+  frameTextBox->show();
+  frameTextBox->raise();
+  const qsizetype at = findWordInText(WordListText->toPlainText(), word, 0);
+  if (at < 0) return;
+  QTextCursor c = WordListText->textCursor();
+  c.setPosition(int(at));
+  c.setPosition(int(at + word.size()), QTextCursor::KeepAnchor);
+  WordListText->setTextCursor(c);
+}
+
+void frmWordList::FindNextString() {
+  const QString word = lblKeyWord->text();
+  const QTextCursor current = WordListText->textCursor();
+  // From the character after the first of the present find: finds may overlap.
+  const qsizetype at = findWordInText(WordListText->toPlainText(), word, current.selectionStart() + 1);
+  if (at < 0) return;
+  QTextCursor c = current;
+  c.setPosition(int(at));
+  c.setPosition(int(at + word.size()), QTextCursor::KeepAnchor);
+  WordListText->setTextCursor(c);
+}
+
+void frmWordList::SortByColumn(int col) {
+  if (busy_ || WordListView->RowCount() < 2 || col < 1 || col > 3) return;
+  QList<WordListOutputRow> rows = gridRows(false);
+  // Every click turns the order round, whichever column it is on.
+  sortAscending_ = !sortAscending_;
+  const auto key = [col](const WordListOutputRow &r) { return col == 1 ? r.word : col == 2 ? r.frequency : r.file; };
+  std::stable_sort(rows.begin(), rows.end(), [&](const WordListOutputRow &a, const WordListOutputRow &b) {
+    const int c = QString::compare(key(a), key(b), Qt::CaseInsensitive);
+    return sortAscending_ ? c < 0 : c > 0;
+  });
+  WordListView->BeginUpdate();
+  for (int r = 0; r < rows.size(); ++r) {
+    WordListView->setCellValue(r + 1, 1, rows[r].word);
+    WordListView->setCellValue(r + 1, 2, rows[r].frequency);
+    WordListView->setCellValue(r + 1, 3, rows[r].file);
+  }
+  WordListView->EndUpdate();
+  WordListView->setCurRow(1);
+  WordListView->setFocus();
+}
+
+void frmWordList::ToggleWindowSize() {
+  if (busy_) return;
+  const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  if (!expanded_) {
+    normalSize_ = size();
+    setGeometry(area);
+    cmdWindow->setText(QStringLiteral("R&educe"));
+  } else {
+    resize(normalSize_);
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    cmdWindow->setText(QStringLiteral("&Expand"));
+  }
+  expanded_ = !expanded_;
+  SetWordListColumnWidths();
 }
 
 void frmWordList::chkUseStopWordList_Click() {

@@ -7,6 +7,7 @@
 
 #include "common/platform/system/modal_driver.h"
 #include "text_tool/analysis/word_count.h"
+#include "text_tool/analysis/word_list_outputs.h"
 
 class QCheckBox;
 class QFrame;
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 
 namespace vh {
 class Grid;
@@ -34,7 +36,12 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QLineEdit *txtCommentChar, *txtPunctuation;
   QCheckBox *chkKeepPunctuation, *chkUseInput, *chkUseStopWordList, *chkCaseSensitive, *chkStoreFilename;
   QPushButton *cmdBegin, *cmdStop, *cmdStatistics, *cmdExit, *cmdHelp;
-  QPushButton *cmdSaveList, *cmdSaveTable, *cmdCopy, *cmdFind, *cmdGetInput, *cmdGetStop;
+  QPushButton *cmdSaveList, *cmdSaveTable, *cmdCopy, *cmdFind, *cmdGetInput, *cmdGetStop, *cmdWindow;
+  // The word finder's pane: a read-only copy of the text.
+  QFrame *frameTextBox;
+  QTextEdit *WordListText;
+  QLabel *lblKeyWord;
+  QPushButton *cmdFindNextString, *cmdHideTextBox;
   Grid *WordListView;
   QGroupBox *frameGrid;
   QLabel *lblCurrentFile, *lblFileLength, *lblPosition;
@@ -47,18 +54,38 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void cmdBegin_Click();
   void BuildWordList();
   void ShowWordListStatistics();
+  // Yes (selected rows), No (all rows) or Cancel.
+  int AskSelectedRowsOnly();
+  void SaveAsList();
+  void SaveAsTable();
+  void CopySelectedRows();
+  void FindWord();
+  void FindNextString();
+  void SortByColumn(int col);
+  void ToggleWindowSize();
+  void GetInputWordList();
+  void GetStopWordList();
+  void LoadInputWordList();
+  void LoadStopWordList();
+  void SetWordListColumnWidths();
   bool busy() const { return busy_; }
   const WordListResult &lastResult() const { return result_; }
   double elapsedSeconds() const { return elapsed_; }
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void reject() override;
 
  private:
   void chkUseStopWordList_Click();
   void storeOptions();
   void fillGrid(const QString &caption);
+  // The grid's rows, all or the selected ones, in grid order.
+  QList<WordListOutputRow> gridRows(bool selectedOnly) const;
+  // The save question's path, "" when cancelled; the chosen one is kept on `line`.
+  QString askSavePath(int line);
+  QString askListFile(const QString &title);
 
   Workbench &wb_;
   WordListResult result_;
@@ -66,6 +93,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   bool busy_ = false;
   bool continue_ = false;
   bool loading_ = true;
+  bool sortAscending_ = true;
+  bool expanded_ = false;
+  QSize normalSize_;
 };
 
 }  // namespace vh::workbench

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QListView>
@@ -12,6 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QTableView>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -34,6 +44,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
   void TearDown() override {
     frmWordList::setRunner(nullptr);
     frmCluster::setRunner(nullptr);
+    frmGridSave::setRunner(nullptr);
     frmPunctuation::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
     WorkbenchTest::TearDown();
@@ -224,6 +235,266 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
   EXPECT_EQ(rows, QStringList({"Fox runs\t1", "red fox \t2"}));
 }
 
+TEST_F(AnalysisWindowsTest, EscapeDuringARunStopsItAndCountsTheTextsFinished) {
+  start();
+  openEach({writeFile("texts/a.txt", "red fox\r\n"), writeFile("texts/b.txt", "Red Fox runs far\r\n"),
+            writeFile("texts/c.txt", "the red fox sleeps\r\n")});
+  prompts().clear();
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QStringList rows;
+  QString statistics;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[1]->click();
+    w.chkAnalyseAllTexts->setChecked(true);
+    w.chkRemovePunctuation->setChecked(false);
+    const QString firstText = frame->GLOBAL.activeDocument()->windowTitle();
+    // The key comes as a user's would, at the run's first look at the
+    // event loop after the first text is done.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+      if (!w.frameNotify->isHidden() && w.frameNotify->title() == firstText) {
+        watch.stop();
+        QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+      }
+    });
+    watch.start();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    rows = w.rows(*w.lstClusters);
+    statistics = prompts().messages.last().text;
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmInterrupt::setRunner(nullptr);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(statistics.endsWith(QStringLiteral("Analysis interrupted by user !\t\r\n\r\n"))) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Files Searched \t1\t"))) << statistics.toStdString();
+  // What the finished text gave is kept.
+  EXPECT_FALSE(rows.isEmpty());
+}
+
+TEST_F(AnalysisWindowsTest, WordListOutputsAndTheWordFinder) {
+  openText("texts/words.txt", "The cat, the dog.\r\nthe CAT\r\n");
+  const QString listFile = path("out/list.lst"), table = path("out/words.dbf");
+  QDir().mkpath(path("out"));
+  QByteArray copied;
+  QString foundFirst, foundNext;
+  int firstAt = -1, nextAt = -1, afterLastAt = -1;
+  QStringList sorted, resorted;
+  QStringList failed;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    ASSERT_EQ(w.WordListView->RowCount(), 3);  // cat, dog, The
+    // Rows 1 and 3 chosen.
+    for (int c = 1; c <= 3; ++c) {
+      w.WordListView->setCellSelected(1, c, true);
+      w.WordListView->setCellSelected(3, c, true);
+    }
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the selected rows alone
+    answers.push_back(DialogAnswer{{listFile}});
+    w.cmdSaveList->click();
+    prompts().queueAnswer(mb::No);  // every row
+    answers.push_back(DialogAnswer{{table}});
+    w.cmdSaveTable->click();
+    prompts().queueAnswer(mb::No);  // all three fields
+    w.cmdCopy->click();
+    copied = QGuiApplication::clipboard()->text().toLatin1();
+    // A save that cannot be made names the file and keeps the one before.
+    prompts().queueAnswer(mb::No);
+    answers.push_back(DialogAnswer{{path("texts/words.txt/list.lst")}});
+    const int before = int(prompts().messages.size());
+    w.cmdSaveList->click();
+    for (int m = before; m < prompts().messages.size(); ++m) failed << prompts().messages[m].text;
+
+    w.WordListView->setCurRow(1);  // cat
+    w.cmdFind->click();
+    EXPECT_TRUE(w.frameTextBox->isVisibleTo(&w));
+    EXPECT_EQ(w.lblKeyWord->text(), QStringLiteral("cat"));
+    foundFirst = w.WordListText->textCursor().selectedText();
+    firstAt = w.WordListText->textCursor().selectionStart();
+    w.cmdFindNextString->click();
+    foundNext = w.WordListText->textCursor().selectedText();
+    nextAt = w.WordListText->textCursor().selectionStart();
+    w.cmdFindNextString->click();
+    afterLastAt = w.WordListText->textCursor().selectionStart();
+    w.cmdHideTextBox->click();
+    EXPECT_FALSE(w.frameTextBox->isVisibleTo(&w));
+
+    // "&Expand" takes the work area and gives the word column the most room;
+    // "R&educe" goes back to the size before.
+    w.show();
+    QApplication::processEvents();
+    const QSize normal = w.size();
+    w.cmdWindow->click();
+    EXPECT_EQ(w.cmdWindow->text(), QStringLiteral("R&educe"));
+    EXPECT_GE(w.width(), normal.width());
+    EXPECT_GT(w.WordListView->ColWidth(1), 3 * w.WordListView->ColWidth(2));
+    w.cmdWindow->click();
+    EXPECT_EQ(w.cmdWindow->text(), QStringLiteral("&Expand"));
+    EXPECT_EQ(w.size(), normal);
+
+    // The first click sorts descending, the next ascending, whichever column.
+    Q_EMIT w.WordListView->view()->horizontalHeader()->sectionClicked(1);
+    sorted = gridRows(*w.WordListView);
+    Q_EMIT w.WordListView->view()->horizontalHeader()->sectionClicked(0);
+    resorted = gridRows(*w.WordListView);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(readFile("out/list.lst"), QByteArray("cat\t0002\t\r\nThe\t0003\t\r\n\r\nTotal of unique words  3\r\n\r\n"
+                                                 "Total number of words  6\r\n\r\n"
+                                                 "Words selected for export to file  2\r\n\r\n"));
+  // The name chosen is kept even when the file could not be made.
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::WordListFile), path("texts/words.txt/list.lst"));
+  const QByteArray dbf = readFile("out/words.dbf");
+  ASSERT_EQ(dbf.size(), 162 + 3 * 193 + 1);
+  EXPECT_EQ(dbf.at(0), 3);
+  EXPECT_EQ(dbf.at(4), 3);
+  EXPECT_EQ(dbf.mid(163, 4), QByteArray("cat "));
+  EXPECT_EQ(dbf.mid(163 + 48, 5), QByteArray("0002 "));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::WordListTableFile), table);
+  EXPECT_EQ(copied, QByteArray("cat\t0002\t\r\nThe\t0003\t\r\n"));
+  ASSERT_EQ(failed.size(), 2);  // the question, then the failure
+  EXPECT_TRUE(failed.value(1).contains(QStringLiteral("words.txt/list.lst"))) << failed.value(1).toStdString();
+  EXPECT_FALSE(failed.value(1).contains(QStringLiteral("created"))) << failed.value(1).toStdString();
+  EXPECT_EQ(foundFirst, QStringLiteral("cat"));
+  EXPECT_EQ(firstAt, 4);
+  EXPECT_EQ(foundNext, QStringLiteral("CAT"));
+  EXPECT_GT(nextAt, firstAt);
+  EXPECT_EQ(afterLastAt, nextAt);
+  EXPECT_EQ(sorted.value(0).left(9), QStringLiteral("The|0003|"));
+  EXPECT_EQ(resorted.value(0).left(9), QStringLiteral("cat|0002|"));
+}
+
+TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
+  openText("texts/words.txt", "alpha beta gamma\r\n");
+  const QString input = writeFile("lists/input.lst", "beta\r\ngamma\r\n");
+  QStringList loaded;
+  frmWordList::setRunner([&](frmWordList &w) {
+    answers.push_back(DialogAnswer{{input}});
+    w.cmdGetInput->click();
+    loaded = w.InputWordList;
+    // Cancelled: the list keeps its entries.
+    answers.push_back(std::nullopt);
+    w.cmdGetStop->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(loaded, QStringList({"beta", "gamma"}));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::InputWordListFile), input);
+}
+
+TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  const QString rowsFile = path("rows.txt");
+  writeFile("rows.txt", "kept\r\n");
+  QStringList named;
+  QByteArray refused, shown, delimited, byFrequency;
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    named << g.windowTitle() + QLatin1Char('|') + g.lblSelRows->text() + QLatin1Char('|') + g.txtGridSave->text();
+    g.txtGridSave->setText(rowsFile);
+    g.cmdAccept->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    const auto choose = [](QListView *l, std::initializer_list<int> rows) {
+      l->selectionModel()->clearSelection();
+      for (int r : rows) l->selectionModel()->select(l->model()->index(r, 0), QItemSelectionModel::Select);
+    };
+    choose(w.lstClusters, {0, 5});
+    // An existing file is asked about; No leaves it.
+    prompts().queueAnswer(mb::No);
+    w.M_Save->trigger();
+    refused = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.M_Save->trigger();
+    shown = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.M_SaveDelimited->trigger();
+    delimited = readFile("rows.txt");
+    w.cmdSortFrequency->click();
+    choose(w.lstFrequency, {0});
+    prompts().queueAnswer(mb::Yes);
+    w.M_SaveDelimited->trigger();
+    byFrequency = readFile("rows.txt");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  ASSERT_EQ(named.size(), 4);
+  EXPECT_EQ(named[0], QStringLiteral("Entry name for grid contents disk file|Selected rows : 2|"));
+  EXPECT_EQ(named[1].section(QLatin1Char('|'), 2), rowsFile);
+  EXPECT_EQ(refused, QByteArray("kept\r\n"));
+  EXPECT_EQ(shown, QByteArray("cat sat down\t1\r\nThe cat sat \t2\r\n"));
+  EXPECT_EQ(delimited, QByteArray("|cat sat down|,|1|\r\n|The cat sat|,|2|\r\n"));
+  EXPECT_EQ(byFrequency, QByteArray("|2|,|The cat sat|\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterRowsFile), rowsFile);
+}
+
+TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  const int slot = active()->Tag;
+  QStringList contexts;
+  QString current, occurrence, position, caption;
+  QByteArray saved;
+  frmClusterContext::setRunner([&](frmClusterContext &c) {
+    caption = c.windowTitle();
+    occurrence = c.RichTextBox1->selText();
+    position = c.lblPosition->text();
+    c.mnuExit->trigger();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    EXPECT_EQ(n.lblSelRows->text().toStdString(), "Selected rows : 2");
+    n.txtContext->setText(path("contexts.txt"));
+    n.cmdAccept->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    for (int i = 0; i < w.lstContext->count(); ++i) contexts << w.lstContext->item(i)->text();
+    // Enter on "The cat sat" (row 6 of the cluster list) shows its first
+    // context, letter case aside.
+    w.lstClusters->setCurrentIndex(w.lstClusters->model()->index(5, 0));
+    w.lstClusters->setFocus();
+    QTest::keyClick(w.lstClusters, Qt::Key_Return);
+    EXPECT_TRUE(w.frameContext->isVisibleTo(&w));
+    current = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    // The occurrence on the text's second line.
+    w.lstContext->setCurrentRow(6);
+    w.cmdGotoText->click();
+    w.lstContext->clearSelection();
+    w.lstContext->item(0)->setSelected(true);
+    w.lstContext->item(1)->setSelected(true);
+    w.cmdSaveContext->click();
+    w.cmdContextExit->click();
+    EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmClusterContext::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  ASSERT_EQ(contexts.size(), 8);
+  const QString s = QString::number(slot);
+  EXPECT_EQ(contexts[0], QStringLiteral("cat sat down   :      the cat sat on the mat  The <<cat sat  down>>     || 28 [") + s + "]");
+  // The line break between the two lines shows as two blanks.
+  EXPECT_EQ(contexts[6], QStringLiteral("The cat sat   :      the cat sat on the mat  <<The cat sat>>  down     || 24 [") + s + "]");
+  EXPECT_EQ(current, contexts[5]);
+  EXPECT_EQ(current, QStringLiteral("the cat sat   :      <<the cat sat>> on the mat  The cat sat  down     || 0 [") + s + "]");
+  EXPECT_EQ(occurrence, QStringLiteral("The cat sat"));
+  EXPECT_EQ(position.toStdString(), "Cluster at 24 of 43 bytes.");
+  EXPECT_EQ(caption, active()->Caption());
+  EXPECT_EQ(readFile("contexts.txt"), (contexts[0] + "\r\n" + contexts[1] + "\r\n").toLatin1());
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterContextsFile), path("contexts.txt"));
+}
+
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
@@ -290,6 +561,36 @@ TEST_F(AnalysisWindowsTest, PunctuationRemovedInTheTextItself) {
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
   EXPECT_FALSE(enabled);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToBlanks), QStringLiteral(";"));
+}
+
+TEST_F(AnalysisWindowsTest, EscapeStopsThePunctuationRemovalAndLeavesTheTextAsItWas) {
+  QString original;
+  for (int i = 0; i < 3000; ++i) original += QStringLiteral("a,b. ");
+  original += QStringLiteral("\r\n");
+  openText("texts/p.txt", original.toUtf8());
+  const QString before = active()->rtfRichTextBox1->text();
+  bool escaped = false, closedEarly = false;
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    w.show();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(",."));
+    prompts().queueAnswer(mb::Yes);
+    // Escape is pressed once the removal is under way.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+      if (!w.isRemoving() || escaped) return;
+      escaped = true;
+      QTest::keyClick(&w, Qt::Key_Escape);
+      closedEarly = !w.isVisible();
+    });
+    poll.start(0);
+    w.cmdRemoveNow->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_TRUE(escaped);
+  EXPECT_FALSE(closedEarly);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), before);
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+  for (const QString &m : messageTexts()) EXPECT_FALSE(m.startsWith(QStringLiteral("Punctuation removed."))) << m.toStdString();
 }
 
 TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOfTheSettings) {

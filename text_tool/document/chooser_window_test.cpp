@@ -19,6 +19,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/clipboard_viewer.h"
+
 #include "common/core/directory_lister.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
@@ -26,6 +29,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/file_dialogs/file_preview_window.h"
+#include <QListWidget>
 #include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_chooser.h"
@@ -47,6 +52,7 @@ class ChooserWindowTest : public WorkbenchTest {
   }
   void TearDown() override {
     frmMyGetFile::setRunner(nullptr);
+    frmFilePreview::setRunner(nullptr);
     frmTagging::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
@@ -320,6 +326,115 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   EXPECT_EQ(names, QStringList({"report.rtf", "report.txt", "notes.txt", "Notes_on_the_War.txt", "page.htm"}));
   EXPECT_EQ(patterns.mid(0, 4), QStringList({"*.rtf", "*.txt", "*.txt", "*.txt"}));
   EXPECT_EQ(patterns[4], patterns[3]);
+}
+
+TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
+  writeFile("texts/b.txt", QByteArray("first line\r\nsecond line\r\n"));
+  QStringList shown;
+  QString previewed;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    QApplication::processEvents();
+    for (int i = 0; i < p.List1->count(); ++i) shown << p.List1->item(i)->text();
+    previewed = p.TXTextControl1->text();
+    p.mnuEdit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(shown, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
+  EXPECT_TRUE(previewed.startsWith(QStringLiteral("first line"))) << previewed.toStdString();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->windowTitle()).fileName(), QStringLiteral("b.txt"));
+  EXPECT_EQ(active()->rtfRichTextBox1->text().left(10), QStringLiteral("first line"));
+}
+
+TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
+  QStringList selected;
+  QString parent;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_A, Qt::ControlModifier);
+    selected = d.selectedNames();
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace);
+    QApplication::processEvents();
+    parent = d.txtFullPath->text();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  selected.sort();
+  EXPECT_EQ(selected, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
+  EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
+}
+
+TEST_F(ChooserWindowTest, TheMenusCarryTheListsCommands) {
+  QStringList missing;
+  QString buffered;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    const QStringList menuItems{"&File/&Add file to topical list", "&File/F&ind file in list    ( Alt-S )",
+                                "&Edit/Crea&te new file    ( Ctrl-Shift-N )", "&Edit/&Copy file(s)    ( Ctrl-C )",
+                                "&Edit/&Move file(s)    ( Ctrl-X )", "&Edit/&Delete file(s)    ( Delete )",
+                                "&Edit/&Rename file    ( F2 )", "&View/&View file", "&View/Check for &Unicode files",
+                                "F&olders/&Rename folder    ( F2 )", "F&olders/&Todays Folders    ( Alt-Y )",
+                                "F&olders/Add to todays folders    ( Ctrl-Alt-X )",
+                                "&Misc/Set of &custom programs    ( Alt-F10 )", "&Misc/Windows E&xplorer",
+                                "&Misc/&Buffer file names", "&Misc/&Clock"};
+    for (const QString &item : menuItems) {
+      const QString menu = item.section(QLatin1Char('/'), 0, 0), caption = item.section(QLatin1Char('/'), 1);
+      bool found = false;
+      for (QAction *top : d.menuBar->actions())
+        if (top->menu() && top->text() == menu)
+          for (QAction *a : top->menu()->actions()) found = found || a->text() == caption;
+      if (!found) missing << item;
+    }
+    d.selectNames({QStringLiteral("a.txt"), QStringLiteral("c.txt")});
+    prompts().queueAnswer(mb::No);  // names alone
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.close(); });
+    for (QAction *a : d.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Buffer file names")) a->trigger();
+    buffered = QGuiApplication::clipboard()->text();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(buffered, QStringLiteral("a.txt\r\nc.txt\r\n"));
+}
+
+TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {
+  QStringList after;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"c.txt"});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("c.txt"))), 0));
+    d.selectNames({"c.txt"});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(d.ListView1, Qt::Key_Delete);
+    QApplication::processEvents();
+    after = names(d);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/c.txt"))) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/a.txt")));
+  EXPECT_EQ(after, QStringList({"a.txt", "b.txt", "d.rtf"}));
 }
 
 TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {

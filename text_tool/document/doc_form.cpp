@@ -652,11 +652,12 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},
-      {'V', Ctrl | Alt}, {'N', Ctrl | Shift},
+      {'N', Ctrl | Shift},
       {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == 'V' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_ViewAndPaste_Clack(); });
   if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });
   if (key == 'Y' && mods == (Ctrl | Shift)) return take([&] { main.SetToolbarButtonSize(1); });
   if (key == 'C' && mods == (Ctrl | Alt)) return take([&] {
@@ -852,6 +853,13 @@ void mdiDocForm::mnuView_MarkSection_Clack() { SelectCurrentSection(wb_); }
 
 void mdiDocForm::mnuEdit_ViewClipboard_Clack() {
   showStorageAreaFor(0, *rtfRichTextBox1);
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_ViewAndPaste_Clack() {
+  // The viewer hands its text to the active document (receiver 0), which
+  // is this window while its menu or key runs.
+  showClipboardViewerFor(0);
   focusText();
 }
 

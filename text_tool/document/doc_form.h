@@ -216,6 +216,9 @@ class mdiDocForm : public DocumentWindow {
   // The suite's storage area with the selection handed to it; what it
   // inserts goes into this text (Edit > Cumulative clipboard, Ctrl+Y).
   Q_INVOKABLE void mnuEdit_ViewClipboard_Clack();
+  // The suite's clipboard viewer; its Retrieve pastes into this text at
+  // the caret (Edit > View and paste, Ctrl+Alt+V).
+  Q_INVOKABLE void mnuEdit_ViewAndPaste_Clack();
   // The program's help text (Miscellaneous > View help text, F1).
   Q_INVOKABLE void MenuMisc_Help_Clack();
   // The section of the caret selected (Alt+Y).

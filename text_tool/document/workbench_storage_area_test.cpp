@@ -64,6 +64,38 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
   }
 };
 
+TEST_F(WorkbenchStorageAreaTest, ViewAndPasteRetrievesTheClipboardIntoTheActiveTextFromTheMenuAndTheKey) {
+  const QString file = writeFile("a.txt", "one two");
+  start({file});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  int shown = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++shown;
+    v.FirstActivation();
+    v.Retrieve();
+  });
+  // Rich and plain views alike hand over the clipboard's text at the caret.
+  QApplication::clipboard()->setText(QStringLiteral("[clip]"));
+  w->rtfRichTextBox1->setSelStart(3);
+  w->rtfRichTextBox1->setSelLength(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->rtfRichTextBox1->text(), QStringLiteral("one[clip] two"));
+  EXPECT_NE(frame->GLOBAL.DocSlots[w->Tag].Altered, 0);
+  EXPECT_EQ(host->DialogResult, 1);
+  EXPECT_FALSE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")));
+
+  // Ctrl+Alt+V in the text does the same.
+  QApplication::clipboard()->setText(QStringLiteral("<k>"));
+  w->rtfRichTextBox1->setSelStart(w->rtfRichTextBox1->textLength());
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(w->rtfRichTextBox1->text().endsWith(QStringLiteral("two<k>"))) << w->rtfRichTextBox1->text().toStdString();
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
+}
+
 TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakesTheClipboard) {
   start();
   QString stored;

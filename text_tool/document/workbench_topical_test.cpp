@@ -6,7 +6,12 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_notice.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -18,6 +23,8 @@ class WorkbenchTopicalTest : public WorkbenchTest {
  protected:
   void TearDown() override {
     frmTopicalList::setRunner({});
+    frmClipTmp::setRunner({});
+    frmNotifyTmpClip::setRunner({});
     frmShowTimer::setRunner({});
     frmWallpaper::setRunner({});
     WorkbenchTest::TearDown();
@@ -45,6 +52,63 @@ TEST_F(WorkbenchTopicalTest, F12ShowsTheListAndItsChosenEntryOpens) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->Caption(), a);
   EXPECT_EQ(Host::current().value(QStringLiteral("ChooserCurrentFile")).toString(), a);
+}
+
+TEST_F(WorkbenchTopicalTest, TheTextToolsBarRowsAndPaneKeys) {
+  start();
+  writeFile("texts/a.txt", "alpha beta");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  Host::current().setSetting(QStringLiteral("TopicalList.Preview"), 1);
+  QStringList rows;
+  QString stored;
+  int clips = 0;
+  bool strike = false, smallCaps = false;
+  QString noteAfter;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    ++clips;
+    c.FirstActivation();
+    stored = c.TXTempClip->text();
+    c.close();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.show();
+    QApplication::processEvents();
+    for (int i = 0; i < w.iGridListBar->count(); ++i) rows << w.iGridListBar->item(i)->text();
+    // Ctrl+Y in the preview: its selection goes to the storage area; with
+    // nothing selected nothing goes.
+    TextControl &preview = *w.TXTextControl1;
+    preview.setText(QStringLiteral("alpha beta"));
+    preview.setSelStart(0);
+    preview.setSelLength(0);
+    QTest::keyClick(preview.editor(), Qt::Key_Y, Qt::ControlModifier);
+    preview.setSelStart(6);
+    preview.setSelLength(4);
+    QTest::keyClick(preview.editor(), Qt::Key_Y, Qt::ControlModifier);
+    // The note's strike-through and small capitals (these in lower case).
+    TextControl &note = *w.rtfTextNote;
+    note.setText(QStringLiteral("Some Note"));
+    note.setSelStart(0);
+    note.setSelLength(4);
+    QTest::keyClick(note.editor(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    strike = note.fontStrikethru() == 1;
+    QTest::keyClick(note.editor(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    smallCaps = note.smallCaps() == 1;
+    noteAfter = note.text();
+    w.mnuExitWithoutSaving->setEnabled(true);
+    w.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_TopicalList")));
+  ASSERT_EQ(rows.size(), 12);
+  EXPECT_EQ(rows[4], QStringLiteral("Word Processor"));
+  EXPECT_EQ(rows[6], QStringLiteral("Net Browser"));
+  EXPECT_EQ(clips, 1);
+  EXPECT_TRUE(stored.contains(QStringLiteral("beta"))) << stored.toStdString();
+  EXPECT_FALSE(stored.contains(QStringLiteral("alpha"))) << stored.toStdString();
+  EXPECT_TRUE(strike);
+  EXPECT_TRUE(smallCaps);
+  EXPECT_EQ(noteAfter, QStringLiteral("some Note"));
 }
 
 TEST_F(WorkbenchTopicalTest, TheActiveTextIsAddedBelowTheRememberedEntry) {

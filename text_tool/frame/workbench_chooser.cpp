@@ -13,6 +13,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_dialog_keys.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -79,6 +80,24 @@ ChooserName capitalisedToggledName(const QString &name) {
   return toggleNameExtension(UnderscoreAndTitleCase(text, 1));
 }
 
+// The suite's list keys that the text tool's chooser keeps.
+static QList<FdCommand> chooserListKeys() {
+  return {FdCommand::CycleFocus,     FdCommand::ToggleSpecListFocus, FdCommand::TopicalNotesModal,
+          FdCommand::WebList,        FdCommand::UnicodeExplorer,     FdCommand::FileNames,
+          FdCommand::Unavailable,    FdCommand::SmallExplorer,       FdCommand::Webmail,
+          FdCommand::ToggleDesktop,  FdCommand::ExploreFolder,       FdCommand::AltBProgram,
+          FdCommand::Clock,          FdCommand::TodaysFolders,       FdCommand::DockLeft,
+          FdCommand::DockRight,      FdCommand::DockLeftFill,        FdCommand::DockRightFill,
+          FdCommand::Centre,         FdCommand::CyclePattern,        FdCommand::RenameFile,
+          FdCommand::ParentFolder,   FdCommand::Accept,              FdCommand::Cancel,
+          FdCommand::ViewFile,       FdCommand::DeleteFiles,         FdCommand::CopyFiles,
+          FdCommand::MoveFiles,      FdCommand::Preview,             FdCommand::SelectAll,
+          FdCommand::AddToTopicalList, FdCommand::FindInList,        FdCommand::CreateNewFile,
+          FdCommand::ApplyColumnWidths, FdCommand::RefreshList,      FdCommand::SortByName,
+          FdCommand::SortBySize,     FdCommand::SortByType,          FdCommand::SortByModified,
+          FdCommand::PaneWider,      FdCommand::PaneNarrower};
+}
+
 QString nextChooserPattern(const QString &current, const QStringList &patterns) {
   if (patterns.isEmpty()) return current;
   const qsizetype at = patterns.indexOf(current.trimmed());
@@ -132,6 +151,12 @@ FileDialogProgramCommand sortCommand(const char *name, const char *caption, cons
           [column](frmMyGetFile &dialog) { dialog.ColumnClick(column); }};
 }
 
+FileDialogProgramCommand listCommand(const char *menu, const char *name, const char *caption, const char *keys,
+                                     FdCommand command) {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
+          [command](frmMyGetFile &dialog) { dialog.runCommand(command); }};
+}
+
 }  // namespace
 
 void installChooserForm() {
@@ -153,8 +178,27 @@ void installChooserForm() {
   form.typeFilters = true;
   form.prepare = prepareChooser;
   form.focusListAtStart = true;
+  form.listKeys = chooserListKeys();
   form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
-    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier || dialog.isListing()) return false;
+    if (dialog.isListing()) return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool inList = where == dialog.ListView1;
+    if (inList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods != Qt::NoModifier) {
+      dialog.TakeSelectedFiles();
+      return true;
+    }
+    // Ctrl+Alt+X opens the folder in the file manager here; today's
+    // folders take the current one by Shift+Alt+Y.
+    if (key->key() == Qt::Key_X && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      dialog.runCommand(FdCommand::ExploreFolder);
+      return true;
+    }
+    if (key->key() == Qt::Key_Y && mods == (Qt::ShiftModifier | Qt::AltModifier)) {
+      dialog.runCommand(FdCommand::AddTodaysFolder);
+      dialog.ListView1->setFocus();
+      return true;
+    }
+    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier) return false;
     // The next pattern of the box, listed at once; the focus stays where
     // the key was pressed.
     QComboBox *box = dialog.txtSearchSpec;
@@ -186,6 +230,25 @@ void installChooserForm() {
       sortCommand("mnuSortBySize", "Sort by si&ze", "Ctrl+Alt+Z", ColSize),
       sortCommand("mnuSortByType", "Sort by &type", "Ctrl+Alt+T", ColType),
       sortCommand("mnuSortByDate", "Sort by &modification date", "Ctrl+Alt+M", ColModified),
+      // The list's commands in the menus too; their keys are the list's, so
+      // the name box keeps Ctrl+C, Delete and the others for its text.
+      listCommand("&File", "mnuAddToTopicalList", "&Add file to topical list", "", FdCommand::AddToTopicalList),
+      listCommand("&File", "mnuFindInList", "F&ind file in list    ( Alt-S )", "", FdCommand::FindInList),
+      listCommand("&Edit", "mnuCreateNewFile", "Crea&te new file    ( Ctrl-Shift-N )", "", FdCommand::CreateNewFile),
+      listCommand("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "", FdCommand::CopyFiles),
+      listCommand("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )", "", FdCommand::MoveFiles),
+      listCommand("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )", "", FdCommand::DeleteFiles),
+      listCommand("&Edit", "mnuRenameFile", "&Rename file    ( F2 )", "", FdCommand::RenameFile),
+      listCommand("&View", "mnuViewFile", "&View file", "F6", FdCommand::ViewFile),
+      listCommand("&View", "mnuUnicodeCheck", "Check for &Unicode files", "", FdCommand::UnicodeCheck),
+      listCommand("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )", "", FdCommand::RenameFolder),
+      listCommand("F&olders", "mnuTodaysFolders", "&Todays Folders    ( Alt-Y )", "", FdCommand::TodaysFolders),
+      listCommand("F&olders", "mnuAddTodaysFolder", "Add to todays folders    ( Ctrl-Alt-X )", "",
+                  FdCommand::AddTodaysFolder),
+      listCommand("&Misc", "mnuCustomPrograms", "Set of &custom programs    ( Alt-F10 )", "", FdCommand::CustomPrograms),
+      listCommand("&Misc", "mnuWindowsExplorer", "Windows E&xplorer", "", FdCommand::ExploreFolder),
+      listCommand("&Misc", "mnuBufferFileNames", "&Buffer file names", "", FdCommand::BufferNames),
+      listCommand("&Misc", "mnuClock", "&Clock", "", FdCommand::Clock),
   });
 }
 

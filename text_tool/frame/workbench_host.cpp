@@ -21,6 +21,7 @@
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clock_window.h"
@@ -47,6 +48,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setMainWindow(&frame);
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("TopicalTextToolForm"), 1);
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
@@ -202,6 +204,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TextWindow.BackColour"), line::TextWindowBackColour);
   bindSetting(QStringLiteral("PlainTextFontName"), line::DefaultFontName);
   bindSetting(QStringLiteral("PlainTextFontSize"), line::DefaultFontSize);
+  // The file preview's Alt+Q gives the selection the program's default font.
+  bindSetting(QStringLiteral("DefaultFontName"), line::DefaultFontName);
+  bindSetting(QStringLiteral("DefaultFontSize"), line::DefaultFontSize);
   bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
   // The tab-width window in the text tool's form, its units on the ruler's line.
   bindSetting(QStringLiteral("RulerUnit"), line::RulerUnit);
@@ -320,6 +325,8 @@ void WorkbenchHost::showQuickFontDialog() {
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
 
 void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
+
+void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 

@@ -39,6 +39,7 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showCustomPrograms() override;
   // "&Tile view files" of the file chooser: the suite's tile window.
   void showTilePreview() override;
+  void showFilePreview() override;
   // The held word list, modally, for a text window ("HeldWordListText",
   // "WordListPick"); the modeless one closes first.
   void showWordList() override;

@@ -133,7 +133,8 @@ inline constexpr int QuickFontUseColour = 519, QuickFontNoChange = 523;
 inline constexpr int WindowSizeChoice = 415;
 inline constexpr int ReturnPassword = 334, WallpaperStretch = 335, WallpaperFile = 336;
 // The word list window.
-inline constexpr int InputWordListFile = 43, StopWordListFile = 46;
+inline constexpr int ClusterRowsFile = 41, ClusterContextsFile = 42;
+inline constexpr int InputWordListFile = 43, WordListTableFile = 44, WordListFile = 45, StopWordListFile = 46;
 inline constexpr int UseStopWordList = 47, UseInputWordList = 48, WordListFileName = 49;
 inline constexpr int KeepPunctuation = 50, HeedCase = 51, CommentMark = 52, WordListPunctuation = 53;
 inline constexpr int CommentMarkTwin = 59;

@@ -1,0 +1,31 @@
+// Feeds arbitrary text to the cumulative clipboard's reading of a clip
+// file's headings: the tree of its markers and the section around a caret.
+// First byte: the caret; the rest, as UTF-8, the text.  Every node points
+// at its marker, a parent stands before its child, and the section lies
+// inside the text.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/text_windows/storage_area_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size < 1) return 0;
+  const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+  for (const QChar marker : {QChar(0xA7), QChar('#')}) {
+    const QList<vh::StorageTreeNode> nodes = vh::buildStorageTree(text, marker);
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+      const vh::StorageTreeNode &n = nodes[i];
+      if (n.position < 1 || n.position > text.size() || text.at(n.position - 1) != marker) abort();
+      if (n.level < 1 || n.level > 6) abort();
+      if (n.parent >= i || n.parent < -1) abort();
+    }
+    const int caret = int(data[0]) * int(text.size()) / 255;
+    const auto [start, length] = vh::storageSectionAround(text, caret, marker);
+    if (start < 0 || length < 0 || start + length > text.size()) abort();
+  }
+  return 0;
+}
