@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
+#include "common/core/shell_info.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
@@ -29,10 +30,6 @@ namespace {
 
 const QString kPasteHint =
     QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
-
-QString withSlash(const QString &folder) {
-  return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')) ? folder : folder + QLatin1Char('/');
-}
 
 QPointer<frmCollectFileNames> &openCollector() {
   static QPointer<frmCollectFileNames> collector;
@@ -52,7 +49,7 @@ QString fileListReport(const QList<FileListEntry> &files, const QString &folder,
   for (const FileListEntry &f : files) {
     if (options.onlySelected && !f.selected) continue;
     if (f.bytes > 0) total += double(f.bytes);
-    if (options.fullPath) text += withSlash(folder);
+    if (options.fullPath) text += AddTrailingBackslash(folder);
     text += f.name;
     if (options.sizeAndDate) {
       text += QString(longest + 6 - f.name.size(), QLatin1Char(' '));
@@ -115,8 +112,7 @@ void frmCopyFileList::cmdMakeList_Click() {
     e.name = r.name;
     e.sizeText = model.data(model.index(i, 1), Qt::DisplayRole).toString();
     e.dateText = model.data(model.index(i, 3), Qt::DisplayRole).toString();
-    const QFileInfo info(QDir(main_.dirList).filePath(r.name));
-    e.bytes = info.exists() ? info.size() : -1;
+    e.bytes = r.size;
     e.selected = selection->isRowSelected(i, QModelIndex());
     files << e;
   }
@@ -169,7 +165,7 @@ void frmCollectFileNames::showBeside(frmFileManager &main) {
   open->activateWindow();
 }
 
-QString frmCollectFileNames::prefix() const { return FullPathMode == 1 ? withSlash(main_.dirList) : QString(); }
+QString frmCollectFileNames::prefix() const { return FullPathMode == 1 ? AddTrailingBackslash(main_.dirList) : QString(); }
 
 void frmCollectFileNames::append(const QString &text) {
   QTextCursor end = txtFileNameList->textCursor();

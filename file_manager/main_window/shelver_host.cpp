@@ -24,6 +24,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
 #include "common/core/brief_help.h"
 
@@ -250,7 +251,7 @@ void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
 
-void ShelverHost::showYourProgram() { window_.commands.run(QStringLiteral("Load pro&gram(s)")); }
+void ShelverHost::showYourProgram() { window_.commands.run(QString::fromLatin1(kLoadPrograms)); }
 
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;

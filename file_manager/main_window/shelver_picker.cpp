@@ -30,6 +30,7 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 
 namespace vh::shelver {
 namespace {
@@ -164,7 +165,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   if (k.key == vk::F1 && (k.shift == 0 || k.shift == shift::Alt)) return main.HelpKey(k.shift == shift::Alt), true;
   const bool notAvailableQ = k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt));
   // The user-and-system-folders window, where the program carries it.
-  const auto userFolders = [&main] { main.commands.run(QStringLiteral("&User and system folders")); };
+  const auto userFolders = [&main] { main.commands.run(QString::fromLatin1(kUserFolders)); };
   if (k.key == 'W' && k.shift == shift::Ctrl) return h.showWebsiteList(), true;
   if (k.key == vk::F9 && k.shift == shift::Alt) return h.showDateFormatChooser(), true;
   if (k.key == 'U' && k.shift == ctrlAlt) return picker.ShowUnicodeNames(), true;

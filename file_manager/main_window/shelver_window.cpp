@@ -66,6 +66,7 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/two_drive_commands.h"
 
 namespace vh::shelver {
 
@@ -816,7 +817,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ScreenMode = 0;
   FirstListingDone = 0;
   ListFolderFiles();
-  if (command.twoDrives) commands.run(QStringLiteral("Two drive display"));
+  if (command.twoDrives) commands.run(QString::fromLatin1(kTwoDriveDisplay));
 
   if (options.watchDrives) {
     driveMonitor_ = new DriveChangeMonitor(this);

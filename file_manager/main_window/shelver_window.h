@@ -365,6 +365,9 @@ class frmFileManager : public QMainWindow {
   // kind 1 asks and shows the notice, 0 neither.
   void DeleteCurrentFolder(int kind);
 
+  // With only the folder tree on show, warns and returns true.
+  bool warnTreeOnly();
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -376,7 +379,6 @@ class frmFileManager : public QMainWindow {
   QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
   QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
   QAction *addUnavailable(QWidget *menu, const QString &caption);
-  bool warnTreeOnly();
   void installWindowKeys();
   void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();

@@ -18,13 +18,6 @@ namespace vh::shelver {
 
 namespace {
 
-// Without a file list on show these commands have nothing to take.
-bool refusedWithoutList(const frmFileManager &main) {
-  if (main.ScreenMode != 2) return false;
-  msgBox(QStringLiteral("Option only available when a list of files is visible."), mb::OkOnly | mb::Exclamation);
-  return true;
-}
-
 // A Ctrl+click on a file of the main list adds its name to the open
 // collector.
 class CollectorClicks : public QObject {
@@ -53,7 +46,7 @@ class CollectorClicks : public QObject {
 void installToolWindowCommands(frmFileManager &main) {
   CommandTable &c = main.commands;
   c.provide(QStringLiteral("Append clipboard data to file"), [&main] {
-    if (refusedWithoutList(main)) return;
+    if (main.warnTreeOnly()) return;
     const QModelIndex current = main.dirListView->currentIndex();
     const bool selected = current.isValid() && main.dirListView->selectionModel()->isRowSelected(current.row(), {});
     main.ops.FileOpName = selected ? main.listModel->row(current.row()).name : QString();
@@ -64,19 +57,19 @@ void installToolWindowCommands(frmFileManager &main) {
     main.NoteFolderVisited(main.txtFullPath->text());
   });
   c.provide(QStringLiteral("Copy file list to &buffer"), [&main] {
-    if (!refusedWithoutList(main)) frmCopyFileList::showModal(main);
+    if (!main.warnTreeOnly()) frmCopyFileList::showModal(main);
   });
   c.provide(QStringLiteral("Collect file names from &folders"), [&main] {
-    if (!refusedWithoutList(main)) frmCollectFileNames::showBeside(main);
+    if (!main.warnTreeOnly()) frmCollectFileNames::showBeside(main);
   });
   c.provide(QStringLiteral("&Windows/Program options"), [&main] { frmWindowsOptions::showModal(main); });
   // Beside the main window from its own menu and button; modally over a
   // window that runs modally (the settings dialog's entry).
-  c.provide(QStringLiteral("Load pro&gram(s)"), [&main] {
+  c.provide(QString::fromLatin1(kLoadPrograms), [&main] {
     QWidget *modal = QApplication::activeModalWidget();
     frmProgramGroups::showFrom(main, modal ? modal : &main);
   });
-  c.provide(QStringLiteral("&User and system folders"), [&main] { frmUserFolders::showModal(main); });
+  c.provide(QString::fromLatin1(kUserFolders), [&main] { frmUserFolders::showModal(main); });
   main.dirListView->viewport()->installEventFilter(new CollectorClicks(main));
 }
 

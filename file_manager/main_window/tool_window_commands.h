@@ -9,6 +9,10 @@ namespace vh::shelver {
 
 class frmFileManager;
 
+// Commands other parts of the program run by name.
+inline constexpr char kLoadPrograms[] = "Load pro&gram(s)";
+inline constexpr char kUserFolders[] = "&User and system folders";
+
 void installToolWindowCommands(frmFileManager &main);
 
 }  // namespace vh::shelver

@@ -31,7 +31,7 @@ void OpenTwoDriveDisplay(frmFileManager &main, bool withCurrentFolder) {
 }
 
 void installTwoDriveCommands(frmFileManager &main) {
-  main.commands.provide(QStringLiteral("Two drive display"), [&main] { OpenTwoDriveDisplay(main, false); });
+  main.commands.provide(QString::fromLatin1(kTwoDriveDisplay), [&main] { OpenTwoDriveDisplay(main, false); });
   main.commands.provide(QString::fromLatin1(kTwoDrivesHere), [&main] { OpenTwoDriveDisplay(main, true); });
 }
 

@@ -7,6 +7,8 @@ namespace vh::shelver {
 
 class frmFileManager;
 
+// The command of the menu, the button and the command line "/2".
+inline constexpr char kTwoDriveDisplay[] = "Two drive display";
 // The command Shift+Alt+F6 runs.
 inline constexpr char kTwoDrivesHere[] = "Two drive display on this folder";
 

@@ -21,6 +21,7 @@
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/main_window/two_drive_commands.h"
 
 namespace vh::shelver {
@@ -116,7 +117,7 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), entry("&Your current files"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
-  key(All, QKeySequence(Qt::CTRL | Qt::Key_D), entry("&User and system folders"));
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_D), entry(kUserFolders));
   key(List, QKeySequence(Qt::ALT | Qt::Key_F2), entry("&Word count on files    ( Alt-F2 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.

@@ -17,24 +17,19 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 
 namespace vh::shelver {
 namespace {
 
 // Main-window captions whose windows other parts of the program bring.
-const QString kUserFolders = QStringLiteral("&User and system folders");
-const QString kLoadPrograms = QStringLiteral("Load pro&gram(s)");
 const QString kBatchBackup = QStringLiteral("Batch back&up");
 
-QAction *addItem(QWidget &window, QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
+QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
                  std::function<void()> run) {
-  QAction *a = menu->addAction(caption);
+  QAction *a = addWindowMenuCommand(menu, caption, key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key},
+                                    std::move(run));
   a->setObjectName(QString::fromLatin1(name));
-  if (!key.isEmpty()) {
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-  }
-  QObject::connect(a, &QAction::triggered, &window, [run = std::move(run)] { run(); });
   return a;
 }
 
@@ -59,7 +54,7 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   }
   const auto customPrograms = [&main] { main.ShowCustomPrograms(); };
   if (file) {
-    QAction *custom = addItem(w, file, "mnuFile_CustomPrograms", QStringLiteral("Set of custom &programs"),
+    QAction *custom = addItem(file, "mnuFile_CustomPrograms", QStringLiteral("Set of custom &programs"),
                               QKeySequence(Qt::CTRL | Qt::Key_F11), customPrograms);
     if (QAction *exit = actionNamed(w, "mnuFile_Exit")) file->insertAction(exit, custom);
   }
@@ -79,13 +74,13 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   }
   if (QAction *explorer = actionNamed(w, "mnuPellbrook_SmallExplorer")) {
     QMenu *programs = w.findChild<QMenu *>(QStringLiteral("mnuPellbrook"));
-    QAction *email = addItem(w, programs, "mnuPellbrook_Email", QStringLiteral("&Email Manager"),
+    QAction *email = addItem(programs, "mnuPellbrook_Email", QStringLiteral("&Email Manager"),
                              QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunEmailProgram(QString()); });
     if (programs) programs->insertAction(explorer, email);
     rewire(explorer, &w, [&main] { RunSmallExplorerOnFolder(main.txtFullPath->text()); });
   }
   if (misc) {
-    addItem(w, misc, "mnuMisc_Backup", QStringLiteral("&Backup your files"), QKeySequence(Qt::Key_F6), [&main] {
+    addItem(misc, "mnuMisc_Backup", QStringLiteral("&Backup your files"), QKeySequence(Qt::Key_F6), [&main] {
       const QString saved = QDir::currentPath();
       main.commands.run(kBatchBackup);
       QDir::setCurrent(saved);
@@ -113,7 +108,7 @@ class WebListKeys : public QObject {
       return true;
     }
     if (k->key() == Qt::Key_L && box) {
-      main_.commands.run(kUserFolders);
+      main_.commands.run(QString::fromLatin1(kUserFolders));
       return true;
     }
     return false;
@@ -158,7 +153,7 @@ void DoBriefHelpAction(frmFileManager &main, int entry, const QString &folder) {
       break;
     case 5: ToggleDesktop(); break;
     case 6: ExploreFolder(main.txtFullPath->text(), &main); break;
-    case 7: main.commands.run(kUserFolders); break;
+    case 7: main.commands.run(QString::fromLatin1(kUserFolders)); break;
     case 8:
       main.mnuFile_NewFileNoEdit_Click();
       main.NoteFolderVisited(main.txtFullPath->text());
@@ -173,7 +168,7 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
   commands.entries = shelverBriefHelpEntries();
   commands.browser = [] { RunBrowser(QString()); };
   commands.topicalList = [&main] { main.ShowTopicalList(); };
-  commands.yourProgram = [&main] { main.commands.run(kLoadPrograms); };
+  commands.yourProgram = [&main] { main.commands.run(QString::fromLatin1(kLoadPrograms)); };
   commands.fullHelp = [&main] { main.ShowHelpText(false); };
   commands.settings = [&main] { main.ShowSettings(); };
   frmBriefHelp::setPreparer([&main](frmBriefHelp &w) { prepareBriefHelp(main, w); });
@@ -193,11 +188,11 @@ void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
       o->installEventFilter(keys);
     if (!w.mnuMisc) return;
     const QList<QAction *> items = w.mnuMisc->actions();
-    QAction *wallpaper = addItem(w, w.mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"),
+    QAction *wallpaper = addItem(w.mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"),
                                  QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
     if (!items.isEmpty()) w.mnuMisc->insertAction(items.first(), wallpaper);
     for (QAction *a : items) {
-      if (a->text() == QLatin1String("Your &program")) rewire(a, &w, [&main] { main.commands.run(kLoadPrograms); });
+      if (a->text() == QLatin1String("Your &program")) rewire(a, &w, [&main] { main.commands.run(QString::fromLatin1(kLoadPrograms)); });
       if (a->text() == QLatin1String("S&mall explorer")) {
         a->setText(QStringLiteral("&Small explorer"));
         rewire(a, &w, [&main] { RunSmallExplorerOnFolder(main.txtFullPath->text()); });

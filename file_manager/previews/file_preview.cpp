@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_endings.h"
@@ -97,11 +98,6 @@ QString previewPositionCaption(bool folderMode, const QString &folder, int index
          QStringLiteral(" of ") + QString::number(count) + QStringLiteral(" files ]");
 }
 
-QString withSeparator(const QString &folder) {
-  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) return folder;
-  return folder + QLatin1Char('/');
-}
-
 QStringList previewFolderNames(const QString &folder, const QString &pattern) {
   QStringList filters;
   for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) filters << p.trimmed();
@@ -126,14 +122,10 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   auto *bar = new QMenuBar(this);
   layout->setMenuBar(bar);
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  auto add = [this, file](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-    QAction *a = file->addAction(QString::fromLatin1(caption));
+  auto add = [file](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+    QAction *a = addWindowMenuCommand(file, QString::fromLatin1(caption),
+                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
     a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) {
-      a->setShortcut(key);
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
     return a;
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };
@@ -422,7 +414,7 @@ void frmFilePreview::ShowPositionInCaption() {
 
 void frmFilePreview::listFolder(const QString &folder) {
   PreviewState &s = previewState();
-  s.PreviewFolder = withSeparator(folder);
+  s.PreviewFolder = EnsureTrailingBackslash(folder);
   file1Folder_ = s.PreviewFolder;
   List1->clear();
   lstPath.clear();
@@ -440,7 +432,7 @@ void frmFilePreview::FillFileList(int mode) {
   if (mode == 0) {
     List1->clear();
     lstPath.clear();
-    s.PreviewFolder = withSeparator(main_.txtFullPath->text());
+    s.PreviewFolder = EnsureTrailingBackslash(main_.txtFullPath->text());
     file1Folder_ = s.PreviewFolder;
     for (int i = 0; i < main_.listModel->rowCount(); ++i) {
       lstPath << s.PreviewFolder;
@@ -483,7 +475,7 @@ void frmFilePreview::FillFromCurrentFiles() {
   ListClickSuppressed = 1;
   List1->clear();
   lstPath.clear();
-  s.PreviewFolder = withSeparator(main_.txtFullPath->text());
+  s.PreviewFolder = EnsureTrailingBackslash(main_.txtFullPath->text());
   txtFullPath->setText(s.PreviewFolder);
   for (const ListedFile &f : existingListedFiles(s.CurrentFilesList)) {
     lstPath << f.folder;
@@ -500,7 +492,7 @@ void frmFilePreview::RereadDirectory() {
   s.PreviewListMode = 0;
   // Names and their folders are rebuilt together, so no command pairs a
   // name with the folder of an earlier list.
-  const QString folder = withSeparator(file1Folder_);
+  const QString folder = EnsureTrailingBackslash(file1Folder_);
   const QStringList names = previewFolderNames(folder, main_.txtSearchSpec->currentText());
   ListClickSuppressed = 1;
   List1->clear();
@@ -638,16 +630,12 @@ void frmFilePreview::closeEvent(QCloseEvent *event) {
   closing_ = true;
   savePlace();
   previewState().PreviewListMode = 0;
-  if (RereadMainListOnClose == 1) main_.RereadDir();
   QDialog::closeEvent(event);
 }
 
 void installPreviewCommands(frmFileManager &main) {
   main.commands.provide(QStringLiteral("Prev&iew files   ( Alt-V )"), [&main] {
-    if (main.ScreenMode == 2) {
-      msgBox(QStringLiteral("Option only available when a list of files is visible."), mb::OkOnly | mb::Exclamation);
-      return;
-    }
+    if (main.warnTreeOnly()) return;
     frmFilePreview::showModeless(main);
   });
   main.commands.provide(QString::fromLatin1(kPreviewCurrentFiles), [&main] {

@@ -40,8 +40,6 @@ QString previewPositionCaption(bool folderMode, const QString &folder, int index
 // The names of a folder's files under a pattern ("*.txt;*.rtf"), in the
 // order a file list box shows them.
 QStringList previewFolderNames(const QString &folder, const QString &pattern);
-// The folder with its separator at the end.
-QString withSeparator(const QString &folder);
 
 // What outlives one opening of the window (the program's module values).
 struct PreviewState {
@@ -74,7 +72,6 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   int ShownIndex = 0;
   int ShowsTypeNote = 0;
   int ListClickSuppressed = 0;
-  int RereadMainListOnClose = 0;
 
   int ShowCurrentFile(int force);
   void FillFileList(int mode);

@@ -134,14 +134,10 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setMenuBar(bar);
   QMenu *window = bar->addMenu(QStringLiteral("&Window"));
-  auto add = [this, window](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-    QAction *a = window->addAction(QString::fromLatin1(caption));
+  auto add = [window](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+    QAction *a = addWindowMenuCommand(window, QString::fromLatin1(caption),
+                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
     a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) {
-      a->setShortcut(key);
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
     return a;
   };
   add("mnuTopWindow", "Top/&left window    ( Ctrl-Numeric - )", QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus),
@@ -210,13 +206,13 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
     }
     return saved;
   };
-  TopPanePath = startFolder("Double.TopFolder");
-  BottomPanePath = startFolder("Double.BottomFolder");
+  const QString topFolder = startFolder("Double.TopFolder");
+  const QString bottomFolder = startFolder("Double.BottomFolder");
   TwoDriveDisplayOpen() = 1;
   if (options_.enableMainMenus) options_.enableMainMenus(false);
 
-  SetTreePath1(TopPanePath);
-  SetTreePath2(BottomPanePath);
+  SetTreePath1(topFolder);
+  SetTreePath2(bottomFolder);
   resize(twipsToPixels(14000), twipsToPixels(9500));
   restoreWindowPlacement(this, kPlace, options_.mainWindow);
   for (int c = 0; c < 3; ++c) {
@@ -314,8 +310,6 @@ void frmDouble::setPaneFolder(int number, const QString &folder) {
   }
   p.folder = QDir::cleanPath(folder);
   p.txtFullPath->setText(p.folder);
-  if (number == 1) TopPanePath = p.folder;
-  else BottomPanePath = p.folder;
   fillList(number);
 }
 
@@ -341,11 +335,6 @@ void frmDouble::SetTreePath1(const QString &path) {
 void frmDouble::SetTreePath2(const QString &path) {
   pane2.dirTree->SetTreePath(path);
   setPaneFolder(2, path);
-}
-
-void frmDouble::GotoThisLocation(const QString &location, int pane) {
-  if (pane == 2) SetTreePath2(location);
-  else SetTreePath1(location);
 }
 
 void frmDouble::showEvent(QShowEvent *event) {

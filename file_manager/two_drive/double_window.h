@@ -96,7 +96,6 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   QWidget *Picture0 = nullptr;
   QPushButton *cmdScreenSplitMode, *cmdTreeWidth, *cmdCentreOnScreen, *cmdTopWindow, *cmdBottomWindow, *cmdExit;
 
-  QString TopPanePath, BottomPanePath;
   int FirstActivation = 1;
 
   void ActivateTopPane();
@@ -111,7 +110,6 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // made active.
   void SetTreePath1(const QString &path);
   void SetTreePath2(const QString &path);
-  void GotoThisLocation(const QString &location, int pane);
   const DoubleLayout &layoutShown() const { return layout_; }
 
  protected:
