@@ -245,9 +245,10 @@ void frmAutoCorr::WriteAutoCorrFileList(int mode) {
 
 void frmAutoCorr::ChooseListedFile(const QString &name) {
   if (loading_ || name.isEmpty()) return;
-  if (msgBox(QStringLiteral("Load this auto correction file:\r\n\r\n") + name, mb::YesNo | mb::Question, QString(), this) !=
-      mb::Yes)
-    return;
+  // Loading reads over the rows shown, so unsaved edits are named in the question.
+  QString question = QStringLiteral("Load this auto correction file:\r\n\r\n") + name;
+  if (altered) question += QStringLiteral("\r\n\r\nWarning! List has been altered.");
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   state_.path = name;
   readList(true);
   altered = false;
