@@ -56,10 +56,14 @@ const QStringList &fileCallEndings() {
 }
 
 bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls) {
-  bool added = false;
   QSet<QString> known;
   known.reserve(calls.size());
   for (const FileCall &c : calls) known.insert(c.call);
+  return CollectFileCalls(text, containingFile, calls, known);
+}
+
+bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls, QSet<QString> &known) {
+  bool added = false;
   for (const QString &ending : fileCallEndings()) {
     // The last character before the current find that ends a head, found
     // by one walk through the text per ending rather than one per find.
@@ -215,6 +219,7 @@ void frmFileCalls::FillFromText(const QString &text) {
 
 void frmFileCalls::FillFromFiles(const QList<FileCallSource> &files) {
   calls.clear();
+  QSet<QString> known;
   int counted = 0;
   QStringList unread;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -225,7 +230,7 @@ void frmFileCalls::FillFromFiles(const QList<FileCallSource> &files) {
       unread << QDir::toNativeSeparators(f.path);
       continue;
     }
-    if (CollectFileCalls(decodePlainText(file.readAll()).text, f.name, calls)) ++counted;
+    if (CollectFileCalls(decodePlainText(file.readAll()).text, f.name, calls, known)) ++counted;
   }
   QApplication::restoreOverrideCursor();
   if (!unread.isEmpty())

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ struct FileCall {
 // stopping at a quote, apostrophe, "#", "<", blank or line end.  The scan
 // stops once `calls` holds kMostFileCalls.
 bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls);
+// The same for a caller that scans many texts into one list: `known` holds
+// the call text of every entry of `calls` and is kept up to date, so it is
+// not built again for each text.
+bool CollectFileCalls(const QString &text, const QString &containingFile, QList<FileCall> &calls, QSet<QString> &known);
 
 // The lines of a text of file names: a line feed ends a line (empty lines
 // too), carriage returns are left out, the text after the last line feed

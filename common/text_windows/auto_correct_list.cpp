@@ -21,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -49,9 +50,7 @@ QStringList listFileLines(const QByteArray &bytes) {
 
 
 AutoCorrectPairs parseAutoCorrectList(const QByteArray &bytes, bool *oddLine) {
-  QStringList kept;
-  for (const QString &line : listFileLines(bytes))
-    if (!line.isEmpty() && !line.startsWith(u';')) kept << line;
+  const QStringList kept = splitListLines(bytes, {.skipComments = true, .dropEmptyLines = true});
   AutoCorrectPairs pairs;
   for (qsizetype i = 0; i + 1 < kept.size(); i += 2) pairs.append({kept[i], kept[i + 1]});
   if (oddLine) *oddLine = kept.size() % 2 == 1;
@@ -219,8 +218,7 @@ void frmAutoCorr::ReadAutoCorrFileList() {
     return;
   }
   cboFileList->clear();
-  for (const QString &line : listFileLines(file.readAll()))
-    if (!line.isEmpty() && !line.startsWith(u';')) cboFileList->addItem(line);
+  cboFileList->addItems(splitListLines(file.readAll(), {.skipComments = true, .dropEmptyLines = true}));
   if (cboFileList->count() > 0) cboFileList->setCurrentIndex(0);
   if (const int at = cboFileList->findText(state_.path); at >= 0) cboFileList->setCurrentIndex(at);
 }
@@ -245,9 +243,10 @@ void frmAutoCorr::WriteAutoCorrFileList(int mode) {
 
 void frmAutoCorr::ChooseListedFile(const QString &name) {
   if (loading_ || name.isEmpty()) return;
-  if (msgBox(QStringLiteral("Load this auto correction file:\r\n\r\n") + name, mb::YesNo | mb::Question, QString(), this) !=
-      mb::Yes)
-    return;
+  // Loading reads over the rows shown, so unsaved edits are named in the question.
+  QString question = QStringLiteral("Load this auto correction file:\r\n\r\n") + name;
+  if (altered) question += QStringLiteral("\r\n\r\nWarning! List has been altered.");
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   state_.path = name;
   readList(true);
   altered = false;

@@ -54,11 +54,9 @@ constexpr qint64 kLargestCodeDatabase = 64LL * 1024 * 1024;
 
 const QChar kListMarker(0x00A7);
 
-mdiDocForm *activeDocForm(Pagewright &g) { return dynamic_cast<mdiDocForm *>(g.activeDocument()); }
-
 // The editor a text goes into: the text pad in its view, else the source.
 TextControl *targetEditor(Pagewright &g) {
-  mdiDocForm *d = activeDocForm(g);
+  mdiDocForm *d = tools::activeDoc(g);
   if (!d) return nullptr;
   return g.ViewMode != view::Source ? d->TxtPad : d->rtfText;
 }
@@ -107,11 +105,12 @@ bool readCodeDatabaseBytes(const QByteArray &bytes, QTextDocument *into, QString
     }
     return true;
   }
-  if (bytes.contains('\0') && decodePlainText(bytes).encoding == TextEncoding::Ansi) {
+  const auto decoded = decodePlainText(bytes);
+  if (bytes.contains('\0') && decoded.encoding == TextEncoding::Ansi) {
     *reason = QStringLiteral("The file is neither rich text nor plain text.");
     return false;
   }
-  into->setPlainText(decodePlainText(bytes).text);
+  into->setPlainText(decoded.text);
   return true;
 }
 
@@ -209,7 +208,7 @@ void frmDictionary::cmdRetrieve_Click() {
   QString text = rtfLexWindow->toPlainText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  mdiDocForm *d = activeDocForm(g_);
+  mdiDocForm *d = tools::activeDoc(g_);
   // No entry shown: the selection is not replaced by nothing.
   if (text.isEmpty()) d = nullptr;
   if (d && g_.ViewMode == view::Source) {
@@ -340,11 +339,11 @@ void ConvertSelectionCase(Pagewright &g) {
 frmAuxFiles::frmAuxFiles(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmAuxFiles"));
   setWindowTitle(QStringLiteral("Names of auxiliary files"));
-  struct Spec {
+  struct Row {
     const char *label, *box, *button;
     int line;
   };
-  static const Spec kRows[] = {
+  static const Row kRows[] = {
       {"Code database", "txtCodeDb", "cmdCodeDb", line::CodeDatabase},
       {"Text array", "txtTextArray", "cmdTextArray", line::TextArray},
       {"Macro file", "txtMacroFile", "cmdMacroFile", line::MacroFile},
@@ -354,7 +353,7 @@ frmAuxFiles::frmAuxFiles(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g
   };
   auto *grid = new QGridLayout(this);
   int r = 0;
-  for (const Spec &s : kRows) {
+  for (const Row &s : kRows) {
     auto *label = new QLabel(QLatin1String(s.label), this);
     auto *box = tools::edit(this, s.box, QDir::toNativeSeparators(g.settings.text(s.line)));
     // Typing into a box changes nothing: only a chosen file does.
@@ -454,7 +453,7 @@ void RunMacroWindow(Pagewright &g) {
 }
 
 void ShowFileCallsOfActiveDocument(Pagewright &g) {
-  mdiDocForm *d = activeDocForm(g);
+  mdiDocForm *d = tools::activeDoc(g);
   if (!d) return;
   frmFileCalls::showCallsInText(d->rtfText->text(), &g.main());
   g.FocusActiveEditor();

@@ -26,6 +26,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/source_edits.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -37,15 +38,8 @@ constexpr int kConfirmLine = 140, kListPathLine = 141;
 // A list larger than this is no list of strings.
 constexpr qint64 kLargestList = 16LL * 1024 * 1024;
 
-QPushButton *autoButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 TextControl *autoSourceBox(Pagewright &g) {
-  auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
+  mdiDocForm *doc = tools::activeDoc(g);
   return doc ? doc->rtfText : nullptr;
 }
 
@@ -78,10 +72,10 @@ frmAutoReplace::frmAutoReplace(Pagewright &g, QWidget *parent) : QDialog(parent)
   LV_Normalise->setSelectionBehavior(QAbstractItemView::SelectRows);
   LV_Normalise->setAllColumnsShowFocus(true);
   showItemGridLines(LV_Normalise);
-  cmdOk = autoButton(this, "cmdOk", QStringLiteral("&Proceed"));
-  cmdLoad = autoButton(this, "cmdLoad", QStringLiteral("&Load list"));
-  cmdSelectAll = autoButton(this, "cmdSelectAll", QStringLiteral("Select &all"));
-  cmdExit = autoButton(this, "cmdExit", QStringLiteral("E&xit"));
+  cmdOk = tools::button(this, "cmdOk", QStringLiteral("&Proceed"));
+  cmdLoad = tools::button(this, "cmdLoad", QStringLiteral("&Load list"));
+  cmdSelectAll = tools::button(this, "cmdSelectAll", QStringLiteral("Select &all"));
+  cmdExit = tools::button(this, "cmdExit", QStringLiteral("E&xit"));
   chkConfirm = new QCheckBox(QStringLiteral("Confirm each case ?"), this);
   chkConfirm->setObjectName(QStringLiteral("chkConfirm"));
   lblReplacing = new QLabel(QStringLiteral("Replacing "), this);
@@ -136,15 +130,7 @@ bool frmAutoReplace::LoadReplacementList() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  LV_Normalise->clear();
-  for (const ReplacementPair &pair : readReplacementList(withoutEmptyLines(bytes))) {
-    auto *item = new QTreeWidgetItem(LV_Normalise, {pair.find, pair.insert});
-    item->setData(0, Qt::UserRole, replacementEntryKey(LV_Normalise->topLevelItemCount()));
-  }
-  if (QTreeWidgetItem *first = LV_Normalise->topLevelItem(0)) {
-    LV_Normalise->setCurrentItem(first);
-    first->setSelected(true);
-  }
+  FillReplacementList(*LV_Normalise, readReplacementList(withoutEmptyLines(bytes)));
   ShowCaption();
   return true;
 }

@@ -120,7 +120,7 @@ void mdiDocForm::buildFindCommands() {
     options.jumpOnly = true;
     options.selectedLength = 16;
     options.target = [&g]() -> TextControl * {
-      auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
+      mdiDocForm *doc = tools::activeDoc(g);
       return doc ? doc->rtfText : nullptr;
     };
     // Settings lines 207 to 210: left, top, width and height.
@@ -174,7 +174,7 @@ void mdiDocForm::buildFindCommands() {
       frmClipTmpDivider::showModal(
           clip,
           [&g](const QByteArray &rtf) {
-            auto *doc = dynamic_cast<mdiDocForm *>(g.activeDocument());
+            mdiDocForm *doc = tools::activeDoc(g);
             if (!doc) return;
             doc->rtfText->setRtfSelText(rtf);
             doc->rtfText->setDataChanged(true);

@@ -27,6 +27,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/source_edits.h"
+#include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 #include "html_editor/frame/pagewright_settings.h"
@@ -39,22 +40,6 @@ namespace {
 constexpr int kLastFindLine = 13, kLastReplaceLine = 14;
 constexpr int kHistoryBound = 64;
 constexpr int kLongestSeed = 47;
-
-QPushButton *findButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLineEdit *findLine(QWidget *parent, const char *name, bool readOnly = false) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setReadOnly(readOnly);
-  return e;
-}
-
-mdiDocForm *findActiveDoc(Pagewright &g) { return dynamic_cast<mdiDocForm *>(g.activeDocument()); }
 
 QRect findWorkArea() {
   const QScreen *s = QApplication::primaryScreen();
@@ -92,23 +77,23 @@ frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(par
   FindState &f = findState();
   auto *grid = new QGridLayout(this);
   lblFind = new QLabel(QStringLiteral("Find"), this);
-  txtFind = findLine(this, "txtFind");
+  txtFind = tools::edit(this, "txtFind");
   lblReplace = new QLabel(QStringLiteral("Replace"), this);
   lblReplace->setObjectName(QStringLiteral("lblReplace"));
-  txtReplace = findLine(this, "txtReplace");
-  cmdFindNext = findButton(this, "cmdFindNext", QStringLiteral("&Find Next"));
-  cmdReplace = findButton(this, "cmdReplace", QStringLiteral("&Replace"));
-  cmdReplaceAll = findButton(this, "cmdReplaceAll", QStringLiteral("Replace &All"));
-  cmdCancel = findButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-  cmdGotoTop = findButton(this, "cmdGotoTop", QStringLiteral("&Goto top"));
-  cmdGotoOutset = findButton(this, "cmdGotoOutset", QStringLiteral("&Outset"));
-  cmdWordList = findButton(this, "cmdWordList", QStringLiteral("Word &list"));
-  cmdMinimize = findButton(this, "cmdMinimize", QStringLiteral("Red&uce"));
-  cmdReposition = findButton(this, "cmdReposition", QStringLiteral("Reposition &window"));
-  cmdSpecial = findButton(this, "cmdSpecial", QStringLiteral("&Special"));
-  cmdCopyToFind = findButton(this, "cmdCopyToFind", QStringLiteral("Copy to Fi&nd"));
-  cmdCopyToReplace = findButton(this, "cmdCopyToReplace", QStringLiteral("Copy to Re&place"));
-  cmdClearHist = findButton(this, "cmdClearHist", QStringLiteral("Clear &History"));
+  txtReplace = tools::edit(this, "txtReplace");
+  cmdFindNext = tools::button(this, "cmdFindNext", QStringLiteral("&Find Next"));
+  cmdReplace = tools::button(this, "cmdReplace", QStringLiteral("&Replace"));
+  cmdReplaceAll = tools::button(this, "cmdReplaceAll", QStringLiteral("Replace &All"));
+  cmdCancel = tools::button(this, "cmdCancel", QStringLiteral("&Cancel"));
+  cmdGotoTop = tools::button(this, "cmdGotoTop", QStringLiteral("&Goto top"));
+  cmdGotoOutset = tools::button(this, "cmdGotoOutset", QStringLiteral("&Outset"));
+  cmdWordList = tools::button(this, "cmdWordList", QStringLiteral("Word &list"));
+  cmdMinimize = tools::button(this, "cmdMinimize", QStringLiteral("Red&uce"));
+  cmdReposition = tools::button(this, "cmdReposition", QStringLiteral("Reposition &window"));
+  cmdSpecial = tools::button(this, "cmdSpecial", QStringLiteral("&Special"));
+  cmdCopyToFind = tools::button(this, "cmdCopyToFind", QStringLiteral("Copy to Fi&nd"));
+  cmdCopyToReplace = tools::button(this, "cmdCopyToReplace", QStringLiteral("Copy to Re&place"));
+  cmdClearHist = tools::button(this, "cmdClearHist", QStringLiteral("Clear &History"));
   chkCase = new QCheckBox(QStringLiteral("Case-sensitive search, F3"), this);
   chkCase->setObjectName(QStringLiteral("chkCase"));
   chkAllTexts = new QCheckBox(QStringLiteral("Search through all texts, F6"), this);
@@ -118,12 +103,15 @@ frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(par
   UserHistory->setSortingEnabled(true);
   lblQuestion = new QLabel(QStringLiteral("=>  Exchange this instance ?"), this);
   lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
-  cmdYes = findButton(this, "cmdYes", QStringLiteral("&Yes"));
-  cmdNo = findButton(this, "cmdNo", QStringLiteral("&No"));
-  txtFontName = findLine(this, "txtFontName", true);
-  txtFontSize = findLine(this, "txtFontSize", true);
-  txtFontAttr = findLine(this, "txtFontAttr", true);
-  cmdFontSizeAttr = findButton(this, "cmdFontSizeAttr", QStringLiteral("Font, si&ze and attribute for text replacement"));
+  cmdYes = tools::button(this, "cmdYes", QStringLiteral("&Yes"));
+  cmdNo = tools::button(this, "cmdNo", QStringLiteral("&No"));
+  txtFontName = tools::edit(this, "txtFontName");
+  txtFontName->setReadOnly(true);
+  txtFontSize = tools::edit(this, "txtFontSize");
+  txtFontSize->setReadOnly(true);
+  txtFontAttr = tools::edit(this, "txtFontAttr");
+  txtFontAttr->setReadOnly(true);
+  cmdFontSizeAttr = tools::button(this, "cmdFontSizeAttr", QStringLiteral("Font, si&ze and attribute for text replacement"));
   Image1 = new QToolButton(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setArrowType(Qt::DownArrow);
@@ -244,12 +232,12 @@ void frmFindForm::showModal(Pagewright &g, int mode) {
 }
 
 TextControl *frmFindForm::target() const {
-  mdiDocForm *doc = findActiveDoc(g_);
+  mdiDocForm *doc = tools::activeDoc(g_);
   return doc ? doc->rtfText : nullptr;
 }
 
 int frmFindForm::slotNumber() const {
-  mdiDocForm *doc = findActiveDoc(g_);
+  mdiDocForm *doc = tools::activeDoc(g_);
   return doc ? doc->Tag : -1;
 }
 
@@ -262,8 +250,7 @@ bool frmFindForm::refuseEmptyFind() {
   return true;
 }
 
-void frmFindForm::selectInstance(TextControl *box, int at, int length) {
-  const QString text = box->text();
+void frmFindForm::selectInstance(TextControl *box, const QString &text, int at, int length) {
   const int from = positionOfIndex(text, at);
   const int to = positionOfIndex(text, at + length);
   ScrollPositionIntoView(*box, 4, 1, from);
@@ -287,7 +274,7 @@ void frmFindForm::FindNext() {
                          g_.FindCompareMode == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
     if (found > 0) {
       ++f.FindCount;
-      selectInstance(box, found - 1, int(txtFind->text().size()));
+      selectInstance(box, text, found - 1, int(txtFind->text().size()));
     }
   }
   f.LastFindResult = found > 0 ? -1 : 0;
@@ -356,7 +343,7 @@ void frmFindForm::nextInstance() {
   }
   instance_ = p - 1;
   ++f.FindCount;
-  selectInstance(box, instance_, int(runFind_.size()));
+  selectInstance(box, text, instance_, int(runFind_.size()));
   lblQuestion->show();
   cmdYes->show();
   cmdNo->show();
@@ -366,7 +353,7 @@ void frmFindForm::nextInstance() {
 void frmFindForm::exchange() {
   TextControl *box = target();
   if (!box) return;
-  selectInstance(box, instance_, int(runFind_.size()));
+  selectInstance(box, box->text(), instance_, int(runFind_.size()));
   box->setSelText(runReplace_);
   box->setDataChanged(true);
   g_.ShowDocumentAltered();
@@ -657,7 +644,7 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       }
       if (showSlotWindow(g, current, kept)) {
         if (mode == findmode::Find) {
-          mdiDocForm *doc = findActiveDoc(g);
+          mdiDocForm *doc = tools::activeDoc(g);
           if (pass == 1)
             f.FindSeedText = doc ? doc->rtfText->selText() : QString();
           else if (doc)
@@ -735,19 +722,16 @@ frmGotoLine::frmGotoLine(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g
   setWindowTitle(QStringLiteral("Relocate cursor in current text"));
   auto *grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Enter line number"), this), 0, 0);
-  LineNumber = findLine(this, "LineNumber");
+  LineNumber = tools::edit(this, "LineNumber");
   grid->addWidget(LineNumber, 0, 1);
-  cmdGoto = findButton(this, "cmdGoto", QStringLiteral("&Goto"));
-  cmdCancel = findButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+  cmdGoto = tools::button(this, "cmdGoto", QStringLiteral("&Goto"));
+  cmdCancel = tools::button(this, "cmdCancel", QStringLiteral("&Cancel"));
   grid->addWidget(cmdGoto, 1, 0);
   grid->addWidget(cmdCancel, 1, 1);
   connect(cmdGoto, &QPushButton::clicked, this, [this] { Goto(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   LineNumber->installEventFilter(this);
-  ApplyUserFontToControls(this, 0);
-  adjustSize();
-  const QRect area = findWorkArea();
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  tools::centre(this);
   LineNumber->setFocus();
 }
 
@@ -758,7 +742,7 @@ int frmGotoLine::showModal(Pagewright &g) {
 }
 
 void frmGotoLine::Goto() {
-  mdiDocForm *doc = findActiveDoc(g_);
+  mdiDocForm *doc = tools::activeDoc(g_);
   if (!doc) {
     reject();
     return;

@@ -105,7 +105,8 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void exchange();
   void endRun(bool report);
   void lockForRun(bool locked);
-  void selectInstance(TextControl *box, int at, int length);
+  // `text` is the box's text, which the caller already holds.
+  void selectInstance(TextControl *box, const QString &text, int at, int length);
   bool refuseEmptyFind();
 
   Pagewright &g_;

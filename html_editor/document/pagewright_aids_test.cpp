@@ -582,6 +582,30 @@ TEST_F(PagewrightAidsTest, FileCallsOfSeveralFilesNameTheFirstContainingFile) {
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("missing.htm")));
 }
 
+// Several pages scanned into one list with one set of the calls held: a
+// call a later page repeats is not added again, as when each page starts
+// from the list alone.
+TEST_F(PagewrightAidsTest, PagesScannedWithOneHeldSetListEachCallOnce) {
+  const QStringList pages{QStringLiteral("<img src=\"a.gif\"> <a href=\"b.htm\">"),
+                          QStringLiteral("<a href=\"b.htm\"> c.png"), QStringLiteral("a.gif b.htm")};
+  QList<FileCall> alone, held;
+  QSet<QString> known;
+  QList<bool> addedAlone, addedHeld;
+  for (const QString &page : pages) {
+    addedAlone << CollectFileCalls(page, page.left(3), alone);
+    addedHeld << CollectFileCalls(page, page.left(3), held, known);
+  }
+  EXPECT_EQ(addedHeld, (QList<bool>{true, true, false}));
+  EXPECT_EQ(addedAlone, addedHeld);
+  ASSERT_EQ(held.size(), 3);
+  ASSERT_EQ(alone.size(), held.size());
+  for (qsizetype i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(alone[i].call, held[i].call);
+    EXPECT_EQ(alone[i].containingFile, held[i].containingFile);
+  }
+  EXPECT_EQ(known.size(), 3);
+}
+
 TEST_F(PagewrightAidsTest, LargePagesAreScannedInOnePassAndTheListIsBounded) {
   // No head ends anywhere: a "name" as long as the page is no call, and the
   // scan does not walk back to the page's start for every find.

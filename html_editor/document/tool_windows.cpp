@@ -57,8 +57,6 @@ inline constexpr int TableBorder = 126, TablePadding = 127, TableFontName = 128,
 inline constexpr int UseChosenColour = 227;
 }  // namespace tl
 
-mdiDocForm *activeDoc(Pagewright &g) { return dynamic_cast<mdiDocForm *>(g.activeDocument()); }
-
 // The control counts a character outside the basic plane once.
 int positionsIn(const QString &text) {
   int n = 0;
@@ -72,6 +70,8 @@ int positionsIn(const QString &text) {
 }  // namespace
 
 namespace tools {
+
+mdiDocForm *activeDoc(Pagewright &g) { return dynamic_cast<mdiDocForm *>(g.activeDocument()); }
 
 // The user's control font first, then the middle of the work area.
 void centre(QWidget *w) {
@@ -208,11 +208,11 @@ ToolState &toolState() {
 void resetToolState() { toolState() = ToolState{}; }
 
 void ReplaceSourceSelection(Pagewright &g, const QString &text) {
-  if (mdiDocForm *d = activeDoc(g)) d->rtfText->setSelText(text);
+  if (mdiDocForm *d = tools::activeDoc(g)) d->rtfText->setSelText(text);
 }
 
 void WrapSourceSelection(Pagewright &g, const QString &open, const QString &close) {
-  mdiDocForm *d = activeDoc(g);
+  mdiDocForm *d = tools::activeDoc(g);
   if (!d) return;
   TextControl *box = d->rtfText;
   const int start = box->selStart();
@@ -443,7 +443,7 @@ void frmSyntaxColours::Picture2_Click() {
   if (chosen < 0) return;
   g_.settings.setValue(line::SourceBackColour, qlonglong(chosen));
   showBackground(chosen);
-  if (mdiDocForm *d = activeDoc(g_)) {
+  if (mdiDocForm *d = tools::activeDoc(g_)) {
     QPalette p = d->rtfText->editor()->palette();
     p.setColor(QPalette::Base, colourFromValue(chosen));
     d->rtfText->editor()->setPalette(p);
@@ -458,7 +458,7 @@ void frmSyntaxColours::reject() {
   g_.settings.setValue(line::DocumentFontSize, sizeAtOpening_);
   if (g_.settings.number(line::SourceBackColour) != backAtOpening_) {
     g_.settings.setValue(line::SourceBackColour, backAtOpening_);
-    if (mdiDocForm *d = activeDoc(g_)) {
+    if (mdiDocForm *d = tools::activeDoc(g_)) {
       QPalette p = d->rtfText->editor()->palette();
       p.setColor(QPalette::Base, backAtOpening_ > 0 ? colourFromValue(long(backAtOpening_)) : QColor(Qt::white));
       d->rtfText->editor()->setPalette(p);
@@ -554,7 +554,7 @@ void frmTags::cmdGetChar_Click() {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
   const QString code = item->text(1);
-  mdiDocForm *d = activeDoc(g_);
+  mdiDocForm *d = tools::activeDoc(g_);
   if (d && d->rtfText->selLength() > 0) {
     const TagPair t = splitTagPair(code);
     if (!t.open.isEmpty()) WrapSourceSelection(g_, t.open, t.close);
@@ -667,7 +667,7 @@ void frmHtmCode::mnuInsert_Click() {
   toolState().CodeListIndex = ListView1->indexOfTopLevelItem(item) + 1;
   const QString code = item->text(1);
   if (code.isEmpty()) return;
-  mdiDocForm *d = activeDoc(g_);
+  mdiDocForm *d = tools::activeDoc(g_);
   if (!d) return;
   // The window stays beside the document: the source may no longer be shown.
   if (g_.ViewMode != view::Source) {
@@ -688,7 +688,7 @@ void frmHtmCode::mnuGetFile_Click() {
 
 void frmHtmCode::closeEvent(QCloseEvent *event) {
   keepGeometry(g_, this, tl::CodeTop, tl::CodeLeft, tl::CodeHeight, tl::CodeWidth);
-  if (mdiDocForm *d = activeDoc(g_)) d->rtfText->setFocus();
+  if (mdiDocForm *d = tools::activeDoc(g_)) d->rtfText->setFocus();
   QDialog::closeEvent(event);
 }
 
@@ -1348,7 +1348,7 @@ void frmDiv::showModal(Pagewright &g, QWidget *parent) {
 
 void frmDiv::cmdOk_Click() {
   const TagPair t = divisionTags(CoAlign->currentText());
-  mdiDocForm *d = activeDoc(g_);
+  mdiDocForm *d = tools::activeDoc(g_);
   if (d && d->rtfText->selLength() > 0) WrapSourceSelection(g_, t.open, t.close);
   else ReplaceSourceSelection(g_, t.open + t.close);
   g_.RecolourActiveDocument();
@@ -1523,7 +1523,7 @@ frmTables::frmTables(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(cmdMake, &QPushButton::clicked, this, [this] { cmdMake_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   CleanUp();
-  mdiDocForm *d = activeDoc(g);
+  mdiDocForm *d = tools::activeDoc(g);
   if (d && d->rtfText->selLength() > 0) {
     table_ = readSelectionTable(d->rtfText->selText());
     Frame2Caption->setText(QStringLiteral(" Text selected for table generation "));
@@ -1590,7 +1590,7 @@ void frmTables::cmdSetFont_Click() {
 void frmTables::cmdMake_Click() {
   g_.settings.setValue(tl::TableBorder, cboBorderStyle->currentText());
   g_.settings.setValue(tl::TablePadding, cboPaddingStyle->currentText());
-  mdiDocForm *d = activeDoc(g_);
+  mdiDocForm *d = tools::activeDoc(g_);
   if (d) {
     d->rtfText->setSelStart(d->rtfText->selStart());
     TableLayout layout;

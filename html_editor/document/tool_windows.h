@@ -53,6 +53,8 @@ void resetToolState();
 
 // What every tool window of the program does alike.
 namespace tools {
+// The active document window, or nothing when none is open.
+mdiDocForm *activeDoc(Pagewright &g);
 // The user's control font first, then the middle of the work area.
 void centre(QWidget *w);
 QPushButton *button(QWidget *parent, const char *name, const QString &caption);

@@ -183,6 +183,49 @@ TEST_F(ScribeReplaceListsTest, TheKnownListsFileGrowsWithGetListAndAChosenEntryL
   EXPECT_EQ(G().settings.number(51), 1);  // "&Get list" switched correction on
 }
 
+// Choosing another known list over rows altered and not saved names the
+// alteration in the question; No keeps the rows, Yes reads the chosen list.
+TEST_F(ScribeReplaceListsTest, ChoosingAKnownListOverAnAlteredListWarnsBeforeLoading) {
+  const QString first = writeFile(QStringLiteral("first.lst"), "teh\r\nthe\r\n");
+  const QString second = writeFile(QStringLiteral("second.lst"), "adn\r\nand\r\nwiht\r\nwith\r\nhte\r\nthe\r\n");
+  writeFile(QStringLiteral("VH_Scribe_AutoCorrFiles.lst"), (first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n")).toUtf8());
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, first);
+  const QString warning = QStringLiteral("\r\n\r\nWarning! List has been altered.");
+  QStringList questions;
+  int rowsKept = -1, rowsLoaded = -1;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    ASSERT_TRUE(w.cboFileList);
+    ASSERT_EQ(w.cboFileList->count(), 2);
+    // Unaltered: the plain question.
+    prompts().queueAnswer(mb::No);
+    Q_EMIT w.cboFileList->activated(w.cboFileList->findText(second));
+    questions << prompts().messages.last().text;
+    w.cmdNewEntry->click();
+    const int rows = w.ListView1->topLevelItemCount();
+    prompts().queueAnswer(mb::No);
+    Q_EMIT w.cboFileList->activated(w.cboFileList->findText(second));
+    questions << prompts().messages.last().text;
+    rowsKept = w.ListView1->topLevelItemCount() == rows ? rows : -1;
+    prompts().queueAnswer(mb::Yes);
+    Q_EMIT w.cboFileList->activated(w.cboFileList->findText(second));
+    questions << prompts().messages.last().text;
+    rowsLoaded = w.ListView1->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuFormat_AutoCorrect");
+  ASSERT_TRUE(item);
+  item->trigger();
+  const QString asked = QStringLiteral("Load this auto correction file:\r\n\r\n") + second;
+  ASSERT_EQ(questions.size(), 3);
+  EXPECT_EQ(questions[0], asked);
+  EXPECT_EQ(questions[1], asked + warning);
+  EXPECT_EQ(questions[2], asked + warning);
+  EXPECT_EQ(rowsKept, 2);
+  EXPECT_EQ(rowsLoaded, 3);
+}
+
 // The word processor's form of the list: its captions and menu bar, a note
 // put into an empty list making the first row, "&Save list" leaving the
 // window open, and its place and entry column kept (lines 1146 to 1150);
