@@ -378,9 +378,11 @@ bool frmFileList::ShowRowInPane() {
     }
   }
   const QString path = row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
-  // A missing file empties the pane; the pane's path stays as it was.
+  // A missing file empties the pane, and the pane no longer holds the
+  // previous file: a save is not refused for a file the pane does not show.
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     TXTextControl1->setText(QString());
+    panePath.clear();
   } else {
     TXTextControl1->load(path, TextFormatFromExtension(path, 0));
     panePath = path;
@@ -391,20 +393,26 @@ bool frmFileList::ShowRowInPane() {
 }
 
 bool frmFileList::SavePaneAs() {
-  // The same file open in the program would be overwritten under it.
-  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
-    if (!d.path.trimmed().isEmpty() && d.path == panePath) {
-      msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + panePath +
-                 QStringLiteral("\r\n\r\nNo file save possible."),
-             mb::OkOnly | mb::Critical, QString(), this);
-      return false;
-    }
+  // A file open in the program would be overwritten under it: neither the
+  // pane's own file nor the one chosen to write.
+  auto refused = [this](const QString &target) {
+    for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
+      if (!d.path.trimmed().isEmpty() && d.path == target) {
+        msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + target +
+                   QStringLiteral("\r\n\r\nNo file save possible."),
+               mb::OkOnly | mb::Critical, QString(), this);
+        return true;
+      }
+    return false;
+  };
+  if (refused(panePath)) return false;
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save text to disk");
   request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx"));
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return false;
+  if (refused(*chosen)) return false;
   if (!TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0))) {
     ReportSaveDeleteFailure(*chosen, false, QStringLiteral("The text could not be written."));
     return false;
@@ -443,8 +451,9 @@ void frmFileList::FindInPane() {
   if (text.isEmpty()) return;
   Host::current().keepValue(QStringLiteral("RecentFiles.Find"), text);
   const int from = TXTextControl1->selStart() + TXTextControl1->selLength();
-  int at = int(TXTextControl1->text().indexOf(text, from, Qt::CaseInsensitive));
-  if (at < 0) at = int(TXTextControl1->text().indexOf(text, 0, Qt::CaseInsensitive));
+  const QString all = TXTextControl1->text();
+  int at = int(all.indexOf(text, from, Qt::CaseInsensitive));
+  if (at < 0) at = int(all.indexOf(text, 0, Qt::CaseInsensitive));
   if (at < 0) return;
   TXTextControl1->setSelStart(at);
   TXTextControl1->setSelLength(int(text.size()));
@@ -899,7 +908,7 @@ void frmFileList::done(int r) {
                               mb::YesNoCancel | mb::Question, QString(), this);
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes && !SavePaneAs()) return;
-    TXTextControl1->setDataChanged(false);
+    if (answer == mb::No) TXTextControl1->setDataChanged(false);
   }
   if (txtFind) host.keepValue(QStringLiteral("RecentFiles.Find"), txtFind->text());
   if (splitter && Frame2 && Frame2->isVisible() && splitter->sizes().value(0) > 0)

@@ -91,6 +91,66 @@ TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorC
   EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("second text"));
 }
 
+TEST_F(ScribeRecentPaneTest, NoSaveOntoAFileOpenInTheProgramAndAMissingRowsFileLeavesNoStalePath) {
+  const QString open = writeFile(QStringLiteral("open.txt"), "open text");
+  const QString other = writeFile(QStringLiteral("other.txt"), "other text");
+  const QString gone = path(QStringLiteral("gone.txt"));
+  start(open);
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(other, 0, t), RecentList::entryText(gone, 0, t.addSecs(-60)),
+                        RecentList::entryText(open, 0, t.addSecs(-120))};
+  const QString fresh = path(QStringLiteral("fresh.rtf"));
+  QString target;
+  QStringList refusals;
+  bool savedOntoOpen = true, savedFromEmptied = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_GE(w.ListView1->topLevelItemCount(), 3);
+    int otherRow = -1, goneRow = -1, openRow = -1;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      const QString text = w.ListView1->topLevelItem(i)->text(0);
+      if (text.contains(QStringLiteral("other"))) otherRow = i;
+      else if (text.contains(QStringLiteral("gone"))) goneRow = i;
+      else if (text.contains(QStringLiteral("open"))) openRow = i;
+    }
+    ASSERT_GE(otherRow, 0);
+    ASSERT_GE(goneRow, 0);
+    ASSERT_GE(openRow, 0);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+    // The pane shows a file not open in the program; the name chosen is.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(otherRow));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().clear();
+    target = open;
+    savedOntoOpen = w.SavePaneAs();
+    for (const auto &m : prompts().messages) refusals << m.text;
+    EXPECT_TRUE(w.TXTextControl1->dataChanged());
+    // The open file shown, then a row whose file is missing: the emptied
+    // pane is not refused for the file it no longer holds.
+    prompts().queueAnswer(mb::No);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(openRow));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(goneRow));
+    EXPECT_TRUE(w.TXTextControl1->text().isEmpty());
+    w.TXTextControl1->setSelText(QStringLiteral("new words"));
+    prompts().clear();
+    target = fresh;
+    savedFromEmptied = w.SavePaneAs();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_FALSE(savedOntoOpen);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals[0].startsWith(QStringLiteral("File already loaded on main level:")));
+  EXPECT_TRUE(refusals[0].contains(open));
+  EXPECT_TRUE(readFile(QStringLiteral("open.txt")).startsWith("open text"));
+  EXPECT_TRUE(savedFromEmptied);
+  TextControl back;
+  ASSERT_TRUE(back.load(fresh, 5));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("new words")));
+}
+
 TEST_F(ScribeRecentPaneTest, TheCommandBarRunsItsRowsAndItsWidthGoesRound) {
   QDir().mkpath(path(QStringLiteral("texts")));
   const QString file = writeFile(QStringLiteral("texts/a.txt"), "a text");

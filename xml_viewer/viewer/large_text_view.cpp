@@ -169,15 +169,13 @@ void LargeTextView::selectAll() {
   viewport()->update();
 }
 
-int LargeTextView::documentAnchor() const {
-  const int line = lineOf(anchor_);
-  return paneStart_[size_t(line)] - line + anchor_ - lineStart_[size_t(line)];
+int LargeTextView::toDocument(int offset) const {
+  const int line = lineOf(offset);
+  return paneStart_[size_t(line)] - line + offset - lineStart_[size_t(line)];
 }
 
-int LargeTextView::documentPosition() const {
-  const int line = lineOf(caret_);
-  return paneStart_[size_t(line)] - line + caret_ - lineStart_[size_t(line)];
-}
+int LargeTextView::documentAnchor() const { return toDocument(anchor_); }
+int LargeTextView::documentPosition() const { return toDocument(caret_); }
 
 void LargeTextView::setTagsShown(bool on) {
   if (tags_ == on) return;

@@ -88,6 +88,7 @@ class LargeTextView : public QAbstractScrollArea {
   int lineLength(int line) const { return lineEnd(line) - lineStart_[size_t(line)]; }
   int toControl(int offset) const;
   int toOffset(int position) const;
+  int toDocument(int offset) const;  // a text offset as a position of the document text
   int offsetAt(const QPoint &point) const;
   void layLine(int line, QTextLayout &layout) const;
   qreal lineHeight() const;

@@ -872,7 +872,7 @@ void frmXML::loadPane(const QString &text) {
   // every line.
   largeView->setText(text.size() >= largeTextThreshold ? text : QString());
   const bool large = !largeView->text().isEmpty() && largeView->longestLine() <= LargeTextView::kMaxLineLength;
-  if (!large) largeView->setText(QString());
+  if (!large && !largeView->text().isEmpty()) largeView->setText(QString());
   largeShown_ = large;
   fillPaneDocument(large ? QString() : text);
   // Focus that reaches the editor under the view (the tab chain, a
@@ -1282,8 +1282,7 @@ void frmXML::paneKeyDown(int &key, int &shift) {
 void frmXML::RecolourXmlPane() {
   const int caret = paneSelStart();
   HtmlColorCode();
-  if (largeShown_) largeView->setSelStart(caret);
-  else XML_contents->setSelStart(caret);
+  selectInPane(caret, 0);
 }
 
 void frmXML::HtmlColorCode() {
@@ -1302,17 +1301,15 @@ void frmXML::HtmlColorCode() {
 }
 
 void frmXML::RemoveTagColours() {
+  const int caret = paneSelStart();
   if (largeShown_) {
-    const int caret = largeView->selStart();
     largeView->setTagsShown(false);
-    largeView->setSelStart(caret);
-    return;
+  } else {
+    tagColouring_->setTagsShown(false);
+    if (tagColouring_->hasHighlights()) tagColouring_->rehighlight();
+    else tagColouring_->setDocument(nullptr);
   }
-  const int caret = XML_contents->selStart();
-  tagColouring_->setTagsShown(false);
-  if (tagColouring_->hasHighlights()) tagColouring_->rehighlight();
-  else tagColouring_->setDocument(nullptr);
-  XML_contents->setSelStart(caret);
+  selectInPane(caret, 0);
 }
 
 bool frmXML::tagsColoured() const {
