@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::scribe {
 
@@ -78,16 +79,7 @@ QString autoReloadStartScript(const QString &program, const QString &listFile) {
 }
 
 bool writeAutoReloadStartFile(const QString &path, const QString &program, const QString &listFile, QString *error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  file.write(autoReloadStartScript(program, listFile).toUtf8());
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  if (!writeWholeFile(path, autoReloadStartScript(program, listFile).toUtf8(), error)) return false;
   if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                        QFileDevice::ExeOther)) {
