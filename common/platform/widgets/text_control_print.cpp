@@ -318,4 +318,8 @@ bool TextControl::paintPage(QPainter &painter, int page, double width, const Pag
 void TextControl::setPagePartsFormatted(bool on) { setProperty("vh.pagePartsFormatted", on); }
 bool TextControl::pagePartsFormatted() const { return property("vh.pagePartsFormatted").toBool(); }
 
+std::unique_ptr<QTextDocument> withoutPageParts(const QTextDocument &document) {
+  return std::move(printCopy(document).body);
+}
+
 }  // namespace vh
