@@ -22,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -60,26 +61,6 @@ bool sameKind(int kind, rtf::NoteKind wanted) {
   }
 }
 
-// Rich text of plain characters: the three specials escaped, the rest by
-// their code.
-QByteArray rtfText(const QString &text) {
-  QByteArray out;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == u'\\' || u == u'{' || u == u'}') {
-      out += '\\';
-      out += char(u);
-    } else if (u >= 0x20 && u < 0x80) {
-      out += char(u);
-    } else if (u == u'\t') {
-      out += "\\tab ";
-    } else if (u >= 0x20) {
-      out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
-    }
-  }
-  return out;
-}
-
 QByteArray field(const char *instruction, char16_t mark) {
   return QByteArray("{\\field{\\*\\fldinst ") + instruction + "}{\\fldrslt \\u" + QByteArray::number(int(qint16(mark))) +
          "?}}";
@@ -107,7 +88,7 @@ bool writeHeaderList(const QString &path, const QStringList &entries, QString *e
 
 QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
   static const char *const destinations[] = {"\\header", "\\headerf", "\\footer", "\\footerf"};
-  QByteArray out = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + rtfText(c.fontName.isEmpty() ? QStringLiteral("Arial") : c.fontName) +
+  QByteArray out = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + rtf::escapeText(c.fontName.isEmpty() ? QStringLiteral("Arial") : c.fontName) +
                    ";}}{" + destinations[(c.footer ? 2 : 0) + (c.firstPageOnly ? 1 : 0)] + "\\pard\\plain";
   out += c.alignment == 1 ? "\\qr" : c.alignment == 2 ? "\\qc" : "\\ql";
   if (c.separator && !c.footer) out += "\\brdrb\\brdrs\\brdrw10\\brsp72";
@@ -143,7 +124,7 @@ QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
     if (i == italicTo) out += '}';
     if (i == page) out += field("PAGE", kPageNumberMark);
     else if (i == total) out += field("NUMPAGES", kPageTotalMark);
-    else out += rtfText(text.mid(i, 1));
+    else out += rtf::escapeText(text.mid(i, 1));
   }
   if (italicFrom >= 0 && italicTo >= text.size()) out += '}';
   out += "\\par}}";
