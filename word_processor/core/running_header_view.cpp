@@ -13,20 +13,7 @@
 namespace vh::scribe {
 
 bool isRunningHeaderFormat(const QTextCharFormat &format) {
-  if (!format.hasProperty(rtf::kNoteKindProperty)) return false;
-  switch (rtf::NoteKind(format.intProperty(rtf::kNoteKindProperty))) {
-    case rtf::NoteKind::Header:
-    case rtf::NoteKind::HeaderLeft:
-    case rtf::NoteKind::HeaderRight:
-    case rtf::NoteKind::HeaderFirst:
-    case rtf::NoteKind::Footer:
-    case rtf::NoteKind::FooterLeft:
-    case rtf::NoteKind::FooterRight:
-    case rtf::NoteKind::FooterFirst:
-      return true;
-    default:
-      return false;
-  }
+  return format.hasProperty(rtf::kNoteKindProperty) && rtf::headerFooterPart(format.intProperty(rtf::kNoteKindProperty)) != 0;
 }
 
 namespace {

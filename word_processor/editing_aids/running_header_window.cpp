@@ -48,17 +48,10 @@ rtf::NoteKind kindOf(bool footer, bool firstPageOnly) {
   return firstPageOnly ? rtf::NoteKind::HeaderFirst : rtf::NoteKind::Header;
 }
 
+// Left- and right-page kinds count as the plain one.
 bool sameKind(int kind, rtf::NoteKind wanted) {
-  switch (wanted) {
-    case rtf::NoteKind::Header:
-      return kind == int(rtf::NoteKind::Header) || kind == int(rtf::NoteKind::HeaderLeft) ||
-             kind == int(rtf::NoteKind::HeaderRight);
-    case rtf::NoteKind::Footer:
-      return kind == int(rtf::NoteKind::Footer) || kind == int(rtf::NoteKind::FooterLeft) ||
-             kind == int(rtf::NoteKind::FooterRight);
-    default:
-      return kind == int(wanted);
-  }
+  const int part = rtf::headerFooterPart(int(wanted));
+  return part != 0 && rtf::headerFooterPart(kind) == part;
 }
 
 QByteArray field(const char *instruction, char16_t mark) {

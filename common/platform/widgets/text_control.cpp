@@ -660,14 +660,7 @@ int TextControl::headerFooter() const {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFormat f = it.fragment().charFormat();
-      if (!f.hasProperty(rtf::kNoteKindProperty)) continue;
-      switch (rtf::NoteKind(f.intProperty(rtf::kNoteKindProperty))) {
-        case rtf::NoteKind::Header: case rtf::NoteKind::HeaderLeft: case rtf::NoteKind::HeaderRight: kinds |= 1; break;
-        case rtf::NoteKind::HeaderFirst: kinds |= 2; break;
-        case rtf::NoteKind::Footer: case rtf::NoteKind::FooterLeft: case rtf::NoteKind::FooterRight: kinds |= 4; break;
-        case rtf::NoteKind::FooterFirst: kinds |= 8; break;
-        default: break;
-      }
+      if (f.hasProperty(rtf::kNoteKindProperty)) kinds |= rtf::headerFooterPart(f.intProperty(rtf::kNoteKindProperty));
     }
   }
   return kinds;
