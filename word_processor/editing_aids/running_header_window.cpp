@@ -69,12 +69,9 @@ HeaderListRead readHeaderList(const QString &path) {
 }
 
 bool writeHeaderList(const QString &path, const QStringList &entries, QString *error) {
-  for (const QString &e : entries) {
-    const QString problem = e.trimmed().isEmpty() ? QStringLiteral("An entry of the list is empty.") : listEntryProblem(e);
-    if (!problem.isEmpty()) {
-      if (error) *error = problem + QStringLiteral("\r\n") + e;
-      return false;
-    }
+  if (const QString problem = listEntriesProblem(entries); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
   }
   return writeListFile(path, entries, error);
 }

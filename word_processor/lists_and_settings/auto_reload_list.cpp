@@ -37,19 +37,17 @@ AutoReloadRead readAutoReloadItems(const QString &path) {
   return out;
 }
 
-QString autoReloadItemProblem(const AutoReloadItem &item) {
-  if (item.text.trimmed().isEmpty()) return QStringLiteral("An entry of the list is empty.");
-  return listEntryProblem(item.text);
-}
+QString autoReloadItemProblem(const AutoReloadItem &item) { return filledListEntryProblem(item.text); }
 
 bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error) {
-  QStringList lines;
+  QStringList texts, lines;
   for (const AutoReloadItem &item : items) {
-    if (const QString problem = autoReloadItemProblem(item); !problem.isEmpty()) {
-      if (error) *error = problem + QStringLiteral("\r\n") + item.text;
-      return false;
-    }
+    texts << item.text;
     lines << autoReloadLineText(item);
+  }
+  if (const QString problem = listEntriesProblem(texts); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
   }
   return writeListFile(path, lines, error);
 }
