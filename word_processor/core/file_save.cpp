@@ -1,5 +1,4 @@
 #include "word_processor/core/file_save.h"
-#include "word_processor/core/running_header_view.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -112,13 +111,13 @@ bool SaveDocument(const QString &path, int slot) {
     g.SaveErrorFlag = 1;
     g.SaveErrorReason = description;
   });
-  const bool written = saveWithoutRunningHeaders(*tx, path, format);
+  const bool written = tx->save(path, format);
   bool backupWritten = true;
   QString backupReason;
   if (written && backup) {
     g.SaveErrorFlag = 0;
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
-    backupWritten = saveWithoutRunningHeaders(*tx, backupName, backupFormat);
+    backupWritten = tx->save(backupName, backupFormat);
     backupReason = g.SaveErrorReason;
     g.SaveErrorFlag = 0;
     g.SaveErrorReason.clear();
@@ -351,7 +350,7 @@ void BackupAlteredTexts() {
     // The copy is written with the switches of its format, as a save is.
     SetLoadSaveAttributes(w->TXTextControl1, format);
     QApplication::processEvents();
-    if (!saveWithoutRunningHeaders(*w->TXTextControl1, target, format))
+    if (!w->TXTextControl1->save(target, format))
       failed.append(QDir::toNativeSeparators(target) + (reason.isEmpty() ? QString() : QStringLiteral("\r\n   ") + reason));
     QObject::disconnect(quiet);
     w->TXTextControl1->setDataChanged(altered);

@@ -186,7 +186,9 @@ bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
     writer.setTitle(QFileInfo(path).completeBaseName());
     t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
     t->setPagePartsFormatted(true);
-    drawn = t->printPages(writer, 1, t->currentPages(), codeFiller(window->caption(), t->currentPages()));
+    // Laying out the pages is the costly part: once for both.
+    const int pages = t->currentPages();
+    drawn = t->printPages(writer, 1, pages, codeFiller(window->caption(), pages));
   }
   buffer.close();
   if (!drawn) {
@@ -215,7 +217,7 @@ void PrintText(DocumentWindowBase *window) {
   t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
   // Running headers in the font, alignment and separator they were given.
   t->setPagePartsFormatted(true);
-  const TextControl::PageTextFill fill = codeFiller(window->caption(), t->currentPages());
+  const TextControl::PageTextFill fill = codeFiller(window->caption(), pages);
   for (int copy = 0; copy < std::max(1, choice.copies); ++copy) {
     // Each copy is a job of its own.
     if (!t->printPages(printer, choice.from, choice.to, fill) || printer.printerState() == QPrinter::Error) {

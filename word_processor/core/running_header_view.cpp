@@ -8,27 +8,12 @@
 #include <QTextEdit>
 
 #include "common/platform/documents/rtf_formats.h"
-#include "common/platform/documents/text_document_io.h"
-#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::scribe {
 
 bool isRunningHeaderFormat(const QTextCharFormat &format) {
-  if (!format.hasProperty(rtf::kNoteKindProperty)) return false;
-  switch (rtf::NoteKind(format.intProperty(rtf::kNoteKindProperty))) {
-    case rtf::NoteKind::Header:
-    case rtf::NoteKind::HeaderLeft:
-    case rtf::NoteKind::HeaderRight:
-    case rtf::NoteKind::HeaderFirst:
-    case rtf::NoteKind::Footer:
-    case rtf::NoteKind::FooterLeft:
-    case rtf::NoteKind::FooterRight:
-    case rtf::NoteKind::FooterFirst:
-      return true;
-    default:
-      return false;
-  }
+  return format.hasProperty(rtf::kNoteKindProperty) && rtf::headerFooterPart(format.intProperty(rtf::kNoteKindProperty)) != 0;
 }
 
 namespace {
@@ -105,13 +90,6 @@ void guardCaret(QTextEdit *editor) {
   editor->setCurrentCharFormat(body);
 }
 
-bool holdsRunningHeader(const QTextDocument &document) {
-  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it)
-      if (isRunningHeaderFormat(it.fragment().charFormat())) return true;
-  return false;
-}
-
 }  // namespace
 
 void keepRunningHeadersOutOfText(TextControl &text) {
@@ -126,35 +104,6 @@ void keepRunningHeadersOutOfText(TextControl &text) {
     });
   }
   if (editor) guardCaret(editor);
-}
-
-std::unique_ptr<QTextDocument> withoutRunningHeaders(const QTextDocument &document) {
-  std::unique_ptr<QTextDocument> copy(document.clone());
-  QList<QPair<int, int>> runs;
-  for (QTextBlock b = copy->begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment f = it.fragment();
-      if (isRunningHeaderFormat(f.charFormat())) runs.append({f.position(), f.position() + f.length()});
-    }
-  QTextCursor c(copy.get());
-  for (qsizetype k = runs.size() - 1; k >= 0; --k) {
-    c.setPosition(runs[k].first);
-    c.setPosition(runs[k].second, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-  }
-  return copy;
-}
-
-bool saveWithoutRunningHeaders(TextControl &text, const QString &path, int format) {
-  if (format != textformat::Plain || !holdsRunningHeader(*text.document())) return text.save(path, format);
-  const std::unique_ptr<QTextDocument> body = withoutRunningHeaders(*text.document());
-  const IoResult result = saveTextDocument(path, format, *body, PageAttributes{}, text.plainTextEncoding());
-  if (!result.ok) {
-    Q_EMIT text.Error(result.errorNumber, result.error);
-    return false;
-  }
-  text.setPlainTextEncoding(result.encoding);
-  return true;
 }
 
 }  // namespace vh::scribe

@@ -6,10 +6,8 @@
 // written without them.
 
 #include <QString>
-#include <memory>
 
 class QTextCharFormat;
-class QTextDocument;
 
 namespace vh {
 class TextControl;
@@ -21,11 +19,5 @@ namespace vh::scribe {
 bool isRunningHeaderFormat(const QTextCharFormat &format);
 // Once per control and text: after each load and after a header was put in.
 void keepRunningHeadersOutOfText(TextControl &text);
-// A copy of the text without its running headers and footers.
-std::unique_ptr<QTextDocument> withoutRunningHeaders(const QTextDocument &document);
-// The control's save, except that a plain text file is written without the
-// running headers and footers.  A failure is reported as the control's own
-// are (its Error signal).
-bool saveWithoutRunningHeaders(TextControl &text, const QString &path, int format);
 
 }  // namespace vh::scribe

@@ -22,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -47,37 +48,10 @@ rtf::NoteKind kindOf(bool footer, bool firstPageOnly) {
   return firstPageOnly ? rtf::NoteKind::HeaderFirst : rtf::NoteKind::Header;
 }
 
+// Left- and right-page kinds count as the plain one.
 bool sameKind(int kind, rtf::NoteKind wanted) {
-  switch (wanted) {
-    case rtf::NoteKind::Header:
-      return kind == int(rtf::NoteKind::Header) || kind == int(rtf::NoteKind::HeaderLeft) ||
-             kind == int(rtf::NoteKind::HeaderRight);
-    case rtf::NoteKind::Footer:
-      return kind == int(rtf::NoteKind::Footer) || kind == int(rtf::NoteKind::FooterLeft) ||
-             kind == int(rtf::NoteKind::FooterRight);
-    default:
-      return kind == int(wanted);
-  }
-}
-
-// Rich text of plain characters: the three specials escaped, the rest by
-// their code.
-QByteArray rtfText(const QString &text) {
-  QByteArray out;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == u'\\' || u == u'{' || u == u'}') {
-      out += '\\';
-      out += char(u);
-    } else if (u >= 0x20 && u < 0x80) {
-      out += char(u);
-    } else if (u == u'\t') {
-      out += "\\tab ";
-    } else if (u >= 0x20) {
-      out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
-    }
-  }
-  return out;
+  const int part = rtf::headerFooterPart(int(wanted));
+  return part != 0 && rtf::headerFooterPart(kind) == part;
 }
 
 QByteArray field(const char *instruction, char16_t mark) {
@@ -95,19 +69,16 @@ HeaderListRead readHeaderList(const QString &path) {
 }
 
 bool writeHeaderList(const QString &path, const QStringList &entries, QString *error) {
-  for (const QString &e : entries) {
-    const QString problem = e.trimmed().isEmpty() ? QStringLiteral("An entry of the list is empty.") : listEntryProblem(e);
-    if (!problem.isEmpty()) {
-      if (error) *error = problem + QStringLiteral("\r\n") + e;
-      return false;
-    }
+  if (const QString problem = listEntriesProblem(entries); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
   }
   return writeListFile(path, entries, error);
 }
 
 QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
   static const char *const destinations[] = {"\\header", "\\headerf", "\\footer", "\\footerf"};
-  QByteArray out = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + rtfText(c.fontName.isEmpty() ? QStringLiteral("Arial") : c.fontName) +
+  QByteArray out = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + rtf::escapeText(c.fontName.isEmpty() ? QStringLiteral("Arial") : c.fontName) +
                    ";}}{" + destinations[(c.footer ? 2 : 0) + (c.firstPageOnly ? 1 : 0)] + "\\pard\\plain";
   out += c.alignment == 1 ? "\\qr" : c.alignment == 2 ? "\\qc" : "\\ql";
   if (c.separator && !c.footer) out += "\\brdrb\\brdrs\\brdrw10\\brsp72";
@@ -143,7 +114,7 @@ QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
     if (i == italicTo) out += '}';
     if (i == page) out += field("PAGE", kPageNumberMark);
     else if (i == total) out += field("NUMPAGES", kPageTotalMark);
-    else out += rtfText(text.mid(i, 1));
+    else out += rtf::escapeText(text.mid(i, 1));
   }
   if (italicFrom >= 0 && italicTo >= text.size()) out += '}';
   out += "\\par}}";

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::scribe {
 
@@ -36,19 +37,17 @@ AutoReloadRead readAutoReloadItems(const QString &path) {
   return out;
 }
 
-QString autoReloadItemProblem(const AutoReloadItem &item) {
-  if (item.text.trimmed().isEmpty()) return QStringLiteral("An entry of the list is empty.");
-  return listEntryProblem(item.text);
-}
+QString autoReloadItemProblem(const AutoReloadItem &item) { return filledListEntryProblem(item.text); }
 
 bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error) {
-  QStringList lines;
+  QStringList texts, lines;
   for (const AutoReloadItem &item : items) {
-    if (const QString problem = autoReloadItemProblem(item); !problem.isEmpty()) {
-      if (error) *error = problem + QStringLiteral("\r\n") + item.text;
-      return false;
-    }
+    texts << item.text;
     lines << autoReloadLineText(item);
+  }
+  if (const QString problem = listEntriesProblem(texts); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
   }
   return writeListFile(path, lines, error);
 }
@@ -78,16 +77,7 @@ QString autoReloadStartScript(const QString &program, const QString &listFile) {
 }
 
 bool writeAutoReloadStartFile(const QString &path, const QString &program, const QString &listFile, QString *error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  file.write(autoReloadStartScript(program, listFile).toUtf8());
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  if (!writeWholeFile(path, autoReloadStartScript(program, listFile).toUtf8(), error)) return false;
   if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                        QFileDevice::ExeOther)) {

@@ -74,6 +74,36 @@ TEST(AutoReloadList, AnEntryThatWouldReadBackAsAnotherIsRefusedAndNothingIsWritt
   }
 }
 
+TEST(AutoReloadList, AStartFileThatCannotBeWrittenIsReportedAndWhatStoodThereIsKept) {
+  QTemporaryDir dir;
+  // A folder where the start file belongs: no one, root included, can write a file there.
+  const QString inTheWay = dir.filePath(QStringLiteral("l.sh"));
+  ASSERT_TRUE(QDir().mkpath(inTheWay + QStringLiteral("/kept")));
+  // And a path under a regular file.
+  const QString plain = dir.filePath(QStringLiteral("plain"));
+  {
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  for (const QString &path : QStringList{inTheWay, plain + QStringLiteral("/l.sh")}) {
+    QString error;
+    EXPECT_FALSE(writeAutoReloadStartFile(path, QStringLiteral("/p/VH_Scribe"), QStringLiteral("/t/l.lst"), &error))
+        << path.toStdString();
+    EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(inTheWay + QStringLiteral("/kept")).isDir());
+
+  const QString good = dir.filePath(QStringLiteral("good.sh"));
+  QString error;
+  ASSERT_TRUE(writeAutoReloadStartFile(good, QStringLiteral("/p/VH_Scribe"), QStringLiteral("/t/l.lst"), &error))
+      << error.toStdString();
+  QFile f(good);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), autoReloadStartScript(QStringLiteral("/p/VH_Scribe"), QStringLiteral("/t/l.lst")).toUtf8());
+  EXPECT_TRUE(QFileInfo(good).permissions() & QFileDevice::ExeOwner);
+}
+
 class ScribeAutoReloadTest : public test::ScribeTest {
  protected:
   void TearDown() override {

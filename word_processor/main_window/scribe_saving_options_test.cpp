@@ -111,6 +111,26 @@ TEST_F(ScribeSavingOptionsTest, SaveAsRtfAsksInTheTextsFolderAndTheFinalNameDeci
   EXPECT_EQ(infoShown, 1);
 }
 
+TEST_F(ScribeSavingOptionsTest, CustomSaveToPlainTextLeavesTheRunningHeaderAndFooterOut) {
+  start(writeFile(QStringLiteral("letter.rtf"),
+                  "{\\rtf1\\ansi{\\header Running head\\par}{\\footer Running foot\\par}Body text\\par}"));
+  ASSERT_NE(active()->TXTextControl1->headerFooter(), 0);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("letter.txt")); });
+  openOptions([&](frmSavingOptions &w) {
+    EXPECT_EQ(w.iGrid1->CellText(3, 2), QStringLiteral("     Custom save"));
+    w.iGrid1->setCurCell(3, 2);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.iGrid1->view(), &enter);
+    EXPECT_FALSE(w.ImageFileOK->isHidden());
+  });
+  const QByteArray saved = readFile(QStringLiteral("letter.txt"));
+  EXPECT_TRUE(saved.startsWith("Body text")) << saved.constData();
+  EXPECT_FALSE(saved.contains("Running")) << saved.constData();
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("letter.txt")));
+  // The text itself keeps them.
+  EXPECT_TRUE(active()->TXTextControl1->text().contains(QStringLiteral("Running head")));
+}
+
 TEST_F(ScribeSavingOptionsTest, DirectSaveWritesAnRtfCopyThatChangesNeitherTheCaptionNorTheAlteredMark) {
   QDir().mkpath(path(QStringLiteral("old.rtf.files")));
   QDir().mkpath(path(QStringLiteral("backup")));

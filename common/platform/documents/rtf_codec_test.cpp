@@ -414,6 +414,19 @@ QStringList hiddenRuns(const QTextDocument &doc)
     return runs;
 }
 
+TEST(RtfRead, EachHeaderAndFooterKindStandsForItsPagePart)
+{
+    const struct {
+        NoteKind kind;
+        int part;
+    } cases[] = {
+        {NoteKind::Header, 1},      {NoteKind::HeaderLeft, 1}, {NoteKind::HeaderRight, 1}, {NoteKind::HeaderFirst, 2},
+        {NoteKind::Footer, 4},      {NoteKind::FooterLeft, 4}, {NoteKind::FooterRight, 4}, {NoteKind::FooterFirst, 8},
+        {NoteKind::Footnote, 0},    {NoteKind::Endnote, 0},    {NoteKind(0), 0},           {NoteKind(99), 0},
+    };
+    for (const auto &c : cases) EXPECT_EQ(headerFooterPart(int(c.kind)), c.part) << int(c.kind);
+}
+
 TEST(RtfRead, FootnotesHeadersAndFootersKeepTheirText)
 {
     QTextDocument doc;

@@ -27,6 +27,18 @@ enum class NoteKind {
     Footnote = 1, Endnote, Header, HeaderLeft, HeaderRight, HeaderFirst, Footer, FooterLeft, FooterRight, FooterFirst
 };
 inline constexpr int kNoteKindProperty = QTextFormat::UserProperty + 0x5203;
+// The page part a note kind stands for: 1 header, 2 first-page header,
+// 4 footer, 8 first-page footer (left and right pages share the plain one's);
+// 0 for a footnote or endnote.
+inline constexpr int headerFooterPart(int noteKind) {
+    switch (NoteKind(noteKind)) {
+    case NoteKind::Header: case NoteKind::HeaderLeft: case NoteKind::HeaderRight: return 1;
+    case NoteKind::HeaderFirst: return 2;
+    case NoteKind::Footer: case NoteKind::FooterLeft: case NoteKind::FooterRight: return 4;
+    case NoteKind::FooterFirst: return 8;
+    default: return 0;
+    }
+}
 // Tells two notes apart that follow each other with the same format.
 inline constexpr int kNoteSerialProperty = QTextFormat::UserProperty + 0x5204;
 // The text is the number of a footnote or its reference (\chftn), which the

@@ -145,4 +145,16 @@ QString listEntryProblem(const QString &entry) {
   return QString();
 }
 
+QString filledListEntryProblem(const QString &entry) {
+  if (entry.trimmed().isEmpty()) return QStringLiteral("An entry of the list is empty.");
+  return listEntryProblem(entry);
+}
+
+QString listEntriesProblem(const QStringList &entries) {
+  for (const QString &entry : entries)
+    if (const QString problem = filledListEntryProblem(entry); !problem.isEmpty())
+      return problem + QStringLiteral("\r\n") + entry;
+  return QString();
+}
+
 }  // namespace vh

@@ -83,5 +83,10 @@ QString notAProgramListText(const QString &path);
 // beginning with ";": such a line would be read back as a comment, and a
 // line break would split it; "" when it can.
 QString listEntryProblem(const QString &entry);
+// The same, and a blank entry is refused too: a row of a list that holds nothing.
+QString filledListEntryProblem(const QString &entry);
+// The first of the entries that cannot stand in the list: its problem and, on
+// a line of its own, the entry; "" when all can.
+QString listEntriesProblem(const QStringList &entries);
 
 }  // namespace vh

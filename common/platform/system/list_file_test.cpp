@@ -55,6 +55,25 @@ TEST(ListFile, OptionsLeaveOutCommentsAndEmptyLinesAndStopAtTheLimit) {
   for (const Case &c : cases) EXPECT_EQ(splitListLines(bytes, c.options), c.lines) << c.name;
 }
 
+TEST(ListFile, TheFirstEntryThatCannotStandIsNamedWithItsProblem) {
+  const struct {
+    QStringList entries;
+    QString problem;
+  } cases[] = {
+      {{QStringLiteral("a"), QStringLiteral("b c")}, QString()},
+      {{}, QString()},
+      {{QStringLiteral("a"), QStringLiteral("  "), QStringLiteral(";x")},
+       QStringLiteral("An entry of the list is empty.\r\n  ")},
+      {{QStringLiteral(";x"), QString()},
+       QStringLiteral("An entry cannot begin with \";\": the list file would read it as a comment.\r\n;x")},
+      {{QStringLiteral("a\nb")},
+       QStringLiteral("An entry cannot hold a line break: the list file would read it as two lines.\r\na\nb")},
+  };
+  for (const auto &c : cases) EXPECT_EQ(listEntriesProblem(c.entries), c.problem) << c.entries.join('|').toStdString();
+  EXPECT_EQ(filledListEntryProblem(QString()), QStringLiteral("An entry of the list is empty."));
+  EXPECT_TRUE(filledListEntryProblem(QStringLiteral(" a ")).isEmpty());
+}
+
 TEST(ListFile, LinesAreWindows1252UnlessTheyAreUtf8) {
   // "caf\xe9 \x80" is Windows-1252 (not valid UTF-8); the second line is UTF-8.
   const QByteArray bytes = "caf\xe9 \x80\r\n\xce\xa9 \xc4\x89\r\n";

@@ -613,11 +613,13 @@ bool TextControl::save(const QString &path, int format) {
   int values[6];
   for (int i = 0; i < 6; ++i) values[i] = d->loadSave[i] > 0 ? d->loadSave[i] : fallback[i];
   const PageAttributes page{values[0], values[1], values[2], values[3], values[4], values[5]};
-  std::unique_ptr<QTextDocument> blackAndWhite;
-  if (format == textformat::Pdf && !d->printColors) {
+  std::unique_ptr<QTextDocument> copy;
+  if (format == textformat::Plain && headerFooter() != 0) {
+    copy = withoutPageParts(*document());
+  } else if (format == textformat::Pdf && !d->printColors) {
     // The printed page without colours: black text on white.
-    blackAndWhite.reset(document()->clone());
-    QTextCursor all(blackAndWhite.get());
+    copy.reset(document()->clone());
+    QTextCursor all(copy.get());
     all.select(QTextCursor::Document);
     QTextCharFormat plain;
     plain.setForeground(Qt::black);
@@ -625,7 +627,7 @@ bool TextControl::save(const QString &path, int format) {
     all.mergeCharFormat(plain);
   }
   const IoResult result =
-      saveTextDocument(path, format, blackAndWhite ? *blackAndWhite : *document(), page, d->encoding);
+      saveTextDocument(path, format, copy ? *copy : *document(), page, d->encoding);
   if (!result.ok) {
     report(result.errorNumber, result.error);
     return false;
@@ -658,14 +660,7 @@ int TextControl::headerFooter() const {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFormat f = it.fragment().charFormat();
-      if (!f.hasProperty(rtf::kNoteKindProperty)) continue;
-      switch (rtf::NoteKind(f.intProperty(rtf::kNoteKindProperty))) {
-        case rtf::NoteKind::Header: case rtf::NoteKind::HeaderLeft: case rtf::NoteKind::HeaderRight: kinds |= 1; break;
-        case rtf::NoteKind::HeaderFirst: kinds |= 2; break;
-        case rtf::NoteKind::Footer: case rtf::NoteKind::FooterLeft: case rtf::NoteKind::FooterRight: kinds |= 4; break;
-        case rtf::NoteKind::FooterFirst: kinds |= 8; break;
-        default: break;
-      }
+      if (f.hasProperty(rtf::kNoteKindProperty)) kinds |= rtf::headerFooterPart(f.intProperty(rtf::kNoteKindProperty));
     }
   }
   return kinds;

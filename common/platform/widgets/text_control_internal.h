@@ -88,4 +88,8 @@ struct TextControl::State {
 inline const QString kRtfMime = QStringLiteral("text/rtf");
 inline const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 
+// The text without its headers and footers (text_control_print.cpp): a plain
+// file has no page parts, so they must not land in its body.
+std::unique_ptr<QTextDocument> withoutPageParts(const QTextDocument &document);
+
 }  // namespace vh

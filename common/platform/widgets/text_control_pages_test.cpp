@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -30,6 +34,28 @@ TEST(TextPages, EachPositionIsOnItsPrintedPageAndEachPageStartsWhereThePreviousE
     previous = start;
   }
   EXPECT_EQ(t.pageStartPosition(pages + 1), t.textLength());
+}
+
+TEST(TextPages, APlainTextFileHoldsTheBodyOnlyWhileRichFilesKeepTheHeaderAndFooter) {
+  QTemporaryDir dir;
+  TextControl t;
+  t.setRtfSelText("{\\rtf1\\ansi{\\header Head\\par}{\\footerf First foot\\par}Body\\par}");
+  ASSERT_NE(t.headerFooter(), 0);
+  const QString plain = dir.filePath(QStringLiteral("a.txt"));
+  const QString rich = dir.filePath(QStringLiteral("a.rtf"));
+  ASSERT_TRUE(t.save(plain, textformat::Plain));
+  ASSERT_TRUE(t.save(rich, textformat::Rtf));
+  QFile p(plain), r(rich);
+  ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  const QByteArray body = p.readAll(), rtf = r.readAll();
+  EXPECT_TRUE(body.startsWith("Body")) << body.constData();
+  EXPECT_FALSE(body.contains("Head")) << body.constData();
+  EXPECT_FALSE(body.contains("foot")) << body.constData();
+  EXPECT_TRUE(rtf.contains("Head")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains("First foot")) << rtf.constData();
+  // The text itself is untouched by the save.
+  EXPECT_TRUE(t.text().contains(QStringLiteral("Head")));
 }
 
 TEST(TextPages, AHeaderHeldInTheTextTakesNoPlaceOnThePages) {

@@ -50,16 +50,6 @@ struct PrintCopy {
   }
 };
 
-int partOf(int noteKind) {
-  switch (rtf::NoteKind(noteKind)) {
-    case rtf::NoteKind::Header: case rtf::NoteKind::HeaderLeft: case rtf::NoteKind::HeaderRight: return 1;
-    case rtf::NoteKind::HeaderFirst: return 2;
-    case rtf::NoteKind::Footer: case rtf::NoteKind::FooterLeft: case rtf::NoteKind::FooterRight: return 4;
-    case rtf::NoteKind::FooterFirst: return 8;
-    default: return 0;
-  }
-}
-
 PrintCopy printCopy(const QTextDocument &document) {
   PrintCopy copy;
   copy.body.reset(document.clone());
@@ -67,7 +57,7 @@ PrintCopy printCopy(const QTextDocument &document) {
   for (QTextBlock b = copy.body->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
-      const int part = f.charFormat().hasProperty(rtf::kNoteKindProperty) ? partOf(f.charFormat().intProperty(rtf::kNoteKindProperty)) : 0;
+      const int part = f.charFormat().hasProperty(rtf::kNoteKindProperty) ? rtf::headerFooterPart(f.charFormat().intProperty(rtf::kNoteKindProperty)) : 0;
       if (!part) continue;
       copy.parts[part] += QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n'));
       copy.runs[part].append({QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n')), f.charFormat()});
@@ -317,5 +307,9 @@ bool TextControl::paintPage(QPainter &painter, int page, double width, const Pag
 
 void TextControl::setPagePartsFormatted(bool on) { setProperty("vh.pagePartsFormatted", on); }
 bool TextControl::pagePartsFormatted() const { return property("vh.pagePartsFormatted").toBool(); }
+
+std::unique_ptr<QTextDocument> withoutPageParts(const QTextDocument &document) {
+  return std::move(printCopy(document).body);
+}
 
 }  // namespace vh
