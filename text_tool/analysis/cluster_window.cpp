@@ -251,33 +251,47 @@ ClusterContextPlace placeOfContextLine(const QString &line) {
   return p;
 }
 
+namespace {
+
+// Both names of the cluster window's disk files are asked the same way: the
+// name in a box, the count of selected rows beside "&Accept" and "&Reject";
+// accepting keeps the name in its settings line.
+template <class Window>
+void buildFileNameEntry(Window &w, Workbench &wb, QLineEdit *&box, const char *boxName, int settingsLine,
+                        int selectedRows) {
+  box = new QLineEdit(wb.settings.text(settingsLine), &w);
+  box->setObjectName(QLatin1String(boxName));
+  w.lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), &w);
+  w.lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
+  w.cmdAccept = new QPushButton(QStringLiteral("&Accept"), &w);
+  w.cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  w.cmdReject = new QPushButton(QStringLiteral("&Reject"), &w);
+  w.cmdReject->setObjectName(QStringLiteral("cmdReject"));
+  auto *layout = new QVBoxLayout(&w);
+  layout->addWidget(box);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(w.lblSelRows, 1);
+  buttons->addWidget(w.cmdAccept);
+  buttons->addWidget(w.cmdReject);
+  layout->addLayout(buttons);
+  QLineEdit *entered = box;
+  QObject::connect(w.cmdAccept, &QPushButton::clicked, &w, [&w, &wb, entered, settingsLine] {
+    wb.settings.set(settingsLine, entered->text());
+    w.accepted = true;
+    w.accept();
+  });
+  QObject::connect(w.cmdReject, &QPushButton::clicked, &w, &QDialog::reject);
+  w.resize(std::max(w.sizeHint().width(), 520), w.sizeHint().height());
+  SetWindowsColours(wb, &w);
+  ApplyUserFontToControls(&w, 0);
+}
+
+}  // namespace
+
 frmContextSave::frmContextSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmContextSave"));
   setWindowTitle(QStringLiteral("Entry name for contexts disk file"));
-  txtContext = new QLineEdit(wb.settings.text(line::ClusterContextsFile), this);
-  txtContext->setObjectName(QStringLiteral("txtContext"));
-  lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), this);
-  lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
-  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
-  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
-  cmdReject = new QPushButton(QStringLiteral("&Reject"), this);
-  cmdReject->setObjectName(QStringLiteral("cmdReject"));
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(txtContext);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(lblSelRows, 1);
-  buttons->addWidget(cmdAccept);
-  buttons->addWidget(cmdReject);
-  layout->addLayout(buttons);
-  connect(cmdAccept, &QPushButton::clicked, this, [this, &wb] {
-    wb.settings.set(line::ClusterContextsFile, txtContext->text());
-    accepted = true;
-    accept();
-  });
-  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
-  resize(std::max(sizeHint().width(), 520), sizeHint().height());
-  SetWindowsColours(wb, this);
-  ApplyUserFontToControls(this, 0);
+  buildFileNameEntry(*this, wb, txtContext, "txtContext", line::ClusterContextsFile, selectedRows);
 }
 
 frmClusterContext::frmClusterContext(Workbench &wb, int slot, int position, int length, QWidget *parent)
@@ -399,30 +413,7 @@ QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList
 frmGridSave::frmGridSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmGridSave"));
   setWindowTitle(QStringLiteral("Entry name for grid contents disk file"));
-  txtGridSave = new QLineEdit(wb.settings.text(line::ClusterRowsFile), this);
-  txtGridSave->setObjectName(QStringLiteral("txtGridSave"));
-  lblSelRows = new QLabel(QStringLiteral("Selected rows : ") + formatNumber(double(selectedRows), QStringLiteral("###,###")), this);
-  lblSelRows->setObjectName(QStringLiteral("lblSelRows"));
-  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
-  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
-  cmdReject = new QPushButton(QStringLiteral("&Reject"), this);
-  cmdReject->setObjectName(QStringLiteral("cmdReject"));
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(txtGridSave);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(lblSelRows, 1);
-  buttons->addWidget(cmdAccept);
-  buttons->addWidget(cmdReject);
-  layout->addLayout(buttons);
-  connect(cmdAccept, &QPushButton::clicked, this, [this, &wb] {
-    wb.settings.set(line::ClusterRowsFile, txtGridSave->text());
-    accepted = true;
-    accept();
-  });
-  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
-  resize(std::max(sizeHint().width(), 520), sizeHint().height());
-  SetWindowsColours(wb, this);
-  ApplyUserFontToControls(this, 0);
+  buildFileNameEntry(*this, wb, txtGridSave, "txtGridSave", line::ClusterRowsFile, selectedRows);
 }
 
 void frmCluster::SaveRows(bool delimited) {
