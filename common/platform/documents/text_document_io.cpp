@@ -340,9 +340,12 @@ static QString withoutLoneSurrogates(QString text) {
 DecodedText decodePlainText(const QByteArray &bytes) {
   // The mark itself is cut off here; a second one behind it is a character
   // of the text (the decoder would drop it, and every save would lose one).
+  // Stateless: a character cut off at the end of the file becomes a
+  // replacement character instead of waiting for bytes that never come.
   for (const Bom &bom : kBoms)
     if (bytes.startsWith(bom.bytes))
-      return {withoutLoneSurrogates(QStringDecoder(bom.converter, QStringConverter::Flag::ConvertInitialBom)(
+      return {withoutLoneSurrogates(QStringDecoder(bom.converter, QStringConverter::Flag::ConvertInitialBom |
+                                                                      QStringConverter::Flag::Stateless)(
                   bytes.mid(bom.bytes.size()))),
               bom.encoding};
   if (!isAscii(bytes))

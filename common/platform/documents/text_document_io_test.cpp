@@ -120,6 +120,23 @@ TEST(TextDocumentIo, DamagedUtf16AndUtf32ReadAsWhatASaveWrites) {
   }
 }
 
+// A file cut off inside its last character (a copy that stopped short)
+// must not lose that character silently: it reads as a replacement
+// character, which the user sees and a save keeps in its place.
+TEST(TextDocumentIo, ACutOffLastCharacterIsShownNotDropped) {
+  const QByteArray cases[] = {
+      QByteArray("\xEF\xBB\xBF" "ab\xC3", 6),               // UTF-8 with its mark, half an e-acute
+      QByteArray("\xEF\xBB\xBF" "ab\xE4\xB8", 7),          // two bytes of a three-byte character
+      QByteArray("\xFF\xFE" "a\x00" "b\x00\x63", 7),       // UTF-16 with an odd last byte
+      QByteArray("\x00\x00\xFE\xFF\x00\x00\x00" "a\x00\x00", 10),  // UTF-32 two bytes short
+  };
+  for (const QByteArray &bytes : cases) {
+    const DecodedText decoded = decodePlainText(bytes);
+    EXPECT_TRUE(decoded.text.startsWith(QStringLiteral("a"))) << bytes.toHex().toStdString();
+    EXPECT_TRUE(decoded.text.endsWith(QChar(QChar::ReplacementCharacter))) << bytes.toHex().toStdString();
+  }
+}
+
 TEST(TextDocumentIo, AMarkBehindTheByteOrderMarkIsKept) {
   const QByteArray cases[] = {
       QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a", 7),
