@@ -153,6 +153,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QStringList listedNames() const;
   // Runs the command bar's row (from 0) and makes it current again.
   void RunListBarCommand(int row);
+  // The suite's command bar, row by row (a program's form builds its own
+  // from these).
+  static QList<FileDialogBarRow> suiteCommandBar();
 
   // Selects the rows with these real names (and no others).
   void selectNames(const QStringList &names);
@@ -286,6 +289,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void buildMenus();
   void leaveOutUnusedItems();
   void addProgramCommands();
+  void arrangeProgramMenus();
   void addViewItems(QMenu *view);
   void buildPopupMenu();
   void buildTextPane();
@@ -293,7 +297,6 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void setUpListBar();
   // The suite's command bar rows (Part of the dialog when no program form
   // names its own).
-  QList<FileDialogBarRow> suiteCommandBar();
   bool listKeyPress(QKeyEvent *key);
   bool paneKeyPress(QKeyEvent *key);
   void sortBy(int column);

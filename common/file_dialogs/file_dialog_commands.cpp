@@ -66,7 +66,7 @@ void frmMyGetFile::buildMenus() {
   auto item = [this](QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
                      std::function<void()> run) { return addDialogItem(this, menu, name, caption, keys, std::move(run)); };
   using K = QKeySequence;
-  if (fileDialogForm()) {
+  if (fileDialogForm() && !fileDialogForm()->ownMenuOrder) {
     // A program's own form of the dialog keeps its own set of commands,
     // which the program adds below.
     QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -215,7 +215,68 @@ void frmMyGetFile::leaveOutUnusedItems() {
   }
 }
 
+void frmMyGetFile::arrangeProgramMenus() {
+  // The menus are made again in the program's order; the suite's items move
+  // into them, so that the tool buttons and the popup, which find their
+  // items by name, keep working.
+  QHash<QString, QAction *> items;
+  QList<QMenu *> suiteMenus;
+  for (QAction *top : menuBar->actions()) {
+    if (!top->menu()) continue;
+    suiteMenus.append(top->menu());
+    for (QAction *a : top->menu()->actions())
+      if (!a->isSeparator() && !a->objectName().isEmpty()) items.insert(a->objectName(), a);
+  }
+  menuBar->clear();
+  QHash<QString, QMenu *> menus;
+  for (const FileDialogProgramCommand &c : programCommands()) {
+    if (c.menu.isEmpty()) continue;
+    QMenu *&menu = menus[c.menu];
+    if (!menu) menu = menuBar->addMenu(c.menu);
+    if (c.caption == QLatin1String("-")) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *a = items.take(c.name);
+    if (a) {
+      a->setParent(menu);
+      for (QMenu *old : suiteMenus) old->removeAction(a);
+      menu->addAction(a);
+      if (c.run) {
+        a->disconnect(this);
+        connect(a, &QAction::triggered, this, [this, run = c.run] { run(*this); });
+      }
+    } else {
+      a = menu->addAction(c.caption);
+      a->setObjectName(c.name);
+      connect(a, &QAction::triggered, this, [this, run = c.run] {
+        if (run) run(*this);
+      });
+    }
+    if (!c.caption.isEmpty()) a->setText(c.caption);
+    if (!c.keys.isEmpty()) a->setShortcut(QKeySequence(c.keys));
+  }
+  // What the program left out goes with its keys.
+  for (QAction *a : std::as_const(items)) delete a;
+  qDeleteAll(suiteMenus);
+  // Keys of the program's own that stand in no menu.
+  for (const FileDialogProgramCommand &c : programCommands()) {
+    if (!c.menu.isEmpty()) continue;
+    auto *a = new QAction(c.caption, this);
+    a->setObjectName(c.name);
+    if (!c.keys.isEmpty()) a->setShortcut(QKeySequence(c.keys));
+    addAction(a);
+    connect(a, &QAction::triggered, this, [this, run = c.run] {
+      if (run) run(*this);
+    });
+  }
+}
+
 void frmMyGetFile::addProgramCommands() {
+  if (const FileDialogForm *form = fileDialogForm(); form && form->ownMenuOrder) {
+    arrangeProgramMenus();
+    return;
+  }
   // A program's own commands: one of the same name takes the place of the
   // dialog's item; the others are added to their menu (or to the window
   // alone when they name none).
@@ -253,18 +314,21 @@ void frmMyGetFile::buildPopupMenu() {
                                          "Add file to list", "Open file with...", "Custom file view", "Text pane",
                                          "Preview files", "Tile view files", "-",                "Find text",
                                          "Find file(s)",  "Your program",    "Explorer"};
+  const FileDialogForm *form = fileDialogForm();
+  const bool ownCaptions = form && form->popupCaptions.size() == 19;
   for (int i = 0; i < 19; ++i) {
-    if (QLatin1String(captions[i]) == QLatin1String("-")) {
+    const QString caption = ownCaptions ? form->popupCaptions.at(i) : QString::fromLatin1(captions[i]);
+    if (caption == QLatin1String("-")) {
       mnuPopupMenu->addSeparator()->setObjectName(QStringLiteral("mnuPopup%1").arg(i));
       continue;
     }
-    QAction *a = mnuPopupMenu->addAction(QString::fromLatin1(captions[i]));
+    QAction *a = mnuPopupMenu->addAction(caption);
     a->setObjectName(QStringLiteral("mnuPopup%1").arg(i));
     connect(a, &QAction::triggered, this, [this, i] { mnuPopup_Click(i); });
   }
   for (QWidget *w : std::initializer_list<QWidget *>{ListView1, dirTree}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (fileDialogForm()) {
+    if (form && !ownCaptions) {
       // A program's own form has no popup of the suite's.
       connect(w, &QWidget::customContextMenuRequested, this, [] { Host::current().showOptionUnavailable(); });
       continue;

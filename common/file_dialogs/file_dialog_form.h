@@ -162,6 +162,24 @@ struct FileDialogForm {
   // moving or renaming it is refused and the file named, so that nothing
   // is taken from under the program.  Empty: no file is held.
   std::function<bool(const QString &path)> fileInUse;
+  // The program's commands (setFileDialogProgramCommands) are the whole
+  // menu bar, in their order: the dialog builds the suite's items, those a
+  // command names by object name go where the command stands (an empty
+  // caption keeps the item's text, an empty run its action), a command
+  // captioned "-" is a separator, and the items no command names are
+  // dropped with their keys.  False: the form's few items, the program's
+  // commands added behind them.
+  bool ownMenuOrder = false;
+  // The suite's popup menu of the list and the tree, with these captions
+  // in its 19 places ("-" a separator); empty: a program's form has none.
+  QStringList popupCaptions;
+  // The command bar with the suite's pictures, its lit row under a hand
+  // pointer and the short-term folder as the tip of its two short-term
+  // rows; a row still runs on a double click, Enter or Space.
+  bool suiteBarLook = false;
+  // Which files the text pane loads; the others show "Not a text file:".
+  // Unset: every text the suite reads.
+  std::function<bool(const QString &path)> paneShows;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

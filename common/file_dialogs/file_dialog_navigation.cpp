@@ -92,16 +92,18 @@ void frmMyGetFile::setUpListBar() {
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) f.setPointSize(size);
   f.setBold(fd::intSetting("ListBarFontBold") == 1);
   iGridListBar->setFont(f);
+  const FileDialogForm *form = fileDialogForm();
+  const bool suiteLook = !form || form->suiteBarLook;
   for (int i = 0; i < barRows_.size(); ++i) {
     auto *row = new QListWidgetItem(barRows_.at(i).text, iGridListBar);
     // A program's own rows keep the plain look they had.
-    if (!fileDialogForm()) {
+    if (suiteLook) {
       row->setIcon(style()->standardIcon(pictures[i % int(std::size(pictures))]));
       row->setSizeHint(QSize(0, 64));
       row->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
   }
-  if (!fileDialogForm()) {
+  if (suiteLook) {
     iGridListBar->setIconSize(QSize(32, 32));
     iGridListBar->setMouseTracking(true);
     iGridListBar->setWordWrap(true);
@@ -114,13 +116,17 @@ void frmMyGetFile::setUpListBar() {
                                     .arg(colourFromValue(colour).name()));
     const QString hand = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
     iGridListBar->viewport()->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::PointingHandCursor));
-    connect(iGridListBar, &QListWidget::itemEntered, this, [this](QListWidgetItem *item) {
-      const int row = iGridListBar->row(item);
-      // Rows 4 and 5 name the short-term folder.
-      item->setToolTip(row == 3 || row == 4 ? fd::textSetting("ShortTermFolder") : QString());
+    connect(iGridListBar, &QListWidget::itemEntered, this, [](QListWidgetItem *item) {
+      // The two short-term rows name the short-term folder.
+      const bool shortTerm = item->text() == QLatin1String("Short term folder") ||
+                             item->text() == QLatin1String("Goto this folder");
+      item->setToolTip(shortTerm ? fd::textSetting("ShortTermFolder") : QString());
     });
-    connect(iGridListBar, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+    // A program's bar runs a row on a double click (connected once, with
+    // the window).
+    if (!form)
+      connect(iGridListBar, &QListWidget::itemClicked, this,
+              [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
   }
   iGridListBar->setCurrentRow(0);
 }

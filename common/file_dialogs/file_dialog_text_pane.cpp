@@ -25,6 +25,7 @@
 
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -208,7 +209,9 @@ void frmMyGetFile::ShowCurrentTextFile() {
   const int format = TextFormatFromExtension(paneFile_, 1);
   TextControl &t = *TXTextControl1;
   [&] {
-    if (format == textformat::NotText || format == textformat::Pdf || format == textformat::Xlsx) {
+    const FileDialogForm *form = fileDialogForm();
+    if (format == textformat::NotText || format == textformat::Pdf || format == textformat::Xlsx ||
+        (form && form->paneShows && !form->paneShows(paneFile_))) {
       ShowPaneNotice(QStringLiteral("Not a text file:"), paneFile_);
       return;
     }

@@ -379,40 +379,131 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
 }
 
-TEST_F(ChooserWindowTest, TheMenusCarryTheListsCommands) {
-  QStringList missing;
+// The menu bar as the window's menu definition has it, item by item, with
+// its separators and keys: "menu|caption|key", "-" for a separator.
+QStringList menuBarLines(frmMyGetFile &d) {
+  QStringList lines;
+  for (QAction *top : d.menuBar->actions()) {
+    if (!top->menu() || !top->isVisible()) continue;
+    for (QAction *a : top->menu()->actions()) {
+      if (!a->isVisible()) continue;
+      if (a->isSeparator()) lines << top->text() + QStringLiteral("|-");
+      else lines << top->text() + QLatin1Char('|') + a->text() + QLatin1Char('|') + a->shortcut().toString();
+    }
+  }
+  return lines;
+}
+
+TEST_F(ChooserWindowTest, TheMenusStandAsTheWindowDefinesThem) {
+  QStringList lines;
   QString buffered;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     QApplication::processEvents();
-    const QStringList menuItems{"&File/&Add file to topical list", "&File/F&ind file in list    ( Alt-S )",
-                                "&Edit/Crea&te new file    ( Ctrl-Shift-N )", "&Edit/&Copy file(s)    ( Ctrl-C )",
-                                "&Edit/&Move file(s)    ( Ctrl-X )", "&Edit/&Delete file(s)    ( Delete )",
-                                "&Edit/&Rename file    ( F2 )", "&View/&View file", "&View/Check for &Unicode files",
-                                "F&olders/&Rename folder    ( F2 )", "F&olders/&Todays Folders    ( Alt-Y )",
-                                "F&olders/Add to todays folders    ( Ctrl-Alt-X )",
-                                "&Misc/Set of &custom programs    ( Alt-F10 )", "&Misc/Windows E&xplorer",
-                                "&Misc/&Buffer file names", "&Misc/&Clock"};
-    for (const QString &item : menuItems) {
-      const QString menu = item.section(QLatin1Char('/'), 0, 0), caption = item.section(QLatin1Char('/'), 1);
-      bool found = false;
-      for (QAction *top : d.menuBar->actions())
-        if (top->menu() && top->text() == menu)
-          for (QAction *a : top->menu()->actions()) found = found || a->text() == caption;
-      if (!found) missing << item;
-    }
+    lines = menuBarLines(d);
     d.selectNames({QStringLiteral("a.txt"), QStringLiteral("c.txt")});
     prompts().queueAnswer(mb::No);  // names alone
     ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.close(); });
-    for (QAction *a : d.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("&Buffer file names")) a->trigger();
+    d.findChild<QAction *>(QStringLiteral("MenuMisc_Buffer"))->trigger();
     buffered = QGuiApplication::clipboard()->text();
     d.cmdNoLoad->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
-  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
   ClipboardViewerWindow::setRunner(nullptr);
+  const QStringList expected{
+      "&File|&Load file(s)|", "&File|Goto \"My Documents\" folder|Ctrl+D", "&File|-", "&File|&Topical list|F12",
+      "&File|&Add file to topical list|Shift+Ins", "&File|-", "&File|&Recent files|F5", "&File|-",
+      "&File|Find te&xt|Ctrl+F", "&File|&Find file(s)|F4", "&File|F&ind file in list    ( Alt-S )|", "&File|-",
+      "&File|Directory &info|Shift+F9", "&File|Reread &drive|Ctrl+F6", "&File|-", "&File|&Cancel|",
+      "&Edit|Open &new file|Ctrl+N", "&Edit|Crea&te new file    ( Ctrl-Shift-N )|", "&Edit|-",
+      "&Edit|&Select all    ( Ctrl-A )|", "&Edit|&Copy file(s)    ( Ctrl-C )|", "&Edit|&Move file(s)    ( Ctrl-X )|",
+      "&Edit|&Delete file(s)    ( Delete )|", "&Edit|-", "&Edit|&Rename file    ( F2 )|",
+      "&Edit|D&uplicate file|Ctrl+Ins", "&Edit|-", "&Edit|&Set customised program && extension|", "&Edit|-",
+      "&Edit|Check bo&xes in list of files|", "&Edit|&Remove ticks in check boxes|",
+      "&Edit|Select all chec&ked items|", "Vie&w|Toggle &file display mode|Ctrl+Shift+F5", "Vie&w|-",
+      "Vie&w|&Open file with...|Alt+Backspace", "Vie&w|&View file|F6", "Vie&w|&Set custom viewer|Ctrl+F2",
+      "Vie&w|Show &QuickView text pane|Ctrl+Shift+F7", "Vie&w|-", "Vie&w|&Preview files    ( Alt-V )|Shift+F12",
+      "Vie&w|&Tile view files|Ctrl+F9", "Vie&w|Check for &Unicode files|Ctrl+U", "Vie&w|-",
+      "Vie&w|&Load file with custom program|Ctrl+Shift+F8", "Vie&w|&Your program|F9", "Vie&w|-",
+      "Vie&w|&Which PDF viewer|", "Vie&w|-", "Vie&w|&Hold widths of grid columns|",
+      "Vie&w|To&ggle full / split screen|Ctrl+Shift+F3", "Vie&w|&Centre window on screen|Ctrl+Shift+F2",
+      "Vie&w|&Button colour|", "Vie&w|-", "Vie&w|Move window to &Left|Ctrl+L", "Vie&w|Move window to &Right|Ctrl+R",
+      "Vie&w|-", "Vie&w|Sort by &name|Ctrl+Alt+N", "Vie&w|Sort by si&ze|Ctrl+Alt+Z", "Vie&w|Sort by &type|Ctrl+Alt+T",
+      "Vie&w|Sort by &modification date|Ctrl+Alt+M", "F&olders|&New folder|F8", "F&olders|&Delete folder|Shift+F8",
+      "F&olders|&Rename folder    ( F2 )|", "F&olders|-", "F&olders|&Favourite locations|Ctrl+Shift+F12",
+      "F&olders|&Todays Folders    ( Alt-Y )|", "F&olders|Add to todays folders    ( Ctrl-Alt-X )|",
+      "F&olders|Set s&hort term folder|", "F&olders|&Goto short term folder|Ctrl+Shift+F11",
+      "F&olders|Set default director&y|Ctrl+Shift+F1", "&Miscellaneous|Set of &custom programs    ( Alt-F10 )|",
+      "&Miscellaneous|Windows E&xplorer|", "&Miscellaneous|&DOS shell|Ctrl+F1", "&Miscellaneous|-",
+      "&Miscellaneous|&Buffer file names|", "&Miscellaneous|-", "&Miscellaneous|&Clock|Shift+F11",
+      "&Miscellaneous|&Time && date|", "&Miscellaneous|Date st&amp for files|Ctrl+Shift+F6", "&Miscellaneous|-",
+      "&Miscellaneous|Font name and si&ze|"};
+  EXPECT_EQ(lines, expected) << lines.join(QStringLiteral("\n")).toStdString();
   EXPECT_EQ(buffered, QStringLiteral("a.txt\r\nc.txt\r\n"));
+}
+
+// Every tool button reaches its command: none says the option is missing.
+TEST_F(ChooserWindowTest, EveryToolButtonReachesItsCommand) {
+  QStringList unavailable;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    static const char *const menuOfButton[][2] = {
+        {"cmdView", "mnuFile_View"},           {"cmdNewFolder", "mnuFolder_New"},
+        {"cmdDeleteFolder", "mnuFolder_Delete"}, {"cmdRenameFolder", "mnuFolder_Rename"},
+        {"cmdDeleteFile", "mnuEdit_Delete"},   {"cmdRenameFile", "mnuEdit_Rename"},
+        {"cmdDuplicateFile", "mnuEdit_Duplicate"}, {"cmdFilePreview", "mnuPreview"},
+        {"cmdTileView", "MenuView_Tile"},      {"cmdUseQuickView", "mnuQuickView"}};
+    for (const auto &pair : menuOfButton)
+      if (d.findChild<QPushButton *>(QString::fromLatin1(pair[0])) && !d.findChild<QAction *>(QString::fromLatin1(pair[1])))
+        unavailable << QString::fromLatin1(pair[0]);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(unavailable.isEmpty()) << unavailable.join(QStringLiteral(", ")).toStdString();
+}
+
+// The command bar's sixteen rows; its second row opens the QuickView pane,
+// which loads the text tool's plain texts and rich text and names anything
+// else as no text.
+TEST_F(ChooserWindowTest, TheCommandBarOpensTheQuickViewPaneForTextsOnly) {
+  writeFile("texts/e.lst", QByteArray("first entry\r\nsecond entry\r\n"));
+  writeFile("texts/f.htm", QByteArray("<html><body>page</body></html>"));
+  QStringList rows, popup;
+  QString listShown, pageShown;
+  bool paneShown = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    for (int i = 0; i < d.iGridListBar->count(); ++i) rows << d.iGridListBar->item(i)->text();
+    for (QAction *a : d.mnuPopupMenu->actions()) popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    d.iGridListBar->setFocus();
+    d.iGridListBar->setCurrentRow(1);
+    QTest::keyClick(d.iGridListBar, Qt::Key_Return);
+    QApplication::processEvents();
+    paneShown = d.QuickViewFrame->isVisible();
+    d.ListView1->setFocus();
+    d.selectNames({QStringLiteral("e.lst")});
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.lst"))), 0));
+    d.ShowCurrentTextFile();
+    listShown = d.TXTextControl1->text();
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("f.htm"))), 0));
+    d.ShowCurrentTextFile();
+    pageShown = d.TXTextControl1->text();
+    d.ToggleTextPane();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(rows, QStringList({"Preview files", "Show text pane", "Short term folder", "Goto this folder",
+                               "Favourite Locations", "Recent file list", "Small Explorer", "Visited folders",
+                               "My Documents", "Downloads folder", "Desktop folder", "Find Text", "Find Files",
+                               "Windows Explorer", "Show Desktop", "Exit this level"}));
+  EXPECT_EQ(popup.size(), 19);
+  EXPECT_EQ(popup.value(11), QStringLiteral("Quick view"));
+  EXPECT_TRUE(paneShown);
+  EXPECT_TRUE(listShown.contains(QStringLiteral("second entry"))) << listShown.toStdString();
+  EXPECT_TRUE(pageShown.contains(QStringLiteral("Not a text file:"))) << pageShown.toStdString();
+  EXPECT_FALSE(pageShown.contains(QStringLiteral("page</body>")));
 }
 
 TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {

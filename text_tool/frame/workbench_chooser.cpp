@@ -14,6 +14,11 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_keys.h"
+#include "common/file_dialogs/lister_program_window.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/core/folder_tree.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -147,7 +152,7 @@ void toggleDisplayMode(frmMyGetFile &dialog) {
 }
 
 FileDialogProgramCommand sortCommand(const char *name, const char *caption, const char *keys, int column) {
-  return {QStringLiteral("&View"), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
+  return {QStringLiteral("Vie&w"), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
           [column](frmMyGetFile &dialog) { dialog.ColumnClick(column); }};
 }
 
@@ -155,6 +160,195 @@ FileDialogProgramCommand listCommand(const char *menu, const char *name, const c
                                      FdCommand command) {
   return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
           [command](frmMyGetFile &dialog) { dialog.runCommand(command); }};
+}
+
+// An item of the suite's dialog, by its object name, in this window's
+// place, caption and key; an empty caption keeps the item's own.
+FileDialogProgramCommand suiteItem(const char *menu, const char *name, const char *caption = "", const char *keys = "") {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys), {}};
+}
+
+FileDialogProgramCommand ownItem(const char *menu, const char *name, const char *caption, const char *keys,
+                                 std::function<void(frmMyGetFile &dialog)> run) {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
+          std::move(run)};
+}
+
+FileDialogProgramCommand separator(const char *menu) { return {QString::fromLatin1(menu), QString(), QStringLiteral("-"), QString(), {}}; }
+
+// The finders start on their own here, with no folder; the list is read
+// again when the start returns, as a finder may have moved files.
+void startFinder(frmMyGetFile &dialog, const char *program) {
+  RunSuiteProgram(suiteProgramPath(QString::fromLatin1(program)));
+  dialog.RefreshFileList();
+}
+
+void setListerProgram(frmMyGetFile &dialog) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ListerProgram"), h.setting(QStringLiteral("OwnProgram")));
+  h.setValue(QStringLiteral("ListerExtension"), h.setting(QStringLiteral("OwnExtension")));
+  frmListerProgram::showModal(&dialog);
+  h.setSetting(QStringLiteral("OwnProgram"), h.value(QStringLiteral("ListerProgram")));
+  h.setSetting(QStringLiteral("OwnExtension"), h.value(QStringLiteral("ListerExtension")));
+}
+
+void dateStampFiles(frmMyGetFile &dialog) {
+  if (simpleList()) {
+    msgBox(QStringLiteral("This option is only available when full file information is displayed\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  dialog.DateStampFiles();
+}
+
+}  // namespace
+
+bool quickViewShows(const QString &path) {
+  static const char *const plain[] = {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "FRM",
+                                      "BAS", "VBP", "CLS", "BKS", "TPL", "VAV", "GTL", "RTF"};
+  const QString upper = path.toUpper();
+  for (const char *e : plain)
+    if (upper.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+QStringList chooserPopupCaptions() {
+  return {QStringLiteral("&Load file(s)"), QStringLiteral("View file"), QStringLiteral("Start new text"),
+          QStringLiteral("Create new file"), QStringLiteral("Recent files"), QStringLiteral("Locations"),
+          QStringLiteral("-"), QStringLiteral("Topical list"), QStringLiteral("Add file to list"),
+          QStringLiteral("Open file with..."), QStringLiteral("Custom file view"), QStringLiteral("Quick view"),
+          QStringLiteral("Preview files"), QStringLiteral("Tile view files"), QStringLiteral("-"),
+          QStringLiteral("Find text"), QStringLiteral("Find file(s)"), QStringLiteral("Your program"),
+          QStringLiteral("Explorer")};
+}
+
+namespace {
+
+QList<FileDialogBarRow> chooserCommandBar() {
+  const QList<FileDialogBarRow> suite = frmMyGetFile::suiteCommandBar();
+  auto row = [&suite](const char *text) {
+    for (const FileDialogBarRow &r : suite)
+      if (r.text == QLatin1String(text)) return r;
+    return FileDialogBarRow{QString::fromLatin1(text), {}};
+  };
+  // The short-term and favourite rows leave the focus where this window
+  // wants it: in the tree after choosing a folder, in the list after
+  // going to one.
+  auto thenFocus = [](FileDialogBarRow r, bool tree) {
+    r.run = [run = r.run, tree](frmMyGetFile &d) {
+      if (run) run(d);
+      if (tree) d.dirTree->setFocus();
+      else d.ListView1->setFocus();
+    };
+    return r;
+  };
+  return {row("Preview files"),
+          row("Show text pane"),
+          thenFocus(row("Short term folder"), true),
+          thenFocus(row("Goto this folder"), false),
+          thenFocus(row("Favourite Locations"), true),
+          row("Recent file list"),
+          {QStringLiteral("Small Explorer"), [](frmMyGetFile &d) { d.runCommand(FdCommand::SmallExplorer); }},
+          row("Visited folders"),
+          row("My Documents"),
+          row("Downloads folder"),
+          row("Desktop folder"),
+          row("Find Text"),
+          row("Find Files"),
+          row("Windows Explorer"),
+          row("Show Desktop"),
+          row("Exit this level")};
+}
+
+QList<FileDialogProgramCommand> chooserMenus() {
+  const char *file = "&File", *edit = "&Edit", *view = "Vie&w", *folders = "F&olders", *misc = "&Miscellaneous";
+  return {
+      suiteItem(file, "mnuLoad"),
+      suiteItem(file, "mnuMyDocuments", "", "Ctrl+D"),
+      separator(file),
+      suiteItem(file, "mnuFile_TopicalList"),
+      listCommand(file, "mnuFile_AddToTopicalList", "&Add file to topical list", "Shift+Ins", FdCommand::AddToTopicalList),
+      separator(file),
+      suiteItem(file, "MenuFile_RecentFiles"),
+      separator(file),
+      ownItem(file, "MenuMisc_Seeker", "Find te&xt", "Ctrl+F", [](frmMyGetFile &d) { startFinder(d, "VH_Seeker"); }),
+      ownItem(file, "MenuMisc_Find", "&Find file(s)", "F4", [](frmMyGetFile &d) { startFinder(d, "VH_Hunter"); }),
+      listCommand(file, "mnuFindInList", "F&ind file in list    ( Alt-S )", "", FdCommand::FindInList),
+      separator(file),
+      suiteItem(file, "mnuFile_Info"),
+      suiteItem(file, "MenuFile_RereadDrive"),
+      separator(file),
+      suiteItem(file, "mnuCancel"),
+
+      suiteItem(edit, "mnuFile_New", "Open &new file"),
+      listCommand(edit, "mnuCreateNewFile", "Crea&te new file    ( Ctrl-Shift-N )", "", FdCommand::CreateNewFile),
+      separator(edit),
+      suiteItem(edit, "MenuEdit_MarkAll"),
+      listCommand(edit, "mnuEdit_Copy", "&Copy file(s)    ( Ctrl-C )", "", FdCommand::CopyFiles),
+      listCommand(edit, "mnuEdit_Move", "&Move file(s)    ( Ctrl-X )", "", FdCommand::MoveFiles),
+      listCommand(edit, "mnuEdit_Delete", "&Delete file(s)    ( Delete )", "", FdCommand::DeleteFiles),
+      separator(edit),
+      listCommand(edit, "mnuEdit_Rename", "&Rename file    ( F2 )", "", FdCommand::RenameFile),
+      suiteItem(edit, "mnuEdit_Duplicate"),
+      separator(edit),
+      ownItem(edit, "mnuListerProgram", "&Set customised program && extension", "", setListerProgram),
+      separator(edit),
+      suiteItem(edit, "mnuView_ListViewChecking"),
+      suiteItem(edit, "mnuView_RemoveChecking"),
+      suiteItem(edit, "mnuView_SelectCheckedItems"),
+
+      ownItem(view, "mnuToggleDisplayMode", "Toggle &file display mode", "Ctrl+Shift+F5", toggleDisplayMode),
+      separator(view),
+      suiteItem(view, "mnuOpenFileWith"),
+      listCommand(view, "mnuFile_View", "&View file", "F6", FdCommand::ViewFile),
+      suiteItem(view, "mnuFile_CustomViewer"),
+      suiteItem(view, "mnuQuickView", "Show &QuickView text pane"),
+      separator(view),
+      suiteItem(view, "mnuPreview", "&Preview files    ( Alt-V )"),
+      suiteItem(view, "MenuView_Tile"),
+      listCommand(view, "mnuView_Unicode", "Check for &Unicode files", "Ctrl+U", FdCommand::UnicodeCheck),
+      separator(view),
+      suiteItem(view, "mnuView_CustomLoad"),
+      suiteItem(view, "MnuFile_YourProg"),
+      separator(view),
+      suiteItem(view, "MnuFile_Folio_Lens"),
+      separator(view),
+      suiteItem(view, "mnuView_ColumnWidths", "&Hold widths of grid columns"),
+      suiteItem(view, "mnuView_ToggleScreen", "To&ggle full / split screen"),
+      suiteItem(view, "mnuView_CentreScreen"),
+      suiteItem(view, "mnuButtonColour"),
+      separator(view),
+      suiteItem(view, "mnuMoveToLeft"),
+      suiteItem(view, "mnuMoveToRight"),
+      separator(view),
+      sortCommand("mnuSortByName", "Sort by &name", "Ctrl+Alt+N", ColName),
+      sortCommand("mnuSortBySize", "Sort by si&ze", "Ctrl+Alt+Z", ColSize),
+      sortCommand("mnuSortByType", "Sort by &type", "Ctrl+Alt+T", ColType),
+      sortCommand("mnuSortByDate", "Sort by &modification date", "Ctrl+Alt+M", ColModified),
+
+      suiteItem(folders, "mnuFolder_New"),
+      suiteItem(folders, "mnuFolder_Delete"),
+      listCommand(folders, "mnuFolder_Rename", "&Rename folder    ( F2 )", "", FdCommand::RenameFolder),
+      separator(folders),
+      suiteItem(folders, "mnuFolders_FavLocs"),
+      listCommand(folders, "mnuNavigate_TodaysFolders", "&Todays Folders    ( Alt-Y )", "", FdCommand::TodaysFolders),
+      listCommand(folders, "mnuNavigate_AddFolder", "Add to todays folders    ( Ctrl-Alt-X )", "", FdCommand::AddTodaysFolder),
+      suiteItem(folders, "mnuFolders_ShortTerm"),
+      suiteItem(folders, "mnuFolders_GotoShortTerm"),
+      suiteItem(folders, "mnuFile_SetDefaultDir"),
+
+      listCommand(misc, "mnuCustomPrograms", "Set of &custom programs    ( Alt-F10 )", "", FdCommand::CustomPrograms),
+      listCommand(misc, "mnuExplorer", "Windows E&xplorer", "", FdCommand::ExploreFolder),
+      suiteItem(misc, "MenuMisc_DOS"),
+      separator(misc),
+      listCommand(misc, "MenuMisc_Buffer", "&Buffer file names", "", FdCommand::BufferNames),
+      separator(misc),
+      listCommand(misc, "mnuFile_Time", "&Clock", "Shift+F11", FdCommand::Clock),
+      suiteItem(misc, "mnuFile_TimeDate"),
+      ownItem(misc, "MenuMisc_FileStamp", "Date st&amp for files", "Ctrl+Shift+F6", dateStampFiles),
+      separator(misc),
+      suiteItem(misc, "MenuMisc_FontSize"),
+  };
 }
 
 }  // namespace
@@ -222,34 +416,13 @@ void installChooserForm() {
     if (!next.pattern.isEmpty()) dialog.txtSearchSpec->setCurrentText(next.pattern);
     return true;
   };
+  form.ownMenuOrder = true;
+  form.popupCaptions = chooserPopupCaptions();
+  form.commandBar = chooserCommandBar();
+  form.suiteBarLook = true;
+  form.paneShows = [](const QString &path) { return quickViewShows(path); };
   setFileDialogForm(form);
-  setFileDialogProgramCommands({
-      {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),
-       QStringLiteral("Ctrl+Shift+F5"), toggleDisplayMode},
-      sortCommand("mnuSortByName", "Sort by &name", "Ctrl+Alt+N", ColName),
-      sortCommand("mnuSortBySize", "Sort by si&ze", "Ctrl+Alt+Z", ColSize),
-      sortCommand("mnuSortByType", "Sort by &type", "Ctrl+Alt+T", ColType),
-      sortCommand("mnuSortByDate", "Sort by &modification date", "Ctrl+Alt+M", ColModified),
-      // The list's commands in the menus too; their keys are the list's, so
-      // the name box keeps Ctrl+C, Delete and the others for its text.
-      listCommand("&File", "mnuAddToTopicalList", "&Add file to topical list", "", FdCommand::AddToTopicalList),
-      listCommand("&File", "mnuFindInList", "F&ind file in list    ( Alt-S )", "", FdCommand::FindInList),
-      listCommand("&Edit", "mnuCreateNewFile", "Crea&te new file    ( Ctrl-Shift-N )", "", FdCommand::CreateNewFile),
-      listCommand("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "", FdCommand::CopyFiles),
-      listCommand("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )", "", FdCommand::MoveFiles),
-      listCommand("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )", "", FdCommand::DeleteFiles),
-      listCommand("&Edit", "mnuRenameFile", "&Rename file    ( F2 )", "", FdCommand::RenameFile),
-      listCommand("&View", "mnuViewFile", "&View file", "F6", FdCommand::ViewFile),
-      listCommand("&View", "mnuUnicodeCheck", "Check for &Unicode files", "", FdCommand::UnicodeCheck),
-      listCommand("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )", "", FdCommand::RenameFolder),
-      listCommand("F&olders", "mnuTodaysFolders", "&Todays Folders    ( Alt-Y )", "", FdCommand::TodaysFolders),
-      listCommand("F&olders", "mnuAddTodaysFolder", "Add to todays folders    ( Ctrl-Alt-X )", "",
-                  FdCommand::AddTodaysFolder),
-      listCommand("&Misc", "mnuCustomPrograms", "Set of &custom programs    ( Alt-F10 )", "", FdCommand::CustomPrograms),
-      listCommand("&Misc", "mnuWindowsExplorer", "Windows E&xplorer", "", FdCommand::ExploreFolder),
-      listCommand("&Misc", "mnuBufferFileNames", "&Buffer file names", "", FdCommand::BufferNames),
-      listCommand("&Misc", "mnuClock", "&Clock", "", FdCommand::Clock),
-  });
+  setFileDialogProgramCommands(chooserMenus());
 }
 
 void uninstallChooserForm() {

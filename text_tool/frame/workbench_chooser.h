@@ -38,6 +38,13 @@ ChooserName capitalisedToggledName(const QString &name);
 // the first).
 QString nextChooserPattern(const QString &current, const QStringList &patterns);
 
+// The files the QuickView pane loads: plain texts by the text tool's
+// endings ("TXT", "LST", "ASC" …) and rich text; any other shows "Not a
+// text file:".
+bool quickViewShows(const QString &path);
+// The popup menu of the list and the tree, in its 19 places.
+QStringList chooserPopupCaptions();
+
 // Installs the form, the display-mode and sort commands (the program's
 // host does so at start-up); the uninstall restores the suite's form.
 void installChooserForm();
