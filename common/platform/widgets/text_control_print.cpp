@@ -262,8 +262,11 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
   const QRectF headerBox(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop);
   const QRectF footerBox(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom());
   if (formattedParts) {
-    for (const auto &[part, box, fromBottom] :
+    for (const auto &[kind, box, fromBottom] :
          {std::tuple{headerPart, headerBox, false}, std::tuple{footerPart, footerBox, true}}) {
+      // A copy: clang 14, which builds the fuzz targets, cannot capture a
+      // structured binding in a lambda.
+      const int part = kind;
       if (!copy.runs.contains(part)) continue;
       drawFormattedPart(painter, *copy.body, copy.runs.value(part),
                         [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
