@@ -216,6 +216,18 @@ void mdiDocForm::buildCommands() {
     g.ShowLoadedFilesList();
     g.FocusActiveEditor();
   };
+  c[QStringLiteral("mnuInternet_Browser_Clack")] = [&g] {
+    g.RunBrowser(QString());
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuWindow_MyProg_Clack")] = [&g] {
+    g.ShowYourProgramWindow();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("ShowBrowserChoice")] = [&g] {
+    g.ShowBrowserWindow();
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("mnuFile_DosShell_Clack")] = [this, &g] {
     OpenCommandPrompt(QFileInfo(Caption()).isAbsolute() ? QFileInfo(Caption()).absolutePath() : QString());
     g.FocusActiveEditor();
@@ -428,9 +440,9 @@ void mdiDocForm::buildCommands() {
   for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack",
                            "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
                            "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
-                           "mnuInternet_Browser_Clack", "mnuWindow_Calculator_Clack", "mnuWindow_MyProg_Clack",
+                           "mnuWindow_Calculator_Clack",
                            "mnuMisc_About_Clack", "mnuMacro_TxtArr_Clack",
-                           "mnuInsert_WordList_Clack", "ShowBrowserChoice"})
+                           "mnuInsert_WordList_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };

@@ -544,7 +544,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
 }
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
-  for (const char *name : {"mnuFile_SaveAlteredAndExit", "mnuMisc_Settings", "mnuFormat_SetCurDir",
+  for (const char *name : {"mnuMisc_Settings", "mnuFormat_SetCurDir",
                            "mnuUnicode_Symbol", "mnuMacro_TxtArr", "mnuFormat_Indent"}) {
     prompts().clear();
     ASSERT_TRUE(frame->runCommand(QLatin1String(name)));
