@@ -1,5 +1,6 @@
 #include "common/file_dialogs/templates.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/platform/system/list_file.h"
@@ -62,6 +63,13 @@ QString templateDescriptionProblem(const QString &description) {
   if (description.contains(QLatin1Char('\n')) || description.contains(QLatin1Char('\r')))
     return QStringLiteral("A description cannot hold a line break.");
   return QString();
+}
+
+QString templateFilePath(const QString &entryPath, const QString &listPath) {
+  const bool windowsForm = entryPath.size() > 1 && entryPath.at(1) == QLatin1Char(':');
+  if (entryPath.isEmpty() || windowsForm || entryPath.startsWith(QLatin1Char('\\')) || !QFileInfo(entryPath).isRelative())
+    return entryPath;
+  return QFileInfo(listPath).absoluteDir().filePath(entryPath);
 }
 
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error) {

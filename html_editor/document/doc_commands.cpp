@@ -713,33 +713,36 @@ void mdiDocForm::insertTextFile() {
     g.ShowFileDialog();
     g.FileDialogKind = 0;
     const QString chosen = g.DialogResult() == 1 ? g.FileToOpen : QString();
-    if (!chosen.isEmpty()) {
-      const int format = insertFormatOf(chosen);
-      if (const QString refusal = insertRefusal(chosen, format); !refusal.isEmpty()) {
-        msgBox(refusal, mb::OkOnly | mb::Exclamation);
-      } else {
-        TextControl scratch;
-        scratch.hide();
-        // Into the source an HTML file goes as its code: read as a page, its
-        // plain text would have lost every tag.
-        const int readAs = g.ViewMode == view::Source && format == 4 ? 1 : format;
-        // A file the scratch control cannot read is said by it; nothing goes in.
-        if (scratch.load(chosen, readAs)) {
-          if (g.ViewMode == view::Source) {
-            rtfText->setSelText(scratch.text());
-            if (g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
-          } else if (readAs != 1) {
-            scratch.selectAll();
-            TxtPad->setRtfSelText(scratch.rtfSelText());
-          } else {
-            TxtPad->setSelText(scratch.text());
-          }
-        }
-      }
-    }
+    if (!chosen.isEmpty()) InsertFileIntoText(chosen);
   }
   if (QFileInfo(kept).isDir()) QDir::setCurrent(kept);
   g.FocusActiveEditor();
+}
+
+void mdiDocForm::InsertFileIntoText(const QString &chosen) {
+  Pagewright &g = g_;
+  if (g.ViewMode == view::WebPage) return;
+  const int format = insertFormatOf(chosen);
+  if (const QString refusal = insertRefusal(chosen, format); !refusal.isEmpty()) {
+    msgBox(refusal, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  TextControl scratch;
+  scratch.hide();
+  // Into the source an HTML file goes as its code: read as a page, its
+  // plain text would have lost every tag.
+  const int readAs = g.ViewMode == view::Source && format == 4 ? 1 : format;
+  // A file the scratch control cannot read is said by it; nothing goes in.
+  if (!scratch.load(chosen, readAs)) return;
+  if (g.ViewMode == view::Source) {
+    rtfText->setSelText(scratch.text());
+    if (g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
+  } else if (readAs != 1) {
+    scratch.selectAll();
+    TxtPad->setRtfSelText(scratch.rtfSelText());
+  } else {
+    TxtPad->setSelText(scratch.text());
+  }
 }
 
 // --- Spell check ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "html_editor/frame/pagewright_picker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -513,6 +514,9 @@ void Pagewright::ShowOwnFileDialog() {
     // The directory lister stays beside the program.
     auto *lister = new frmMyGetFile(&main_);
     lister->setAttribute(Qt::WA_DeleteOnClose);
+    // Asked for from a modal window (the list of loaded texts), it takes
+    // the keys over that window until it closes.
+    if (QApplication::activeModalWidget()) lister->setWindowModality(Qt::ApplicationModal);
     lister->show();
     PickerPattern.clear();
     FileDialogSaveMode = 0;
