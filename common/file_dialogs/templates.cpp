@@ -46,14 +46,19 @@ QString templateDescriptionOf(const QString &path) {
   // A description beginning ";" or empty would be read back as a comment:
   // the leading semicolons go, and a name that is all extension keeps its
   // whole name.
+  // A line break in a file's name would split the entry in two.
   auto readable = [](QString d) {
+    d.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     while (d.startsWith(QLatin1Char(';'))) d.remove(0, 1);
     return d;
   };
   const QString stem = readable(dot > 0 ? name.left(dot) : dot == 0 ? QString() : name);
   if (!stem.trimmed().isEmpty()) return stem;
   const QString whole = readable(name);
-  return whole.trimmed().isEmpty() ? name : whole;
+  if (!whole.trimmed().isEmpty()) return whole;
+  // A name of semicolons alone: shown in brackets, so it stays an entry.
+  return QLatin1Char('(') + QString(name).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+         QLatin1Char(')');
 }
 
 QString templateDescriptionProblem(const QString &description) {

@@ -150,7 +150,10 @@ const char *mdiDocForm::quickCommandOf(int entry) {
 bool mdiDocForm::runClack(const QString &name) {
   const auto it = commands_.constFind(name);
   if (it == commands_.constEnd()) return false;
-  it.value()();
+  // A command may close this very window (an opened file replaces the
+  // empty untitled one): it runs from a copy that outlives the table.
+  const std::function<void()> run = it.value();
+  run();
   return true;
 }
 

@@ -142,9 +142,11 @@ TEST_F(PagewrightCommandsTest, TypingHtmlWithTheSourceBoxsKeys) {
   key(Qt::Key_B, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(box()->text(), QStringLiteral("<B>x</B>"));
   prompts().clear();
+  QString shown;
+  frmSetYourProg::setRunner([&shown](frmSetYourProg &w) { shown = w.windowTitle(); });
   key(Qt::Key_B, Qt::AltModifier);
   EXPECT_EQ(box()->text(), QStringLiteral("<B>x</B>"));
-  EXPECT_EQ(lastMessage(), kUnavailable);
+  EXPECT_EQ(shown, QStringLiteral("Set your browser"));
   // The comment block.
   box()->setText(QString());
   key(Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
