@@ -184,17 +184,23 @@ TEST_F(PagewrightProgramsTest, YourProgramStartsWithTheChosenFileAsOneArgument) 
 
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {
   start();
-  bool stayed = false;
-  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
-    w.prgText1->setText(path(QStringLiteral("nothing here")));
-    w.cmdOk->click();
-    stayed = w.result() != QDialog::Accepted;
-  });
-  prompts().clear();
-  frame->findChild<QToolButton *>(QStringLiteral("btnYourProg"))->click();
-  EXPECT_TRUE(started.isEmpty());
-  EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cannot locate"))) << lastMessage().toStdString();
-  EXPECT_TRUE(stayed);
+  // Missing, relative, in Windows form, a folder, empty: none is started.
+  QDir().mkpath(path(QStringLiteral("a folder")));
+  for (const QString &setting : {path(QStringLiteral("nothing here")), QStringLiteral("tool"),
+                                 QStringLiteral("C:\\Programs\\tool.exe"), path(QStringLiteral("a folder")), QString()}) {
+    G().settings.setValue(line::YourProgramPath, setting);
+    bool stayed = false;
+    frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+      w.cmdOk->click();
+      stayed = w.result() != QDialog::Accepted;
+    });
+    prompts().clear();
+    frame->findChild<QToolButton *>(QStringLiteral("btnYourProg"))->click();  // "Load your program"
+    EXPECT_TRUE(started.isEmpty()) << setting.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << setting.toStdString();
+    EXPECT_TRUE(stayed) << setting.toStdString();
+    EXPECT_EQ(G().settings.text(line::YourProgramPath), setting);
+  }
 }
 
 TEST_F(PagewrightProgramsTest, TheBrowserWindowKeepsItsPathOnACancelAndBrowseOnWebStartsIt) {

@@ -204,6 +204,23 @@ TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {
   }
 }
 
+TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlteredOnes) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  G().NewDocument();
+  active()->rtfText->setText(QStringLiteral("<P>new</P>"));
+  QStringList nodes;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) nodes << root->child(i)->text(0);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_EQ(nodes.size(), 2);
+  EXPECT_TRUE(nodes[0].startsWith(QStringLiteral("[1]  page.htm  [ disk size: 8; modified: "))) << nodes[0].toStdString();
+  EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
+}
+
 TEST_F(PagewrightTemplatesTest, TheLoadedFilesListOpensTheDirectoryLister) {
   G().settings.setValue(line::UseWindowsDialogs, 0);
   frmLoadList::setRunner([](frmLoadList &w) { w.cmdDirLister->click(); });
