@@ -2,6 +2,7 @@
 // All", and the windows of the user's own program, browser and e-mail
 // program, each opened from the program's own menu command or key.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +248,29 @@ TEST_F(PagewrightProgramsTest, TheEmailProgramWindowSaysWhetherTheProgramIsThere
   EXPECT_EQ(G().settings.text(line::EmailProgramPath), mail);
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, mail);
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
+  writeFile(QStringLiteral("chosen.htm"), "<p>x</p>");
+  start();
+  QString shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { shown = w.lblCurrentFile->text(); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.selectNames({QStringLiteral("chosen.htm")});
+    for (QAction *a : d.findChildren<QAction *>())
+      if (a->objectName() == QLatin1String("mnuYourProgram")) a->trigger();  // F9
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(shown, QDir::toNativeSeparators(path(QStringLiteral("chosen.htm"))));
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ void PagewrightHost::showDirectoryLister(const QString &folder) {
   frame_.GLOBAL.ShowDirectoryLister();
 }
 
+void PagewrightHost::showYourProgram() { frame_.GLOBAL.ShowYourProgramWindow(); }
+
 void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }

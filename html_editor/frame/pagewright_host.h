@@ -19,6 +19,7 @@ class PagewrightHost : public vh::Host {
   bool openFile(const QString &path) override;
   void showFileInformation() override;
   void showDirectoryLister(const QString &folder) override;
+  void showYourProgram() override;
   // The open-with window of the HTML editor's edition.
   void showOpenWithDialog() override;
   QList<LoadedDocumentInfo> loadedDocuments() const override;

@@ -660,7 +660,15 @@ void installPagewrightPicker(Pagewright &g) {
       later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
       later("&View", "mnuViewFile", "&View file", "F6"),
       later("&View", "mnuNewFile", "&New file", "Shift+F2"),
-      later("&View", "mnuYourProgram", "&Your program", "F9"),
+      command("&View", "mnuYourProgram", "&Your program", "F9",
+              [](frmMyGetFile &dialog) {
+                // The window shows the file selected in the list.
+                Pagewright *g = program();
+                if (!g) return;
+                const QStringList names = dialog.selectedNames();
+                if (!names.isEmpty()) g->SelectedFileName = QDir(dialog.listedFolder()).filePath(names.first());
+                g->ShowYourProgramWindow();
+              }),
       later("&View", "mnuPdfViewer", "&Which PDF viewer"),
       later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
       later("F&olders", "mnuNewFolder", "&New folder", "F8"),
