@@ -87,6 +87,11 @@ TEST_F(LoadListTest, SwitchingNamesTheSlotAndTheRootNamesNone) {
   QTest::keyClick(w.FileTree, Qt::Key_Return);
   EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 3);
   EXPECT_EQ(w.cmdOpen, nullptr);  // only for a host that opens and closes files here
+  // A slot of three digits switches as one of one.
+  frmLoadList many({{7, a, false}, {123, b, true}}, 7);
+  many.FileTree->setCurrentItem(many.FileTree->topLevelItem(0)->child(1));
+  many.SwitchToSelected();
+  EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 123);
 }
 
 TEST_F(LoadListTest, TheListGoesToTheClipboardAndOpenAndCloseGiveTheirCodes) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the template list, the pattern list and the
 // custom program list readers: what each reads is written and read back
-// as the same list (template entries the writer refuses aside).
+// as the same list (template entries the writer refuses aside); a file of
+// any name added to a template list gets a description the list can hold.
 
 #include <QByteArray>
 
@@ -28,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (again.size() != entries.size()) abort();
     for (qsizetype i = 0; i < entries.size(); ++i)
       if (again[i].description != entries[i].description || again[i].path != entries[i].path) abort();
+  }
+
+  // A file of any name added to the list gets a description the list can
+  // hold; a path of the list is found beside the list or where it says.
+  const QString anyPath = QString::fromUtf8(bytes);
+  if (!vh::templateDescriptionProblem(vh::templateDescriptionOf(anyPath)).isEmpty()) abort();
+  for (const vh::TemplateEntry &e : entries) {
+    const QString found = vh::templateFilePath(e.path, QStringLiteral("/lists/x.lst"));
+    if (!e.path.isEmpty() && !found.endsWith(e.path)) abort();
   }
 
   // Patterns: every line as it is (lines of plain ASCII; other bytes may

@@ -1,5 +1,6 @@
 #include "common/file_dialogs/templates.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/platform/system/list_file.h"
@@ -45,14 +46,19 @@ QString templateDescriptionOf(const QString &path) {
   // A description beginning ";" or empty would be read back as a comment:
   // the leading semicolons go, and a name that is all extension keeps its
   // whole name.
+  // A line break in a file's name would split the entry in two.
   auto readable = [](QString d) {
+    d.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     while (d.startsWith(QLatin1Char(';'))) d.remove(0, 1);
     return d;
   };
   const QString stem = readable(dot > 0 ? name.left(dot) : dot == 0 ? QString() : name);
   if (!stem.trimmed().isEmpty()) return stem;
   const QString whole = readable(name);
-  return whole.trimmed().isEmpty() ? name : whole;
+  if (!whole.trimmed().isEmpty()) return whole;
+  // A name of semicolons alone: shown in brackets, so it stays an entry.
+  return QLatin1Char('(') + QString(name).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+         QLatin1Char(')');
 }
 
 QString templateDescriptionProblem(const QString &description) {
@@ -62,6 +68,13 @@ QString templateDescriptionProblem(const QString &description) {
   if (description.contains(QLatin1Char('\n')) || description.contains(QLatin1Char('\r')))
     return QStringLiteral("A description cannot hold a line break.");
   return QString();
+}
+
+QString templateFilePath(const QString &entryPath, const QString &listPath) {
+  const bool windowsForm = entryPath.size() > 1 && entryPath.at(1) == QLatin1Char(':');
+  if (entryPath.isEmpty() || windowsForm || entryPath.startsWith(QLatin1Char('\\')) || !QFileInfo(entryPath).isRelative())
+    return entryPath;
+  return QFileInfo(listPath).absoluteDir().filePath(entryPath);
 }
 
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error) {

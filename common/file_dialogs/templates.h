@@ -36,6 +36,10 @@ QString templateDescriptionOf(const QString &path);
 // every later entry.
 QString templateDescriptionProblem(const QString &description);
 
+// Where a template of a list lies: a path without a drive or root (as a
+// list shipped with a program holds) is taken in the list file's folder.
+QString templateFilePath(const QString &entryPath, const QString &listPath);
+
 // Template list and pattern list files: false with the system's reason.
 // Lists are written whole or not at all.
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error = nullptr);

@@ -67,7 +67,8 @@ TEST(TemplateListRules, AnAddedFileAlwaysGetsADescriptionThatReadsBack) {
     const char *path, *description;
   };
   const Case cases[] = {{"/t/letter.rtf", "letter"}, {"/t/.profile", ".profile"}, {"/t/README", "README"},
-                        {"/t/a.b.txt", "a.b"}, {"/t/;draft.rtf", "draft"}, {"/t/;.rtf", ".rtf"}};
+                        {"/t/a.b.txt", "a.b"}, {"/t/;draft.rtf", "draft"}, {"/t/;.rtf", ".rtf"},
+                        {"/t/;;", "(;;)"}, {"/t/two\nlines.htm", "two lines"}, {"/my.folder/readme", "readme"}};
   for (const Case &c : cases) {
     const QString d = templateDescriptionOf(QString::fromLatin1(c.path));
     EXPECT_EQ(d, QString::fromLatin1(c.description)) << c.path;
@@ -197,6 +198,20 @@ TEST_F(TemplatesWindowTest, PatternsAreTakenAndWrittenOnlyWhenChanged) {
   EXPECT_EQ(readFile("VH_SB-CustomTemplates.lst"), QByteArray("*.rtf\r\n\r\n*.txt\r\n*.md\r\n"));
   frmCustomTemplate::setRunner([](frmCustomTemplate &w) { w.Cancel(); });
   EXPECT_EQ(frmCustomTemplate::ask(list, "*.doc"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(TemplateListRules, APathWithoutAFolderLiesBesideItsList) {
+  EXPECT_EQ(templateFilePath("Templates/page.htm", "/suite/VH_Pagewright/NET_TMPL.LST"),
+            "/suite/VH_Pagewright/Templates/page.htm");
+  EXPECT_EQ(templateFilePath("/t/page.htm", "/suite/NET_TMPL.LST"), "/t/page.htm");
+  EXPECT_EQ(templateFilePath("C:\\Texts\\page.htm", "/suite/NET_TMPL.LST"), "C:\\Texts\\page.htm");
+  EXPECT_EQ(templateFilePath("", "/suite/NET_TMPL.LST"), "");
 }
 
 }  // namespace

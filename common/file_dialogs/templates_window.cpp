@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -46,8 +48,109 @@ QString bareCaption(QString caption) {
 }
 }  // namespace
 
-frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
+frmTemplates::frmTemplates(QWidget *parent, TemplatesForm form) : QDialog(parent), form_(std::move(form)) {
   setObjectName(QStringLiteral("frmTemplates"));
+  txtDescription = new QLineEdit(this);
+  txtDescription->setObjectName(QStringLiteral("txtDescription"));
+  lstDescription = new QListWidget(this);
+  lstDescription->setObjectName(QStringLiteral("lstDescription"));
+  lstFiles = new QListWidget(this);
+  lstFiles->setObjectName(QStringLiteral("lstFiles"));
+  if (form_.buttons) buildButtons();
+  else buildMenus();
+
+  connect(lstDescription, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_) return;
+    lstFiles->setCurrentRow(row);
+    const bool divider = row >= 0 && row < entries.size() && entries[row].isDivider();
+    txtDescription->setText(row >= 0 && row < entries.size() && !divider ? entries[row].description : QString());
+  });
+  connect(lstFiles, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_) lstDescription->setCurrentRow(row);
+  });
+  connect(lstDescription, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
+  connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
+  lstDescription->installEventFilter(this);
+
+  ReadTemplateList();
+  const int index = Host::current().value(QStringLiteral("TemplateListIndex"), 0).toInt();
+  if (index >= 0 && index < entries.size()) lstDescription->setCurrentRow(index);
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("TemplatesPlacement"));
+  if (form_.buttons) {
+    ApplyUserFontToControls(this, 0);
+    CentreFormOnScreen(this, parent);
+  } else if (place.width > 0 && place.height > 0) {
+    restoreWindowPlacement(this, place, Host::current().mainWindow());
+  }
+  ListAltered = 0;
+  ApplyWindowStyle(this);
+  lstDescription->setFocus();
+}
+
+void frmTemplates::buildButtons() {
+  auto button = [this](const char *name, const char *caption) {
+    auto *b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdOk = button("cmdOk", "&Load selected file");
+  cmdInsert = button("cmdInsert", "&Insert file into current text");
+  cmdViewFile = button("cmdViewFile", "&View selected file");
+  cmdGetTemplate = button("cmdGetTemplate", "&Get template list");
+  cmdCopyAlteredText = button("cmdCopyAlteredText", "C&opy text to list");
+  cmdGetFile = button("cmdGetFile", "Get &file");
+  cmdDeleteItem = button("cmdDeleteItem", "&Delete item");
+  cmdSaveList = button("cmdSaveList", "&Save list");
+  cmdCancel = button("cmdCancel", "&Cancel");
+  cmdOk->setDefault(true);
+  connect(cmdOk, &QPushButton::clicked, this, [this] { Choose(0); });
+  connect(cmdInsert, &QPushButton::clicked, this, [this] { Choose(1); });
+  connect(cmdViewFile, &QPushButton::clicked, this, [this] { ViewFile(); });
+  connect(cmdGetTemplate, &QPushButton::clicked, this, [this] { OpenTemplateList(); });
+  connect(cmdCopyAlteredText, &QPushButton::clicked, this, [this] { CopyTextToList(); });
+  connect(cmdGetFile, &QPushButton::clicked, this, [this] { AddFile(); });
+  connect(cmdDeleteItem, &QPushButton::clicked, this, [this] { DeleteEntry(); });
+  connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveTemplateList(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseTemplateList(0); });
+  connect(txtDescription, &QLineEdit::returnPressed, this, [this] { CopyTextToList(); });
+
+  auto *lists = new QHBoxLayout;
+  lists->addWidget(lstDescription, 1);
+  lists->addWidget(lstFiles, 1);
+  auto *edit = new QHBoxLayout;
+  edit->addWidget(txtDescription, 1);
+  edit->addWidget(cmdCopyAlteredText);
+  auto *rowOne = new QHBoxLayout;
+  for (QPushButton *b : {cmdOk, cmdInsert, cmdViewFile, cmdGetTemplate}) rowOne->addWidget(b);
+  auto *rowTwo = new QHBoxLayout;
+  for (QPushButton *b : {cmdGetFile, cmdDeleteItem, cmdSaveList, cmdCancel}) rowTwo->addWidget(b);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(lists, 1);
+  layout->addLayout(edit);
+  layout->addLayout(rowOne);
+  layout->addLayout(rowTwo);
+  resize(760, 460);
+}
+
+void frmTemplates::CopyTextToList() {
+  const int row = lstDescription->currentRow();
+  if (row < 0 || row >= entries.size() || entries[row].isDivider()) return;
+  const QString text = txtDescription->text();
+  // An empty description or one beginning ";" would be read back as a
+  // comment and shift every later entry.
+  if (const QString problem = templateDescriptionProblem(text); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    txtDescription->setText(entries[row].description);
+    return;
+  }
+  entries[row].description = text;
+  lstDescription->item(row)->setText(text);
+  ListAltered = 1;
+  lstDescription->setFocus();
+}
+
+void frmTemplates::buildMenus() {
   menuBar = new QMenuBar(this);
   auto item = [this](QMenu *m, const QString &caption, const QString &key, auto slot) {
     QAction *a = m->addAction(caption);
@@ -74,12 +177,6 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("Item &down"), QStringLiteral("Ctrl+D"), [this] { MoveEntry(1); });
   item(view, QStringLiteral("Dividin&g line"), QStringLiteral("Ctrl+G"), [this] { AddDivider(); });
 
-  txtDescription = new QLineEdit(this);
-  txtDescription->setObjectName(QStringLiteral("txtDescription"));
-  lstDescription = new QListWidget(this);
-  lstDescription->setObjectName(QStringLiteral("lstDescription"));
-  lstFiles = new QListWidget(this);
-  lstFiles->setObjectName(QStringLiteral("lstFiles"));
   auto *buttons = new QHBoxLayout;
   const struct {
     const char *caption;
@@ -107,15 +204,6 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
   layout->addLayout(buttons);
   resize(760, 460);
 
-  connect(lstDescription, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (filling_) return;
-    lstFiles->setCurrentRow(row);
-    const bool divider = row >= 0 && row < entries.size() && entries[row].isDivider();
-    txtDescription->setText(row >= 0 && row < entries.size() && !divider ? entries[row].description : QString());
-  });
-  connect(lstFiles, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!filling_) lstDescription->setCurrentRow(row);
-  });
   connect(txtDescription, &QLineEdit::textEdited, this, [this](const QString &text) {
     const int row = lstDescription->currentRow();
     if (row < 0 || row >= entries.size() || entries[row].isDivider() || text.isEmpty()) return;
@@ -128,27 +216,16 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
     lstDescription->item(row)->setText(text);
     ListAltered = 1;
   });
-  connect(lstDescription, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
-  connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
-  lstDescription->installEventFilter(this);
-
-  ReadTemplateList();
-  const int index = Host::current().value(QStringLiteral("TemplateListIndex"), 0).toInt();
-  if (index >= 0 && index < entries.size()) lstDescription->setCurrentRow(index);
-  const TwipsRect place = keptWindowPlacement(QStringLiteral("TemplatesPlacement"));
-  if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
-  ListAltered = 0;
-  ApplyWindowStyle(this);
-  lstDescription->setFocus();
 }
 
-void frmTemplates::showModal(QWidget *parent) {
-  frmTemplates w(parent);
+void frmTemplates::showModal(QWidget *parent, TemplatesForm form) {
+  frmTemplates w(parent, std::move(form));
   runModal(w);
   if (!w.closing_) w.done(QDialog::Rejected);
 }
 
 QAction *frmTemplates::action(const QString &caption) const {
+  if (!menuBar) return nullptr;
   for (QAction *a : menuBar->findChildren<QAction *>())
     if (bareCaption(a->text()) == caption) return a;
   return nullptr;
@@ -214,8 +291,15 @@ void frmTemplates::CloseTemplateList(int mode) {
 }
 
 void frmTemplates::AddFile() {
-  const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Select text template"), QString(), QString()});
+  std::optional<QString> chosen;
+  if (form_.buttons) {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Select text template");
+    r.filters = dialogFilters(QStringLiteral("RTF Format (*.rtf)|*.rtf|All files (*.*)|*.*"));
+    chosen = RunFileDialog(r);
+  } else {
+    chosen = pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Select text template"), QString(), QString()});
+  }
   if (!chosen || !QFileInfo::exists(*chosen)) return;
   entries.append({templateDescriptionOf(*chosen), *chosen});
   fillLists(int(entries.size()) - 1);
@@ -227,8 +311,11 @@ void frmTemplates::DeleteEntry() {
   if (row < 0 || row >= entries.size()) return;
   if (msgBox(QStringLiteral("Remove the following item?") + kCrLf + kCrLf + entries[row].description + kCrLf +
                  fileNameOfPath(entries[row].path) + kCrLf + kCrLf,
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
+    // The button form asks about the list at closing after either answer.
+    if (form_.buttons) ListAltered = 1;
     return;
+  }
   entries.removeAt(row);
   fillLists(std::min(row, int(entries.size()) - 1));
   ListAltered = 1;
@@ -251,7 +338,7 @@ void frmTemplates::AddDivider() {
 
 QString frmTemplates::resolvedPath(int row) {
   if (row < 0 || row >= entries.size() || entries[row].isDivider()) return QString();
-  const QString path = entries[row].path;
+  const QString path = templateFilePath(entries[row].path, templateListPath());
   if (QFileInfo::exists(path)) return path;
   const QString other = MapDriveFolderPath(path);
   if (!other.isEmpty() && QFileInfo::exists(other)) return other;
@@ -260,7 +347,18 @@ QString frmTemplates::resolvedPath(int row) {
 }
 
 void frmTemplates::ViewFile() {
-  const QString path = resolvedPath(lstDescription->currentRow());
+  const int row = lstDescription->currentRow();
+  // A shortcut, an address or a dial-up entry goes to the desktop's opener.
+  if (form_.buttons && row >= 0 && row < entries.size()) {
+    const QString link = entries[row].path;
+    for (const char *ending : {".lnk", ".url", ".pbk"})
+      if (link.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) {
+        Host::current().SelectedFileName = link;
+        openWithDesktop(QUrl::fromLocalFile(link));
+        return;
+      }
+  }
+  const QString path = resolvedPath(row);
   if (path.isEmpty()) return;
   Host &host = Host::current();
   host.SelectedFileName = path;
@@ -294,8 +392,9 @@ void frmTemplates::OpenTemplateList() {
     if (answer == mb::Yes && !SaveTemplateList()) return;
   }
   const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Open template list"), QString(), QString()});
-  if (!chosen) return;
+      form_.chooseList ? form_.chooseList()
+                       : pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Open template list"), QString(), QString()});
+  if (!chosen || chosen->isEmpty()) return;
   const QString before = templateListPath();
   Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);
   QList<TemplateEntry> read;
@@ -312,8 +411,18 @@ void frmTemplates::OpenTemplateList() {
 }
 
 bool frmTemplates::SaveTemplateList() {
-  const std::optional<QString> chosen = pickTextWindowFile(
-      {true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save template list to disk"), templateListPath(), QString()});
+  std::optional<QString> chosen;
+  if (form_.buttons) {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = QStringLiteral("Save template list to disk");
+    r.fileName = templateListPath();
+    r.filters = dialogFilters(QStringLiteral("Template list files (*.lst)|*.lst|All files (*.*)|*.*"));
+    chosen = RunFileDialog(r);
+  } else {
+    chosen = pickTextWindowFile({true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save template list to disk"),
+                                 templateListPath(), QString()});
+  }
   if (!chosen) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
@@ -336,7 +445,8 @@ bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
     auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      Choose(mods == Qt::ControlModifier ? 1 : 0);
+      if (form_.buttons && mods == Qt::ControlModifier) CloseTemplateList(0);
+      else Choose(mods == Qt::ControlModifier ? 1 : 0);
       return true;
     }
     if (k->key() == Qt::Key_Escape) return CloseTemplateList(0), true;

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
+#include <optional>
 
 #include "common/file_dialogs/templates.h"
 #include "common/platform/system/modal_driver.h"
@@ -20,10 +22,25 @@ class QPushButton;
 
 namespace vh {
 
+// The HTML editor's form of the window: a row of buttons in place of the
+// menus ("&Load selected file", "&Insert file into current text", "&View
+// selected file", "&Get template list", "C&opy text to list", "Get &file",
+// "&Delete item", "&Save list", "&Cancel"), the description taken into the
+// list by "C&opy text to list" (Enter in its box), Ctrl+Enter closing
+// without a template, and the window centred at every opening.
+struct TemplatesForm {
+  bool buttons = false;
+  // "&Get template list": the program's own choice of a list file; nothing
+  // when the user chose none.  Without one the suite's file dialog asks.
+  std::function<std::optional<QString>()> chooseList;
+};
+
 class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
  public:
-  explicit frmTemplates(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmTemplates(QWidget *parent = nullptr) : frmTemplates(parent, TemplatesForm{}) {}
+  frmTemplates(QWidget *parent, TemplatesForm form);
+  static void showModal(QWidget *parent = nullptr) { showModal(parent, TemplatesForm{}); }
+  static void showModal(QWidget *parent, TemplatesForm form);
 
   void ReadTemplateList();
   void CloseTemplateList(int mode);
@@ -39,7 +56,14 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   bool SaveTemplateList();
   QAction *action(const QString &caption) const;
 
+  // The description box's text as the selected entry's description.
+  void CopyTextToList();
+
   QMenuBar *menuBar = nullptr;
+  // The button form's (null in the menu form).
+  QPushButton *cmdOk = nullptr, *cmdInsert = nullptr, *cmdViewFile = nullptr, *cmdGetTemplate = nullptr,
+              *cmdCopyAlteredText = nullptr, *cmdGetFile = nullptr, *cmdDeleteItem = nullptr, *cmdSaveList = nullptr,
+              *cmdCancel = nullptr;
   QLineEdit *txtDescription = nullptr;
   QListWidget *lstDescription = nullptr, *lstFiles = nullptr;
   QList<TemplateEntry> entries;
@@ -54,6 +78,9 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   void showCaption();
   QString resolvedPath(int row);
   bool askSaveAltered();
+  void buildMenus();
+  void buildButtons();
+  TemplatesForm form_;
   bool filling_ = false;
   bool closing_ = false;
 };

@@ -70,6 +70,24 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
       if (options_.storeLoadFile) options_.storeLoadFile(on);
     });
   }
+  if (options_.currentFileState) {
+    const int row = grid->rowCount();
+    chkLoadCurrentFile =
+        objectNamed(new QCheckBox(QStringLiteral("&Load current file with program ?"), this), "chkLoadCurrentFile");
+    chkLoadCurrentFile->setTristate(true);
+    const int state = *options_.currentFileState;
+    chkLoadCurrentFile->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    lblCurrentFile = objectNamed(new QLabel(QDir::toNativeSeparators(options_.currentFile), this), "lblCurrentFile");
+    grid->addWidget(chkLoadCurrentFile, row, 0, 1, 3);
+    grid->addWidget(lblCurrentFile, row + 1, 0, 1, 3);
+  }
+  if (options_.showProgramExists) {
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Program on this computer: "), this), row, 0);
+    lblYesNo = objectNamed(new QLabel(this), "lblYesNo");
+    grid->addWidget(lblYesNo, row, 1, 1, 2);
+    showProgramExists();
+  }
   if (options_.showCurrentFolder) {
     const int row = grid->rowCount();
     auto *line = new QFrame(this);
@@ -95,9 +113,25 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   });
 }
 
+int frmSetYourProg::currentFileState() const {
+  if (!chkLoadCurrentFile) return 0;
+  switch (chkLoadCurrentFile->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
 void frmSetYourProg::keep(const QString &path) {
   options_.storedPath = path;
   if (options_.store) options_.store(path);
+  showProgramExists();
+}
+
+void frmSetYourProg::showProgramExists() {
+  if (!lblYesNo) return;
+  const QString &path = options_.storedPath;
+  lblYesNo->setText(!path.isEmpty() && QFileInfo(path).isFile() ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
 void frmSetYourProg::Browse() {

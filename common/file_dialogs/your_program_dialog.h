@@ -46,6 +46,15 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // A "Current directory" line under the buttons with the program's
     // current folder.
     bool showCurrentFolder = false;
+    // The current-file form: a check box "&Load current file with program ?"
+    // of three states (0 off, 1 on, 2 grayed: the program's choice of
+    // file) with the file it would hand shown under it; the caller reads
+    // the state when "&Ok" is pressed.  Off unless a state is given.
+    std::optional<int> currentFileState;
+    QString currentFile;
+    // A line "Program on this computer: " with "YES" or "NO", kept up to
+    // date as the program changes.
+    bool showProgramExists = false;
     // The path line's font (not bold); empty: the window's own.
     QString pathFontName;
     double pathFontSize = 0;
@@ -63,12 +72,16 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
   QPushButton *cmdBrowse2 = nullptr;
   QCheckBox *chkLoadCurrentFile = nullptr;
   QLabel *lblCurrentFile = nullptr, *lblCurDir = nullptr;
+  QLabel *lblYesNo = nullptr;  // only with Options::showProgramExists
+  // The check box's state in the current-file form (0, 1 or 2).
+  int currentFileState() const;
 
   void Browse();
   void GetFile();
 
  private:
   void keep(const QString &path);
+  void showProgramExists();
   Options options_;
 };
 

@@ -150,7 +150,10 @@ const char *mdiDocForm::quickCommandOf(int entry) {
 bool mdiDocForm::runClack(const QString &name) {
   const auto it = commands_.constFind(name);
   if (it == commands_.constEnd()) return false;
-  it.value()();
+  // A command may close this very window (an opened file replaces the
+  // empty untitled one): it runs from a copy that outlives the table.
+  const std::function<void()> run = it.value();
+  run();
   return true;
 }
 
@@ -214,6 +217,18 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuFile_AreLoaded_Clack")] = [&g] {
     g.ShowLoadedFilesList();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuInternet_Browser_Clack")] = [&g] {
+    g.RunBrowser(QString());
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuWindow_MyProg_Clack")] = [&g] {
+    g.ShowYourProgramWindow();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("ShowBrowserChoice")] = [&g] {
+    g.ShowBrowserWindow();
     g.FocusActiveEditor();
   };
   c[QStringLiteral("mnuFile_DosShell_Clack")] = [this, &g] {
@@ -428,9 +443,9 @@ void mdiDocForm::buildCommands() {
   for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack",
                            "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
                            "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
-                           "mnuInternet_Browser_Clack", "mnuWindow_Calculator_Clack", "mnuWindow_MyProg_Clack",
+                           "mnuWindow_Calculator_Clack",
                            "mnuMisc_About_Clack", "mnuMacro_TxtArr_Clack",
-                           "mnuInsert_WordList_Clack", "ShowBrowserChoice"})
+                           "mnuInsert_WordList_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
@@ -701,33 +716,36 @@ void mdiDocForm::insertTextFile() {
     g.ShowFileDialog();
     g.FileDialogKind = 0;
     const QString chosen = g.DialogResult() == 1 ? g.FileToOpen : QString();
-    if (!chosen.isEmpty()) {
-      const int format = insertFormatOf(chosen);
-      if (const QString refusal = insertRefusal(chosen, format); !refusal.isEmpty()) {
-        msgBox(refusal, mb::OkOnly | mb::Exclamation);
-      } else {
-        TextControl scratch;
-        scratch.hide();
-        // Into the source an HTML file goes as its code: read as a page, its
-        // plain text would have lost every tag.
-        const int readAs = g.ViewMode == view::Source && format == 4 ? 1 : format;
-        // A file the scratch control cannot read is said by it; nothing goes in.
-        if (scratch.load(chosen, readAs)) {
-          if (g.ViewMode == view::Source) {
-            rtfText->setSelText(scratch.text());
-            if (g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
-          } else if (readAs != 1) {
-            scratch.selectAll();
-            TxtPad->setRtfSelText(scratch.rtfSelText());
-          } else {
-            TxtPad->setSelText(scratch.text());
-          }
-        }
-      }
-    }
+    if (!chosen.isEmpty()) InsertFileIntoText(chosen);
   }
   if (QFileInfo(kept).isDir()) QDir::setCurrent(kept);
   g.FocusActiveEditor();
+}
+
+void mdiDocForm::InsertFileIntoText(const QString &chosen) {
+  Pagewright &g = g_;
+  if (g.ViewMode == view::WebPage) return;
+  const int format = insertFormatOf(chosen);
+  if (const QString refusal = insertRefusal(chosen, format); !refusal.isEmpty()) {
+    msgBox(refusal, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  TextControl scratch;
+  scratch.hide();
+  // Into the source an HTML file goes as its code: read as a page, its
+  // plain text would have lost every tag.
+  const int readAs = g.ViewMode == view::Source && format == 4 ? 1 : format;
+  // A file the scratch control cannot read is said by it; nothing goes in.
+  if (!scratch.load(chosen, readAs)) return;
+  if (g.ViewMode == view::Source) {
+    rtfText->setSelText(scratch.text());
+    if (g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
+  } else if (readAs != 1) {
+    scratch.selectAll();
+    TxtPad->setRtfSelText(scratch.rtfSelText());
+  } else {
+    TxtPad->setSelText(scratch.text());
+  }
 }
 
 // --- Spell check ----------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ class mdiDocForm : public DocumentWindowBase {
   void mnuFile_SaveAs_Clack() override;
   void mnuFile_DirList_Clack() override;
   void mnuTextPad_Save_Clack() override;
+  void InsertFileIntoText(const QString &path) override;
 
   void Form_Activate();
   void cmdWebOk_Click();

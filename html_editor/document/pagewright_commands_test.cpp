@@ -142,9 +142,11 @@ TEST_F(PagewrightCommandsTest, TypingHtmlWithTheSourceBoxsKeys) {
   key(Qt::Key_B, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(box()->text(), QStringLiteral("<B>x</B>"));
   prompts().clear();
+  QString shown;
+  frmSetYourProg::setRunner([&shown](frmSetYourProg &w) { shown = w.windowTitle(); });
   key(Qt::Key_B, Qt::AltModifier);
   EXPECT_EQ(box()->text(), QStringLiteral("<B>x</B>"));
-  EXPECT_EQ(lastMessage(), kUnavailable);
+  EXPECT_EQ(shown, QStringLiteral("Set your browser"));
   // The comment block.
   box()->setText(QString());
   key(Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
@@ -544,7 +546,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
 }
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
-  for (const char *name : {"mnuFile_SaveAlteredAndExit", "mnuMisc_Settings", "mnuFormat_SetCurDir",
+  for (const char *name : {"mnuMisc_Settings", "mnuFormat_SetCurDir",
                            "mnuUnicode_Symbol", "mnuMacro_TxtArr", "mnuFormat_Indent"}) {
     prompts().clear();
     ASSERT_TRUE(frame->runCommand(QLatin1String(name)));

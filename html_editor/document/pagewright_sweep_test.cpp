@@ -78,6 +78,10 @@ class PagewrightSweepTest : public PagewrightTest {
       d.Cancel();
     });
     frmLoadList::setRunner([this](frmLoadList &) { shown << QStringLiteral("loaded files"); });
+    // These run modally here, and the closer names and closes them.
+    frmSavedAlteredFiles::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmTemplates::setRunner({});
   }
   void TearDown() override {
     closer.stop();

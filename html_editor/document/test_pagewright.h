@@ -11,8 +11,12 @@
 #include <memory>
 
 #include "common/core/file_helpers.h"
+#include "common/core/altered_files_window.h"
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
+#include "common/core/saved_files_report.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
@@ -46,6 +50,12 @@ class PagewrightTest : public vh::test::ProgramFolderTest {
     });
     setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
     frmLoadList::setRunner([](frmLoadList &) {});
+    // The report after "Save A&ll", the altered-files window and the
+    // windows of the user's programs and templates close unanswered.
+    frmSavedAlteredFiles::setRunner([](frmSavedAlteredFiles &) {});
+    frmAlteredFiles::setRunner([](frmAlteredFiles &) {});
+    frmSetYourProg::setRunner([](frmSetYourProg &) {});
+    frmTemplates::setRunner([](frmTemplates &) {});
   }
   void TearDown() override {
     frmMyMsgBox::setRunner({});
@@ -53,6 +63,10 @@ class PagewrightTest : public vh::test::ProgramFolderTest {
     frmMyGetFile::setRunner({});
     setFileDialogHook({});
     frmLoadList::setRunner({});
+    frmSavedAlteredFiles::setRunner({});
+    frmAlteredFiles::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmTemplates::setRunner({});
     frame.reset();
     Host::install(nullptr);
     host.reset();

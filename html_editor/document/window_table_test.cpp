@@ -16,6 +16,9 @@ class WindowTable : public PagewrightTest {
     // The windows open as the user sees them.
     frmMyGetFile::setRunner({});
     frmLoadList::setRunner({});
+    frmAlteredFiles::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmTemplates::setRunner({});
   }
 };
 
@@ -55,6 +58,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("code database"), command("mnuMacro_Dictionary")},
       {QStringLiteral("auxiliary files"), command("mnuFormat_AuxFiles")},
       {QStringLiteral("file calls"), command("mnuFile_Filecalls")},
+      {QStringLiteral("altered files"), command("mnuFile_SaveAlteredAndExit")},
+      {QStringLiteral("template list"), command("mnuMacro_Template")},
+      {QStringLiteral("your program"), command("mnuWindow_MyProg")},
+      {QStringLiteral("browser"), command("mnuMisc_GetBrowser")},
+      {QStringLiteral("e-mail program"), command("mnuInternet_Email")},
   }));
 }
 

@@ -15,6 +15,8 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/saving_notice.h"
+#include "common/file_dialogs/templates.h"
+#include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
@@ -476,8 +478,48 @@ void Pagewright::OpenTemplate() {
     WarnNotInTxtPadOrPreview();
     return;
   }
-  // The template list is not built yet.
-  Host::current().showOptionUnavailable();
+  Host &h = Host::current();
+  TemplateChoice.clear();
+  h.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  TemplatesForm form;
+  form.buttons = true;
+  form.chooseList = [this]() -> std::optional<QString> {
+    FileToOpen.clear();
+    FileDialogKind = 0;
+    FileDialogPattern = QStringLiteral("*.*");
+    FileDialogSaveMode = 0;
+    DialogResult() = 1;
+    ShowFileDialog();
+    if (DialogResult() != 1 || FileToOpen.isEmpty()) return std::nullopt;
+    return FileToOpen;
+  };
+  frmTemplates::showModal(&main_, form);
+  TemplateChoice = h.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (TemplateChoice.isEmpty()) return;
+  QString path = templateFilePath(TemplateChoice, settings.text(line::TemplateList));
+  if (!QFileInfo(path).isFile()) {
+    path = MapDriveFolderPath(path);
+    if (!QFileInfo(path).isFile()) {
+      ShowCannotLocate(path);
+      return;
+    }
+  }
+  const int insert = h.keptValue(QStringLiteral("TemplateInsertFlag"), 0).toInt() == 1 ? 1 : 0;
+  settings.setValue(line::TemplateInsertOption, insert);
+  // "&Insert file into current text" puts it where the caret is, as the
+  // insertion of a file does; with no document it opens as "&Load".
+  if (insert == 1) {
+    if (DocumentWindowBase *w = activeDocument()) {
+      w->InsertFileIntoText(path);
+      FocusActiveEditor();
+      return;
+    }
+  }
+  // The template file itself is opened, not a copy.
+  FileToOpen = path;
+  OpenDocuments(0);
+  RecolourActiveDocument();
+  FocusActiveEditor();
 }
 
 // --- Timed backup ------------------------------------------------------------------------------

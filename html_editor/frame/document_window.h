@@ -64,6 +64,9 @@ class DocumentWindowBase : public QWidget {
   virtual void mnuFile_SaveAs_Clack() = 0;
   virtual void mnuFile_DirList_Clack() = 0;
   virtual void mnuTextPad_Save_Clack() = 0;
+  // A file put into the editor shown, read by its extension as "Insert
+  // file" reads it (the source takes an HTML file as its code).
+  virtual void InsertFileIntoText(const QString &path) = 0;
   // A public command of the window by its member name, as the menus, the
   // tool bar and the side bar call it; false when it has none of that name.
   virtual bool runClack(const QString &name) = 0;

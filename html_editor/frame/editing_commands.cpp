@@ -10,10 +10,12 @@
 #include <QTextFragment>
 #include <QTextEdit>
 
+#include "common/core/altered_files_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/saved_files_report.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/frame/main_window.h"
@@ -240,11 +242,58 @@ void Pagewright::AlterTxtPadTable() {
 }
 
 void Pagewright::SaveAllAlteredTexts() {
+  SavedFilesReport report;
+  const auto record = [](QStringList &names, QStringList &folders, const QString &caption) {
+    const qsizetype cut = std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/')));
+    names << caption.mid(cut + 1);
+    folders << (cut < 0 ? QString() : caption.left(cut));
+  };
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     DocumentWindowBase *w = DocumentWindows.value(s);
-    if (DocumentSlots[s].Free != 0 || !w || !w->rtfText->dataChanged()) continue;
-    SaveDocument(w, s, w->lblFileName.isEmpty() ? w->Caption() : w->lblFileName, 0);
+    if (DocumentSlots[s].Free != 0 || !w) continue;
+    if (!w->rtfText->dataChanged()) {
+      record(report.unalteredNames, report.unalteredFolders, w->Caption());
+      continue;
+    }
+    // The first text not saved ends the run; its save has said why.
+    if (!SaveDocument(w, s, w->lblFileName.isEmpty() ? w->Caption() : w->lblFileName, 0)) return;
+    record(report.savedNames, report.savedFolders, w->Caption());
   }
+  frmSavedAlteredFiles::showModal(report, &main_);
+  FocusActiveEditor();
+}
+
+bool Pagewright::SaveDocumentWindow(int slot) {
+  DocumentWindowBase *w = DocumentWindows.value(slot);
+  if (slot < 1 || slot >= DocumentSlots.size() || DocumentSlots[slot].Free != 0 || !w) return false;
+  // An untitled text is named by the user; the others keep their caption.
+  const bool untitled = w->Caption().startsWith(UntitledName);
+  return SaveDocument(w, slot, untitled ? QString() : w->Caption(), 0);
+}
+
+void Pagewright::SaveAlteredFilesAndExit() {
+  QList<AlteredFileEntry> entries;
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    DocumentWindowBase *w = DocumentWindows.value(s);
+    if (DocumentSlots[s].Free != 0 || !w) continue;
+    entries.append({s, w->Caption(), w->rtfText->dataChanged()});
+  }
+  frmAlteredFiles::Options options;
+  options.entries = entries;
+  options.save = [this](int slot) { return SaveDocumentWindow(slot); };
+  options.captionOf = [this](int slot) {
+    DocumentWindowBase *w = DocumentWindows.value(slot);
+    return w ? w->Caption() : QString();
+  };
+  if (frmAlteredFiles::showModal(options, &main_) != 1) {
+    main_.ListLoadedDocuments();
+    FocusActiveEditor();
+    return;
+  }
+  ExitWithoutQuestion = 1;
+  main_.close();
+  // Still running: a document window kept the program open.
+  ExitWithoutQuestion = 0;
 }
 
 void Pagewright::InsertDateStamp() {

@@ -114,11 +114,18 @@ void frmMDIParent::buildFrameCommands() {
   c[QStringLiteral("OpenDocuments")] = inSourceView([&g] { g.OpenDocuments(1); });
   c[QStringLiteral("OpenFromRecentList")] = inSourceView([&g] { g.OpenFromRecentList(); });
   c[QStringLiteral("Nothing")] = [] {};
-  // The altered-files window, the graphical editor's settings, the
-  // e-mail program, the settings, the browser and your-program windows
-  // are not built yet.
-  for (const char *name : {"SaveAlteredAndExit", "GraphicalSettings", "SendEmail", "Settings", "GetBrowser",
-                           "YourProgram"})
+  c[QStringLiteral("SaveAlteredAndExit")] = [&g] { g.SaveAlteredFilesAndExit(); };
+  c[QStringLiteral("SendEmail")] = [&g] { g.ShowEmailProgramWindow(); };
+  c[QStringLiteral("GetBrowser")] = [&g] {
+    g.ShowBrowserWindow();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("YourProgram")] = [&g] {
+    g.ShowYourProgramWindow();
+    g.FocusActiveEditor();
+  };
+  // The graphical editor's settings and the settings window are not built yet.
+  for (const char *name : {"GraphicalSettings", "Settings"})
     c[QLatin1String(name)] = notAvailable;
   // The table builder and the font command are the active document's.
   for (const auto &row : {std::pair{"ShowTableMaker", "mnuFormat_Table_Clack"},

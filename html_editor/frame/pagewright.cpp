@@ -267,7 +267,16 @@ void Pagewright::ShowLoadedFilesList() {
   int active = 0;
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     if (DocumentSlots[s].Free != 0 || !DocumentWindows[s]) continue;
-    entries.append({s, DocumentWindows[s]->Caption(), DocumentWindows[s]->rtfText->dataChanged()});
+    // "[slot]  " in front, "   * * * " for an altered text, and no size
+    // part for a text not on disk.
+    LoadListEntry e;
+    e.slot = s;
+    e.path = DocumentWindows[s]->Caption();
+    e.altered = DocumentWindows[s]->rtfText->dataChanged();
+    e.number = s;
+    e.marker = QStringLiteral("   * * * ");
+    e.bracketWithoutFile = false;
+    entries.append(e);
     if (DocumentWindows[s] == activeDocument()) active = s;
   }
   frmLoadList::showModal(entries, active, &main_);

@@ -239,10 +239,31 @@ class Pagewright {
   std::function<void(QWidget *owner)> QuickFontWindow;
   int RedMarkingBold = 0, RedMarkingUnderline = 0;
   void AlterTxtPadTable();
-  // Every altered document saved under its name (Save All).
+  // Every altered document saved under its name (Save All), then the
+  // report of the saved and unaltered ones; the first failed save ends it.
   void SaveAllAlteredTexts();
+  // One document saved: an untitled one under a name the user gives, the
+  // others under their caption.  False when cancelled or not written.
+  bool SaveDocumentWindow(int slot);
+  // "Save altered files and exi&t": the altered-files window; accepted,
+  // the program ends without the exit question.
+  void SaveAlteredFilesAndExit();
   // The date and time window's text in place of the active editor's selection.
   void InsertDateStamp();
+
+  // --- The user's programs ---
+  // The user's own program (settings line 6, else its other drive-folder
+  // form): fileState 1 hands `file`, 2 the active document's caption, as
+  // one argument; the cannot-locate box when there is no program.
+  bool RunYourProgram(int fileState, const QString &file);
+  QString YourProgramStartPath();
+  // The user's browser (line 211) with an address or file, or alone.
+  bool RunBrowser(const QString &argument);
+  void ShowYourProgramWindow();
+  void ShowBrowserWindow();
+  void ShowEmailProgramWindow();
+  // The default directory (lines 216) made current again after a start.
+  void ReturnToDefaultDirectory();
   void ShowHelpTree();
   // Held-positions lines waiting for their window.
   QStringList HeldPositionLines;

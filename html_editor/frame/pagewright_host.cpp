@@ -1,5 +1,6 @@
 #include "html_editor/frame/pagewright_host.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/text_windows/text_windows_host.h"
@@ -31,6 +32,8 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(QStringLiteral("TemplateListPath"), line::TemplateList);
+  bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertOption);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedPanelPosition);
   bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::LoadedPanelSize);
@@ -127,6 +130,14 @@ QList<LoadedDocumentInfo> PagewrightHost::loadedDocuments() const {
   }
   return out;
 }
+
+void PagewrightHost::showDirectoryLister(const QString &folder) {
+  // The program's own picker as the directory lister, in the folder asked for.
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+  frame_.GLOBAL.ShowDirectoryLister();
+}
+
+void PagewrightHost::showYourProgram() { frame_.GLOBAL.ShowYourProgramWindow(); }
 
 void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 

@@ -18,6 +18,8 @@ class PagewrightHost : public vh::Host {
   void showClock() override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
+  void showDirectoryLister(const QString &folder) override;
+  void showYourProgram() override;
   // The open-with window of the HTML editor's edition.
   void showOpenWithDialog() override;
   QList<LoadedDocumentInfo> loadedDocuments() const override;

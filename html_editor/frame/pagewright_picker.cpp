@@ -1,5 +1,6 @@
 #include "html_editor/frame/pagewright_picker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -513,6 +514,9 @@ void Pagewright::ShowOwnFileDialog() {
     // The directory lister stays beside the program.
     auto *lister = new frmMyGetFile(&main_);
     lister->setAttribute(Qt::WA_DeleteOnClose);
+    // Asked for from a modal window (the list of loaded texts), it takes
+    // the keys over that window until it closes.
+    if (QApplication::activeModalWidget()) lister->setWindowModality(Qt::ApplicationModal);
     lister->show();
     PickerPattern.clear();
     FileDialogSaveMode = 0;
@@ -656,7 +660,15 @@ void installPagewrightPicker(Pagewright &g) {
       later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
       later("&View", "mnuViewFile", "&View file", "F6"),
       later("&View", "mnuNewFile", "&New file", "Shift+F2"),
-      later("&View", "mnuYourProgram", "&Your program", "F9"),
+      command("&View", "mnuYourProgram", "&Your program", "F9",
+              [](frmMyGetFile &dialog) {
+                // The window shows the file selected in the list.
+                Pagewright *g = program();
+                if (!g) return;
+                const QStringList names = dialog.selectedNames();
+                if (!names.isEmpty()) g->SelectedFileName = QDir(dialog.listedFolder()).filePath(names.first());
+                g->ShowYourProgramWindow();
+              }),
       later("&View", "mnuPdfViewer", "&Which PDF viewer"),
       later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
       later("F&olders", "mnuNewFolder", "&New folder", "F8"),

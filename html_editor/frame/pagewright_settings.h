@@ -14,6 +14,12 @@ inline constexpr int kSettingsLines = 238;
 namespace line {
 inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
 inline constexpr int MacroFile = 5;
+inline constexpr int YourProgramPath = 6;
+inline constexpr int TemplateInsertOption = 37;
+inline constexpr int ListerProgramPath = 52, ListerProgramExtension = 53;
+inline constexpr int LoadCurrentFileWithProgram = 138, YourProgramFile = 139;
+inline constexpr int UserBrowserPath = 211;
+inline constexpr int EmailProgramPath = 233;
 inline constexpr int CharTableSize = 8;
 inline constexpr int FileDateFormat = 9, FileTimeFormat = 10, FilePatternIndex = 11;
 inline constexpr int ProgramFolder = 12;

@@ -1,0 +1,114 @@
+#include "common/core/altered_files_window.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/object_names.h"
+
+namespace vh {
+
+QString alteredFilesEntryText(const AlteredFileEntry &entry) {
+  QString text = QString::number(entry.slot) + QStringLiteral("  ") + entry.caption;
+  if (entry.altered) text += QStringLiteral("      * * *");
+  return text;
+}
+
+QString alteredFilesReport(const QStringList &savedPaths) {
+  QString text = QStringLiteral(" ") + QString::number(savedPaths.size()) + QStringLiteral(" altered file(s) saved to disk :");
+  for (const QString &path : savedPaths) text += QStringLiteral("\r\n      ") + path;
+  return text;
+}
+
+frmAlteredFiles::frmAlteredFiles(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmAlteredFiles"));
+  setWindowTitle(QStringLiteral("Altered files"));
+  // A fixed border: the list is short and the window a question.
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  lstFiles = objectNamed(new QListWidget(this), "lstFiles");
+  txtReport = objectNamed(new QPlainTextEdit(this), "txtReport");
+  txtReport->setReadOnly(true);
+  txtReport->hide();
+  cmdSaveAndExit = objectNamed(new QPushButton(QStringLiteral("&Save checked files and exit program"), this), "cmdSaveAndExit");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdSaveAndExit->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdSaveAndExit);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstFiles, 1);
+  layout->addWidget(txtReport, 1);
+  layout->addLayout(buttons);
+
+  for (const AlteredFileEntry &e : options_.entries) {
+    auto *item = new QListWidgetItem(alteredFilesEntryText(e), lstFiles);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(e.altered ? Qt::Checked : Qt::Unchecked);
+    // The check mark stays with its own text, whatever slots lie between.
+    item->setData(Qt::UserRole, e.slot);
+    if (e.altered) ++AlteredCount;
+  }
+  if (lstFiles->count() > 0) lstFiles->setCurrentRow(0);
+  if (AlteredCount == 0) cmdSaveAndExit->setText(QStringLiteral("No file&s altered, just exit"));
+  connect(cmdSaveAndExit, &QPushButton::clicked, this, [this] { SaveCheckedAndExit(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &frmAlteredFiles::Cancel);
+
+  resize(620, 320);
+  ApplyUserFontToControls(this, 0);
+  CentreFormOnScreen(this, parent);
+}
+
+int frmAlteredFiles::showModal(Options options, QWidget *parent) {
+  Host::current().DialogResult = 0;
+  frmAlteredFiles w(std::move(options), parent);
+  runModal(w);
+  return Host::current().DialogResult;
+}
+
+QList<int> frmAlteredFiles::checkedSlots() const {
+  QList<int> slots;
+  for (int i = 0; i < lstFiles->count(); ++i)
+    if (lstFiles->item(i)->checkState() == Qt::Checked) slots << lstFiles->item(i)->data(Qt::UserRole).toInt();
+  return slots;
+}
+
+bool frmAlteredFiles::SaveCheckedAndExit() {
+  QStringList saved;
+  for (const AlteredFileEntry &e : options_.entries) {
+    if (!e.altered || !checkedSlots().contains(e.slot)) continue;
+    // The first text that is not saved keeps the window open: the user
+    // decides again, and the texts saved before it stay saved.
+    if (!options_.save || !options_.save(e.slot)) return false;
+    saved << (options_.captionOf ? options_.captionOf(e.slot) : e.caption);
+  }
+  if (!saved.isEmpty()) {
+    lstFiles->hide();
+    txtReport->setPlainText(alteredFilesReport(saved));
+    txtReport->show();
+    cmdSaveAndExit->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    if (isVisible()) {
+      QEventLoop wait;
+      QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+      wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+  }
+  Host::current().DialogResult = 1;
+  done(QDialog::Accepted);
+  return true;
+}
+
+void frmAlteredFiles::Cancel() {
+  Host::current().DialogResult = 0;
+  done(QDialog::Rejected);
+}
+
+}  // namespace vh

@@ -1,0 +1,74 @@
+#include "common/core/altered_files_window.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+
+namespace vh {
+namespace {
+
+TEST(AlteredFiles, EntryAndReportTexts) {
+  EXPECT_EQ(alteredFilesEntryText({3, QStringLiteral("/t/a.htm"), true}), QStringLiteral("3  /t/a.htm      * * *"));
+  EXPECT_EQ(alteredFilesEntryText({12, QStringLiteral("Untitled_12.htm"), false}), QStringLiteral("12  Untitled_12.htm"));
+  EXPECT_EQ(alteredFilesReport({QStringLiteral("/t/a.htm"), QStringLiteral("/t/b.rtf")}),
+            QStringLiteral(" 2 altered file(s) saved to disk :\r\n      /t/a.htm\r\n      /t/b.rtf"));
+}
+
+// The slots of the saves asked for, and which of them fails.
+struct SaveRun {
+  QList<int> unchecked;
+  int failing = 0;
+  QList<int> saves;
+  bool ended;
+};
+
+TEST(AlteredFiles, OnlyTheCheckedAlteredTextsAreSavedInOrderAndAFailureStops) {
+  const QList<AlteredFileEntry> entries{{1, QStringLiteral("/t/a.htm"), true},
+                                        {4, QStringLiteral("/t/b.htm"), false},
+                                        {7, QStringLiteral("Untitled_7.htm"), true},
+                                        {9, QStringLiteral("/t/c.rtf"), true}};
+  const SaveRun runs[] = {
+      {{}, 0, {1, 7, 9}, true},
+      {{7}, 0, {1, 9}, true},
+      {{}, 7, {1, 7}, false},  // the first failure stops; slot 1 stays saved
+      {{1, 7, 9}, 0, {}, true},
+  };
+  for (const SaveRun &run : runs) {
+    QList<int> saves;
+    frmAlteredFiles::Options o;
+    o.entries = entries;
+    o.save = [&](int slot) {
+      saves << slot;
+      return slot != run.failing;
+    };
+    frmAlteredFiles w(o);
+    EXPECT_EQ(w.AlteredCount, 3);
+    EXPECT_EQ(w.checkedSlots(), QList<int>({1, 7, 9}));
+    // An unaltered text checked by hand is not saved either.
+    w.lstFiles->item(1)->setCheckState(Qt::Checked);
+    for (int i = 0; i < w.lstFiles->count(); ++i)
+      if (run.unchecked.contains(w.lstFiles->item(i)->data(Qt::UserRole).toInt()))
+        w.lstFiles->item(i)->setCheckState(Qt::Unchecked);
+    Host::current().DialogResult = 0;
+    EXPECT_EQ(w.SaveCheckedAndExit(), run.ended);
+    EXPECT_EQ(saves, run.saves);
+    EXPECT_EQ(Host::current().DialogResult, run.ended ? 1 : 0);
+    EXPECT_EQ(w.txtReport->isHidden(), !run.ended || run.saves.isEmpty());
+  }
+}
+
+TEST(AlteredFiles, NothingAlteredJustExits) {
+  frmAlteredFiles w({{{1, QStringLiteral("/t/a.htm"), false}}, {}, {}});
+  EXPECT_EQ(w.cmdSaveAndExit->text(), QStringLiteral("No file&s altered, just exit"));
+  EXPECT_TRUE(w.checkedSlots().isEmpty());
+  EXPECT_TRUE(w.SaveCheckedAndExit());
+  EXPECT_EQ(Host::current().DialogResult, 1);
+  w.Cancel();
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+}  // namespace
+}  // namespace vh

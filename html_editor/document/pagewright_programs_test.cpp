@@ -1,0 +1,277 @@
+// VH_Pagewright's altered-files window at exit, the report after "Save
+// All", and the windows of the user's own program, browser and e-mail
+// program, each opened from the program's own menu command or key.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/core/altered_files_window.h"
+#include "common/core/launcher.h"
+#include "common/core/saved_files_report.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+class PagewrightProgramsTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+    frmSavedAlteredFiles::setRunner([](frmSavedAlteredFiles &) {});
+  }
+  void TearDown() override {
+    frmAlteredFiles::setRunner({});
+    frmSavedAlteredFiles::setRunner({});
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    PagewrightTest::TearDown();
+  }
+  QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+  // A file that stands for a program: the starter is the test's.
+  QString program(const char *name) { return writeFile(QLatin1String(name), "#!/bin/sh\n"); }
+  QList<ProgramStart> started;
+};
+
+TEST_F(PagewrightProgramsTest, SaveAlteredFilesAndExitSavesTheCheckedTextsAndEndsTheProgram) {
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  const QString b = writeFile(QStringLiteral("b.htm"), "<p>b</p>");
+  const QString c = writeFile(QStringLiteral("c.htm"), "<p>c</p>");
+  start({a});
+  G().FileToOpen = b;
+  G().OpenDocuments(0);
+  G().FileToOpen = c;
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 3);
+  // Slot 2 closed: the entries of slots 1 and 3 keep their own marks.
+  ASSERT_TRUE(frame->subWindowOf(G().DocumentWindows[2])->close());
+  QApplication::processEvents();
+  ASSERT_NE(G().DocumentSlots[2].Free, 0);
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<p>a altered</p>"));
+  G().DocumentWindows[3]->rtfText->setText(QStringLiteral("<p>c altered</p>"));
+  QStringList entries;
+  QString report;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    for (int i = 0; i < w.lstFiles->count(); ++i)
+      entries << w.lstFiles->item(i)->text() + (w.lstFiles->item(i)->checkState() == Qt::Checked ? "|x" : "|");
+    // Only the text in slot 3 is to be saved.
+    w.lstFiles->item(0)->setCheckState(Qt::Unchecked);
+    w.cmdSaveAndExit->click();
+    report = w.txtReport->toPlainText();
+  });
+  // The first text, left unsaved, is asked about when its window closes.
+  frmMyMsgBox::setRunner([](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));  // Ctrl+Shift+F11
+  EXPECT_EQ(entries, QStringList({QStringLiteral("1  ") + QDir::toNativeSeparators(a) + QStringLiteral("      * * *|x"),
+                                  QStringLiteral("3  ") + QDir::toNativeSeparators(c) + QStringLiteral("      * * *|x")}));
+  EXPECT_EQ(readFile(QStringLiteral("c.htm")), QByteArray("<p>c altered</p>"));
+  EXPECT_EQ(readFile(QStringLiteral("a.htm")), QByteArray("<p>a</p>"));
+  EXPECT_EQ(report, QStringLiteral(" 1 altered file(s) saved to disk :\n      ") + QDir::toNativeSeparators(c));
+  // Ended without the exit question.
+  EXPECT_EQ(G().ExitConfirmed, 1);
+  EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(PagewrightProgramsTest, ACancelledNameStopsTheExitAndKeepsTheTextsSavedBeforeIt) {
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  start({a});
+  G().NewDocument();
+  ASSERT_EQ(openWindows(), 2);
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<p>new a</p>"));
+  G().DocumentWindows[2]->rtfText->setText(QStringLiteral("<p>untitled</p>"));
+  bool windowStayed = false;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    // The picker is cancelled for the untitled text.
+    windowStayed = !w.SaveCheckedAndExit();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  EXPECT_TRUE(windowStayed);
+  EXPECT_EQ(readFile(QStringLiteral("a.htm")), QByteArray("<p>new a</p>"));
+  EXPECT_FALSE(G().DocumentWindows[1]->rtfText->dataChanged());
+  EXPECT_TRUE(G().DocumentWindows[2]->rtfText->dataChanged());
+  EXPECT_TRUE(G().DocumentWindows[2]->Caption().startsWith(QStringLiteral("Untitled")));
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(G().ExitWithoutQuestion, 0);
+}
+
+TEST_F(PagewrightProgramsTest, WithNothingAlteredTheButtonJustExitsAndCancelKeepsTheProgram) {
+  start();
+  QString caption;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    caption = w.cmdSaveAndExit->text();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  EXPECT_EQ(caption, QStringLiteral("No file&s altered, just exit"));
+  EXPECT_TRUE(frame->isVisible());
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { w.cmdSaveAndExit->click(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(PagewrightProgramsTest, AFailedWriteKeepsTheWindowOpenAndTheTextAltered) {
+  // A folder stands where the file should be written.
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  start({a});
+  G().DocumentWindows[1]->rtfText->setText(QStringLiteral("<p>changed</p>"));
+  ASSERT_TRUE(QFile::remove(a));
+  ASSERT_TRUE(QDir().mkdir(a));
+  bool windowStayed = false;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) { windowStayed = !w.SaveCheckedAndExit(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  EXPECT_TRUE(windowStayed);
+  EXPECT_TRUE(G().DocumentWindows[1]->rtfText->dataChanged());
+  EXPECT_EQ(G().DocumentWindows[1]->Caption(), QDir::toNativeSeparators(a));
+  EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(PagewrightProgramsTest, SaveAllReportsTheSavedAndTheUnalteredTexts) {
+  const QString a = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  const QString b = writeFile(QStringLiteral("b.htm"), "<p>b</p>");
+  start({a});
+  G().FileToOpen = b;
+  G().OpenDocuments(0);
+  G().DocumentWindows[2]->rtfText->setText(QStringLiteral("<p>b2</p>"));
+  QStringList saved, unaltered;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) saved << w.ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) unaltered << w.ListView2->topLevelItem(i)->text(0);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAll")));  // Ctrl+F11
+  EXPECT_EQ(saved, QStringList{QStringLiteral("b.htm")});
+  EXPECT_EQ(unaltered, QStringList{QStringLiteral("a.htm")});
+  EXPECT_EQ(readFile(QStringLiteral("b.htm")), QByteArray("<p>b2</p>"));
+}
+
+TEST_F(PagewrightProgramsTest, YourProgramStartsWithTheChosenFileAsOneArgument) {
+  const QString page = writeFile(QStringLiteral("my page.htm"), "<p>x</p>");
+  start({page});
+  const QString tool = program("tool");
+  struct Case {
+    int state;
+    QStringList arguments;
+  } cases[] = {{0, {}}, {1, {path(QStringLiteral("kept file.txt"))}}, {2, {QDir::toNativeSeparators(page)}}};
+  G().settings.setValue(line::YourProgramFile, path(QStringLiteral("kept file.txt")));
+  for (const Case &c : cases) {
+    started.clear();
+    QString shownFile;
+    frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+      w.prgText1->setText(tool);
+      shownFile = w.lblCurrentFile->text();
+      w.chkLoadCurrentFile->setCheckState(c.state == 1 ? Qt::Checked : c.state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      w.cmdOk->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+    ASSERT_EQ(started.size(), 1) << c.state;
+    EXPECT_EQ(started[0].program, tool);
+    EXPECT_EQ(started[0].arguments, c.arguments) << c.state;
+    EXPECT_EQ(G().settings.number(line::LoadCurrentFileWithProgram), c.state);
+    EXPECT_EQ(G().settings.text(line::YourProgramPath), tool);
+    EXPECT_EQ(shownFile, QDir::toNativeSeparators(path(QStringLiteral("kept file.txt"))));
+  }
+}
+
+TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {
+  start();
+  // Missing, relative, in Windows form, a folder, empty: none is started.
+  QDir().mkpath(path(QStringLiteral("a folder")));
+  for (const QString &setting : {path(QStringLiteral("nothing here")), QStringLiteral("tool"),
+                                 QStringLiteral("C:\\Programs\\tool.exe"), path(QStringLiteral("a folder")), QString()}) {
+    G().settings.setValue(line::YourProgramPath, setting);
+    bool stayed = false;
+    frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+      w.cmdOk->click();
+      stayed = w.result() != QDialog::Accepted;
+    });
+    prompts().clear();
+    frame->findChild<QToolButton *>(QStringLiteral("btnYourProg"))->click();  // "Load your program"
+    EXPECT_TRUE(started.isEmpty()) << setting.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << setting.toStdString();
+    EXPECT_TRUE(stayed) << setting.toStdString();
+    EXPECT_EQ(G().settings.text(line::YourProgramPath), setting);
+  }
+}
+
+TEST_F(PagewrightProgramsTest, TheBrowserWindowKeepsItsPathOnACancelAndBrowseOnWebStartsIt) {
+  start();
+  const QString browser = program("browser");
+  G().settings.setValue(line::UserBrowserPath, browser);
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Set your browser"));
+    EXPECT_EQ(w.prgText1->text(), browser);
+    // Typing changes nothing; a cancelled picker says nothing.
+    w.prgText1->setText(program("other"));
+    w.cmdBrowse1->click();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_GetBrowser")));  // Ctrl+G
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(G().settings.text(line::UserBrowserPath), browser);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Browser")));  // "&Browse on web"
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, browser);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  // An address that a browser would take for a switch is refused.
+  started.clear();
+  EXPECT_FALSE(G().RunBrowser(QStringLiteral("--user-data-dir=/tmp/x")));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(G().RunBrowser(QStringLiteral("a page.htm")));
+  EXPECT_EQ(started.last().arguments, QStringList{QStringLiteral("a page.htm")});
+}
+
+TEST_F(PagewrightProgramsTest, TheEmailProgramWindowSaysWhetherTheProgramIsThere) {
+  start();
+  const QString mail = program("mail");
+  QStringList shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    shown << w.windowTitle() << w.lblYesNo->text();
+    w.prgText1->setText(mail);
+    shown << w.lblYesNo->text();
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Email")));  // "&Send an email"
+  EXPECT_EQ(shown, QStringList({QStringLiteral("Your email program"), QStringLiteral("NO"), QStringLiteral("YES")}));
+  EXPECT_EQ(G().settings.text(line::EmailProgramPath), mail);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, mail);
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
+  writeFile(QStringLiteral("chosen.htm"), "<p>x</p>");
+  start();
+  QString shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { shown = w.lblCurrentFile->text(); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.selectNames({QStringLiteral("chosen.htm")});
+    for (QAction *a : d.findChildren<QAction *>())
+      if (a->objectName() == QLatin1String("mnuYourProgram")) a->trigger();  // F9
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(shown, QDir::toNativeSeparators(path(QStringLiteral("chosen.htm"))));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

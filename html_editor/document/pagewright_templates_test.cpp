@@ -1,0 +1,238 @@
+// VH_Pagewright's template list ("Load a tem&plate", Alt+F8) and the
+// directory lister of the list of loaded texts, driven through the
+// program's own commands.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/templates.h"
+#include "common/file_dialogs/templates_window.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+class PagewrightTemplatesTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    start();
+    writeFile(QStringLiteral("one.htm"), "<P>one</P>");
+    writeFile(QStringLiteral("two.htm"), "<P>two</P>");
+    list = writeFile(QStringLiteral("NET_TMPL.LST"), "; my templates\r\nFirst page\r\none.htm\r\n;\r\nSecond page\r\n" +
+                                                          path(QStringLiteral("two.htm")).toUtf8() + "\r\n");
+    G().settings.setValue(line::TemplateList, list);
+    G().settings.setValue(line::UseWindowsDialogs, 1);
+    Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+    prompts().clear();
+  }
+  void TearDown() override {
+    frmTemplates::setRunner({});
+    PagewrightTest::TearDown();
+  }
+  QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+  QString list;
+};
+
+TEST_F(PagewrightTemplatesTest, LoadSelectedFileOpensTheTemplateInANewDocument) {
+  QString caption;
+  QStringList files;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.lstFiles->count(); ++i) files << w.lstFiles->item(i)->text();
+    EXPECT_FALSE(w.menuBar);
+    w.lstDescription->setCurrentRow(1);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+  EXPECT_EQ(caption, list + QStringLiteral("  |  2 items"));
+  EXPECT_EQ(files, QStringList({QStringLiteral("one.htm"), QStringLiteral("two.htm")}));
+  ASSERT_EQ(openWindows(), 1);  // the empty untitled window gave way
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("two.htm"))));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<P>two</P>"));
+  EXPECT_EQ(G().settings.number(line::TemplateInsertOption), 0);
+  // The next opening selects the template picked last; a template named
+  // without a folder lies beside its list.
+  int selected = -1;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    selected = w.lstDescription->currentRow();
+    w.lstDescription->setCurrentRow(0);
+    QTest::keyClick(w.lstDescription, Qt::Key_Return);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("one.htm"))));
+}
+
+TEST_F(PagewrightTemplatesTest, InsertFileIntoCurrentTextPutsTheTemplateAtTheCaret) {
+  active()->rtfText->setText(QStringLiteral("<BODY></BODY>"));
+  active()->rtfText->setSelStart(6);
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    w.cmdInsert->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<BODY><P>one</P></BODY>"));
+  EXPECT_EQ(G().settings.number(line::TemplateInsertOption), 1);
+}
+
+TEST_F(PagewrightTemplatesTest, CancelAndCtrlEnterCloseWithoutATemplate) {
+  for (const bool ctrlEnter : {false, true}) {
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      if (ctrlEnter) QTest::keyClick(w.lstDescription, Qt::Key_Return, Qt::ControlModifier);
+      else w.cmdCancel->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+    EXPECT_EQ(openWindows(), 1);
+    EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  }
+}
+
+TEST_F(PagewrightTemplatesTest, EditsAreRefusedWhereTheListWouldReadThemBackShiftedAndSavedWhole) {
+  const QString saved = path(QStringLiteral("saved.lst"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    if (r.kind == FileDialogRequest::Save) return saved;
+    return std::nullopt;  // "Get &file" cancelled
+  });
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    for (const QString &bad : {QStringLiteral(";hidden"), QString()}) {
+      prompts().clear();
+      w.txtDescription->setText(bad);
+      w.cmdCopyAlteredText->click();
+      EXPECT_EQ(prompts().messages.size(), 1) << bad.toStdString();
+      EXPECT_EQ(w.entries[0].description, QStringLiteral("First page"));
+    }
+    EXPECT_EQ(w.ListAltered, 0);
+    w.txtDescription->setText(QStringLiteral("Front page"));
+    QTest::keyClick(w.txtDescription, Qt::Key_Return);  // Enter = "C&opy text to list"
+    EXPECT_EQ(w.lstDescription->item(0)->text(), QStringLiteral("Front page"));
+    w.cmdGetFile->click();
+    EXPECT_EQ(w.entries.size(), 2);
+    // Delete answered No keeps the entry; the closing question comes all the same.
+    prompts().queueAnswer(mb::No);
+    w.lstDescription->setCurrentRow(1);
+    QTest::keyClick(w.lstDescription, Qt::Key_Delete);
+    EXPECT_EQ(w.entries.size(), 2);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.lstDescription, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Save altered template list before exiting?")));
+  QList<TemplateEntry> back;
+  ASSERT_TRUE(readTemplateList(saved, back));
+  ASSERT_EQ(back.size(), 2);
+  EXPECT_EQ(back[0].description, QStringLiteral("Front page"));
+  EXPECT_EQ(back[0].path, QStringLiteral("one.htm"));
+  EXPECT_EQ(back[1].description, QStringLiteral("Second page"));
+  EXPECT_EQ(G().settings.text(line::TemplateList), saved);
+}
+
+TEST_F(PagewrightTemplatesTest, GetFileNamesTheEntryAfterTheFileNotItsFolder) {
+  QDir().mkpath(path(QStringLiteral("my.folder")));
+  const QString readme = writeFile(QStringLiteral("my.folder/readme"), "text");
+  QString title, filter;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    title = r.title;
+    filter = r.filters.value(0);
+    return readme;
+  });
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.cmdGetFile->click();
+    ASSERT_EQ(w.entries.size(), 3);
+    EXPECT_EQ(w.entries[2].description, QStringLiteral("readme"));
+    EXPECT_EQ(w.lstFiles->item(2)->text(), QStringLiteral("readme"));
+    w.ListAltered = 0;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(title, QStringLiteral("Select text template"));
+  EXPECT_TRUE(filter.startsWith(QStringLiteral("RTF Format"))) << filter.toStdString();
+}
+
+TEST_F(PagewrightTemplatesTest, GetTemplateListReadsTheListTheProgramsDialogChose) {
+  const QString other =
+      writeFile(QStringLiteral("other.lst"), "Other\r\n" + path(QStringLiteral("one.htm")).toUtf8() + "\r\n");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return other; });
+  QStringList shown;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    QTest::keyClick(w.lstDescription, Qt::Key_F5);
+    for (int i = 0; i < w.lstDescription->count(); ++i) shown << w.lstDescription->item(i)->text();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Other")});
+  EXPECT_EQ(G().settings.text(line::TemplateList), QDir::toNativeSeparators(other));
+}
+
+TEST_F(PagewrightTemplatesTest, AMissingListIsNamedAndAMissingTemplateOpensNothing) {
+  G().settings.setValue(line::TemplateList, path(QStringLiteral("none.lst")));
+  frmTemplates::setRunner([](frmTemplates &w) {
+    EXPECT_EQ(w.lstDescription->count(), 0);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("none.lst"))) << lastMessage().toStdString();
+  G().settings.setValue(line::TemplateList, list);
+  QFile::remove(path(QStringLiteral("two.htm")));
+  prompts().clear();
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(1);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("two.htm"))) << lastMessage().toStdString();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
+}
+
+TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {
+  const QString shipped = QStringLiteral(VH_SUITE_DIR "/VH_Pagewright/NET_TMPL.LST");
+  QList<TemplateEntry> entries;
+  ASSERT_TRUE(readTemplateList(shipped, entries));
+  ASSERT_GE(entries.size(), 1);
+  for (const TemplateEntry &e : entries) {
+    EXPECT_TRUE(templateDescriptionProblem(e.description).isEmpty()) << e.description.toStdString();
+    EXPECT_TRUE(QFileInfo(templateFilePath(e.path, shipped)).isFile()) << e.path.toStdString();
+  }
+}
+
+TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlteredOnes) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  G().NewDocument();
+  active()->rtfText->setText(QStringLiteral("<P>new</P>"));
+  QStringList nodes;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) nodes << root->child(i)->text(0);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_EQ(nodes.size(), 2);
+  EXPECT_TRUE(nodes[0].startsWith(QStringLiteral("[1]  page.htm  [ disk size: 8; modified: "))) << nodes[0].toStdString();
+  EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
+}
+
+TEST_F(PagewrightTemplatesTest, TheLoadedFilesListOpensTheDirectoryLister) {
+  G().settings.setValue(line::UseWindowsDialogs, 0);
+  frmLoadList::setRunner([](frmLoadList &w) { w.cmdDirLister->click(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  QApplication::processEvents();
+  frmMyGetFile *lister = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *p = qobject_cast<frmMyGetFile *>(w); p && p->isVisible()) lister = p;
+  ASSERT_TRUE(lister);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  lister->close();
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

@@ -1,0 +1,151 @@
+// The user's own program, browser and e-mail program: the windows that
+// name them and the routines that start them.  Every start hands its
+// argument as one argument of its own; no shell reads a path.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright {
+
+namespace {
+
+bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+}  // namespace
+
+void Pagewright::ReturnToDefaultDirectory() {
+  const QString folder = settings.text(line::DefaultDirectory);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir::currentPath() != QDir(folder).absolutePath())
+    QDir::setCurrent(folder);
+}
+
+QString Pagewright::YourProgramStartPath() {
+  QString path = settings.text(line::YourProgramPath);
+  // The other form under the drive-folder convention, where that one exists.
+  if (!isFile(path)) path = MapDriveFolderPath(path);
+  return path;
+}
+
+bool Pagewright::RunYourProgram(int fileState, const QString &file) {
+  const QString program = YourProgramStartPath();
+  if (!isFile(program)) {
+    ShowCannotLocate(program);
+    return false;
+  }
+  settings.setValue(line::YourProgramPath, program);
+  QStringList arguments;
+  if (fileState == 1 && !file.isEmpty()) arguments << file;
+  if (fileState == 2)
+    if (DocumentWindowBase *w = activeDocument()) arguments << w->Caption();
+  const bool started = startProgramOrTell(ProgramStart{program, arguments, QString()});
+  ReturnToDefaultDirectory();
+  return started;
+}
+
+bool Pagewright::RunBrowser(const QString &argument) {
+  const QString kept = QDir::currentPath();
+  const QString browser = settings.text(line::UserBrowserPath);
+  bool started = false;
+  if (!isFile(browser)) {
+    ShowCannotLocate(browser);
+  } else if (!AddressRefused(argument)) {
+    // An address beginning "-" would be read as a switch: refused above.
+    started = startProgramOrTell(ProgramStart{browser, argument.isEmpty() ? QStringList{} : QStringList{argument}, QString()});
+  }
+  if (QFileInfo(kept).isDir()) QDir::setCurrent(kept);
+  return started;
+}
+
+void Pagewright::ShowYourProgramWindow() {
+  frmSetYourProg::Options o;
+  o.caption = QStringLiteral("Set your program");
+  o.storedPath = settings.text(line::YourProgramPath);
+  o.store = [this](const QString &path) { settings.setValue(line::YourProgramPath, path); };
+  o.browseTitle = QStringLiteral("Get your program");
+  o.showCurrentFolder = true;
+  // The file a ticked box hands on is the one the window shows: the file
+  // picker's selected file, else the one kept from before.
+  const QString shown = SelectedFileName.isEmpty() ? settings.text(line::YourProgramFile) : SelectedFileName;
+  o.currentFileState = int(settings.number(line::LoadCurrentFileWithProgram));
+  o.currentFile = shown;
+  o.accepted = [this, shown](frmSetYourProg &dialog) {
+    const QString program = YourProgramStartPath();
+    if (!isFile(program)) {
+      // The window stays open for another path.
+      ShowCannotLocate(program);
+      return;
+    }
+    const int state = dialog.currentFileState();
+    settings.setValue(line::LoadCurrentFileWithProgram, state);
+    if (state == 1) settings.setValue(line::YourProgramFile, shown);
+    RunYourProgram(state, shown);
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(o, &main_);
+}
+
+void Pagewright::ShowBrowserWindow() {
+  frmSetYourProg::Options o;
+  o.caption = QStringLiteral("Set your browser");
+  o.label = QStringLiteral("Browser program");
+  o.storedPath = settings.text(line::UserBrowserPath);
+  // Typing in the box changes nothing: only "&Browse" names a browser.
+  o.browse = [this](const QString &) -> std::optional<QString> {
+    SavedFolder = QDir::currentPath();
+    FileToOpen.clear();
+    FileDialogKind = 5;
+    FileDialogPattern = QStringLiteral("*.*");
+    FileDialogSaveMode = 0;
+    DialogResult() = 1;
+    ShowOwnFileDialog();
+    FileDialogKind = 0;
+    if (QFileInfo(SavedFolder).isDir()) QDir::setCurrent(SavedFolder);
+    // A cancelled picker says nothing and keeps the browser.
+    if (DialogResult() != 1 || FileToOpen.isEmpty()) return std::nullopt;
+    if (!isFile(FileToOpen)) {
+      ShowCannotLocate(FileToOpen);
+      return std::nullopt;
+    }
+    settings.setValue(line::UserBrowserPath, FileToOpen);
+    return FileToOpen;
+  };
+  o.accepted = [this](frmSetYourProg &dialog) {
+    const QString browser = settings.text(line::UserBrowserPath);
+    if (isFile(browser)) startProgramOrTell(ProgramStart{browser, {}, QString()});
+    else ShowCannotLocate(browser);
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(o, &main_);
+}
+
+void Pagewright::ShowEmailProgramWindow() {
+  frmSetYourProg::Options o;
+  o.caption = QStringLiteral("Your email program");
+  o.storedPath = settings.text(line::EmailProgramPath);
+  o.store = [this](const QString &path) { settings.setValue(line::EmailProgramPath, path); };
+  o.browseTitle = QStringLiteral("Specify your email program");
+  o.showProgramExists = true;
+  o.accepted = [this](frmSetYourProg &dialog) {
+    QString program = settings.text(line::EmailProgramPath);
+    if (!program.isEmpty() && !isFile(program)) {
+      QString looked = program;
+      const QString found = LocateFileOnAnyDrive(looked);
+      if (isFile(found)) {
+        program = found;
+        settings.setValue(line::EmailProgramPath, program);
+      }
+    }
+    StartStoredProgram(program, &dialog, true);
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(o, &main_);
+}
+
+}  // namespace vh::pagewright
