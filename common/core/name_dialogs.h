@@ -110,7 +110,7 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
 
 // frmRenDir on a folder of a file window (not the tree picker's): the new
 // path after a rename, nullopt when none took place.
-std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder);
+std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder, NameDialogForm form = NameDialogForm::Suite);
 // frmNewDir below a folder: the new folder's path, nullopt when none was
 // made.
 std::optional<QString> askNewFolder(QWidget *parent, const QString &base);

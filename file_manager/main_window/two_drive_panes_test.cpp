@@ -24,6 +24,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -33,6 +34,7 @@
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/two_drive/double_dialogs.h"
 #include "file_manager/two_drive/double_window.h"
+#include "common/platform/system/units.h"
 
 namespace vh::shelver {
 namespace {
@@ -61,6 +63,8 @@ class PanesTest : public ShelverFixture {
     frmDblNewDir::setRunner({});
     frmCompareFiles::setRunner({});
     frmShowText::setRunner({});
+    frmRenDir::setRunner({});
+    frmFolderOpNotify::setRunner({});
     setTrashFolders({});
     TopSort() = {};
     BottomSort() = {};
@@ -291,6 +295,68 @@ TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
   EXPECT_TRUE(listed.contains("renamed.txt"));
   EXPECT_FALSE(listed.contains("Jan1.txt"));
   EXPECT_EQ(QFileInfo(root + "/Jan2.txt").size(), 300) << "the other file is untouched";
+}
+
+TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersSizes) {
+  QString folder, lengths, pathLength;
+  int height = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    ASSERT_NE(r.Text3, nullptr);
+    folder = r.Text3->text();
+    r.Text2->setText("abc.txt");
+    lengths = r.ldlDir->text();
+    pathLength = r.lblFullPathLength->text();
+    height = r.maximumHeight();
+    r.cmdRenameUtility->click();
+    r.reject();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    w.findChild<QAction *>("mnuRename")->trigger();
+  });
+  EXPECT_EQ(folder, root);
+  EXPECT_EQ(lengths, "Length of Path (without File): " + QString::number(root.size()) + " characters");
+  EXPECT_EQ(pathLength, "Length of Path+File: " + QString::number(root.size() + 8) + " characters");
+  EXPECT_EQ(height, twipsToPixels(kFileManagerRenameHeightTwips));
+  EXPECT_EQ(QApplication::clipboard()->text(), "Jan1.txt\r\nabc.txt\r\n" + root + "\r\n");
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("not available"));
+}
+
+TEST_F(PanesTest, CtrlShiftF8RenamesThePanesFolderAndShiftF8TrashesItAfterTheQuestion) {
+  QDir().mkpath(other + "/inner");
+  writeFile("other/inner/keep.txt", "k");
+  frmRenDir::setRunner([](frmRenDir &d) {
+    d.Text2->setText("Inner Renamed");
+    d.AcceptName();
+  });
+  QString notice;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &n) { notice = n.Frame1->title(); });
+  QString renamed, after;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/inner");
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    renamed = w.pane2.folder;
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    after = w.pane2.folder;
+  });
+  EXPECT_EQ(renamed, other + "/Inner Renamed");
+  EXPECT_EQ(after, other);
+  EXPECT_FALSE(QFileInfo::exists(other + "/Inner Renamed"));
+  EXPECT_EQ(listTrash().size(), 1) << "in the trash, not gone for good";
+  EXPECT_TRUE(notice.contains("DELETE")) << qPrintable(notice);
+}
+
+TEST_F(PanesTest, ShiftF8AnsweredNoKeepsTheFolder) {
+  QDir().mkpath(other + "/inner");
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/inner");
+    prompts().queueAnswer(mb::No);
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(w.pane2.folder, other + "/inner");
+  });
+  EXPECT_TRUE(QFileInfo(other + "/inner").isDir());
 }
 
 TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {

@@ -94,7 +94,7 @@ void frmDouble::RenameSelected() {
   h.setValue(QStringLiteral("RenameFolder"), p.folder);
   h.setValue(QStringLiteral("RenameOldName"), p.model->row(row).name);
   h.DialogResult = 0;
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FileManager);
   RereadList(number);
 }
 
@@ -136,7 +136,7 @@ void frmDouble::RenameFolder() {
   Host &h = Host::current();
   h.DialogResult = 0;
   h.setValue(QStringLiteral("RenameDirCaller"), 10 + number);
-  const std::optional<QString> renamed = askRenameFolder(this, p.folder);
+  const std::optional<QString> renamed = askRenameFolder(this, p.folder, NameDialogForm::FileManager);
   h.setValue(QStringLiteral("RenameDirCaller"), 0);
   if (!renamed) return;
   QDir::setCurrent(*renamed);

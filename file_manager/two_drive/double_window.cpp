@@ -240,8 +240,8 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), body), "lblListBar");
   iGridListBar = objectNamed(new QListWidget(body), "iGridListBar");
   for (const char *row : {"Copy files", "Move files", "Rename file", "Delete files", "New folder", "Compare panes",
-                          "Swap panes", "Open file", "Favourite locations", "Short term folder", "Brief help",
-                          "Exit this level"})
+                          "Swap panes", "Open file", "Files pending", "Folder search", "Favourite locations",
+                          "Short term folder", "Brief help", "Exit this level"})
     iGridListBar->addItem(QString::fromLatin1(row));
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     const QString t = item->text();
