@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -32,6 +33,15 @@ namespace vh::shelver {
 
 namespace {
 constexpr int kCopyHeightTwips = 2925, kCopyMinWidthTwips = 9210;
+
+// Enter in a name box runs the dialog's action, Esc closes the dialog.
+bool enterOrEscape(QDialog &dialog, QEvent *event, const std::function<void()> &action) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent *>(event)->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return action(), true;
+  if (key == Qt::Key_Escape) return dialog.reject(), true;
+  return false;
+}
 }
 
 QString doubleTargetProblem(const QString &sourceFolder, const QString &targetFolder) {
@@ -105,11 +115,7 @@ bool frmDblCopy::Accept() {
 }
 
 bool frmDblCopy::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return Accept(), true;
-    if (key == Qt::Key_Escape) return reject(), true;
-  }
+  if (watched == Text1 && enterOrEscape(*this, event, [this] { Accept(); })) return true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -170,12 +176,8 @@ bool frmDblNewDir::Accept() {
 }
 
 bool frmDblNewDir::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return Accept(), true;
-    if (key == Qt::Key_Escape) return reject(), true;
-  }
-  if (watched == Text1 && nameBoxKey(Text1, event, false)) return true;
+  if (watched == Text1 && (enterOrEscape(*this, event, [this] { Accept(); }) || nameBoxKey(Text1, event, false)))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

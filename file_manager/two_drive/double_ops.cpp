@@ -77,19 +77,26 @@ void frmDouble::DeleteCheckedFiles() {
   RereadList(number);
 }
 
-void frmDouble::RenameSelected() {
-  const int number = ActivePane();
+int frmDouble::rowForNameCommand(int number) {
   Pane &p = pane(number);
   const int row = highlightedRow(number);
   if (row < 0) {
     WarnNoItemsSelected();
-    return;
+    return -1;
   }
   if (!p.model->row(row).nameReachable()) {
     msgBox(unreachableNameText(p.model->row(row).name), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
+    return -1;
   }
   p.SelectedIndex = row + 1;
+  return row;
+}
+
+void frmDouble::RenameSelected() {
+  const int number = ActivePane();
+  Pane &p = pane(number);
+  const int row = rowForNameCommand(number);
+  if (row < 0) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("RenameFolder"), p.folder);
   h.setValue(QStringLiteral("RenameOldName"), p.model->row(row).name);
@@ -101,16 +108,8 @@ void frmDouble::RenameSelected() {
 void frmDouble::DuplicateSelected() {
   const int number = ActivePane();
   Pane &p = pane(number);
-  const int row = highlightedRow(number);
-  if (row < 0) {
-    WarnNoItemsSelected();
-    return;
-  }
-  if (!p.model->row(row).nameReachable()) {
-    msgBox(unreachableNameText(p.model->row(row).name), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
-  p.SelectedIndex = row + 1;
+  const int row = rowForNameCommand(number);
+  if (row < 0) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("DuplicateFolder"), p.folder);
   h.setValue(QStringLiteral("DuplicateName"), p.model->row(row).name);

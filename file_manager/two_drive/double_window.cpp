@@ -605,7 +605,7 @@ QStringList frmDouble::listedNames(int number) const {
   return names;
 }
 
-void frmDouble::HoldColumnWidths() {
+void frmDouble::keepColumnWidths() {
   for (int c = 0; c < 3; ++c) {
     const int column = c == 2 ? ColModified : c;
     setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 1)).constData(),
@@ -613,6 +613,10 @@ void frmDouble::HoldColumnWidths() {
     setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData(),
                pixelsToTwips(pane2.ListView->columnWidth(column)));
   }
+}
+
+void frmDouble::HoldColumnWidths() {
+  keepColumnWidths();
   msgBox(QStringLiteral("List column widths registered."), mb::OkOnly | mb::Information);
 }
 
@@ -815,13 +819,7 @@ void frmDouble::saveOnClose() {
   saved_ = true;
   TwoDriveDisplayOpen() = 0;
   if (options_.enableMainMenus) options_.enableMainMenus(true);
-  for (int c = 0; c < 3; ++c) {
-    const int column = c == 2 ? ColModified : c;
-    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 1)).constData(),
-               pixelsToTwips(pane1.ListView->columnWidth(column)));
-    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData(),
-               pixelsToTwips(pane2.ListView->columnWidth(column)));
-  }
+  keepColumnWidths();
   saveWindowPlacement(this, kPlace);
   setSetting("Double.TopFolder", pane1.folder);
   setSetting("Double.BottomFolder", pane2.folder);

@@ -209,8 +209,12 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void activate(int number);
   void applyLayout();
   void saveOnClose();
+  void keepColumnWidths();
   bool listKey(int number, QKeyEvent *event);
   int highlightedRow(int number) const;
+  // The highlighted row for rename and duplicate (kept for the re-read),
+  // or -1 after saying why there is none.
+  int rowForNameCommand(int number);
   void restoreSelection(int number);
   DoubleOptions options_;
   DoubleLayout layout_;
