@@ -20,6 +20,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
@@ -500,6 +504,85 @@ TEST_F(PanesTest, CtrlShiftFPutsTheCheckedNamesInTheClipboard) {
   });
   EXPECT_EQ(QApplication::clipboard()->text(), "Jan3.rtf\r\nold.txt\r\n");
   EXPECT_EQ(messages(), QStringList{"Names of 2 files put in clipboard\t"});
+}
+
+TEST_F(PanesTest, EscDuringTheRunStopsItAfterTheFileAtHand) {
+  writeFile("other/Jan1.txt", "kept");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmDouble *shown = nullptr;
+  bool stopEnabled = false;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    stopEnabled = shown->cmdStop->isEnabled();
+    // The user presses Esc over the window while the question is up.
+    QTest::keyClick(shown, Qt::Key_Escape);
+    q.cmdNo->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool open = false;
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.CheckAll(1, 1);
+    w.CopyOrMoveMarkedFiles(1);
+    open = w.isVisible();
+    EXPECT_FALSE(w.cmdStop->isEnabled());
+  });
+  EXPECT_TRUE(stopEnabled);
+  EXPECT_TRUE(open) << "Esc stops the run, not the window";
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+  EXPECT_FALSE(QFileInfo::exists(other + "/old.txt")) << "nothing after the stop";
+}
+
+TEST_F(PanesTest, AFolderThatCannotBeReadIsSaidAndListedEmpty) {
+  QDir().mkpath(path("shut"));
+  writeFile("shut/a.txt", "a");
+  const QString shut = path("shut");
+  setFolderOpenAnswer([shut](const QString &folder) { return folder == shut ? EACCES : 0; });
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(shut);
+    EXPECT_TRUE(w.listedNames(2).isEmpty());
+  });
+  setFolderOpenAnswer({});
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "This directory cannot be read:\r\n\r\n" + shut);
+}
+
+TEST_F(PanesTest, AFileWhoseNameIsNotValidTextIsNamedAndNeverTakenByTheCopy) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_EQ(::access(bad.constData(), F_OK), 0) << "the file is still there";
+  EXPECT_EQ(QDir(other).entryList(QDir::Files).size(), 6) << "the other six were copied";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("Not copied:"));
+}
+
+TEST_F(PanesTest, ExpandingAFolderInTheTreeListsIt) {
+  QDir().mkpath(root + "/sub/deeper");
+  writeFile("texts/sub/in sub.txt", "s");
+  withPanes([&](frmDouble &w) {
+    QTreeWidgetItem *node = w.pane1.dirTree->itemForKey(root);
+    ASSERT_NE(node, nullptr);
+    node->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pane1.folder, root);
+    QTreeWidgetItem *sub = nullptr;
+    for (int i = 0; i < node->childCount(); ++i)
+      if (FolderTree::keyOf(node->child(i)) == root + "/sub") sub = node->child(i);
+    ASSERT_NE(sub, nullptr);
+    sub->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pane1.folder, root + "/sub");
+    EXPECT_EQ(w.listedNames(1), QStringList{"in sub.txt"});
+  });
 }
 
 TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {

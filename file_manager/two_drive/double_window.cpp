@@ -421,6 +421,13 @@ void frmDouble::buildPane(Pane &p, int number) {
     setPaneFolder(number, path);
   });
   connect(p.dirTree, &FolderTree::folderShown, this, [&p](const QString &path) { p.txtFullPath->setText(path); });
+  // The user's expansion of a folder lists it too; the tree's own opening
+  // along a path does not.
+  connect(p.dirTree, &QTreeWidget::itemExpanded, this, [this, number](QTreeWidgetItem *item) {
+    const QString key = FolderTree::keyOf(item);
+    if (!settingPath_ && !key.isEmpty() && QFileInfo(key).isDir() && QDir::cleanPath(key) != pane(number).folder)
+      setPaneFolder(number, key);
+  });
   connect(p.ListView, &QTreeView::clicked, this, [this, number] { activate(number); });
   connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
     activate(number);
@@ -635,7 +642,9 @@ void frmDouble::ShowDirectoryInfo() {
 void frmDouble::SetTreePath(int number, const QString &path) {
   Pane &p = pane(number);
   // Any depth: the tree opens level by level as far as the path goes.
+  settingPath_ = true;
   p.dirTree->SetTreePath(path);
+  settingPath_ = false;
   setPaneFolder(number, path);
 }
 

@@ -220,6 +220,7 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   DoubleLayout layout_;
   bool saved_ = false;
   bool running_ = false;
+  bool settingPath_ = false;
 };
 
 }  // namespace vh::shelver
