@@ -585,6 +585,28 @@ TEST_F(PanesTest, ExpandingAFolderInTheTreeListsIt) {
   });
 }
 
+TEST_F(PanesTest, TheBarsFolderRowsGoThereInTheActivePane) {
+  QDir().mkpath(path("Downloads"));
+  QDir().mkpath(path("Desktop"));
+  QStringList reached;
+  withPanes([&](frmDouble &w) {
+    Host::current().setValue("DownloadsFolder", QString(path("Downloads") + "/"));
+    Host::current().setValue("DesktopFolder", QString(path("Desktop") + "/"));
+    w.ActivateBottomPane();
+    EXPECT_EQ(w.iGridListBar->count(), 13);
+    for (const char *row : {"Downloads folder", "Desktop folder"}) {
+      const QList<QListWidgetItem *> found = w.iGridListBar->findItems(row, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << row;
+      const QRect cell = w.iGridListBar->visualItemRect(found[0]);
+      QTest::mouseClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+      QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+      reached << w.pane2.folder;
+    }
+    EXPECT_EQ(w.pane1.folder, root);
+  });
+  EXPECT_EQ(reached, (QStringList{path("Downloads"), path("Desktop")}));
+}
+
 TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {
   EXPECT_EQ(namesNotIn({"README.TXT", "a.txt", "b.txt"}, {"readme.txt", "B.TXT"}), QList<int>{1});
   EXPECT_EQ(namesNotIn({"a"}, {"a"}), QList<int>{});

@@ -239,22 +239,20 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
 
   lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), body), "lblListBar");
   iGridListBar = objectNamed(new QListWidget(body), "iGridListBar");
-  for (const char *row : {"Copy files", "Move files", "Rename file", "Delete files", "New folder", "Compare panes",
-                          "Swap panes", "Open file", "Files pending", "Folder search", "Favourite locations",
-                          "Short term folder", "Brief help", "Exit this level"})
+  // The bar's rows; those that start other programs are not built yet.
+  for (const char *row : {"Favourite Locations", "Short term folder", "Small Explorer", "Word Processor", "My Documents",
+                          "Downloads folder", "Desktop folder", "Find Text", "Find Files", "Windows Explorer",
+                          "Show Desktop", "Brief help", "Exit this level"})
     iGridListBar->addItem(QString::fromLatin1(row));
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     const QString t = item->text();
     if (t == QLatin1String("Exit this level")) close();
     else if (t == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
-    else if (t == QLatin1String("Copy files")) CopyOrMoveMarkedFiles(1);
-    else if (t == QLatin1String("Move files")) CopyOrMoveMarkedFiles(2);
-    else if (t == QLatin1String("Rename file")) RenameSelected();
-    else if (t == QLatin1String("Delete files")) DeleteCheckedFiles();
-    else if (t == QLatin1String("New folder")) MakeFolder();
-    else if (t == QLatin1String("Compare panes")) CompareWindows();
-    else if (t == QLatin1String("Favourite locations")) GotoFavouriteLocation();
+    else if (t == QLatin1String("Favourite Locations")) GotoFavouriteLocation();
     else if (t == QLatin1String("Short term folder")) GotoShortTermFolder();
+    else if (t == QLatin1String("My Documents")) GotoDocumentsFolder();
+    else if (t == QLatin1String("Downloads folder")) GotoDocumentsSibling(1);
+    else if (t == QLatin1String("Desktop folder")) GotoDocumentsSibling(0);
     else ShowOptionNotAvailable();
   });
 
