@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -130,6 +131,7 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     TXTextControl << text;
     Check << check;
   }
+  pictures_ = QList<QImage>(kTilesPerPage);
   setMinimumSize(twipsToPixels(kTileMinWidthTwips), twipsToPixels(kTileMinHeightTwips));
   resize(twipsToPixels(12000), twipsToPixels(9000));
   restoreWindowPlacement(this, kTilePlace, mainWindow);
@@ -140,8 +142,6 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     if (isPreviewableTile(name)) ++PreviewableCount;
   }
   pages_ = TilePages(int(names_.size()));
-  LayOutTiles();
-  FillTiles(999);
 }
 
 frmTilePreview *frmTilePreview::current() { return openTileView(); }
@@ -182,8 +182,8 @@ void frmTilePreview::fillTile(int k, const QString &name) {
   const QString path = QDir(folder_).filePath(name);
   const TileContent content = tileContentFor(name);
   if (content.kind == TileKind::Picture) {
-    const QImage picture = fittedPicture(path, Image[k]->size());
-    Image[k]->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    pictures_[k] = fittedPicture(path, Image[k]->size());
+    Image[k]->setPixmap(pictures_[k].isNull() ? QPixmap() : QPixmap::fromImage(pictures_[k]));
     Image[k]->show();
   } else {
     TextControl *text = TXTextControl[k];
@@ -215,6 +215,7 @@ void frmTilePreview::FillTiles(int step) {
   for (int k = 0; k < kTilesPerPage; ++k) {
     Image[k]->hide();
     Image[k]->clear();
+    pictures_[k] = QImage();
     TXTextControl[k]->hide();
     leftMargin[k]->hide();
     Check[k]->hide();
@@ -242,6 +243,19 @@ void frmTilePreview::LayOutTiles() {
     leftMargin[k]->setGeometry(picture.left(), picture.top(), margin, picture.height());
     TXTextControl[k]->setGeometry(picture.left() + margin, picture.top(), std::max(0, picture.width() - margin), picture.height());
     Check[k]->setGeometry(twipsToPixels(l.checks.at(k)));
+    // A picture follows its tile without being read again.
+    if (!pictures_[k].isNull())
+      Image[k]->setPixmap(QPixmap::fromImage(pictures_[k].scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  }
+}
+
+void frmTilePreview::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The first page is read once the tiles have their shown size.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    LayOutTiles();
+    FillTiles(999);
   }
 }
 

@@ -9,6 +9,7 @@
 // Settings by role: "TileView.Left", ".Top", ".Width", ".Height" (twips).
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -65,6 +66,7 @@ class frmTilePreview : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,6 +79,8 @@ class frmTilePreview : public QDialog {
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;
   bool filling_ = false;
+  bool shownOnce_ = false;
+  QList<QImage> pictures_;  // each picture tile's picture as read
 };
 
 // Puts "Tile vie&w files   ( Alt-T )" on the main window's commands.

@@ -65,6 +65,13 @@ TEST_F(TileViewTest, CtrlAltTShowsTheFirstPageAndDownReachesTheLastPageOfSix) {
   EXPECT_EQ(w->Check[0]->text(), "a picture.JPEG");
   EXPECT_FALSE(w->Image[0]->pixmap().isNull()) << "a .jpeg shows as a picture";
   EXPECT_FALSE(w->Image[1]->pixmap().isNull()) << "a .png too";
+  // A larger window gives larger pictures, in proportion.
+  const QSize before = w->Image[0]->pixmap().size();
+  w->resize(w->width() * 3 / 2, w->height() * 3 / 2);
+  QApplication::processEvents();
+  const QSize after = w->Image[0]->pixmap().size();
+  EXPECT_GT(after.width(), before.width());
+  EXPECT_NEAR(double(after.width()) / after.height(), 64.0 / 48.0, 0.05);
   w->mnuDown->trigger();
   w->mnuDown->trigger();
   EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 30 of 30 )");
