@@ -607,6 +607,48 @@ TEST_F(PanesTest, TheBarsFolderRowsGoThereInTheActivePane) {
   EXPECT_EQ(reached, (QStringList{path("Downloads"), path("Desktop")}));
 }
 
+TEST_F(PanesTest, RenameTargetCopiesUnderTheNewNameAndLeavesTheOldTarget) {
+  writeFile("other/Jan1.txt", "old target");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmAskCopyMove::setRunner([](frmAskCopyMove &q) {
+    q.RenameTarget();
+    q.txtTarget->setText("Jan1 copy.txt");
+    EXPECT_TRUE(q.AcceptRename());
+  });
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt"});
+    w.CopyOrMoveMarkedFiles(1);
+    for (int i = 0; i < w.FC_SourceFiles->count(); ++i) listed << w.FC_SourceFiles->item(i)->text();
+  });
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "old target");
+  EXPECT_EQ(contents(other + "/Jan1 copy.txt"), contents(root + "/Jan1.txt"));
+  EXPECT_EQ(listed, QStringList{root + "/Jan1.txt"});
+}
+
+TEST_F(PanesTest, NothingCheckedShowsAnEmptyCountAndTheFrameWithNothingCopied) {
+  QString label;
+  frmDblCopy::setRunner([&](frmDblCopy &d) {
+    label = d.lblMarked->text();
+    d.Accept();
+  });
+  QString marked, running;
+  bool frame = false;
+  withPanes([&](frmDouble &w) {
+    w.cmdCopy->click();
+    frame = w.frameCopy->isVisible();
+    marked = w.FC_MarkedTotal->text();
+    running = w.FC_RunningCount->text();
+    w.cmdOk->click();
+    EXPECT_FALSE(w.frameCopy->isVisible());
+  });
+  EXPECT_EQ(label, " files selected in TOP/LEFT window");
+  EXPECT_TRUE(frame);
+  EXPECT_EQ(marked, "0");
+  EXPECT_EQ(running, "0");
+  EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
+}
+
 TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {
   EXPECT_EQ(namesNotIn({"README.TXT", "a.txt", "b.txt"}, {"readme.txt", "B.TXT"}), QList<int>{1});
   EXPECT_EQ(namesNotIn({"a"}, {"a"}), QList<int>{});
