@@ -185,9 +185,15 @@ bool NameDialog::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size)
-    : NameDialog(parent, QStringLiteral("Enter name for file duplicate"), QStringLiteral("Current file : "),
-                 QStringLiteral("Duplicate : ")) {
+frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size, NameDialogForm form)
+    : NameDialog(parent, QStringLiteral("Enter name for file duplicate"),
+                 form == NameDialogForm::FileManager ? QStringLiteral(" Current file ") : QStringLiteral("Current file : "),
+                 form == NameDialogForm::FileManager ? QStringLiteral(" Duplicate ") : QStringLiteral("Duplicate : ")),
+      form_(form) {
+  if (form_ == NameDialogForm::FileManager) {
+    size = {7335, 3585};
+    cmdAddDate->setText(QStringLiteral("Add &date"));
+  }
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
   Text2->setText(name);
@@ -208,9 +214,17 @@ void frmDupFile::resizeEvent(QResizeEvent *event) {
   keepNamePromptWidth(this, size_.minWidthTwips);
 }
 
-void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size) {
-  frmDupFile w(parent, size);
+void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size, NameDialogForm form) {
+  frmDupFile w(parent, size, form);
   runModal(w);
+}
+
+bool frmDupFile::eventFilter(QObject *watched, QEvent *event) {
+  if (form_ == NameDialogForm::FileManager && watched == Text2 && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == 'D' && k.shift == shift::Ctrl) return stampDateInto(Text2), true;
+  }
+  return NameDialog::eventFilter(watched, event);
 }
 
 bool NameDialog::finish(const QString &why, const QString &valueName, const QString &value) {

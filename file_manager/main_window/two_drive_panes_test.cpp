@@ -364,7 +364,16 @@ TEST_F(PanesTest, ShiftF8AnsweredNoKeepsTheFolder) {
 }
 
 TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
-  frmDupFile::setRunner([](frmDupFile &d) {
+  QString stamped;
+  frmDupFile::setRunner([&](frmDupFile &d) {
+    EXPECT_EQ(d.cmdAddDate->text(), "Add &date");
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.Text2->setText("copy.txt");
+    d.Text2->setCursorPosition(0);
+    QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
+    stamped = d.Text2->text();
     d.Text2->setText("copy of Jan4.txt");
     EXPECT_TRUE(d.AcceptName());
   });
@@ -374,6 +383,8 @@ TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
     EXPECT_TRUE(w.listedNames(1).contains("copy of Jan4.txt"));
   });
   EXPECT_EQ(contents(root + "/copy of Jan4.txt"), contents(root + "/Jan4.txt"));
+  EXPECT_TRUE(stamped.startsWith("copy_(")) << qPrintable(stamped);
+  EXPECT_TRUE(stamped.endsWith(").txt")) << qPrintable(stamped);
 }
 
 TEST_F(PanesTest, F8MakesAFolderAndOpensItAnExistingNameChangesNothing) {

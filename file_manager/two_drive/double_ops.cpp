@@ -29,9 +29,6 @@ namespace vh::shelver {
 
 namespace {
 
-// The file manager's sizes of the duplicate window.
-constexpr DuplicateWindowSize kDuplicateSize{7335, 3585};
-
 // The deleted files told, and those that stayed named with the reason.
 QString deletedText(int count, const QStringList &kept) {
   QString text = QStringLiteral("The deleted files ( ") + QString::number(count) +
@@ -114,7 +111,7 @@ void frmDouble::DuplicateSelected() {
   h.setValue(QStringLiteral("DuplicateFolder"), p.folder);
   h.setValue(QStringLiteral("DuplicateName"), p.model->row(row).name);
   h.DialogResult = 0;
-  frmDupFile::showModal(this, kDuplicateSize);
+  frmDupFile::showModal(this, {}, NameDialogForm::FileManager);
   RereadList(number);
 }
 
