@@ -13,6 +13,7 @@
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/tile_view.h"
 #include "file_manager/main_window/tool_window_commands.h"
 
 int main(int argc, char *argv[]) {
@@ -36,6 +37,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installBackupCommands(window);
   vh::shelver::installWorkListCommands(window);
   vh::shelver::installPreviewCommands(window);
+  vh::shelver::installTileViewCommands(window);
   vh::shelver::installTwoDriveCommands(window);
   vh::shelver::installToolWindowCommands(window);
   vh::shelver::ShelverHost host(window);

@@ -325,7 +325,8 @@ void FolderTree::choose(QTreeWidgetItem *item) {
 void FolderTree::keyPressEvent(QKeyEvent *event) {
   const int key = event->key();
   refills_ = !(key == Qt::Key_Up || key == Qt::Key_Down);
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !arrowsList_)) {
+    refills_ = true;
     choose(currentItem());
     event->accept();
     return;
@@ -340,7 +341,7 @@ void FolderTree::keyPressEvent(QKeyEvent *event) {
 
 void FolderTree::keyReleaseEvent(QKeyEvent *event) {
   QTreeWidget::keyReleaseEvent(event);
-  if (event->isAutoRepeat()) return;
+  if (event->isAutoRepeat() || !arrowsList_) return;
   const int key = event->key();
   if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
       key == Qt::Key_Home || key == Qt::Key_End) {

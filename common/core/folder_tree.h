@@ -71,6 +71,9 @@ class FolderTree : public QTreeWidget {
   // walk the tree and list only when released).
   bool selectionRefills() const { return refills_; }
   void setSelectionRefills(bool on) { refills_ = on; }
+  // Off: the arrow keys only show the folder they reach (folderShown), and
+  // Enter or Space lists it; on (the default) releasing them lists it too.
+  void setArrowsListOnRelease(bool on) { arrowsList_ = on; }
 
  Q_SIGNALS:
   // The user chose a folder to list.
@@ -93,6 +96,7 @@ class FolderTree : public QTreeWidget {
 
   bool showHidden_ = false;
   bool refills_ = false;
+  bool arrowsList_ = true;
 };
 
 }  // namespace vh

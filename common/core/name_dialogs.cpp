@@ -34,6 +34,11 @@ namespace vh {
 
 namespace {
 constexpr int kRenameFolderMinWidthTwips = 6975;
+// The file manager's folder rename window.
+constexpr int kFileManagerRenameFolderHeightTwips = 3675, kFileManagerRenameFolderMinWidthTwips = 7680;
+int renameFolderMinWidth(NameDialogForm form) {
+  return form == NameDialogForm::FileManager ? kFileManagerRenameFolderMinWidthTwips : kRenameFolderMinWidthTwips;
+}
 }  // namespace
 namespace {
 
@@ -180,9 +185,15 @@ bool NameDialog::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size)
-    : NameDialog(parent, QStringLiteral("Enter name for file duplicate"), QStringLiteral("Current file : "),
-                 QStringLiteral("Duplicate : ")) {
+frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size, NameDialogForm form)
+    : NameDialog(parent, QStringLiteral("Enter name for file duplicate"),
+                 form == NameDialogForm::FileManager ? QStringLiteral(" Current file ") : QStringLiteral("Current file : "),
+                 form == NameDialogForm::FileManager ? QStringLiteral(" Duplicate ") : QStringLiteral("Duplicate : ")),
+      form_(form) {
+  if (form_ == NameDialogForm::FileManager) {
+    size = {7335, 3585};
+    cmdAddDate->setText(QStringLiteral("Add &date"));
+  }
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
   Text2->setText(name);
@@ -203,9 +214,17 @@ void frmDupFile::resizeEvent(QResizeEvent *event) {
   keepNamePromptWidth(this, size_.minWidthTwips);
 }
 
-void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size) {
-  frmDupFile w(parent, size);
+void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size, NameDialogForm form) {
+  frmDupFile w(parent, size, form);
   runModal(w);
+}
+
+bool frmDupFile::eventFilter(QObject *watched, QEvent *event) {
+  if (form_ == NameDialogForm::FileManager && watched == Text2 && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == 'D' && k.shift == shift::Ctrl) return stampDateInto(Text2), true;
+  }
+  return NameDialog::eventFilter(watched, event);
 }
 
 bool NameDialog::finish(const QString &why, const QString &valueName, const QString &value) {
@@ -302,21 +321,25 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QString last = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-  // The file interface shows the whole old path.
-  Text1->setText(form_ == NameDialogForm::FileInterface ? QDir::toNativeSeparators(folder) : last);
+  // The file interface and the file manager show the whole old path.
+  Text1->setText(form_ == NameDialogForm::FileInterface || form_ == NameDialogForm::FileManager
+                     ? QDir::toNativeSeparators(folder)
+                     : last);
   Text1->setReadOnly(true);
   Text2->setText(last);
   Text2->setFocus();
-  setMinimumWidth(twipsToPixels(kRenameFolderMinWidthTwips));
+  const int minimumTwips = renameFolderMinWidth(form_);
+  setMinimumWidth(twipsToPixels(minimumTwips));
+  if (form_ == NameDialogForm::FileManager) setFixedHeight(twipsToPixels(kFileManagerRenameFolderHeightTwips));
   // A kept width above its least one is taken.
-  if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > kRenameFolderMinWidthTwips)
+  if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > minimumTwips)
     resize(twipsToPixels(kept), height());
   connect(cmdAccept, &QPushButton::clicked, this, &frmRenDir::AcceptName);
 }
 
 void frmRenDir::resizeEvent(QResizeEvent *event) {
   NameDialog::resizeEvent(event);
-  keepNamePromptWidth(this, kRenameFolderMinWidthTwips);
+  keepNamePromptWidth(this, renameFolderMinWidth(form_));
 }
 
 void frmRenDir::showModal(QWidget *parent, NameDialogForm form) {
@@ -358,11 +381,11 @@ std::optional<QString> askFolderWindow(const std::function<void()> &show, const 
 
 }  // namespace
 
-std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder) {
+std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder, NameDialogForm form) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
   h.setValue(QStringLiteral("RenameFolderPath"), folder);
-  return askFolderWindow([parent] { frmRenDir::showModal(parent); }, QStringLiteral("RenamedFolderPath"));
+  return askFolderWindow([parent, form] { frmRenDir::showModal(parent, form); }, QStringLiteral("RenamedFolderPath"));
 }
 
 std::optional<QString> askNewFolder(QWidget *parent, const QString &base) {

@@ -65,17 +65,24 @@ struct DuplicateWindowSize {
   int minWidthTwips = 7845, heightTwips = 3195;
 };
 
+// The file manager's form (NameDialogForm::FileManager): the frames
+// " Current file " and " Duplicate ", "Add &date" also on Ctrl+D, and its
+// own sizes (3585 twips high, at least 7335 wide).
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  public:
-  explicit frmDupFile(QWidget *parent = nullptr, DuplicateWindowSize size = {});
-  static void showModal(QWidget *parent = nullptr, DuplicateWindowSize size = {});
+  explicit frmDupFile(QWidget *parent = nullptr, DuplicateWindowSize size = {},
+                      NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, DuplicateWindowSize size = {},
+                        NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   DuplicateWindowSize size_;
+  NameDialogForm form_ = NameDialogForm::Suite;
 };
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
@@ -110,7 +117,7 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
 
 // frmRenDir on a folder of a file window (not the tree picker's): the new
 // path after a rename, nullopt when none took place.
-std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder);
+std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder, NameDialogForm form = NameDialogForm::Suite);
 // frmNewDir below a folder: the new folder's path, nullopt when none was
 // made.
 std::optional<QString> askNewFolder(QWidget *parent, const QString &base);

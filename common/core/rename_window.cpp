@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
@@ -139,10 +140,44 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
           [this] { Text2->setText(Text2->text().replace(QLatin1Char(' '), QLatin1Char('_'))); });
   connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this,
           [this] { Text2->setText(UnderscoreAndCapsName(Text2->text())); });
-  const int height = twipsToPixels(kRenameWindowHeightTwips);
-  setMinimumSize(twipsToPixels(kRenameWindowMinWidthTwips), height);
+  if (form_ == NameDialogForm::FileManager) {
+    const QString folder = h.value(QStringLiteral("RenameFolder")).toString();
+    Text3 = objectNamed(new QLineEdit(folder, fraOldName), "Text3");
+    Text3->setReadOnly(true);
+    ldlDir = objectNamed(new QLabel(QStringLiteral("Length of Path (without File): ") + QString::number(folder.size()) +
+                                        QStringLiteral(" characters"),
+                                    fraOldName),
+                         "ldlDir");
+    oldBox->addWidget(Text3);
+    oldBox->addWidget(ldlDir);
+    lblFullPathLength = objectNamed(new QLabel(fraNewName), "lblFullPathLength");
+    newBox->addWidget(lblFullPathLength, 3, 0, 1, 2);
+    const auto showPathLength = [this, folder](const QString &t) {
+      const QString full = folder.isEmpty() ? t : QDir(folder).filePath(t);
+      lblFullPathLength->setText(QStringLiteral("Length of Path+File: ") + QString::number(full.size()) +
+                                 QStringLiteral(" characters"));
+    };
+    connect(Text2, &QLineEdit::textChanged, this, showPathLength);
+    showPathLength(Text2->text());
+    cmdUnderscoreAndCaps->setText(QStringLiteral("Spaces to underscores + Ca&ps"));
+    cmdRenameUtility = objectNamed(
+        new QPushButton(QStringLiteral("Put information in Windows clipboard and load file rename utility"), this),
+        "cmdRenameUtility");
+    grid->addWidget(cmdRenameUtility, 3, 0, 1, 5);
+    connect(cmdRenameUtility, &QPushButton::clicked, this, [this] {
+      QGuiApplication::clipboard()->setText(Text1->text() + QStringLiteral("\r\n") + Text2->text() + QStringLiteral("\r\n") +
+                                            Text3->text() + QStringLiteral("\r\n"));
+      // The suite carries no rename utility of its own.
+      ShowOptionNotAvailable();
+    });
+  }
+  const bool fileManager = form_ == NameDialogForm::FileManager;
+  const int heightTwips = fileManager ? kFileManagerRenameHeightTwips : kRenameWindowHeightTwips;
+  const int minimumTwips = fileManager ? kFileManagerRenameMinWidthTwips : kRenameWindowMinWidthTwips;
+  const int height = twipsToPixels(heightTwips);
+  setMinimumSize(twipsToPixels(minimumTwips), height);
   setMaximumHeight(height);
-  resize(twipsToPixels(keptNamePromptWidthTwips(kRenameWindowMinWidthTwips)), height);
+  resize(twipsToPixels(keptNamePromptWidthTwips(minimumTwips)), height);
 }
 
 void frmRenFile::showModal(QWidget *parent, NameDialogForm form) {
@@ -202,7 +237,7 @@ bool frmRenFile::eventFilter(QObject *watched, QEvent *event) {
 
 void frmRenFile::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  keepNamePromptWidth(this, kRenameWindowMinWidthTwips);
+  keepNamePromptWidth(this, form_ == NameDialogForm::FileManager ? kFileManagerRenameMinWidthTwips : kRenameWindowMinWidthTwips);
 }
 
 }  // namespace vh

@@ -21,6 +21,8 @@ namespace vh {
 
 inline constexpr int kRenameWindowHeightTwips = 3525;
 inline constexpr int kRenameWindowMinWidthTwips = 8565;
+inline constexpr int kFileManagerRenameHeightTwips = 5355;
+inline constexpr int kFileManagerRenameMinWidthTwips = 8820;
 // The width the rename and duplicate windows share, and the name boxes'
 // font, by role.
 inline const QString kNamePromptWidthRole = QStringLiteral("RenameWindow.Width");
@@ -48,7 +50,11 @@ void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 // rather than refusing it.
 // Finder: the find-text program's new-folder window (its own width, font
 // and "already exists" warning).
-enum class NameDialogForm { Suite, FileInterface, Finder };
+// FileManager: the file manager's windows: the rename window shows the
+// folder and the lengths of the name and of the whole path and offers the
+// name to the clipboard for a rename utility; the folder rename shows the
+// whole old path; both with the file manager's sizes.
+enum class NameDialogForm { Suite, FileInterface, Finder, FileManager };
 
 class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  public:
@@ -59,6 +65,10 @@ class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
   QLineEdit *Text1, *Text2;
   QLabel *lblLength;
   QLabel *lblLengthMax = nullptr;  // only where the host counts the short name
+  // The file manager's form only.
+  QLineEdit *Text3 = nullptr;
+  QLabel *ldlDir = nullptr, *lblFullPathLength = nullptr;
+  QPushButton *cmdRenameUtility = nullptr;
   QPushButton *cmdSpacesToUnderscores, *cmdAccept, *cmdBuffer, *cmdAddDate, *cmdUnderscoreAndCaps, *cmdCancel;
 
   // The accept routine: true when the file was renamed.

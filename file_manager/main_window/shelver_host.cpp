@@ -20,6 +20,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/core/file_helpers.h"
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -96,9 +97,16 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                {"Double.Width", 518},     {"Double.Height", 519},       {"Double.ColWidth1", 71}, {"Double.ColWidth2", 72},
                {"Double.ColWidth3", 73},  {"Double.ColWidth4", 74},     {"Double.ColWidth5", 75}, {"Double.ColWidth6", 76},
                {"Double.SideBySide", 196}, {"Double.TreeWidthMode", 197}, {"ListBarWidthMode", 704},
-               {"BackColour", 198},       {"TreeListFont.Italic", 458}};
+               {"BackColour", 198},       {"TreeListFont.Italic", 458}, {"DayFirst", 10},
+               {"TwentyFourHour", 11},    {"IndividualIcons", 688},   {"UpdateOnly", 314},
+               {"DoubleCopy.Width", 665}, {"TileView.Left", 276},     {"TileView.Top", 277},
+               {"TileView.Height", 278},  {"TileView.Width", 279}};
     for (const auto &t : two) bindSetting(QLatin1String(t.role), t.line);
   }
+  // The name windows' shared width and their name boxes' font.
+  bindSetting(kNamePromptWidthRole, 582);
+  bindSetting(kNameBoxFontNameRole, line::ListBoxFontName);
+  bindSetting(kNameBoxFontSizeRole, line::ListBoxFontSize);
   // The file preview's place.
   bindSetting(QStringLiteral("FilePreview.Left"), 280);
   bindSetting(QStringLiteral("FilePreview.Top"), 281);

@@ -91,8 +91,7 @@ TEST_F(TwoDriveTest, F6OpensBothPanesAndTheMenusComeBackWhenItCloses) {
     bottom = w.pane2.folder;
     writeFile("other/a.txt", "a");
     w.SetTreePath2(path("other"));
-    for (int i = 0; i < w.pane2.ListView->topLevelItemCount(); ++i)
-      bottomNames << w.pane2.ListView->topLevelItem(i)->text(0);
+    bottomNames = w.listedNames(2);
     w.close();
   });
   QTest::keyClick(window->dirListView, Qt::Key_F6);

@@ -1,14 +1,20 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
-// folder of letters (Alt+V) and the two-drive display (F6) on two folders.
+// folder of letters (Alt+V), the two-drive display (F6) on two folders and
+// the tile view (Ctrl+Alt+T) on a folder of pictures and texts.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/main_window/test_shelver_main.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/tile_view.h"
 #include "file_manager/two_drive/double_window.h"
 
 namespace vh::shelver {
@@ -50,6 +56,33 @@ TEST_F(PreviewsPicture, PictureOfTheTwoDriveDisplay) {
   OpenTwoDriveDisplay(shelver.main, true);
   frmDouble::setRunner({});
   EXPECT_TRUE(shot);
+}
+
+TEST_F(PreviewsPicture, PictureOfTheTileView) {
+  QDir().mkpath(path(QStringLiteral("texts/Harbour")));
+  for (int i = 0; i < 6; ++i) {
+    QImage picture(480, 320, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv(i * 50, 120, 230));
+    QPainter p(&picture);
+    p.setBrush(QColor::fromHsv(i * 50 + 25, 200, 160));
+    p.drawEllipse(60 + i * 20, 40, 240, 200);
+    p.end();
+    ASSERT_TRUE(picture.save(path(QStringLiteral("texts/Harbour/Harbour %1.jpg").arg(i + 1)), "JPEG"));
+  }
+  writeFile(QStringLiteral("texts/Harbour/Notes on the tides.txt"), "High water at six.\r\nLow water at noon.");
+  writeFile(QStringLiteral("texts/Harbour/Boats.lst"), "Marta\r\nSeagull\r\nNorth Star");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Harbour"))}, [](frmFileManager &m) { installTileViewCommands(m); });
+  shelver.main.action(QStringLiteral("Tile vie&w files   ( Alt-T )"))->trigger();
+  QApplication::processEvents();
+  frmTilePreview *w = frmTilePreview::current();
+  ASSERT_TRUE(w);
+  w->resize(1100, 720);
+  w->FillTiles(999);
+  w->Check[1]->setChecked(true);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("shelver-tile-view.png"));
+  w->lstMarkedFiles->clearSelection();
+  w->close();
 }
 
 }  // namespace

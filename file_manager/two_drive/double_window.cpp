@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QKeyEvent>
+#include <QMenu>
+#include <limits>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -14,16 +17,23 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh::shelver {
 namespace {
@@ -47,14 +57,8 @@ void paint(QWidget *w, const QColor &c) {
   w->setPalette(p);
 }
 
-// The files of a folder under a pattern of the type box, by name.
-QFileInfoList folderFiles(const QString &folder, const QString &pattern) {
-  QStringList filters;
-  for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-    filters << (p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed());
-  if (filters.isEmpty()) filters << QStringLiteral("*");
-  return QDir(folder).entryInfoList(filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-}
+// The list's column of a pane's sort key.
+int sortColumn(int key) { return key == 1 ? ColSize : key == 2 ? ColModified : ColName; }
 
 }  // namespace
 
@@ -66,6 +70,60 @@ int &ActivePane() {
 int &TwoDriveDisplayOpen() {
   static int open = 0;
   return open;
+}
+
+PaneSort &TopSort() {
+  static PaneSort sort;
+  return sort;
+}
+
+PaneSort &BottomSort() {
+  static PaneSort sort;
+  return sort;
+}
+
+QString paneName(int number) { return number == 2 ? QStringLiteral("BOTTOM/RIGHT") : QStringLiteral("TOP/LEFT"); }
+
+QList<int> namesNotIn(const QStringList &names, const QStringList &others) {
+  QSet<QString> have;
+  for (const QString &o : others) have.insert(o.toUpper());
+  QList<int> rows;
+  for (int i = 0; i < names.size(); ++i)
+    if (!have.contains(names.at(i).toUpper())) rows << i;
+  return rows;
+}
+
+QStringList sameNames(const QStringList &top, const QStringList &bottom) {
+  const QSet<QString> have(bottom.begin(), bottom.end());
+  QStringList same;
+  for (const QString &t : top)
+    if (have.contains(t)) same << t;
+  return same;
+}
+
+QString compareResultText(int pane, int count, int topTotal, int bottomTotal) {
+  return joinLines({QString::number(count) + QStringLiteral(" files found in ") + paneName(pane) +
+                        QStringLiteral(" window which are not in ") + paneName(pane == 1 ? 2 : 1) +
+                        QStringLiteral(" one.\t"),
+                    QString(), QStringLiteral("Total files in TOP/LEFT window: ") + QString::number(topTotal),
+                    QStringLiteral("Total files in BOTTOM/RIGHT window: ") + QString::number(bottomTotal)});
+}
+
+QString sameFilesText(const QString &topFolder, const QString &bottomFolder, const QStringList &names) {
+  QString list;
+  for (const QString &n : names) list += n + QStringLiteral("\r\n");
+  return joinLines({QStringLiteral("Identical files present in both these directories:"), QString(), topFolder,
+                    bottomFolder, QString(), QStringLiteral("Files:"), QString()}) +
+         QStringLiteral("\r\n") + list;
+}
+
+QString targetFullText(const QString &targetFolder, qint64 total, qint64 free, const QString &source, qint64 size) {
+  const auto bytes = [](qint64 n) { return formatNumber(double(n), QStringLiteral("###,###,###")); };
+  const std::optional<Drive> drive = driveOfPath(targetFolder);
+  const QString root = drive ? drive->letterRoot() + QStringLiteral("  ") + drive->root : targetFolder;
+  return joinLines({QStringLiteral("Target is full !"), QString(), QStringLiteral("Target drive\t") + root,
+                    QStringLiteral("Total space\t") + bytes(total), QStringLiteral("Free space\t") + bytes(free), QString(),
+                    QStringLiteral("Halted at\t") + source.toUpper(), QStringLiteral("Size\t") + bytes(size)});
 }
 
 int nextTreeWidthMode(int mode) { return mode >= 5 || mode < 0 ? 0 : mode + 1; }
@@ -130,28 +188,10 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   setWindowTitle(QStringLiteral("Two drive display"));
   setSizeGripEnabled(true);
   auto *bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("OfficeMenu1"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setMenuBar(bar);
-  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
-  auto add = [window](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-    QAction *a = addWindowMenuCommand(window, QString::fromLatin1(caption),
-                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-  };
-  add("mnuTopWindow", "Top/&left window    ( Ctrl-Numeric - )", QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus),
-      [this] { pane1.dirTree->setFocus(); });
-  add("mnuBottomWindow", "Bottom/&right window    ( Ctrl-Numeric + )",
-      QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), [this] { pane2.dirTree->setFocus(); });
-  add("mnuSplit", "Toggle screen &split", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), [this] { ToggleScreenSplit(); });
-  add("mnuTreeWidth", "&Toggle tree/ listing width    ( Ctrl-Shift-W )", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
-      [this] { ToggleTreeWidth(); });
-  add("mnuBackColour", "&Background colour", {}, [this] { ChooseBackColour(); });
-  add("mnuCentre", "Centre scree&n", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-      [this] { CentreFormOnMain(this, 1); });
-  window->addSeparator();
-  add("mnuExit", "E&xit this level    ( Alt-F4 )", {}, [this] { close(); });
 
   auto *body = new QWidget(this);
   outer->addWidget(body, 1);
@@ -161,6 +201,7 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
     b->setIcon(style()->standardIcon(picture));
     b->setToolTip(QString::fromLatin1(tip));
     b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
   cmdTopWindow = button("cmdTopWindow", "Top/left window", QStyle::SP_ArrowUp);
@@ -168,9 +209,17 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   cmdScreenSplitMode = button("cmdScreenSplitMode", "Toggle screen split", QStyle::SP_TitleBarNormalButton);
   cmdTreeWidth = button("cmdTreeWidth", "Toggle tree/ listing width", QStyle::SP_FileDialogDetailedView);
   cmdCentreOnScreen = button("cmdCentreOnScreen", "Centre screen", QStyle::SP_DesktopIcon);
+  cmdCopy = button("cmdCopy", "Copy files", QStyle::SP_DialogSaveButton);
+  cmdMove = button("cmdMove", "Move files", QStyle::SP_ArrowForward);
+  cmdDelete = button("cmdDelete", "Delete files", QStyle::SP_TrashIcon);
+  cmdRename = button("cmdRename", "Rename file", QStyle::SP_FileDialogContentsView);
+  cmdDuplicate = button("cmdDuplicate", "Duplicate file", QStyle::SP_FileDialogNewFolder);
+  cmdCompareWindows = button("cmdCompareWindows", "Compare windows", QStyle::SP_BrowserReload);
+  cmdDirInfo = button("cmdDirInfo", "Directory info", QStyle::SP_MessageBoxInformation);
   cmdExit = button("cmdExit", "Exit this level", QStyle::SP_DialogCloseButton);
   int x = 4;
-  for (QPushButton *b : {cmdTopWindow, cmdBottomWindow, cmdScreenSplitMode, cmdTreeWidth, cmdCentreOnScreen, cmdExit}) {
+  for (QPushButton *b : {cmdTopWindow, cmdBottomWindow, cmdScreenSplitMode, cmdTreeWidth, cmdCentreOnScreen, cmdCopy,
+                         cmdMove, cmdDelete, cmdRename, cmdDuplicate, cmdCompareWindows, cmdDirInfo, cmdExit}) {
     b->setGeometry(x, 2, 28, 26);
     x += 30;
   }
@@ -179,22 +228,38 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   connect(cmdScreenSplitMode, &QPushButton::clicked, this, [this] { ToggleScreenSplit(); });
   connect(cmdTreeWidth, &QPushButton::clicked, this, [this] { ToggleTreeWidth(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
+  connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyOrMoveMarkedFiles(1); });
+  connect(cmdMove, &QPushButton::clicked, this, [this] { CopyOrMoveMarkedFiles(2); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteCheckedFiles(); });
+  connect(cmdRename, &QPushButton::clicked, this, [this] { RenameSelected(); });
+  connect(cmdDuplicate, &QPushButton::clicked, this, [this] { DuplicateSelected(); });
+  connect(cmdCompareWindows, &QPushButton::clicked, this, [this] { CompareWindows(); });
+  connect(cmdDirInfo, &QPushButton::clicked, this, [this] { ShowDirectoryInfo(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
 
   lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), body), "lblListBar");
   iGridListBar = objectNamed(new QListWidget(body), "iGridListBar");
-  // The bar's other rows are the commands of the two panes' operations.
-  for (const char *row : {"Copy files", "Move files", "Rename file", "Delete files", "New folder", "Compare panes",
-                          "Swap panes", "Open file", "Files pending", "Folder search", "Brief help", "Exit this level"})
+  // The bar's rows; those that start other programs are not built yet.
+  for (const char *row : {"Favourite Locations", "Short term folder", "Small Explorer", "Word Processor", "My Documents",
+                          "Downloads folder", "Desktop folder", "Find Text", "Find Files", "Windows Explorer",
+                          "Show Desktop", "Brief help", "Exit this level"})
     iGridListBar->addItem(QString::fromLatin1(row));
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-    if (item->text() == QLatin1String("Exit this level")) close();
-    else if (item->text() == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
+    const QString t = item->text();
+    if (t == QLatin1String("Exit this level")) close();
+    else if (t == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
+    else if (t == QLatin1String("Favourite Locations")) GotoFavouriteLocation();
+    else if (t == QLatin1String("Short term folder")) GotoShortTermFolder();
+    else if (t == QLatin1String("My Documents")) GotoDocumentsFolder();
+    else if (t == QLatin1String("Downloads folder")) GotoDocumentsSibling(1);
+    else if (t == QLatin1String("Desktop folder")) GotoDocumentsSibling(0);
     else ShowOptionNotAvailable();
   });
 
   buildPane(pane1, 1);
   buildPane(pane2, 2);
+  buildCopyFrame();
+  buildMenus();
 
   // Start folders: a saved folder that is gone gives way to the current one.
   const auto startFolder = [](const char *role) {
@@ -216,10 +281,11 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   resize(twipsToPixels(14000), twipsToPixels(9500));
   restoreWindowPlacement(this, kPlace, options_.mainWindow);
   for (int c = 0; c < 3; ++c) {
+    const int column = c == 2 ? ColModified : c;
     if (const int w = setting(QByteArray("Double.ColWidth" + QByteArray::number(c + 1)).constData()).toInt(); w > 0)
-      pane1.ListView->setColumnWidth(c, twipsToPixels(w));
+      pane1.ListView->setColumnWidth(column, twipsToPixels(w));
     if (const int w = setting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData()).toInt(); w > 0)
-      pane2.ListView->setColumnWidth(c, twipsToPixels(w));
+      pane2.ListView->setColumnWidth(column, twipsToPixels(w));
   }
   ApplyUserFontToControls(this, 0);
   ApplyColourScheme();
@@ -229,6 +295,83 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
 }
 
 frmDouble::~frmDouble() { saveOnClose(); }
+
+void frmDouble::buildMenus() {
+  auto *bar = findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
+  auto add = [](QMenu *menu, const char *name, const char *caption, const QList<QKeySequence> &keys,
+                std::function<void()> run) {
+    QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption), keys, std::move(run));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  using K = QKeySequence;
+  QMenu *files = bar->addMenu(QStringLiteral("&Files"));
+  add(files, "mnuCopy", "&Copy files", {K(Qt::CTRL | Qt::Key_C)}, [this] { CopyOrMoveMarkedFiles(1); });
+  add(files, "mnuMove", "&Move files", {K(Qt::CTRL | Qt::Key_X)}, [this] { CopyOrMoveMarkedFiles(2); });
+  add(files, "mnuDelete", "&Delete files", {K(Qt::SHIFT | Qt::Key_Delete)}, [this] { DeleteCheckedFiles(); });
+  add(files, "mnuRename", "&Rename file", {K(Qt::Key_F2)}, [this] { RenameSelected(); });
+  add(files, "mnuDuplicate", "D&uplicate file", {K(Qt::CTRL | Qt::Key_Insert)}, [this] { DuplicateSelected(); });
+  add(files, "mnuCopyNames", "Copy file &names    ( Ctrl-Sh-F )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+      [this] { CopyFileNames(); });
+  files->addSeparator();
+  add(files, "mnuCompare", "Compare &windows", {K(Qt::SHIFT | Qt::Key_F12)}, [this] { CompareWindows(); });
+  add(files, "mnuListSameFiles", "&List same files in windows", {K(Qt::CTRL | Qt::Key_F12)}, [this] { ListSameFiles(); });
+  files->addSeparator();
+  add(files, "mnuReread", "Reread &directory    ( Insert )", {K(Qt::Key_Insert)}, [this] { RereadList(ActivePane()); });
+  add(files, "mnuDirInfo", "&Directory info", {K(Qt::SHIFT | Qt::Key_F9)}, [this] { ShowDirectoryInfo(); });
+  add(files, "mnuHoldWidths", "&Hold list column widths", {}, [this] { HoldColumnWidths(); });
+
+  QMenu *folders = bar->addMenu(QStringLiteral("F&olders"));
+  add(folders, "mnuMakeFolder", "Ma&ke folder", {K(Qt::Key_F8)}, [this] { MakeFolder(); });
+  add(folders, "mnuRenameFolder", "&Rename folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)}, [this] { RenameFolder(); });
+  add(folders, "mnuDeleteFolder", "D&elete folder", {K(Qt::SHIFT | Qt::Key_F8)}, [this] { DeleteFolder(); });
+  folders->addSeparator();
+  add(folders, "mnuFavourites", "&Favourite locations", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)}, [this] {
+    Host &h = Host::current();
+    h.TargetFolder.clear();
+    FavouritesOptions fo;
+    fo.pathBox = activePane().folder;
+    frmFavouriteLocations::showModal(fo, this);
+    const QString chosen = h.TargetFolder;
+    h.TargetFolder.clear();
+    if (chosen.isEmpty()) return;
+    if (!QFileInfo(chosen).isDir()) {
+      msgBox(joinLines({QStringLiteral("This directory does not exist:"), QString(), chosen}), mb::OkOnly | mb::Critical);
+      return;
+    }
+    GotoThisLocation(chosen, ActivePane());
+  });
+  add(folders, "mnuShortTerm", "&Goto short term folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11)},
+      [this] { GotoShortTermFolder(); });
+  add(folders, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] { GotoDocumentsFolder(); });
+  add(folders, "mnuTodaysFolders", "Toda&y's folders    ( Alt-Y )", {K(Qt::ALT | Qt::Key_Y)}, [this] { ShowTodaysFolders(); });
+
+  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
+  add(window, "mnuTopWindow", "Top/&left window    ( Ctrl-Numeric - )",
+      {K(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, [this] { pane1.dirTree->setFocus(); });
+  add(window, "mnuBottomWindow", "Bottom/&right window    ( Ctrl-Numeric + )",
+      {K(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)}, [this] { pane2.dirTree->setFocus(); });
+  add(window, "mnuSplit", "Toggle screen &split", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5)}, [this] { ToggleScreenSplit(); });
+  add(window, "mnuTreeWidth", "&Toggle tree/ listing width    ( Ctrl-Shift-W )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+      [this] { ToggleTreeWidth(); });
+  add(window, "mnuBackColour", "&Background colour", {}, [this] { ChooseBackColour(); });
+  add(window, "mnuCentre", "Centre scree&n", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2)}, [this] { CentreFormOnMain(this, 1); });
+  window->addSeparator();
+  add(window, "mnuExit", "E&xit this level    ( Alt-F4 )", {}, [this] { close(); });
+
+  mnuPopup = new QMenu(this);
+  mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+  for (const auto &[caption, run] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
+           {"Copy files", [this] { CopyOrMoveMarkedFiles(1); }},
+           {"Move files", [this] { CopyOrMoveMarkedFiles(2); }},
+           {"Delete files", [this] { DeleteCheckedFiles(); }},
+           {"Rename file", [this] { RenameSelected(); }},
+           {"Duplicate file", [this] { DuplicateSelected(); }},
+           {"Compare windows", [this] { CompareWindows(); }},
+           {"Directory info", [this] { ShowDirectoryInfo(); }},
+           {"Exit this level", [this] { close(); }}})
+    connect(mnuPopup->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, run);
+}
 
 void frmDouble::buildPane(Pane &p, int number) {
   const QByteArray n = QByteArray::number(number);
@@ -242,39 +385,112 @@ void frmDouble::buildPane(Pane &p, int number) {
   p.dirTree = objectNamed(new FolderTree(p.Picture), QByteArray("dirTree" + n).constData());
   p.dirTree->FillDriveTree();
   // Both trees keep their folder shown when they lose the focus, step 24
-  // pixels a level and take no edited labels.
+  // pixels a level and take no edited labels; the arrow keys walk the tree
+  // showing each folder's path, Enter or Space lists it.
   p.dirTree->setIndentation(24);
   p.dirTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  p.ListView = objectNamed(new QTreeWidget(p.Picture), QByteArray("ListView" + n).constData());
+  p.dirTree->setArrowsListOnRelease(false);
+  p.ListView = objectNamed(new QTreeView(p.Picture), QByteArray("ListView" + n).constData());
+  p.model = new FileListModel(p.ListView);
+  p.model->setCheckable(true);
+  p.ListView->setModel(p.model);
   p.ListView->setRootIsDecorated(false);
-  p.ListView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
+  p.ListView->setUniformRowHeights(true);
+  p.ListView->setAllColumnsShowFocus(true);
+  p.ListView->setColumnHidden(ColType, true);
   p.ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  p.ListView->setColumnWidth(0, 240);
-  p.ListView->setColumnWidth(1, 90);
-  p.lblWindow = objectNamed(new QLabel(number == 1 ? QStringLiteral(" TOP/LEFT") : QStringLiteral(" BOTTOM/RIGHT"),
-                                       p.Picture),
+  p.ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  p.ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Dragged out as file URLs; only copying is offered.
+  p.ListView->setDragEnabled(true);
+  p.ListView->setDragDropMode(QAbstractItemView::DragOnly);
+  p.ListView->setDefaultDropAction(Qt::CopyAction);
+  p.ListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  p.ListView->header()->setSectionsClickable(true);
+  p.ListView->header()->setSortIndicatorShown(false);
+  p.ListView->setColumnWidth(ColName, 240);
+  p.ListView->setColumnWidth(ColSize, 90);
+  p.lblWindow = objectNamed(new QLabel(QLatin1Char(' ') + paneName(number), p.Picture),
                             QByteArray("lblWindow" + n).constData());
   p.lblWindow->setAutoFillBackground(true);
-  connect(p.dirTree, &FolderTree::folderChosen, this, [this, number](const QString &path) { setPaneFolder(number, path); });
-  connect(p.ListView, &QTreeWidget::itemClicked, this, [this, number] { activate(number); });
+  connect(p.dirTree, &FolderTree::folderChosen, this, [this, number](const QString &path) {
+    activate(number);
+    // The recycled-files folder is listed but not kept as the pane's path.
+    setPaneFolder(number, path);
+  });
+  connect(p.dirTree, &FolderTree::folderShown, this, [&p](const QString &path) { p.txtFullPath->setText(path); });
+  // The user's expansion of a folder lists it too; the tree's own opening
+  // along a path does not.
+  connect(p.dirTree, &QTreeWidget::itemExpanded, this, [this, number](QTreeWidgetItem *item) {
+    const QString key = FolderTree::keyOf(item);
+    if (!settingPath_ && !key.isEmpty() && QFileInfo(key).isDir() && QDir::cleanPath(key) != pane(number).folder)
+      setPaneFolder(number, key);
+  });
+  connect(p.ListView, &QTreeView::clicked, this, [this, number] { activate(number); });
+  connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
+    activate(number);
+    mnuPopup->popup(p.ListView->viewport()->mapToGlobal(at));
+  });
+  connect(p.ListView->header(), &QHeaderView::sectionClicked, this,
+          [this, number](int column) { SortByColumn(number, column); });
   connect(p.txtSearchSpec, &QComboBox::currentTextChanged, this, [this, number] {
     activate(number);
-    fillList(number);
+    FillList(number);
   });
   for (QObject *o : {static_cast<QObject *>(p.lblWindow), static_cast<QObject *>(p.dirTree),
-                     static_cast<QObject *>(p.ListView), static_cast<QObject *>(p.txtSearchSpec)})
+                     static_cast<QObject *>(p.ListView), static_cast<QObject *>(p.ListView->viewport()),
+                     static_cast<QObject *>(p.txtSearchSpec)})
     o->installEventFilter(this);
 }
 
 bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
   for (int number : {1, 2}) {
-    const Pane &p = number == 1 ? pane1 : pane2;
+    const Pane &p = pane(number);
     const bool label = watched == p.lblWindow && event->type() == QEvent::MouseButtonPress;
-    const bool key = (watched == p.dirTree || watched == p.ListView) && event->type() == QEvent::KeyPress;
+    // A key reaches the pane before the command it names runs.
+    const bool key = (watched == p.dirTree || watched == p.ListView) &&
+                     (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride);
+    const bool click = watched == p.ListView->viewport() && event->type() == QEvent::MouseButtonPress;
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
-    if (label || key || typeBox) activate(number);
+    if (label || key || click || typeBox) activate(number);
+    if (watched == p.ListView && event->type() == QEvent::KeyPress && listKey(number, static_cast<QKeyEvent *>(event)))
+      return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// The list's own keys: the check marks and the sort keys.
+bool frmDouble::listKey(int number, QKeyEvent *event) {
+  Pane &p = pane(number);
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  if (keypad && mods == Qt::NoModifier && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+    const int row = highlightedRow(number);
+    if (row >= 0) p.model->setChecked(row, event->key() == Qt::Key_Plus);
+    return true;
+  }
+  if (event->key() == Qt::Key_A && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+    CheckAll(number, mods & Qt::ShiftModifier ? 2 : 1);
+    return true;
+  }
+  if (mods == (Qt::ControlModifier | Qt::AltModifier)) {
+    const int key = event->key() == Qt::Key_N ? 0 : event->key() == Qt::Key_Z ? 1 : event->key() == Qt::Key_M ? 2 : -1;
+    if (key >= 0) {
+      if (p.model->rowCount() > 0) SortByKey(number, key);
+      return true;
+    }
+  }
+  return false;
+}
+
+void frmDouble::keyPressEvent(QKeyEvent *event) {
+  // Esc stops a copy run; it never closes the window under the run.
+  if (event->key() == Qt::Key_Escape && running_) {
+    StopCode = 27;
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmDouble::activate(int number) {
@@ -301,40 +517,195 @@ void frmDouble::ActivateBottomPane() {
 }
 
 void frmDouble::setPaneFolder(int number, const QString &folder) {
-  Pane &p = number == 1 ? pane1 : pane2;
+  Pane &p = pane(number);
   // A folder that went away meanwhile is said to be gone; the pane keeps
   // what it showed.
   if (!QFileInfo(folder).isDir()) {
-    msgBox(QStringLiteral("Cannot change to:\r\n\r\n") + folder, mb::OkOnly | mb::Critical);
+    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + folder, mb::OkOnly | mb::Exclamation);
     return;
   }
   p.folder = QDir::cleanPath(folder);
   p.txtFullPath->setText(p.folder);
-  fillList(number);
+  FillList(number);
 }
 
-void frmDouble::fillList(int number) {
-  Pane &p = number == 1 ? pane1 : pane2;
-  p.ListView->clear();
-  for (const QFileInfo &f : folderFiles(p.folder, p.txtSearchSpec->currentText())) {
-    auto *item = new QTreeWidgetItem(p.ListView);
-    item->setText(0, f.fileName());
-    item->setText(1, QLocale().toString(f.size()));
-    item->setText(2, f.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, Qt::Unchecked);
-  }
+void frmDouble::FillList(int number) {
+  Pane &p = pane(number);
   activate(number);
+  ListingRequest request;
+  request.folder = p.folder;
+  request.pattern = p.txtSearchSpec->currentText().trimmed().isEmpty() ? QStringLiteral("*.*") : p.txtSearchSpec->currentText();
+  request.individualIcons = setting("IndividualIcons", 0).toInt() == 1;
+  request.yieldFrom = std::numeric_limits<int>::max();
+  ListingResult result = listFolder(request);
+  if (result.unreadable)
+    msgBox(joinLines({QStringLiteral("This directory cannot be read:"), QString(), p.folder}), mb::OkOnly | mb::Exclamation);
+  p.ListTotal = 0;
+  for (const FileRow &r : result.rows)
+    if (r.size > 0) p.ListTotal += double(r.size);
+  const PaneSort sort = number == 1 ? TopSort() : BottomSort();
+  p.model->setFolder(p.folder);
+  p.model->setIndividualIcons(request.individualIcons);
+  p.model->setDateFormat(fullYearListDateFormat(setting("DayFirst", 1).toInt() == 1, setting("TwentyFourHour", 1).toInt() == 1));
+  p.model->setRows({});
+  p.model->sortBy({sortColumn(sort.key), sort.descending});
+  p.model->setRows(std::move(result.rows));
+  p.ListView->clearSelection();
+  if (p.model->rowCount() > 0) p.ListView->setCurrentIndex(p.model->index(0, ColName));
 }
 
-void frmDouble::SetTreePath1(const QString &path) {
-  pane1.dirTree->SetTreePath(path);
-  setPaneFolder(1, path);
+int frmDouble::highlightedRow(int number) const {
+  const QModelIndex current = const_cast<frmDouble *>(this)->pane(number).ListView->currentIndex();
+  return current.isValid() ? current.row() : -1;
 }
 
-void frmDouble::SetTreePath2(const QString &path) {
-  pane2.dirTree->SetTreePath(path);
-  setPaneFolder(2, path);
+void frmDouble::restoreSelection(int number) {
+  Pane &p = pane(number);
+  if (p.SelectedIndex >= 1 && p.SelectedIndex <= p.model->rowCount()) {
+    const QModelIndex at = p.model->index(p.SelectedIndex - 1, ColName);
+    p.ListView->setCurrentIndex(at);
+    p.ListView->scrollTo(at);
+  }
+  p.ListView->setFocus();
+}
+
+void frmDouble::RereadList(int number) {
+  FillList(number);
+  restoreSelection(number);
+}
+
+void frmDouble::CheckAll(int number, int mode) {
+  Pane &p = pane(number);
+  for (int i = 0; i < p.model->rowCount(); ++i) p.model->setChecked(i, mode == 1);
+}
+
+void frmDouble::SortByColumn(int number, int column) {
+  activate(number);
+  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  sort.key = column == ColSize ? 1 : column == ColModified ? 2 : 0;
+  sort.descending = !sort.descending;
+  // The rows keep their ticks: they belong to the files, not the places.
+  pane(number).model->sortBy({sortColumn(sort.key), sort.descending});
+}
+
+void frmDouble::SortByKey(int number, int key) {
+  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  sort.key = key;
+  sort.descending = !sort.descending;
+  RereadList(number);
+}
+
+QStringList frmDouble::checkedNames(int number) const {
+  const Pane &p = const_cast<frmDouble *>(this)->pane(number);
+  QStringList names;
+  for (int i = 0; i < p.model->rowCount(); ++i)
+    if (p.model->isChecked(i)) names << p.model->row(i).name;
+  return names;
+}
+
+QStringList frmDouble::listedNames(int number) const {
+  const Pane &p = const_cast<frmDouble *>(this)->pane(number);
+  QStringList names;
+  for (int i = 0; i < p.model->rowCount(); ++i) names << p.model->row(i).name;
+  return names;
+}
+
+void frmDouble::keepColumnWidths() {
+  for (int c = 0; c < 3; ++c) {
+    const int column = c == 2 ? ColModified : c;
+    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 1)).constData(),
+               pixelsToTwips(pane1.ListView->columnWidth(column)));
+    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData(),
+               pixelsToTwips(pane2.ListView->columnWidth(column)));
+  }
+}
+
+void frmDouble::HoldColumnWidths() {
+  keepColumnWidths();
+  msgBox(QStringLiteral("List column widths registered."), mb::OkOnly | mb::Information);
+}
+
+void frmDouble::ShowDirectoryInfo() {
+  Pane &p = activePane();
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString total = formatNumber(p.ListTotal, QStringLiteral("###,###,###"));
+  const QString text = joinLines({QStringLiteral("No. of files      ") + QString::number(p.model->rowCount()),
+                                  QStringLiteral("Total size         ") + total,
+                                  QStringLiteral("File template     ") + p.txtSearchSpec->currentText(),
+                                  QStringLiteral("Time       ") + formatDateTime(now, QStringLiteral("hh:mm:ss")),
+                                  QStringLiteral("Date       ") + formatDateTime(now, QStringLiteral("dddd, mmm d yyyy"))});
+  msgBox(text, mb::OkOnly | mb::Information, QDir::currentPath(), this);
+}
+
+void frmDouble::SetTreePath(int number, const QString &path) {
+  Pane &p = pane(number);
+  // Any depth: the tree opens level by level as far as the path goes.
+  settingPath_ = true;
+  p.dirTree->SetTreePath(path);
+  settingPath_ = false;
+  setPaneFolder(number, path);
+}
+
+void frmDouble::SetTreePath1(const QString &path) { SetTreePath(1, path); }
+void frmDouble::SetTreePath2(const QString &path) { SetTreePath(2, path); }
+
+void frmDouble::GotoThisLocation(const QString &location, int number) {
+  if (location.trimmed().isEmpty() || location.startsWith(QLatin1Char('-'))) return;
+  // The drive-folder fall-back (X:\Drive_Y\rest and Y:\rest each way) and
+  // the "Cannot locate this directory:" box.
+  if (!TakeFavouriteFolder(location)) return;
+  const QString folder = Host::current().value(QStringLiteral("ChosenFavouriteFolder")).toString();
+  SetTreePath(number, folder);
+  QApplication::processEvents();
+  pane(number).ListView->setFocus();
+}
+
+void frmDouble::GotoFolderInActivePane(const QString &folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), folder}), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  SetTreePath(ActivePane(), folder);
+}
+
+void frmDouble::GotoFavouriteLocation() {
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  h.DialogResult = 0;
+  FavouritesOptions fo;
+  fo.pathBox = activePane().folder;
+  frmFavouriteLocations::showModal(fo, this);
+  const QString chosen = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoFolderInActivePane(chosen);
+}
+
+void frmDouble::GotoShortTermFolder() { GotoFolderInActivePane(setting("ShortTermFolder").toString()); }
+
+void frmDouble::GotoDocumentsFolder() { GotoFolderInActivePane(QDir::cleanPath(userFolder(UserFolder::Documents))); }
+
+void frmDouble::GotoDocumentsSibling(int downloads) {
+  GotoFolderInActivePane(QDir::cleanPath(userFolder(downloads == 1 ? UserFolder::Downloads : UserFolder::Desktop)));
+}
+
+void frmDouble::ShowTodaysFolders() {
+  TodaysFoldersOptions to;
+  to.pathBox = activePane().folder;
+  to.fileManagerForm = true;
+  QString chosen;
+  const int result = ChooseTodaysFolder(to, this, chosen);
+  if (result == 99) {
+    Host &h = Host::current();
+    h.TargetFolder.clear();
+    FavouritesOptions fo;
+    fo.pathBox = activePane().folder;
+    frmFavouriteLocations::showModal(fo, this);
+    chosen = h.TargetFolder;
+    h.TargetFolder.clear();
+    GotoThisLocation(chosen, ActivePane());
+    return;
+  }
+  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoThisLocation(chosen, ActivePane());
 }
 
 void frmDouble::showEvent(QShowEvent *event) {
@@ -455,12 +826,7 @@ void frmDouble::saveOnClose() {
   saved_ = true;
   TwoDriveDisplayOpen() = 0;
   if (options_.enableMainMenus) options_.enableMainMenus(true);
-  for (int c = 0; c < 3; ++c) {
-    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 1)).constData(),
-               pixelsToTwips(pane1.ListView->columnWidth(c)));
-    setSetting(QByteArray("Double.ColWidth" + QByteArray::number(c + 4)).constData(),
-               pixelsToTwips(pane2.ListView->columnWidth(c)));
-  }
+  keepColumnWidths();
   saveWindowPlacement(this, kPlace);
   setSetting("Double.TopFolder", pane1.folder);
   setSetting("Double.BottomFolder", pane2.folder);

@@ -11,7 +11,9 @@
 // "Double.ColWidth1" to "Double.ColWidth6", "Double.SideBySide",
 // "Double.TreeWidthMode", "ListBarWidthMode", "BackColour",
 // "UseButtonColours", "Windows10Style", "Dockstrip.UsesButtonColour",
-// "TreeListFont.Name", ".Size", ".Bold", ".Italic".
+// "TreeListFont.Name", ".Size", ".Bold", ".Italic", "DayFirst",
+// "TwentyFourHour", "IndividualIcons", "ShortTermFolder", "UpdateOnly",
+// "DoubleCopy.Width".
 
 #include <QDialog>
 #include <QRect>
@@ -21,15 +23,18 @@
 #include "common/platform/system/modal_driver.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 namespace vh {
 class FolderTree;
+class FileListModel;
 }
 
 namespace vh::shelver {
@@ -38,6 +43,14 @@ namespace vh::shelver {
 int &ActivePane();
 // Set while the window is open: a second opening does nothing.
 int &TwoDriveDisplayOpen();
+// Each pane's sort (0 name, 1 size, 2 modified) and order, kept while the
+// program runs.
+struct PaneSort {
+  int key = 0;
+  bool descending = false;
+};
+PaneSort &TopSort();
+PaneSort &BottomSort();
 
 // The layout of the window in twips, worked out from its sizes.
 struct DoubleLayoutInput {
@@ -64,6 +77,20 @@ int nextTreeWidthMode(int mode);
 // The eleven patterns of both file type boxes, in order.
 QStringList doublePatterns();
 
+// "TOP/LEFT" or "BOTTOM/RIGHT".
+QString paneName(int number);
+// The rows (0-based) of `names` that `others` does not hold, the names
+// compared without regard to case.
+QList<int> namesNotIn(const QStringList &names, const QStringList &others);
+// The names of `top` that `bottom` holds exactly (case kept), in top's order.
+QStringList sameNames(const QStringList &top, const QStringList &bottom);
+// The compare result box.
+QString compareResultText(int pane, int count, int topTotal, int bottomTotal);
+// The list of same files for the text window.
+QString sameFilesText(const QString &topFolder, const QString &bottomFolder, const QStringList &names);
+// "Target is full !" and the drive's sizes, the source it halted at.
+QString targetFullText(const QString &targetFolder, qint64 total, qint64 free, const QString &source, qint64 size);
+
 struct DoubleOptions {
   QWidget *mainWindow = nullptr;
   // The main window's "&File", "&Copy", "&Options" and "Bac&kup" menus
@@ -86,15 +113,28 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
     QComboBox *txtSearchSpec = nullptr;
     QLineEdit *txtFullPath = nullptr;
     FolderTree *dirTree = nullptr;
-    QTreeWidget *ListView = nullptr;
+    QTreeView *ListView = nullptr;
+    FileListModel *model = nullptr;
     QLabel *lblWindow = nullptr;
-    QString folder;  // the pane's current folder (its folder list's path)
+    QString folder;       // the pane's current folder (its folder list's path)
+    int SelectedIndex = 0;  // 1-based row highlighted before an operation
+    double ListTotal = 0;   // bytes of the listed files
   };
   Pane pane1, pane2;
+  Pane &pane(int number) { return number == 1 ? pane1 : pane2; }
+  Pane &activePane() { return pane(ActivePane() == 2 ? 2 : 1); }
   QListWidget *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
   QWidget *Picture0 = nullptr;
   QPushButton *cmdScreenSplitMode, *cmdTreeWidth, *cmdCentreOnScreen, *cmdTopWindow, *cmdBottomWindow, *cmdExit;
+  QPushButton *cmdCopy, *cmdMove, *cmdDelete, *cmdRename, *cmdDuplicate, *cmdCompareWindows, *cmdDirInfo;
+  QMenu *mnuPopup = nullptr;
+
+  // The copy frame over the window.
+  QFrame *frameCopy = nullptr;
+  QListWidget *FC_SourceFiles = nullptr;
+  QLabel *lblFilesMarked, *FC_MarkedTotal, *lblWhichTypeOfOp, *lblFilesAffected, *FC_RunningCount;
+  QPushButton *cmdCopyList, *cmdStop, *cmdOk;
 
   int FirstActivation = 1;
 
@@ -110,24 +150,77 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // made active.
   void SetTreePath1(const QString &path);
   void SetTreePath2(const QString &path);
+  void SetTreePath(int number, const QString &path);
   const DoubleLayout &layoutShown() const { return layout_; }
+
+  // Navigation.
+  void GotoThisLocation(const QString &location, int number);
+  void GotoFolderInActivePane(const QString &folder);
+  void GotoFavouriteLocation();
+  void GotoShortTermFolder();
+  void GotoDocumentsFolder();
+  void GotoDocumentsSibling(int downloads);
+  void ShowTodaysFolders();
+
+  // The lists.
+  void FillList(int number);
+  void RereadList(int number);
+  void CheckAll(int number, int mode);
+  void SortByColumn(int number, int column);
+  void SortByKey(int number, int key);
+  void HoldColumnWidths();
+  void ShowDirectoryInfo();
+  // The names of the checked rows, in list order.
+  QStringList checkedNames(int number) const;
+  // The names of the listed rows, in list order.
+  QStringList listedNames(int number) const;
+
+  // Copy and move between the panes (1 copy, 2 move).
+  void CopyOrMoveMarkedFiles(int mode);
+  bool stopRequested() const { return StopCode == 27; }
+  int StopCode = 0;
+
+  // The operations on the active pane.
+  void DeleteCheckedFiles();
+  void RenameSelected();
+  void DuplicateSelected();
+  void MakeFolder();
+  void RenameFolder();
+  void DeleteFolder();
+  void CopyFileNames();
+
+  // Comparing the panes.
+  void CompareWindows();
+  void MarkFilesNotInOther(int number);
+  void ListSameFiles();
 
  protected:
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void buildMenus();
+  void buildCopyFrame();
   void buildPane(Pane &p, int number);
   void setPaneFolder(int number, const QString &folder);
-  void fillList(int number);
   void activate(int number);
   void applyLayout();
   void saveOnClose();
+  void keepColumnWidths();
+  bool listKey(int number, QKeyEvent *event);
+  int highlightedRow(int number) const;
+  // The highlighted row for rename and duplicate (kept for the re-read),
+  // or -1 after saying why there is none.
+  int rowForNameCommand(int number);
+  void restoreSelection(int number);
   DoubleOptions options_;
   DoubleLayout layout_;
   bool saved_ = false;
+  bool running_ = false;
+  bool settingPath_ = false;
 };
 
 }  // namespace vh::shelver

@@ -1,0 +1,671 @@
+// The two-drive display's panes as the user works them from F6: the lists
+// and their check marks, copy and move with the overwrite question, the
+// deletes, renames, duplicates and new folders, and the comparison of the
+// panes.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "common/core/directory_lister.h"
+#include "common/core/folder_tree.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/file_dialogs/folder_op_notice.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/show_text_window.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/two_drive_commands.h"
+#include "file_manager/two_drive/double_dialogs.h"
+#include "file_manager/two_drive/double_window.h"
+#include "common/platform/system/units.h"
+
+namespace vh::shelver {
+namespace {
+
+QByteArray contents(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+class PanesTest : public ShelverFixture {
+ protected:
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    other = path("other");
+    QDir().mkpath(other);
+    env.set("XDG_DATA_HOME", path("data").toUtf8());
+    setTrashFolders({path("data/Trash")});
+  }
+  void TearDown() override {
+    frmDouble::setRunner({});
+    frmDblCopy::setRunner({});
+    frmAskCopyMove::setRunner({});
+    frmInterrupt::setRunner({});
+    frmRenFile::setRunner({});
+    frmDupFile::setRunner({});
+    frmDblNewDir::setRunner({});
+    frmCompareFiles::setRunner({});
+    frmShowText::setRunner({});
+    frmRenDir::setRunner({});
+    frmFolderOpNotify::setRunner({});
+    setTrashFolders({});
+    TopSort() = {};
+    BottomSort() = {};
+    ShelverFixture::TearDown();
+  }
+  // F6 on the main window's list opens the display on root (top) and
+  // other (bottom); the body works it and the window closes after.
+  void withPanes(const std::function<void(frmDouble &)> &body) {
+    start({root});
+    installTwoDriveCommands(*window);
+    window->settings.set(133, root);
+    window->settings.set(126, other);
+    bool ran = false;
+    frmDouble::setRunner([&](frmDouble &w) {
+      w.show();
+      w.activateWindow();
+      QApplication::processEvents();
+      prompts().messages.clear();
+      body(w);
+      ran = true;
+      w.close();
+    });
+    QTest::keyClick(window->dirListView, Qt::Key_F6);
+    EXPECT_TRUE(ran);
+  }
+  static void key(frmDouble &w, QWidget *at, int k, Qt::KeyboardModifiers mods = {}) {
+    w.activateWindow();
+    at->setFocus();
+    QTest::keyClick(at, Qt::Key(k), mods);
+    QApplication::processEvents();
+  }
+  static void checkNames(frmDouble &w, int pane, const QStringList &names) {
+    auto &p = w.pane(pane);
+    for (int i = 0; i < p.model->rowCount(); ++i)
+      if (names.contains(p.model->row(i).name)) p.model->setChecked(i, true);
+  }
+  static void highlight(frmDouble &w, int pane, const QString &name) {
+    auto &p = w.pane(pane);
+    for (int i = 0; i < p.model->rowCount(); ++i)
+      if (p.model->row(i).name == name) p.ListView->setCurrentIndex(p.model->index(i, 0));
+  }
+  QString other;
+  vh::test::EnvironmentOverride env;
+};
+
+TEST_F(PanesTest, CtrlACtrlCCopiesTheCheckedFilesAndYesToAllAnswersEveryExistingTarget) {
+  writeFile("other/Jan1.txt", "older bottom");
+  writeFile("other/Jan3.rtf", "older rtf");
+  int asked = 0;
+  QString marked;
+  frmDblCopy::setRunner([&](frmDblCopy &d) {
+    marked = d.lblMarked->text();
+    EXPECT_EQ(d.cmdAccept->text(), "&Copy");
+    d.Accept();
+  });
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    ++asked;
+    q.cmdYesToAll->click();
+  });
+  QStringList copied;
+  QString running;
+  int checkedAfter = -1;
+  withPanes([&](frmDouble &w) {
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane1.ListView, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.checkedNames(1).size(), 6);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    for (int i = 0; i < w.FC_SourceFiles->count(); ++i) copied << QFileInfo(w.FC_SourceFiles->item(i)->text()).fileName();
+    running = w.FC_RunningCount->text();
+    checkedAfter = int(w.checkedNames(1).size() + w.checkedNames(2).size());
+    EXPECT_EQ(w.listedNames(2).size(), 6) << "the bottom pane is read again";
+  });
+  EXPECT_EQ(marked, "6 files selected in TOP/LEFT window");
+  EXPECT_EQ(asked, 1) << "Yes to All answers the second existing target";
+  EXPECT_EQ(contents(other + "/Jan1.txt"), contents(root + "/Jan1.txt"));
+  EXPECT_EQ(contents(other + "/Jan3.rtf"), contents(root + "/Jan3.rtf"));
+  EXPECT_EQ(copied.size(), 6);
+  EXPECT_EQ(running, "6");
+  EXPECT_EQ(checkedAfter, 0);
+}
+
+TEST_F(PanesTest, CancelInTheOverwriteQuestionEndsTheMoveAndKeepsEverySource) {
+  writeFile("other/Jan1.txt", "kept");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmAskCopyMove::setRunner([](frmAskCopyMove &q) { q.cmdCancel->click(); });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    w.findChild<QAction *>("mnuMove")->trigger();
+    QApplication::processEvents();
+  });
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+  for (const char *name : {"old.txt", "Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"})
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + name)) << name;
+  EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"Jan1.txt"});
+}
+
+TEST_F(PanesTest, NoToAllSkipsEveryLaterExistingTargetWithoutAsking) {
+  writeFile("other/Jan1.txt", "one");
+  writeFile("other/Jan4.txt", "four");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    ++asked;
+    q.cmdNoToAll->click();
+  });
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    w.cmdCopy->click();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "one");
+  EXPECT_EQ(contents(other + "/Jan4.txt"), "four");
+  EXPECT_TRUE(QFileInfo::exists(other + "/old.txt"));
+}
+
+TEST_F(PanesTest, AMoveWhoseCopyFailsKeepsItsSourceAndNamesIt) {
+  // A folder where the file would go: root cannot write a file there.
+  QDir().mkpath(other + "/Jan4.txt");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  QString running;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan4.txt", "old.txt"});
+    key(w, w.pane1.ListView, Qt::Key_X, Qt::ControlModifier);
+    running = w.FC_RunningCount->text();
+  });
+  EXPECT_TRUE(QFileInfo(root + "/Jan4.txt").isFile()) << "no source lost";
+  EXPECT_FALSE(QFileInfo::exists(root + "/old.txt")) << "the whole copy was moved";
+  EXPECT_TRUE(QFileInfo(other + "/old.txt").isFile());
+  EXPECT_EQ(running, "1") << "only whole copies are counted";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("Not copied:")) << qPrintable(messages().last());
+  EXPECT_TRUE(messages().last().contains("Jan4.txt"));
+}
+
+TEST_F(PanesTest, TheSourceFolderTypedAsTargetIsRefusedAlsoThroughALink) {
+  ASSERT_TRUE(QFile::link(root, path("link")));
+  QStringList refusals;
+  bool acceptedOther = false;
+  frmDblCopy::setRunner([&](frmDblCopy &d) {
+    for (const QString &typed : QStringList{root, path("link"), root + "/./"}) {
+      d.Text1->setText(typed);
+      EXPECT_FALSE(d.Accept()) << qPrintable(typed);
+    }
+    for (const auto &m : prompts().messages) refusals << m.text;
+    d.Text1->setText(path("missing"));
+    EXPECT_FALSE(d.Accept());
+    d.Text1->setText(other);
+    acceptedOther = d.Accept();
+  });
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt"});
+    w.CopyOrMoveMarkedFiles(1);
+  });
+  ASSERT_EQ(refusals.size(), 3);
+  for (const QString &r : refusals) EXPECT_EQ(r, "Target directory must be different!\r\n");
+  EXPECT_TRUE(acceptedOther);
+  EXPECT_EQ(contents(root + "/Jan1.txt"), contents(other + "/Jan1.txt"));
+}
+
+TEST_F(PanesTest, NewerOnlyCopiesMissingAndNewerFilesWithoutAQuestion) {
+  const QDateTime first(QDate(2023, 12, 31), QTime(12, 0));
+  ASSERT_TRUE(makeDatedFile(other + "/Jan1.txt", 7, first.addDays(30)));  // newer than the source
+  ASSERT_TRUE(makeDatedFile(other + "/Jan2.txt", 7, first.addDays(-30)));  // older
+  frmDblCopy::setRunner([](frmDblCopy &d) {
+    d.chkUpdateOnly->setChecked(true);
+    d.Accept();
+  });
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &) { ++asked; });
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt", "Jan2.txt", "old.txt"});
+    w.CopyOrMoveMarkedFiles(1);
+  });
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(QFileInfo(other + "/Jan1.txt").size(), 7) << "the newer target stays";
+  EXPECT_EQ(QFileInfo(other + "/Jan2.txt").size(), QFileInfo(root + "/Jan2.txt").size());
+  EXPECT_TRUE(QFileInfo::exists(other + "/old.txt"));
+  EXPECT_EQ(window->settings.number(314), 1) << "the option is kept";
+}
+
+TEST_F(PanesTest, ShiftDelTrashesTheCheckedFilesAndTellsHowManyWent) {
+  prompts().queueAnswer(mb::Yes);
+  QStringList texts;
+  QStringList left;
+  int checked = -1;
+  withPanes([&](frmDouble &w) {
+    prompts().queueAnswer(mb::Yes);
+    checkNames(w, 1, {"Jan1.txt", "Jan4.txt"});
+    highlight(w, 1, "Jan2.txt");
+    key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    texts = messages();
+    left = w.listedNames(1);
+    checked = int(w.checkedNames(1).size());
+  });
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], "Delete these files ?\r\n\r\n 2  file(s)\r\n");
+  EXPECT_EQ(texts[1], "The deleted files ( 2 ) can be retrieved from the Recycle Bin.\r\n");
+  EXPECT_FALSE(left.contains("Jan1.txt"));
+  EXPECT_FALSE(left.contains("Jan4.txt"));
+  EXPECT_EQ(left.size(), 4);
+  EXPECT_EQ(checked, 0);
+  EXPECT_EQ(listTrash().size(), 2);
+}
+
+TEST_F(PanesTest, ShiftDelWithNothingCheckedSaysNoItemsSelected) {
+  withPanes([&](frmDouble &w) {
+    key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(messages(), QStringList{"No items selected!"});
+  });
+}
+
+TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.Text2->setText("Jan2.txt");
+    EXPECT_FALSE(r.AcceptNewName()) << "an existing name is refused first";
+    r.Text2->setText("renamed.txt");
+    EXPECT_TRUE(r.AcceptNewName());
+  });
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_F2);
+    listed = w.listedNames(1);
+  });
+  EXPECT_TRUE(listed.contains("renamed.txt"));
+  EXPECT_FALSE(listed.contains("Jan1.txt"));
+  EXPECT_EQ(QFileInfo(root + "/Jan2.txt").size(), 300) << "the other file is untouched";
+}
+
+TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersSizes) {
+  QString folder, lengths, pathLength;
+  int height = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    ASSERT_NE(r.Text3, nullptr);
+    folder = r.Text3->text();
+    r.Text2->setText("abc.txt");
+    lengths = r.ldlDir->text();
+    pathLength = r.lblFullPathLength->text();
+    height = r.maximumHeight();
+    r.cmdRenameUtility->click();
+    r.reject();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    w.findChild<QAction *>("mnuRename")->trigger();
+  });
+  EXPECT_EQ(folder, root);
+  EXPECT_EQ(lengths, "Length of Path (without File): " + QString::number(root.size()) + " characters");
+  EXPECT_EQ(pathLength, "Length of Path+File: " + QString::number(root.size() + 8) + " characters");
+  EXPECT_EQ(height, twipsToPixels(kFileManagerRenameHeightTwips));
+  EXPECT_EQ(QApplication::clipboard()->text(), "Jan1.txt\r\nabc.txt\r\n" + root + "\r\n");
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("not available"));
+}
+
+TEST_F(PanesTest, CtrlShiftF8RenamesThePanesFolderAndShiftF8TrashesItAfterTheQuestion) {
+  QDir().mkpath(other + "/inner");
+  writeFile("other/inner/keep.txt", "k");
+  frmRenDir::setRunner([](frmRenDir &d) {
+    d.Text2->setText("Inner Renamed");
+    d.AcceptName();
+  });
+  QString notice;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &n) { notice = n.Frame1->title(); });
+  QString renamed, after;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/inner");
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    renamed = w.pane2.folder;
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    after = w.pane2.folder;
+  });
+  EXPECT_EQ(renamed, other + "/Inner Renamed");
+  EXPECT_EQ(after, other);
+  EXPECT_FALSE(QFileInfo::exists(other + "/Inner Renamed"));
+  EXPECT_EQ(listTrash().size(), 1) << "in the trash, not gone for good";
+  EXPECT_TRUE(notice.contains("DELETE")) << qPrintable(notice);
+}
+
+TEST_F(PanesTest, ShiftF8AnsweredNoKeepsTheFolder) {
+  QDir().mkpath(other + "/inner");
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/inner");
+    prompts().queueAnswer(mb::No);
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(w.pane2.folder, other + "/inner");
+  });
+  EXPECT_TRUE(QFileInfo(other + "/inner").isDir());
+}
+
+TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
+  QString stamped;
+  frmDupFile::setRunner([&](frmDupFile &d) {
+    EXPECT_EQ(d.cmdAddDate->text(), "Add &date");
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.Text2->setText("copy.txt");
+    d.Text2->setCursorPosition(0);
+    QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
+    stamped = d.Text2->text();
+    d.Text2->setText("copy of Jan4.txt");
+    EXPECT_TRUE(d.AcceptName());
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan4.txt");
+    key(w, w.pane1.ListView, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(w.listedNames(1).contains("copy of Jan4.txt"));
+  });
+  EXPECT_EQ(contents(root + "/copy of Jan4.txt"), contents(root + "/Jan4.txt"));
+  EXPECT_TRUE(stamped.startsWith("copy_(")) << qPrintable(stamped);
+  EXPECT_TRUE(stamped.endsWith(").txt")) << qPrintable(stamped);
+}
+
+TEST_F(PanesTest, F8MakesAFolderAndOpensItAnExistingNameChangesNothing) {
+  QString caption;
+  QString folder;
+  frmDblNewDir::setRunner([&](frmDblNewDir &d) {
+    caption = d.windowTitle();
+    d.Text1->setText("made");
+    d.Accept();
+  });
+  withPanes([&](frmDouble &w) {
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_F8);
+    folder = w.pane2.folder;
+    // The same name again: warned, nothing made.
+    w.SetTreePath2(other);
+    w.MakeFolder();
+    EXPECT_EQ(w.pane2.folder, other);
+  });
+  EXPECT_EQ(caption, "Enter new directory | Lower half of screen");
+  EXPECT_EQ(folder, other + "/made");
+  EXPECT_TRUE(messages().last().startsWith("This directory already exists!"));
+}
+
+TEST_F(PanesTest, CompareChecksTheFilesTheOtherPaneLacksIgnoringCaseAndListSameKeepsCase) {
+  writeFile("other/JAN1.TXT", "x");
+  writeFile("other/Jan4.txt", "x");
+  writeFile("other/extra.txt", "x");
+  frmCompareFiles::setRunner([](frmCompareFiles &c) { c.cmdCompare1->click(); });
+  QString shown;
+  frmShowText::setRunner([&](frmShowText &t) { shown = t.rtfText->toPlainText(); });
+  QStringList checked;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan4.txt"});
+    key(w, w.pane1.ListView, Qt::Key_F12, Qt::ShiftModifier);
+    checked = w.checkedNames(1);
+    key(w, w.pane1.ListView, Qt::Key_F12, Qt::ControlModifier);
+  });
+  EXPECT_EQ(checked, (QStringList{"Jan2.txt", "jan2.txt", "Jan3.rtf", "old.txt"}));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().first(),
+            "4 files found in TOP/LEFT window which are not in BOTTOM/RIGHT one.\t\r\n\r\n"
+            "Total files in TOP/LEFT window: 6\r\nTotal files in BOTTOM/RIGHT window: 3");
+  EXPECT_TRUE(shown.contains("Jan4.txt"));
+  EXPECT_FALSE(shown.contains("Jan1.txt")) << "README.TXT and readme.txt are not the same here";
+}
+
+TEST_F(PanesTest, SizeHeaderKeepsTheTicksAndCtrlAltZClearsThem) {
+  writeFile("texts/nine.txt", "123456789");
+  writeFile("texts/ten.txt", "1234567890");
+  QStringList bySize, ticks, afterKey;
+  QString emptySize;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"ten.txt"});
+    const int x = w.pane1.ListView->header()->sectionViewportPosition(ColSize) + 5;
+    // Each click turns the order round: descending first, then ascending.
+    QTest::mouseClick(w.pane1.ListView->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    const QStringList descending = w.listedNames(1);
+    EXPECT_GT(descending.indexOf("nine.txt"), descending.indexOf("ten.txt"));
+    QTest::mouseClick(w.pane1.ListView->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    bySize = w.listedNames(1);
+    ticks = w.checkedNames(1);
+    for (int i = 0; i < w.pane1.model->rowCount(); ++i)
+      if (w.pane1.model->row(i).name == "old.txt")
+        emptySize = w.pane1.model->index(i, ColSize).data().toString();
+    key(w, w.pane1.ListView, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    afterKey = w.checkedNames(1);
+  });
+  EXPECT_LT(bySize.indexOf("nine.txt"), bySize.indexOf("ten.txt"));
+  EXPECT_EQ(ticks, QStringList{"ten.txt"});
+  EXPECT_TRUE(emptySize.isEmpty());
+  EXPECT_TRUE(afterKey.isEmpty());
+}
+
+TEST_F(PanesTest, KeypadPlusAndMinusTickAndUntickTheHighlightedFile) {
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "x");
+    highlight(w, 1, "Jan3.rtf");
+    key(w, w.pane1.ListView, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(w.checkedNames(1), QStringList{"Jan3.rtf"});
+    key(w, w.pane1.ListView, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_TRUE(w.checkedNames(1).isEmpty());
+    key(w, w.pane1.ListView, Qt::Key_A, Qt::ControlModifier);
+    key(w, w.pane1.ListView, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.checkedNames(1).isEmpty());
+  });
+}
+
+TEST_F(PanesTest, ADeepFolderOpensAtAnyDepthAndTheArrowsOnlyShowThePath) {
+  QString deep = root;
+  for (int i = 0; i < 25; ++i) deep += "/level" + QString::number(i);
+  QDir().mkpath(deep);
+  writeFile("texts/level0/a.txt", "a");
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath1(deep);
+    EXPECT_EQ(w.pane1.folder, deep);
+    EXPECT_EQ(w.pane1.dirTree->currentKey(), deep);
+    w.SetTreePath1(root);
+    // Down to the first subfolder: the path box follows, the list does not.
+    key(w, w.pane1.dirTree, Qt::Key_Down);
+    EXPECT_EQ(w.pane1.txtFullPath->text(), root + "/level0");
+    EXPECT_EQ(w.pane1.folder, root);
+    key(w, w.pane1.dirTree, Qt::Key_Space);
+    EXPECT_EQ(w.pane1.folder, root + "/level0");
+    EXPECT_EQ(w.listedNames(1), QStringList{"a.txt"});
+  });
+}
+
+TEST_F(PanesTest, TheShortTermFolderKeyGoesThereAndAMissingOneIsSaid) {
+  QDir().mkpath(path("short"));
+  withPanes([&](frmDouble &w) {
+    window->settings.set(line::ShortTermFolder, path("short"));
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.pane2.folder, path("short"));
+    EXPECT_EQ(w.pane1.folder, root);
+    window->settings.set(line::ShortTermFolder, path("gone"));
+    key(w, w.pane2.ListView, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.pane2.folder, path("short"));
+  });
+  EXPECT_EQ(messages(), QStringList{"Cannot change to: \r\n\r\n" + path("gone")});
+}
+
+TEST_F(PanesTest, CtrlShiftFPutsTheCheckedNamesInTheClipboard) {
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan3.rtf", "old.txt"});
+    key(w, w.pane1.ListView, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(QApplication::clipboard()->text(), "Jan3.rtf\r\nold.txt\r\n");
+  EXPECT_EQ(messages(), QStringList{"Names of 2 files put in clipboard\t"});
+}
+
+TEST_F(PanesTest, EscDuringTheRunStopsItAfterTheFileAtHand) {
+  writeFile("other/Jan1.txt", "kept");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmDouble *shown = nullptr;
+  bool stopEnabled = false;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    stopEnabled = shown->cmdStop->isEnabled();
+    // The user presses Esc over the window while the question is up.
+    QTest::keyClick(shown, Qt::Key_Escape);
+    q.cmdNo->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool open = false;
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.CheckAll(1, 1);
+    w.CopyOrMoveMarkedFiles(1);
+    open = w.isVisible();
+    EXPECT_FALSE(w.cmdStop->isEnabled());
+  });
+  EXPECT_TRUE(stopEnabled);
+  EXPECT_TRUE(open) << "Esc stops the run, not the window";
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+  EXPECT_FALSE(QFileInfo::exists(other + "/old.txt")) << "nothing after the stop";
+}
+
+TEST_F(PanesTest, AFolderThatCannotBeReadIsSaidAndListedEmpty) {
+  QDir().mkpath(path("shut"));
+  writeFile("shut/a.txt", "a");
+  const QString shut = path("shut");
+  setFolderOpenAnswer([shut](const QString &folder) { return folder == shut ? EACCES : 0; });
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(shut);
+    EXPECT_TRUE(w.listedNames(2).isEmpty());
+  });
+  setFolderOpenAnswer({});
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "This directory cannot be read:\r\n\r\n" + shut);
+}
+
+TEST_F(PanesTest, AFileWhoseNameIsNotValidTextIsNamedAndNeverTakenByTheCopy) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_EQ(::access(bad.constData(), F_OK), 0) << "the file is still there";
+  EXPECT_EQ(QDir(other).entryList(QDir::Files).size(), 6) << "the other six were copied";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("Not copied:"));
+}
+
+TEST_F(PanesTest, ExpandingAFolderInTheTreeListsIt) {
+  QDir().mkpath(root + "/sub/deeper");
+  writeFile("texts/sub/in sub.txt", "s");
+  withPanes([&](frmDouble &w) {
+    QTreeWidgetItem *node = w.pane1.dirTree->itemForKey(root);
+    ASSERT_NE(node, nullptr);
+    node->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pane1.folder, root);
+    QTreeWidgetItem *sub = nullptr;
+    for (int i = 0; i < node->childCount(); ++i)
+      if (FolderTree::keyOf(node->child(i)) == root + "/sub") sub = node->child(i);
+    ASSERT_NE(sub, nullptr);
+    sub->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pane1.folder, root + "/sub");
+    EXPECT_EQ(w.listedNames(1), QStringList{"in sub.txt"});
+  });
+}
+
+TEST_F(PanesTest, TheBarsFolderRowsGoThereInTheActivePane) {
+  QDir().mkpath(path("Downloads"));
+  QDir().mkpath(path("Desktop"));
+  QStringList reached;
+  withPanes([&](frmDouble &w) {
+    Host::current().setValue("DownloadsFolder", QString(path("Downloads") + "/"));
+    Host::current().setValue("DesktopFolder", QString(path("Desktop") + "/"));
+    w.ActivateBottomPane();
+    EXPECT_EQ(w.iGridListBar->count(), 13);
+    for (const char *row : {"Downloads folder", "Desktop folder"}) {
+      const QList<QListWidgetItem *> found = w.iGridListBar->findItems(row, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << row;
+      const QRect cell = w.iGridListBar->visualItemRect(found[0]);
+      QTest::mouseClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+      QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+      reached << w.pane2.folder;
+    }
+    EXPECT_EQ(w.pane1.folder, root);
+  });
+  EXPECT_EQ(reached, (QStringList{path("Downloads"), path("Desktop")}));
+}
+
+TEST_F(PanesTest, RenameTargetCopiesUnderTheNewNameAndLeavesTheOldTarget) {
+  writeFile("other/Jan1.txt", "old target");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmAskCopyMove::setRunner([](frmAskCopyMove &q) {
+    q.RenameTarget();
+    q.txtTarget->setText("Jan1 copy.txt");
+    EXPECT_TRUE(q.AcceptRename());
+  });
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt"});
+    w.CopyOrMoveMarkedFiles(1);
+    for (int i = 0; i < w.FC_SourceFiles->count(); ++i) listed << w.FC_SourceFiles->item(i)->text();
+  });
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "old target");
+  EXPECT_EQ(contents(other + "/Jan1 copy.txt"), contents(root + "/Jan1.txt"));
+  EXPECT_EQ(listed, QStringList{root + "/Jan1.txt"});
+}
+
+TEST_F(PanesTest, NothingCheckedShowsAnEmptyCountAndTheFrameWithNothingCopied) {
+  QString label;
+  frmDblCopy::setRunner([&](frmDblCopy &d) {
+    label = d.lblMarked->text();
+    d.Accept();
+  });
+  QString marked, running;
+  bool frame = false;
+  withPanes([&](frmDouble &w) {
+    w.cmdCopy->click();
+    frame = w.frameCopy->isVisible();
+    marked = w.FC_MarkedTotal->text();
+    running = w.FC_RunningCount->text();
+    w.cmdOk->click();
+    EXPECT_FALSE(w.frameCopy->isVisible());
+  });
+  EXPECT_EQ(label, " files selected in TOP/LEFT window");
+  EXPECT_TRUE(frame);
+  EXPECT_EQ(marked, "0");
+  EXPECT_EQ(running, "0");
+  EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {
+  EXPECT_EQ(namesNotIn({"README.TXT", "a.txt", "b.txt"}, {"readme.txt", "B.TXT"}), QList<int>{1});
+  EXPECT_EQ(namesNotIn({"a"}, {"a"}), QList<int>{});
+  EXPECT_EQ(sameNames({"README.TXT", "a.txt"}, {"readme.txt", "a.txt"}), QStringList{"a.txt"});
+  EXPECT_TRUE(compareResultText(2, 0, 1, 2).startsWith("0 files found in BOTTOM/RIGHT window which are not in TOP/LEFT one."));
+}
+
+}  // namespace
+}  // namespace vh::shelver

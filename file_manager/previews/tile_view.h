@@ -1,0 +1,89 @@
+#pragma once
+// frmTilePreview, the file manager's tile view: the main window's listed
+// files twelve at a time, four across and three down, each as a picture,
+// a text preview or a labelled placeholder, with a check box that marks
+// the file.  The window is modeless: it takes the folder and the names
+// when it opens and keeps them, so that the main window may list other
+// folders meanwhile; every file is read by its full path.
+//
+// Settings by role: "TileView.Left", ".Top", ".Width", ".Height" (twips).
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+#include "common/file_dialogs/tile_preview.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::shelver {
+
+class frmFileManager;
+
+// The places of the tiles for an inner size (twips): tile k (0..11) has
+// its picture at pictures[k] and its check box at checks[k].
+struct TileLayout {
+  QList<QRect> pictures, checks;
+};
+TileLayout layOutTiles(int innerWidthTwips, int innerHeightTwips);
+
+// The closing question for n marked files.
+QString tileExitQuestion(int marked);
+
+class frmTilePreview : public QDialog {
+ public:
+  frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow);
+  // The window of the main window's list, shown modeless (the one open
+  // comes to the front instead).
+  static frmTilePreview *showModeless(frmFileManager &main);
+  static frmTilePreview *current();
+
+  QAction *mnuExit, *mnuHelp, *mnuTop, *mnuUp, *mnuDown, *mnuCentreWindow;
+  QAction *mnuDelete, *mnuCopy, *mnuRemoveMarking, *RotateSelectedFiles, *mnuBackground, *mnuWhichViewer;
+  QList<QLabel *> Image, leftMargin;
+  QList<TextControl *> TXTextControl;
+  QList<QCheckBox *> Check;
+  QListWidget *lstMarkedFiles = nullptr;
+
+  const QString &folder() const { return folder_; }
+  const TilePages &pages() const { return pages_; }
+  int PreviewableCount = 0;
+
+  // 36 first page, 33 previous, 34 next, 999 the page again.
+  void FillTiles(int step);
+  void LayOutTiles();
+  void CentreWindow();
+  int markedCount() const;
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillTile(int tile, const QString &name);
+  void markName(const QString &name, bool on);
+  QString folder_;
+  QStringList names_;
+  TilePages pages_;
+  QWidget *area_ = nullptr;
+  QWidget *main_ = nullptr;
+  bool filling_ = false;
+  bool shownOnce_ = false;
+  QList<QImage> pictures_;  // each picture tile's picture as read
+};
+
+// Puts "Tile vie&w files   ( Alt-T )" on the main window's commands.
+void installTileViewCommands(frmFileManager &main);
+
+}  // namespace vh::shelver
