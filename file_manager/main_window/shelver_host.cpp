@@ -61,6 +61,15 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     for (int g = 0; g < 7; ++g) bindSetting(QStringLiteral("CustomTemplate.Group") + QString::number(g), groupLines[g]);
     bindSetting(QStringLiteral("CustomTemplate.Rebuild"), line::FileTypeBar);
   }
+  // The copy and move window: its last target, its two option boxes and
+  // its place (twips).
+  bindSetting(QStringLiteral("CopyMove.LastTarget"), 121);
+  bindSetting(QStringLiteral("CopyMove.SetFileStamp"), 144);
+  bindSetting(QStringLiteral("CopyMove.AutoRename"), 145);
+  bindSetting(QStringLiteral("CopyMove.Left"), 159);
+  bindSetting(QStringLiteral("CopyMove.Top"), 160);
+  bindSetting(QStringLiteral("CopyMove.Width"), 161);
+  bindSetting(QStringLiteral("CopyMove.Height"), 162);
   // The text viewer's place (twips).
   bindSetting(QStringLiteral("ShowText.Top"), 853);
   bindSetting(QStringLiteral("ShowText.Left"), 854);
