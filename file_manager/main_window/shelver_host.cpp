@@ -70,6 +70,17 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("CopyMove.Top"), 160);
   bindSetting(QStringLiteral("CopyMove.Width"), 161);
   bindSetting(QStringLiteral("CopyMove.Height"), 162);
+  // The branch files window: place (twips), column widths, template and
+  // search string; the drive check's name options and allowed characters.
+  {
+    const char *roles[] = {"BranchFiles.Left", "BranchFiles.Top", "BranchFiles.Height", "BranchFiles.Width",
+                           "BranchFiles.Column1", "BranchFiles.Column2", "BranchFiles.Column3", "BranchFiles.Column4",
+                           "BranchFiles.Column5", "BranchFiles.Column6", "BranchFiles.Template",
+                           "BranchFiles.SearchString", "DiskScan.FileNames", "DiskScan.FolderNames",
+                           "DiskScan.ZeroSize", "DiskScan.Allowed"};
+    const int lines[] = {266, 267, 268, 269, 270, 271, 272, 463, 464, 483, 533, 751, 77, 78, 79, 80};
+    for (int i = 0; i < 16; ++i) bindSetting(QString::fromLatin1(roles[i]), lines[i]);
+  }
   // The text viewer's place (twips).
   bindSetting(QStringLiteral("ShowText.Top"), 853);
   bindSetting(QStringLiteral("ShowText.Left"), 854);

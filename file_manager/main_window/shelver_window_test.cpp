@@ -2293,7 +2293,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names",
                             "Batch back&up", "Batc&h copy", "&Brief help"
                             };
   for (const char *caption : captions) {
