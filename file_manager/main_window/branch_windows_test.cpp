@@ -70,9 +70,9 @@ TEST_F(BranchWindowsTest, CtrlTScansTheBranchAndTheTemplateNarrowsIt) {
     EXPECT_EQ(paths(w), (QStringList{root + "/Sub/c.txt", root + "/a.txt", root + "/b.rtf"}));
     for (const BranchRow &r : w.model->rows()) {
       if (r.name != "b.rtf") continue;
-      EXPECT_EQ(r.type, "RTF");
-      EXPECT_EQ(r.size, 1000);
-      EXPECT_EQ(branchDateText(r.modified), "2024/02/03 04:05");
+      EXPECT_EQ(r.type(), "RTF");
+      EXPECT_EQ(r.size(), 1000);
+      EXPECT_EQ(branchDateText(r.modified()), "2024/02/03 04:05");
       EXPECT_EQ(r.folder, root + "/");
     }
     w.cmdExit->click();
@@ -110,11 +110,11 @@ TEST_F(BranchWindowsTest, TheListIsSavedWholeAndLoadedBackNumberedOn) {
     ASSERT_EQ(w.model->rowCount(), 7);
     EXPECT_EQ(w.model->data(w.model->index(4, 0), Qt::DisplayRole).toString(), "5");
     EXPECT_EQ(w.model->rows()[4].path(), root + "/a.txt");
-    EXPECT_EQ(w.model->rows()[5].size, -1);
+    EXPECT_EQ(w.model->rows()[5].size(), -1);
     EXPECT_EQ(w.model->data(w.model->index(5, 4), Qt::DisplayRole), QVariant());
     EXPECT_EQ(w.model->rows()[6].name, "plain");
     EXPECT_EQ(w.model->rows()[6].folder, "");
-    EXPECT_EQ(w.model->rows()[6].type, "PLAIN");
+    EXPECT_EQ(w.model->rows()[6].type(), "PLAIN");
     EXPECT_EQ(w.txtScanInfo->text(), " Files: 7");
     EXPECT_EQ(w.windowTitle(), list);
     w.cmdExit->click();

@@ -1,6 +1,8 @@
 #include "file_manager/two_drive/branch_files.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/list_file.h"
@@ -28,18 +30,29 @@ BranchRow branchRowOfLine(const QString &line) {
   const qsizetype slash = line.lastIndexOf(QLatin1Char('/'));
   row.name = line.mid(slash + 1);
   row.folder = line.left(slash + 1);
-  row.type = branchFileType(row.name);
   return row;
 }
 
-BranchRow branchRowOfPath(const QString &path) {
-  BranchRow row = branchRowOfLine(path);
-  const QFileInfo info(path);
-  if (info.isFile()) {
-    row.size = info.size();
-    row.modified = info.lastModified();
+QString BranchRow::type() const { return branchFileType(name); }
+
+void BranchRow::readDetails() const {
+  if (read_) return;
+  read_ = true;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path()).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    size_ = qint64(st.st_size);
+    modifiedSeconds_ = qint64(st.st_mtim.tv_sec);
   }
-  return row;
+}
+
+qint64 BranchRow::size() const {
+  readDetails();
+  return size_;
+}
+
+QDateTime BranchRow::modified() const {
+  readDetails();
+  return size_ < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(modifiedSeconds_);
 }
 
 QString branchDateText(const QDateTime &t) {
@@ -66,7 +79,9 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
   FolderWalkOptions o;
   o.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
   o.includeHidden = true;
-  o.fileDetails = true;
+  // In the order the file system lists them, as a directory enumerator
+  // hands them over.
+  o.unordered = true;
   o.enterFolder = [&](const QString &) { return !keepGoing || keepGoing(); };
   const FolderWalkResult walked = walkFolderTree(top, o, [&](const WalkedFolder &folder) {
     ++result.folders;
@@ -76,9 +91,6 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
       BranchRow row;
       row.name = f.name;
       row.folder = path;
-      row.type = branchFileType(f.name);
-      row.size = f.size;
-      row.modified = f.modified;
       ++result.files;
       add(std::move(row));
     }
@@ -121,9 +133,9 @@ QVariant BranchFilesModel::data(const QModelIndex &index, int role) const {
     case 0: return QString::number(index.row() + 1);
     case 1: return r.name;
     case 2: return r.folder;
-    case 3: return r.type;
-    case 4: return r.size < 0 ? QVariant() : QVariant(r.size);
-    case 5: return branchDateText(r.modified);
+    case 3: return r.type();
+    case 4: return r.size() < 0 ? QVariant() : QVariant(r.size());
+    case 5: return branchDateText(r.modified());
   }
   return {};
 }

@@ -15,24 +15,33 @@
 
 namespace vh::shelver {
 
+// A listed file.  Its size and time are read when they are first asked
+// for (the grid asks for the rows it draws), so a scan costs a look at
+// each folder, not one at each file, and shows the file as it is then.
 struct BranchRow {
   QString name;    // with its ending
   QString folder;  // ends with "/"
-  QString type;    // what follows the last "." of the name, in capitals (the whole name without one)
-  qint64 size = -1;    // -1: no such file (a list entry that is gone)
-  QDateTime modified;  // invalid with size -1
   bool checked = false;
   QString path() const { return folder + name; }
+  // What follows the last "." of the name, in capitals (the whole name
+  // without one).
+  QString type() const;
+  qint64 size() const;         // -1: no such file (a list entry that is gone)
+  QDateTime modified() const;  // invalid with size -1
+
+ private:
+  void readDetails() const;
+  mutable bool read_ = false;
+  mutable qint64 size_ = -1;
+  mutable qint64 modifiedSeconds_ = 0;
 };
 
 // The "Type" column: the text after the last "." in capitals, or the whole
 // name in capitals when it has none.
 QString branchFileType(const QString &name);
 // A row for a list line: the name after the last "/", the folder up to and
-// with it (empty without one), the type.
+// with it (empty without one).
 BranchRow branchRowOfLine(const QString &line);
-// The same with the file's size and time when it is there.
-BranchRow branchRowOfPath(const QString &path);
 // "yyyy/MM/dd hh:mm", "" for an invalid time.
 QString branchDateText(const QDateTime &t);
 

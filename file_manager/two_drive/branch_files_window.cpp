@@ -266,13 +266,17 @@ void frmBranchFiles::ScanBranch() {
     pending.clear();
     lblRunningCount->setText(QStringLiteral(" ") + QString::number(model->rowCount()) + QStringLiteral(" files"));
   };
+  // A stop is seen where the message loop runs; between those times the
+  // walk asks nothing but the clock.
+  bool goOn = true;
   const auto keepGoing = [&] {
     if (sinceYield.elapsed() >= kScanYieldInterval) {
       flush();
       QCoreApplication::processEvents();
       sinceYield.restart();
+      goOn = !stopRequested_ && h.value(QStringLiteral("ScanRunning")).toBool();
     }
-    return !stopRequested_ && h.value(QStringLiteral("ScanRunning")).toBool();
+    return goOn;
   };
   const BranchScanResult result = scanBranch(top, txtSearchSpec->currentText(), keepGoing,
                                              [&](BranchRow &&row) { pending.push_back(std::move(row)); });
@@ -339,7 +343,7 @@ void frmBranchFiles::LoadListFile(const QString &path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFiles->setUpdatesEnabled(false);
   QList<BranchRow> rows;
-  for (const QString &line : parseBranchList(bytes).paths) rows.push_back(branchRowOfPath(line));
+  for (const QString &line : parseBranchList(bytes).paths) rows.push_back(branchRowOfLine(line));
   model->append(std::move(rows));
   igFiles->setUpdatesEnabled(true);
   setWindowTitle(path);

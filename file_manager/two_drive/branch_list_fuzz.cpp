@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (row.path() != line) abort();
     if (row.name.contains(QLatin1Char('/'))) abort();
     if (!row.folder.isEmpty() && !row.folder.endsWith(QLatin1Char('/'))) abort();
-    if (row.type != branchFileType(row.name)) abort();
+    if (row.type() != branchFileType(row.name)) abort();
   }
   if (!branchListProblem(list.paths).isEmpty()) abort();
   if (parseBranchList(vh::joinListLines(list.paths)).paths != list.paths) abort();

@@ -26,7 +26,7 @@ TEST(BranchRows, TypeAndLinesOfTheList) {
     const BranchRow r = branchRowOfLine(QString::fromUtf8(c.line));
     EXPECT_EQ(r.name, QString::fromUtf8(c.name)) << c.line;
     EXPECT_EQ(r.folder, QString::fromUtf8(c.folder)) << c.line;
-    EXPECT_EQ(r.type, QString::fromUtf8(c.type)) << c.line;
+    EXPECT_EQ(r.type(), QString::fromUtf8(c.type)) << c.line;
     EXPECT_EQ(r.path(), QString::fromUtf8(c.line));
   }
 }
