@@ -14,8 +14,10 @@
 namespace vh::shelver {
 
 namespace {
+// The folder the window works on: the node shown in the tree (also the
+// one a right click in the tree chose).
 QString shownFolder(frmFileManager &main) {
-  const QString folder = main.txtFullPath->text();
+  const QString folder = main.CurrentFolder.isEmpty() ? main.txtFullPath->text() : main.CurrentFolder;
   if (QFileInfo(folder).isDir()) return folder;
   msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + folder, mb::OkOnly | mb::Exclamation);
   return QString();

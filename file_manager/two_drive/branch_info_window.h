@@ -31,6 +31,7 @@ class frmBranchInfo : public QDialog, public ModalDriver<frmBranchInfo> {
   static int showModal(int mode, const QString &folder, const QString &templates, QWidget *parent = nullptr);
 
   int mode() const { return mode_; }
+  QString folder() const { return folder_; }
   const BranchInfoCounts &counts() const { return counts_; }
   // Runs the walk (the question of mode 77 first) and fills the window.
   void WalkBranch();
