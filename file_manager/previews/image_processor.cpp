@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -98,6 +99,7 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
   ImageViewer1->setBorderShown(false);
   ImageViewer1->installEventFilter(this);
+  ImageViewer1->viewport()->installEventFilter(this);
   ImageViewer1->setFocusPolicy(Qt::StrongFocus);
   auto button = [this](const char *name, const char *caption, const char *tip) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), this), name);
@@ -574,6 +576,16 @@ bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
          key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace ||
          ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus))))
       return viewerKey(key);
+  }
+  // A right click with Shift, Ctrl or Alt held asks for the picture's
+  // options menu.
+  if (watched == ImageViewer1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::RightButton &&
+        (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+      ShowOptionNotAvailable();
+      return true;
+    }
   }
   if (watched == ZoomSlider && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {

@@ -78,6 +78,11 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   EXPECT_EQ(w->currentFile(), root + "/C.bmp");
   QTest::keyClick(w->ImageViewer1, Qt::Key_Down);  // at the last: nothing
   EXPECT_EQ(w->windowTitle(), root + "/C.bmp     [ 5 of 5 ]");
+  // Ctrl with the right button asks for the options menu, not built here.
+  prompts().messages.clear();
+  QTest::mouseClick(w->ImageViewer1->viewport(), Qt::RightButton, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   // A second picture opened meanwhile goes to the same window.
   EXPECT_EQ(openFromList("a.jpg"), w);
   EXPECT_EQ(w->currentFile(), root + "/a.jpg");
