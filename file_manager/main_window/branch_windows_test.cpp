@@ -75,6 +75,13 @@ TEST_F(BranchWindowsTest, CtrlTScansTheBranchAndTheTemplateNarrowsIt) {
       EXPECT_EQ(branchDateText(r.modified()), "2024/02/03 04:05");
       EXPECT_EQ(r.folder, root + "/");
     }
+    // The commands on the listed files are not part of this installation.
+    prompts().messages.clear();
+    QTest::keyClick(w.txtSearchString, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_F2);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[1].text, "This option is not available in the Varnholt suite.");
+    EXPECT_TRUE(w.isVisible());
     w.cmdExit->click();
   });
   a->trigger();

@@ -123,6 +123,9 @@ frmBranchFiles::frmBranchFiles(BranchFilesServices services, QWidget *parent)
   connect(cmdOpenList, &QPushButton::clicked, this, &frmBranchFiles::OpenListFile);
   connect(cmdSaveList, &QPushButton::clicked, this, &frmBranchFiles::SaveListFile);
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  // Enter in the search box finds the item in the list (a command on the
+  // listed files, not part of this installation).
+  connect(txtSearchString, &QLineEdit::returnPressed, this, [] { ShowOptionNotAvailable(); });
   buildMenus();
 
   setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
@@ -297,6 +300,7 @@ void frmBranchFiles::ScanBranch() {
   scanning_ = false;
   if (model->rowCount() > 0) igFiles->setCurrentIndex(model->index(0, 0));
   igFiles->setFocus();
+  if (closeAfterScan_) done(QDialog::Accepted);
 }
 
 void frmBranchFiles::StopScan() {
@@ -404,6 +408,7 @@ bool frmBranchFiles::WriteListFile(const QString &path) {
 void frmBranchFiles::done(int result) {
   if (scanning_) {
     // Closing stops the scan first; the window goes once the walk is back.
+    closeAfterScan_ = true;
     StopScan();
     return;
   }

@@ -72,6 +72,7 @@ class frmBranchFiles : public QDialog, public ModalDriver<frmBranchFiles> {
   QString top_;
   bool scanning_ = false;
   bool stopRequested_ = false;
+  bool closeAfterScan_ = false;
   bool firstActivation_ = true;
 
  protected:
