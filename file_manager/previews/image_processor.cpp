@@ -1,7 +1,6 @@
 #include "file_manager/previews/image_processor.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +36,11 @@ namespace {
 // Settings lines of the window.
 constexpr int kLeft = 375, kTop = 376, kHeight = 377, kWidth = 378;
 constexpr int kFrameColourMode = 147, kButtonColour = 501, kAlwaysFit = 646;
+constexpr int kToolbarButtonSize = 481, kGeneralButtonColour = 500, kColouredButtons = 705, kWindows10Style = 706;
 constexpr int kMinWidth = 8860, kMinHeight = 7000;  // twips
 QPointer<frmImageProcessor> g_current;
 
 QColor fromWindowsColour(qint64 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-qint64 toWindowsColour(const QColor &c) { return qint64(c.red()) | (qint64(c.green()) << 8) | (qint64(c.blue()) << 16); }
 }  // namespace
 
 QString imageListPattern() { return QStringLiteral("*.jpg;*.jpeg;*.bmp;*.gif;*.png;*.tif;*.wmf;*.ico"); }
@@ -198,7 +197,9 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
     place.height = std::max(place.height, kMinHeight + 1000);
   }
   restoreWindowPlacement(this, place, &main_);
+  layOutToolbars();
   applyFrameColour();
+  applyButtonColour();
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
 }
@@ -268,10 +269,11 @@ void frmImageProcessor::buildMenus() {
   add(view, "Fit to window hei&ght", K(Qt::SHIFT | Qt::Key_F8), [this] { FitToHeight(); });
   add(view, "Centre scree&n", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), [this] { CentreOnScreen(); });
   add(view, "Set b&utton colour", {}, [this] {
-    const qint64 old = main_.settings.number(kButtonColour);
-    const QColor chosen = QColorDialog::getColor(old >= 0 ? fromWindowsColour(old) : Qt::white, this);
-    main_.settings.set(kButtonColour, chosen.isValid() ? toWindowsColour(chosen) : -1);
+    // Cancel keeps no colour (-1).
+    const long old = long(main_.settings.number(kButtonColour));
+    main_.settings.set(kButtonColour, qint64(PickColour(this, true, old >= 0 ? old : 0)));
     applyFrameColour();
+    applyButtonColour();
   });
   add(view, "&Frame colour", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11), [this] { StepFrameColour(); });
   QAction *border = add(view, "Show &border", K(Qt::CTRL | Qt::Key_B), {});
@@ -497,6 +499,28 @@ void frmImageProcessor::applyFrameColour() {
   }
   ImageViewer1->setBackground(colour);
   ImageViewer1->viewport()->update();
+}
+
+void frmImageProcessor::layOutToolbars() {
+  // Button size step 0 to 4 (line 481): 0, 80, 160, 240 or 320 twips more.
+  const qint64 step = main_.settings.number(kToolbarButtonSize);
+  const int s = step >= 0 && step <= 4 ? int(step) * 80 : 0;
+  for (QPushButton *b : findChildren<QPushButton *>()) {
+    b->setMinimumSize(twipsToPixels(s + 320), twipsToPixels(320 + s / 2));
+    b->setMaximumHeight(twipsToPixels(320 + s / 2) + 8);
+  }
+}
+
+void frmImageProcessor::applyButtonColour() {
+  // Only with a general button colour, "Windows 10/11 style" off and
+  // "Display buttons in colour" on.
+  const ShelverSettings &s = main_.settings;
+  const qint64 colour = s.number(kButtonColour);
+  const bool shown = s.number(kGeneralButtonColour) != -1 && s.number(kWindows10Style) != 1 &&
+                     s.number(kColouredButtons) == 1 && colour >= 0;
+  const QString sheet = shown ? QStringLiteral("background-color: %1;").arg(fromWindowsColour(colour).name()) : QString();
+  for (QPushButton *b : findChildren<QPushButton *>())
+    if (b != cmdExit) b->setStyleSheet(sheet);
 }
 
 void frmImageProcessor::CentreOnScreen() {

@@ -97,6 +97,8 @@ class frmImageProcessor : public QDialog {
   void buildMenus();
   void applyLayout();
   void applyFrameColour();
+  void applyButtonColour();
+  void layOutToolbars();
   bool viewerKey(QKeyEvent *event);
   void keepUndoPoint();
   frmFileManager &main_;

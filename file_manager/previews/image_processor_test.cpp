@@ -11,7 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/widgets/image_view.h"
+
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_processor.h"
@@ -119,6 +121,17 @@ TEST_F(ImageProcessorTest, FitsZoomsAndAlwaysFitFitsEveryPicture) {
     EXPECT_EQ(w->layout(), frmImageProcessor::Layout::Fitted) << i;
     w->cmdNext->click();
   }
+  // "Set b&utton colour" colours the buttons where the settings let it,
+  // and frame mode 3 takes that colour.
+  window->settings.set(500, 0);
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == "Set b&utton colour") a->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->settings.number(501), 0xFF0000);
+  EXPECT_TRUE(w->cmdNext->styleSheet().contains("#0000ff")) << w->cmdNext->styleSheet().toStdString();
   // The frame colour cycles 0 to 3 and is kept.
   for (int i = 1; i <= 4; ++i) {
     w->cmdBackColor->click();
