@@ -103,10 +103,35 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       txtTargetName->setText(cboTargets->itemText(index));
       txtTargetName->setFocus();
     });
-    // The files taken so far, shown while a run goes on.
-    FC_SourceFiles = objectNamed(new QListWidget(frmCopying), "FC_SourceFiles");
-    FC_SourceFiles->hide();
-    copying->addWidget(FC_SourceFiles, 4, 0, 1, 3);
+    // The progress frame: the files taken so far, their count, "O&k" and
+    // "Sto&p" (which stops the run after its current file).
+    frameCopy = objectNamed(new QGroupBox(this), "frameCopy");
+    lblWhichTypeOfOp = objectNamed(new QLabel(frameCopy), "lblWhichTypeOfOp");
+    FC_SourceFiles = objectNamed(new QListWidget(frameCopy), "FC_SourceFiles");
+    FC_MarkedTotal = objectNamed(new QLabel(frameCopy), "FC_MarkedTotal");
+    FC_RunningCount = objectNamed(new QLabel(frameCopy), "FC_RunningCount");
+    cmdFrameCopyOk = objectNamed(new QPushButton(QStringLiteral("O&k"), frameCopy), "cmdFrameCopyOk");
+    cmdFrameCopyStop = objectNamed(new QPushButton(QStringLiteral("Sto&p"), frameCopy), "cmdFrameCopyStop");
+    for (QPushButton *b : {cmdFrameCopyOk, cmdFrameCopyStop}) b->setAutoDefault(false);
+    auto *frame = new QGridLayout(frameCopy);
+    frame->addWidget(lblWhichTypeOfOp, 0, 0, 1, 4);
+    frame->addWidget(FC_SourceFiles, 1, 0, 1, 4);
+    frame->addWidget(new QLabel(QStringLiteral("Marked files"), frameCopy), 2, 0);
+    frame->addWidget(FC_MarkedTotal, 2, 1);
+    frame->addWidget(cmdFrameCopyOk, 2, 2);
+    frame->addWidget(cmdFrameCopyStop, 2, 3);
+    frame->addWidget(new QLabel(QStringLiteral("Files affected"), frameCopy), 3, 0);
+    frame->addWidget(FC_RunningCount, 3, 1);
+    frameCopy->hide();
+    connect(cmdFrameCopyStop, &QPushButton::clicked, this, [] { Host::current().setValue(QStringLiteral("BreakKey"), 27); });
+    connect(cmdFrameCopyOk, &QPushButton::clicked, this, [this] {
+      QCoreApplication::processEvents();
+      frameCopy->hide();
+      if (running_)
+        CancelRun();
+      else
+        done(QDialog::Accepted);
+    });
   }
 
   auto button = [this](const char *name, const char *caption) {
@@ -192,6 +217,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   layout->addWidget(txtFullPath);
   layout->addLayout(buttons);
   layout->addWidget(frmCopying);
+  if (frameCopy) layout->addWidget(frameCopy);
 
   connect(cmdOk, &QPushButton::clicked, this, [this] { CopyOrMoveMarkedFiles(); });
   connect(cmdCancel, &QPushButton::clicked, this, &frmCopyMove::CancelRun);
@@ -340,7 +366,13 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     job.stampNow = chkSetFileStamp->isChecked();
     job.cancelStops = true;
     FC_SourceFiles->clear();
-    FC_SourceFiles->show();
+    const bool copy = job.mode == 1;
+    lblWhichTypeOfOp->setText(copy ? QStringLiteral("Files copied") : QStringLiteral("Files moved"));
+    FC_MarkedTotal->setText(QLatin1Char(' ') + QString::number(names_.isEmpty() ? h.value(QStringLiteral("MarkedFilePaths")).toStringList().size()
+                                                                                  : names_.size()));
+    FC_RunningCount->setText(QStringLiteral(" 0"));
+    cmdFrameCopyStop->setEnabled(true);
+    frameCopy->show();
   }
   if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
     if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
@@ -377,8 +409,10 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   };
   cb.reached = [&](int index) {
     fd::setSetting("CopyMove.LastTarget", target);
-    if (FC_SourceFiles && index >= 0 && index < names_.size() && paths.isEmpty())
+    if (FC_SourceFiles && index >= 0 && index < names_.size() && paths.isEmpty()) {
       FC_SourceFiles->addItem(copyMovePath(source, names_.at(index)));
+      FC_RunningCount->setText(QLatin1Char(' ') + QString::number(FC_SourceFiles->count()));
+    }
   };
   cb.ask = [&](const QString &from, QString &to) {
     h.setValue(QStringLiteral("OverwriteAnswer"), 0);
@@ -414,6 +448,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   QApplication::restoreOverrideCursor();
   cmdCancel->setText(cancelCaption);
   running_ = false;
+  if (cmdFrameCopyStop) cmdFrameCopyStop->setEnabled(false);
   if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
   if (options_.fileManagerForm && names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
     cboTargets->addItem(txtTargetName->text());

@@ -89,7 +89,10 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   // Only in the file manager's form.
   QCheckBox *chkSetFileStamp = nullptr, *chkAutoRenameIfTargetExists = nullptr;
   QComboBox *cboTargets = nullptr;
+  QGroupBox *frameCopy = nullptr;
   QListWidget *FC_SourceFiles = nullptr;
+  QLabel *lblWhichTypeOfOp = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
+  QPushButton *cmdFrameCopyOk = nullptr, *cmdFrameCopyStop = nullptr;
   void StoreTargetNames();
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;

@@ -161,6 +161,10 @@ TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes
   EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
   EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt")) << "the run ended at the question";
   EXPECT_EQ(w->FC_SourceFiles->count(), 2);
+  EXPECT_EQ(w->lblWhichTypeOfOp->text(), "Files copied");
+  EXPECT_EQ(w->FC_MarkedTotal->text(), " 3");
+  EXPECT_EQ(w->FC_RunningCount->text(), " 2");
+  EXPECT_FALSE(w->cmdFrameCopyStop->isEnabled()) << "a run that ended has nothing to stop";
   EXPECT_TRUE(prompts().messages.last().text.startsWith("1 file(s) copied to this folder:"));
 
   // The auto-rename box is kept and renames in the next run; the name typed
@@ -177,6 +181,28 @@ TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes
   EXPECT_TRUE(third->chkAutoRenameIfTargetExists->isChecked());
   ASSERT_EQ(third->cboTargets->count(), 1);
   EXPECT_EQ(third->cboTargets->currentText(), "b.txt");
+}
+
+TEST_F(CopyMoveWindowTest, StopInTheProgressFrameEndsTheRun) {
+  writeFile("c/dst/a.txt", "old a");
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  setUrlOpener([](const QUrl &) { return true; });
+  auto w = open({"a.txt", "b.txt", "c.txt"}, 1, fm);
+  frmCopyMove *window = w.get();
+  frmAskCopyMove::setRunner([window](frmAskCopyMove &p) {
+    EXPECT_TRUE(window->frameCopy->isVisible());
+    EXPECT_TRUE(window->cmdFrameCopyStop->isEnabled());
+    window->cmdFrameCopyStop->click();
+    p.cmdYes->click();
+  });
+  w->txtFullPath->setText(root_ + "/dst");
+  ASSERT_TRUE(w->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "old a");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/b.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt"));
+  EXPECT_TRUE(w->lastOutcome().stopped);
+  EXPECT_EQ(host_->host().value("CopyMoveStopped").toInt(), 1);
 }
 
 TEST_F(CopyMoveWindowTest, FoldersAreDeletedOnlyWhenEmptyAndNeverARoot) {
@@ -198,6 +224,10 @@ TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   auto w = open({"a.txt"});
   EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kLargeScreenWindow), QStringList());
   EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  auto shelver = open({"a.txt"}, 1, fm);
+  EXPECT_EQ(test::layoutProblemsAt(shelver.get(), test::kSmallScreenWindow), QStringList());
   host_->host().setValue("OverwriteSourcePath", QString(root_ + "/src/a.txt"));
   host_->host().setValue("OverwriteTargetPath", QString(root_ + "/src/b.txt"));
   frmAskCopyMove p;
