@@ -12,6 +12,7 @@
 
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/two_drive/branch_files_window.h"
 #include "file_manager/two_drive/branch_info_window.h"
@@ -202,6 +203,20 @@ TEST_F(BranchWindowsTest, FilesInBranchGoesOnToTheBranchFilesWindow) {
   });
   window->action("Files in tree branch")->trigger();
   EXPECT_EQ(infos, 1);
+}
+
+TEST_F(BranchWindowsTest, BothWindowsShowTheirControlsWholeOnASmallScreen) {
+  start({root});
+  QStringList problems;
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.ScanBranch();
+    problems += test::layoutProblemsAt(&w, test::kSmallScreenWindow);
+  });
+  window->action("Files in tree branch")->trigger();
+  frmBranchInfo::setRunner([&](frmBranchInfo &w) { problems += test::layoutProblemsAt(&w, test::kSmallScreenWindow); });
+  prompts().queueAnswer(mb::Yes);
+  window->action("Si&ze of directory / branch")->trigger();
+  EXPECT_EQ(problems, QStringList());
 }
 
 }  // namespace

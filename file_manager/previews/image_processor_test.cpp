@@ -13,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/testing/layout_check.h"
 
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -85,6 +86,7 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   QTest::mouseClick(w->ImageViewer1->viewport(), Qt::RightButton, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(test::layoutProblemsAt(w, test::kSmallScreenWindow), QStringList());
   // A second picture opened meanwhile goes to the same window.
   EXPECT_EQ(openFromList("a.jpg"), w);
   EXPECT_EQ(w->currentFile(), root + "/a.jpg");
