@@ -86,10 +86,11 @@ class CopyWorkers {
     int index = 0;
     QString entry, source, target;
     bool move = false;
+    bool stamp = false;
   };
   struct Done {
     int index = 0;
-    QString entry;
+    QString entry, source;
     bool ok = false;
     QString error;        // why the copy failed
     QString deleteError;  // a moved source that stayed
@@ -180,8 +181,15 @@ class CopyWorkers {
       Done d;
       d.index = task.index;
       d.entry = task.entry;
+      d.source = task.source;
       const WholeCopyResult copied = copyWholeFile(task.source, task.target);
       d.ok = copied.ok;
+      // "Today's date" is the time of the copy, set as the file's time:
+      // not a byte is written, and an empty file gets it too.
+      if (d.ok && task.stamp) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(task.target).constData(), times, 0);
+      }
       d.error = copied.error.isEmpty() ? QStringLiteral("the copy failed") : copied.error;
       // A moved source goes only after its complete copy.
       if (d.ok && task.move && ::unlink(QFile::encodeName(task.source).constData()) != 0)
@@ -289,6 +297,9 @@ CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &pa
     all.notWritten += o.notWritten;
     all.sourcesKept += o.sourcesKept;
     all.notBegun += o.notBegun;
+    all.renamedTo += o.renamedTo;
+    all.writtenSources += o.writtenSources;
+    all.cancelled = o.cancelled;
     all.freeSpace = o.freeSpace;
     if (o.stopped || o.driveFull) {
       all.stopped = o.stopped;
@@ -299,6 +310,13 @@ CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &pa
     }
   }
   return all;
+}
+
+QString autoRenameCandidate(const QString &targetPath, int n) {
+  const QString number = QString::number(n);
+  const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return targetPath + QLatin1Char('[') + number + QLatin1Char(']');
+  return targetPath.left(dot) + QStringLiteral("_[") + number + QLatin1Char(']') + targetPath.mid(dot);
 }
 
 QString copyMovePath(const QString &folder, const QString &name) {
@@ -312,7 +330,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   out.freeSpace = job.freeSpace;
   bool overwriteAll = false, skipAllExisting = false;
   const bool oneFile = job.names.size() == 1;
-  QMap<int, QString> notWritten, sourcesKept;
+  QMap<int, QString> notWritten, sourcesKept, renamed, writtenSources;
   CopyWorkers workers(kCopyThreads);
   const OpenFolder sourceFolder(job.sourceFolder), targetFolder(job.targetFolder);
   for (int i = 0; i < job.names.size(); ++i) {
@@ -357,6 +375,21 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     } else if (skipAllExisting) {
       ++out.declined;
       continue;
+    } else if (job.autoRename) {
+      QString free;
+      for (int n = 1; n <= 256 && free.isEmpty(); ++n) {
+        const QString candidate = autoRenameCandidate(target, n);
+        if (!factsOf(candidate).exists && !QFileInfo(candidate).isSymLink() && !workers.pending(candidate))
+          free = candidate;
+      }
+      if (free.isEmpty()) {
+        notWritten.insert(i, entry + QStringLiteral(": no free name up to _[256] in the target folder"));
+        continue;
+      }
+      renamed.insert(i, entry + QStringLiteral(" -> ") + QFileInfo(free).fileName());
+      target = free;
+      tgt = FileFacts{};
+      write = true;
     } else {
       // The question shows the target folder as the run has left it so
       // far: a name the user types there is tested against every copy
@@ -371,9 +404,15 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
         case OverwriteChoice::YesToAll: overwriteAll = true; [[fallthrough]];
         case OverwriteChoice::Yes: write = true; break;
         case OverwriteChoice::NoToAll: skipAllExisting = true; break;
-        case OverwriteChoice::No:
-        case OverwriteChoice::Cancel: break;
+        case OverwriteChoice::No: break;
+        case OverwriteChoice::Cancel:
+          if (job.cancelStops) {
+            out.stopped = true;
+            out.cancelled = true;
+          }
+          break;
       }
+      if (out.cancelled) break;
       if (!write) {
         ++out.declined;
         continue;
@@ -406,7 +445,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       break;
     }
     out.freeSpace -= needed;
-    workers.add({i, entry, source, target, job.mode == 2});
+    workers.add({i, entry, source, target, job.mode == 2, job.stampNow});
   }
   if (out.stopped) workers.dropQueued();
   if (!workers.drain(cb.keepGoing)) out.stopped = true;
@@ -418,11 +457,16 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       continue;
     }
     ++out.written;
+    writtenSources.insert(d.index, d.source);
     if (!d.deleteError.isEmpty()) sourcesKept.insert(d.index, d.entry + QStringLiteral(": ") + d.deleteError);
   }
   // Named in the order of the marked files.
   out.notWritten = notWritten.values();
   out.sourcesKept = sourcesKept.values();
+  out.writtenSources = writtenSources.values();
+  // Only the renames whose copies were written are told.
+  for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
+    if (!notWritten.contains(it.key())) out.renamedTo << it.value();
   return out;
 }
 
@@ -436,6 +480,10 @@ QString copyMoveSummaryText(const CopyMoveOutcome &o, const QString &targetFolde
   if (!o.notWritten.isEmpty()) {
     lines << QString() << QStringLiteral("Not copied:");
     lines += o.notWritten;
+  }
+  if (!o.renamedTo.isEmpty()) {
+    lines << QString() << QStringLiteral("Written under a new name:");
+    lines += o.renamedTo;
   }
   if (!o.sourcesKept.isEmpty()) {
     lines << QString() << QStringLiteral("Copied, but the source could not be deleted:");

@@ -45,6 +45,13 @@ struct CopyMoveJob {
   // The name under which a single marked file is written ("" keeps its own).
   QString singleTargetName;
   bool updateOnly = false;
+  // The file manager's rules: an existing target that no other rule
+  // decided gets a free name "_[n]" (autoRename); each written file gets
+  // the time of its copy as its last-write time, its content untouched
+  // (stampNow); the question's "&Cancel" ends the whole run (cancelStops).
+  bool autoRename = false;
+  bool stampNow = false;
+  bool cancelStops = false;
   qint64 totalSpace = 0;
   qint64 freeSpace = 0;
 };
@@ -67,6 +74,9 @@ struct CopyMoveOutcome {
   QStringList sourcesKept;  // moved files whose source could not be deleted: "name: reason"
   bool stopped = false;
   int notBegun = 0;         // copies a stop dropped before they began
+  bool cancelled = false;   // the overwrite question's "&Cancel" ended it (with cancelStops)
+  QStringList renamedTo;    // "name -> new name" of automatic renames
+  QStringList writtenSources;  // the sources of the files written, in the order of the marked files
   bool driveFull = false;
   QString haltedAt;         // the source the room ran out at
   qint64 haltedSize = 0;
@@ -80,6 +90,12 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cal
 // left by one the room of the next.  A file whose folder is the target
 // itself would be copied onto itself: it is left and named.
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
+
+// The name an existing target takes instead: "report.txt" gives
+// "report_[1].txt", then "report_[2].txt"; a path without any "." gives
+// "README[1]".  The first candidate of 1 to 256 that names nothing is
+// taken (the run's own rule: 256 tries, then the file is left).
+QString autoRenameCandidate(const QString &targetPath, int n);
 
 // The source and target of an entry: folder + "/" + name, without a
 // doubled separator at a root.

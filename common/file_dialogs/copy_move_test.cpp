@@ -335,5 +335,90 @@ TEST_F(CopyMoveRunTest, AStopWhileTheCopiesRunLeavesTheCopiesNotYetBegun) {
   for (const QString &n : written) EXPECT_EQ(QFileInfo(dst(n)).size(), 8 << 20) << n.toStdString();
 }
 
+TEST(CopyMoveRules, AutoRenameCandidatesPutTheNumberBeforeTheLastDot) {
+  const struct {
+    const char *target;
+    int n;
+    const char *candidate;
+  } cases[] = {
+      {"/d/report.txt", 1, "/d/report_[1].txt"},
+      {"/d/report.txt", 2, "/d/report_[2].txt"},
+      {"/d/a.tar.gz", 12, "/d/a.tar_[12].gz"},
+      {"/d/README", 1, "/d/README[1]"},
+      {"/d/.profile", 3, "/d/_[3].profile"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(autoRenameCandidate(QString::fromLatin1(c.target), c.n), QString::fromLatin1(c.candidate)) << c.target;
+}
+
+TEST_F(CopyMoveRunTest, AutoRenameTakesTheFirstFreeNameAndLeavesTheTargetsAsTheyWere) {
+  put(src("report.txt"), "new report");
+  put(src("README"), "new readme");
+  put(dst("report.txt"), "old");
+  put(dst("report_[1].txt"), "old 1");
+  put(dst("README"), "old readme");
+  CopyMoveJob j = job({"report.txt", "README"});
+  j.autoRename = true;
+  int asked = 0;
+  CopyMoveCallbacks cb;
+  cb.ask = [&](const QString &, QString &) { return ++asked, OverwriteChoice::Yes; };
+  const CopyMoveOutcome o = runCopyMove(j, cb);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(o.written, 2);
+  EXPECT_EQ(get(dst("report_[2].txt")), "new report");
+  EXPECT_EQ(get(dst("README[1]")), "new readme");
+  EXPECT_EQ(get(dst("report.txt")), "old");
+  EXPECT_EQ(get(dst("README")), "old readme");
+  EXPECT_EQ(o.renamedTo, (QStringList{"report.txt -> report_[2].txt", "README -> README[1]"}));
+}
+
+TEST_F(CopyMoveRunTest, AutoRenameGivesUpAfter256NamesAndSaysSo) {
+  put(src("r.txt"), "new");
+  put(dst("r.txt"), "old");
+  for (int n = 1; n <= 256; ++n) put(dst(QStringLiteral("r_[%1].txt").arg(n)), "taken");
+  CopyMoveJob j = job({"r.txt"});
+  j.autoRename = true;
+  const CopyMoveOutcome o = runCopyMove(j, {});
+  EXPECT_EQ(o.written, 0);
+  ASSERT_EQ(o.notWritten.size(), 1);
+  EXPECT_TRUE(o.notWritten[0].startsWith("r.txt: no free name"));
+  EXPECT_FALSE(QFileInfo::exists(dst("r_[257].txt")));
+}
+
+TEST_F(CopyMoveRunTest, TheFileStampIsTheTimeOfTheCopyWithTheContentUntouched) {
+  const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 0));
+  put(src("a.txt"), "alpha", old);
+  put(src("empty.txt"), "", old);
+  CopyMoveJob j = job({"a.txt", "empty.txt"});
+  j.stampNow = true;
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+  const CopyMoveOutcome o = runCopyMove(j, {});
+  EXPECT_EQ(o.written, 2);
+  EXPECT_EQ(get(dst("a.txt")), "alpha");
+  EXPECT_EQ(QFileInfo(dst("empty.txt")).size(), 0);
+  for (const char *n : {"a.txt", "empty.txt"}) EXPECT_GE(QFileInfo(dst(n)).lastModified(), before) << n;
+  EXPECT_EQ(QFileInfo(src("a.txt")).lastModified(), old);  // the source keeps its time
+}
+
+TEST_F(CopyMoveRunTest, CancelInTheQuestionEndsTheRunWhereTheJobSaysSo) {
+  for (const char *n : {"a.txt", "b.txt", "c.txt"}) put(src(n), QByteArray("new ") + n);
+  put(dst("b.txt"), "old b");
+  for (const bool stops : {false, true}) {
+    QFile::remove(dst("a.txt"));
+    QFile::remove(dst("c.txt"));
+    CopyMoveJob j = job({"a.txt", "b.txt", "c.txt"});
+    j.cancelStops = stops;
+    CopyMoveCallbacks cb;
+    cb.ask = [](const QString &, QString &) { return OverwriteChoice::Cancel; };
+    const CopyMoveOutcome o = runCopyMove(j, cb);
+    EXPECT_EQ(get(dst("b.txt")), "old b");
+    EXPECT_EQ(o.cancelled, stops);
+    EXPECT_EQ(o.stopped, stops);
+    EXPECT_EQ(QFileInfo::exists(dst("c.txt")), !stops) << "c.txt comes after the question";
+    EXPECT_EQ(o.written, stops ? 1 : 2);
+    EXPECT_EQ(o.writtenSources.first(), src("a.txt"));
+  }
+}
+
 }  // namespace
 }  // namespace vh

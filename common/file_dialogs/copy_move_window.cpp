@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +83,56 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   copying->addWidget(lblNewName, 1, 0);
   copying->addWidget(txtTargetName, 1, 1);
   copying->setColumnStretch(1, 1);
+  if (options_.fileManagerForm) {
+    chkUpdateOnly->setText(QStringLiteral("Only copy ne&wer files or those not on target"));
+    chkSetFileStamp = objectNamed(new QCheckBox(QStringLiteral("Set file stamp to today's &date"), frmCopying),
+                                  "chkSetFileStamp");
+    chkAutoRenameIfTargetExists = objectNamed(
+        new QCheckBox(QStringLiteral("Auto rename file if on target (adds  _[#]  to end of name)"), frmCopying),
+        "chkAutoRenameIfTargetExists");
+    cboTargets = objectNamed(new QComboBox(frmCopying), "cboTargets");
+    cboTargets->installEventFilter(this);
+    copying->addWidget(chkSetFileStamp, 2, 0, 1, 2);
+    copying->addWidget(chkAutoRenameIfTargetExists, 3, 0, 1, 2);
+    copying->addWidget(cboTargets, 1, 2);
+    connect(chkSetFileStamp, &QCheckBox::clicked, this,
+            [](bool on) { fd::setSetting("CopyMove.SetFileStamp", on ? 1 : 0); });
+    connect(chkAutoRenameIfTargetExists, &QCheckBox::clicked, this,
+            [](bool on) { fd::setSetting("CopyMove.AutoRename", on ? 1 : 0); });
+    connect(cboTargets, &QComboBox::activated, this, [this](int index) {
+      txtTargetName->setText(cboTargets->itemText(index));
+      txtTargetName->setFocus();
+    });
+    // The progress frame: the files taken so far, their count, "O&k" and
+    // "Sto&p" (which stops the run after its current file).
+    frameCopy = objectNamed(new QGroupBox(this), "frameCopy");
+    lblWhichTypeOfOp = objectNamed(new QLabel(frameCopy), "lblWhichTypeOfOp");
+    FC_SourceFiles = objectNamed(new QListWidget(frameCopy), "FC_SourceFiles");
+    FC_MarkedTotal = objectNamed(new QLabel(frameCopy), "FC_MarkedTotal");
+    FC_RunningCount = objectNamed(new QLabel(frameCopy), "FC_RunningCount");
+    cmdFrameCopyOk = objectNamed(new QPushButton(QStringLiteral("O&k"), frameCopy), "cmdFrameCopyOk");
+    cmdFrameCopyStop = objectNamed(new QPushButton(QStringLiteral("Sto&p"), frameCopy), "cmdFrameCopyStop");
+    for (QPushButton *b : {cmdFrameCopyOk, cmdFrameCopyStop}) b->setAutoDefault(false);
+    auto *frame = new QGridLayout(frameCopy);
+    frame->addWidget(lblWhichTypeOfOp, 0, 0, 1, 4);
+    frame->addWidget(FC_SourceFiles, 1, 0, 1, 4);
+    frame->addWidget(new QLabel(QStringLiteral("Marked files"), frameCopy), 2, 0);
+    frame->addWidget(FC_MarkedTotal, 2, 1);
+    frame->addWidget(cmdFrameCopyOk, 2, 2);
+    frame->addWidget(cmdFrameCopyStop, 2, 3);
+    frame->addWidget(new QLabel(QStringLiteral("Files affected"), frameCopy), 3, 0);
+    frame->addWidget(FC_RunningCount, 3, 1);
+    frameCopy->hide();
+    connect(cmdFrameCopyStop, &QPushButton::clicked, this, [] { Host::current().setValue(QStringLiteral("BreakKey"), 27); });
+    connect(cmdFrameCopyOk, &QPushButton::clicked, this, [this] {
+      QCoreApplication::processEvents();
+      frameCopy->hide();
+      if (running_)
+        CancelRun();
+      else
+        done(QDialog::Accepted);
+    });
+  }
 
   auto button = [this](const char *name, const char *caption) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), this), name);
@@ -166,6 +217,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   layout->addWidget(txtFullPath);
   layout->addLayout(buttons);
   layout->addWidget(frmCopying);
+  if (frameCopy) layout->addWidget(frameCopy);
 
   connect(cmdOk, &QPushButton::clicked, this, [this] { CopyOrMoveMarkedFiles(); });
   connect(cmdCancel, &QPushButton::clicked, this, &frmCopyMove::CancelRun);
@@ -213,6 +265,15 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     suffix = QStringLiteral(" Target for: ") + QLatin1Char(' ') + QString::number(count) + QStringLiteral(" file(s)");
     lblNewName->setVisible(false);
     txtTargetName->setVisible(false);
+  }
+  if (options_.fileManagerForm) {
+    chkSetFileStamp->setChecked(fd::intSetting("CopyMove.SetFileStamp") == 1);
+    chkAutoRenameIfTargetExists->setChecked(fd::intSetting("CopyMove.AutoRename") == 1);
+    // Each name of the history ends in "|"; a piece without one is dropped.
+    const QString history = h.value(QStringLiteral("CopyTargetNames")).toString();
+    const QStringList pieces = history.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) cboTargets->addItem(pieces.at(i));
+    cboTargets->setVisible(count == 1);
   }
   if (options_.finderForm) {
     setWindowTitle(QStringLiteral(" Choose target for :  ") + QString::number(count) + QStringLiteral(" file(s)"));
@@ -300,6 +361,19 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   job.names = names_;
   job.targetFolder = target;
   job.updateOnly = chkUpdateOnly->isChecked();
+  if (options_.fileManagerForm) {
+    job.autoRename = chkAutoRenameIfTargetExists->isChecked();
+    job.stampNow = chkSetFileStamp->isChecked();
+    job.cancelStops = true;
+    FC_SourceFiles->clear();
+    const bool copy = job.mode == 1;
+    lblWhichTypeOfOp->setText(copy ? QStringLiteral("Files copied") : QStringLiteral("Files moved"));
+    FC_MarkedTotal->setText(QLatin1Char(' ') + QString::number(names_.isEmpty() ? h.value(QStringLiteral("MarkedFilePaths")).toStringList().size()
+                                                                                  : names_.size()));
+    FC_RunningCount->setText(QStringLiteral(" 0"));
+    cmdFrameCopyStop->setEnabled(true);
+    frameCopy->show();
+  }
   if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
     if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
       warn(problem, mb::OkOnly | mb::Exclamation);
@@ -324,6 +398,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer sinceYield;
   sinceYield.start();
+  const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
   CopyMoveCallbacks cb;
   cb.keepGoing = [&] {
     if (sinceYield.elapsed() >= kCopyYieldInterval) {
@@ -332,7 +407,13 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     }
     return !cancelled_ && h.value(QStringLiteral("BreakKey")).toInt() != 27;
   };
-  cb.reached = [&](int) { fd::setSetting("CopyMove.LastTarget", target); };
+  cb.reached = [&](int index) {
+    fd::setSetting("CopyMove.LastTarget", target);
+    if (FC_SourceFiles && index >= 0 && index < names_.size() && paths.isEmpty()) {
+      FC_SourceFiles->addItem(copyMovePath(source, names_.at(index)));
+      FC_RunningCount->setText(QLatin1Char(' ') + QString::number(FC_SourceFiles->count()));
+    }
+  };
   cb.ask = [&](const QString &from, QString &to) {
     h.setValue(QStringLiteral("OverwriteAnswer"), 0);
     h.setValue(QStringLiteral("OverwriteAll"), 0);
@@ -344,11 +425,11 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     frmAskCopyMove::showModal(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     to = h.value(QStringLiteral("OverwriteTargetPath")).toString();
+    if (h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
     if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
     if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
     return h.value(QStringLiteral("OverwriteAnswer")).toInt() == 1 ? OverwriteChoice::Yes : OverwriteChoice::No;
   };
-  const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
   if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);
   } else {
@@ -367,7 +448,12 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   QApplication::restoreOverrideCursor();
   cmdCancel->setText(cancelCaption);
   running_ = false;
+  if (cmdFrameCopyStop) cmdFrameCopyStop->setEnabled(false);
   if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
+  if (options_.fileManagerForm && names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
+    cboTargets->addItem(txtTargetName->text());
+    StoreTargetNames();
+  }
   if (!cancelled_) {
     if (options_.beeps) QApplication::beep();
     if (msgBox(copyMoveSummaryText(outcome_, target), mb::YesNo | mb::Question) == mb::Yes) ExploreFolder(target, this);
@@ -378,6 +464,13 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   h.setValue(QStringLiteral("CopyMoveStopped"), outcome_.stopped || cancelled_ ? 1 : 0);
   done(QDialog::Accepted);
   return true;
+}
+
+void frmCopyMove::StoreTargetNames() {
+  if (!cboTargets) return;
+  QString history;
+  for (int i = 0; i < cboTargets->count(); ++i) history += cboTargets->itemText(i) + QLatin1Char('|');
+  Host::current().setValue(QStringLiteral("CopyTargetNames"), history);
 }
 
 void frmCopyMove::CancelRun() {

@@ -31,6 +31,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,13 @@ struct CopyMoveOptions {
   // file(s)", "Name for file copy" over the one marked file's name, and a
   // window no smaller than 6600 x 8200 twips.
   bool finderForm = false;
+  // The file manager's form: "Set file stamp to today's &date" and "Auto
+  // rename file if on target" (kept by role "CopyMove.SetFileStamp" and
+  // "CopyMove.AutoRename"), the earlier target names of single-file runs
+  // in `cboTargets` (host value "CopyTargetNames" while the program runs),
+  // the list of the files taken in the progress frame, and the overwrite
+  // question's "&Cancel" ending the whole run.
+  bool fileManagerForm = false;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
@@ -78,6 +86,14 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QLineEdit *txtFullPath = nullptr, *txtTargetName = nullptr;
   QGroupBox *frmCopying = nullptr;
   QCheckBox *chkUpdateOnly = nullptr;
+  // Only in the file manager's form.
+  QCheckBox *chkSetFileStamp = nullptr, *chkAutoRenameIfTargetExists = nullptr;
+  QComboBox *cboTargets = nullptr;
+  QGroupBox *frameCopy = nullptr;
+  QListWidget *FC_SourceFiles = nullptr;
+  QLabel *lblWhichTypeOfOp = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
+  QPushButton *cmdFrameCopyOk = nullptr, *cmdFrameCopyStop = nullptr;
+  void StoreTargetNames();
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
   QPushButton *cmdExplorer = nullptr;  // only with CopyMoveOptions::fileInterfaceForm

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,13 +42,13 @@ class CopyMoveWindowTest : public test::ProgramFolderTest {
     host_.reset();
     ProgramFolderTest::TearDown();
   }
-  std::unique_ptr<frmCopyMove> open(const QStringList &names, int mode = 1) {
+  std::unique_ptr<frmCopyMove> open(const QStringList &names, int mode = 1, CopyMoveOptions options = {}) {
     Host &h = host_->host();
     h.setValue("MarkedFileNames", names);
     h.MarkedFileCount = int(names.size());
     h.setValue("CopyMoveMode", mode);
     h.setValue("CopyMoveSourceFolder", QString(root_ + "/src"));
-    auto w = std::make_unique<frmCopyMove>();
+    auto w = std::make_unique<frmCopyMove>(options);
     w->show();
     return w;
   }
@@ -143,6 +145,66 @@ TEST_F(CopyMoveWindowTest, AMoveNamesWhatItCouldNotMoveAndTheSummaryOpensTheFold
   EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root_ + "/dst")});
 }
 
+TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes) {
+  writeFile("c/dst/b.txt", "old b");
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  frmAskCopyMove::setRunner([](frmAskCopyMove &p) { p.cmdCancel->click(); });
+  setUrlOpener([](const QUrl &) { return true; });
+  auto w = open({"a.txt", "b.txt", "c.txt"}, 1, fm);
+  ASSERT_TRUE(w->chkSetFileStamp && w->chkAutoRenameIfTargetExists && w->cboTargets);
+  EXPECT_EQ(w->chkAutoRenameIfTargetExists->text(), "Auto rename file if on target (adds  _[#]  to end of name)");
+  w->txtFullPath->setText(root_ + "/dst");
+  ASSERT_TRUE(w->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(host_->host().value("OverwriteAnswer").toInt(), -9);
+  EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "new a.txt");
+  EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt")) << "the run ended at the question";
+  EXPECT_EQ(w->FC_SourceFiles->count(), 2);
+  EXPECT_EQ(w->lblWhichTypeOfOp->text(), "Files copied");
+  EXPECT_EQ(w->FC_MarkedTotal->text(), " 3");
+  EXPECT_EQ(w->FC_RunningCount->text(), " 2");
+  EXPECT_FALSE(w->cmdFrameCopyStop->isEnabled()) << "a run that ended has nothing to stop";
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("1 file(s) copied to this folder:"));
+
+  // The auto-rename box is kept and renames in the next run; the name typed
+  // for a single file is offered again.
+  auto again = open({"b.txt"}, 1, fm);
+  again->chkAutoRenameIfTargetExists->click();
+  EXPECT_EQ(host_->host().value("CopyMove.AutoRename").toInt(), 1);
+  again->txtFullPath->setText(root_ + "/dst");
+  again->txtTargetName->setText("b.txt");
+  ASSERT_TRUE(again->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(readFile(root_ + "/dst/b_[1].txt"), "new b.txt");
+  EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
+  auto third = open({"c.txt"}, 1, fm);
+  EXPECT_TRUE(third->chkAutoRenameIfTargetExists->isChecked());
+  ASSERT_EQ(third->cboTargets->count(), 1);
+  EXPECT_EQ(third->cboTargets->currentText(), "b.txt");
+}
+
+TEST_F(CopyMoveWindowTest, StopInTheProgressFrameEndsTheRun) {
+  writeFile("c/dst/a.txt", "old a");
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  setUrlOpener([](const QUrl &) { return true; });
+  auto w = open({"a.txt", "b.txt", "c.txt"}, 1, fm);
+  frmCopyMove *window = w.get();
+  frmAskCopyMove::setRunner([window](frmAskCopyMove &p) {
+    EXPECT_TRUE(window->frameCopy->isVisible());
+    EXPECT_TRUE(window->cmdFrameCopyStop->isEnabled());
+    window->cmdFrameCopyStop->click();
+    p.cmdYes->click();
+  });
+  w->txtFullPath->setText(root_ + "/dst");
+  ASSERT_TRUE(w->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "old a");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/b.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt"));
+  EXPECT_TRUE(w->lastOutcome().stopped);
+  EXPECT_EQ(host_->host().value("CopyMoveStopped").toInt(), 1);
+}
+
 TEST_F(CopyMoveWindowTest, FoldersAreDeletedOnlyWhenEmptyAndNeverARoot) {
   auto w = open({"a.txt"});
   w->txtFullPath->setText(root_);
@@ -162,6 +224,10 @@ TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   auto w = open({"a.txt"});
   EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kLargeScreenWindow), QStringList());
   EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  auto shelver = open({"a.txt"}, 1, fm);
+  EXPECT_EQ(test::layoutProblemsAt(shelver.get(), test::kSmallScreenWindow), QStringList());
   host_->host().setValue("OverwriteSourcePath", QString(root_ + "/src/a.txt"));
   host_->host().setValue("OverwriteTargetPath", QString(root_ + "/src/b.txt"));
   frmAskCopyMove p;

@@ -92,7 +92,12 @@ frmAskCopyMove::frmAskCopyMove(QWidget *parent) : QDialog(parent) {
   connect(cmdYesToAll, &QPushButton::clicked, this, [this] { answer(-1, 1, -1); });
   connect(cmdNo, &QPushButton::clicked, this, [this] { answer(0, -1, -1); });
   connect(cmdNoToAll, &QPushButton::clicked, this, [this] { answer(0, -1, 1); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  // -9 asks the caller to end its whole run; a caller that knows no such
+  // answer sees no 1 and skips the file, as for the close box.
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    Host::current().setValue(QStringLiteral("OverwriteAnswer"), -9);
+    done(QDialog::Rejected);
+  });
   connect(cmdRenameTarget, &QPushButton::clicked, this, &frmAskCopyMove::RenameTarget);
   connect(cmdAcceptRename, &QPushButton::clicked, this, &frmAskCopyMove::AcceptRename);
   connect(cmdReject, &QPushButton::clicked, this, &frmAskCopyMove::RejectRename);

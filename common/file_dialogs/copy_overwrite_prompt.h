@@ -4,8 +4,9 @@
 // "OverwriteSourcePath" and "OverwriteTargetPath"; out "OverwriteAnswer"
 // (1 write this file), "OverwriteAll" (1 after "Yes to &All"),
 // "SkipAllExisting" (1 after "No to a&ll") and, after an accepted new
-// name, the new target in "OverwriteTargetPath".  "&Cancel" and the close
-// box set nothing: the file is skipped.  A new name is checked before it is
+// name, the new target in "OverwriteTargetPath".  "&Cancel" sets
+// "OverwriteAnswer" -9 (the file manager's copy then ends its run; other
+// callers skip the file); the close box sets nothing: the file is skipped.  A new name is checked before it is
 // taken: one that names an existing file, holds "/" or ".." or is empty is
 // refused and the prompt stays in rename mode.
 

@@ -451,9 +451,14 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       }
     }
   } else if (endsWithAnyOf(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"}, Qt::CaseSensitive)) {
-    // The image window is not part of this installation: the suite's image
-    // viewer shows the picture either way.
-    if (!choice()) RunImageViewer(path);
+    // "Always use external graphics program" (line 146) hands pictures to
+    // the suite's image viewer; otherwise the program's image window.
+    if (!choice()) {
+      if (s.number(line::ExternalGraphics) == 1 || !contextSlot().showImage)
+        RunImageViewer(path);
+      else
+        contextSlot().showImage(path, o.DispatchMode == 99);
+    }
   } else if (endsWithAnyOf(p, {".DOC", ".DOCX"}, Qt::CaseSensitive)) {
     auto internal = [&] {
       if (ConfirmLargeFileView(path)) showTextFile(path);

@@ -41,6 +41,9 @@ struct DispatchContext {
   std::function<void(const QString &path)> recordOpened;
   // The program's settings dialog (empty: not part of the program).
   std::function<void()> showSettings;
+  // The image window on a picture, its caption the path alone when
+  // `plainCaption` (empty: the suite's image viewer shows it).
+  std::function<void(const QString &path, bool plainCaption)> showImage;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();

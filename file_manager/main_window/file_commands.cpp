@@ -147,6 +147,7 @@ void frmFileManager::CopyOrMoveSelected(int kind) {
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
   CopyMoveOptions options;
   options.pathBox = txtFullPath->text();
+  options.fileManagerForm = true;
   // A copy may be made again, of the same files, to another target.
   for (;;) {
     h.setValue(QStringLiteral("CopyMoveRan"), 0);

@@ -62,6 +62,26 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     for (int g = 0; g < 7; ++g) bindSetting(QStringLiteral("CustomTemplate.Group") + QString::number(g), groupLines[g]);
     bindSetting(QStringLiteral("CustomTemplate.Rebuild"), line::FileTypeBar);
   }
+  // The copy and move window: its last target, its two option boxes and
+  // its place (twips).
+  bindSetting(QStringLiteral("CopyMove.LastTarget"), 121);
+  bindSetting(QStringLiteral("CopyMove.SetFileStamp"), 144);
+  bindSetting(QStringLiteral("CopyMove.AutoRename"), 145);
+  bindSetting(QStringLiteral("CopyMove.Left"), 159);
+  bindSetting(QStringLiteral("CopyMove.Top"), 160);
+  bindSetting(QStringLiteral("CopyMove.Width"), 161);
+  bindSetting(QStringLiteral("CopyMove.Height"), 162);
+  // The branch files window: place (twips), column widths, template and
+  // search string; the drive check's name options and allowed characters.
+  {
+    const char *roles[] = {"BranchFiles.Left", "BranchFiles.Top", "BranchFiles.Height", "BranchFiles.Width",
+                           "BranchFiles.Column1", "BranchFiles.Column2", "BranchFiles.Column3", "BranchFiles.Column4",
+                           "BranchFiles.Column5", "BranchFiles.Column6", "BranchFiles.Template",
+                           "BranchFiles.SearchString", "DiskScan.FileNames", "DiskScan.FolderNames",
+                           "DiskScan.ZeroSize", "DiskScan.Allowed"};
+    const int lines[] = {266, 267, 268, 269, 270, 271, 272, 463, 464, 483, 533, 751, 77, 78, 79, 80};
+    for (int i = 0; i < 16; ++i) bindSetting(QString::fromLatin1(roles[i]), lines[i]);
+  }
   // The text viewer's place (twips).
   bindSetting(QStringLiteral("ShowText.Top"), 853);
   bindSetting(QStringLiteral("ShowText.Left"), 854);

@@ -9,6 +9,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "file_manager/main_window/main_commands_window.h"
 #include "file_manager/core/main_commands.h"
+#include "file_manager/main_window/branch_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -485,8 +486,9 @@ void frmFileManager::buildMenus() {
   unavailable(file, "Two drive display", K(Qt::Key_F6));
   addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
   addCommand(file, QStringLiteral("Directory information    ( Ctrl-Shift-I )"), {}, &frmFileManager::mnuFile_DirInfo_Click);
-  unavailable(file, "Files in tree branch", K(Qt::CTRL | Qt::Key_T));
-  unavailable(file, "Si&ze of directory / branch", K(Qt::SHIFT | Qt::Key_F9));
+  addCommand(file, QStringLiteral("Files in tree branch"), K(Qt::CTRL | Qt::Key_T), [this] { ShowBranchFiles(*this); });
+  addCommand(file, QStringLiteral("Si&ze of directory / branch"), K(Qt::SHIFT | Qt::Key_F9),
+             [this] { ShowBranchInfo(*this); });
   addCommand(file, QStringLiteral("Refresh drive list"), K(Qt::CTRL | Qt::Key_F9),
              &frmFileManager::mnuFile_RefreshDriveList_Click);
   addCommand(file, QStringLiteral("Folder operations"), K(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/two_drive/branch_info_window.h"
 #include "common/core/click_options.h"
 
 #include <QAction>
@@ -990,18 +991,20 @@ TEST_F(ShelverWindowTest, RightClickInTheTreeOpensTheFolderMenuWithoutListing) {
     EXPECT_TRUE(menu && menu->objectName() == "mnuDirs");
     return menu;
   };
+  // A window the entry opens closes the popup menu, which then goes.
   auto choose = [](QMenu *menu, const QString &caption) {
+    const QPointer<QMenu> guard(menu);
     for (QAction *a : menu->actions()) {
       if (a->text() == caption) {
         a->trigger();
-        menu->close();
+        if (guard) guard->close();
         return true;
       }
       if (a->menu())
         for (QAction *b : a->menu()->actions())
           if (b->text() == caption) {
             b->trigger();
-            menu->close();
+            if (guard) guard->close();
             return true;
           }
     }
@@ -1014,12 +1017,17 @@ TEST_F(ShelverWindowTest, RightClickInTheTreeOpensTheFolderMenuWithoutListing) {
   ASSERT_TRUE(choose(menu, "&Open explorer"));
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + "/Sub"));
-  // An entry of the submenu whose window is not built says so.
+  // The submenu's branch report is on the node clicked (the folder alone).
+  QString reported;
+  frmBranchInfo::setRunner([&reported](frmBranchInfo &w) { reported = w.folder() + " " + QString::number(w.mode()); });
   menu = rightClick();
   ASSERT_NE(menu, nullptr);
+  prompts().queueAnswer(mb::No);
   ASSERT_TRUE(choose(menu, "Si&ze of tree branch"));
+  frmBranchInfo::setRunner({});
+  EXPECT_EQ(reported, root + "/Sub 1");
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Show information on branch of tree?"));
   prompts().messages.clear();
   // Its folder commands work on the node clicked.
   QString renaming;
@@ -2293,7 +2301,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names",
                             "Batch back&up", "Batc&h copy", "&Brief help"
                             };
   for (const char *caption : captions) {

@@ -1,4 +1,5 @@
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_processor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -643,6 +644,9 @@ void installPreviewCommands(frmFileManager &main) {
     frmFilePreview::showModal(main);
     previewState().PreviewOpenCurrentFiles = 0;
   });
+  dispatchContext().showImage = [&main](const QString &path, bool plainCaption) {
+    frmImageProcessor::showModeless(main, path, plainCaption);
+  };
 }
 
 }  // namespace vh::shelver

@@ -1,6 +1,8 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
-// folder of letters (Alt+V), the two-drive display (F6) on two folders and
-// the tile view (Ctrl+Alt+T) on a folder of pictures and texts.
+// folder of letters (Alt+V), the two-drive display (F6) on two folders, the
+// tile view (Ctrl+Alt+T) on a folder of pictures and texts, the image
+// window on a picture, the branch files window (Ctrl+T) after a scan and
+// the branch report (Shift+F9).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,11 +12,16 @@
 #include <QPainter>
 
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/main_window/test_shelver_main.h"
 #include "file_manager/main_window/two_drive_commands.h"
+#include "file_manager/main_window/branch_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/previews/image_processor.h"
+#include "file_manager/two_drive/branch_files_window.h"
+#include "file_manager/two_drive/branch_info_window.h"
 #include "file_manager/two_drive/double_window.h"
 
 namespace vh::shelver {
@@ -83,6 +90,57 @@ TEST_F(PreviewsPicture, PictureOfTheTileView) {
   vh::test::keepPicture(*w, QStringLiteral("shelver-tile-view.png"));
   w->lstMarkedFiles->clearSelection();
   w->close();
+}
+
+TEST_F(PreviewsPicture, PictureOfTheImageWindow) {
+  QDir().mkpath(path(QStringLiteral("texts/Pictures")));
+  QImage picture(640, 400, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  QLinearGradient sky(0, 0, 0, 400);
+  sky.setColorAt(0, QColor(90, 140, 210));
+  sky.setColorAt(1, QColor(230, 200, 150));
+  painter.fillRect(picture.rect(), sky);
+  painter.setBrush(QColor(40, 70, 40));
+  painter.drawEllipse(QPoint(320, 520), 520, 240);
+  painter.end();
+  for (const char *n : {"Harbour at dusk.jpg", "Quay.png", "Tides.jpg"})
+    picture.save(path(QStringLiteral("texts/Pictures/") + QString::fromLatin1(n)));
+  test::StartedShelver shelver({path(QStringLiteral("texts/Pictures"))}, [](frmFileManager &m) { installPreviewCommands(m); });
+  frmImageProcessor *w = frmImageProcessor::showModeless(shelver.main, path(QStringLiteral("texts/Pictures/Quay.png")), false);
+  w->resize(1000, 680);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("shelver-image-window.png"));
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(PreviewsPicture, PictureOfTheBranchWindows) {
+  for (const char *n : {"Letters/A letter from the harbour.txt", "Letters/Winter accounts.txt", "Letters/Old/Notes.rtf",
+                        "Letters/Old/Tides 1921.txt", "Letters/Pictures/Quay.txt"})
+    writeFile(QStringLiteral("texts/") + QString::fromLatin1(n), "Dear friend, the boats came in late tonight.");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  bool files = false, info = false;
+  frmBranchFiles::setRunner([&files](frmBranchFiles &w) {
+    w.resize(1100, 520);
+    w.show();
+    w.ScanBranch();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-branch-files.png"));
+    files = true;
+  });
+  frmBranchInfo::setRunner([&info](frmBranchInfo &w) {
+    w.resize(760, 600);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-branch-information.png"));
+    info = true;
+  });
+  ShowBranchFiles(shelver.main);
+  prompts().queueAnswer(mb::Yes);
+  ShowBranchInfo(shelver.main);
+  frmBranchFiles::setRunner({});
+  frmBranchInfo::setRunner({});
+  EXPECT_TRUE(files && info);
 }
 
 }  // namespace

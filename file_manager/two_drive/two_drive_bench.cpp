@@ -7,8 +7,10 @@
 // - a tile page: twelve 24-megapixel JPEGs made into tiles the way the
 //   tile view fills its page, beside ImageMagick's `convert -thumbnail` of
 //   each to the same size;
-// - the branch scan's round follows the tile page (see below).
-// Usage: two_drive_bench [--rounds N] [--files N] [--megabytes N]
+// - the branch scan: "Files in tree branch" lists a tree of 100,000 files
+//   (--branch-files N) through its own window's scan, rows shown as it
+//   goes, beside `find -type f` over the same tree.
+// Usage: two_drive_bench [--rounds N] [--files N] [--megabytes N] [--branch-files N]
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +22,14 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 #include "common/file_dialogs/copy_move.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
+#include "common/testing/environment_override.h"
+#include "file_manager/two_drive/branch_files_window.h"
 
 namespace {
 
@@ -69,7 +74,12 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
+  const QStringList args = app.arguments();
+  const qsizetype branchAt = args.indexOf(QStringLiteral("--branch-files"));
+  const int branchFiles = branchAt > 0 && branchAt + 1 < args.size() ? std::max(1, args.at(branchAt + 1).toInt()) : 100000;
   QTemporaryDir root;
+  vh::test::EnvironmentOverride environment;
+  environment.set("XDG_DATA_HOME", (root.path() + "/home").toUtf8());
   vh::bench::Rounds bench;
 
   // --- The pane copy ---
@@ -128,15 +138,38 @@ int main(int argc, char **argv) {
   });
 
   // --- The branch scan ---
-  // The branch files window's scan of 100,000 files beside `find -type f`
-  // is added here, as the two rounds above, with its own ratio line.
+  const QString branch = root.path() + "/branch";
+  // Small files: the scan's work is the walk and the rows, not the bytes.
+  vh::bench::writeTextTree(branch, branchFiles, std::max(1, branchFiles / 10000));
+  std::printf("branch scan: %d files below %s\n", branchFiles, qPrintable(branch));
+  qint64 listed = 0;
+  std::unique_ptr<vh::shelver::frmBranchFiles> window;
+  // The window opens before the timing; F8's scan is timed.
+  bench.add(
+      QStringLiteral("branch files scan"),
+      [&] {
+        window->ScanBranch();
+        listed = window->model->rowCount();
+      },
+      [&] {
+        vh::shelver::BranchFilesServices services;
+        services.topFolder = branch + "/Corpus";
+        window.reset();
+        window = std::make_unique<vh::shelver::frmBranchFiles>(services);
+      });
+  bench.add(QStringLiteral("find -type f"),
+            [&] { vh::bench::runQuietly(QStringLiteral("find"), {branch + "/Corpus", "-type", "f"}); });
 
   bench.run(rounds);
+  window.reset();
   bench.printTimes();
+  if (listed != branchFiles) std::printf("branch scan listed %lld of %d files\n", listed, branchFiles);
   bench.printRatio(QStringLiteral("pane copy"), QStringLiteral("cp"));
   bench.printRatio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail"));
-  std::printf("goals: pane copy at most 1.25 x cp, tile page no slower than convert\n");
+  bench.printRatio(QStringLiteral("branch files scan"), QStringLiteral("find -type f"));
+  std::printf("goals: pane copy at most 1.25 x cp, tile page no slower than convert, branch scan no slower than find\n");
   std::printf("ratio pane-copy/cp %.2f\n", bench.ratio(QStringLiteral("pane copy"), QStringLiteral("cp")));
   std::printf("ratio tile-page/convert %.2f\n", bench.ratio(QStringLiteral("tile page"), QStringLiteral("convert -thumbnail")));
+  std::printf("ratio branch-scan/find %.2f\n", bench.ratio(QStringLiteral("branch files scan"), QStringLiteral("find -type f")));
   return 0;
 }

@@ -269,7 +269,7 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
       const int part = kind;
       if (!copy.runs.contains(part)) continue;
       drawFormattedPart(painter, *copy.body, copy.runs.value(part),
-                        [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
+                        [&, part = part](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
     }
     return;
   }

@@ -1,0 +1,223 @@
+// The branch windows as the main window opens them: "Files in tree branch"
+// (Ctrl+T) scans, loads and saves its list; "Si&ze of directory / branch"
+// (Shift+F9) reports the folder or its branch and goes on to the files.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <unistd.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/platform/system/message_box.h"
+#include "common/testing/layout_check.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/two_drive/branch_files_window.h"
+#include "file_manager/two_drive/branch_info_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class BranchWindowsTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    const QDateTime when(QDate(2024, 2, 3), QTime(4, 5));
+    ASSERT_TRUE(makeDatedFile(root + "/a.txt", 10, when));
+    ASSERT_TRUE(makeDatedFile(root + "/b.rtf", 1000, when));
+    ASSERT_TRUE(makeDatedFile(root + "/Sub/c.txt", 5, when));
+    ASSERT_TRUE(makeDatedFile(root + "/Sub/Deeper/README", 0, when));
+    // A link back up: listed once, never walked into.
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/Sub/loop").constData()), 0);
+  }
+  void TearDown() override {
+    frmBranchFiles::setRunner({});
+    frmBranchInfo::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  static QStringList paths(const frmBranchFiles &w) {
+    QStringList p;
+    for (const BranchRow &r : w.model->rows()) p << r.path();
+    p.sort();
+    return p;
+  }
+};
+
+TEST_F(BranchWindowsTest, CtrlTScansTheBranchAndTheTemplateNarrowsIt) {
+  start({root});
+  QAction *a = window->action("Files in tree branch");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  int shown = 0;
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Top folder: " + root);
+    EXPECT_EQ(w.txtTopFolder->text(), root);
+    EXPECT_EQ(w.txtSearchSpec->count(), 11);
+    w.cmdRereadBranch->click();  // F8's button
+    EXPECT_EQ(paths(w), (QStringList{root + "/Sub/Deeper/README", root + "/Sub/c.txt", root + "/a.txt", root + "/b.rtf"}));
+    EXPECT_EQ(w.txtScanInfo->text(), " Files: 4 in 3 folders");
+    EXPECT_TRUE(w.cmdStop->isHidden());
+    const BranchRow readme = w.model->rows().value(paths(w).indexOf(root + "/Sub/Deeper/README"));
+    const QModelIndex first = w.model->index(0, 0);
+    EXPECT_EQ(w.model->data(first, Qt::DisplayRole).toString(), "1");
+    EXPECT_EQ(w.model->data(first, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    w.txtSearchSpec->setEditText("*.txt;*.RTF");
+    w.show();  // its keys are the shown window's
+    QApplication::processEvents();
+    QTest::keyClick(&w, Qt::Key_F8);
+    EXPECT_EQ(paths(w), (QStringList{root + "/Sub/c.txt", root + "/a.txt", root + "/b.rtf"}));
+    for (const BranchRow &r : w.model->rows()) {
+      if (r.name != "b.rtf") continue;
+      EXPECT_EQ(r.type(), "RTF");
+      EXPECT_EQ(r.size(), 1000);
+      EXPECT_EQ(branchDateText(r.modified()), "2024/02/03 04:05");
+      EXPECT_EQ(r.folder, root + "/");
+    }
+    // The commands on the listed files are not part of this installation.
+    prompts().messages.clear();
+    QTest::keyClick(w.txtSearchString, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_F2);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[1].text, "This option is not available in the Varnholt suite.");
+    EXPECT_TRUE(w.isVisible());
+    w.cmdExit->click();
+  });
+  a->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.text(533), "*.txt;*.RTF");  // the template is kept
+}
+
+TEST_F(BranchWindowsTest, TheListIsSavedWholeAndLoadedBackNumberedOn) {
+  start({root});
+  const QString list = path("branch.lst");
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.ScanBranch();
+    ASSERT_EQ(w.model->rowCount(), 4);
+    w.model->setData(w.model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    // Only the checked row; the editor is not asked for.
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      EXPECT_TRUE(p.windowTitle().contains("Save \"Branch files\" to list")) << p.windowTitle().toStdString();
+      p.SetTreePath(path(""));
+      p.txtFileName->setText("branch.lst");
+      p.Accept();
+    });
+    w.SaveListFile();
+    EXPECT_EQ(readFile(list), (w.model->rows()[1].path() + "\r\n").toUtf8());
+    EXPECT_TRUE(messages().last().startsWith("[ 1 ] file names saved to this file:")) << messages().last().toStdString();
+
+    // Loaded into the 4 rows, answering No: appended from row 5 on; a
+    // comment, an empty line and a path that is gone.
+    writeFile("branch.lst", (";comment\r\n\r\n" + root + "/a.txt\r\n" + root + "/gone.txt\r\nplain\r\n").toUtf8());
+    prompts().queueAnswer(mb::No);
+    w.LoadListFile(list);
+    ASSERT_EQ(w.model->rowCount(), 7);
+    EXPECT_EQ(w.model->data(w.model->index(4, 0), Qt::DisplayRole).toString(), "5");
+    EXPECT_EQ(w.model->rows()[4].path(), root + "/a.txt");
+    EXPECT_EQ(w.model->rows()[5].size(), -1);
+    EXPECT_EQ(w.model->data(w.model->index(5, 4), Qt::DisplayRole), QVariant());
+    EXPECT_EQ(w.model->rows()[6].name, "plain");
+    EXPECT_EQ(w.model->rows()[6].folder, "");
+    EXPECT_EQ(w.model->rows()[6].type(), "PLAIN");
+    EXPECT_EQ(w.txtScanInfo->text(), " Files: 7");
+    EXPECT_EQ(w.windowTitle(), list);
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
+TEST_F(BranchWindowsTest, AFailedSaveLeavesTheOldListAndSaysSo) {
+  start({root});
+  writeFile("keep.lst", "kept\r\n");
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.ScanBranch();
+    // Under a regular file nothing can be written, not even by root.
+    prompts().queueAnswer(mb::No);
+    EXPECT_FALSE(w.WriteListFile(path("keep.lst/inner.lst")));
+    EXPECT_EQ(readFile(path("keep.lst")), "kept\r\n");
+    EXPECT_TRUE(messages().last().contains("Cannot save this file")) << messages().last().toStdString();
+    // A file that is no list (a zero byte) is refused, the grid kept.
+    writeFile("binary.lst", QByteArray("a\0b", 3));
+    prompts().queueAnswer(mb::No);
+    w.LoadListFile(path("binary.lst"));
+    EXPECT_EQ(w.model->rowCount(), 4);
+    EXPECT_TRUE(messages().last().startsWith("This file cannot be read as a list")) << messages().last().toStdString();
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
+TEST_F(BranchWindowsTest, ShiftF9ReportsTheBranchOrTheFolderAlone) {
+  start({root});
+  QAction *a = window->action("Si&ze of directory / branch");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+  QString report;
+  frmBranchInfo::setRunner([&](frmBranchInfo &w) {
+    report = w.Text1->toPlainText();
+    EXPECT_TRUE(w.windowTitle().startsWith("Time: ")) << w.windowTitle().toStdString();
+    EXPECT_FALSE(w.cmdBranchFiles->isHidden());
+  });
+  prompts().queueAnswer(mb::Yes);
+  a->trigger();
+  EXPECT_TRUE(messages().first().startsWith("Show information on branch of tree?"));
+  const QString name = QFileInfo(root).fileName();
+  EXPECT_TRUE(report.contains(" No. of folders   3\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains(" No. of files       4\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains(" Total size         1,015\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains(" Tree branch: \n\n " + name + "\n         Sub\n                 Deeper\n"))
+      << report.toStdString();
+
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  a->trigger();
+  EXPECT_TRUE(report.contains(" No. of folders   1\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains(" No. of files       2\n")) << report.toStdString();
+  EXPECT_FALSE(report.contains("Tree branch"));
+}
+
+TEST_F(BranchWindowsTest, FilesInBranchGoesOnToTheBranchFilesWindow) {
+  start({root});
+  frmBranchInfo::setRunner([](frmBranchInfo &w) { w.cmdBranchFiles->click(); });
+  int files = 0;
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    ++files;
+    EXPECT_EQ(w.topFolder(), root);
+  });
+  prompts().queueAnswer(mb::Yes);
+  window->action("Si&ze of directory / branch")->trigger();
+  EXPECT_EQ(files, 1);
+  // Ctrl+B of the branch files window reports on its top folder.
+  int infos = 0;
+  frmBranchInfo::setRunner([&](frmBranchInfo &) { ++infos; });
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    prompts().queueAnswer(mb::No);
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+  EXPECT_EQ(infos, 1);
+}
+
+TEST_F(BranchWindowsTest, BothWindowsShowTheirControlsWholeOnASmallScreen) {
+  start({root});
+  QStringList problems;
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.ScanBranch();
+    problems += test::layoutProblemsAt(&w, test::kSmallScreenWindow);
+  });
+  window->action("Files in tree branch")->trigger();
+  frmBranchInfo::setRunner([&](frmBranchInfo &w) { problems += test::layoutProblemsAt(&w, test::kSmallScreenWindow); });
+  prompts().queueAnswer(mb::Yes);
+  window->action("Si&ze of directory / branch")->trigger();
+  EXPECT_EQ(problems, QStringList());
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,119 @@
+#pragma once
+// frmImageProcessor: one picture at a time, stepping through the pictures
+// of its folder; opened (without waiting) by the file-type dispatcher for
+// a picture unless "Always use external graphics program" is on.  It lays
+// the picture out at its own size (or fitted when it is larger than the
+// room), fits it to the window, its width or its height, zooms in steps,
+// turns it (the two turn buttons write the file whole at once), brightens,
+// darkens and changes its gamma (undone with Ctrl+Z), and cycles the
+// frame colour and three window placements.
+//
+// Settings lines: 375-378 the place (twips), 147 the frame colour mode,
+// 501 the button colour, 646 "Always fit to window".
+
+#include <QDialog>
+#include <QImage>
+#include <QStringList>
+
+class QComboBox;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+
+namespace vh {
+class ImageView;
+}
+
+namespace vh::shelver {
+
+class frmFileManager;
+
+// The pictures of a file's folder, in the order a file list shows them,
+// and the file's place among them (0 when its name is not there).
+struct ImageFolderList {
+  QString folder;
+  QStringList names;
+  int position = 0;
+};
+QString imageListPattern();
+ImageFolderList imageFolderListOf(const QString &file);
+// "path     [ 3 of 12 ]", or the path alone with plain caption.
+QString imageCaption(const QString &path, int position, int count, bool plain);
+// The picture turned and written whole to its file, at the JPEG quality
+// for a JPEG; false with the reason when the file is as it was.
+bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error);
+// Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
+QImage gammaAdjusted(const QImage &image, double gamma);
+
+class frmImageProcessor : public QDialog {
+ public:
+  enum class Layout { Natural, Fitted, FitWidth, FitHeight, Zoomed };
+
+  frmImageProcessor(frmFileManager &main, const QString &file, bool plainCaption, QWidget *parent = nullptr);
+  // Without waiting, as the dispatcher opens it; the window deletes itself
+  // when closed.
+  static frmImageProcessor *showModeless(frmFileManager &main, const QString &file, bool plainCaption);
+  static frmImageProcessor *current();
+
+  ImageView *ImageViewer1 = nullptr;
+  QMenuBar *menuBar = nullptr;
+  QComboBox *lstJPEGQuality = nullptr;
+  QSlider *ZoomSlider = nullptr;
+  QPushButton *cmdExit, *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdFitToWindow, *btnFitToWidth, *btnFitToHeight,
+      *cmdZoomIn, *cmdZoomOut, *cmdRotateRight, *cmdRotateLeft, *cmdAlwaysFitToWindow, *cmdCentreOnScreen,
+      *cmdBackColor, *cmdBrighten, *cmdDarken, *cmdPanning, *cmdExplorer;
+
+  QString currentFile() const { return file_; }
+  const ImageFolderList &list() const { return list_; }
+  Layout layout() const { return layout_; }
+  int frameColourMode() const { return frameMode_; }
+
+  void ShowCurrentImage();
+  void ShowFirstImage();
+  void ShowPreviousImage();
+  void ShowNextImage();
+  void ShowLastImage();
+  void ToggleFitToWindow();
+  void FitToWidth();
+  void FitToHeight();
+  void ZoomStep(bool in);
+  void ResetZoom();
+  void AskAlwaysFit();
+  void RotateAndSave(bool clockwise);
+  void StepFrameColour();
+  void ChangeLevels(int amount);
+  void ChangeGamma(double gamma);
+  void UndoLastChange();
+  void CentreOnScreen();
+  int jpegQuality() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void buildMenus();
+  void applyLayout();
+  void applyFrameColour();
+  void applyButtonColour();
+  void layOutToolbars();
+  bool viewerKey(QKeyEvent *event);
+  void keepUndoPoint();
+  frmFileManager &main_;
+  QString file_;
+  bool plainCaption_;
+  ImageFolderList list_;
+  Layout layout_ = Layout::Natural;
+  bool fitToggle_ = false;
+  int centreCycle_ = 0;
+  int sliderValue_ = 36;
+  int frameMode_ = 0;
+  double zoom_ = 1.0;
+  bool firstActivation_ = true;
+  QImage undo_;
+  bool undoKept_ = false;
+};
+
+}  // namespace vh::shelver

@@ -1,0 +1,179 @@
+// The image window as the program opens it: Enter on a picture in the
+// main list (the dispatcher, with "Always use external graphics program"
+// off) shows it with its place in the folder; the window steps, fits,
+// zooms, turns and writes the file whole, and refuses what it cannot show.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/testing/layout_check.h"
+
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_processor.h"
+
+namespace vh::shelver {
+namespace {
+
+class ImageProcessorTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    QDir().mkpath(root);
+    for (const char *n : {"b.png", "a.jpg", "C.bmp"}) {
+      QImage image(40, 20, QImage::Format_RGB32);
+      image.fill(QColor(100, 150, 200));
+      image.setPixel(0, 0, qRgb(255, 0, 0));
+      ASSERT_TRUE(image.save(root + "/" + n)) << n;
+    }
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::gray);
+    ASSERT_TRUE(big.save(root + "/big.png"));
+    writeFile("texts/broken.png", "not a picture");
+    writeFile("texts/notes.txt", "text");
+  }
+  void TearDown() override {
+    if (frmImageProcessor *w = frmImageProcessor::current()) delete w;
+    ShelverFixture::TearDown();
+  }
+  frmImageProcessor *openFromList(const QString &name) {
+    window->selectNames({name});
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    return frmImageProcessor::current();
+  }
+};
+
+TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(started.isEmpty()) << "not the external viewer";
+  EXPECT_EQ(w->list().names, (QStringList{"a.jpg", "b.png", "big.png", "broken.png", "C.bmp"}));
+  EXPECT_EQ(w->windowTitle(), root + "/b.png     [ 2 of 5 ]");
+  EXPECT_EQ(w->lstJPEGQuality->currentText(), "90%");
+  // A small picture is shown at its own size.
+  EXPECT_EQ(w->ImageViewer1->mode(), ImageView::Normal);
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Home);
+  EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Up);  // at the first: nothing
+  EXPECT_EQ(w->currentFile(), root + "/a.jpg");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageDown);
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Right, Qt::ShiftModifier);  // Shift alone: the next picture
+  EXPECT_EQ(w->currentFile(), root + "/big.png");
+  // Larger than the room: fitted even in the natural layout.
+  EXPECT_EQ(w->ImageViewer1->mode(), ImageView::Zoomed);
+  EXPECT_LT(w->ImageViewer1->scaleX(), 1.0);
+  // A broken picture is refused; the one shown stays.
+  prompts().messages.clear();
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Right);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This picture cannot be shown:"));
+  EXPECT_TRUE(w->ImageViewer1->hasImage());
+  QTest::keyClick(w->ImageViewer1, Qt::Key_End);
+  EXPECT_EQ(w->currentFile(), root + "/C.bmp");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Down);  // at the last: nothing
+  EXPECT_EQ(w->windowTitle(), root + "/C.bmp     [ 5 of 5 ]");
+  // Ctrl with the right button asks for the options menu, not built here.
+  prompts().messages.clear();
+  QTest::mouseClick(w->ImageViewer1->viewport(), Qt::RightButton, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(test::layoutProblemsAt(w, test::kSmallScreenWindow), QStringList());
+  // A second picture opened meanwhile goes to the same window.
+  EXPECT_EQ(openFromList("a.jpg"), w);
+  EXPECT_EQ(w->currentFile(), root + "/a.jpg");
+}
+
+TEST_F(ImageProcessorTest, FitsZoomsAndAlwaysFitFitsEveryPicture) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  w->btnFitToWidth->click();
+  EXPECT_EQ(w->ImageViewer1->mode(), ImageView::FitWidth);
+  w->btnFitToHeight->click();
+  EXPECT_EQ(w->ImageViewer1->mode(), ImageView::FitHeight);
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Space);
+  EXPECT_EQ(w->ImageViewer1->mode(), ImageView::Normal);
+  const double before = w->ImageViewer1->scaleX();
+  w->cmdZoomIn->click();
+  EXPECT_NEAR(w->ImageViewer1->scaleX(), before * 1.05, 1e-9);
+  // The slider: up one zooms in, 72 does nothing.
+  const double s = w->ImageViewer1->scaleX();
+  w->ZoomSlider->setValue(40);
+  EXPECT_GT(w->ImageViewer1->scaleX(), s);
+  const double at40 = w->ImageViewer1->scaleX();
+  w->ZoomSlider->setValue(72);
+  EXPECT_EQ(w->ImageViewer1->scaleX(), at40);
+  // "Always fit to window" on: every picture, one after the other, fitted.
+  prompts().queueAnswer(mb::Yes);
+  w->cmdAlwaysFitToWindow->click();
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Always fit image to window?"));
+  EXPECT_TRUE(prompts().messages.last().text.endsWith("Current value: NO"));
+  EXPECT_EQ(window->settings.number(646), 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->layout(), frmImageProcessor::Layout::Fitted) << i;
+    w->cmdNext->click();
+  }
+  // "Set b&utton colour" colours the buttons where the settings let it,
+  // and frame mode 3 takes that colour.
+  window->settings.set(500, 0);
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == "Set b&utton colour") a->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->settings.number(501), 0xFF0000);
+  EXPECT_TRUE(w->cmdNext->styleSheet().contains("#0000ff")) << w->cmdNext->styleSheet().toStdString();
+  // The frame colour cycles 0 to 3 and is kept.
+  for (int i = 1; i <= 4; ++i) {
+    w->cmdBackColor->click();
+    EXPECT_EQ(w->frameColourMode(), i % 4);
+  }
+}
+
+TEST_F(ImageProcessorTest, TheTurnButtonsWriteTheFileWholeAndBrightenIsUndone) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  w->cmdRotateRight->click();
+  const QImage turned(root + "/b.png");
+  EXPECT_EQ(turned.size(), QSize(20, 40));
+  EXPECT_EQ(turned.pixel(19, 0), qRgb(255, 0, 0)) << "the top-left pixel goes top-right";
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(QImage(root + "/b.png").size(), QSize(40, 20));
+
+  const QRgb original = w->ImageViewer1->picture().pixel(5, 5);
+  w->cmdBrighten->click();
+  EXPECT_EQ(qBlue(w->ImageViewer1->picture().pixel(5, 5)), qBlue(original) + 8);
+  w->ChangeGamma(1.1);
+  EXPECT_LT(qBlue(w->ImageViewer1->picture().pixel(5, 5)), qBlue(original) + 8);
+  w->UndoLastChange();
+  EXPECT_EQ(qBlue(w->ImageViewer1->picture().pixel(5, 5)), qBlue(original) + 8);
+  // Nothing but the turn buttons wrote the file.
+  EXPECT_EQ(QImage(root + "/b.png").pixel(5, 5), original);
+}
+
+TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
+  QString error;
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  EXPECT_FALSE(saveTurnedImage(image, QStringLiteral("/tmp/nowhere/x.wmf"), 90, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(saveTurnedImage(image, QStringLiteral("/proc/version/x.png"), 90, &error));
+  EXPECT_EQ(imageCaption("/a/b.png", 0, 1, true), "/a/b.png");
+  EXPECT_EQ(imageCaption("/a/b.png", 2, 7, false), "/a/b.png     [ 3 of 7 ]");
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,181 @@
+#include "file_manager/two_drive/branch_files.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include "common/core/folder_walk.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::shelver {
+
+namespace {
+QString withSlash(const QString &folder) {
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+QString grouped(qint64 n) {
+  const QString s = formatNumber(double(n), QStringLiteral("###,###"));
+  return s.isEmpty() ? QStringLiteral("0") : s;
+}
+}  // namespace
+
+QString branchFileType(const QString &name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return (dot < 0 ? name : name.mid(dot + 1)).toUpper();
+}
+
+BranchRow branchRowOfLine(const QString &line) {
+  BranchRow row;
+  const qsizetype slash = line.lastIndexOf(QLatin1Char('/'));
+  row.name = line.mid(slash + 1);
+  row.folder = line.left(slash + 1);
+  return row;
+}
+
+QString BranchRow::type() const { return branchFileType(name); }
+
+void BranchRow::readDetails() const {
+  if (read_) return;
+  read_ = true;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path()).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    size_ = qint64(st.st_size);
+    modifiedSeconds_ = qint64(st.st_mtim.tv_sec);
+  }
+}
+
+qint64 BranchRow::size() const {
+  readDetails();
+  return size_;
+}
+
+QDateTime BranchRow::modified() const {
+  readDetails();
+  return size_ < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(modifiedSeconds_);
+}
+
+QString branchDateText(const QDateTime &t) {
+  return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
+}
+
+QStringList branchTemplates() {
+  return {QStringLiteral("*.*"),
+          QStringLiteral("*.rtf;*.doc;*.docx"),
+          QStringLiteral("*.pdf"),
+          QStringLiteral("*.txt;*.asc;*.lst"),
+          QStringLiteral("*.htm;*.html;*.xhtml"),
+          QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico"),
+          QStringLiteral("*.wav;*mp3"),
+          QStringLiteral("*.flv;*.mpg;*.mpeg;*.mp4;*.wmv"),
+          QStringLiteral("*.dbf"),
+          QStringLiteral("*.xls;*.xlsx"),
+          QStringLiteral("*.ppt;*.pps;*.pptx")};
+}
+
+BranchScanResult scanBranch(const QString &top, const QString &templates, const std::function<bool()> &keepGoing,
+                            const std::function<void(BranchRow &&)> &add) {
+  BranchScanResult result;
+  FolderWalkOptions o;
+  o.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
+  o.includeHidden = true;
+  // In the order the file system lists them, as a directory enumerator
+  // hands them over.
+  o.unordered = true;
+  o.enterFolder = [&](const QString &) { return !keepGoing || keepGoing(); };
+  const FolderWalkResult walked = walkFolderTree(top, o, [&](const WalkedFolder &folder) {
+    ++result.folders;
+    const QString path = withSlash(folder.path);
+    for (const WalkedFile &f : folder.files) {
+      if (keepGoing && !keepGoing()) return false;
+      BranchRow row;
+      row.name = f.name;
+      row.folder = path;
+      ++result.files;
+      add(std::move(row));
+    }
+    return !keepGoing || keepGoing();
+  });
+  result.unreadableFolders = walked.unreadableFolders;
+  result.stopped = walked.stopped || (keepGoing && !keepGoing());
+  return result;
+}
+
+BranchListContents parseBranchList(const QByteArray &bytes) {
+  BranchListContents c;
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = true;
+  for (const QString &line : splitListLines(bytes, o))
+    if (!line.isEmpty()) c.paths << line;
+  return c;
+}
+
+QString branchListProblem(const QStringList &paths) {
+  for (const QString &p : paths)
+    if (p.contains(QLatin1Char('\r')) || p.contains(QLatin1Char('\n')))
+      return QStringLiteral("This file name holds a line break and cannot stand in a list:\r\n\r\n") + p;
+  return QString();
+}
+
+QString branchSummaryText(qint64 files, qint64 folders) {
+  QString text = QStringLiteral(" Files: ") + grouped(files);
+  if (folders >= 0) text += QStringLiteral(" in ") + grouped(folders) + QStringLiteral(" folders");
+  return text;
+}
+
+QVariant BranchFilesModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rows_.size()) return {};
+  const BranchRow &r = rows_.at(index.row());
+  if (role == Qt::CheckStateRole && index.column() == 0) return r.checked ? Qt::Checked : Qt::Unchecked;
+  if (role != Qt::DisplayRole) return {};
+  switch (index.column()) {
+    case 0: return QString::number(index.row() + 1);
+    case 1: return r.name;
+    case 2: return r.folder;
+    case 3: return r.type();
+    case 4: return r.size() < 0 ? QVariant() : QVariant(r.size());
+    case 5: return branchDateText(r.modified());
+  }
+  return {};
+}
+
+bool BranchFilesModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole) return false;
+  rows_[index.row()].checked = value.toInt() == Qt::Checked;
+  Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+  return true;
+}
+
+QVariant BranchFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char *titles[] = {"No.", "File name", "File path", "Type", "Size", "Date"};
+  return section >= 0 && section < 6 ? QString::fromLatin1(titles[section]) : QVariant();
+}
+
+Qt::ItemFlags BranchFilesModel::flags(const QModelIndex &index) const {
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (index.column() == 0) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+void BranchFilesModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+void BranchFilesModel::append(QList<BranchRow> &&rows) {
+  if (rows.isEmpty()) return;
+  beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size() - 1));
+  rows_.append(std::move(rows));
+  endInsertRows();
+}
+
+int BranchFilesModel::checkedCount() const {
+  int n = 0;
+  for (const BranchRow &r : rows_) n += r.checked ? 1 : 0;
+  return n;
+}
+
+}  // namespace vh::shelver

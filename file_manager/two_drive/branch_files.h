@@ -1,0 +1,100 @@
+#pragma once
+// The rows of "Files in tree branch": every file of a folder and all the
+// folders below it whose name matches a template, listed by one walk that
+// appends its rows as it goes (so files that appear while it runs never
+// overrun what was counted) and ends at once on a stop; and the branch
+// list file, one full path a line, read and written whole.
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+namespace vh::shelver {
+
+// A listed file.  Its size and time are read when they are first asked
+// for (the grid asks for the rows it draws), so a scan costs a look at
+// each folder, not one at each file, and shows the file as it is then.
+struct BranchRow {
+  QString name;    // with its ending
+  QString folder;  // ends with "/"
+  bool checked = false;
+  QString path() const { return folder + name; }
+  // What follows the last "." of the name, in capitals (the whole name
+  // without one).
+  QString type() const;
+  qint64 size() const;         // -1: no such file (a list entry that is gone)
+  QDateTime modified() const;  // invalid with size -1
+
+ private:
+  void readDetails() const;
+  mutable bool read_ = false;
+  mutable qint64 size_ = -1;
+  mutable qint64 modifiedSeconds_ = 0;
+};
+
+// The "Type" column: the text after the last "." in capitals, or the whole
+// name in capitals when it has none.
+QString branchFileType(const QString &name);
+// A row for a list line: the name after the last "/", the folder up to and
+// with it (empty without one).
+BranchRow branchRowOfLine(const QString &line);
+// "yyyy/MM/dd hh:mm", "" for an invalid time.
+QString branchDateText(const QDateTime &t);
+
+// The 11 templates of the template box, in order.
+QStringList branchTemplates();
+
+struct BranchScanResult {
+  qint64 files = 0;
+  qint64 folders = 0;
+  bool stopped = false;
+  QStringList unreadableFolders;
+};
+
+// Walks the branch below `top` (any depth; a folder reached again through
+// a link is not entered twice) and hands every matching file to `add` in
+// walk order.  `keepGoing` is asked before every file and every folder; a
+// false ends the walk there.
+BranchScanResult scanBranch(const QString &top, const QString &templates, const std::function<bool()> &keepGoing,
+                            const std::function<void(BranchRow &&)> &add);
+
+// --- The branch list file ---
+struct BranchListContents {
+  QStringList paths;  // the lines that are neither empty nor begin with ";"
+};
+BranchListContents parseBranchList(const QByteArray &bytes);
+// The lines to write: each row's folder and name; "" when all can stand,
+// else the problem (a path holding CR or LF is refused: it would shift the
+// list when read back).
+QString branchListProblem(const QStringList &paths);
+
+// " Files: 1,234 in 56 folders"; without folders (a loaded list) " Files: 1,234".
+QString branchSummaryText(qint64 files, qint64 folders = -1);
+
+// The grid's rows: six columns ("No.", "File name", "File path", "Type",
+// "Size", "Date"), a check box in the first.
+class BranchFilesModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 6; }
+  QVariant data(const QModelIndex &index, int role) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+  void clear();
+  // Rows gathered meanwhile are shown in one step.
+  void append(QList<BranchRow> &&rows);
+  const QList<BranchRow> &rows() const { return rows_; }
+  int checkedCount() const;
+
+ private:
+  QList<BranchRow> rows_;
+};
+
+}  // namespace vh::shelver
