@@ -174,6 +174,15 @@ void frmHunter::buildMenus() {
       {"mnuDeselectAll", [this] { DeselectAllRows(); }},
       {"mnuViewFoundFile", [this] { ViewFoundFile(); }},
       {"mnuOpenWith", [this] { OpenFileWith(); }},
+      {"mnuYourProgram", [this] { mnuYourProgram_Click(); }},
+      {"mnuDateStamp", [this] { mnuDateStamp_Click(); }},
+      {"mnuPBDelete", [this] { mnuPBDelete_Click(); }},
+      {"mnuExitToFolder", [this] { mnuExitToDir_Click(); }},
+      {"mnuCopyFiles", [this] { mnuCopyFiles_Click(); }},
+      {"mnuMoveFiles", [this] { mnuMoveFiles_Click(); }},
+      {"mnuRenameFile", [this] { mnuRename_Click(); }},
+      {"mnuDeleteFile", [this] { mnuDeleteFiles_Click(); }},
+      {"mnuFileInfo", [this] { mnuInfo_Click(); }},
       {"mnuView_FullScreen", [this] { mnuView_FullScreen_Click(); }},
       {"mnuViewAllFilesFile", [this] { ViewAllFilesFile(); }},
       {"mnuWindowSize", [this] { ProgramWindowSize(); }},
@@ -235,21 +244,21 @@ void frmHunter::buildPopupMenus() {
   const auto unavailable = [] { NotAvailableCommand(); };
   const auto exitProgram = [this] { close(); };
   mnuPopupFound = popup("mnuPopupFound", {{"View current file", [this] { ViewFoundFile(); }},
-                                          {"Load file with program", unavailable},
+                                          {"Load file with program", [this] { mnuYourProgram_Click(); }},
                                           {"Open file with ...", [this] { OpenFileWith(); }},
                                           {"", {}},
-                                          {"Info on current file", unavailable},
+                                          {"Info on current file", [this] { mnuInfo_Click(); }},
                                           {"Locate folder with file", unavailable},
-                                          {"Date stamp for file(s)", unavailable},
+                                          {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
                                           {"Find item in list", unavailable},
                                           {"Clip file names", unavailable},
                                           {"", {}},
                                           {"Select all files", [this] { SelectAllRows(); }},
                                           {"Deselect all files", [this] { DeselectAllRows(); }},
-                                          {"Copy file(s)", unavailable},
-                                          {"Move file(s)", unavailable},
-                                          {"Delete file(s)", unavailable},
-                                          {"Rename file", unavailable},
+                                          {"Copy file(s)", [this] { mnuCopyFiles_Click(); }},
+                                          {"Move file(s)", [this] { mnuMoveFiles_Click(); }},
+                                          {"Delete file(s)", [this] { mnuDeleteFiles_Click(); }},
+                                          {"Rename file", [this] { mnuRename_Click(); }},
                                           {"", {}},
                                           {"&Windows Explorer", [this] { mnuFile_Explorer_Click(); }},
                                           {"Recycle Bin", [this] { mnuFile_RecycleBin_Click(); }},
@@ -278,7 +287,7 @@ void frmHunter::wireControls() {
   connect(cmdHunter, &QPushButton::clicked, this, &frmHunter::cmdHunter_Click);
   connect(cmdStopSearch, &QPushButton::clicked, this, &frmHunter::cmdStopSearch_Click);
   connect(cmdCustomTemplate, &QPushButton::clicked, this, &frmHunter::cmdCustomTemplate_Click);
-  connect(cmdFindStringInList, &QPushButton::clicked, this, [] { NotAvailableCommand(); });
+  connect(cmdFindStringInList, &QPushButton::clicked, this, &frmHunter::cmdFindStringInList_Click);
   connect(chkCase, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::CaseSensitive, on ? 1 : 0); });
   connect(txtSearchSpec->lineEdit(), &QLineEdit::textEdited, this, &frmHunter::fragmentTyped);
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { fragmentChosen(); });
@@ -379,7 +388,13 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     }
     return false;
   }
-  if (pane == txtFindStringInList) return false;
+  if (pane == txtFindStringInList) {
+    if (key == vk::Enter && shift == 0) {
+      cmdFindStringInList_Click();
+      return true;
+    }
+    return false;
+  }
   if (boxes && key == vk::Enter && shift == 0) {
     cmdHunter_Click();
     return true;

@@ -3,6 +3,7 @@
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
@@ -45,6 +46,7 @@ void HunterHost::showWindowSizeChooser() {
 }
 
 void HunterHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void HunterHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 void HunterHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 
 }  // namespace vh::hunter

@@ -74,6 +74,23 @@ class frmHunter : public QMainWindow {
   // last, with a program of the open-with list.
   void OpenFileWith();
 
+  // --- Commands on found files ---
+  // The selected rows in list order, with their full paths; none selected
+  // says "No files have been selected !".
+  QList<int> CollectSelectedFiles(QStringList *paths = nullptr);
+  void mnuRename_Click();
+  void mnuDeleteFiles_Click();
+  void mnuDateStamp_Click();
+  void mnuInfo_Click();
+  void mnuYourProgram_Click();
+  void mnuExitToDir_Click();
+  void mnuPBDelete_Click();
+  void cmdFindStringInList_Click();
+  void mnuCopyFiles_Click();
+  void mnuMoveFiles_Click();
+  // The folder a command chose to leave the program in (F6).
+  QString exitFolder() const { return exitFolder_; }
+
   // --- Window commands ---
   void CycleFocus();
   void cmdCentreOnScreen_Click();
@@ -162,6 +179,12 @@ class frmHunter : public QMainWindow {
   bool fragmentKey(int key, int shift);
   bool paneKey(QObject *pane, int key, int shift);
   bool saveAtExit();
+  void copyOrMove(int mode);
+  // The current file of the list that had the focus last ("" for none).
+  QString currentFileOfFocusedList() const;
+  void openFile(const QString &path);
+  // The QuickView pane is shown: files are not moved, renamed or deleted.
+  bool quickViewActive() const;
   void showNotices(const FileSearchOutcome &outcome);
 
   HunterSettings settings_;
@@ -182,6 +205,7 @@ class frmHunter : public QMainWindow {
   QString dirList_;     // the hidden folder list: the start of a search
   QString dir1_;        // the hidden folder list that follows the tree
   QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
+  QString exitFolder_;
 
   // The search.
   FileSearch *search_ = nullptr;
