@@ -85,8 +85,6 @@ QString frmHunter::currentFileOfFocusedList() const {
   return withSlash(txtTreeDirectory->text()) + item->text();
 }
 
-bool frmHunter::quickViewActive() const { return false; }
-
 void frmHunter::openFile(const QString &path) { LoadFileByType(path, settings_); }
 
 void frmHunter::viewAllFilesSelection() {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +22,8 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
@@ -368,6 +371,85 @@ TEST_F(FoundFileCommandsTest, ExitToFolderLeavesTheProgramInTheFindsFolder) {
   press(w, "mnuExitToFolder");
   EXPECT_EQ(w.exitFolder(), root + "/B/");
   EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace vh::hunter
+
+namespace vh::hunter {
+namespace {
+
+TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAnEditIsLeft) {
+  ASSERT_TRUE(test::makeFile(root + "/C/clip notes.mp4", 3, when));
+  QFile text(root + "/A/notes.txt");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("first line of the notes\n");
+  text.close();
+  frmHunter w;
+  start(w);
+  const int listWidth = w.ListView1->width();
+  // Ctrl+Shift+F7 shows the pane, beside a narrower list.
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.settings().number(line::QuickViewShown), 1);
+  EXPECT_TRUE(w.QuickViewFrame->isVisible());
+  EXPECT_LT(w.ListView1->width(), listWidth);
+  EXPECT_EQ(w.QuickViewFrame->lblCaption->text(), " Ctrl+Shift-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+
+  const int notes = rowOf(w, "A/notes.txt"), clip = rowOf(w, "C/clip notes.mp4");
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(w.foundFiles().index(notes, 0)).center());
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/notes.txt");
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("first line of the notes"));
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+
+  // An edit, then another row: the question; No leaves the edit and shows
+  // the other file, which for a video is its kind and name.
+  w.QuickViewFrame->TXTextControl1->setSelText("changed ");
+  EXPECT_TRUE(w.QuickViewFrame->changed());
+  prompts().queueAnswer(mb::No);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(clip, 0));
+  w.ShowCurrentTextFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text in box was changed.\r\n\r\n\"notes.txt\"\r\n\r\nTo save to disk choose \"YES\".");
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("Video file"));
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("clip notes.mp4"));
+  QFile back(root + "/A/notes.txt");
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_EQ(back.readAll(), "first line of the notes\n");
+
+  // While the pane is shown, rename, delete and move only warn.
+  prompts().clear();
+  select(w, {"A/notes.txt"});
+  press(w, "mnuRenameFile");
+  press(w, "mnuDeleteFile");
+  press(w, "mnuMoveFiles");
+  ASSERT_EQ(prompts().messages.size(), 3);
+  for (const auto &m : prompts().messages)
+    EXPECT_EQ(m.text, "Files cannot be moved, renamed or deleted with QuickView active.");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+
+  // Ctrl+Shift+1 widens the pane by a step, Ctrl+Shift+2 narrows it.
+  const qint64 step = w.settings().number(line::QuickViewWidth);
+  w.StepPaneWidth(1);
+  EXPECT_EQ(w.settings().number(line::QuickViewWidth), step + 1);
+  w.StepPaneWidth(2);
+  EXPECT_EQ(w.settings().number(line::QuickViewWidth), step);
+
+  // A find that cannot be read empties the pane and says so.
+  prompts().clear();
+  QFile::remove(root + "/A/more notes.rtf");
+  w.ListView1->setCurrentIndex(w.foundFiles().index(rowOf(w, "A/more notes.rtf"), 0));
+  w.ShowCurrentTextFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/A/more notes.rtf"));
+  EXPECT_EQ(w.QuickViewFrame->TXTextControl1->text(), "");
+
+  // The side bar's first row and the menu hide it again.
+  w.action("mnuQuickView")->trigger();
+  EXPECT_EQ(w.settings().number(line::QuickViewShown), 0);
+  EXPECT_FALSE(w.QuickViewFrame->isVisible());
+  w.RunListBarEntry(1);
+  EXPECT_TRUE(w.QuickViewFrame->isVisible());
 }
 
 }  // namespace

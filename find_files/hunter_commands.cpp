@@ -28,6 +28,8 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/folder_tree.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -175,6 +177,7 @@ void frmHunter::buildMenus() {
       {"mnuViewFoundFile", [this] { ViewFoundFile(); }},
       {"mnuOpenWith", [this] { OpenFileWith(); }},
       {"mnuYourProgram", [this] { mnuYourProgram_Click(); }},
+      {"mnuQuickView", [this] { mnuQuickView_Click(); }},
       {"mnuDateStamp", [this] { mnuDateStamp_Click(); }},
       {"mnuPBDelete", [this] { mnuPBDelete_Click(); }},
       {"mnuExitToFolder", [this] { mnuExitToDir_Click(); }},
@@ -318,7 +321,15 @@ void frmHunter::wireControls() {
     if (searching()) cmdStopSearch_Click();
   });
 
-  focusCycle_ = {txtFilePattern, txtSearchSpec, TreeView1, filListAll, txtFindStringInList, ListView1, nullptr,
+  connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowCurrentTextFile(); });
+  connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmHunter::StepPaneWidth);
+  QuickViewFrame->cmdTXFindString->setText(settings_.text(line::QuickViewSearch));
+  connect(QuickViewFrame->cmdTXFind, &QPushButton::clicked, this,
+          [this] { settings_.set(line::QuickViewSearch, QuickViewFrame->cmdTXFindString->text()); });
+  QuickViewFrame->TXTextControl1->installEventFilter(this);
+  for (QWidget *w : QuickViewFrame->TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
+
+  focusCycle_ = {txtFilePattern, txtSearchSpec, TreeView1, filListAll, txtFindStringInList, ListView1, QuickViewFrame->TXTextControl1,
                  iGridListBar};
   // A combo box takes the keys itself and hands them to its text box.
   for (QObject *o : std::initializer_list<QObject *>{txtFilePattern, txtSearchSpec, txtFilePattern->lineEdit(),
@@ -348,6 +359,20 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == filListAll) foundListHasFocus_ = false;
     return false;
   }
+  if (event->type() == QEvent::KeyRelease && watched == ListView1) {
+    // The pane follows the list's movement keys, not a selection that
+    // Shift widens.
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const int key = k->key();
+    if (!(k->modifiers() & Qt::ShiftModifier) && !k->isAutoRepeat() &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+         key == Qt::Key_Home || key == Qt::Key_End))
+      ShowCurrentTextFile();
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && QuickViewFrame &&
+      (watched == QuickViewFrame->TXTextControl1 || QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched))))
+    return paneTextKey(*static_cast<QKeyEvent *>(event));
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -429,6 +454,10 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     DeselectAllRows();
     return true;
   }
+  if ((pane == TreeView1 || pane == ListView1) && (key == '1' || key == '2') && shift >= (shift::Ctrl | shift::Shift)) {
+    StepPaneWidth(key == '1' ? 1 : 2);
+    return true;
+  }
   if ((pane == TreeView1 || pane == ListView1) && key == vk::F7 && shift == (shift::Alt | shift::Shift)) {
     SetListBarWidth(true);
     static_cast<QWidget *>(pane)->setFocus();
@@ -444,6 +473,37 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     NotAvailableCommand();
     return true;
   }
+  return false;
+}
+
+bool frmHunter::paneTextKey(const QKeyEvent &k) {
+  const KeyCode code = keyCodeOf(k);
+  const int key = code.key, shift = code.shift;
+  if ((key == 'S' && shift == (shift::Ctrl | shift::Alt)) || (key == 'X' && shift == shift::Alt)) {
+    CycleFocus();
+    return true;
+  }
+  if (key == 'Q' && shift == shift::Ctrl) {
+    NotAvailableCommand();
+    return true;
+  }
+  if (key == vk::F11 && shift == 0) {
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (key == vk::F11 && shift == shift::Shift) {
+    ShowClock();
+    return true;
+  }
+  if (key == 'D' && shift == (shift::Ctrl | shift::Alt)) {
+    cmdDesktop_Click();
+    return true;
+  }
+  if (key == 'X' && shift == (shift::Ctrl | shift::Alt)) {
+    ExploreFolderLine();
+    return true;
+  }
+  // The box's own keys (the width keys among them) follow in its filter.
   return false;
 }
 
@@ -534,7 +594,7 @@ void frmHunter::ShowFolderInTree(const QString &folder) {
 void frmHunter::RunListBarEntry(int row) {
   const int current = iGridListBar->currentRow();
   switch (row) {
-    case 1: NotAvailableCommand(); break;  // the QuickView pane is not part of this program yet
+    case 1: mnuQuickView_Click(); break;
     case 2: RunWordProcessor(QString()); break;
     case 3: RunTextEditor(); break;
     case 4: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;

@@ -16,6 +16,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,7 @@ class QTreeView;
 
 namespace vh {
 class FolderTree;
+class QuickViewBox;
 }
 
 namespace vh::hunter {
@@ -73,6 +75,15 @@ class frmHunter : public QMainWindow {
   // "&Open file with ...": the current file of the list that had the focus
   // last, with a program of the open-with list.
   void OpenFileWith();
+
+  // --- The QuickView pane ---
+  // Shows the current row of "Files found" in the pane (when it is shown).
+  void ShowCurrentTextFile();
+  // "&Quick file view" (Ctrl+Shift+F7): the pane on or off.
+  void mnuQuickView_Click();
+  // Ctrl+Shift+1 (digit 1, wider) or 2 (narrower) while the pane is shown.
+  void StepPaneWidth(int digit);
+  QuickViewBox *QuickViewFrame = nullptr;
 
   // --- Commands on found files ---
   // The selected rows in list order, with their full paths; none selected
@@ -178,6 +189,7 @@ class frmHunter : public QMainWindow {
   void fragmentChosen();
   bool fragmentKey(int key, int shift);
   bool paneKey(QObject *pane, int key, int shift);
+  bool paneTextKey(const QKeyEvent &k);
   bool saveAtExit();
   void copyOrMove(int mode);
   // The current file of the list that had the focus last ("" for none).

@@ -23,7 +23,7 @@ inline constexpr int OfficeAccess = 46, OfficePublisher = 47, OfficeExcel = 48, 
 inline constexpr int CustomTemplate = 56, CustomFragment = 57, YourBrowser = 64, StartAfterTemplateWindow = 65;
 inline constexpr int DateFilterOn = 66, DateFilterDay = 67, DateFilterMonth = 68, DateFilterYear = 69,
                      DateFilterBefore = 70;
-inline constexpr int QuickViewShown = 88, QuickViewWidth = 89, TickBoxes = 91, QuickViewSearch = 92;
+inline constexpr int QuickViewShown = 88, QuickViewWidth = 89, QuickViewMode = 90, TickBoxes = 91, QuickViewSearch = 92;
 inline constexpr int SideBarStep = 93, SideBarFontName = 94, SideBarFontSize = 95, SideBarFontBold = 96;
 inline constexpr int OpenWithRow = 86, OpenWithHeight = 87;
 inline constexpr int SettingsWindowWidth = 97, OpenWithList = 98, FindInListText = 99, TemplateWindowAtStart = 101;

@@ -325,11 +325,8 @@ void QuickViewBox::showText(const QString &path, int format) {
   }
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
-  if (!TXTextControl1->load(path, format)) {
-    TXTextControl1->setText(QString());
-    if (form_ == QuickViewForm::FindFiles)
-      msgBox(QStringLiteral("This file cannot be shown:") + kCrLf + kCrLf + path, mb::OkOnly | mb::Exclamation);
-  }
+  // (The control says why.)
+  if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
   applyViewMode();
   setChanged(false);
 }
