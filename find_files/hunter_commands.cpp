@@ -37,6 +37,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
+#include "find_files/folder_file_views.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
@@ -178,6 +179,7 @@ void frmHunter::buildMenus() {
       {"mnuOpenWith", [this] { OpenFileWith(); }},
       {"mnuYourProgram", [this] { mnuYourProgram_Click(); }},
       {"mnuQuickView", [this] { mnuQuickView_Click(); }},
+      {"mnuDetailedView", [this] { mnuDetailedView_Click(); }},
       {"mnuDateStamp", [this] { mnuDateStamp_Click(); }},
       {"mnuPBDelete", [this] { mnuPBDelete_Click(); }},
       {"mnuExitToFolder", [this] { mnuExitToDir_Click(); }},
@@ -273,7 +275,7 @@ void frmHunter::buildPopupMenus() {
                                         {"", {}},
                                         {"Exit program", exitProgram}});
   mnuPopupList = popup("mnuPopupList", {{"View current file", [this] { ViewAllFilesFileFromMenu(); }},
-                                        {"Detailed view of list", unavailable},
+                                        {"Detailed view of list", [this] { mnuDetailedView_Click(); }},
                                         {"", {}},
                                         {"&Windows Explorer", [this] { ExploreFolderLine(); }},
                                         {"", {}},
@@ -556,6 +558,16 @@ void frmHunter::mnuFile_Explorer_Click() {
 }
 
 void frmHunter::mnuFile_RecycleBin_Click() { ShowRecycleBin(this); }
+
+void frmHunter::mnuDetailedView_Click() {
+  const QString folder = txtTreeDirectory->text();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder);
+  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, QString(), this);
+  QDir::setCurrent(before);
+  filListAll->setFocus();
+}
 
 void frmHunter::RunBrowser() {
   const QString before = QDir::currentPath();

@@ -118,6 +118,8 @@ class frmHunter : public QMainWindow {
   void mnuFile_Explorer_Click();
   void mnuFile_RecycleBin_Click();
   void RunBrowser();
+  // "Detailed view of "All &files" list" (Ctrl+Shift+F5).
+  void mnuDetailedView_Click();
   void mnuFavouriteLocations_Click();
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
