@@ -692,7 +692,7 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuLocateFolder", "mnuDetailedView",
+  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuLocateFolder", "mnuCloneList",
                            "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
     prompts().clear();
     w.action(name)->trigger();
