@@ -4,6 +4,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
@@ -34,6 +35,8 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(QStringLiteral("Favourites.Selected"), line::FavouritesSelected);
   bindSetting(QStringLiteral("Favourites.Splitter"), line::FavouritesSplitter);
   bindSetting(QStringLiteral("BrowserProgram"), line::YourBrowser);
+  // The width the name dialogs share.
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
   setMainWindow(&window);
 }
 

@@ -20,7 +20,7 @@ inline constexpr int Template = 34, VideoViewer = 35, PdfViewer = 36, CaseSensit
 inline constexpr int MenuFontName = 39, MenuFontSize = 40, MenuFontBold = 41;
 inline constexpr int WindowPositionChoice = 43, WindowSizeChoice = 44, ButtonColour = 45;
 inline constexpr int OfficeAccess = 46, OfficePublisher = 47, OfficeExcel = 48, OfficePowerPoint = 49, OfficeWord = 50;
-inline constexpr int CustomTemplate = 56, CustomFragment = 57, YourBrowser = 64, StartAfterTemplateWindow = 65;
+inline constexpr int NameDialogWidth = 55, CustomTemplate = 56, CustomFragment = 57, YourBrowser = 64, StartAfterTemplateWindow = 65;
 inline constexpr int DateFilterOn = 66, DateFilterDay = 67, DateFilterMonth = 68, DateFilterYear = 69,
                      DateFilterBefore = 70;
 inline constexpr int QuickViewShown = 88, QuickViewWidth = 89, QuickViewMode = 90, TickBoxes = 91, QuickViewSearch = 92;
