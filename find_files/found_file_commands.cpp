@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeView>
 
 #include "common/core/host.h"
@@ -113,15 +115,31 @@ void frmHunter::mnuInfo_Click() {
   layout.scanCaption = QStringLiteral("&Survey");
   layout.scan = [folder] { RunSmallExplorerOnPath(folder); };
   layout.minWidthTwips = 8685;
+  // "&Update" reads the date and size again once a view may have changed
+  // the file.
+  const auto enableUpdate = [](frmTxtInfo &window) {
+    if (auto *update = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) update->setEnabled(true);
+  };
   layout.commands = {
       {QStringLiteral("&Auto view file"), QStringLiteral("cmdAutoView"),
-       [this, path](frmTxtInfo &) { openFile(path); }},
+       [this, path, enableUpdate](frmTxtInfo &window) {
+         openFile(path);
+         enableUpdate(window);
+       }},
       {QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWithProgram"),
-       [path](frmTxtInfo &) {
+       [path, enableUpdate](frmTxtInfo &window) {
          const QString before = QDir::currentPath();
          OpenFileWithChosenProgram(path);
          QDir::setCurrent(before);
+         enableUpdate(window);
        }},
+      {QStringLiteral("&Update"), QStringLiteral("cmdUpdate"),
+       [path](frmTxtInfo &window) {
+         const QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+         window.Label2->setText(texts.value(1));
+         window.Label3->setText(texts.value(2));
+       },
+       false},
   };
   ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, layout);
   ListView1->setFocus();

@@ -340,15 +340,35 @@ TEST_F(FoundFileCommandsTest, InformationAndYourProgramFromTheirMenuCommands) {
   select(w, {"A/notes.txt"});
   QString caption;
   QStringList buttons;
+  writeFile("VH_Workbench/VH_Workbench", "");
+  bool updateAtFirst = true, updateAfterView = false;
+  QString sizeAfterUpdate;
   frmTxtInfo::setRunner([&](frmTxtInfo &i) {
     caption = i.windowTitle();
     for (QPushButton *b : i.findChildren<QPushButton *>()) buttons << b->text();
+    QPushButton *update = i.findChild<QPushButton *>("cmdUpdate");
+    ASSERT_TRUE(update);
+    updateAtFirst = update->isEnabled();
+    i.findChild<QPushButton *>("cmdAutoView")->click();
+    updateAfterView = update->isEnabled();
+    // The file grows meanwhile: "&Update" shows its new size.
+    QFile f(root + "/A/notes.txt");
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(766, 'y'));
+    f.close();
+    update->click();
+    sizeAfterUpdate = i.Label3->text();
   });
   QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(caption, "File exists: YES");
   EXPECT_TRUE(buttons.contains("&Survey"));
   EXPECT_TRUE(buttons.contains("&Auto view file"));
   EXPECT_TRUE(buttons.contains("&View file with selected program"));
+  EXPECT_FALSE(updateAtFirst);
+  EXPECT_TRUE(updateAfterView);
+  EXPECT_EQ(sizeAfterUpdate, "2,000");
+  EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/A/notes.txt"}));
+  started.clear();
 
   w.settings().set(line::YourProgram, path("bin/mine"));
   QString shownFile;
