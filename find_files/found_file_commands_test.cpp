@@ -464,6 +464,13 @@ TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAn
   EXPECT_TRUE(prompts().messages[0].text.contains(root + "/A/more notes.rtf"));
   EXPECT_EQ(w.QuickViewFrame->TXTextControl1->text(), "");
 
+  // Ctrl+F3 in the text shows the control characters, again hides them.
+  const bool shown = w.QuickViewFrame->TXTextControl1->controlChars();
+  QTest::keyClick(w.QuickViewFrame->TXTextControl1, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(w.QuickViewFrame->TXTextControl1->controlChars(), shown);
+  QTest::keyClick(w.QuickViewFrame->TXTextControl1, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_EQ(w.QuickViewFrame->TXTextControl1->controlChars(), shown);
+
   // The side bar's first row and the menu hide it again.
   w.action("mnuQuickView")->trigger();
   EXPECT_EQ(w.settings().number(line::QuickViewShown), 0);

@@ -523,6 +523,18 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
     t.setSelText(QString());
     return true;
   }
+  // The find-files pane's further keys: bullets and numbering, and the
+  // control characters shown or not.
+  if (form_ == QuickViewForm::FindFiles && m == Qt::ControlModifier) {
+    if (key == Qt::Key_F5) {
+      BulletsNumberingDialog::run(t, window());
+      return true;
+    }
+    if (key == Qt::Key_F3) {
+      t.setControlChars(!t.controlChars());
+      return true;
+    }
+  }
   return false;
 }
 
