@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QProgressBar>
@@ -49,6 +50,38 @@ class FileRowItem : public QTreeWidgetItem {
     return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
   }
 };
+
+// A row of a folder's file in either window: false when the file was not
+// found (its cells stay empty).
+bool addFileRow(QTreeWidget *list, const QString &folder, const QString &name, const QString &dateForm, qint64 *total) {
+  static const QFileIconProvider icons;
+  const FolderFileRow row = readFolderFile(folder, name);
+  auto *item = new FileRowItem(list);
+  item->setText(0, row.name);
+  if (!row.found) return false;
+  *total += row.size;
+  item->setIcon(0, icons.icon(QFileInfo(QDir(folder).filePath(row.name))));
+  item->setText(1, formatNumber(double(row.size), QStringLiteral("000,000,000")));
+  item->setData(1, kSizeRole, row.size);
+  item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  item->setText(2, row.type);
+  item->setText(3, row.modified.toString(dateForm));
+  item->setData(3, kTimeRole, row.modified.toSecsSinceEpoch());
+  return true;
+}
+
+// A column's header sorts by it, the order turning at each click.
+void sortByClickedColumns(QTreeWidget *list) {
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, list, [list](int column) {
+    if (list->topLevelItemCount() < 2) return;
+    const Qt::SortOrder order =
+        list->header()->sortIndicatorSection() == column && list->header()->sortIndicatorOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+    list->header()->setSortIndicatorShown(true);
+    list->sortItems(column, order);
+  });
+}
 
 }  // namespace
 
@@ -193,16 +226,7 @@ frmDetailedViewFiles::frmDetailedViewFiles(HunterSettings &settings, const QStri
   connect(cmdEscape, &QPushButton::clicked, this, [this] { stop_ = true; });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ViewFile(); });
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { FillList(); });
-  // A column's header sorts by it, the order turning at each click.
-  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    if (ListView1->topLevelItemCount() < 2) return;
-    const Qt::SortOrder order = ListView1->header()->sortIndicatorSection() == column &&
-                                        ListView1->header()->sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    ListView1->header()->setSortIndicatorShown(true);
-    ListView1->sortItems(column, order);
-  });
+  sortByClickedColumns(ListView1);
   for (QObject *o : std::initializer_list<QObject *>{ListView1, txtFindString, txtSearchSpec->lineEdit(), cmdEscape})
     o->installEventFilter(this);
 
@@ -243,7 +267,6 @@ bool frmDetailedViewFiles::FillList() {
     ProgressBar1->setRange(0, int(names.size()) - 1);
     cmdEscape->setFocus();
   }
-  QFileIconProvider icons;
   QStringList problems;
   qint64 total = 0;
   for (int i = 0; i < names.size(); ++i) {
@@ -252,21 +275,7 @@ bool frmDetailedViewFiles::FillList() {
       if (stop_) break;
       ProgressBar1->setValue(i);
     }
-    const FolderFileRow row = readFolderFile(folder_, names[i]);
-    auto *item = new FileRowItem(ListView1);
-    item->setText(0, row.name);
-    if (!row.found) {
-      problems << row.name;
-      continue;
-    }
-    total += row.size;
-    item->setIcon(0, icons.icon(QFileInfo(QDir(folder_).filePath(row.name))));
-    item->setText(1, formatNumber(double(row.size), QStringLiteral("000,000,000")));
-    item->setData(1, kSizeRole, row.size);
-    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(2, row.type);
-    item->setText(3, row.modified.toString(QStringLiteral("yyyy.MM.dd HH:mm")));
-    item->setData(3, kTimeRole, row.modified.toSecsSinceEpoch());
+    if (!addFileRow(ListView1, folder_, names[i], QStringLiteral("yyyy.MM.dd HH:mm"), &total)) problems << names[i];
   }
   ProgressBar1->hide();
   cmdEscape->hide();
@@ -424,6 +433,113 @@ void frmDetailedViewFiles::done(int result) {
   settings_.set(line::DetailedViewLeft, place.left);
   settings_.set(line::DetailedViewHeight, place.height);
   settings_.set(line::DetailedViewWidth, place.width);
+  QDialog::done(result);
+}
+
+frmListViewFiles::frmListViewFiles(HunterSettings &settings, const QString &folder, QWidget *parent)
+    : QDialog(parent), settings_(settings), folder_(folder) {
+  setObjectName(QStringLiteral("frmListViewFiles"));
+  auto *column = new QVBoxLayout(this);
+  ListView1 = new QTreeWidget(this);
+  ListView1->setObjectName(QStringLiteral("ListView1"));
+  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Modified")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->setAllColumnsShowFocus(true);
+  ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  column->addWidget(ListView1, 1);
+  auto *bottom = new QHBoxLayout;
+  lblPath = new QLabel(folder, this);
+  lblPath->setObjectName(QStringLiteral("lblPath"));
+  txtSearchSpec = new QComboBox(this);
+  txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
+  txtSearchSpec->setEditable(true);
+  txtSearchSpec->addItems({"*.*", "*.pdf", "*.rtf;*.doc;*.docx", "*.txt;*.lst;*.asc", "*.ppt;*.pptx", "*.xls;*.xlsx",
+                           "*.htm;*.html;*.xhtml", "*.jpg;*.jpeg;*.gif;*.png;*.bmp"});
+  cmdViewFile = new QPushButton(QStringLiteral("&View file"), this);
+  cmdExplorer = new QPushButton(QStringLiteral("E&xplorer"), this);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  cmdViewFile->setDefault(true);
+  bottom->addWidget(new QLabel(QStringLiteral("Folder"), this));
+  bottom->addWidget(lblPath, 1);
+  bottom->addWidget(new QLabel(QStringLiteral("Template"), this));
+  bottom->addWidget(txtSearchSpec);
+  bottom->addWidget(cmdViewFile);
+  bottom->addWidget(cmdExplorer);
+  bottom->addWidget(cmdClose);
+  column->addLayout(bottom);
+  connect(cmdViewFile, &QPushButton::clicked, this, &frmListViewFiles::ViewFile);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+    ExploreFolder(folder_, this);
+    ListView1->setFocus();
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ViewFile(); });
+  connect(txtSearchSpec, &QComboBox::activated, this, [this] { FillList(); });
+  connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu menu(this);
+    QAction *view = menu.addAction(QStringLiteral("View file"), this, &frmListViewFiles::ViewFile);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Explorer"), cmdExplorer, &QPushButton::click);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Exit this level"), this, &QDialog::reject);
+    menu.setDefaultAction(view);
+    menu.exec(ListView1->viewport()->mapToGlobal(at));
+  });
+  sortByClickedColumns(ListView1);
+  ListView1->installEventFilter(this);
+  setMinimumSize(twipsToPixels(8260), twipsToPixels(4000));
+  TwipsRect place{int(settings.number(line::ListViewLeft)), int(settings.number(line::ListViewTop)),
+                  int(settings.number(line::ListViewWidth)), int(settings.number(line::ListViewHeight))};
+  if (place.width <= 0 || place.height <= 0) place = {360, 360, 9000, 6000};
+  applyPlacement(this, place);
+  if (parent) FitFormIntoWorkArea(parent->window(), this);
+  FillList();
+}
+
+void frmListViewFiles::showModal(HunterSettings &settings, const QString &folder, QWidget *parent) {
+  frmListViewFiles window(settings, folder, parent);
+  runModal(window);
+}
+
+void frmListViewFiles::FillList() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ListView1->clear();
+  const QStringList names = folderFileNames(folder_, txtSearchSpec->currentText());
+  qint64 total = 0;
+  for (const QString &name : names) addFileRow(ListView1, folder_, name, QStringLiteral("yyyy/MM/dd HH:mm"), &total);
+  setWindowTitle(QString::number(names.size()) + QStringLiteral(" files, size: ") +
+                 formatNumber(double(total), QStringLiteral("###,###,###")) + QStringLiteral(" bytes"));
+  if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  QApplication::restoreOverrideCursor();
+}
+
+void frmListViewFiles::ViewFile() {
+  if (const QTreeWidgetItem *item = ListView1->currentItem())
+    LoadFileByType(QDir(folder_).filePath(item->text(0)), settings_);
+}
+
+bool frmListViewFiles::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const bool plain = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+    if (plain && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)) {
+      ViewFile();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmListViewFiles::done(int result) {
+  const TwipsRect place = placementOf(this);
+  settings_.set(line::ListViewLeft, place.left);
+  settings_.set(line::ListViewTop, place.top);
+  settings_.set(line::ListViewHeight, place.height);
+  settings_.set(line::ListViewWidth, place.width);
   QDialog::done(result);
 }
 

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLineEdit;
 class QMenuBar;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
@@ -86,6 +87,35 @@ class frmDetailedViewFiles : public QDialog, public ModalDriver<frmDetailedViewF
   HunterSettings &settings_;
   QString folder_, locatedName_;
   bool firstShow_ = true, stop_ = false, filling_ = false;
+};
+
+namespace line {
+inline constexpr int ListViewLeft = 29, ListViewTop = 30, ListViewHeight = 31, ListViewWidth = 32;
+}
+
+// frmListViewFiles: the files of the copy window's target folder, with
+// "&View file", "E&xplorer" and "&Close" and a template choice; its place
+// is kept on settings lines 29 to 32.
+class frmListViewFiles : public QDialog, public ModalDriver<frmListViewFiles> {
+ public:
+  frmListViewFiles(HunterSettings &settings, const QString &folder, QWidget *parent = nullptr);
+  static void showModal(HunterSettings &settings, const QString &folder, QWidget *parent = nullptr);
+
+  QTreeWidget *ListView1;
+  QLabel *lblPath;
+  QComboBox *txtSearchSpec;
+  QPushButton *cmdViewFile, *cmdExplorer, *cmdClose;
+
+  void FillList();
+  void ViewFile();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  HunterSettings &settings_;
+  QString folder_;
 };
 
 }  // namespace vh::hunter

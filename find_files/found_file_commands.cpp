@@ -27,6 +27,7 @@
 #include "common/file_dialogs/file_operations.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "find_files/folder_file_views.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
@@ -115,6 +116,7 @@ void frmHunter::mnuInfo_Click() {
   layout.scanCaption = QStringLiteral("&Survey");
   layout.scan = [folder] { RunSmallExplorerOnPath(folder); };
   layout.minWidthTwips = 8685;
+  layout.heightTwips = 3990;
   // "&Update" reads the date and size again once a view may have changed
   // the file.
   const auto enableUpdate = [](frmTxtInfo &window) {
@@ -363,6 +365,14 @@ void frmHunter::copyOrMove(int mode) {
   h.setValue(QStringLiteral("CopyMoveRan"), 0);
   CopyMoveOptions options;
   options.finderForm = true;
+  // "&Files at target": the target's files in a list of their own; the
+  // current folder comes back after it.
+  options.filesAtTarget = [this](const QString &folder, QWidget *window) {
+    const QString kept = QDir::currentPath();
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    frmListViewFiles::showModal(settings_, folder, window);
+    QDir::setCurrent(kept);
+  };
   frmCopyMove::showModal(options, this);
   // The next caller's files are of one folder again.
   h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
@@ -25,6 +26,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/testing/program_folder_fixture.h"
+#include "find_files/folder_file_views.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_launch.h"
@@ -61,6 +63,7 @@ class FoundFileCommandsTest : public vh::test::ProgramFolderTest {
     frmCopyMove::setRunner({});
     frmTxtInfo::setRunner({});
     frmSetMyProg::setRunner({});
+    frmListViewFiles::setRunner({});
     setRunningCopyActivator({});
     setProgramStarter({});
     Host::install(nullptr);
@@ -262,12 +265,22 @@ TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesT
   frmHunter w;
   start(w);
   select(w, {"A/notes.txt", "B/notes"});
+  ASSERT_TRUE(test::makeFile(path("target/already.txt"), 7, when));
+  QStringList atTarget;
+  frmListViewFiles::setRunner([&](frmListViewFiles &l) {
+    for (int i = 0; i < l.ListView1->topLevelItemCount(); ++i) atTarget << l.ListView1->topLevelItem(i)->text(0);
+    l.cmdClose->click();
+  });
   frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target"));
+    ASSERT_TRUE(c.cmdFilesAtTarget);
+    c.cmdFilesAtTarget->click();
     c.txtFullPath->setText(path("target"));
     c.CopyOrMoveMarkedFiles();
   });
   prompts().queueAnswer(mb::No);  // no explorer on the target
   QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(atTarget, QStringList({"already.txt"}));
   EXPECT_EQ(QFileInfo(path("target/notes.txt")).size(), 1234);
   EXPECT_EQ(QFileInfo(path("target/notes")).size(), 5);
   EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
@@ -358,6 +371,8 @@ TEST_F(FoundFileCommandsTest, InformationAndYourProgramFromTheirMenuCommands) {
     f.close();
     update->click();
     sizeAfterUpdate = i.Label3->text();
+    ASSERT_TRUE(i.cmdOk);
+    i.cmdOk->click();
   });
   QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(caption, "File exists: YES");
@@ -367,6 +382,7 @@ TEST_F(FoundFileCommandsTest, InformationAndYourProgramFromTheirMenuCommands) {
   EXPECT_FALSE(updateAtFirst);
   EXPECT_TRUE(updateAfterView);
   EXPECT_EQ(sizeAfterUpdate, "2,000");
+  EXPECT_GE(w.settings().number(line::InfoWindowWidth), 8685);  // the width it closed with
   EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/A/notes.txt"}));
   started.clear();
 

@@ -37,6 +37,8 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(QStringLiteral("BrowserProgram"), line::YourBrowser);
   // The width the name dialogs share.
   bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  // The information window's width.
+  bindSetting(QStringLiteral("FileInfo.Width"), line::InfoWindowWidth);
   setMainWindow(&window);
 }
 

@@ -30,6 +30,7 @@ inline constexpr int SettingsWindowWidth = 97, OpenWithList = 98, FindInListText
 inline constexpr int SideBarShown = 106;
 inline constexpr int FavouritesLeft = 107, FavouritesTop = 108, FavouritesHeight = 109, FavouritesWidth = 110;
 inline constexpr int FavouritesListFile = 111, FavouritesSelected = 112, FavouritesSplitter = 113;
+inline constexpr int InfoWindowWidth = 114;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 124;
