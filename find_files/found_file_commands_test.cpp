@@ -441,6 +441,11 @@ TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAn
   // the other file, which for a video is its kind and name.
   w.QuickViewFrame->TXTextControl1->setSelText("changed ");
   EXPECT_TRUE(w.QuickViewFrame->changed());
+  // A click on the same row keeps the edit.
+  w.ShowCurrentTextFile();
+  EXPECT_TRUE(w.QuickViewFrame->changed());
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("changed "));
+  EXPECT_TRUE(prompts().messages.isEmpty());
   prompts().queueAnswer(mb::No);
   w.ListView1->setCurrentIndex(w.foundFiles().index(clip, 0));
   w.ShowCurrentTextFile();

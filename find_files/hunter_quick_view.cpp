@@ -25,8 +25,13 @@ void frmHunter::ShowCurrentTextFile() {
     const int row = current.isValid() ? current.row() : -1;
     if (row >= 0 && !found_->text(row, 0).isEmpty() && !found_->isRemoved(row)) {
       const QString path = found_->fullPath(row);
+      // The edited file itself stays as it is, edits and all.
+      if (pane.changed() && path == pane.boxFile) {
+        ListView1->setFocus();
+        return;
+      }
       // An edited text is saved (and stays shown) or given up first.
-      if (pane.changed() && path != pane.boxFile) {
+      if (pane.changed()) {
         const bool saveFirst = msgBox(textBoxChangeQuestion(pane.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes;
         if (saveFirst) {
           pane.saveAs();
