@@ -196,6 +196,40 @@ void FoundFilesModel::setIconsShown(bool on) {
   if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::DecorationRole});
 }
 
+void FoundFilesModel::markRemoved(int row) {
+  if (row < 0 || row >= int(rows_.size())) return;
+  Row &r = rows_[size_t(row)];
+  r.name = QStringLiteral("- - -");
+  r.folder.clear();
+  r.size = -1;
+  r.modified = 0;
+  r.kind = 1;
+  Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+bool FoundFilesModel::isRemoved(int row) const {
+  return row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].folder.isEmpty();
+}
+
+void FoundFilesModel::setName(int row, const QString &name) {
+  if (row < 0 || row >= int(rows_.size())) return;
+  rows_[size_t(row)].name = name;
+  rows_[size_t(row)].kind = 0;
+  Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn));
+}
+
+void FoundFilesModel::setModified(int row, qint64 secondsSinceEpoch) {
+  if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].size < 0) return;
+  rows_[size_t(row)].modified = secondsSinceEpoch;
+  Q_EMIT dataChanged(index(row, DateColumn), index(row, DateColumn));
+}
+
+void FoundFilesModel::setTicked(int row, bool on) {
+  if (!tickBoxes_ || row < 0 || row >= int(rows_.size())) return;
+  rows_[size_t(row)].ticked = on;
+  Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn), {Qt::CheckStateRole});
+}
+
 }  // namespace vh::hunter
 
 #include "moc_found_files_model.cpp"

@@ -55,6 +55,15 @@ class FoundFilesModel : public QAbstractTableModel {
   bool isTicked(int row) const;
   void setIconsShown(bool on);
 
+  // What the commands on found files change in place.  A row whose file
+  // left (trashed, moved away) keeps its place as "- - -" with an empty
+  // folder, size and date.
+  void markRemoved(int row);
+  bool isRemoved(int row) const;
+  void setName(int row, const QString &name);
+  void setModified(int row, qint64 secondsSinceEpoch);
+  void setTicked(int row, bool on);
+
  private:
   struct Row {
     QString name;

@@ -28,6 +28,8 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/folder_tree.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -35,6 +37,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
+#include "find_files/folder_file_views.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
@@ -174,6 +177,17 @@ void frmHunter::buildMenus() {
       {"mnuDeselectAll", [this] { DeselectAllRows(); }},
       {"mnuViewFoundFile", [this] { ViewFoundFile(); }},
       {"mnuOpenWith", [this] { OpenFileWith(); }},
+      {"mnuYourProgram", [this] { mnuYourProgram_Click(); }},
+      {"mnuQuickView", [this] { mnuQuickView_Click(); }},
+      {"mnuDetailedView", [this] { mnuDetailedView_Click(); }},
+      {"mnuDateStamp", [this] { mnuDateStamp_Click(); }},
+      {"mnuPBDelete", [this] { mnuPBDelete_Click(); }},
+      {"mnuExitToFolder", [this] { mnuExitToDir_Click(); }},
+      {"mnuCopyFiles", [this] { mnuCopyFiles_Click(); }},
+      {"mnuMoveFiles", [this] { mnuMoveFiles_Click(); }},
+      {"mnuRenameFile", [this] { mnuRename_Click(); }},
+      {"mnuDeleteFile", [this] { mnuDeleteFiles_Click(); }},
+      {"mnuFileInfo", [this] { mnuInfo_Click(); }},
       {"mnuView_FullScreen", [this] { mnuView_FullScreen_Click(); }},
       {"mnuViewAllFilesFile", [this] { ViewAllFilesFile(); }},
       {"mnuWindowSize", [this] { ProgramWindowSize(); }},
@@ -235,21 +249,21 @@ void frmHunter::buildPopupMenus() {
   const auto unavailable = [] { NotAvailableCommand(); };
   const auto exitProgram = [this] { close(); };
   mnuPopupFound = popup("mnuPopupFound", {{"View current file", [this] { ViewFoundFile(); }},
-                                          {"Load file with program", unavailable},
+                                          {"Load file with program", [this] { mnuYourProgram_Click(); }},
                                           {"Open file with ...", [this] { OpenFileWith(); }},
                                           {"", {}},
-                                          {"Info on current file", unavailable},
+                                          {"Info on current file", [this] { mnuInfo_Click(); }},
                                           {"Locate folder with file", unavailable},
-                                          {"Date stamp for file(s)", unavailable},
+                                          {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
                                           {"Find item in list", unavailable},
                                           {"Clip file names", unavailable},
                                           {"", {}},
                                           {"Select all files", [this] { SelectAllRows(); }},
                                           {"Deselect all files", [this] { DeselectAllRows(); }},
-                                          {"Copy file(s)", unavailable},
-                                          {"Move file(s)", unavailable},
-                                          {"Delete file(s)", unavailable},
-                                          {"Rename file", unavailable},
+                                          {"Copy file(s)", [this] { mnuCopyFiles_Click(); }},
+                                          {"Move file(s)", [this] { mnuMoveFiles_Click(); }},
+                                          {"Delete file(s)", [this] { mnuDeleteFiles_Click(); }},
+                                          {"Rename file", [this] { mnuRename_Click(); }},
                                           {"", {}},
                                           {"&Windows Explorer", [this] { mnuFile_Explorer_Click(); }},
                                           {"Recycle Bin", [this] { mnuFile_RecycleBin_Click(); }},
@@ -261,7 +275,7 @@ void frmHunter::buildPopupMenus() {
                                         {"", {}},
                                         {"Exit program", exitProgram}});
   mnuPopupList = popup("mnuPopupList", {{"View current file", [this] { ViewAllFilesFileFromMenu(); }},
-                                        {"Detailed view of list", unavailable},
+                                        {"Detailed view of list", [this] { mnuDetailedView_Click(); }},
                                         {"", {}},
                                         {"&Windows Explorer", [this] { ExploreFolderLine(); }},
                                         {"", {}},
@@ -278,7 +292,7 @@ void frmHunter::wireControls() {
   connect(cmdHunter, &QPushButton::clicked, this, &frmHunter::cmdHunter_Click);
   connect(cmdStopSearch, &QPushButton::clicked, this, &frmHunter::cmdStopSearch_Click);
   connect(cmdCustomTemplate, &QPushButton::clicked, this, &frmHunter::cmdCustomTemplate_Click);
-  connect(cmdFindStringInList, &QPushButton::clicked, this, [] { NotAvailableCommand(); });
+  connect(cmdFindStringInList, &QPushButton::clicked, this, &frmHunter::cmdFindStringInList_Click);
   connect(chkCase, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::CaseSensitive, on ? 1 : 0); });
   connect(txtSearchSpec->lineEdit(), &QLineEdit::textEdited, this, &frmHunter::fragmentTyped);
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { fragmentChosen(); });
@@ -309,7 +323,15 @@ void frmHunter::wireControls() {
     if (searching()) cmdStopSearch_Click();
   });
 
-  focusCycle_ = {txtFilePattern, txtSearchSpec, TreeView1, filListAll, txtFindStringInList, ListView1, nullptr,
+  connect(ListView1, &QAbstractItemView::clicked, this, [this] { ShowCurrentTextFile(); });
+  connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmHunter::StepPaneWidth);
+  QuickViewFrame->cmdTXFindString->setText(settings_.text(line::QuickViewSearch));
+  connect(QuickViewFrame->cmdTXFind, &QPushButton::clicked, this,
+          [this] { settings_.set(line::QuickViewSearch, QuickViewFrame->cmdTXFindString->text()); });
+  QuickViewFrame->TXTextControl1->installEventFilter(this);
+  for (QWidget *w : QuickViewFrame->TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
+
+  focusCycle_ = {txtFilePattern, txtSearchSpec, TreeView1, filListAll, txtFindStringInList, ListView1, QuickViewFrame->TXTextControl1,
                  iGridListBar};
   // A combo box takes the keys itself and hands them to its text box.
   for (QObject *o : std::initializer_list<QObject *>{txtFilePattern, txtSearchSpec, txtFilePattern->lineEdit(),
@@ -339,6 +361,20 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == filListAll) foundListHasFocus_ = false;
     return false;
   }
+  if (event->type() == QEvent::KeyRelease && watched == ListView1) {
+    // The pane follows the list's movement keys, not a selection that
+    // Shift widens.
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const int key = k->key();
+    if (!(k->modifiers() & Qt::ShiftModifier) && !k->isAutoRepeat() &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+         key == Qt::Key_Home || key == Qt::Key_End))
+      ShowCurrentTextFile();
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && QuickViewFrame &&
+      (watched == QuickViewFrame->TXTextControl1 || QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched))))
+    return paneTextKey(*static_cast<QKeyEvent *>(event));
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -379,7 +415,13 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     }
     return false;
   }
-  if (pane == txtFindStringInList) return false;
+  if (pane == txtFindStringInList) {
+    if (key == vk::Enter && shift == 0) {
+      cmdFindStringInList_Click();
+      return true;
+    }
+    return false;
+  }
   if (boxes && key == vk::Enter && shift == 0) {
     cmdHunter_Click();
     return true;
@@ -414,6 +456,10 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     DeselectAllRows();
     return true;
   }
+  if ((pane == TreeView1 || pane == ListView1) && (key == '1' || key == '2') && shift >= (shift::Ctrl | shift::Shift)) {
+    StepPaneWidth(key == '1' ? 1 : 2);
+    return true;
+  }
   if ((pane == TreeView1 || pane == ListView1) && key == vk::F7 && shift == (shift::Alt | shift::Shift)) {
     SetListBarWidth(true);
     static_cast<QWidget *>(pane)->setFocus();
@@ -429,6 +475,37 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     NotAvailableCommand();
     return true;
   }
+  return false;
+}
+
+bool frmHunter::paneTextKey(const QKeyEvent &k) {
+  const KeyCode code = keyCodeOf(k);
+  const int key = code.key, shift = code.shift;
+  if ((key == 'S' && shift == (shift::Ctrl | shift::Alt)) || (key == 'X' && shift == shift::Alt)) {
+    CycleFocus();
+    return true;
+  }
+  if (key == 'Q' && shift == shift::Ctrl) {
+    NotAvailableCommand();
+    return true;
+  }
+  if (key == vk::F11 && shift == 0) {
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (key == vk::F11 && shift == shift::Shift) {
+    ShowClock();
+    return true;
+  }
+  if (key == 'D' && shift == (shift::Ctrl | shift::Alt)) {
+    cmdDesktop_Click();
+    return true;
+  }
+  if (key == 'X' && shift == (shift::Ctrl | shift::Alt)) {
+    ExploreFolderLine();
+    return true;
+  }
+  // The box's own keys (the width keys among them) follow in its filter.
   return false;
 }
 
@@ -482,6 +559,16 @@ void frmHunter::mnuFile_Explorer_Click() {
 
 void frmHunter::mnuFile_RecycleBin_Click() { ShowRecycleBin(this); }
 
+void frmHunter::mnuDetailedView_Click() {
+  const QString folder = txtTreeDirectory->text();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder);
+  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, QString(), this);
+  QDir::setCurrent(before);
+  filListAll->setFocus();
+}
+
 void frmHunter::RunBrowser() {
   const QString before = QDir::currentPath();
   RunSuiteProgram(settings_.text(line::YourBrowser));
@@ -519,7 +606,7 @@ void frmHunter::ShowFolderInTree(const QString &folder) {
 void frmHunter::RunListBarEntry(int row) {
   const int current = iGridListBar->currentRow();
   switch (row) {
-    case 1: NotAvailableCommand(); break;  // the QuickView pane is not part of this program yet
+    case 1: mnuQuickView_Click(); break;
     case 2: RunWordProcessor(QString()); break;
     case 3: RunTextEditor(); break;
     case 4: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;

@@ -3,6 +3,8 @@
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
@@ -33,6 +35,10 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(QStringLiteral("Favourites.Selected"), line::FavouritesSelected);
   bindSetting(QStringLiteral("Favourites.Splitter"), line::FavouritesSplitter);
   bindSetting(QStringLiteral("BrowserProgram"), line::YourBrowser);
+  // The width the name dialogs share.
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  // The information window's width.
+  bindSetting(QStringLiteral("FileInfo.Width"), line::InfoWindowWidth);
   setMainWindow(&window);
 }
 
@@ -45,6 +51,7 @@ void HunterHost::showWindowSizeChooser() {
 }
 
 void HunterHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void HunterHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 void HunterHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 
 }  // namespace vh::hunter

@@ -19,6 +19,8 @@ class HunterHost : public vh::Host {
   void showWindowSizeChooser() override;
   // The open-with window of the finders' edition.
   void showOpenWithDialog() override;
+  // The small explorer, an outside program, where it is installed.
+  void runSmallExplorer(const QString &folder) override;
 
  private:
   frmHunter &window_;

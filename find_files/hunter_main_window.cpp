@@ -31,6 +31,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
+#include "common/quick_view/quick_view_box.h"
 #include "find_files/found_files_model.h"
 #include "find_files/fragment_history.h"
 #include "find_files/hunter_routines.h"
@@ -162,6 +163,8 @@ void frmHunter::buildWindow() {
   txtFindStringInList = objectNamed(new QLineEdit(client), "txtFindStringInList");
 
   found_ = new FoundFilesModel(this);
+  QuickViewFrame = new QuickViewBox(client, QuickViewForm::FindFiles);
+  QuickViewFrame->hide();
   ListView1 = objectNamed(new QTreeView(client), "ListView1");
   ListView1->setModel(found_);
   ListView1->setRootIsDecorated(false);
@@ -291,9 +294,8 @@ void frmHunter::firstActivation() {
   SetColumnWidths(false);
   if (Host::current().DialogResult != 1 && settings_.number(line::TemplateWindowAtStart) == 1)
     cmdCustomTemplate_Click();
-  // The QuickView pane is not part of this program yet; its setting stays
-  // as it was for a later run.
   loading_ = 0;
+  if (settings_.flag(line::QuickViewShown)) ShowCurrentTextFile();
 }
 
 // --- Layout ---
@@ -327,7 +329,7 @@ HunterLayoutInput frmHunter::layoutInput() const {
   in.loading = loading_ == 1;
   in.splitterPixels = loading_ == 1 ? int(settings_.number(line::Splitter)) : splitterPixels_;
   in.fullScreen = fullScreen_;
-  in.quickViewShown = false;
+  in.quickViewShown = settings_.flag(line::QuickViewShown) && !fullScreen_;
   in.quickViewFactor = int(settings_.number(line::QuickViewWidth));
   return in;
 }
@@ -365,6 +367,9 @@ void frmHunter::applyLayout(const HunterLayout &l) {
   lblFindStringInList->setGeometry(pixelRect(l.findLabel));
   txtFindStringInList->setGeometry(pixelRect(l.findBox));
   ListView1->setGeometry(pixelRect(l.list));
+  const bool paneShown = settings_.flag(line::QuickViewShown) && !fullScreen_;
+  if (paneShown) QuickViewFrame->setGeometry(pixelRect(l.quickView));
+  QuickViewFrame->setVisible(paneShown);
   imgSplitV->setGeometry(l.splitterPixels, l.splitterTopPixels, l.splitterWidthPixels, l.splitterHeightPixels);
   splitterPixels_ = l.splitterPixels;
   if (loading_ == 0) settings_.set(line::Splitter, l.splitterPixels);
@@ -496,6 +501,8 @@ void frmHunter::mnuDockstrip_Click() {
 
 bool frmHunter::saveAtExit() {
   if (isMinimized()) showNormal();
+  settings_.set(line::QuickViewMode, QuickViewFrame->viewMode == 2 ? 2 : 0);
+  settings_.set(line::QuickViewSearch, QuickViewFrame->cmdTXFindString->text());
   settings_.set(line::Template, txtFilePattern->currentText());
   settings_.set(line::Fragment, txtSearchSpec->currentText());
   settings_.set(line::CaseSensitive, chkCase->isChecked() ? 1 : 0);
@@ -532,6 +539,12 @@ void frmHunter::closeEvent(QCloseEvent *event) {
     return;
   }
   if (frmAskToLeave::ask(this) != 1) {
+    event->ignore();
+    return;
+  }
+  // An edited text in the pane is saved or given up first; a save that
+  // failed keeps the program open with the text.
+  if (QuickViewFrame->isVisible() && QuickViewFrame->changed() && !QuickViewFrame->settleChange()) {
     event->ignore();
     return;
   }

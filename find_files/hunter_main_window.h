@@ -16,6 +16,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,7 @@ class QTreeView;
 
 namespace vh {
 class FolderTree;
+class QuickViewBox;
 }
 
 namespace vh::hunter {
@@ -74,6 +76,32 @@ class frmHunter : public QMainWindow {
   // last, with a program of the open-with list.
   void OpenFileWith();
 
+  // --- The QuickView pane ---
+  // Shows the current row of "Files found" in the pane (when it is shown).
+  void ShowCurrentTextFile();
+  // "&Quick file view" (Ctrl+Shift+F7): the pane on or off.
+  void mnuQuickView_Click();
+  // Ctrl+Shift+1 (digit 1, wider) or 2 (narrower) while the pane is shown.
+  void StepPaneWidth(int digit);
+  QuickViewBox *QuickViewFrame = nullptr;
+
+  // --- Commands on found files ---
+  // The selected rows in list order, with their full paths; none selected
+  // says "No files have been selected !".
+  QList<int> CollectSelectedFiles(QStringList *paths = nullptr);
+  void mnuRename_Click();
+  void mnuDeleteFiles_Click();
+  void mnuDateStamp_Click();
+  void mnuInfo_Click();
+  void mnuYourProgram_Click();
+  void mnuExitToDir_Click();
+  void mnuPBDelete_Click();
+  void cmdFindStringInList_Click();
+  void mnuCopyFiles_Click();
+  void mnuMoveFiles_Click();
+  // The folder a command chose to leave the program in (F6).
+  QString exitFolder() const { return exitFolder_; }
+
   // --- Window commands ---
   void CycleFocus();
   void cmdCentreOnScreen_Click();
@@ -90,6 +118,8 @@ class frmHunter : public QMainWindow {
   void mnuFile_Explorer_Click();
   void mnuFile_RecycleBin_Click();
   void RunBrowser();
+  // "Detailed view of "All &files" list" (Ctrl+Shift+F5).
+  void mnuDetailedView_Click();
   void mnuFavouriteLocations_Click();
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
@@ -161,7 +191,14 @@ class frmHunter : public QMainWindow {
   void fragmentChosen();
   bool fragmentKey(int key, int shift);
   bool paneKey(QObject *pane, int key, int shift);
+  bool paneTextKey(const QKeyEvent &k);
   bool saveAtExit();
+  void copyOrMove(int mode);
+  // The current file of the list that had the focus last ("" for none).
+  QString currentFileOfFocusedList() const;
+  void openFile(const QString &path);
+  // The QuickView pane is shown: files are not moved, renamed or deleted.
+  bool quickViewActive() const;
   void showNotices(const FileSearchOutcome &outcome);
 
   HunterSettings settings_;
@@ -182,6 +219,7 @@ class frmHunter : public QMainWindow {
   QString dirList_;     // the hidden folder list: the start of a search
   QString dir1_;        // the hidden folder list that follows the tree
   QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
+  QString exitFolder_;
 
   // The search.
   FileSearch *search_ = nullptr;

@@ -692,7 +692,7 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuCopyFiles", "mnuQuickView",
+  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuLocateFolder", "mnuCloneList",
                            "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
     prompts().clear();
     w.action(name)->trigger();
@@ -702,7 +702,7 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   }
   prompts().clear();
   w.toolButton("Find folder on drive")->click();
-  w.toolButton("Show QuickView text pane")->click();
+  w.toolButton("Locate file folder in tree")->click();
   EXPECT_EQ(prompts().messages.size(), 2);
   // Viewing with an empty list says what to do first.
   prompts().clear();

@@ -373,20 +373,4 @@ void frmHunter::ViewAllFilesFileFromMenu() {
   viewAllFilesSelection();
 }
 
-void frmHunter::viewAllFilesSelection() {
-  // Opening a file with the program for its type is not part of this
-  // program yet.
-  ShowOptionUnavailable();
-}
-
-void frmHunter::ViewFoundFile() {
-  if (found_->rowCount() == 0) {
-    msgBox(QStringLiteral("No files displayed in \"Find Files\" box on right.\r\n\r\n"
-                          "Enter a string on top left to do a search."),
-           mb::OkOnly | mb::Information);
-    return;
-  }
-  ShowOptionUnavailable();
-}
-
 }  // namespace vh::hunter

@@ -20,16 +20,17 @@ inline constexpr int Template = 34, VideoViewer = 35, PdfViewer = 36, CaseSensit
 inline constexpr int MenuFontName = 39, MenuFontSize = 40, MenuFontBold = 41;
 inline constexpr int WindowPositionChoice = 43, WindowSizeChoice = 44, ButtonColour = 45;
 inline constexpr int OfficeAccess = 46, OfficePublisher = 47, OfficeExcel = 48, OfficePowerPoint = 49, OfficeWord = 50;
-inline constexpr int CustomTemplate = 56, CustomFragment = 57, YourBrowser = 64, StartAfterTemplateWindow = 65;
+inline constexpr int NameDialogWidth = 55, CustomTemplate = 56, CustomFragment = 57, YourBrowser = 64, StartAfterTemplateWindow = 65;
 inline constexpr int DateFilterOn = 66, DateFilterDay = 67, DateFilterMonth = 68, DateFilterYear = 69,
                      DateFilterBefore = 70;
-inline constexpr int QuickViewShown = 88, QuickViewWidth = 89, TickBoxes = 91, QuickViewSearch = 92;
+inline constexpr int QuickViewShown = 88, QuickViewWidth = 89, QuickViewMode = 90, TickBoxes = 91, QuickViewSearch = 92;
 inline constexpr int SideBarStep = 93, SideBarFontName = 94, SideBarFontSize = 95, SideBarFontBold = 96;
 inline constexpr int OpenWithRow = 86, OpenWithHeight = 87;
 inline constexpr int SettingsWindowWidth = 97, OpenWithList = 98, FindInListText = 99, TemplateWindowAtStart = 101;
 inline constexpr int SideBarShown = 106;
 inline constexpr int FavouritesLeft = 107, FavouritesTop = 108, FavouritesHeight = 109, FavouritesWidth = 110;
 inline constexpr int FavouritesListFile = 111, FavouritesSelected = 112, FavouritesSplitter = 113;
+inline constexpr int InfoWindowWidth = 114;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 124;

@@ -20,6 +20,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   HunterHost host(main);
   Host::install(&host);
   main.startUp({path(QStringLiteral("texts"))});
+  main.TreeView1_NodeClick(path(QStringLiteral("texts")));
   main.show();
   auto command = [&](const char *name) { return [&main, name] { vh::test::runCommand(&main, QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
@@ -27,6 +28,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("user settings"), command("mnuUserSettings")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
+      {QStringLiteral("detailed view of all files"), command("mnuDetailedView")},
   }));
   Host::install(nullptr);
 }

@@ -149,6 +149,14 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  if (options_.filesAtTarget) {
+    cmdFilesAtTarget = button("cmdFilesAtTarget", "&Files at target");
+    buttons->addWidget(cmdFilesAtTarget);
+    connect(cmdFilesAtTarget, &QPushButton::clicked, this, [this] {
+      if (!running_) options_.filesAtTarget(treeFolder_, this);
+      TreeView1->setFocus();
+    });
+  }
   if (options_.fileInterfaceForm) {
     cmdFavLocs->hide();
     cmdTodaysFolders->hide();

@@ -26,6 +26,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/file_dialogs/copy_move.h"
 #include "common/platform/system/modal_driver.h"
@@ -73,6 +74,10 @@ struct CopyMoveOptions {
   // the list of the files taken in the progress frame, and the overwrite
   // question's "&Cancel" ending the whole run.
   bool fileManagerForm = false;
+  // A caller's window on the files of the target folder: a "&Files at
+  // target" button (and Space in the tree) runs it with the tree's folder;
+  // no button when empty.
+  std::function<void(const QString &folder, QWidget *window)> filesAtTarget;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
@@ -97,6 +102,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
   QPushButton *cmdExplorer = nullptr;  // only with CopyMoveOptions::fileInterfaceForm
+  QPushButton *cmdFilesAtTarget = nullptr;  // only with CopyMoveOptions::filesAtTarget
   // Only in the lister's form.
   QMenuBar *menuBar = nullptr;
   QPushButton *cmdExploreSource = nullptr, *cmdExploreTarget = nullptr;

@@ -301,6 +301,7 @@ void frmFileManager::buildControls() {
   dirListView->setDragDropMode(QAbstractItemView::DragOnly);
   dirListView->setDefaultDropAction(Qt::CopyAction);
   QuickViewFrame = new QuickViewBox(splitter);
+  QuickViewFrame->savePicker = shelverPickerForm();
   QuickViewFrame->hide();
   splitter->addWidget(treeAllDrives);
   splitter->addWidget(dirListView);

@@ -37,6 +37,7 @@ class QTimer;
 class QTreeWidgetItem;
 
 namespace vh {
+class QuickViewBox;
 class CommandAvailability;
 class DriveChangeMonitor;
 }
@@ -54,7 +55,7 @@ inline constexpr char kPreviewCurrentFiles[] = "Preview list of current files";
 inline constexpr char kAsksBeforeProgramEnds[] = "asksBeforeProgramEnds";
 
 class DriveTree;
-class QuickViewBox;
+using vh::QuickViewBox;
 
 // The side bar's captions, row 1 first, and its width by width state
 // (0: the column's own, 1..7: 2000 to 2900 twips).

@@ -177,6 +177,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   leftLayout->addWidget(List1, 1);
   leftLayout->addLayout(steps);
   viewer = new QuickViewBox(imgSplitV);
+  viewer->savePicker = shelverPickerForm();
   viewer->setObjectName(QStringLiteral("viewer"));
   // The box's keys for its width in the main window mean nothing here.
   viewer->lblCaption->clear();

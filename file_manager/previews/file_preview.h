@@ -18,10 +18,14 @@ class QListWidget;
 class QPushButton;
 class QSplitter;
 
+namespace vh {
+class QuickViewBox;
+}
+
 namespace vh::shelver {
 
 class frmFileManager;
-class QuickViewBox;
+using vh::QuickViewBox;
 
 // The viewer of a file by the end of its name, compared in capitals, the
 // first row that matches winning.

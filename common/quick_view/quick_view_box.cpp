@@ -1,7 +1,6 @@
-#include "file_manager/main_window/quick_view.h"
+#include "common/quick_view/quick_view_box.h"
 
 #include "common/file_dialogs/get_password_window.h"
-#include "file_manager/core/picker_form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +37,7 @@
 #include "common/web_view/page_view.h"
 #include "common/core/name_endings.h"
 
-namespace vh::shelver {
+namespace vh {
 
 namespace {
 
@@ -146,10 +145,12 @@ QString largeTextNotice(qint64 size) {
          QStringLiteral(" bytes  ]");
 }
 
-QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
+QuickViewBox::QuickViewBox(QWidget *parent, QuickViewForm form) : QFrame(parent), form_(form) {
   setObjectName(QStringLiteral("QuickViewFrame"));
   setFrameShape(QFrame::StyledPanel);
-  const QString caption = QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+  const bool finder = form == QuickViewForm::FindFiles;
+  const QString caption = finder ? QStringLiteral(" Ctrl+Shift-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ")
+                                 : QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
   setToolTip(caption);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
@@ -170,11 +171,25 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
     row->addWidget(b);
     return b;
   };
-  cmdTXFind = button("cmdTXFind", QStringLiteral("Find"), QStringLiteral("Find text in box    ( Alt-F )"));
+  if (finder) {
+    cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save"), QStringLiteral("Save file to disk"));
+    cmdTXSelectAll = button("cmdTXSelectAll", QStringLiteral("All"), QStringLiteral("Select all text"));
+    cmdTXCopy = button("cmdTXCopy", QStringLiteral("Copy"), QStringLiteral("Copy text"));
+    cmdTXCut = button("cmdTXCut", QStringLiteral("Cut"), QStringLiteral("Cut text"));
+    cmdTXDelete = button("cmdTXDelete", QStringLiteral("Delete"), QStringLiteral("Delete text"));
+    cmdTXPaste = button("cmdTXPaste", QStringLiteral("Paste"), QStringLiteral("Paste text"));
+    cmdTXFont = button("cmdTXFont", QStringLiteral("Font"), QStringLiteral("Set font"));
+    cmdTXFind = button("cmdTXFind", QStringLiteral("Find"), QStringLiteral("Find string"));
+  } else {
+    cmdTXFind = button("cmdTXFind", QStringLiteral("Find"), QStringLiteral("Find text in box    ( Alt-F )"));
+  }
   cmdTXCumClip = button("cmdTXCumClip", QStringLiteral("Store"), QStringLiteral("Selection to storage area    ( Ctrl-Y )"));
   cmdTXViewAndPaste =
       button("cmdTXViewAndPaste", QStringLiteral("Clipboard"), QStringLiteral("View and paste clipboard    ( Ctrl-Alt-V )"));
-  cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
+  if (!finder) cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
+  // The find-files pane has no storage area or clipboard viewer.
+  cmdTXCumClip->setVisible(!finder);
+  cmdTXViewAndPaste->setVisible(!finder);
   column->addWidget(strip);
   // The find text on a row of its own, as wide as the box.
   cmdTXFindString = new QLineEdit(this);
@@ -222,6 +237,30 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   connect(cmdTXCumClip, &QPushButton::clicked, this, &QuickViewBox::toStorageArea);
   connect(cmdTXViewAndPaste, &QPushButton::clicked, this, &QuickViewBox::viewAndPaste);
   connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { saveAs(); });
+  if (finder) {
+    TextControl *t = TXTextControl1;
+    connect(cmdTXSelectAll, &QPushButton::clicked, this, [t] {
+      t->setFocus();
+      t->selectAll();
+    });
+    connect(cmdTXCopy, &QPushButton::clicked, this, [t] {
+      t->setFocus();
+      t->copy();
+    });
+    connect(cmdTXCut, &QPushButton::clicked, this, [t] {
+      t->setFocus();
+      t->cut();
+    });
+    connect(cmdTXDelete, &QPushButton::clicked, this, [t] {
+      t->setFocus();
+      t->setSelText(QString());
+    });
+    connect(cmdTXPaste, &QPushButton::clicked, this, [t] {
+      t->setFocus();
+      t->paste();
+    });
+    connect(cmdTXFont, &QPushButton::clicked, this, [this, t] { FontDialog::run(*t, window()); });
+  }
   TXTextControl1->installEventFilter(this);
   for (QWidget *w : TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
 }
@@ -286,6 +325,7 @@ void QuickViewBox::showText(const QString &path, int format) {
   }
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
+  // (The control says why.)
   if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
   applyViewMode();
   setChanged(false);
@@ -366,7 +406,8 @@ void QuickViewBox::showPdf(const QString &path) {
 
 bool QuickViewBox::saveAs() {
   const QString chosen =
-      pickOneFile(window(), shelverPickerForm(), QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+      pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"),
+                  form_ == QuickViewForm::FindFiles ? boxFile : saveAsName, true);
   if (chosen.isEmpty()) return false;
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
@@ -418,19 +459,19 @@ bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
     Q_EMIT widthKey(digit);
     return false;  // the text control sees the key too
   }
-  if (m == Qt::ControlModifier && key == Qt::Key_S) {
+  if (m == Qt::ControlModifier && key == Qt::Key_S && form_ == QuickViewForm::FileManager) {
     saveAs();
     return true;
   }
-  if (m == Qt::AltModifier && key == Qt::Key_F) {
+  if (m == Qt::AltModifier && key == Qt::Key_F && form_ == QuickViewForm::FileManager) {
     findText();
     return true;
   }
-  if (m == Qt::ControlModifier && key == Qt::Key_Y) {
+  if (m == Qt::ControlModifier && key == Qt::Key_Y && form_ == QuickViewForm::FileManager) {
     toStorageArea();
     return true;
   }
-  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_V) {
+  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_V && form_ == QuickViewForm::FileManager) {
     viewAndPaste();
     return true;
   }
@@ -482,9 +523,21 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
     t.setSelText(QString());
     return true;
   }
+  // The find-files pane's further keys: bullets and numbering, and the
+  // control characters shown or not.
+  if (form_ == QuickViewForm::FindFiles && m == Qt::ControlModifier) {
+    if (key == Qt::Key_F5) {
+      BulletsNumberingDialog::run(t, window());
+      return true;
+    }
+    if (key == Qt::Key_F3) {
+      t.setControlChars(!t.controlChars());
+      return true;
+    }
+  }
   return false;
 }
 
-}  // namespace vh::shelver
+}  // namespace vh
 
-#include "moc_quick_view.cpp"
+#include "moc_quick_view_box.cpp"

@@ -1,0 +1,153 @@
+#pragma once
+// The QuickView box beside a list of files (VH_Shelver's file list,
+// VH_Hunter's "Files found"): the current file shown as editable text, as a
+// picture, a page, a PDF document, or as a notice naming its kind; its text
+// searched, saved under a new name, in the file manager's form handed to
+// the storage area.  What the box decides (the view for a file, its width,
+// its questions) is kept out of the widgets so tests reach it without a
+// screen.
+
+#include <QFrame>
+#include <QString>
+
+#include "common/core/tree_file_picker.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPdfDocument;
+class QPdfView;
+class QUrl;
+class QPushButton;
+class QStackedWidget;
+
+namespace vh {
+
+class ImageView;
+class PageView;
+class TextButtonBar;
+class TextControl;
+class TextRuler;
+class TextStatusBar;
+
+// How the box shows a file.
+struct QuickViewKind {
+  enum View { Text, Image, Page, Pdf, Notice };
+  View view = Notice;
+  int format = 1;      // the text format code, for Text
+  QString notice;      // for Notice: the kind's name
+};
+QuickViewKind quickViewKindOf(const QString &path);
+
+// What a page in the box may load: the files of this machine and data the
+// page carries; nothing from a network.
+bool quickViewAllowsUrl(const QUrl &url);
+// The box's message for a PDF that stays closed.
+QString pdfNotOpenedText(const QString &path, bool password);
+
+// The width step after digit 1 (wider) or 2 (narrower): 1..48.
+int nextQuickViewStep(int step, int digit);
+// The digit (1 wider, 2 narrower) of a width key: 1 or 2 with Ctrl+Shift,
+// Alt or more; else 0.
+int quickViewWidthDigit(const QKeyEvent &k);
+// The box's width in a window `inner` pixels wide: a step's 24th part of
+// it, but never more than the room the tree and list leave at their least
+// (`reserved`), so a step beyond 24 keeps both in the window.
+int quickViewWidth(int inner, int step, int reserved);
+
+// The question before an edited text is left.
+QString textBoxChangeQuestion(const QString &path);
+// The question before a text file over 2,000,000 bytes is loaded, and the
+// notice when it is not.
+inline constexpr qint64 kLargeQuickViewFile = 2000000;
+QString largeTextQuestion(const QString &path, qint64 size);
+QString largeTextNotice(qint64 size);
+// The notice of a plain-text file that holds no text.
+QString notATextNotice();
+
+// The file manager's box (Find, Store, Clipboard, Save as), or the find-
+// files program's pane (Save, Select all, Copy, Cut, Delete, Paste, Font,
+// Find with its box), which also says so when a text cannot be loaded.
+enum class QuickViewForm { FileManager, FindFiles };
+
+class QuickViewBox : public QFrame {
+  Q_OBJECT
+ public:
+  explicit QuickViewBox(QWidget *parent = nullptr, QuickViewForm form = QuickViewForm::FileManager);
+
+  QuickViewForm form() const { return form_; }
+  // The picker form "Save as" chooses the name in.
+  TreePickerOptions savePicker;
+
+  TextControl *TXTextControl1;
+  // The text control with its button bar, ruler and status bar.
+  QWidget *textPage;
+  TextButtonBar *TXButtonBar1;
+  TextRuler *TXRuler1;
+  TextStatusBar *TXStatusBar1;
+  // The strip left of the text: grey in page view, white in normal view.
+  QWidget *lblleftMargin;
+  // The frame's caption: the box's two keys, shown while the box is wide
+  // enough to hold it whole (else it is the box's tooltip alone).
+  QLabel *lblCaption;
+  ImageView *ImageKit1;
+  // Made when the first page or PDF is shown: most runs never need them.
+  PageView *WebBrowser1 = nullptr;
+  QPdfView *PDFViewer1 = nullptr;
+  QPdfDocument *pdfDocument = nullptr;
+  QStackedWidget *views;
+  QLineEdit *cmdTXFindString;
+  QPushButton *cmdTXFind, *cmdTXCumClip, *cmdTXViewAndPaste, *cmdTXSaveAs;
+  // The find-files form's further buttons (null in the other).
+  QPushButton *cmdTXSelectAll = nullptr, *cmdTXCopy = nullptr, *cmdTXCut = nullptr, *cmdTXDelete = nullptr,
+              *cmdTXPaste = nullptr, *cmdTXFont = nullptr;
+
+  QString boxFile;     // the file shown (or shown last)
+  QString saveAsName;  // the name last chosen with Save As
+  int viewMode = 2;    // kept: 0 normal, else page view
+
+  // Shows the file by its kind; a large text only after the question.
+  void showFile(const QString &path);
+  void showNotice(const QString &kind, const QString &path);
+  // The file as text in that format, whatever its kind (the previews'
+  // HTML as text).
+  void showTextAs(const QString &path, int format) {
+    boxFile = path;
+    showText(path, format);
+  }
+  void clear();
+  bool changed() const;
+  void setChanged(bool on);
+  bool showsText() const;
+
+  // The edited text under a chosen name, written whole; false when nothing
+  // was chosen or the save failed (the changed mark then stays).
+  bool saveAs();
+  // When the text was changed: the question; Yes saves (true only when
+  // saved), No forgets the change.  False: the text is still unsaved.
+  bool settleChange();
+  void findText();
+  void toStorageArea();
+  void viewAndPaste();
+  void toggleViewMode();
+  // The text's own keys; true when the key was used.
+  bool textKey(const QKeyEvent &k);
+
+ Q_SIGNALS:
+  void widthKey(int digit);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void showText(const QString &path, int format);
+  void applyViewMode();
+  // Each bar of the text is shown only where the box gives it its width.
+  void fitBars();
+  void showPage(const QString &path);
+  void showPdf(const QString &path);
+  QuickViewForm form_ = QuickViewForm::FileManager;
+};
+
+}  // namespace vh

@@ -1,0 +1,112 @@
+#include "find_files/folder_file_views.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_main_window.h"
+#include "find_files/test_hunter.h"
+
+namespace vh::hunter {
+namespace {
+
+TEST(FolderFileViews, TypeTextsAndCaptionAndSearch) {
+  EXPECT_EQ(fileTypeText("/x/report.RTF"), "rich text format");
+  EXPECT_EQ(fileTypeText("/x/a.lst"), "list file");
+  EXPECT_EQ(fileTypeText("/x/a.asc"), "ascii text file");
+  EXPECT_EQ(fileTypeText("/x/a.zzqq"), "unassigned file type");
+  EXPECT_EQ(fileTypeText("/x/a.txt"), fileTypeText("/x/a.txt").toLower());
+  // "#" placeholders give nothing for 0.
+  EXPECT_EQ(detailedViewCaption(0, 0), " files, size:  bytes");
+  EXPECT_EQ(detailedViewCaption(1234, 1234567), "1,234 files, size: 1,234,567 bytes");
+  const QStringList names = {"alpha.txt", "Beta.txt", "gamma.BETA"};
+  EXPECT_EQ(findInNames(names, "beta", 0), 1);
+  EXPECT_EQ(findInNames(names, "beta", 2), 2);
+  EXPECT_EQ(findInNames(names, "beta", 3), -1);
+}
+
+class DetailedViewTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    root = path("tree");
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(test::makeFile(root + "/small.txt", 10, when));
+    ASSERT_TRUE(test::makeFile(root + "/letter.rtf", 900, when));
+    ASSERT_TRUE(test::makeFile(root + "/empty.lst", 0, when));
+    frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char('|'));
+      return true;
+    });
+  }
+  void TearDown() override {
+    frmDetailedViewFiles::setRunner({});
+    frmAskToLeave::setRunner({});
+    setProgramStarter({});
+    Host::install(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  QString root;
+  std::unique_ptr<HunterHost> host;
+  QStringList started;
+};
+
+TEST_F(DetailedViewTest, CtrlShiftF5ListsTheTreesFolderSortsSizesByValueAndFindsNames) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  frmHunter w;
+  host = std::make_unique<HunterHost>(w);
+  Host::install(host.get());
+  w.startUp({root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.TreeView1_NodeClick(root);
+  prompts().clear();  // (the settings file the test has not laid)
+  QStringList names, sizes, menu;
+  QString caption, found, second;
+  frmDetailedViewFiles::setRunner([&](frmDetailedViewFiles &d) {
+    caption = d.windowTitle();
+    for (QAction *a : d.menuBar->actions()) menu << a->text();
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i) names << d.ListView1->topLevelItem(i)->text(0);
+    d.ListView1->header()->sectionClicked(1);  // by size, smallest first
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i) sizes << d.ListView1->topLevelItem(i)->text(1);
+    d.ListView1->setCurrentItem(d.ListView1->topLevelItem(0));
+    d.txtFindString->setText("SMALL");
+    QTest::keyClick(d.txtFindString, Qt::Key_Return);
+    found = d.ListView1->currentItem()->text(0);
+    QTest::keyClick(d.txtFindString, Qt::Key_Return);  // no further find
+    // Enter in the list views the current file with its program.
+    QTest::keyClick(d.ListView1, Qt::Key_Return);
+    second = d.ListView1->currentItem()->text(2);
+    d.cmdExitProg->click();
+  });
+  w.show();
+  QTest::keyClick(w.filListAll, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caption, "3 files, size: 910 bytes");
+  EXPECT_EQ(menu, QStringList({"E&xit", "&Centre window", "&Your program", "&Open with", "&Info", "&View"}));
+  EXPECT_EQ(names, QStringList({"empty.lst", "letter.rtf", "small.txt"}));
+  EXPECT_EQ(sizes, QStringList({"000,000,000", "000,000,010", "000,000,900"}));
+  EXPECT_EQ(found, "small.txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No (further) find for this string: \r\n\r\n\"SMALL\"\r\n\r\n(try again starting from top of list)");
+  EXPECT_EQ(w.settings().text(line::DetailedViewFind), "SMALL");
+  EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/small.txt"}));
+  EXPECT_GT(w.settings().number(line::DetailedViewWidth), 0);
+}
+
+}  // namespace
+}  // namespace vh::hunter

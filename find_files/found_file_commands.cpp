@@ -1,0 +1,388 @@
+// frmHunter: the commands on the found files - view, open with, your
+// program, information, rename, delete into the trash, date stamp, copy
+// and move, the hand-over to VH_Eraser, the string search in the list and
+// leaving the program in a find's folder.  Rows change in place; nothing
+// reads the disk again, and a row is marked removed only when its file
+// really left.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "find_files/folder_file_views.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_launch.h"
+#include "find_files/hunter_main_window.h"
+#include "find_files/hunter_routines.h"
+#include "find_files/your_program_window.h"
+
+namespace vh::hunter {
+
+namespace {
+
+QString withSlash(const QString &folder) {
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void warnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
+
+// A file's last-write time set in place: the contents stay as they are,
+// an empty file too.
+bool stampFile(const QString &path, const QDateTime &when, QString *reason) {
+  QFile f(path);
+  if (!QFileInfo(path).isFile()) {
+    *reason = QStringLiteral("not found");
+    return false;
+  }
+  if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    *reason = f.errorString();
+    return false;
+  }
+  if (!f.setFileTime(when, QFileDevice::FileModificationTime)) {
+    *reason = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QList<int> frmHunter::CollectSelectedFiles(QStringList *paths) {
+  QList<int> rows;
+  for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows << i.row();
+  std::sort(rows.begin(), rows.end());
+  if (paths) {
+    paths->clear();
+    for (int r : rows) *paths << found_->fullPath(r);
+  }
+  if (rows.isEmpty()) msgBox(QStringLiteral("No files have been selected !"), mb::OkOnly | mb::Exclamation);
+  return rows;
+}
+
+QString frmHunter::currentFileOfFocusedList() const {
+  if (foundListHasFocus_) {
+    const QModelIndex current = ListView1->currentIndex();
+    if (!current.isValid() || found_->isRemoved(current.row())) return QString();
+    return found_->fullPath(current.row());
+  }
+  const QListWidgetItem *item = filListAll->currentItem();
+  if (!item) return QString();
+  return withSlash(txtTreeDirectory->text()) + item->text();
+}
+
+void frmHunter::openFile(const QString &path) { LoadFileByType(path, settings_); }
+
+void frmHunter::viewAllFilesSelection() {
+  if (const QListWidgetItem *item = filListAll->currentItem()) openFile(withSlash(txtTreeDirectory->text()) + item->text());
+}
+
+void frmHunter::ViewFoundFile() {
+  if (found_->rowCount() == 0) {
+    msgBox(QStringLiteral("No files displayed in \"Find Files\" box on right.\r\n\r\n"
+                          "Enter a string on top left to do a search."),
+           mb::OkOnly | mb::Information);
+    return;
+  }
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid() || found_->isRemoved(current.row())) return;
+  openFile(found_->fullPath(current.row()));
+}
+
+void frmHunter::mnuInfo_Click() {
+  const QString path = currentFileOfFocusedList();
+  if (path.isEmpty()) return;
+  const QString folder = QFileInfo(path).absolutePath();
+  ShortFormLayout layout;
+  layout.existenceCaption = true;
+  layout.clipButton = true;
+  layout.scanCaption = QStringLiteral("&Survey");
+  layout.scan = [folder] { RunSmallExplorerOnPath(folder); };
+  layout.minWidthTwips = 8685;
+  layout.heightTwips = 3990;
+  // "&Update" reads the date and size again once a view may have changed
+  // the file.
+  const auto enableUpdate = [](frmTxtInfo &window) {
+    if (auto *update = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"))) update->setEnabled(true);
+  };
+  layout.commands = {
+      {QStringLiteral("&Auto view file"), QStringLiteral("cmdAutoView"),
+       [this, path, enableUpdate](frmTxtInfo &window) {
+         openFile(path);
+         enableUpdate(window);
+       }},
+      {QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWithProgram"),
+       [path, enableUpdate](frmTxtInfo &window) {
+         const QString before = QDir::currentPath();
+         OpenFileWithChosenProgram(path);
+         QDir::setCurrent(before);
+         enableUpdate(window);
+       }},
+      {QStringLiteral("&Update"), QStringLiteral("cmdUpdate"),
+       [path](frmTxtInfo &window) {
+         const QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+         window.Label2->setText(texts.value(1));
+         window.Label3->setText(texts.value(2));
+       },
+       false},
+  };
+  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, layout);
+  ListView1->setFocus();
+}
+
+void frmHunter::mnuYourProgram_Click() {
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid() || found_->isRemoved(current.row())) return;
+  const int row = current.row();
+  const QString before = QDir::currentPath();
+  const QString path = found_->fullPath(row);
+  if (frmSetMyProg::ask(settings_, QFileInfo(path).absolutePath(), found_->text(row, 0), this)) {
+    const QString program = settings_.text(line::YourProgram);
+    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile())
+      ShowCannotLocate(program);
+    else
+      startProgramOrTell({program, {path}, QString()});
+  }
+  QDir::setCurrent(before);
+  ListView1->setCurrentIndex(found_->index(row, 0));
+}
+
+void frmHunter::mnuRename_Click() {
+  if (quickViewActive()) {
+    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (found_->rowCount() == 0) return;
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid() || found_->isRemoved(current.row())) return;
+  const int row = current.row();
+  const QString before = QDir::currentPath();
+  const QString folder = found_->text(row, 1);
+  QDir::setCurrent(folder);
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("RenameFolder"), folder);
+  h.setValue(QStringLiteral("RenameOldName"), found_->text(row, 0));
+  h.setValue(QStringLiteral("RenameNewName"), QString());
+  frmRenFile::showModal(this);
+  if (h.DialogResult == 1) found_->setName(row, h.value(QStringLiteral("RenameNewName")).toString());
+  h.DialogResult = 0;
+  QDir::setCurrent(before);
+  ListView1->setFocus();
+}
+
+void frmHunter::mnuDeleteFiles_Click() {
+  if (quickViewActive()) {
+    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QStringList paths;
+  const QList<int> rows = CollectSelectedFiles(&paths);
+  if (rows.isEmpty()) {
+    warnNoItemsSelected();
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete %1 file(s) ?\r\n").arg(rows.size()),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString::fromLatin1(kConfirmTitle)) != mb::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QStringList kept;
+  for (int i = 0; i < rows.size(); ++i) {
+    if (found_->isRemoved(rows[i])) continue;
+    QString reason;
+    if (moveToRecycleBin(paths[i], &reason))
+      found_->markRemoved(rows[i]);
+    else
+      kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": ") + reason;
+  }
+  QApplication::restoreOverrideCursor();
+  // Only the files the trash took are marked; the others are named.
+  if (!kept.isEmpty())
+    msgBox(QStringLiteral("These files could not be moved to the Recycle Bin:\r\n\r\n") + kept.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
+  ListView1->setFocus();
+}
+
+void frmHunter::mnuDateStamp_Click() {
+  QStringList paths;
+  const QList<int> rows = CollectSelectedFiles(&paths);
+  if (rows.isEmpty()) return;
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("FileStampCount"), int(rows.size()));
+  frmFileDate::showModal(this);
+  if (h.DialogResult != 1) return;
+  h.DialogResult = 0;
+  const QString stamp = h.value(QStringLiteral("FileStampDate")).toString();
+  const QDate day = QDate::fromString(stamp, QStringLiteral("MM/dd/yyyy"));
+  if (!day.isValid()) return;
+  // The chosen day at the present time of day, set as each file's own
+  // time; the system clock is never touched.
+  const QDateTime when(day, QTime::currentTime());
+  int changed = 0;
+  QStringList failures;
+  for (int i = 0; i < rows.size(); ++i) {
+    if (found_->isRemoved(rows[i])) continue;
+    QString reason;
+    if (stampFile(paths[i], when, &reason)) {
+      ++changed;
+      found_->setModified(rows[i], QFileInfo(paths[i]).lastModified().toSecsSinceEpoch());
+    } else {
+      failures << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": ") + reason;
+    }
+  }
+  QString report = QStringLiteral("Date changed for %1 of %2 selected files.\t\r\n\r\nDate stamp used: %3\r\n")
+                       .arg(changed)
+                       .arg(rows.size())
+                       .arg(stamp);
+  if (!failures.isEmpty()) report += QStringLiteral("\r\nNot changed:\r\n") + failures.join(QStringLiteral("\r\n"));
+  msgBox(report, mb::OkOnly | (failures.isEmpty() ? mb::Information : mb::Exclamation));
+}
+
+void frmHunter::mnuExitToDir_Click() {
+  const QModelIndex current = ListView1->currentIndex();
+  const QString folder = current.isValid() ? found_->text(current.row(), 1) : QString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    QDir::setCurrent(folder);
+    exitFolder_ = folder;
+  }
+  close();
+}
+
+void frmHunter::mnuPBDelete_Click() {
+  QStringList paths;
+  const QList<int> rows = CollectSelectedFiles(&paths);
+  if (rows.isEmpty()) return;
+  QStringList handed, refused;
+  for (int i = 0; i < rows.size(); ++i) {
+    if (found_->isRemoved(rows[i])) continue;
+    // A line break inside a name would split it into two names for the
+    // file deleter, each perhaps another file.
+    const QString native = QDir::toNativeSeparators(paths[i]);
+    if (native.contains(QLatin1Char('\r')) || native.contains(QLatin1Char('\n')))
+      refused << QString(native).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    else
+      handed << native;
+  }
+  if (!refused.isEmpty())
+    msgBox(QStringLiteral("These names hold a line break and are not handed to VH Eraser:\r\n\r\n") +
+               refused.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
+  if (handed.isEmpty()) return;
+  QApplication::clipboard()->setText(handed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Eraser")));
+}
+
+void frmHunter::cmdFindStringInList_Click() {
+  const QString text = txtFindStringInList->text();
+  settings_.set(line::FindInListText, text);
+  if (text.isEmpty() || found_->rowCount() == 0) return;
+  const QModelIndex current = ListView1->currentIndex();
+  int start = current.isValid() ? current.row() + 1 : 0;
+  if (!found_->tickBoxes()) {
+    settings_.set(line::TickBoxes, 1);
+    found_->setTickBoxes(true);
+  }
+  for (;;) {
+    for (int r = start; r < found_->rowCount(); ++r) {
+      if (!found_->text(r, 0).contains(text, Qt::CaseInsensitive)) continue;
+      ListView1->setCurrentIndex(found_->index(r, 0));
+      ListView1->selectionModel()->select(found_->index(r, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      ListView1->scrollTo(found_->index(r, 0));
+      found_->setTicked(r, true);
+      return;
+    }
+    if (msgBox(QStringLiteral("No (further) find for this string:\r\n\r\n\"%1\"\r\n\r\nStart search again from top of list?")
+                   .arg(text),
+               mb::YesNo | mb::Question) != mb::Yes)
+      return;
+    start = 0;
+  }
+}
+
+void frmHunter::mnuCopyFiles_Click() { copyOrMove(1); }
+
+void frmHunter::mnuMoveFiles_Click() {
+  if (quickViewActive()) {
+    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  copyOrMove(2);
+}
+
+void frmHunter::copyOrMove(int mode) {
+  QStringList all;
+  const QList<int> selected = CollectSelectedFiles(&all);
+  if (selected.isEmpty()) {
+    warnNoItemsSelected();
+    return;
+  }
+  // Removed rows have no file to copy.
+  QList<int> rows;
+  QStringList paths, names;
+  for (int i = 0; i < selected.size(); ++i) {
+    if (found_->isRemoved(selected[i])) continue;
+    rows << selected[i];
+    paths << all[i];
+    names << found_->text(selected[i], 0);
+  }
+  if (rows.isEmpty()) {
+    warnNoItemsSelected();
+    return;
+  }
+  const QString before = QDir::currentPath();
+  Host &h = Host::current();
+  h.MarkedFileCount = int(rows.size());
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("CopyMoveMode"), mode);
+  // Files of one folder: a target that is that folder is refused at once.
+  // Of several: a find in the target folder is left by the run and named.
+  QString sourceFolder = QFileInfo(paths.first()).absolutePath();
+  for (const QString &p : paths)
+    if (QFileInfo(p).absolutePath() != sourceFolder) sourceFolder.clear();
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), sourceFolder);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), names);
+  h.setValue(QStringLiteral("MarkedFilePaths"), paths);
+  h.setValue(QStringLiteral("CopyMoveRan"), 0);
+  CopyMoveOptions options;
+  options.finderForm = true;
+  // "&Files at target": the target's files in a list of their own; the
+  // current folder comes back after it.
+  options.filesAtTarget = [this](const QString &folder, QWidget *window) {
+    const QString kept = QDir::currentPath();
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    frmListViewFiles::showModal(settings_, folder, window);
+    QDir::setCurrent(kept);
+  };
+  frmCopyMove::showModal(options, this);
+  // The next caller's files are of one folder again.
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+  QDir::setCurrent(before);
+  // A moved file's row is marked only when the file left its place: one
+  // skipped, declined or not deleted keeps its row.
+  if (mode == 2 && h.value(QStringLiteral("CopyMoveRan")).toInt() == 1)
+    for (int i = 0; i < rows.size(); ++i)
+      if (!QFileInfo::exists(paths[i])) found_->markRemoved(rows[i]);
+  ListView1->setFocus();
+}
+
+}  // namespace vh::hunter

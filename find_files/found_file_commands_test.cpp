@@ -1,0 +1,504 @@
+// The commands on found files, each reached from the main window's own
+// menu command, key or button.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_files/folder_file_views.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_launch.h"
+#include "find_files/hunter_main_window.h"
+#include "find_files/test_hunter.h"
+#include "find_files/your_program_window.h"
+
+namespace vh::hunter {
+namespace {
+
+class FoundFileCommandsTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    root = path("tree");
+    when = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(test::makeFile(root + "/A/notes.txt", 1234, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/more notes.rtf", 30, when));
+    ASSERT_TRUE(test::makeFile(root + "/B/b notes.pdf", 0, when));
+    ASSERT_TRUE(test::makeFile(root + "/B/notes", 5, when));
+    frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
+    setRunningCopyActivator([](const QString &) { return false; });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char('|'));
+      return true;
+    });
+  }
+  void TearDown() override {
+    frmAskToLeave::setRunner({});
+    frmRenFile::setRunner({});
+    frmFileDate::setRunner({});
+    frmCopyMove::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmSetMyProg::setRunner({});
+    frmListViewFiles::setRunner({});
+    setRunningCopyActivator({});
+    setProgramStarter({});
+    Host::install(nullptr);
+    host.reset();
+    qputenv("XDG_DATA_HOME", savedData);
+    ProgramFolderTest::TearDown();
+  }
+  // A window with the finds of "notes" below the tree, every row sorted
+  // by its path for the test: A/more notes.rtf, A/notes.txt, B/b notes.pdf,
+  // B/notes.
+  void start(frmHunter &w) {
+    host = std::make_unique<HunterHost>(w);
+    Host::install(host.get());
+    w.startUp({root});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ListView1->setFocus();
+    w.settings().set(line::Template, "*.*");
+    w.searchFragmentList({"notes"});
+    prompts().clear();
+  }
+  int rowOf(frmHunter &w, const QString &relative) {
+    const FoundFilesModel &m = w.foundFiles();
+    for (int r = 0; r < m.rowCount(); ++r)
+      if (m.fullPath(r) == root + "/" + relative) return r;
+    return -1;
+  }
+  void select(frmHunter &w, const QStringList &relatives) {
+    w.ListView1->clearSelection();
+    for (const QString &rel : relatives) {
+      const int r = rowOf(w, rel);
+      ASSERT_GE(r, 0) << rel.toStdString();
+      w.ListView1->selectionModel()->select(w.foundFiles().index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      w.ListView1->selectionModel()->setCurrentIndex(w.foundFiles().index(r, 0), QItemSelectionModel::NoUpdate);
+    }
+  }
+  void press(frmHunter &w, const char *action) {
+    QAction *a = w.action(QString::fromLatin1(action));
+    ASSERT_TRUE(a) << action;
+    a->trigger();
+  }
+
+  QByteArray savedData;
+  QString root;
+  QDateTime when;
+  std::unique_ptr<HunterHost> host;
+  QStringList started;
+};
+
+TEST(HunterLaunch, EachExtensionGoesWhereItsTypeBelongs) {
+  const struct {
+    const char *name;
+    ViewRoute route;
+  } cases[] = {
+      {"/d/a", ViewRoute::Nothing},          {"/d.x/readme", ViewRoute::Nothing},
+      {"/d/a.lnk", ViewRoute::Desktop},      {"/d/a.URL", ViewRoute::Desktop},
+      {"/d/a.docx", ViewRoute::Office},      {"/d/a.xls", ViewRoute::Office},
+      {"/d/a.bat", ViewRoute::ItsOwnProgram}, {"/d/a.mp3", ViewRoute::SoundPlayer},
+      {"/d/a.dbf", ViewRoute::DatabaseEditor}, {"/d/a.JPEG", ViewRoute::ImageViewer},
+      {"/d/a.rtf", ViewRoute::WordProcessor}, {"/d/a.pdf", ViewRoute::PdfProgram},
+      {"/d/a.mov", ViewRoute::VideoProgram}, {"/d/a.lst", ViewRoute::TextEditor},
+      {"/d/a.xhtml", ViewRoute::Browser},    {"/d/a.csv", ViewRoute::Office},
+  };
+  for (const auto &c : cases) EXPECT_EQ(viewRouteFor(c.name), c.route) << c.name;
+}
+
+TEST_F(FoundFileCommandsTest, F5OpensAFindWithTheProgramForItsType) {
+  writeFile("VH_Scribe/VH_Scribe", "");
+  writeFile("VH_Workbench/VH_Workbench", "");
+  frmHunter w;
+  start(w);
+  ASSERT_EQ(w.foundFiles().rowCount(), 4);
+  select(w, {"A/more notes.rtf"});
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  select(w, {"A/notes.txt"});
+  w.toolButton("View current file")->click();
+  // A name with blanks reaches the program as one argument, no quotes.
+  EXPECT_EQ(started, QStringList({"VH_Scribe " + root + "/A/more notes.rtf", "VH_Workbench " + root + "/A/notes.txt"}));
+  // No PDF program set: the cannot-locate box names the empty setting.
+  started.clear();
+  select(w, {"B/b notes.pdf"});
+  press(w, "mnuViewFoundFile");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(started.isEmpty());
+  writeFile("bin/pdfview", "");
+  w.settings().set(line::PdfViewer, path("bin/pdfview"));
+  prompts().clear();
+  press(w, "mnuViewFoundFile");
+  EXPECT_EQ(started, QStringList({"pdfview " + root + "/B/b notes.pdf"}));
+  // A name without an extension opens nothing.
+  started.clear();
+  select(w, {"B/notes"});
+  press(w, "mnuViewFoundFile");
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  const int row = rowOf(w, "A/notes.txt");
+  const QString size = w.foundFiles().text(row, 2), date = w.foundFiles().text(row, 3);
+  QString old;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    old = r.Text1->text();
+    r.Text2->setText("renamed.txt");
+    r.AcceptNewName();
+  });
+  press(w, "mnuRenameFile");
+  EXPECT_EQ(old, "notes.txt");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/renamed.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
+  EXPECT_EQ(w.foundFiles().text(row, 1), root + "/A/");
+  EXPECT_EQ(w.foundFiles().text(row, 2), size);
+  EXPECT_EQ(w.foundFiles().text(row, 3), date);
+  // Cancelled: nothing changes.
+  frmRenFile::setRunner([](frmRenFile &r) { r.cmdCancel->click(); });
+  w.toolButton("Rename current file")->click();
+  EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
+}
+
+TEST_F(FoundFileCommandsTest, DeleteTrashesTheSelectedFilesAndMarksOnlyThose) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt", "B/notes", "A/more notes.rtf"});
+  // One of them is gone before the delete: the trash cannot take it.
+  QFile::remove(root + "/B/notes");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Delete 3 file(s) ?\r\n");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNo);
+  EXPECT_TRUE(prompts().messages[1].text.contains(root + "/B/notes"));
+  EXPECT_TRUE(QFileInfo::exists(path("data/Trash/files/notes.txt")));
+  EXPECT_TRUE(QFileInfo::exists(path("data/Trash/files/more notes.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  const FoundFilesModel &m = w.foundFiles();
+  int removed = 0;
+  for (int r = 0; r < m.rowCount(); ++r)
+    if (m.text(r, 0) == "- - -") {
+      ++removed;
+      EXPECT_EQ(m.text(r, 1) + m.text(r, 2) + m.text(r, 3), "");
+    }
+  EXPECT_EQ(removed, 2);
+  EXPECT_GE(rowOf(w, "B/notes"), 0);  // the row the trash refused stays as it was
+
+  // No to the question touches nothing; nothing selected says so twice.
+  select(w, {"B/b notes.pdf"});
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.toolButton("Delete selected files")->click();
+  EXPECT_TRUE(QFileInfo::exists(root + "/B/b notes.pdf"));
+  w.ListView1->clearSelection();
+  prompts().clear();
+  press(w, "mnuDeleteFile");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "No files have been selected !");
+  EXPECT_EQ(prompts().messages[1].text, "No items selected!");
+}
+
+TEST_F(FoundFileCommandsTest, DateStampGivesTheChosenDayToEachFileAlsoAnEmptyOne) {
+  frmHunter w;
+  start(w);
+  select(w, {"B/b notes.pdf", "A/notes.txt"});
+  frmFileDate::setRunner([](frmFileDate &d) {
+    d.lstMonths->setCurrentIndex(2);
+    d.lstDays->setCurrentIndex(2);
+    d.lstYears->setCurrentText("2021");
+    d.Proceed();
+  });
+  const QDateTime before = QDateTime::currentDateTime();
+  QTest::keyClick(w.ListView1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Date changed for 2 of 2 selected files.\t\r\n\r\nDate stamp used: 03/03/2021\r\n");
+  for (const char *rel : {"B/b notes.pdf", "A/notes.txt"}) {
+    const QFileInfo info(root + "/" + rel);
+    EXPECT_EQ(info.lastModified().date(), QDate(2021, 3, 3)) << rel;
+    EXPECT_LE(qAbs(info.lastModified().time().secsTo(before.time())), 5) << rel;
+    EXPECT_TRUE(w.foundFiles().text(rowOf(w, rel), 3).startsWith("2021.03.03  ")) << rel;
+  }
+  EXPECT_EQ(QFileInfo(root + "/B/b notes.pdf").size(), 0);
+  EXPECT_EQ(QFileInfo(root + "/A/notes.txt").size(), 1234);
+  EXPECT_EQ(QFileInfo(root + "/B/notes").lastModified(), when);
+  // Cancel changes and reports nothing.
+  prompts().clear();
+  frmFileDate::setRunner([](frmFileDate &d) { d.CancelChoice(); });
+  press(w, "mnuDateStamp");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesThatLeft) {
+  QDir().mkpath(path("target"));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt", "B/notes"});
+  ASSERT_TRUE(test::makeFile(path("target/already.txt"), 7, when));
+  QStringList atTarget;
+  frmListViewFiles::setRunner([&](frmListViewFiles &l) {
+    for (int i = 0; i < l.ListView1->topLevelItemCount(); ++i) atTarget << l.ListView1->topLevelItem(i)->text(0);
+    l.cmdClose->click();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target"));
+    ASSERT_TRUE(c.cmdFilesAtTarget);
+    c.cmdFilesAtTarget->click();
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().queueAnswer(mb::No);  // no explorer on the target
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(atTarget, QStringList({"already.txt"}));
+  EXPECT_EQ(QFileInfo(path("target/notes.txt")).size(), 1234);
+  EXPECT_EQ(QFileInfo(path("target/notes")).size(), 5);
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_GE(rowOf(w, "A/notes.txt"), 0);
+
+  // A move into B: B's own find is its own target and is left (and keeps
+  // its row); A's file moves and its row is marked.
+  prompts().clear();
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.txtFullPath->setText(root + "/B");
+    c.CopyOrMoveMarkedFiles();
+  });
+  select(w, {"A/more notes.rtf", "B/notes"});
+  prompts().queueAnswer(mb::No);
+  w.toolButton("Move selected files")->click();
+  EXPECT_TRUE(QFileInfo::exists(root + "/B/more notes.rtf"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/more notes.rtf"));
+  EXPECT_EQ(QFileInfo(root + "/B/notes").size(), 5);
+  EXPECT_GE(rowOf(w, "B/notes"), 0);
+  EXPECT_EQ(rowOf(w, "A/more notes.rtf"), -1);
+  int removed = 0;
+  for (int r = 0; r < w.foundFiles().rowCount(); ++r) removed += w.foundFiles().text(r, 0) == "- - -";
+  EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FoundFileCommandsTest, VhEraserGetsThePathsThroughTheClipboardOnly) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  ASSERT_TRUE(test::makeFile(root + "/C/odd\nnotes", 1, when));
+  frmHunter w;
+  start(w);
+  ASSERT_GE(rowOf(w, "C/odd\nnotes"), 0);
+  select(w, {"A/notes.txt", "C/odd\nnotes"});
+  QTest::keyClick(w.ListView1, Qt::Key_M, Qt::ControlModifier);
+  // The name with a line break would reach the deleter as two names.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("odd notes"));
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/A/notes.txt\r\n");
+  EXPECT_EQ(started, QStringList({"VH_Eraser "}));
+}
+
+TEST_F(FoundFileCommandsTest, FindStringInListTicksTheNextMatchAndOffersToStartAgain) {
+  frmHunter w;
+  start(w);
+  // Only the current row holds the string: the question, and Yes finds it.
+  const int more = rowOf(w, "A/more notes.rtf");
+  select(w, {"A/more notes.rtf"});
+  w.txtFindStringInList->setText("MORE");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.txtFindStringInList, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No (further) find for this string:\r\n\r\n\"MORE\"\r\n\r\nStart search again from top of list?");
+  EXPECT_EQ(w.ListView1->currentIndex().row(), more);
+  EXPECT_TRUE(w.foundFiles().tickBoxes());
+  EXPECT_TRUE(w.foundFiles().isTicked(more));
+  EXPECT_EQ(w.settings().text(line::FindInListText), "MORE");
+  EXPECT_EQ(w.settings().number(line::TickBoxes), 1);
+  // No ends the search where it stood.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.cmdFindStringInList->click();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.ListView1->currentIndex().row(), more);
+}
+
+TEST_F(FoundFileCommandsTest, InformationAndYourProgramFromTheirMenuCommands) {
+  writeFile("bin/mine", "");
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  QString caption;
+  QStringList buttons;
+  writeFile("VH_Workbench/VH_Workbench", "");
+  bool updateAtFirst = true, updateAfterView = false;
+  QString sizeAfterUpdate;
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    caption = i.windowTitle();
+    for (QPushButton *b : i.findChildren<QPushButton *>()) buttons << b->text();
+    QPushButton *update = i.findChild<QPushButton *>("cmdUpdate");
+    ASSERT_TRUE(update);
+    updateAtFirst = update->isEnabled();
+    i.findChild<QPushButton *>("cmdAutoView")->click();
+    updateAfterView = update->isEnabled();
+    // The file grows meanwhile: "&Update" shows its new size.
+    QFile f(root + "/A/notes.txt");
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(766, 'y'));
+    f.close();
+    update->click();
+    sizeAfterUpdate = i.Label3->text();
+    ASSERT_TRUE(i.cmdOk);
+    i.cmdOk->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(caption, "File exists: YES");
+  EXPECT_TRUE(buttons.contains("&Survey"));
+  EXPECT_TRUE(buttons.contains("&Auto view file"));
+  EXPECT_TRUE(buttons.contains("&View file with selected program"));
+  EXPECT_FALSE(updateAtFirst);
+  EXPECT_TRUE(updateAfterView);
+  EXPECT_EQ(sizeAfterUpdate, "2,000");
+  EXPECT_GE(w.settings().number(line::InfoWindowWidth), 8685);  // the width it closed with
+  EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/A/notes.txt"}));
+  started.clear();
+
+  w.settings().set(line::YourProgram, path("bin/mine"));
+  QString shownFile;
+  frmSetMyProg::setRunner([&](frmSetMyProg &p) {
+    shownFile = p.lblCurrentFile->text();
+    p.chkLoadCurrentFile->click();
+    p.cmdOk->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F9);
+  EXPECT_EQ(shownFile, "notes.txt");
+  EXPECT_EQ(w.settings().number(27), 1);
+  EXPECT_EQ(started, QStringList({"mine " + root + "/A/notes.txt"}));
+}
+
+TEST_F(FoundFileCommandsTest, ExitToFolderLeavesTheProgramInTheFindsFolder) {
+  frmHunter w;
+  start(w);
+  w.show();
+  select(w, {"B/notes"});
+  press(w, "mnuExitToFolder");
+  EXPECT_EQ(w.exitFolder(), root + "/B/");
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace vh::hunter
+
+namespace vh::hunter {
+namespace {
+
+TEST_F(FoundFileCommandsTest, TheQuickViewPaneShowsTheCurrentFindAndAsksBeforeAnEditIsLeft) {
+  ASSERT_TRUE(test::makeFile(root + "/C/clip notes.mp4", 3, when));
+  QFile text(root + "/A/notes.txt");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("first line of the notes\n");
+  text.close();
+  frmHunter w;
+  start(w);
+  const int listWidth = w.ListView1->width();
+  // Ctrl+Shift+F7 shows the pane, beside a narrower list.
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.settings().number(line::QuickViewShown), 1);
+  EXPECT_TRUE(w.QuickViewFrame->isVisible());
+  EXPECT_LT(w.ListView1->width(), listWidth);
+  EXPECT_EQ(w.QuickViewFrame->lblCaption->text(), " Ctrl+Shift-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+
+  const int notes = rowOf(w, "A/notes.txt"), clip = rowOf(w, "C/clip notes.mp4");
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(w.foundFiles().index(notes, 0)).center());
+  EXPECT_EQ(w.QuickViewFrame->boxFile, root + "/A/notes.txt");
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("first line of the notes"));
+  EXPECT_FALSE(w.QuickViewFrame->changed());
+
+  // An edit, then another row: the question; No leaves the edit and shows
+  // the other file, which for a video is its kind and name.
+  w.QuickViewFrame->TXTextControl1->setSelText("changed ");
+  EXPECT_TRUE(w.QuickViewFrame->changed());
+  // A click on the same row keeps the edit.
+  w.ShowCurrentTextFile();
+  EXPECT_TRUE(w.QuickViewFrame->changed());
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("changed "));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  prompts().queueAnswer(mb::No);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(clip, 0));
+  w.ShowCurrentTextFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text in box was changed.\r\n\r\n\"notes.txt\"\r\n\r\nTo save to disk choose \"YES\".");
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("Video file"));
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("clip notes.mp4"));
+  QFile back(root + "/A/notes.txt");
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_EQ(back.readAll(), "first line of the notes\n");
+
+  // While the pane is shown, rename, delete and move only warn.
+  prompts().clear();
+  select(w, {"A/notes.txt"});
+  press(w, "mnuRenameFile");
+  press(w, "mnuDeleteFile");
+  press(w, "mnuMoveFiles");
+  ASSERT_EQ(prompts().messages.size(), 3);
+  for (const auto &m : prompts().messages)
+    EXPECT_EQ(m.text, "Files cannot be moved, renamed or deleted with QuickView active.");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+
+  // Ctrl+Shift+1 widens the pane by a step, Ctrl+Shift+2 narrows it.
+  const qint64 step = w.settings().number(line::QuickViewWidth);
+  w.StepPaneWidth(1);
+  EXPECT_EQ(w.settings().number(line::QuickViewWidth), step + 1);
+  w.StepPaneWidth(2);
+  EXPECT_EQ(w.settings().number(line::QuickViewWidth), step);
+
+  // A find that cannot be read empties the pane and says so.
+  prompts().clear();
+  QFile::remove(root + "/A/more notes.rtf");
+  w.ListView1->setCurrentIndex(w.foundFiles().index(rowOf(w, "A/more notes.rtf"), 0));
+  w.ShowCurrentTextFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/A/more notes.rtf"));
+  EXPECT_EQ(w.QuickViewFrame->TXTextControl1->text(), "");
+
+  // Ctrl+F3 in the text shows the control characters, again hides them.
+  const bool shown = w.QuickViewFrame->TXTextControl1->controlChars();
+  QTest::keyClick(w.QuickViewFrame->TXTextControl1, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(w.QuickViewFrame->TXTextControl1->controlChars(), shown);
+  QTest::keyClick(w.QuickViewFrame->TXTextControl1, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_EQ(w.QuickViewFrame->TXTextControl1->controlChars(), shown);
+
+  // The side bar's first row and the menu hide it again.
+  w.action("mnuQuickView")->trigger();
+  EXPECT_EQ(w.settings().number(line::QuickViewShown), 0);
+  EXPECT_FALSE(w.QuickViewFrame->isVisible());
+  w.RunListBarEntry(1);
+  EXPECT_TRUE(w.QuickViewFrame->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::hunter

@@ -1,0 +1,70 @@
+// The pictures of VH_Hunter's QuickView pane beside the "Files found" list
+// and of the detailed view of the "All files" list, as the documentation
+// shows them.
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTreeView>
+
+#include "common/core/host.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/screenshot.h"
+#include "find_files/folder_file_views.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_main_window.h"
+
+namespace vh::hunter {
+namespace {
+
+class HunterToolPictures : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("corpus/letters/notes on the harbour.txt",
+              "The harbour master wrote to the corporation about the porters.\nShips from the colonies came in at dawn.\n");
+    writeFile("corpus/letters/notes 1902.txt", "Dear Ada, the harbour is full of ships.\n");
+    writeFile("corpus/travel/notes.txt", "We saw the harbour at dawn; the corpus of letters grew.\n");
+    writeFile("corpus/travel/notes from Lisbon.rtf", "{\\rtf1\\ansi Lisbon, the quay.\\par}");
+  }
+};
+
+TEST_F(HunterToolPictures, QuickViewPaneBesideTheFinds) {
+  frmHunter w;
+  HunterHost host(w);
+  Host::install(&host);
+  w.startUp({path("corpus")});
+  w.settings().set(line::Template, "*.*");
+  w.resize(1280, 760);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.searchFragmentList({"notes"});
+  w.settings().set(line::QuickViewWidth, 10);
+  w.mnuQuickView_Click();
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  w.ShowCurrentTextFile();
+  QApplication::processEvents();
+  test::keepPicture(w, QStringLiteral("hunter-quick-view.png"));
+  Host::install(nullptr);
+}
+
+TEST_F(HunterToolPictures, DetailedViewOfAllFiles) {
+  frmHunter w;
+  HunterHost host(w);
+  Host::install(&host);
+  w.startUp({path("corpus/letters")});
+  frmDetailedViewFiles::setRunner([](frmDetailedViewFiles &d) {
+    d.resize(900, 420);
+    d.show();
+    QApplication::processEvents();
+    test::keepPicture(d, QStringLiteral("hunter-detailed-view.png"));
+  });
+  w.TreeView1_NodeClick(path("corpus/letters"));
+  w.mnuDetailedView_Click();
+  frmDetailedViewFiles::setRunner({});
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::hunter
