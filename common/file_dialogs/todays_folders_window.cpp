@@ -61,7 +61,12 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (options_.fileManagerForm) menu("mnuScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   menu("mnuLoadList", "&Load list", [this] { LoadList(); });
   menu("mnuSaveList", "&Save list", [this] { SaveList(); });
-  menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
+  if (options_.listFolder) {
+    menu("mnuAddFromTree", "&Add folder from tree", [this] { AddCurrentFolder(); });
+    menu("mnuAddFromList", "&Add folder from list", [this] { AddFolderFromList(); });
+  } else {
+    menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
+  }
   menu("mnuGoto", "&Goto folder", [this] { GotoFolder(); });
   ApplyMenuFont(menuBar);
 
@@ -85,7 +90,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
   barFont.setBold(fd::intSetting("ListBarFontBold") == 1);
   iGridListBar->setFont(barFont);
-  barCommands_ = options_.listerForm ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10} : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  barCommands_ = options_.listerForm     ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10}
+                 : options_.listFolder ? QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}
+                                       : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   for (const int command : std::as_const(barCommands_)) {
     const int i = command - 1;
     auto *row = new QListWidgetItem(style()->standardIcon(pictures[i]), QString::fromLatin1(kTodayBarRows[i]), iGridListBar);
@@ -121,6 +128,31 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
   if (options_.fileManagerForm) cmdScanner = button("cmdScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
+  if (options_.listFolder) {
+    cmdAddCurrentFolder->hide();
+    cmdAddFromTree = button("cmdAddFromTree", "", [this] { AddCurrentFolder(); });
+    cmdAddFromList = button("cmdAddFromList", "", [this] { AddFolderFromList(); });
+    // The tool bar's order, from the left, told by the tips.
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
+                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
+                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
+                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
+                    {cmdSmall, QStyle::SP_DirLinkIcon, "File Scanner"},
+                    {cmdAddFromTree, QStyle::SP_FileDialogNewFolder, "Add folder from tree on main level"},
+                    {cmdAddFromList, QStyle::SP_FileDialogDetailedView, "Add folder from list on main level"},
+                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
+    for (const auto &p : pictures) {
+      flow->removeWidget(p.button);
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+    }
+    for (const auto &p : pictures) flow->addWidget(p.button);
+  }
   if (options_.listerForm) {
     cmdSmall->hide();
     // Picture buttons, told by their tips.
@@ -248,6 +280,14 @@ bool frmFoldersToday::SaveFoldersListText() {
 
 bool frmFoldersToday::SaveFoldersListOnClose() {
   const QString path = fd::textSetting("FoldersListPath");
+  if (path.isEmpty() && options_.askNameForUnsavedList && !listUnread_) {
+    bool any = false;
+    for (const QString &e : entries()) any = any || !e.isEmpty();
+    // The entries go into a file the user names; without a name they are
+    // given up by the user's own choice.
+    if (any) SaveList();
+    return true;
+  }
   if (path.isEmpty() || listUnread_) return true;
   QStringList kept;
   for (const QString &e : entries())
@@ -349,6 +389,21 @@ void frmFoldersToday::GotoFolder() {
 
 void frmFoldersToday::AddCurrentFolder() {
   const QString folder = options_.pathBox;
+  if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (entries().contains(folder)) {
+    msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  InsertFolderAtSelection(folder);
+}
+
+void frmFoldersToday::AddFolderFromList() {
+  if (!options_.listFolder) return;
+  const QString folder = options_.listFolder();
+  if (folder.isEmpty()) return;
   if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation);
     return;
