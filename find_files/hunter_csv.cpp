@@ -82,7 +82,9 @@ QByteArray writeCsv(const QList<ListRow> &rows, const CsvFormat &format) {
 }
 
 QList<ListRow> readCsv(const QByteArray &bytes, const CsvFormat &format) {
-  const QString text = decodeFileLine(bytes);
+  QString text = decodeFileLine(bytes);
+  // A byte-order mark is the file's, not the first name's.
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   const QChar q = enclosingOf(format);
   const QChar sep = format.separator;
   QList<ListRow> rows;

@@ -27,6 +27,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("user settings"), command("mnuUserSettings")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
+      {QStringLiteral("CSV settings"), command("mnuSaveCsv")},
+      {QStringLiteral("clone list"), command("mnuCloneList")},
+      {QStringLiteral("duplicates"), command("mnuHighlightDuplicates")},
+      {QStringLiteral("compare source and tree"), command("mnuCompareSource")},
+      {QStringLiteral("folder search"), command("mnuFindFolder")},
+      {QStringLiteral("folders of today"), command("mnuFoldersWindow")},
   }));
   Host::install(nullptr);
 }
