@@ -32,52 +32,15 @@
 #include "common/testing/bench_rounds.h"
 #include "find_files/file_search.h"
 #include "find_files/found_files_model.h"
+#include "find_files/hunter_bench_tree.h"
 
 namespace {
 
 using namespace vh::hunter;
+using namespace vh::hunter::bench;
 
-constexpr int kTop = 20, kMiddle = 20, kBottom = 10;  // 20 + 400 + 4,000 folders
-constexpr int kFiles = 200000;
 constexpr int kRounds = 5;
 const char *const kPrintf = "%f %h %s %TY.%Tm.%Td %TH:%TM\\n";
-
-bool buildTree(const QString &root) {
-  QDir dir(root);
-  if (dir.exists(QStringLiteral("complete"))) return true;
-  dir.removeRecursively();
-  QStringList folders;
-  for (int a = 0; a < kTop; ++a) {
-    const QString top = QStringLiteral("%1/corpus%2").arg(root).arg(a, 2, 10, QLatin1Char('0'));
-    folders << top;
-    for (int b = 0; b < kMiddle; ++b) {
-      const QString middle = QStringLiteral("%1/part %2").arg(top).arg(b, 2, 10, QLatin1Char('0'));
-      folders << middle;
-      for (int c = 0; c < kBottom; ++c) folders << QStringLiteral("%1/set%2").arg(middle).arg(c);
-    }
-  }
-  for (const QString &f : folders)
-    if (!dir.mkpath(f)) return false;
-  static const char *const words[] = {"letter", "report", "draft",  "minutes", "essay", "review", "chapter",
-                                      "index",  "list",   "corpus", "sample",  "text",  "summary", "appendix"};
-  static const char *const endings[] = {".txt", ".txt", ".txt", ".rtf", ".doc", ".docx", ".htm", ".lst", ".jpg",
-                                        ".xml", ".csv", ".pdf", ".pdf", ".odt", ".png", ".rtf", ".txt", ".html",
-                                        ".asc", ".txt"};
-  std::mt19937 rng(31);
-  for (int i = 0; i < kFiles; ++i) {
-    const QString &folder = folders[size_t(i) % size_t(folders.size())];
-    QString name = QString::fromLatin1(words[rng() % 14]) + QLatin1Char(' ') + QString::number(i);
-    // One file in fifty is a PDF of notes, one in fifty notes of another kind.
-    if (i % 50 == 7) name = QStringLiteral("Notes on ") + name + QStringLiteral(".pdf");
-    else if (i % 50 == 19) name = QStringLiteral("notes ") + name + QStringLiteral(".txt");
-    else name += QString::fromLatin1(endings[rng() % 20]);
-    QFile out(folder + QLatin1Char('/') + name);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(QByteArray(int(rng() % 3000), 'x'));
-  }
-  QFile done(dir.filePath(QStringLiteral("complete")));
-  return done.open(QIODevice::WriteOnly);
-}
 
 // The driver: one search as the window runs it, every row written out.
 int searchAndWrite(const QString &root, const QString &templates, const QString &fragment) {

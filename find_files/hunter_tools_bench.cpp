@@ -1,0 +1,187 @@
+// VH_Hunter's tools on the found files beside their usual peers, on the
+// tree of the search benchmark (200,000 files in 4,420 folders), 5 rounds
+// interleaved, every side a process of its own:
+//   - the list saved as a CSV file (200,000 rows, every field between
+//     double quotes, comma-separated) beside a python3 csv writer with
+//     QUOTE_ALL; both start from the same rows file (name, folder, size and
+//     date, tab-separated) and write the same bytes;
+//   - that CSV file opened (read back into rows) beside a python3 csv
+//     reader that keeps the rows in a list;
+//   - "*.*" in the folder search (every folder of the tree) beside
+//     find -type d.
+// The copy of 2,000 finds beside cp --preserve=timestamps has its rounds in
+// the section marked below.
+// Goal: ratio <= 1.0 for each.  Usage: hunter_tools_bench [folder]; needs
+// python3 and find.
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "common/file_dialogs/folder_search_window.h"
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_bench_tree.h"
+#include "find_files/hunter_csv.h"
+
+namespace {
+
+using namespace vh::hunter;
+
+constexpr int kRounds = 5;
+
+CsvFormat quotedCommas() {
+  CsvFormat f;
+  f.quote = QStringLiteral("\"");
+  f.separator = QLatin1Char(',');
+  return f;
+}
+
+// The rows of every file of the tree, as the list shows them.
+bool writeRowsFile(const QString &root, const QString &rowsFile) {
+  if (QFileInfo::exists(rowsFile)) return true;
+  QByteArray out;
+  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo info = it.fileInfo();
+    if (info.fileName() == QLatin1String("complete")) continue;
+    out += info.fileName().toUtf8() + '\t' + info.absolutePath().toUtf8() + "/\t" +
+           groupedSize(info.size()).toUtf8() + '\t' + rowDateText(info.lastModified().toSecsSinceEpoch()).toUtf8() +
+           '\n';
+  }
+  QFile f(rowsFile);
+  return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+}
+
+QList<ListRow> readRowsFile(const QString &rowsFile) {
+  QFile f(rowsFile);
+  QList<ListRow> rows;
+  if (!f.open(QIODevice::ReadOnly)) return rows;
+  const QByteArray all = f.readAll();
+  for (const QByteArray &line : all.split('\n')) {
+    if (line.isEmpty()) continue;
+    const QList<QByteArray> p = line.split('\t');
+    if (p.size() != 4) continue;
+    rows.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[3])});
+  }
+  return rows;
+}
+
+// The sides of this program, run as processes of their own.
+int ownSide(const QByteArray &mode, const QString &a, const QString &b) {
+  if (mode == "--save-csv") {
+    QString error;
+    return saveCsvFile(b, readRowsFile(a), quotedCommas(), &error) ? 0 : 1;
+  }
+  if (mode == "--open-csv") {
+    QList<ListRow> rows;
+    QString error;
+    if (!openCsvFile(a, quotedCommas(), &rows, &error)) return 1;
+    std::printf("%lld\n", static_cast<long long>(rows.size()));
+    return 0;
+  }
+  if (mode == "--folders") {
+    const QStringList finds = vh::findFolders(a, b);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+    QByteArray buffer;
+    for (const QString &f : finds) buffer += QFile::encodeName(f) + '\n';
+    out.write(buffer);
+    return 0;
+  }
+  return 2;
+}
+
+const char kPythonWriter[] =
+    "import csv,sys\n"
+    "rows=[l.rstrip('\\n').split('\\t') for l in open(sys.argv[1],encoding='utf-8')]\n"
+    "with open(sys.argv[2],'w',newline='',encoding='cp1252',errors='replace') as f:\n"
+    "  csv.writer(f,quoting=csv.QUOTE_ALL,lineterminator='\\r\\n').writerows(rows)\n";
+const char kPythonReader[] =
+    "import csv,sys\n"
+    "with open(sys.argv[1],newline='',encoding='cp1252',errors='replace') as f:\n"
+    "  rows=[r for r in csv.reader(f) if r]\n"
+    "print(len(rows))\n";
+
+qint64 fileSize(const QString &path) { return QFileInfo(path).size(); }
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 4 && QByteArray(argv[1]).startsWith("--"))
+    return ownSide(QByteArray(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  QCoreApplication app(argc, argv);
+  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
+  if (!vh::hunter::bench::buildTree(root)) {
+    std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
+    return 1;
+  }
+  for (const char *peer : {"python3", "find"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(peer)).isEmpty()) {
+      std::fprintf(stderr, "%s is missing\n", peer);
+      return 2;
+    }
+  QTemporaryDir work;
+  const QString rowsFile = work.filePath(QStringLiteral("rows.tsv"));
+  if (!writeRowsFile(root, rowsFile)) return 1;
+  const QString ours = work.filePath(QStringLiteral("ours.csv")), theirs = work.filePath(QStringLiteral("theirs.csv"));
+  const QString writer = work.filePath(QStringLiteral("writer.py")), reader = work.filePath(QStringLiteral("reader.py"));
+  QFile w(writer), r(reader);
+  if (!w.open(QIODevice::WriteOnly) || !r.open(QIODevice::WriteOnly)) return 1;
+  w.write(kPythonWriter);
+  r.write(kPythonReader);
+  w.close();
+  r.close();
+  const QString self = QCoreApplication::applicationFilePath();
+  const QString python = QStringLiteral("python3");
+
+  vh::bench::Rounds rounds;
+  const auto side = [&](const QString &name, const QString &program, const QStringList &args,
+                        const QString &output = QStringLiteral("/dev/null")) {
+    rounds.add(name, [program, args, output] { vh::bench::runProcess(program, args, output); });
+  };
+  side(QStringLiteral("VH_Hunter CSV save"), self, {QStringLiteral("--save-csv"), rowsFile, ours});
+  side(QStringLiteral("python3 csv writer"), python, {writer, rowsFile, theirs});
+  side(QStringLiteral("VH_Hunter CSV open"), self, {QStringLiteral("--open-csv"), ours, QStringLiteral("-")});
+  side(QStringLiteral("python3 csv reader"), python, {reader, ours});
+  const QString ourFolders = work.filePath(QStringLiteral("folders.ours")),
+                findFolders = work.filePath(QStringLiteral("folders.find"));
+  side(QStringLiteral("VH_Hunter folders *.*"), self, {QStringLiteral("--folders"), root, QStringLiteral("*.*")},
+       ourFolders);
+  side(QStringLiteral("find -type d"), QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("d")},
+       findFolders);
+
+  // --- The copy of found files: its rounds go here ---
+
+  vh::bench::Rounds warm = rounds;
+  warm.run(1);
+  rounds.run(kRounds);
+  std::printf("tree: %d files in %d folders, %s\n", vh::hunter::bench::kFiles, vh::hunter::bench::kTreeFolders,
+              qPrintable(root));
+  std::printf("  CSV files: ours %lld bytes, python's %lld bytes%s\n", fileSize(ours), fileSize(theirs),
+              fileSize(ours) == fileSize(theirs) ? "" : " (they differ)");
+  const auto lines = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : -1;
+  };
+  std::printf("  folders: ours %lld, find %lld\n", static_cast<long long>(lines(ourFolders)),
+              static_cast<long long>(lines(findFolders)));
+  rounds.printTimes();
+  const struct {
+    const char *key, *ours, *peer;
+  } pairs[] = {{"hunter_csv_save_vs_python", "VH_Hunter CSV save", "python3 csv writer"},
+               {"hunter_csv_open_vs_python", "VH_Hunter CSV open", "python3 csv reader"},
+               {"hunter_folder_search_vs_find", "VH_Hunter folders *.*", "find -type d"}};
+  for (const auto &p : pairs) {
+    rounds.printRatio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer));
+    std::printf("ratio %s %.2f\n", p.key, rounds.ratio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer)));
+  }
+  return 0;
+}
