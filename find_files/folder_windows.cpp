@@ -24,6 +24,8 @@ void frmHunter::mnuFindFolder_Click() {
   o.searchText = settings_.text(line::FolderSearchText);
   o.goToFolder = [this](const QString &folder) {
     TreeView1->hide();
+    // The "All files" list shows every file of the folder it goes to.
+    allFilesPattern_ = QStringLiteral("*.*");
     ShowFolderInTree(folder);
     TreeView1->show();
   };

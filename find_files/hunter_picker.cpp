@@ -10,6 +10,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
+#include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
 
@@ -73,6 +74,16 @@ TreePickerOptions hunterPickerOptions() {
   o.extraKeys = pickerKey;
   o.onCreated = [](frmGetFileFromTree &picker) {
     layOutFinderPicker(picker, QSize(kLeastWidthTwips, kLeastHeightTwips));
+    // The display font of settings lines 7 and 8.
+    if (auto *main = qobject_cast<frmHunter *>(Host::current().mainWindow())) {
+      QFont font = picker.ListView1->font();
+      if (const QString name = main->settings().text(line::DisplayFontName); !name.isEmpty()) font.setFamily(name);
+      if (const qint64 size = main->settings().number(line::DisplayFontSize); size > 0 && size < 100)
+        font.setPointSize(int(size));
+      for (QWidget *w : std::initializer_list<QWidget *>{picker.txtSearchSpec, picker.ListView1, picker.TreeView1,
+                                                          picker.txtFullPath})
+        w->setFont(font);
+    }
   };
   return o;
 }

@@ -447,6 +447,14 @@ bool frmCloneList::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmCloneList::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // A third, a quarter, a tenth and a sixth of the list's width.
+  const int w = ListView1->viewport()->width();
+  const int parts[] = {3, 4, 10, 6};
+  for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, std::max(20, w / parts[c]));
+}
+
 void frmCloneList::mnuViewFile_Click() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || clone->text(current.row(), 0).isEmpty()) return;

@@ -91,6 +91,7 @@ class frmCloneList : public QDialog {
  protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   frmHunter &main_;

@@ -47,8 +47,8 @@ FolderWalkResult walkFolders(const QString &root, const QString &text, QStringLi
                              const std::function<bool(const QString &folder)> &step) {
   const bool all = text.compare(kAllFolders, Qt::CaseInsensitive) == 0;
   FolderWalkOptions o;
+  // No file is looked at: neither its name nor its size.
   o.templates = QStringLiteral("*");
-  o.countOnly = true;
   o.fileNamesUnused = true;
   o.unordered = true;  // the finds are sorted afterwards
   o.subfolderOrder = SubfolderOrder::NameDescending;
@@ -227,9 +227,11 @@ QStringList frmDirSearch::finds() const {
 }
 
 void frmDirSearch::keyPressEvent(QKeyEvent *event) {
+  // Escape stops a walk; it does not close the window, "E&xit this level"
+  // does.
   if (event->key() == Qt::Key_Escape) {
     stopCode_ = 27;
-    if (running_) return;
+    return;
   }
   QDialog::keyPressEvent(event);
 }
@@ -242,7 +244,7 @@ bool frmDirSearch::eventFilter(QObject *watched, QEvent *event) {
     if (k.key == vk::Enter && k.shift == 0) return mnuFile_GotoFolder_Click(), true;
     if (k.key == vk::Escape) {
       stopCode_ = 27;
-      return running_;
+      return true;
     }
   }
   if ((watched == List1 || watched == rtfBox) && k.key == 'F' && k.shift == shift::Ctrl)
