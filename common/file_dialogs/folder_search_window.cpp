@@ -136,9 +136,9 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   cmdListText = tool("cmdListText", "List/Text", "Toggle display of finds as list or text");
   cmdGotoFolder = tool("cmdGotoFolder", "Go to", "Goto folder");
   tools->addStretch();
-  lblInfo = objectNamed(new QLabel(this), "lblInfo");
-  tools->addWidget(lblInfo);
   outer->addLayout(tools);
+  lblInfo = objectNamed(new QLabel(this), "lblInfo");
+  outer->addWidget(lblInfo);
 
   List1 = objectNamed(new QListWidget(this), "List1");
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
