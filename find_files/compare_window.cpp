@@ -321,7 +321,14 @@ void frmSourceFolder::closeEvent(QCloseEvent *event) {
 }
 
 bool frmSourceFolder::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != lstSourceFiles || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (watched != lstSourceFiles) return QDialog::eventFilter(watched, event);
+  // The list's own keys come before the main window's shortcuts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const KeyCode o = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (o.shift == shift::Ctrl && QByteArrayView("FDXYI").contains(char(o.key))) event->accept();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (k.shift == shift::Ctrl) {
     if (k.key == 'F') return mnuFind_Click(), true;

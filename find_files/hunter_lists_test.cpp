@@ -21,8 +21,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -408,6 +411,96 @@ TEST_F(HunterListsTest, TheFolderSearchListsTheBranchsFoldersAndGoesToOne) {
   });
   w.toolButton("Find folder on drive")->click();
   EXPECT_EQ(w.settings().text(line::FolderSearchText), "nothing like it");
+}
+
+TEST_F(HunterListsTest, TheFolderSearchNamesTheFoldersItPassedOverAndEscapeDoesNotCloseIt) {
+  // A folder whose name is no UTF-8 text: root cannot be kept out of a
+  // folder, but a name the system cannot give as text is passed over.
+  const QByteArray bad = QFile::encodeName(root) + "/B/bad\xff";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  frmHunter w;
+  start(w);
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("*.*");
+    prompts().clear();
+    d.cmdSearchForString->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("These names cannot be read as text and were passed over:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(d.finds(), QStringList({root, root + "/A", root + "/B"}));
+    d.show();
+    QTest::keyClick(d.List1, Qt::Key_Escape);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    d.findChild<QAction *>("mnuFile_Exit")->trigger();
+    EXPECT_FALSE(d.isVisible());
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "*.*");
+}
+
+TEST_F(HunterListsTest, TheCsvWindowRefusesAFormThatCannotReadBack) {
+  frmHunter w;
+  start(w);
+  search(w);
+  int asked = 0;
+  setFileDialogHook([&](const FileDialogRequest &) { return ++asked, std::optional<QString>(); });
+  frmCSVParams::setRunner([&](frmCSVParams &p) {
+    p.txtDelimiter->setText(",");
+    p.txtSeparator->setText(",");
+    prompts().clear();
+    p.cmdContinue->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "The field separator must differ from the field delimiter.");
+    EXPECT_FALSE(p.proceeded());
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(w.settings().text(line::CsvQuote), "");
+}
+
+TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  clone->sortByColumn(0);  // the header's click: descending first
+  EXPECT_EQ(clone->clone->text(0, 0), "Old Notes.txt");
+  clone->sortByColumn(0);
+  EXPECT_EQ(clone->clone->text(0, 0), "b notes.txt");
+  // Ctrl+K shows the clone's tick boxes; A with any modifier in the list
+  // selects every row, before the main window's Ctrl+A.
+  clone->findChild<QAction *>("mnuCheckBoxes")->trigger();
+  EXPECT_TRUE(clone->clone->tickBoxes());
+  QTest::keyClick(clone->ListView1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(clone->selectedRows().size(), 4);
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("Old");
+    f.cmdSearch->click();
+  });
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  c->lstSourceFiles->setCurrentRow(0);
+  QTest::keyClick(c->lstSourceFiles, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(c->lstSourceFiles->currentRow(), 2);
+  EXPECT_EQ(c->lstSourceFiles->item(2)->checkState(), Qt::Checked);
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("nowhere");
+    f.cmdSearch->click();
+  });
+  prompts().clear();
+  c->cmdFind->click();
+  EXPECT_EQ(prompts().messages.value(0).text, "No find for: \"nowhere\"");
+  frmFindStingInList::setRunner({});
 }
 
 TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {

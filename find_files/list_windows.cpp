@@ -435,7 +435,17 @@ void frmCloneList::closeEvent(QCloseEvent *event) {
 }
 
 bool frmCloneList::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != ListView1 || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (watched == ListView1 && event->type() == QEvent::Resize) SetColumnWidths();
+  if (watched != ListView1) return QDialog::eventFilter(watched, event);
+  // The list's own keys come before the main window's shortcuts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const KeyCode o = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((o.key == 'A') || (o.key == 'E' && o.shift == shift::Ctrl) ||
+        (o.key == vk::F1 && o.shift == (shift::Ctrl | shift::Shift)) ||
+        ((o.key == 'D' || o.key == 'X') && o.shift == (shift::Ctrl | shift::Alt))) event->accept();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (k.key == 'A') return mnuSelectAll_Click(), true;
   if ((k.key == vk::Space || k.key == vk::Enter) && k.shift == 0) return mnuViewFile_Click(), true;
@@ -449,10 +459,16 @@ bool frmCloneList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmCloneList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  // A third, a quarter, a tenth and a sixth of the list's width.
+  SetColumnWidths();
+}
+
+void frmCloneList::SetColumnWidths() {
+  // A third, a quarter, a tenth and a sixth of the list's width, each at
+  // least as wide as its caption.
   const int w = ListView1->viewport()->width();
   const int parts[] = {3, 4, 10, 6};
-  for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, std::max(20, w / parts[c]));
+  for (int c = 0; c < 4; ++c)
+    ListView1->setColumnWidth(c, std::max(ListView1->header()->sectionSizeHint(c), w / parts[c]));
 }
 
 void frmCloneList::mnuViewFile_Click() {
@@ -700,7 +716,14 @@ void frmFilterDuplicates::closeEvent(QCloseEvent *event) {
 }
 
 bool frmFilterDuplicates::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != lstSourceFiles || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (watched != lstSourceFiles) return QDialog::eventFilter(watched, event);
+  // The list's own keys come before the main window's shortcuts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const KeyCode o = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (o.shift == shift::Ctrl && QByteArrayView("DXYI").contains(char(o.key))) event->accept();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (k.shift == shift::Ctrl) {
     if (k.key == 'D') return ToggleDesktop(), true;

@@ -86,6 +86,7 @@ class frmCloneList : public QDialog {
   // "also": the main rows also in the clone; otherwise those not in it.
   void SelectMainRows(bool matching);
   void sortByColumn(int column);
+  void SetColumnWidths();
   QList<int> selectedRows() const;
 
  protected:

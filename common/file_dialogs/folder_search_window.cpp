@@ -61,10 +61,24 @@ FolderWalkResult walkFolders(const QString &root, const QString &text, QStringLi
   });
 }
 
-QString unreadableText(const QStringList &folders) {
-  return QStringLiteral("These folders could not be entered and were passed over:\r\n\r\n") +
-         folders.mid(0, 20).join(QStringLiteral("\r\n")) +
-         (folders.size() > 20 ? QStringLiteral("\r\n... (%1 in all)").arg(folders.size()) : QString());
+QString listed(const QStringList &entries) {
+  return entries.mid(0, 20).join(QStringLiteral("\r\n")) +
+         (entries.size() > 20 ? QStringLiteral("\r\n... (%1 in all)").arg(entries.size()) : QString());
+}
+
+// The folders the walk passed over: those it could not enter and those
+// whose names are no text of the file system's encoding.
+QString passedOverText(const FolderWalkResult &r) {
+  QString text;
+  if (!r.unreadableFolders.isEmpty())
+    text += QStringLiteral("These folders could not be entered and were passed over:\r\n\r\n") +
+            listed(r.unreadableFolders);
+  if (!r.unreadableNames.isEmpty()) {
+    if (!text.isEmpty()) text += QLatin1String("\r\n\r\n");
+    text += QStringLiteral("These names cannot be read as text and were passed over:\r\n\r\n") +
+            listed(r.unreadableNames);
+  }
+  return text;
 }
 
 }  // namespace
@@ -90,7 +104,7 @@ QStringList findFolders(const QString &root, const QString &text, QStringList *u
   QStringList finds;
   const FolderWalkResult r = walkFolders(root, text, &finds, {});
   std::sort(finds.begin(), finds.end(), sortedBefore);
-  if (unreadable) *unreadable = r.unreadableFolders;
+  if (unreadable) *unreadable = r.unreadableFolders + r.unreadableNames;
   if (walked) *walked = r.foldersVisited;
   return finds;
 }
@@ -290,7 +304,8 @@ void frmDirSearch::cmdSearchForString_Click() {
   }
   setWindowTitle(QStringLiteral("Branch:  ") + options_.branchRoot);
   options_.searchText = text;
-  if (!r.unreadableFolders.isEmpty()) msgBox(unreadableText(r.unreadableFolders), mb::OkOnly | mb::Exclamation, QString(), this);
+  if (const QString passed = passedOverText(r); !passed.isEmpty())
+    msgBox(passed, mb::OkOnly | mb::Exclamation, QString(), this);
   if (found.isEmpty()) {
     msgBox(QStringLiteral("No find for \r\n\r\n\"") + text + QLatin1String("\"\r\n"), mb::OkOnly | mb::Information,
            QString(), this);

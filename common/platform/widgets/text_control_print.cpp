@@ -266,7 +266,8 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
          {std::tuple{headerPart, headerBox, false}, std::tuple{footerPart, footerBox, true}}) {
       if (!copy.runs.contains(part)) continue;
       drawFormattedPart(painter, *copy.body, copy.runs.value(part),
-                        [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
+                        [&, part = part](const QString &text) { return fill ? fill(part, page, text) : text; }, box,
+                        fromBottom);
     }
     return;
   }
