@@ -95,6 +95,14 @@ TEST_F(HunterCsvFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(back, QList<ListRow>({kRow, kRow}));
   // A folder is no list.
   EXPECT_FALSE(openCsvFile(path(""), fmt("\"", ','), &back, &error));
+  // A file beyond the limit is refused before it is read (a sparse one).
+  QFile huge(path("huge.csv"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxCsvBytes + 1));
+  huge.close();
+  back = {kRow};
+  EXPECT_FALSE(openCsvFile(huge.fileName(), fmt("\"", ','), &back, &error));
+  EXPECT_EQ(error, "The file is too large to be a list of files.");
+  EXPECT_EQ(back, QList<ListRow>({kRow}));
 }
 
 }  // namespace
