@@ -52,6 +52,10 @@ QString csvFormatProblem(const CsvFormat &format) {
   if (format.quote.size() > 1) return QStringLiteral("The field delimiter must be one character.");
   if (isLineBreak(format.separator) || (!format.quote.isEmpty() && isLineBreak(format.quote[0])))
     return QStringLiteral("A line break cannot be a field separator or delimiter.");
+  // A row of empty fields between blanks would be a blank line, which
+  // reading skips.
+  if (!format.quote.isEmpty() && format.quote[0].isSpace())
+    return QStringLiteral("The field delimiter cannot be a blank or a tab.");
   if (format.separator == enclosingOf(format))
     return QStringLiteral("The field separator must differ from the field delimiter.");
   return QString();

@@ -78,6 +78,8 @@ TEST(HunterCsv, RefusesFormsThatCannotReadBack) {
   EXPECT_FALSE(csvFormatProblem(fmt("", '"')).isEmpty());
   EXPECT_FALSE(csvFormatProblem(fmt("", '\n')).isEmpty());
   EXPECT_FALSE(csvFormatProblem(fmt("\r", ',')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt(" ", '\t')).isEmpty());
+  EXPECT_TRUE(csvFormatProblem(fmt("", ' ')).isEmpty());
 }
 
 class HunterCsvFileTest : public vh::test::ProgramFolderTest {};
