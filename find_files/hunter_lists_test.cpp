@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -393,6 +394,19 @@ TEST_F(HunterListsTest, TheFolderSearchListsTheBranchsFoldersAndGoesToOne) {
                                            QString(slashes + 2, '\t') + "er\n");
     d.mnuView_ListText_Click();
     d.List1->setCurrentRow(1);
+    // "Files in folder" of the list's menu: the folder's files in the
+    // program's picker.
+    QString pickerFolder, pickerTitle;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      pickerFolder = p.currentFolder();
+      pickerTitle = p.windowTitle();
+      p.cmdCancel->click();
+    });
+    for (QAction *a : d.mnuPopup->actions())
+      if (a->text() == "Files in folder") a->trigger();
+    frmGetFileFromTree::setRunner({});
+    EXPECT_EQ(pickerFolder, root + "/A/deep/er");
+    EXPECT_EQ(pickerTitle, "All files");
     d.findChild<QAction *>("mnuFile_GotoFolder")->trigger();
   });
   EXPECT_EQ(w.action("mnuFindFolder")->shortcut(), QKeySequence("Ctrl+F12"));
