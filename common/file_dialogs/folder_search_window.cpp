@@ -17,10 +17,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <atomic>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "common/core/control_helpers.h"
-#include "common/core/folder_walk.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -39,26 +44,108 @@ bool sortedBefore(const QString &a, const QString &b) {
   return c != 0 ? c < 0 : a < b;
 }
 
-// The walk of the window and of findFolders: every folder below the root,
-// depth-first, the subfolders of each from the last to the first, a folder
-// after its own subfolders.  `step` runs at each folder entered and ends
-// the walk with false.
-FolderWalkResult walkFolders(const QString &root, const QString &text, QStringList *finds,
-                             const std::function<bool(const QString &folder)> &step) {
-  const bool all = text.compare(kAllFolders, Qt::CaseInsensitive) == 0;
-  FolderWalkOptions o;
-  // No file is looked at: neither its name nor its size.
-  o.templates = QStringLiteral("*");
-  o.fileNamesUnused = true;
-  o.unordered = true;  // the finds are sorted afterwards
-  o.subfolderOrder = SubfolderOrder::NameDescending;
-  o.filesOrder = FilesOrder::AfterSubfolders;
-  o.keepLinks = true;  // a link to a folder is no folder of the branch
-  if (step) o.enterFolder = step;
-  return walkFolderTree(root, o, [&](const WalkedFolder &f) {
-    if (all || f.path.contains(text, Qt::CaseInsensitive)) finds->push_back(f.path);
-    return true;
-  });
+struct FolderWalk {
+  qint64 foldersVisited = 0;
+  QStringList unreadableFolders, unreadableNames;
+};
+
+// The folders alone, below and with the root, depth-first: a walk that
+// reads no file of them (the common folder walk hands every file to its
+// visitor).  Links are not followed; a folder reached twice (a mount of
+// itself) ends when the descriptors run out; names beginning with "." are hidden, as the
+// desktop shows them.  `step` runs at each folder entered and ends the
+// walk with false.  Linux's own directory reading, as the suite runs on it.
+class FoldersOnly {
+ public:
+  FoldersOnly(const QString &text, QStringList *finds, const std::function<bool(const QString &)> &step)
+      : all_(text.compare(kAllFolders, Qt::CaseInsensitive) == 0), text_(text), finds_(finds), step_(step) {}
+
+  FolderWalk run(const QString &root) {
+    QString start = root;
+    if (start.size() > 1 && start.endsWith(QLatin1Char('/'))) start.chop(1);
+    const int fd = ::open(QFile::encodeName(start).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      result_.unreadableFolders << start;
+      return result_;
+    }
+    walk(fd, start);
+    return result_;
+  }
+
+ private:
+  // The kernel's directory records, read straight into a buffer: a walk of
+  // folders alone needs no more than each entry's name and type.
+  struct LinuxDirent64 {
+    quint64 d_ino;
+    qint64 d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+  };
+
+  // Takes the descriptor and closes it.  A folder mounted inside itself
+  // ends when the descriptors run out, as a folder that cannot be opened.
+  void walk(int fd, const QString &path) {
+    if (stopped_ || (step_ && !step_(path))) {
+      stopped_ = true;
+      ::close(fd);
+      return;
+    }
+    ++result_.foldersVisited;
+    std::vector<QByteArray> subfolders;
+    alignas(8) char buffer[32768];
+    for (;;) {
+      const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+      if (n < 0) {
+        result_.unreadableFolders << path;
+        break;
+      }
+      if (n == 0) break;
+      for (long at = 0; at < n;) {
+        const auto *e = reinterpret_cast<const LinuxDirent64 *>(buffer + at);
+        at += e->d_reclen;
+        const char *raw = e->d_name;
+        if (raw[0] == '.') continue;  // ".", ".." and hidden names
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+          struct stat st {};
+          if (::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+          type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_DIR) subfolders.emplace_back(raw);
+      }
+    }
+    const QString prefix = path == QLatin1String("/") ? path : path + QLatin1Char('/');
+    for (const QByteArray &raw : subfolders) {
+      if (stopped_) break;
+      const QString name = QFile::decodeName(raw);
+      if (QFile::encodeName(name) != raw) {
+        result_.unreadableNames << prefix + name;
+        continue;
+      }
+      const int child = ::openat(fd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (child < 0) {
+        result_.unreadableFolders << prefix + name;
+        continue;
+      }
+      walk(child, prefix + name);
+    }
+    ::close(fd);
+    // A folder comes after its own subfolders, the root last.
+    if (all_ || path.contains(text_, Qt::CaseInsensitive)) finds_->push_back(path);
+  }
+
+  const bool all_;
+  const QString text_;
+  QStringList *finds_;
+  const std::function<bool(const QString &)> &step_;
+  FolderWalk result_;
+  bool stopped_ = false;
+};
+
+FolderWalk walkFolders(const QString &root, const QString &text, QStringList *finds,
+                       const std::function<bool(const QString &folder)> &step) {
+  return FoldersOnly(text, finds, step).run(root);
 }
 
 QString listed(const QStringList &entries) {
@@ -68,7 +155,7 @@ QString listed(const QStringList &entries) {
 
 // The folders the walk passed over: those it could not enter and those
 // whose names are no text of the file system's encoding.
-QString passedOverText(const FolderWalkResult &r) {
+QString passedOverText(const FolderWalk &r) {
   QString text;
   if (!r.unreadableFolders.isEmpty())
     text += QStringLiteral("These folders could not be entered and were passed over:\r\n\r\n") +
@@ -102,7 +189,7 @@ QString folderFindsInfo(int finds, qint64 folders) {
 
 QStringList findFolders(const QString &root, const QString &text, QStringList *unreadable, qint64 *walked) {
   QStringList finds;
-  const FolderWalkResult r = walkFolders(root, text, &finds, {});
+  const FolderWalk r = walkFolders(root, text, &finds, {});
   std::sort(finds.begin(), finds.end(), sortedBefore);
   if (unreadable) *unreadable = r.unreadableFolders + r.unreadableNames;
   if (walked) *walked = r.foldersVisited;
@@ -282,7 +369,7 @@ void frmDirSearch::cmdSearchForString_Click() {
   stopCode_ = 0;
   QStringList found;
   int step = 0;
-  const FolderWalkResult r = walkFolders(options_.branchRoot, text, &found, [this, &step](const QString &folder) {
+  const FolderWalk r = walkFolders(options_.branchRoot, text, &found, [this, &step](const QString &folder) {
     // The window's own events (Escape) every few folders; the folder shown
     // as it is entered.
     if (++step % 16 == 0) {
