@@ -30,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "find_files/checked_lists.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
@@ -145,10 +146,7 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
 
   HunterSettings &s = main_.settings();
   setMinimumSize(twipsToPixels(10110), twipsToPixels(6000));
-  restoreWindowPlacement(this,
-                         TwipsRect{int(s.number(line::CompareLeft)), int(s.number(line::CompareTop)),
-                                   int(s.number(line::CompareWidth)), int(s.number(line::CompareHeight))},
-                         &main_);
+  restorePlace(this, s, line::CompareLeft, line::CompareTop, line::CompareHeight, line::CompareWidth, &main_);
   txtSourceFolder->setText(s.text(line::CompareFolder));
   txtSearchSpec->setCurrentText(s.text(line::CompareTemplate).isEmpty() ? QStringLiteral("*.*")
                                                                         : s.text(line::CompareTemplate));
@@ -185,15 +183,9 @@ void frmSourceFolder::FillSourceList() {
   lstSourceFiles->setFocus();
 }
 
-int frmSourceFolder::CountTicks() const {
-  int n = 0;
-  for (int i = 0; i < lstSourceFiles->count(); ++i) n += lstSourceFiles->item(i)->checkState() == Qt::Checked;
-  return n;
-}
+int frmSourceFolder::CountTicks() const { return tickedEntries(lstSourceFiles); }
 
-void frmSourceFolder::ShowTickCount(int count) {
-  Frame2->setTitle(QStringLiteral(" [ Selected files:  ") + QString::number(count) + QLatin1String(" ] "));
-}
+void frmSourceFolder::ShowTickCount(int count) { Frame2->setTitle(selectedFilesCaption(count)); }
 
 void frmSourceFolder::mnuCheckFiles_Click() {
   if (busy_) return;
@@ -253,31 +245,13 @@ void frmSourceFolder::mnuFileInfo_Click() {
 }
 
 void frmSourceFolder::mnuDeleteFiles_Click() {
-  if (busy_) return;
-  const int count = CountTicks();
-  if (count == 0) {
-    msgBox(QStringLiteral("No files have been checked."), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  if (msgBox(QStringLiteral("Send ") + QString::number(count) + QLatin1String(" files to the Recycle Bin ?\r\n"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
-    return;
+  if (busy_ || !agreeToTrash(CountTicks())) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stop_ = false;
   const QString folder = txtSourceFolder->text();
-  for (int i = lstSourceFiles->count() - 1; i >= 0; --i) {
-    QListWidgetItem *item = lstSourceFiles->item(i);
-    if (item->checkState() != Qt::Checked) continue;
-    if (main_.settings().number(line::ConfirmDeletion) == 1) {
-      const int answer = msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(),
-                                mb::YesNoCancel | mb::Question);
-      if (answer == mb::Cancel) break;
-      if (answer == mb::No) continue;
-    }
-    QApplication::processEvents();
-    if (DeleteToRecycleBin(sourcePath(folder, item->text()), 0, 1)) item->setText(QString::fromLatin1(kTrashedEntry));
-    if (stop_) break;
-  }
+  trashTickedEntries(
+      lstSourceFiles, main_.settings().number(line::ConfirmDeletion) == 1,
+      [&](int row) { return sourcePath(folder, lstSourceFiles->item(row)->text()); }, {}, stop_);
   FillSourceList();
   ShowTickCount(CountTicks());
   QApplication::restoreOverrideCursor();
@@ -309,11 +283,7 @@ void frmSourceFolder::closeEvent(QCloseEvent *event) {
     return;
   }
   HunterSettings &s = main_.settings();
-  const TwipsRect p = placementOf(this);
-  s.set(line::CompareLeft, p.left);
-  s.set(line::CompareTop, p.top);
-  s.set(line::CompareHeight, p.height);
-  s.set(line::CompareWidth, p.width);
+  keepPlace(this, s, line::CompareLeft, line::CompareTop, line::CompareHeight, line::CompareWidth);
   s.set(line::CompareFolder, txtSourceFolder->text());
   s.set(line::CompareTemplate, txtSearchSpec->currentText());
   QApplication::restoreOverrideCursor();
@@ -321,22 +291,9 @@ void frmSourceFolder::closeEvent(QCloseEvent *event) {
 }
 
 bool frmSourceFolder::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != lstSourceFiles) return QDialog::eventFilter(watched, event);
-  // The list's own keys come before the main window's shortcuts.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const KeyCode o = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (o.shift == shift::Ctrl && QByteArrayView("FDXYI").contains(char(o.key))) event->accept();
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-  if (k.shift == shift::Ctrl) {
-    if (k.key == 'F') return mnuFind_Click(), true;
-    if (k.key == 'D') return ToggleDesktop(), true;
-    if (k.key == 'X') return ExploreFolder(main_.txtTreeDirectory->text(), this), true;
-    if (k.key == 'Y') return ShowRecycleBin(this), true;
-    if (k.key == 'I') return mnuFileInfo_Click(), true;
-  }
+  if (watched == lstSourceFiles &&
+      tickedListKey(main_, this, event, [this] { mnuFileInfo_Click(); }, [this] { mnuFind_Click(); }))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

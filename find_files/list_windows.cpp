@@ -38,6 +38,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "find_files/checked_lists.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
 
@@ -47,18 +48,6 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 const QString kTabShown = QStringLiteral("(tab)");
-
-TwipsRect savedPlace(const HunterSettings &s, int left, int top, int height, int width) {
-  return {int(s.number(left)), int(s.number(top)), int(s.number(width)), int(s.number(height))};
-}
-
-void keepPlace(const QWidget *w, HunterSettings &s, int left, int top, int height, int width) {
-  const TwipsRect p = placementOf(w);
-  s.set(left, p.left);
-  s.set(top, p.top);
-  s.set(height, p.height);
-  s.set(width, p.width);
-}
 
 void toClipboard(const QString &text) {
   QGuiApplication::clipboard()->clear();
@@ -402,9 +391,7 @@ frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
   txtSourceFolder->setText(main_.txtTreeDirectory->text());
 
   resize(twipsToPixels(9000), twipsToPixels(6000));
-  restoreWindowPlacement(this, savedPlace(main_.settings(), line::CloneLeft, line::CloneTop, line::CloneHeight,
-                                          line::CloneWidth),
-                         &main_);
+  restorePlace(this, main_.settings(), line::CloneLeft, line::CloneTop, line::CloneHeight, line::CloneWidth, &main_);
 }
 
 frmCloneList *frmCloneList::open(frmHunter &main) {
@@ -687,9 +674,8 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
 
   chkConfirmDeletion->setChecked(main_.settings().number(line::ConfirmDeletion) == 1);
   setMinimumSize(twipsToPixels(10110), twipsToPixels(6000));
-  restoreWindowPlacement(this, savedPlace(main_.settings(), line::DuplicatesLeft, line::DuplicatesTop,
-                                          line::DuplicatesHeight, line::DuplicatesWidth),
-                         &main_);
+  restorePlace(this, main_.settings(), line::DuplicatesLeft, line::DuplicatesTop, line::DuplicatesHeight,
+               line::DuplicatesWidth, &main_);
 }
 
 frmFilterDuplicates *frmFilterDuplicates::open(frmHunter &main) {
@@ -716,33 +702,15 @@ void frmFilterDuplicates::closeEvent(QCloseEvent *event) {
 }
 
 bool frmFilterDuplicates::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != lstSourceFiles) return QDialog::eventFilter(watched, event);
-  // The list's own keys come before the main window's shortcuts.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const KeyCode o = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (o.shift == shift::Ctrl && QByteArrayView("DXYI").contains(char(o.key))) event->accept();
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-  if (k.shift == shift::Ctrl) {
-    if (k.key == 'D') return ToggleDesktop(), true;
-    if (k.key == 'X') return ExploreFolder(main_.txtTreeDirectory->text(), this), true;
-    if (k.key == 'Y') return ShowRecycleBin(this), true;
-    if (k.key == 'I') return mnuFileInfo_Click(), true;
-  }
+  if (watched == lstSourceFiles && tickedListKey(main_, this, event, [this] { mnuFileInfo_Click(); })) return true;
   return QDialog::eventFilter(watched, event);
 }
 
-int frmFilterDuplicates::checkedCount() const {
-  int n = 0;
-  for (int i = 0; i < lstSourceFiles->count(); ++i) n += lstSourceFiles->item(i)->checkState() == Qt::Checked;
-  return n;
-}
+int frmFilterDuplicates::checkedCount() const { return tickedEntries(lstSourceFiles); }
 
 void frmFilterDuplicates::UpdateSelectedCount() {
   if (busy_) return;
-  Frame2->setTitle(QStringLiteral(" [ Selected files:  ") + QString::number(checkedCount()) + QLatin1String(" ] "));
+  Frame2->setTitle(selectedFilesCaption(checkedCount()));
 }
 
 void frmFilterDuplicates::mnuCheckFiles_Click() {
@@ -789,50 +757,37 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
   }
   cmdStopSearch->setEnabled(false);
   stop_ = busy_ = false;
-  Frame2->setTitle(QStringLiteral(" [ Selected files:  ") + QString::number(k) + QLatin1String(" ] "));
+  Frame2->setTitle(selectedFilesCaption(k));
   QApplication::restoreOverrideCursor();
 }
 
 void frmFilterDuplicates::mnuDeleteFiles_Click() {
   if (busy_) return;
   const int count = checkedCount();
-  if (count == 0) {
-    msgBox(QStringLiteral("No files have been checked."), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  if (deletedAlready_) {
+  if (count > 0 && deletedAlready_) {
     msgBox(QStringLiteral("You have already carried out a Delete File operation.\r\n\r\n"
                           "To repeat close window and re-read files on main level."),
            mb::OkOnly);
     return;
   }
-  if (msgBox(QStringLiteral("Send ") + QString::number(count) + QLatin1String(" files to the Recycle Bin ?\r\n"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
-    return;
+  if (!agreeToTrash(count)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stop_ = false;
   FoundFilesModel &m = main_.foundFiles();
-  for (int i = lstSourceFiles->count() - 1; i >= 0; --i) {
-    QListWidgetItem *item = lstSourceFiles->item(i);
-    if (item->checkState() != Qt::Checked) continue;
-    if (chkConfirmDeletion->isChecked()) {
-      const int answer = msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(),
-                                mb::YesNoCancel | mb::Question);
-      if (answer == mb::Cancel) break;
-      if (answer == mb::No) continue;
-    }
+  // The entries' files, taken before any entry is marked.
+  QStringList paths;
+  for (int i = 0; i < lstSourceFiles->count(); ++i) {
     QString name, folder;
-    if (!splitEntry(item->text(), &name, &folder)) continue;
-    QApplication::processEvents();
-    // Only a file that went to the trash is marked, here and in the main
-    // list; one the trash refused keeps its entry and its row.
-    if (DeleteToRecycleBin(folder + name, 0, 1)) {
-      item->setText(QString::fromLatin1(kTrashedEntry));
-      const int row = entryRows.value(i, -1);
-      if (row >= 0 && m.fullPath(row) == folder + name) m.markRemoved(row);
-    }
-    if (stop_) break;
+    paths << (splitEntry(lstSourceFiles->item(i)->text(), &name, &folder) ? folder + name : QString());
   }
+  // A file the trash took is marked in the main list too.
+  trashTickedEntries(
+      lstSourceFiles, chkConfirmDeletion->isChecked(), [&](int i) { return paths.value(i); },
+      [&](int i) {
+        const int row = entryRows.value(i, -1);
+        if (row >= 0 && m.fullPath(row) == paths.value(i)) m.markRemoved(row);
+      },
+      stop_);
   lstSourceFiles->setFocus();
   UpdateSelectedCount();
   QApplication::restoreOverrideCursor();

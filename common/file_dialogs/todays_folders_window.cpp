@@ -128,49 +128,42 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
   if (options_.fileManagerForm) cmdScanner = button("cmdScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
+  // Picture buttons, told by their tips, in the order given (the bar's own
+  // order when `reorder`).
+  struct Picture {
+    QPushButton *button;
+    QStyle::StandardPixmap picture;
+    const char *tip;
+  };
+  const auto asPictures = [this, flow](const QList<Picture> &pictures, bool reorder) {
+    for (const Picture &p : pictures) {
+      if (reorder) flow->removeWidget(p.button);
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+    }
+    if (reorder)
+      for (const Picture &p : pictures) flow->addWidget(p.button);
+  };
+  const Picture close{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
+      remove{cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
+      desktop{cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
+      explorer{cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
+      go{cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"};
   if (options_.listFolder) {
     cmdAddCurrentFolder->hide();
     cmdAddFromTree = button("cmdAddFromTree", "", [this] { AddCurrentFolder(); });
     cmdAddFromList = button("cmdAddFromList", "", [this] { AddFolderFromList(); });
-    // The tool bar's order, from the left, told by the tips.
-    const struct {
-      QPushButton *button;
-      QStyle::StandardPixmap picture;
-      const char *tip;
-    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
-                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
-                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
-                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
-                    {cmdSmall, QStyle::SP_DirLinkIcon, "File Scanner"},
-                    {cmdAddFromTree, QStyle::SP_FileDialogNewFolder, "Add folder from tree on main level"},
-                    {cmdAddFromList, QStyle::SP_FileDialogDetailedView, "Add folder from list on main level"},
-                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
-    for (const auto &p : pictures) {
-      flow->removeWidget(p.button);
-      p.button->setText(QString());
-      p.button->setIcon(style()->standardIcon(p.picture));
-      p.button->setToolTip(QString::fromLatin1(p.tip));
-    }
-    for (const auto &p : pictures) flow->addWidget(p.button);
+    asPictures({close, remove, desktop, explorer, {cmdSmall, QStyle::SP_DirLinkIcon, "File Scanner"},
+                {cmdAddFromTree, QStyle::SP_FileDialogNewFolder, "Add folder from tree on main level"},
+                {cmdAddFromList, QStyle::SP_FileDialogDetailedView, "Add folder from list on main level"}, go},
+               true);
   }
   if (options_.listerForm) {
     cmdSmall->hide();
-    // Picture buttons, told by their tips.
-    const struct {
-      QPushButton *button;
-      QStyle::StandardPixmap picture;
-      const char *tip;
-    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
-                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
-                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
-                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
-                    {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"},
-                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
-    for (const auto &p : pictures) {
-      p.button->setText(QString());
-      p.button->setIcon(style()->standardIcon(p.picture));
-      p.button->setToolTip(QString::fromLatin1(p.tip));
-    }
+    asPictures({close, remove, desktop, explorer,
+                {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"}, go},
+               false);
   }
   listColumn->addWidget(buttons);
   if (options_.fileManagerForm) {
