@@ -1,6 +1,11 @@
 #include "find_files/checked_lists.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -10,6 +15,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/list_windows.h"
 
@@ -75,6 +81,32 @@ bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::f
     default: fileInfo(); break;
   }
   return true;
+}
+
+QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &title, QMenuBar **menuBar) {
+  window->setObjectName(QLatin1String(name));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  auto *outer = new QVBoxLayout(window);
+  *menuBar = objectNamed(new QMenuBar(window), "menuBar");
+  outer->setMenuBar(*menuBar);
+  return outer;
+}
+
+QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, const char *text, const char *tip) {
+  auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), parent), name);
+  if (*tip) b->setToolTip(QString::fromLatin1(tip));
+  b->setAutoDefault(false);
+  bar->addWidget(b);
+  return b;
+}
+
+QAction *menuBarCommand(QWidget *owner, QMenuBar *bar, const char *name, const QString &caption,
+                        std::function<void()> run) {
+  QAction *a = bar->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  QObject::connect(a, &QAction::triggered, owner, std::move(run));
+  return a;
 }
 
 void restorePlace(QWidget *window, const HunterSettings &s, int left, int top, int height, int width, QWidget *main) {

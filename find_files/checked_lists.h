@@ -6,8 +6,14 @@
 #include <QString>
 #include <functional>
 
+class QAction;
+class QBoxLayout;
+class QDialog;
 class QEvent;
 class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QVBoxLayout;
 class QObject;
 class QWidget;
 
@@ -36,6 +42,16 @@ void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QSt
 // shortcuts.  True when the event was one of them.
 bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::function<void()> &fileInfo,
                    const std::function<void()> &find = {});
+
+// A list window of the main window, opened modeless: its name and title,
+// deleted when it closes, a menu bar above its layout.
+QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &title, QMenuBar **menuBar);
+// A button at the end of a bar: no default button of its own, a tip when
+// one is given.
+QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, const char *text, const char *tip = "");
+// A command of the menu bar itself (a menu without items).
+QAction *menuBarCommand(QWidget *owner, QMenuBar *bar, const char *name, const QString &caption,
+                        std::function<void()> run);
 
 // A window's place in settings lines (twips), and back.
 void restorePlace(QWidget *window, const HunterSettings &s, int left, int top, int height, int width, QWidget *main);

@@ -60,23 +60,14 @@ QString compareProgressText(int entry, int entries, int rows) {
 QString sourcePath(const QString &folder, const QString &name) { return joinFolder(folder, name); }
 
 frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("frmSourceFolder"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Compare source and tree"));
-  auto *outer = new QVBoxLayout(this);
-  menuBar = objectNamed(new QMenuBar(this), "menuBar");
-  outer->setMenuBar(menuBar);
+  QVBoxLayout *outer = buildListWindow(this, "frmSourceFolder", QStringLiteral("Compare source and tree"), &menuBar);
   auto *frame1 = objectNamed(new QGroupBox(this), "Frame1");
   auto *rows = new QVBoxLayout(frame1);
   txtSourceFolder = objectNamed(new QLineEdit(frame1), "txtSourceFolder");
   rows->addWidget(txtSourceFolder);
   auto *bar = new QHBoxLayout;
-  const auto button = [&](const char *name, const char *text, const char *tip) {
-    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), frame1), name);
-    if (*tip) b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false);
-    bar->addWidget(b);
-    return b;
+  const auto button = [&](const char *name, const char *text, const char *tip = "") {
+    return addBarButton(frame1, bar, name, text, tip);
   };
   cmdCheckFiles = button("cmdCheckFiles", "Chec&k files", "");
   cmdSource = button("cmdSource", "&Source folder", "");
@@ -110,9 +101,7 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
   outer->addWidget(Frame2, 1);
 
   const auto barCommand = [this](const char *name, const char *caption, std::function<void()> run) {
-    QAction *a = menuBar->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, std::move(run));
+    menuBarCommand(this, menuBar, name, QString::fromLatin1(caption), std::move(run));
   };
   barCommand("mnuClose", "&Close", [this] { close(); });
   barCommand("mnuCheckFiles", "Check files  [f12]", [this] { mnuCheckFiles_Click(); });

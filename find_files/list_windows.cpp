@@ -73,13 +73,6 @@ QAction *command(QWidget *owner, QMenu *menu, const char *name, const QString &c
   return a;
 }
 
-QAction *barCommand(QWidget *owner, QMenuBar *bar, const char *name, const QString &caption, std::function<void()> run) {
-  QAction *a = bar->addAction(caption);
-  a->setObjectName(QLatin1String(name));
-  QObject::connect(a, &QAction::triggered, owner, std::move(run));
-  return a;
-}
-
 // The file of a list row, with the program for its type.
 void openListedFile(const QString &path) {
   if (OpenByExtension(path, 1) == 0) OpenByExtension(path);
@@ -302,12 +295,7 @@ void frmHunter::mnuHighlightDuplicates_Click() { frmFilterDuplicates::open(*this
 // --- The clone window ---
 
 frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("frmCloneList"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Clone of \"Files found\" list"));
-  auto *outer = new QVBoxLayout(this);
-  menuBar = objectNamed(new QMenuBar(this), "menuBar");
-  outer->setMenuBar(menuBar);
+  QVBoxLayout *outer = buildListWindow(this, "frmCloneList", QStringLiteral("Clone of \"Files found\" list"), &menuBar);
   auto *bar = new QHBoxLayout;
   const struct {
     const char *name, *tip;
@@ -621,20 +609,12 @@ bool splitEntry(const QString &entry, QString *name, QString *folder) {
 }
 
 frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("frmFilterDuplicates"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Duplicates in \"Files found\" list"));
-  auto *outer = new QVBoxLayout(this);
-  menuBar = objectNamed(new QMenuBar(this), "menuBar");
-  outer->setMenuBar(menuBar);
+  QVBoxLayout *outer =
+      buildListWindow(this, "frmFilterDuplicates", QStringLiteral("Duplicates in \"Files found\" list"), &menuBar);
   auto *frame1 = objectNamed(new QGroupBox(this), "Frame1");
   auto *bar = new QHBoxLayout(frame1);
-  const auto button = [&](const char *name, const char *text, const char *tip) {
-    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), frame1), name);
-    if (*tip) b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false);
-    bar->addWidget(b);
-    return b;
+  const auto button = [&](const char *name, const char *text, const char *tip = "") {
+    return addBarButton(frame1, bar, name, text, tip);
   };
   cmdCheckFiles = button("cmdCheckFiles", "Chec&k lisst", "");
   cmdCheckFiles->setDefault(true);
@@ -656,11 +636,11 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
   inner->addWidget(lstSourceFiles);
   outer->addWidget(Frame2, 1);
 
-  barCommand(this, menuBar, "mnuClose", QStringLiteral("&Close"), [this] { close(); });
-  barCommand(this, menuBar, "mnuCheckFiles", QStringLiteral("Check list [f12]"), [this] { mnuCheckFiles_Click(); });
-  barCommand(this, menuBar, "mnuDeleteFiles", QStringLiteral("Delete files  [Shift-Del]"),
+  menuBarCommand(this, menuBar, "mnuClose", QStringLiteral("&Close"), [this] { close(); });
+  menuBarCommand(this, menuBar, "mnuCheckFiles", QStringLiteral("Check list [f12]"), [this] { mnuCheckFiles_Click(); });
+  menuBarCommand(this, menuBar, "mnuDeleteFiles", QStringLiteral("Delete files  [Shift-Del]"),
              [this] { mnuDeleteFiles_Click(); });
-  barCommand(this, menuBar, "mnuFileInfo", QStringLiteral("File info"), [this] { mnuFileInfo_Click(); });
+  menuBarCommand(this, menuBar, "mnuFileInfo", QStringLiteral("File info"), [this] { mnuFileInfo_Click(); });
   connect(cmdCheckFiles, &QPushButton::clicked, this, &frmFilterDuplicates::mnuCheckFiles_Click);
   connect(cmdDeleteFiles, &QPushButton::clicked, this, &frmFilterDuplicates::mnuDeleteFiles_Click);
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmFilterDuplicates::mnuFileInfo_Click);

@@ -380,8 +380,9 @@ void frmFoldersToday::GotoFolder() {
   choose(item->text());
 }
 
-void frmFoldersToday::AddCurrentFolder() {
-  const QString folder = options_.pathBox;
+void frmFoldersToday::AddCurrentFolder() { addFolder(options_.pathBox); }
+
+void frmFoldersToday::addFolder(const QString &folder) {
   if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation);
     return;
@@ -395,17 +396,7 @@ void frmFoldersToday::AddCurrentFolder() {
 
 void frmFoldersToday::AddFolderFromList() {
   if (!options_.listFolder) return;
-  const QString folder = options_.listFolder();
-  if (folder.isEmpty()) return;
-  if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
-    msgBox(problem, mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  if (entries().contains(folder)) {
-    msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  InsertFolderAtSelection(folder);
+  if (const QString folder = options_.listFolder(); !folder.isEmpty()) addFolder(folder);
 }
 
 void frmFoldersToday::DeleteEntry() {

@@ -98,6 +98,8 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
 
  private:
   void choose(const QString &folder);
+  // Inserts the folder at the selection unless the list holds it already.
+  void addFolder(const QString &folder);
   TodaysFoldersOptions options_;
   // The command of each bar row, by the numbers of RunListBarCommand.
   QList<int> barCommands_;
