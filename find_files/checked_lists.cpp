@@ -93,6 +93,14 @@ QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &t
   return outer;
 }
 
+QWidget *raiseOpenWindow(QObject *main, const char *name) {
+  QWidget *open = main->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+  if (!open) return nullptr;
+  open->raise();
+  open->activateWindow();
+  return open;
+}
+
 QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, const char *text, const char *tip) {
   auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), parent), name);
   if (*tip) b->setToolTip(QString::fromLatin1(tip));

@@ -46,6 +46,18 @@ bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::f
 // A list window of the main window, opened modeless: its name and title,
 // deleted when it closes, a menu bar above its layout.
 QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &title, QMenuBar **menuBar);
+// The list window of that name when one is open (raised and made
+// active), else nullptr.
+QWidget *raiseOpenWindow(QObject *main, const char *name);
+// Opens the main window's list window, or raises the one open.
+template <class Window, class Main>
+Window *openListWindow(Main &main, const char *name) {
+  if (QWidget *open = raiseOpenWindow(&main, name)) return static_cast<Window *>(open);
+  auto *w = new Window(main);
+  w->show();
+  return w;
+}
+
 // A button at the end of a bar: no default button of its own, a tip when
 // one is given.
 QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, const char *text, const char *tip = "");

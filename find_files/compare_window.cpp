@@ -144,16 +144,7 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
   loading_ = false;
 }
 
-frmSourceFolder *frmSourceFolder::open(frmHunter &main) {
-  if (auto *open = main.findChild<frmSourceFolder *>(QStringLiteral("frmSourceFolder"), Qt::FindDirectChildrenOnly)) {
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  auto *w = new frmSourceFolder(main);
-  w->show();
-  return w;
-}
+frmSourceFolder *frmSourceFolder::open(frmHunter &main) { return openListWindow<frmSourceFolder>(main, "frmSourceFolder"); }
 
 void frmHunter::mnuCompareSource_Click() { frmSourceFolder::open(*this); }
 

@@ -382,16 +382,7 @@ frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
   restorePlace(this, main_.settings(), line::CloneLeft, line::CloneTop, line::CloneHeight, line::CloneWidth, &main_);
 }
 
-frmCloneList *frmCloneList::open(frmHunter &main) {
-  if (auto *open = main.findChild<frmCloneList *>(QStringLiteral("frmCloneList"), Qt::FindDirectChildrenOnly)) {
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  auto *w = new frmCloneList(main);
-  w->show();
-  return w;
-}
+frmCloneList *frmCloneList::open(frmHunter &main) { return openListWindow<frmCloneList>(main, "frmCloneList"); }
 
 QList<int> frmCloneList::selectedRows() const {
   QList<int> rows;
@@ -658,17 +649,7 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
                line::DuplicatesWidth, &main_);
 }
 
-frmFilterDuplicates *frmFilterDuplicates::open(frmHunter &main) {
-  if (auto *open =
-          main.findChild<frmFilterDuplicates *>(QStringLiteral("frmFilterDuplicates"), Qt::FindDirectChildrenOnly)) {
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  auto *w = new frmFilterDuplicates(main);
-  w->show();
-  return w;
-}
+frmFilterDuplicates *frmFilterDuplicates::open(frmHunter &main) { return openListWindow<frmFilterDuplicates>(main, "frmFilterDuplicates"); }
 
 void frmFilterDuplicates::closeEvent(QCloseEvent *event) {
   if (busy_) {
