@@ -630,7 +630,7 @@ frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main
   menuBarCommand(this, menuBar, "mnuClose", QStringLiteral("&Close"), [this] { close(); });
   menuBarCommand(this, menuBar, "mnuCheckFiles", QStringLiteral("Check list [f12]"), [this] { mnuCheckFiles_Click(); });
   menuBarCommand(this, menuBar, "mnuDeleteFiles", QStringLiteral("Delete files  [Shift-Del]"),
-             [this] { mnuDeleteFiles_Click(); });
+                 [this] { mnuDeleteFiles_Click(); });
   menuBarCommand(this, menuBar, "mnuFileInfo", QStringLiteral("File info"), [this] { mnuFileInfo_Click(); });
   connect(cmdCheckFiles, &QPushButton::clicked, this, &frmFilterDuplicates::mnuCheckFiles_Click);
   connect(cmdDeleteFiles, &QPushButton::clicked, this, &frmFilterDuplicates::mnuDeleteFiles_Click);
