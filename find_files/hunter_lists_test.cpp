@@ -365,6 +365,31 @@ TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileItself) {
   EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.*");
 }
 
+TEST_F(HunterListsTest, CancelInThePerFileQuestionKeepsTheRestAndNoSkipsOne) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.settings().set(line::ConfirmDeletion, 1);
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->chkConfirmDeletion->isChecked());
+  for (int i = 0; i < 3; ++i) c->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  3 ] ");
+  // From the last entry up: No passes "Old Notes.txt" over, Yes trashes
+  // "notes.txt", Cancel keeps "a notes.pdf".
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::No, mb::Yes, mb::Cancel}) prompts().queueAnswer(answer);
+  c->cmdDeleteFiles->click();
+  EXPECT_EQ(prompts().messages[1].text, "Send this file to Recycle Bin ?\r\n\r\nOld Notes.txt");
+  EXPECT_TRUE(QFile::exists(root + "/A/Old Notes.txt"));
+  EXPECT_FALSE(QFile::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFile::exists(root + "/A/a notes.pdf"));
+  // The list is read again from the folder.
+  EXPECT_EQ(c->lstSourceFiles->count(), 2);
+}
+
 TEST_F(HunterListsTest, TheFolderSearchListsTheBranchsFoldersAndGoesToOne) {
   ASSERT_TRUE(QDir().mkpath(root + "/A/deep/er"));
   ASSERT_TRUE(QFile::link(root + "/A", root + "/B/link to A"));
