@@ -121,7 +121,8 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
   connect(txtSourceFolder, &QLineEdit::textEdited, this,
           [this](const QString &t) { main_.settings().set(line::CompareFolder, t); });
   const auto templateChosen = [this] {
-    if (loading_) return;
+    // The list stays as it is while a check goes through it.
+    if (loading_ || busy_) return;
     main_.settings().set(line::CompareTemplate, txtSearchSpec->currentText());
     FillSourceList();
   };
@@ -149,6 +150,7 @@ frmSourceFolder *frmSourceFolder::open(frmHunter &main) { return openListWindow<
 void frmHunter::mnuCompareSource_Click() { frmSourceFolder::open(*this); }
 
 void frmSourceFolder::FillSourceList() {
+  if (busy_) return;
   const QString folder = txtSourceFolder->text();
   const QStringList names = folder.isEmpty() || !QFileInfo(folder).isDir()
                                 ? QStringList()
@@ -183,9 +185,9 @@ void frmSourceFolder::mnuCheckFiles_Click() {
   const QString folder = txtSourceFolder->text();
   int matches = 0;
   for (int n = 0; n < entries && !stop_; ++n) {
-    QListWidgetItem *item = lstSourceFiles->item(n);
     lstSourceFiles->setCurrentRow(n);
     QApplication::processEvents();
+    QListWidgetItem *item = lstSourceFiles->item(n);
     if (!item) break;  // the list was emptied meanwhile
     lblFiles->setText(compareProgressText(n + 1, entries, rows));
     const QString source = item->text();
@@ -209,6 +211,7 @@ void frmSourceFolder::mnuCheckFiles_Click() {
 }
 
 void frmSourceFolder::cmdSource_Click() {
+  if (busy_) return;
   const std::optional<QString> folder =
       PickHunterFolder(main_, this, QStringLiteral("Specify folder with files to compare"), QStringLiteral("*.*"));
   if (!folder) return;
