@@ -31,6 +31,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/testing/environment_override.h"
@@ -74,6 +75,7 @@ class HunterListsTest : public vh::test::ProgramFolderTest {
     frmCSVParams::setRunner({});
     frmDirSearch::setRunner({});
     frmFoldersToday::setRunner({});
+    frmFavouriteLocations::setRunner({});
     frmGetFileFromTree::setRunner({});
     frmInterrupt::setRunner({});
     setFileDialogHook({});
@@ -571,6 +573,30 @@ TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), (root + "/A/\r\n" + root + "\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::TodaysFoldersList), listFile);
+}
+
+TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {
+  frmHunter w;
+  start(w);
+  // "Favourite Locations" of the command bar: the main window opens them.
+  frmFoldersToday::setRunner([](frmFoldersToday &t) {
+    t.show();
+    QApplication::processEvents();
+    for (int row = 0; row < t.iGridListBar->count(); ++row)
+      if (t.iGridListBar->item(row)->text() == "Favourite Locations") {
+        t.iGridListBar->setCurrentRow(row);
+        QTest::keyClick(t.iGridListBar, Qt::Key_Return);
+        return;
+      }
+  });
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    ++favourites;
+    f.reject();
+  });
+  w.action("mnuFoldersWindow")->trigger();
+  EXPECT_EQ(favourites, 1);
+  frmFavouriteLocations::setRunner({});
 }
 
 }  // namespace
