@@ -599,5 +599,53 @@ TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {
   frmFavouriteLocations::setRunner({});
 }
 
+TEST_F(HunterListsTest, TheClonesTicksSelectAndCountAndTheTemplateRefillsTheSourceList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  // Without tick boxes F7 and Shift+F7 do nothing.
+  prompts().clear();
+  clone->findChild<QAction *>("mnuSelectChecked")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  clone->findChild<QAction *>("mnuCheckBoxes")->trigger();
+  clone->clone->setTicked(1, true);
+  clone->clone->setTicked(3, true);
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QAction *>("mnuSelectChecked")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Deselect any previously selected rows?");
+  EXPECT_EQ(clone->selectedRows(), QList<int>({1, 3}));
+  // The count of the ticked rows and their sizes (notes.txt 1,234; notes 1).
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  clone->findChild<QAction *>("mnuListInfo")->trigger();
+  EXPECT_EQ(prompts().messages[0].text,
+            "2 checked items of 4 in total.\r\nSize: 1,235 bytes of a total of 21,235.\r\n\r\n"
+            "Deposit information in Windows clipboard?");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QAction *>("mnuRemoveTicks")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Remove  [  2  ]  ticks from check boxes?");
+  EXPECT_FALSE(clone->clone->isTicked(1));
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->count(), 3);
+  const int pdf = c->txtSearchSpec->findText("*.pdf");
+  ASSERT_GE(pdf, 0);
+  c->txtSearchSpec->setCurrentIndex(pdf);
+  Q_EMIT c->txtSearchSpec->textActivated("*.pdf");
+  ASSERT_EQ(c->lstSourceFiles->count(), 1);
+  EXPECT_EQ(c->lstSourceFiles->item(0)->text(), "a notes.pdf");
+  EXPECT_EQ(c->lblNoOfFiles->text(), "1");
+  EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.pdf");
+}
+
 }  // namespace
 }  // namespace vh::hunter
