@@ -6,7 +6,9 @@
 // emptied; one office started before the rounds and reached over a pipe,
 // so its start-up is not counted), in interleaved rounds.
 // Arguments: the number of rounds (at least 5, default 5) and the number
-// of runs of each kind (default 20,000).
+// of runs of each kind (default 20,000).  The office's time per found run
+// grows with their number (about 9 ms each at 2,000, far more at 20,000),
+// so a round at the full size takes it many minutes.
 
 #include <QApplication>
 #include <QFile>
@@ -57,6 +59,8 @@ for i in range(600):
         time.sleep(0.1)
 desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
 doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[2]), "_blank", 0, (prop("Hidden", True),))
+doc.lockControllers()
+doc.getUndoManager().lock()
 def search(name, value):
     d = doc.createSearchDescriptor()
     d.SearchRegularExpression = True

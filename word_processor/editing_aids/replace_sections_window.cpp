@@ -81,7 +81,7 @@ frmReplaceSections::frmReplaceSections(TextControl *target, QWidget *parent) : Q
   item("mnuProceed", QStringLiteral("&Proceed"), [this] { cmdProceed_Click(); });
   item("mnuHalt", QStringLiteral("&Halt"), [this] { cmdStop_Click(); });
   item("mnuHelp", QStringLiteral("&Help"), [this] { ShowFindReplaceHelp(this); });
-  item("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+  item("mnuExit", QStringLiteral("E&xit"), [this] { reject(); });
 
   Frame1 = objectNamed(new QGroupBox(QStringLiteral(" Replace section on left with section on right "), this), "Frame1");
   auto *boxes = new QHBoxLayout(Frame1);
@@ -111,7 +111,7 @@ frmReplaceSections::frmReplaceSections(TextControl *target, QWidget *parent) : Q
   connect(cmdProceed, &QPushButton::clicked, this, &frmReplaceSections::cmdProceed_Click);
   connect(cmdStop, &QPushButton::clicked, this, &frmReplaceSections::cmdStop_Click);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowFindReplaceHelp(this); });
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(chkConfirmSectionReplace, &QCheckBox::toggled, this, [this](bool on) {
     if (!Loading) sectionBoxes().confirm = on;
   });

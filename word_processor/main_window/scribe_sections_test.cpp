@@ -17,6 +17,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/attribute_runs.h"
+#include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/replace_sections_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -30,6 +31,8 @@ class ScribeSectionsTest : public ScribeTest {
     frmFindForm::setRunner({});
     frmReplaceSections::setRunner({});
     frmStrikethru::setRunner({});
+    frmCleanLineEnds::setRunner({});
+    frmCaseAlteration::setRunner({});
     setColourDialog(nullptr);
     sectionBoxes() = SectionBoxes{};
     ScribeTest::TearDown();
@@ -73,7 +76,7 @@ TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndThe
     w.chkConfirmSectionReplace->setChecked(false);
     prompts().queueAnswer(mb::Yes);
     QTest::keyClick(w.txtSectionToFind->editor(), Qt::Key_F12);
-    w.close();
+    w.cmdClose->click();
   });
   openSections(t);
   ASSERT_EQ(shown, 1);
@@ -101,7 +104,7 @@ TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndThe
     prompts().queueAnswer(mb::Yes);
     prompts().queueAnswer(mb::Cancel);
     w.cmdProceed->click();
-    w.close();
+    w.cmdClose->click();
   });
   openSections(t);
   EXPECT_EQ(shown, 2);
@@ -116,7 +119,7 @@ TEST_F(ScribeSectionsTest, AnEmptyLeftBoxFindsNothingAndTheConfirmOptionIsKept) 
     w.txtSectionToFind->setText(QString());
     w.txtSectionToReplace->setText("x");
     w.cmdProceed->click();
-    w.close();
+    w.cmdClose->click();
   });
   openSections(t);
   EXPECT_EQ(t->text(), "text");
@@ -277,6 +280,102 @@ TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
     w.close();
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+}
+
+TEST_F(ScribeSectionsTest, ExecuteNowRemovesTheLineEndsWithTheBoxesAsShown) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree");
+  ASSERT_TRUE(t);
+  G().settings.set(312, 0);
+  G().settings.set(344, 0);
+  t->setSelStart(0);
+  // "&Accept" keeps the boxes and removes nothing.
+  frmCleanLineEnds::setRunner([](frmCleanLineEnds &w) {
+    EXPECT_EQ(w.windowTitle(), "Remove excess line-ends");
+    w.chkAltD->click();
+    EXPECT_EQ(G().settings.number(344), 4);
+    w.chkLineSpacing->click();
+    w.cmdAccept->click();
+  });
+  key(t, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(G().settings.number(316), 1);
+  // The justify box ticked and "E&xecute now" at once: justified.
+  frmCleanLineEnds::setRunner([](frmCleanLineEnds &w) {
+    EXPECT_TRUE(w.chkAltD->isChecked());
+    w.chkLineSpacing->click();
+    w.chkJustify->click();
+    w.cmdExecuteNow->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Remove line ends from text from here to the end?");
+  EXPECT_EQ(G().settings.number(312), 1);
+  EXPECT_FALSE(t->text().contains("\r\n"));
+  EXPECT_EQ(t->alignment(), TextControl::AlignJustify);
+}
+
+TEST_F(ScribeSectionsTest, CaseIsAlteredInACopyOfTheSelectionAndCopiedBackFromAltD) {
+  TextControl *t = startWith("the cat and the dog. end");
+  ASSERT_TRUE(t);
+  G().settings.set(344, 1);
+  G().settings.set(345, 0);
+  // Nothing selected: said, no window.
+  int shown = 0;
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &) { ++shown; });
+  t->setSelStart(0);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(prompts().messages.last().text, "No text selected yet!");
+  t->setSelStart(0);
+  t->setSelLength(19);
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Alter case of selected text");
+    EXPECT_EQ(w.TXTextControl1->text(), "the cat and the dog");
+    EXPECT_TRUE(w.chkUserConfirm->isChecked());
+    EXPECT_TRUE(w.chkOnlyApplyToItalics->isChecked());
+    // Only italics: the plain words stay as they are.
+    prompts().queueAnswer(mb::No);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl1->text(), "the cat and the dog");
+    w.chkOnlyApplyToItalics->click();
+    prompts().queueAnswer(mb::Yes);  // skip the short words
+    prompts().queueAnswer(mb::Yes);  // "cat"
+    prompts().queueAnswer(mb::No);   // "dog"
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, "This word to upper case ?");
+    EXPECT_EQ(w.TXTextControl1->text(), "the Cat and the dog");
+    w.optTextToLowercase->setChecked(true);
+    w.cmdCopyBack->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), "the Cat and the dog. end");
+  EXPECT_EQ(t->selStart(), 0);
+  EXPECT_EQ(t->selLength(), 19);
+  EXPECT_EQ(G().settings.number(345), 2);
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST(AlterCase, TheThreeModesKeepEachLettersFormat) {
+  const struct {
+    int mode;
+    const char *text, *result;
+  } cases[] = {{CaseInitialsUpper, "war and peace", "War And Peace"},
+               {CaseInitialsLower, "War And PEACE", "war and pEACE"},
+               {CaseTextLower, "War And PEACE", "war and peace"}};
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cur.insertText(QString::fromLatin1(c.text), bold);
+    EXPECT_GT(AlterCase(doc, {c.mode, false, false}, {}), 0);
+    EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(c.result));
+    QTextCursor first(&doc);
+    first.setPosition(1);
+    EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold);
+  }
 }
 
 }  // namespace
