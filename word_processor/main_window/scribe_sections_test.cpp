@@ -1,5 +1,6 @@
-// Section replacement and the removal or collection of attribute runs,
-// each reached from the document window's own keys and windows.
+// A topical list entry opened three ways, section replacement, the
+// removal or collection of attribute runs and the line-end and case
+// conversions, each reached from the program's own keys and windows.
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
@@ -32,6 +38,10 @@ class ScribeSectionsTest : public ScribeTest {
     frmReplaceSections::setRunner({});
     frmStrikethru::setRunner({});
     frmCleanLineEnds::setRunner({});
+    frmTopicalList::setRunner({});
+    frmOpenFileWith::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    setProgramStarter({});
     frmCaseAlteration::setRunner({});
     setColourDialog(nullptr);
     sectionBoxes() = SectionBoxes{};
@@ -62,6 +72,39 @@ class ScribeSectionsTest : public ScribeTest {
     box->setSelText(text);
   }
 };
+
+TEST_F(ScribeSectionsTest, ATopicalEntryIsOpenedWithAProgramViewedAndLoadedFromF12) {
+  start();
+  const QString file = writeFile("texts/my notes.txt", "notes text");
+  writeFile("work.lst", "my notes.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + "|" + s.arguments.join('|');
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &) {
+    Host::current().setValue("OpenWithCommand", "/usr/bin/editor");
+    Host::current().DialogResult = 1;
+  });
+  QString viewed;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) { viewed = Host::current().value("TextWindowFile").toString(); });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.selectRow(0);
+    w.mnuExternalEdit->trigger();  // Ctrl+F5
+    w.mnuViewFile->trigger();      // Ctrl+F8
+    w.mnuInternalEdit->trigger();  // F5
+  });
+  // The main window's "&Topical list of files" (F12).
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  // The chosen program gets the path, blank and all, as one argument.
+  EXPECT_EQ(started, QStringList{"/usr/bin/editor|" + file});
+  EXPECT_EQ(viewed, file);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(active()->TXTextControl1->text(), "notes text");
+}
 
 TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndTheBoxesComeBack) {
   TextControl *t = startWith("a cat, a CAT and a dog");
