@@ -16,6 +16,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/text_windows/quote_conversion.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/file_load.h"
@@ -39,6 +41,8 @@ class ScribeSectionsTest : public ScribeTest {
     frmStrikethru::setRunner({});
     frmCleanLineEnds::setRunner({});
     frmTopicalList::setRunner({});
+    frmParameters::setRunner({});
+    frmConvertQuotes::setRunner({});
     frmOpenFileWith::setRunner({});
     frm_RTF_HTM::setRunner({});
     setProgramStarter({});
@@ -397,6 +401,35 @@ TEST_F(ScribeSectionsTest, CaseIsAlteredInACopyOfTheSelectionAndCopiedBackFromAl
   EXPECT_EQ(t->selStart(), 0);
   EXPECT_EQ(t->selLength(), 19);
   EXPECT_EQ(G().settings.number(345), 2);
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST_F(ScribeSectionsTest, HandlingQuotesConvertsTheSelectionOnlyAfterProceed) {
+  TextControl *t = startWith("say \"hi\" and 'bye'");
+  ASSERT_TRUE(t);
+  G().settings.set(49, 0);
+  frmParameters::setRunner([](frmParameters &w) {
+    QAction *a = w.findChild<QAction *>(QStringLiteral("mnuQuotes"));
+    ASSERT_TRUE(a);
+    a->trigger();  // "Handling &quotes"
+  });
+  // Closed after choosing: nothing converted.
+  frmConvertQuotes::setRunner([](frmConvertQuotes &w) {
+    EXPECT_TRUE(w.optPlainToSmart->isChecked());
+    w.optDoubleToSingle->setChecked(true);
+    w.chkSmartWhenTyping->click();
+    w.cmdClose->click();
+    EXPECT_EQ(w.ChosenOption, 3);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(t->text(), "say \"hi\" and 'bye'");
+  EXPECT_EQ(G().settings.number(49), 1);
+  // Proceed: plain to smart over the whole text from the caret.
+  t->setSelStart(0);
+  frmConvertQuotes::setRunner([](frmConvertQuotes &w) { w.cmdProceed->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(t->text(), QStringLiteral("say \u201Chi\u201D and \u2018bye\u2019"));
+  EXPECT_EQ(prompts().messages.last().text, "4 replacements made.");
   EXPECT_TRUE(t->dataChanged());
 }
 
