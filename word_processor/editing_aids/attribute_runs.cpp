@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_commands.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -118,8 +119,11 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
     c.setPosition(end, QTextCursor::KeepAnchor);
     ++r.done;
     if (collect) {
-      if (!collect->isEmpty()) into.insertBlock();
-      if (action.addNumbering || action.replaceWithNumber) into.insertText(QString::number(r.done) + QStringLiteral(")\t"));
+      // The number and the paragraph end in plain characters, not in the
+      // attribute of the run before.
+      if (!collect->isEmpty()) into.insertBlock(into.blockFormat(), QTextCharFormat());
+      if (action.addNumbering || action.replaceWithNumber)
+        into.insertText(QString::number(r.done) + QStringLiteral(")\t"), QTextCharFormat());
       into.insertFragment(c.selection());
     }
     if (action.replaceWithNumber) {
@@ -148,10 +152,9 @@ frmStrikethru::frmStrikethru(TextControl *target, QWidget *parent) : QDialog(par
   auto *outer = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  auto item = [this, bar](const char *name, const QString &caption, std::function<void()> handler) {
-    QAction *a = bar->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  QList<QAction *> commands;
+  auto item = [this, bar, &commands](const char *name, const QString &caption, std::function<void()> handler) {
+    addNamedCommand(this, bar, nullptr, name, caption, QString(), std::move(handler), commands);
   };
   item("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
   item("mnuFont", QStringLiteral("&Font"), [this] { cmdFont_Click(); });
@@ -297,8 +300,10 @@ void frmStrikethru::showFont() {
   lblFontSize->setText(size > 0 ? QString::number(size) : QString());
 }
 
+static long highlightColour() { return long(G().settings.number(line::AttrHighlightColour)); }
+
 void frmStrikethru::showHighlight() {
-  const long colour = G().settings.number(line::AttrHighlightColour);
+  const long colour = highlightColour();
   QPalette p = lblWhichBackHighlight->palette();
   p.setColor(QPalette::Window, resolveColourValue(colour).value_or(QColor(Qt::yellow)));
   lblWhichBackHighlight->setPalette(p);
@@ -317,7 +322,7 @@ void frmStrikethru::cmdFont_Click() {
 
 void frmStrikethru::cmdBackgroundColour_Click() {
   // Black is a colour like any other here.
-  const long colour = PickColour(this, true, G().settings.number(line::AttrHighlightColour));
+  const long colour = PickColour(this, true, highlightColour());
   if (colour < 0) return;
   G().settings.set(line::AttrHighlightColour, qlonglong(colour));
   showHighlight();
@@ -358,7 +363,7 @@ void frmStrikethru::cmdProceed_Click() {
   a.replaceWithNumber = chkReplaceWithNumber->isChecked();
   a.addNumbering = chkAddNumbering->isChecked();
   a.highlightBackground = chkHighlightBackground->isChecked();
-  a.highlightColour = s.number(line::AttrHighlightColour);
+  a.highlightColour = highlightColour();
   a.leftFlank = txtBegin->text();
   a.rightFlank = txtEnd->text();
   QTextEdit *editor = target_->editor();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_commands.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -73,10 +74,9 @@ frmReplaceSections::frmReplaceSections(TextControl *target, QWidget *parent) : Q
   auto *outer = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  auto item = [this, bar](const char *name, const QString &caption, std::function<void()> handler) {
-    QAction *a = bar->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  QList<QAction *> commands;
+  auto item = [this, bar, &commands](const char *name, const QString &caption, std::function<void()> handler) {
+    addNamedCommand(this, bar, nullptr, name, caption, QString(), std::move(handler), commands);
   };
   item("mnuProceed", QStringLiteral("&Proceed"), [this] { cmdProceed_Click(); });
   item("mnuHalt", QStringLiteral("&Halt"), [this] { cmdStop_Click(); });

@@ -240,6 +240,31 @@ TEST(AttributeRuns, PiecesOfOneRunAreOneRunAndTheFontSizeCountsWhenAsked) {
   EXPECT_TRUE(findAttributeRuns(doc, 0, 4, {AttrByStrikethru, {}, 0, false}).isEmpty());
 }
 
+TEST(AttributeRuns, CollectedItemsAreNumberedInPlainCharacters) {
+  TextControl t;
+  QTextCursor c(t.document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText("a ");
+  c.insertText("one", struck);
+  c.insertText(" b ", QTextCharFormat());
+  c.insertText("two", struck);
+  QTextDocument box;
+  AttributeAction collect;
+  collect.justCollect = true;
+  collect.addNumbering = true;
+  const QList<AttributeRun> runs = findAttributeRuns(*t.document(), 0, t.document()->characterCount() - 1,
+                                                     {AttrByStrikethru, {}, 0, false});
+  EXPECT_EQ(applyAttributeRuns(*t.document(), runs, collect, &box, {}, {}, {}).done, 2);
+  EXPECT_EQ(box.toPlainText(), "1)\tone\n2)\ttwo");
+  EXPECT_EQ(t.text(), "a one b two");  // collected only
+  for (const int at : {1, 5}) {
+    QTextCursor number(&box);
+    number.setPosition(at + (at == 5 ? 4 : 0));
+    EXPECT_FALSE(number.charFormat().fontStrikeOut()) << at;
+  }
+}
+
 TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
