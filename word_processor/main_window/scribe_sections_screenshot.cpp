@@ -1,6 +1,6 @@
 // The pictures of the replace sections window with its two formatted
-// stretches and of the removal or collection of attribute runs after a
-// collecting run.
+// stretches, of the removal or collection of attribute runs after a
+// collecting run, of the line-end options and of the case window.
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/screenshot.h"
 #include "word_processor/editing_aids/attribute_runs.h"
+#include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/replace_sections_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -27,6 +28,8 @@ class ScribeSectionsPicture : public ScribeTest {
     frmFindForm::setRunner({});
     frmReplaceSections::setRunner({});
     frmStrikethru::setRunner({});
+    frmCleanLineEnds::setRunner({});
+    frmCaseAlteration::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -66,6 +69,24 @@ TEST_F(ScribeSectionsPicture, TheReplaceSectionsAndAttributeRunsWindows) {
     w.cmdCancel->click();
   });
   active()->runAny(QStringLiteral("ShowStrikethruWindow"));
+  frmCleanLineEnds::setRunner([](frmCleanLineEnds &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-line-ends.png"));
+    w.cmdClose->click();
+  });
+  active()->runAny(QStringLiteral("ShowCleanLineEnds"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  frmCaseAlteration::setRunner([](frmCaseAlteration &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-alter-case.png"));
+    w.cmdExit->click();
+  });
+  G().settings.set(344, 1);
+  active()->runAny(QStringLiteral("ApplyFormattingMacro"));
 }
 
 }  // namespace
