@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/align_indent_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1264,10 +1266,16 @@ TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsIt
     wholeShown = w.chkSelectWholeText && w.chkSelectWholeText->isChecked();
     EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     EXPECT_EQ(w.lblTabValue->text(), QStringLiteral("720"));
-    // "&Line spacing" has no window yet and says so.
-    prompts().clear();
+    // "&Line spacing" closed without a choice keeps the stored spacing.
+    int indentShown = 0;
+    frmIndent::setRunner([&](frmIndent &indent) {
+      ++indentShown;
+      indent.cmdCancel->click();
+    });
     w.cmdLineSpacing->click();
-    EXPECT_EQ(prompts().messages.size(), 1u);
+    frmIndent::setRunner({});
+    EXPECT_EQ(indentShown, 1);
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     w.cmdProceed->click();
   });
   key(t, Qt::Key_D, Qt::AltModifier);

@@ -1,0 +1,350 @@
+// The word processor's font and paragraph tools from its own keys and
+// menus: the quick font window's additions (paragraph lines kept in RTF,
+// paragraph boxes, the colour pair, the way to the heading fonts), the
+// style-sheet window's formatting commands, its Accept and its failures,
+// and the spacing choices of the formatting macro and the heading fonts.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/text_cleaning.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/paragraph_dialogs.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/headings.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
+#include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStyleFontsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmQuickNameSize::setRunner({});
+    frmStyleSheets::setRunner({});
+    frmFontsForAltDigit::setRunner({});
+    frmIndent::setRunner({});
+    frmParaSpacing::setRunner({});
+    frmTabWidth::setRunner({});
+    frmSetForegroundColour::setRunner({});
+    frmFormattingMacro::setRunner({});
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  bool altered() const { return SlotOf(active())->Altered != 0; }
+  static QAction *action(QWidget &w, const char *name) { return w.findChild<QAction *>(QLatin1String(name)); }
+  // The spacing window answering with the entries at `top` and `bottom`.
+  static void answerSpacing(int top, int bottom, int *shown) {
+    frmParaSpacing::setRunner([=](frmParaSpacing &p) {
+      ++*shown;
+      p.lstSpacingTop->setCurrentRow(top);
+      p.lstSpacingBottom->setCurrentRow(bottom);
+      p.cmdOk->click();
+    });
+  }
+};
+
+TEST_F(ScribeStyleFontsTest, TheQuickFontWindowsLinesGoUnderTheDocumentsParagraphAndIntoItsRtf) {
+  TextControl *t = startWith("first line\r\nsecond line");
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *command;
+    int frame, spacing, after;
+    const char *rtf;
+  } cases[] = {{"mnuDoubleLine", 72, 140, 120, "\\brdrdb"}, {"mnuSingleLine", 40, 140, 120, "\\brdrs"},
+               {"mnuNoLine", 2048, 100, 0, nullptr}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    t->setSelStart(0);
+    t->setSelLength(0);
+    SlotOf(active())->Altered = 0;
+    int shown = 0;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+      ++shown;
+      QAction *a = action(w, c.command);
+      ASSERT_TRUE(a);
+      a->trigger();
+    });
+    key(t, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(t->frameStyle() & 0xFF, c.frame & 0xFF);
+    EXPECT_EQ(t->lineSpacing(), c.spacing);
+    EXPECT_EQ(t->indentB(), c.after);
+    EXPECT_TRUE(altered());
+    t->selectAll();
+    const QByteArray rtf = t->rtfSelText();
+    if (c.rtf) {
+      EXPECT_TRUE(rtf.contains("\\brdrb")) << rtf.constData();
+      EXPECT_TRUE(rtf.contains(c.rtf));
+    } else {
+      EXPECT_FALSE(rtf.contains("\\brdrb"));
+    }
+    // The other paragraph keeps its look.
+    t->setSelStart(int(t->text().indexOf(QStringLiteral("second"))));
+    t->setSelLength(0);
+    EXPECT_EQ(t->indentB(), 0);
+  }
+}
+
+TEST_F(ScribeStyleFontsTest, TheQuickFontWindowsBoxesAndColoursGoOnTheSelectionAndCtrlUOpensTheHeadingFonts) {
+  TextControl *t = startWith("some words here");
+  ASSERT_TRUE(t);
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("QuickFontTextColour"), 0x0000FF);
+  h.setSetting(QStringLiteral("QuickFontBackColour"), 0x00FFFF);
+  G().IndentStep = 720;
+  int headings = 0;
+  frmFontsForAltDigit::setRunner([&](frmFontsForAltDigit &w) {
+    ++headings;
+    w.cmdClose->click();
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ASSERT_TRUE(w.chkIndent && w.chkJustify && w.chkAlwaysUseThisColour && w.lblColour);
+    EXPECT_EQ(w.lblColour->text(), QStringLiteral("Test"));
+    ASSERT_TRUE(action(w, "mnuCustomDefault"));
+    EXPECT_EQ(action(w, "mnuCustomDefault")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    action(w, "mnuCustomDefault")->trigger();
+    w.chkIndent->setChecked(true);
+    w.chkJustify->setChecked(true);
+    w.chkAlwaysUseThisColour->setChecked(true);
+    w.cmdApply_Click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(4);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(t->indentL(), 720);
+  EXPECT_EQ(t->alignment(), int(TextControl::AlignJustify));
+  t->setSelStart(1);
+  t->setSelLength(0);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  EXPECT_EQ(t->textBkColor(), 0x00FFFF);
+  EXPECT_EQ(h.setting(QStringLiteral("QuickFontIndent")).toInt(), 1);
+  EXPECT_EQ(G().settings.number(596), 1);
+
+  // "Set co&lours" with only the background chosen colours the selection at
+  // once, before the window closes; a later cancel keeps that.
+  frmSetForegroundColour::setRunner([](frmSetForegroundColour &c) {
+    Host &host = Host::current();
+    host.keepValue(QStringLiteral("ColourTarget"), 2);
+    host.setValue(QStringLiteral("TextForeColour"), 0x00FF00);
+    host.setValue(QStringLiteral("TextBackColour"), 0xFF0000);
+    host.DialogResult = 1;
+    c.reject();
+  });
+  long backWhileOpen = -2;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    w.cmdSetColours->click();
+    backWhileOpen = t->textBkColor();
+    w.cmdCancel_Click();
+  });
+  t->setSelStart(5);
+  t->setSelLength(5);
+  SlotOf(active())->Altered = 0;
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(backWhileOpen, 0xFF0000);
+  EXPECT_EQ(t->foreColor(), 0);  // the text colour stayed
+  EXPECT_EQ(G().settings.number(868), 0xFF0000);
+  EXPECT_EQ(G().settings.number(867), 0x0000FF);
+  EXPECT_TRUE(altered());
+}
+
+// A sheet whose paragraph values are in steps of 50 twips.
+const QByteArray kSheet =
+    "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
+    "Mono\r\n13\r\n0\r\n-1\r\nSymbolic\r\n11\r\n0\r\n0\r\n2\r\n1\r\nDouble line spacing\r\nCenter text\r\n2 cm\r\n";
+
+TEST_F(ScribeStyleFontsTest, TheStyleSheetsCommandsChangeEachPartAndAcceptFormatsAnEmptyText) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  const QString sheet = writeFile(QStringLiteral("book.sty"), kSheet);
+  const QString other = writeFile(QStringLiteral("other.sty"), QByteArray(kSheet).replace("Mono", "Serif"));
+  G().settings.set(line::StyleSheetFile, sheet);
+  int spacing = 0, indentShown = 0, tabs = 0, headings = 0;
+  answerSpacing(7, 4, &spacing);  // 4 and 2 steps
+  QList<int> indentCodes;
+  frmIndent::setRunner([&](frmIndent &w) {
+    ++indentShown;
+    indentCodes << Host::current().value(QStringLiteral("StyleCallerCode")).toInt();
+    // Line spacing: "One and a half"; alignment: "Right align text".
+    w.lstClient->setCurrentRow(indentCodes.back() == 30 ? 5 : 1);
+    w.cmdAccept->click();
+  });
+  frmTabWidth::setRunner([&](frmTabWidth &w) {
+    ++tabs;
+    EXPECT_EQ(Host::current().value(QStringLiteral("StyleCallerCode")).toInt(), 33);
+    w.txtTabWidth->setText(QStringLiteral("1440"));
+    w.chkDefault->setChecked(true);
+    w.cmdExit->click();
+  });
+  frmFontsForAltDigit::setRunner([&](frmFontsForAltDigit &w) {
+    ++headings;
+    w.cmdClose->click();
+  });
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    EXPECT_EQ(w.txtStyleSheet->text(), sheet);
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("Double line spacing"));
+    // The list of the sheet's folder; a double click shows another sheet
+    // without making it the default.
+    auto found = w.File1->findItems(QStringLiteral("other.sty"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.File1->setCurrentItem(found[0]);
+    w.File1_DblClick();
+    EXPECT_EQ(w.txtStyleSheet->text(), other);
+    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Serif  13"));
+    action(w, "mnuParagraph")->trigger();
+    EXPECT_EQ(w.lblParaSpacingBefore->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.lblParaSpacingAfter->text(), QStringLiteral("2"));
+    action(w, "mnuSpacing")->trigger();
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
+    w.cmdAlign->click();
+    EXPECT_EQ(w.lblAlignment->text(), QStringLiteral("Right align text"));
+    w.cmdTabs->click();
+    EXPECT_EQ(w.lblTabSetting->text(), QStringLiteral("1 ins"));
+    w.cmdHeadings->click();
+    // "&Help" without its file beside the program says so.
+    prompts().clear();
+    action(w, "mnuHelpText")->trigger();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    action(w, "mnuAccept")->trigger();
+  });
+  prompts().clear();
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(spacing, 1);
+  EXPECT_EQ(indentCodes, (QList<int>{30, 32}));
+  EXPECT_EQ(tabs, 1);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(G().settings.text(line::StyleSheetFile), sheet);  // the default stays
+  EXPECT_EQ(Host::current().value(QStringLiteral("StyleCallerCode")).toInt(), 0);
+  // The sheet shown was written whole with the choices...
+  EXPECT_EQ(readFile(QStringLiteral("other.sty")),
+            QByteArray(kSheet).replace("Mono", "Serif").replace("2\r\n1\r\nDouble line spacing\r\nCenter text\r\n2 cm",
+                                                                 "4\r\n2\r\nOne and a half\r\nRight align text\r\n1 ins"));
+  EXPECT_EQ(readFile(QStringLiteral("book.sty")), kSheet);
+  // ... and the empty text took them.
+  EXPECT_EQ(t->fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(t->fontSize(), 13);
+  EXPECT_EQ(t->lineSpacing(), 150);
+  EXPECT_EQ(t->alignment(), int(TextControl::AlignRight));
+  EXPECT_EQ(t->indentT(), 200);
+  EXPECT_EQ(t->indentB(), 100);
+}
+
+TEST_F(ScribeStyleFontsTest, AcceptWithoutASheetAsksANameAndAFailedWriteIsSaidAndKeepsTheWindow) {
+  TextControl *t = startWith("words");
+  ASSERT_TRUE(t);
+  QDir(folder()).mkdir(QStringLiteral("taken.sty"));
+  QStringList picks = {QString(), path(QStringLiteral("taken.sty")), path(QStringLiteral("new.sty"))};
+  QList<TextWindowPick> asked;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return picks.takeFirst();
+  });
+  QList<int> results;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    EXPECT_EQ(w.txtStyleSheet->text(), QString());
+    // Cancelled name: nothing written, the window stays.
+    w.cmdAccept->click();
+    results << w.result();
+    // A folder in the way: said, nothing written, the window stays.
+    prompts().clear();
+    w.cmdAccept->click();
+    results << w.result();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    if (!prompts().messages.isEmpty()) {
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+    }
+    EXPECT_EQ(w.currentStyleSheetPath(), QString());
+    w.cmdAccept->click();
+    results << w.result();
+  });
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  ASSERT_EQ(asked.size(), 3);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
+  EXPECT_EQ(results, (QList<int>{0, 0, int(QDialog::Accepted)}));
+  const QStringList written = parseStyleSheet(readFile(QStringLiteral("new.sty")));
+  EXPECT_EQ(written.mid(1, 29), CollectStyleSheet().mid(1, 24) + written.mid(25, 5));
+  EXPECT_EQ(t->text(), QStringLiteral("words"));
+}
+
+TEST_F(ScribeStyleFontsTest, TheFormattingMacroAndTheHeadingFontsTakeTheirSpacingFromTheSpacingWindows) {
+  TextControl *t = startWith("a paragraph");
+  ASSERT_TRUE(t);
+  G().settings.set(344, 0);
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("Cleaning.LineSpacingName"), QStringLiteral("Single line spacing"));
+  int spacing = 0;
+  answerSpacing(4, 2, &spacing);  // 2 and 1 steps
+  frmIndent::setRunner([](frmIndent &w) {
+    EXPECT_EQ(Host::current().value(QStringLiteral("StyleCallerCode")).toInt(), 30);
+    w.lstClient->setCurrentRow(6);
+    w.cmdAccept->click();
+  });
+  frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("Single line spacing"));
+    w.cmdParagraph->click();
+    EXPECT_EQ(w.lblParaBefore->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.lblParaAfter->text(), QStringLiteral("1"));
+    w.cmdLineSpacing->click();
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("Double line spacing"));
+    w.cmdCancel->click();
+  });
+  const QString before = t->text();
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(spacing, 1);
+  // The dialogs' values are the settings at once, also when cancelled.
+  EXPECT_EQ(h.setting(QStringLiteral("Cleaning.SpaceBefore")).toInt(), 2);
+  EXPECT_EQ(h.setting(QStringLiteral("Cleaning.LineSpacingName")).toString(), QStringLiteral("Double line spacing"));
+  EXPECT_EQ(t->text(), before);
+
+  // The heading fonts window, from the quick font window's Ctrl+U.
+  spacing = 0;
+  answerSpacing(5, 3, &spacing);  // 2.5 and 1.5 steps
+  frmFontsForAltDigit::setRunner([&](frmFontsForAltDigit &w) {
+    w.cmdSpacingAltHeadings->click();
+    EXPECT_EQ(w.lblParaBeforeAlt->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(w.lblParaAfterAlt->text(), QStringLiteral("1.5"));
+    answerSpacing(2, 0, &spacing);
+    w.cmdParaSpacing->click();
+    EXPECT_EQ(w.lblParaBefore->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.lblParaAfter->text(), QStringLiteral("0"));
+    w.cmdClose->click();
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.cmdCustomDefault->click();
+    w.cmdCancel_Click();
+  });
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(spacing, 2);
+  EXPECT_DOUBLE_EQ(G().HeadingSpacingBefore, 2.5);
+  EXPECT_DOUBLE_EQ(G().HeadingSpacingAfter, 1.5);
+  EXPECT_DOUBLE_EQ(G().PlainHeadingBefore, 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
