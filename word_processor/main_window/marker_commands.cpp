@@ -29,6 +29,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/editing_aids/force_font_window.h"
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
@@ -880,10 +881,7 @@ void DocumentWindow::addMarkerCommands() {
   c[QStringLiteral("StoreSelectionInBlockBuffer")] = [this] { StoreSelectionInBlockBuffer(); };
   c[QStringLiteral("mnuStoreToBuff_Clack")] = c[QStringLiteral("StoreSelectionInBlockBuffer")];
   c[QStringLiteral("ApplyFormattingMacro")] = [this] { ApplyFormattingMacro(); };
-  c[QStringLiteral("ShowForceFont")] = [] {
-    ShowOptionUnavailable();  // the force-font window is not built
-    FocusActiveText();
-  };
+  c[QStringLiteral("ShowForceFont")] = [this] { frmForceFont::showModal(window()); };
   c[QStringLiteral("mnuView_InsertField_Clack")] = [this] { CreateField(); };
   c[QStringLiteral("EditThisField")] = [this] { EditThisField(); };
   c[QStringLiteral("mnuView_EditField_Clack")] = c[QStringLiteral("EditThisField")];

@@ -756,7 +756,8 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileA
   EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
   EXPECT_EQ(t->fontSize(), 30);
   EXPECT_EQ(t->foreColor(), 0xFF0000);
-  w->cmdSpacingAltHeadings->click();
+  // The character table that would hand a marker back is not built.
+  w->cmdEndnoteCharLeft->click();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
   w->chkCentreHeading->click();

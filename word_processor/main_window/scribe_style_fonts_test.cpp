@@ -27,7 +27,9 @@
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
+#include "word_processor/editing_aids/force_font_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
+#include "common/core/control_helpers.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -344,6 +346,83 @@ TEST_F(ScribeStyleFontsTest, TheFormattingMacroAndTheHeadingFontsTakeTheirSpacin
   EXPECT_DOUBLE_EQ(G().HeadingSpacingBefore, 2.5);
   EXPECT_DOUBLE_EQ(G().HeadingSpacingAfter, 1.5);
   EXPECT_DOUBLE_EQ(G().PlainHeadingBefore, 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeForceFontTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmForceFont::setRunner({});
+    frmForceFont::forgetCachedList();
+    setFontDialog(nullptr);
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeForceFontTest, TheFavouriteFontsListIsReadAddedToAndWrittenBackWholeAndItsChoiceApplied) {
+  start(writeFile(QStringLiteral("a.txt"), "one two three"));
+  TextControl *t = active()->TXTextControl1;
+  const QString list = writeFile(QStringLiteral("fonts.lst"), "Serif\r\n\r\n--------\r\nMono\r\n");
+  G().settings.set(938, list);
+  QStringList shownNames;
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    for (int i = 0; i < w.lstName->count(); ++i) shownNames << w.lstName->item(i)->text();
+    w.lstName->setCurrentRow(2);  // Mono
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.lstAttr->setCurrentItem(w.lstAttr->findItems(QStringLiteral("Boldface"), Qt::MatchExactly).value(0));
+    // Enter in a list applies.
+    QTest::keyClick(w.lstAttr, Qt::Key_Return);
+  });
+  t->setSelStart(4);
+  t->setSelLength(3);
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shownNames, (QStringList{QStringLiteral("--------"), QStringLiteral("Serif"), QStringLiteral("Mono")}));
+  t->setSelStart(5);
+  t->setSelLength(0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_NE(SlotOf(active())->Altered, 0);
+  // Nothing changed in the list: nothing written.
+  EXPECT_EQ(readFile(QStringLiteral("fonts.lst")), "Serif\r\n\r\n--------\r\nMono\r\n");
+
+  // A font added and the window closed: the whole list goes back, "--------"
+  // first; "&Save" to a new name creates that file whole.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Courier")); });
+  QStringList picks = {path(QStringLiteral("new.lst"))};
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    EXPECT_EQ(pick.title, QStringLiteral("Save list of fonts"));
+    return picks.takeFirst();
+  });
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    w.cmdAddFont->click();
+    w.cmdSave->click();
+    EXPECT_EQ(w.lblFontList->text(), path(QStringLiteral("new.lst")));
+    // A removal asks first.
+    prompts().queueAnswer(mb::Yes);
+    w.lstName->setCurrentRow(1);
+    w.cmdDelete->click();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(active()->run(QStringLiteral("ShowForceFont")));
+  EXPECT_EQ(readFile(QStringLiteral("new.lst")), "--------\r\nMono\r\nCourier\r\n");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("Delete this font from list?")));
+  EXPECT_EQ(readFile(QStringLiteral("fonts.lst")), "Serif\r\n\r\n--------\r\nMono\r\n");
+}
+
+TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
+  const QStringList entries = {QStringLiteral("--------"), QStringLiteral("Serif"), QStringLiteral("Font\r\nBroken")};
+  const QStringList back = readFontList(fontListBytes(entries));
+  EXPECT_EQ(back, (QStringList{QStringLiteral("Serif"), QStringLiteral("FontBroken")}));
+  EXPECT_EQ(readFontList("\r\n--------\r\n\r\nA\nB"), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 }  // namespace
