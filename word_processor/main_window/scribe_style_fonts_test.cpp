@@ -27,7 +27,10 @@
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/force_font_window.h"
+#include "common/core/symbol_palette.h"
+#include <QApplication>
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
@@ -423,6 +426,101 @@ TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
   const QStringList back = readFontList(fontListBytes(entries));
   EXPECT_EQ(back, (QStringList{QStringLiteral("Serif"), QStringLiteral("FontBroken")}));
   EXPECT_EQ(readFontList("\r\n--------\r\n\r\nA\nB"), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribePaletteTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmCustFont *p = frmCustFont::current()) delete p;
+    setFontDialog(nullptr);
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribePaletteTest, TheSymbolPaletteInsertsInTheCustomFontAndGivesTheTextItsSizeBack) {
+  start(writeFile(QStringLiteral("a.txt"), "ab"));
+  TextControl *t = active()->TXTextControl1;
+  t->selectAll();
+  t->setFontSize(11);
+  G().settings.set(242, writeFile(QStringLiteral("sym1.lst"), ";; Greek\r\n\xe9 e acute\r\nxy\r\n\r\nz\r\n"));
+  G().settings.set(243, writeFile(QStringLiteral("sym2.lst"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"));
+  // No custom font yet: the font dialog chooses it; cancelled, nothing opens.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return std::nullopt; });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  EXPECT_EQ(frmCustFont::current(), nullptr);
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> {
+    QFont f(QStringLiteral("Mono"));
+    f.setPointSize(20);
+    return f;
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  frmCustFont *p = frmCustFont::current();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->windowTitle(), QStringLiteral("Mono  ( sym1.lst; 4 symbols )"));
+  ASSERT_EQ(p->lstPhon->count(), 4);
+  EXPECT_EQ(p->lstPhon->item(0)->text(), QStringLiteral("\u00e9"));
+  EXPECT_EQ(p->lstPhon->item(2)->text(), QString());
+  prompts().clear();
+  p->lstPhon->setCurrentRow(0);
+  p->findChild<QAction *>(QStringLiteral("mnuValue"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Number & Symbol :  233  \u00e9"));
+  // Two symbols selected go in as one text, in list order, by Enter.
+  t->setSelStart(1);
+  t->setSelLength(0);
+  p->lstPhon->item(3)->setSelected(true);
+  p->lstPhon->item(0)->setSelected(true);
+  QTest::keyClick(p->lstPhon, Qt::Key_Return);
+  EXPECT_EQ(t->text(), QStringLiteral("a\u00e9zb"));
+  t->setSelStart(2);
+  t->setSelLength(0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 20);
+  t->setSelStart(4);
+  t->setSelLength(0);
+  EXPECT_NE(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 11);
+  EXPECT_NE(SlotOf(active())->Altered, 0);
+  // Zoom steps: 14 -> 18; at 36 "Zoom out" stays; a size not of the steps stays.
+  p->findChild<QAction *>(QStringLiteral("mnuZoomOut"))->trigger();
+  EXPECT_EQ(G().settings.number(98), 18);
+  G().settings.set(98, 16);
+  p->findChild<QAction *>(QStringLiteral("mnuZoomIn"))->trigger();
+  EXPECT_EQ(G().settings.number(98), 16);
+  // The second table, then the import of its seven symbols.
+  QAction *which = p->findChild<QAction *>(QStringLiteral("mnuWhichTable"));
+  which->trigger();
+  EXPECT_EQ(which->text(), QStringLiteral("&First table"));
+  EXPECT_EQ(p->lstPhon->count(), 7);
+  // "Get table &1" cancelled changes nothing.
+  setTextWindowPicker([](const TextWindowPick &pick) -> std::optional<QString> {
+    EXPECT_EQ(pick.title, QStringLiteral("Get list of symbols for table 1"));
+    return QString();
+  });
+  p->findChild<QAction *>(QStringLiteral("mnuChoose1"))->trigger();
+  EXPECT_EQ(G().settings.text(242), path(QStringLiteral("sym1.lst")));
+  t->setSelStart(t->textLength());
+  t->setSelLength(0);
+  p->findChild<QAction *>(QStringLiteral("mnuImport"))->trigger();
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("[ 49 ] 1\t[ 50 ] 2\t[ 51 ] 3\t[ 52 ] 4\t[ 53 ] 5\t[ 54 ] 6\n[ 55 ] 7\t")) ||
+              t->text().endsWith(QStringLiteral("[ 49 ] 1\t[ 50 ] 2\t[ 51 ] 3\t[ 52 ] 4\t[ 53 ] 5\t[ 54 ] 6\r\n[ 55 ] 7\t")))
+      << t->text().toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(frmCustFont::current(), nullptr);
+}
+
+TEST(SymbolPalette, TheTableIsImportedSixToALine) {
+  const QStringList seven = {"a", "b", "c", "d", "e", "f", "g"};
+  EXPECT_EQ(importedSymbolTable(seven),
+            QStringLiteral("[ 97 ] a\t[ 98 ] b\t[ 99 ] c\t[ 100 ] d\t[ 101 ] e\t[ 102 ] f\r\n[ 103 ] g\t"));
+  EXPECT_EQ(ReadSymbolFile(symbolFileBytes(seven)), seven);
 }
 
 }  // namespace
