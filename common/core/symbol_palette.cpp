@@ -3,18 +3,14 @@
 #include <QListWidget>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 
 namespace vh {
 
 QStringList ReadSymbolFile(const QByteArray &bytes) {
-  QStringList lines = fromAnsi(bytes).split(QLatin1Char('\n'));
-  for (QString &line : lines)
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   QStringList symbols;
-  for (const QString &line : lines) {
-    if (line.startsWith(QLatin1String(";;"))) continue;
+  for (const QString &line : splitListLines(bytes, {.skipComments = true, .commentIndicator = QStringLiteral(";;")})) {
     const int length = line.size() >= 2 && line[0].isHighSurrogate() && line[1].isLowSurrogate() ? 2 : 1;
     symbols << line.left(length);
   }

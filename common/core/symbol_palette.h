@@ -12,7 +12,8 @@ class QListWidget;
 
 namespace vh {
 
-// A symbol-set list file (ANSI, CR LF or LF): lines beginning ";;" are
+// A symbol-set list file (ANSI, or UTF-8 where a line is valid UTF-8; CR
+// LF, CR or LF): lines beginning ";;" are
 // comments; the first character of every other line is one symbol, in file
 // order (a character outside the basic plane counts as one).  An empty
 // line stands for no symbol; the end of the last line is no line.
