@@ -525,3 +525,64 @@ TEST(SymbolPalette, TheTableIsImportedSixToALine) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStyleSheetInputTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStyleSheets::setRunner({});
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+};
+
+// Sheets that are short, too long, hold letters where numbers go or sizes
+// of 0: read without a crash, the fonts the program holds keep their sizes
+// where the sheet names none, and nothing is said but for a file that is
+// no text.
+TEST_F(ScribeStyleSheetInputTest, ShortLongAndWrongSheetsAreReadWithoutLosingTheProgramsValues) {
+  start(writeFile(QStringLiteral("a.txt"), "words"));
+  const QByteArray full =
+      "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
+      "Mono\r\n13\r\n0\r\n-1\r\nSymbolic\r\n11\r\n0\r\n0\r\n2\r\n1\r\nDouble line spacing\r\nCenter text\r\n2 cm\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    int heading1Size;  // settings line 633 afterwards
+    int messages;
+  } cases[] = {
+      {"31 lines", full + "extra\r\nmore\r\n", 22, 0},
+      {"short", "Serif\r\n", 20, 0},
+      {"letters", "Serif\r\nbig\r\nyes\r\nno\r\n", 20, 0},
+      {"zero sizes", "Serif\r\n0\r\n0\r\n0\r\n", 20, 0},
+      {"empty", "", 20, 0},
+      {"binary", QByteArray("\0\x01\x02", 3), 20, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    G().settings.set(633, 20);
+    const QString sheet = writeFile(QStringLiteral("in.sty"), c.bytes);
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return sheet; });
+    QStringList shown;
+    frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+      w.cmdGetStyleSheet->click();
+      shown << w.lblHeading[0]->text() << w.lblLineSpacing->text();
+      w.cmdCancel->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Stylesheet")));
+    EXPECT_EQ(G().settings.number(633), c.heading1Size);
+    EXPECT_EQ(int(prompts().messages.size()), c.messages);
+    // Nothing was written back by looking.
+    EXPECT_EQ(readFile(QStringLiteral("in.sty")), c.bytes);
+    if (QByteArray(c.name) == "31 lines") {
+      EXPECT_EQ(shown.value(1), QStringLiteral("Double line spacing"));
+      EXPECT_EQ(parseStyleSheet(c.bytes).mid(1, 29), parseStyleSheet(full).mid(1, 29));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
