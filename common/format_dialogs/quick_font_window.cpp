@@ -33,6 +33,22 @@ int quickInt(const char *name, int fallback = 0) {
   return quickHost().value(QLatin1String(name), fallback).toInt();
 }
 
+// The three list positions: in the program's settings where it keeps
+// them (the word processor's lines 298 to 300), else for the run.
+int keptListPosition(const char *name) {
+  const QString role = QLatin1String(name);
+  Host &h = quickHost();
+  if (h.hasSetting(role)) return h.setting(role, 0).toInt();
+  return quickInt(name);
+}
+
+void keepListPosition(const char *name, int position) {
+  const QString role = QLatin1String(name);
+  Host &h = quickHost();
+  h.setValue(role, position);
+  if (h.hasSetting(role)) h.setSetting(role, position);
+}
+
 QColor quickColour(long value) {
   return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
@@ -247,9 +263,9 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   auto selectRow = [](QListWidget *list, int row) {
     list->setCurrentRow(row >= 0 && row < list->count() ? row : 0);
   };
-  selectRow(lstName, quickInt("QuickFontNameIndex"));
-  selectRow(lstSize, quickInt("QuickFontSizeIndex"));
-  selectRow(lstAttr, quickInt("QuickFontAttrIndex"));
+  selectRow(lstName, keptListPosition("QuickFontNameIndex"));
+  selectRow(lstSize, keptListPosition("QuickFontSizeIndex"));
+  selectRow(lstAttr, keptListPosition("QuickFontAttrIndex"));
   const QStringList current = quickHost().value(QStringLiteral("CurrentFontInfo")).toStringList();
   auto selectText = [](QListWidget *list, const QString &text) {
     if (text.isEmpty()) return;
@@ -734,9 +750,9 @@ void frmQuickNameSize::ApplyQuickFontChoice() {
   h.setValue(QStringLiteral("QuickFontAttribute"), lstAttr->currentItem() ? lstAttr->currentItem()->text() : QString());
   h.setValue(QStringLiteral("QuickFontApplied"), 1);
   h.setValue(QStringLiteral("QuickFontFromFontDialog"), 0);
-  h.setValue(QStringLiteral("QuickFontNameIndex"), std::max(0, lstName->currentRow()));
-  h.setValue(QStringLiteral("QuickFontSizeIndex"), std::max(0, lstSize->currentRow()));
-  h.setValue(QStringLiteral("QuickFontAttrIndex"), std::max(0, lstAttr->currentRow()));
+  keepListPosition("QuickFontNameIndex", std::max(0, lstName->currentRow()));
+  keepListPosition("QuickFontSizeIndex", std::max(0, lstSize->currentRow()));
+  keepListPosition("QuickFontAttrIndex", std::max(0, lstAttr->currentRow()));
   h.setValue(QStringLiteral("TextForeColour"), qint64(colour_));
   if (chkAlwaysUseThisColour) {
     // The colour pair goes to the caller's text exactly when the box asks

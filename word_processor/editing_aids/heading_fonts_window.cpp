@@ -16,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -221,6 +222,8 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
     SetHeadingFonts(set_);
   });
 
+  // As wide as the window was designed at the least.
+  setMinimumWidth(twipsToPixels(10320));
   // The place it had, kept inside the screen.
   if (G().settings.number(kTopLine) > 0 || G().settings.number(kLeftLine) > 0) {
     resize(sizeHint());

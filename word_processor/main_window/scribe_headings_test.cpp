@@ -31,6 +31,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/locate_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
@@ -557,13 +558,17 @@ TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
   for (int i = 1; i <= 200; ++i) text += "Line " + QByteArray::number(i) + " of the text\r\n";
   TextControl *t = startWith(text.constData());
   ASSERT_TRUE(t);
-  const QString notAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
-  // Line 1008 at 0: the key is the custom symbol's, not built yet.
+  // Line 1008 at 0: the key opens the custom-font symbol palette (its
+  // symbol list is missing here, which it says).
   G().settings.set(1008, 0);
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(242, path(QStringLiteral("none.lst")));
   prompts().clear();
   key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(frmCustFont::current());
+  delete frmCustFont::current();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("none.lst")));
   G().settings.set(1008, 1);
   ASSERT_EQ(t->viewMode(), TextControl::NormalView);
   const int pages = t->currentPages();

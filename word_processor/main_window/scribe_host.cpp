@@ -310,6 +310,9 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.Before", 826},
       // The quick font window's additions.
       {"QuickFontIndent", 114},
+      {"QuickFontNameIndex", 298},
+      {"QuickFontSizeIndex", 299},
+      {"QuickFontAttrIndex", 300},
       {"QuickFontUseColours", 596},
       {"QuickFontTextColour", 867},
       {"QuickFontBackColour", 868},

@@ -136,6 +136,7 @@ TEST_F(ScribeStyleFontsTest, TheQuickFontWindowsBoxesAndColoursGoOnTheSelectionA
     w.chkIndent->setChecked(true);
     w.chkJustify->setChecked(true);
     w.chkAlwaysUseThisColour->setChecked(true);
+    w.lstSize->setCurrentRow(3);
     w.cmdApply_Click();
   });
   t->setSelStart(0);
@@ -150,6 +151,8 @@ TEST_F(ScribeStyleFontsTest, TheQuickFontWindowsBoxesAndColoursGoOnTheSelectionA
   EXPECT_EQ(t->textBkColor(), 0x00FFFF);
   EXPECT_EQ(h.setting(QStringLiteral("QuickFontIndent")).toInt(), 1);
   EXPECT_EQ(G().settings.number(596), 1);
+  // The lists' positions are the settings' (lines 298 to 300).
+  EXPECT_EQ(G().settings.number(299), 3);
 
   // "Set co&lours" with only the background chosen colours the selection at
   // once, before the window closes; a later cancel keeps that.

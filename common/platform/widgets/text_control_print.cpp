@@ -265,8 +265,11 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
     for (const auto &[part, box, fromBottom] :
          {std::tuple{headerPart, headerBox, false}, std::tuple{footerPart, footerBox, true}}) {
       if (!copy.runs.contains(part)) continue;
+      // A structured binding cannot be captured by every compiler the
+      // suite is built with (clang's fuzz build among them).
+      const auto which = part;
       drawFormattedPart(painter, *copy.body, copy.runs.value(part),
-                        [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
+                        [&](const QString &text) { return fill ? fill(which, page, text) : text; }, box, fromBottom);
     }
     return;
   }
