@@ -15,12 +15,13 @@
 
 namespace {
 
-// Text that survives the ANSI code page unchanged: what a file of that
-// code page can hold.
+// Plain ASCII without line ends: values every reader gives back exactly.
+// Other text may change once on the way through the code page (a file
+// line is UTF-8 where it is valid UTF-8, else ANSI), but never again.
 bool ansiSafe(const QStringList &values) {
   for (const QString &v : values)
     for (const QChar c : v)
-      if (c.unicode() > 0xFF || c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
+      if (c.unicode() >= 0x80 || c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
   return true;
 }
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QStringList again = parseStyleSheet(styleSheetBytes(sheet));
   if (again.size() != 31) __builtin_trap();
   if (ansiSafe(sheet) && again.mid(1, 29) != sheet.mid(1, 29)) __builtin_trap();
+  if (parseStyleSheet(styleSheetBytes(again)) != again) __builtin_trap();
   const StylePresets presets = stylePresets(sheet);
   if (presets.tabTwips < 0) __builtin_trap();
   if (presets.lineSpacingTwips && *presets.lineSpacingTwips <= 0) __builtin_trap();
@@ -60,16 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QStringList fonts = readFontList(bytes);
   for (const QString &f : fonts)
     if (f.isEmpty() || f == QLatin1String("--------")) __builtin_trap();
-  if (ansiSafe(fonts) && readFontList(fontListBytes(fonts)) != fonts) __builtin_trap();
+  const QStringList fontsAgain = readFontList(fontListBytes(fonts));
+  if (ansiSafe(fonts) && fontsAgain != fonts) __builtin_trap();
+  if (readFontList(fontListBytes(fontsAgain)) != fontsAgain) __builtin_trap();
 
   // Symbol-set list: one character (or one surrogate pair) a symbol; the
   // same symbols after writing and reading.
   const QStringList symbols = vh::ReadSymbolFile(bytes);
   for (const QString &s : symbols)
     if (s.size() > 2) __builtin_trap();
-  bool plain = ansiSafe(symbols);
-  for (const QString &s : symbols)
-    if (s.startsWith(QLatin1Char(';'))) plain = false;  // ";" then ";" would read as a comment
-  if (plain && vh::ReadSymbolFile(vh::symbolFileBytes(symbols)) != symbols) __builtin_trap();
+  const QStringList symbolsAgain = vh::ReadSymbolFile(vh::symbolFileBytes(symbols));
+  if (ansiSafe(symbols) && symbolsAgain != symbols) __builtin_trap();
+  if (vh::ReadSymbolFile(vh::symbolFileBytes(symbolsAgain)) != symbolsAgain) __builtin_trap();
   return 0;
 }
