@@ -294,7 +294,9 @@ void DocumentWindow::ApplyFormattingMacro() {
         if (auto *macro = dynamic_cast<frmFormattingMacro *>(over)) width = macro->lblTabValue->text().toInt();
         if (width <= 0) width = G().IndentStep > 0 ? G().IndentStep : 567;
         TextControl scratch;
+        Host::current().setValue(QStringLiteral("TabWidthPickMode"), 99);
         frmTabWidth::showModal(scratch, width, over);
+        Host::current().setValue(QStringLiteral("TabWidthPickMode"), 0);
         return width;
       };
       if (frmFormattingMacro::ask(pickTabWidth, window(), FormattingMacroForm::WordProcessor)) {

@@ -1437,9 +1437,13 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
   s.set(361, 300);
   for (const int line : {311, 312, 313, 316, 360}) s.set(line, 0);
   int opened = -1;
-  QString afterTabs;
+  QString afterTabs, applyCaption;
+  bool exitEnabled = true;
   frmTabWidth::setRunner([&](frmTabWidth &w) {
     opened = w.txtTabWidth->text().toInt();
+    // It only hands a width back: "Accept", and no exit without one.
+    applyCaption = w.cmdApply->text();
+    exitEnabled = w.cmdExit->isEnabled();
     w.reject();
   });
   frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
@@ -1452,6 +1456,9 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
   frmTabWidth::setRunner({});
   frmFormattingMacro::setRunner({});
   EXPECT_EQ(opened, 300);
+  EXPECT_EQ(applyCaption, QStringLiteral("Accept"));
+  EXPECT_FALSE(exitEnabled);
+  EXPECT_EQ(Host::current().value(QStringLiteral("TabWidthPickMode")).toInt(), 0);
   EXPECT_EQ(afterTabs, QStringLiteral("300"));
   EXPECT_EQ(s.number(361), 300);
   for (const int line : {311, 312, 313, 316, 360}) EXPECT_EQ(s.number(line), 1) << line;
