@@ -913,6 +913,8 @@ void frmQuickNameSize::cmdZeroBaseline_Click() {
   QObject *target = quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>();
   if (auto *t = qobject_cast<TextControl *>(target)) {
     t->setBaseLine(0);
+    // The caller marks its text altered after the window.
+    if (wordProcessorLists()) quickHost().setValue(QStringLiteral("QuickFontLineSet"), 1);
   } else if (auto *edit = qobject_cast<QTextEdit *>(target)) {
     QTextCharFormat normal;
     normal.setVerticalAlignment(QTextCharFormat::AlignNormal);
