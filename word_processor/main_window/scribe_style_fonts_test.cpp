@@ -589,3 +589,43 @@ TEST_F(ScribeStyleSheetInputTest, ShortLongAndWrongSheetsAreReadWithoutLosingThe
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeKeepDefaultTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStyleSheets::setRunner({});
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+};
+
+// With "Keep this as default" ticked a cancelled prompt still makes the
+// shown sheet the default, and a double click in the list does not.
+TEST_F(ScribeKeepDefaultTest, KeepThisAsDefaultFollowsGetButNotTheList) {
+  start(writeFile(QStringLiteral("a.txt"), "words"));
+  const QString first = writeFile(QStringLiteral("first.sty"), "F1\r\n20\r\n");
+  writeFile(QStringLiteral("second.sty"), "S1\r\n20\r\n");
+  G().settings.set(line::StyleSheetFile, first);
+  G().settings.set(828, 1);
+  setTextWindowPicker([](const TextWindowPick &) -> std::optional<QString> { return QString(); });
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    EXPECT_TRUE(w.chkYesDefaultStyleSheet->isChecked());
+    auto found = w.File1->findItems(QStringLiteral("second.sty"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.File1->setCurrentItem(found[0]);
+    w.File1_DblClick();
+    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("S1  20"));
+    EXPECT_EQ(G().settings.text(line::StyleSheetFile), first);
+    // The prompt cancelled: the sheet shown becomes the default.
+    w.cmdGetStyleSheet->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Stylesheet")));
+  EXPECT_EQ(G().settings.text(line::StyleSheetFile), path(QStringLiteral("second.sty")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
