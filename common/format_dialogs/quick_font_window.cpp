@@ -33,6 +33,22 @@ int quickInt(const char *name, int fallback = 0) {
   return quickHost().value(QLatin1String(name), fallback).toInt();
 }
 
+// The three list positions: in the program's settings where it keeps
+// them (the word processor's lines 298 to 300), else for the run.
+int keptListPosition(const char *name) {
+  const QString role = QLatin1String(name);
+  Host &h = quickHost();
+  if (h.hasSetting(role)) return h.setting(role, 0).toInt();
+  return quickInt(name);
+}
+
+void keepListPosition(const char *name, int position) {
+  const QString role = QLatin1String(name);
+  Host &h = quickHost();
+  h.setValue(role, position);
+  if (h.hasSetting(role)) h.setSetting(role, position);
+}
+
 QColor quickColour(long value) {
   return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
@@ -54,6 +70,38 @@ bool &wordProcessorLists() {
 }  // namespace
 
 void setQuickFontWordProcessorLists(bool on) { wordProcessorLists() = on; }
+
+namespace {
+// A pair never chosen (both 0 in a new settings file) is black on white,
+// not black on black.
+long quickBackColour() {
+  Host &h = quickHost();
+  const long fore = long(h.setting(QStringLiteral("QuickFontTextColour"), 0).toLongLong());
+  const long back = long(h.setting(QStringLiteral("QuickFontBackColour"), 0xFFFFFF).toLongLong());
+  return fore == 0 && back == 0 ? 0xFFFFFF : back;
+}
+
+std::function<void(QWidget *)> &customDefaultFonts() {
+  static std::function<void(QWidget *)> show;
+  return show;
+}
+}  // namespace
+
+void setQuickFontCustomDefaultFonts(std::function<void(QWidget *over)> show) { customDefaultFonts() = std::move(show); }
+
+bool ApplyQuickColours() {
+  Host &h = quickHost();
+  if (quickInt("ColoursChosen") != 1) return false;
+  const int caller = quickInt("CallerCode");
+  auto *target = qobject_cast<TextControl *>(h.value(QStringLiteral("QuickFontTarget")).value<QObject *>());
+  if ((caller != 0 && caller != 1) || !target) return false;
+  const int mode = quickInt("QuickFontColourMode");
+  if (mode == 0 || mode == 1) target->setForeColor(long(h.setting(QStringLiteral("QuickFontTextColour"), 0).toLongLong()));
+  if (mode == 0 || mode == 2)
+    target->setTextBkColor(quickBackColour());
+  target->setDataChanged(true);
+  return true;
+}
 
 QStringList quickFontSizes(bool wordProcessor) {
   QStringList sizes{QStringLiteral("0"),  QStringLiteral("6"),  QStringLiteral("8"),  QStringLiteral("9"),
@@ -215,9 +263,9 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   auto selectRow = [](QListWidget *list, int row) {
     list->setCurrentRow(row >= 0 && row < list->count() ? row : 0);
   };
-  selectRow(lstName, quickInt("QuickFontNameIndex"));
-  selectRow(lstSize, quickInt("QuickFontSizeIndex"));
-  selectRow(lstAttr, quickInt("QuickFontAttrIndex"));
+  selectRow(lstName, keptListPosition("QuickFontNameIndex"));
+  selectRow(lstSize, keptListPosition("QuickFontSizeIndex"));
+  selectRow(lstAttr, keptListPosition("QuickFontAttrIndex"));
   const QStringList current = quickHost().value(QStringLiteral("CurrentFontInfo")).toStringList();
   auto selectText = [](QListWidget *list, const QString &text) {
     if (text.isEmpty()) return;
@@ -244,6 +292,12 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
   chkUseThisColour->setChecked(quickInt("UseThisColour") == 1);
   chkNoChange->setChecked(quickInt("NoStyleChange") == 1);
+  if (wordProcessorLists()) {
+    addWordProcessorParts(layout);
+    QMenu *fonts = menuBar->addMenu(QStringLiteral("&Fonts"));
+    command(fonts, "mnuCustomDefault", "C&ustom/default fonts", "Ctrl+U", [this] { cmdCustomDefault_Click(); });
+    quickHost().DialogResult = 0;
+  }
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
@@ -290,6 +344,93 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
       if (QAction *a = findChild<QAction *>(QLatin1String(name))) a->setEnabled(text);
     for (QPushButton *b : {cmdDrawLine, cmdDrawDoubleLine, cmdNoLine, cmdShapes}) b->setEnabled(text);
   }
+}
+
+void frmQuickNameSize::addWordProcessorParts(QVBoxLayout *layout) {
+  Host &h = quickHost();
+  const auto box = [this](const char *caption, const char *name) {
+    return objectNamed(new QCheckBox(QString::fromUtf8(caption), this), name);
+  };
+  chkIndent = box("Indent para&graph", "chkIndent");
+  chkHangingFirstLine = box("&Hanging first line", "chkHangingFirstLine");
+  chkJustify = box("&Justify paragraph", "chkJustify");
+  chkLineSpacing = box("Re&move spacing", "chkLineSpacing");
+  chkAlwaysUseThisColour = box("Use &these colours", "chkAlwaysUseThisColour");
+  cmdSetColours = objectNamed(new QPushButton(QStringLiteral("Set co&lours"), this), "cmdSetColours");
+  cmdCustomDefault = objectNamed(new QPushButton(QStringLiteral("C&ustom/default fonts"), this), "cmdCustomDefault");
+  lblColour = objectNamed(new QLabel(QStringLiteral("Test"), this), "lblColour");
+  lblColour->setAlignment(Qt::AlignCenter);
+  lblColour->setMinimumWidth(60);
+  lblColour->setFrameShape(QFrame::StyledPanel);
+  for (QPushButton *b : {cmdSetColours, cmdCustomDefault}) b->setAutoDefault(false);
+  chkIndent->setChecked(h.setting(QStringLiteral("QuickFontIndent"), 0).toInt() != 0);
+  chkHangingFirstLine->setChecked(quickInt("QuickFontHangingFirstLine") != 0);
+  chkJustify->setChecked(quickInt("QuickFontJustify") != 0);
+  chkLineSpacing->setChecked(quickInt("QuickFontRemoveSpacing") != 0);
+  chkAlwaysUseThisColour->setChecked(h.setting(QStringLiteral("QuickFontUseColours"), 0).toInt() != 0);
+  showColourSample();
+  auto *row = new QHBoxLayout;
+  for (QCheckBox *b : {chkIndent, chkHangingFirstLine, chkJustify, chkLineSpacing}) row->addWidget(b);
+  row->addStretch(1);
+  auto *colours = new QHBoxLayout;
+  colours->addWidget(chkAlwaysUseThisColour);
+  colours->addWidget(lblColour);
+  colours->addWidget(cmdSetColours);
+  colours->addStretch(1);
+  colours->addWidget(cmdCustomDefault);
+  layout->insertLayout(2, row);
+  layout->insertLayout(3, colours);
+  // Each box is its value at once; the caller puts them on the paragraphs
+  // after the window has closed.
+  connect(chkIndent, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setSetting(QStringLiteral("QuickFontIndent"), on ? 1 : 0); });
+  connect(chkHangingFirstLine, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setValue(QStringLiteral("QuickFontHangingFirstLine"), on ? 1 : 0); });
+  connect(chkJustify, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setValue(QStringLiteral("QuickFontJustify"), on ? 1 : 0); });
+  connect(chkLineSpacing, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setValue(QStringLiteral("QuickFontRemoveSpacing"), on ? 1 : 0); });
+  connect(chkAlwaysUseThisColour, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setSetting(QStringLiteral("QuickFontUseColours"), on ? 1 : 0); });
+  connect(cmdSetColours, &QPushButton::clicked, this, [this] { cmdSetColours_Click(); });
+  connect(cmdCustomDefault, &QPushButton::clicked, this, [this] { cmdCustomDefault_Click(); });
+}
+
+void frmQuickNameSize::showColourSample() {
+  if (!lblColour) return;
+  Host &h = quickHost();
+  const QColor fore = quickColour(long(h.setting(QStringLiteral("QuickFontTextColour"), 0).toLongLong()));
+  const QColor back = quickColour(quickBackColour());
+  lblColour->setStyleSheet(QStringLiteral("color: %1; background-color: %2").arg(fore.name(), back.name()));
+}
+
+void frmQuickNameSize::cmdSetColours_Click() {
+  Host &h = quickHost();
+  h.DialogResult = 0;
+  h.showTextColoursDialog();
+  // Closed without a choice: the sample and the text stay as they were.
+  if (h.DialogResult != 1) {
+    h.DialogResult = 0;
+    return;
+  }
+  h.DialogResult = 0;
+  const int target = std::clamp(h.keptValue(QStringLiteral("ColourTarget"), 0).toInt(), 0, 2);
+  h.setValue(QStringLiteral("QuickFontColourMode"), target);
+  if (target != 2)
+    h.setSetting(QStringLiteral("QuickFontTextColour"), h.value(QStringLiteral("TextForeColour"), 0).toLongLong());
+  if (target != 1)
+    h.setSetting(QStringLiteral("QuickFontBackColour"), h.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong());
+  showColourSample();
+  h.setValue(QStringLiteral("ColoursChosen"), 1);
+  ApplyQuickColours();
+}
+
+void frmQuickNameSize::cmdCustomDefault_Click() {
+  if (!customDefaultFonts()) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  customDefaultFonts()(this);
 }
 
 frmQuickNameSize::frmQuickNameSize(const QuickFontForm &form, QWidget *parent) : QDialog(parent), form_(form) {
@@ -609,10 +750,20 @@ void frmQuickNameSize::ApplyQuickFontChoice() {
   h.setValue(QStringLiteral("QuickFontAttribute"), lstAttr->currentItem() ? lstAttr->currentItem()->text() : QString());
   h.setValue(QStringLiteral("QuickFontApplied"), 1);
   h.setValue(QStringLiteral("QuickFontFromFontDialog"), 0);
-  h.setValue(QStringLiteral("QuickFontNameIndex"), std::max(0, lstName->currentRow()));
-  h.setValue(QStringLiteral("QuickFontSizeIndex"), std::max(0, lstSize->currentRow()));
-  h.setValue(QStringLiteral("QuickFontAttrIndex"), std::max(0, lstAttr->currentRow()));
+  keepListPosition("QuickFontNameIndex", std::max(0, lstName->currentRow()));
+  keepListPosition("QuickFontSizeIndex", std::max(0, lstSize->currentRow()));
+  keepListPosition("QuickFontAttrIndex", std::max(0, lstAttr->currentRow()));
   h.setValue(QStringLiteral("TextForeColour"), qint64(colour_));
+  if (chkAlwaysUseThisColour) {
+    // The colour pair goes to the caller's text exactly when the box asks
+    // for it; the caller applies it with the paragraph boxes.
+    h.setValue(QStringLiteral("ColoursChosen"), chkAlwaysUseThisColour->isChecked() ? 1 : 0);
+    h.setValue(QStringLiteral("QuickFontColourMode"), 0);
+    h.setSetting(QStringLiteral("QuickFontIndent"), chkIndent->isChecked() ? 1 : 0);
+    h.setValue(QStringLiteral("QuickFontHangingFirstLine"), chkHangingFirstLine->isChecked() ? 1 : 0);
+    h.setValue(QStringLiteral("QuickFontJustify"), chkJustify->isChecked() ? 1 : 0);
+    h.setValue(QStringLiteral("QuickFontRemoveSpacing"), chkLineSpacing->isChecked() ? 1 : 0);
+  }
   applied_ = true;
   accept();
 }
@@ -729,6 +880,21 @@ void frmQuickNameSize::DrawLine(int kind) {
     return;
   }
   auto *target = qobject_cast<TextControl *>(quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>());
+  if (wordProcessorLists()) {
+    // The document (0), the internal editor (1) and the quick clip box
+    // (43) take the line; from anywhere else the window only closes.
+    const int caller = quickInt("CallerCode");
+    if ((caller == 0 || caller == 1 || caller == 43) && target) {
+      const ParagraphLine &line = kParagraphLines[std::clamp(kind, 0, 2)];
+      target->setFrameStyle(line.frameStyle);
+      target->setLineSpacing(kind == 2 && caller == 43 ? 100 : line.lineSpacing);
+      target->setIndentB(line.spaceAfter);
+      target->setDataChanged(true);
+      quickHost().setValue(QStringLiteral("QuickFontLineSet"), 1);
+    }
+    reject();
+    return;
+  }
   if (quickInt("CallerCode") != 1 || !target) {
     // Only the secondary text window's paragraphs take a line; "&No line"
     // still closes.
@@ -747,6 +913,8 @@ void frmQuickNameSize::cmdZeroBaseline_Click() {
   QObject *target = quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>();
   if (auto *t = qobject_cast<TextControl *>(target)) {
     t->setBaseLine(0);
+    // The caller marks its text altered after the window.
+    if (wordProcessorLists()) quickHost().setValue(QStringLiteral("QuickFontLineSet"), 1);
   } else if (auto *edit = qobject_cast<QTextEdit *>(target)) {
     QTextCharFormat normal;
     normal.setVerticalAlignment(QTextCharFormat::AlignNormal);

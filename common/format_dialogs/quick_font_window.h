@@ -38,6 +38,7 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace vh {
 
@@ -160,6 +161,18 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
               *cmdShapes = nullptr, *cmdAllSymbols = nullptr, *cmdDrawLine = nullptr, *cmdDrawDoubleLine = nullptr,
               *cmdNoLine = nullptr;
 
+  // The word processor's additions (setQuickFontWordProcessorLists): the
+  // paragraph boxes, the colour pair with its sample, the way to the
+  // heading and custom fonts.  Otherwise nullptr.
+  QCheckBox *chkIndent = nullptr, *chkHangingFirstLine = nullptr, *chkJustify = nullptr, *chkLineSpacing = nullptr,
+            *chkAlwaysUseThisColour = nullptr;
+  QPushButton *cmdSetColours = nullptr, *cmdCustomDefault = nullptr;
+  QLabel *lblColour = nullptr;
+  // "Set co&lours": the colour dialog; its pair is shown in the sample and,
+  // as "ColoursChosen" 1, put on the caller's selection at once.
+  void cmdSetColours_Click();
+  void cmdCustomDefault_Click();
+
   void ApplyQuickFontChoice();
   void cmdApply_Click() { ApplyQuickFontChoice(); }
   void cmdCancel_Click();
@@ -193,6 +206,8 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
 
  private:
   void buildForm();
+  void addWordProcessorParts(QVBoxLayout *layout);
+  void showColourSample();
   void applyForm();
   void showFormColours();
   bool listKey(QObject *watched, QKeyEvent *key);
@@ -212,6 +227,14 @@ QStringList quickFontSizes(bool wordProcessor = false);
 // The word processor's lists: size "40" and attribute entry 4 "Smart Case"
 // (set once at its start).
 void setQuickFontWordProcessorLists(bool on);
+// The word processor's "C&ustom/default fonts": the window it opens (set
+// once at its start; without it the command says not available).
+void setQuickFontCustomDefaultFonts(std::function<void(QWidget *over)> show);
+// GLOBAL.ApplyQuickColours: with host value "ColoursChosen" 1 and
+// "CallerCode" 0 or 1, the text of "QuickFontTarget" takes the colours
+// "QuickFontTextColour" / "QuickFontBackColour" by "QuickFontColourMode"
+// (0 both, 1 text only, 2 background only).  True when a text changed.
+bool ApplyQuickColours();
 // The screen's fonts as the name list shows them: no vertical ("@") ones.
 QStringList quickFontNames();
 

@@ -245,6 +245,12 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     accept();
   });
   for (QWidget *w : std::initializer_list<QWidget *>{txtTabWidth, lstTabType}) w->installEventFilter(this);
+  // A caller that only wants a width (host value "TabWidthPickMode" 99)
+  // takes it by "Accept"; there is no leaving without one but Esc.
+  if (Host::current().value(QStringLiteral("TabWidthPickMode")).toInt() == 99) {
+    cmdApply->setText(QStringLiteral("Accept"));
+    cmdExit->setEnabled(false);
+  }
 }
 
 void frmTabWidth::showModal(TextControl &target, int &tabWidth, QWidget *parent) {

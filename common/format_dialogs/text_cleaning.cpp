@@ -22,9 +22,11 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/paragraph_dialogs.h"
 
 namespace vh {
 namespace {
@@ -553,10 +555,43 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
           [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.BlackOnWhite"), on ? 1 : 0); });
   connect(chkSelectWholeText, &QCheckBox::clicked, this,
           [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.SelectWholeText"), on ? 1 : 0); });
-  // The window that hands back a spacing choice is not built yet.
-  connect(cmdLineSpacing, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
-  connect(cmdParagraph, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdLineSpacing, &QPushButton::clicked, this, &frmFormattingMacro::LineSpacingClick);
+  connect(cmdParagraph, &QPushButton::clicked, this, &frmFormattingMacro::ParagraphClick);
   return row;
+}
+
+void frmFormattingMacro::LineSpacingClick() {
+  // The align-and-indent window in its chooser role hands the line
+  // spacing back as text and leaves every text alone.
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("IndentMode"), 0);
+  h.setValue(QStringLiteral("StyleResultText"), QString());
+  h.setValue(QStringLiteral("StyleCallerCode"), 30);
+  TextControl untouched;
+  frmIndent::showModal(untouched, this);
+  h.setValue(QStringLiteral("StyleCallerCode"), 0);
+  // Closed without a line spacing the stored one stays: an empty answer
+  // would lose the user's choice.
+  const QString chosen = h.value(QStringLiteral("StyleResultText")).toString();
+  if (chosen.isEmpty()) return;
+  lblLineSpacing->setText(chosen);
+  h.setSetting(QStringLiteral("Cleaning.LineSpacingName"), chosen);
+}
+
+void frmFormattingMacro::ParagraphClick() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("StyleResultText"), QString());
+  h.setValue(QStringLiteral("FormatToolCaller"), 31);
+  h.DialogResult = 0;
+  frmParaSpacing::showModal(nullptr, this);
+  h.setValue(QStringLiteral("FormatToolCaller"), 0);
+  if (h.DialogResult != 1) return;
+  const int before = int(std::lround(h.setting(QStringLiteral("ParaSpacing.Before"), 0).toDouble()));
+  const int after = int(std::lround(h.setting(QStringLiteral("ParaSpacing.After"), 0).toDouble()));
+  h.setSetting(QStringLiteral("Cleaning.SpaceBefore"), before);
+  h.setSetting(QStringLiteral("Cleaning.SpaceAfter"), after);
+  lblParaBefore->setText(QString::number(before));
+  lblParaAfter->setText(QString::number(after));
 }
 
 TextCleaningOptions frmFormattingMacro::shownOptions() const {

@@ -99,6 +99,11 @@ class frmFormattingMacro : public QDialog, public ModalDriver<frmFormattingMacro
   void Proceed();
   void ChooseFontClick();
   void TabsClick();
+  // The word processor's form: the line spacing from the align-and-indent
+  // window, the paragraph spacing from the spacing window, each handed back
+  // without touching a text and kept at once.
+  void LineSpacingClick();
+  void ParagraphClick();
   bool wordProcessorForm() const { return form_ == FormattingMacroForm::WordProcessor; }
   // The options as the dialog shows them.
   TextCleaningOptions shownOptions() const;

@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/symbol_palette.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -40,19 +41,7 @@ QString listPath(int which) {
 }
 }  // namespace
 
-QStringList readSymbolList(const QByteArray &bytes) {
-  QStringList entries;
-  QStringList lines = listFileLines(bytes);
-  // The end of the last line is no line of its own.
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  for (const QString &line : lines) {
-    if (line.startsWith(QStringLiteral(";;"))) continue;
-    // A symbol outside the basic plane is one character of two halves.
-    const int length = line.size() >= 2 && line[0].isHighSurrogate() && line[1].isLowSurrogate() ? 2 : 1;
-    entries << line.left(length);
-  }
-  return entries;
-}
+QStringList readSymbolList(const QByteArray &bytes) { return ReadSymbolFile(bytes); }
 
 QString symbolTableText(const QStringList &entries) {
   QString out;
@@ -60,12 +49,7 @@ QString symbolTableText(const QStringList &entries) {
   return out;
 }
 
-int zoomedPaletteSize(int size, bool in) {
-  const int n = int(std::size(kZoomSizes));
-  for (int i = 0; i < n; ++i)
-    if (kZoomSizes[i] == size) return kZoomSizes[in ? std::min(i + 1, n - 1) : std::max(i - 1, 0)];
-  return size;
-}
+int zoomedPaletteSize(int size, bool in) { return zoomedListSize(size, in, kZoomSizes); }
 
 frmCustFont::frmCustFont(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   setObjectName(QStringLiteral("frmCustFont"));

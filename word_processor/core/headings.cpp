@@ -380,8 +380,9 @@ void ApplyHeadingLevel(int level, bool withMarker) {
   FocusActiveText();
 }
 
-bool ReadStyleSheetFile(bool apply) {
-  const QString path = G().settings.text(line::StyleSheetFile);
+bool ReadStyleSheetFile(bool apply) { return ReadStyleSheetFileAt(G().settings.text(line::StyleSheetFile), apply); }
+
+bool ReadStyleSheetFileAt(const QString &path, bool apply) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
     msgBox(QStringLiteral("Can't open style sheet file: ") + path, mb::OkOnly | mb::Exclamation);
@@ -427,8 +428,9 @@ void ApplyStyleSheet(const QStringList &sheet, bool apply) {
   t.setFontBold(s.number(822) != 0 ? 1 : 0);
   t.setFontItalic(s.number(823) != 0 ? 1 : 0);
   const StylePresets p = stylePresets(sheet);
-  t.setIndentT(int(std::clamp(p.spacingBefore, 0.0, 32767.0)));
-  t.setIndentB(int(std::clamp(p.spacingAfter, 0.0, 32767.0)));
+  // The spacing is kept as the spacing window gives it, in steps of 50 twips.
+  t.setIndentT(int(std::lround(std::clamp(p.spacingBefore * 50, 0.0, 32767.0))));
+  t.setIndentB(int(std::lround(std::clamp(p.spacingAfter * 50, 0.0, 32767.0))));
   applyLineSpacing(t, {p.lineSpacingPercent, p.lineSpacingTwips});
   if (p.alignment) t.setAlignment(*p.alignment);
   if (p.tabTwips > 0) {
@@ -462,8 +464,37 @@ QStringList CollectStyleSheet() {
   return sheet;
 }
 
-bool WriteStyleSheetFile(const QString &path) {
-  return writeWholeFile(path, styleSheetBytes(CollectStyleSheet()));
+QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignment, const QString &tabSetting) {
+  QStringList sheet = CollectStyleSheet();
+  const ScribeSettings &s = G().settings;
+  const auto number = [](double v) { return QString::number(v, 'g', 10); };
+  sheet[25] = number(s.real(826));
+  sheet[26] = number(s.real(827));
+  sheet[27] = lineSpacing.trimmed();
+  sheet[28] = alignment.trimmed();
+  sheet[29] = tabSetting.trimmed();
+  return sheet;
+}
+
+bool WriteStyleSheetFile(const QString &path) { return WriteStyleSheetFile(path, CollectStyleSheet()); }
+
+bool WriteStyleSheetFile(const QString &path, const QStringList &sheet) {
+  return !path.isEmpty() && writeWholeFile(path, styleSheetBytes(sheet));
+}
+
+QString tabEntryText(int twips, bool metricFirst) {
+  static const char16_t *const kMetric[] = {u"½ cm", u"1 cm", u"1½ cm", u"2 cm", u"2½ cm", u"3 cm", u"3½ cm", u"4 cm"};
+  static const char16_t *const kInches[] = {u"¼ ins", u"½ ins", u"¾ ins", u"1 ins", u"1¼ ins", u"1½ ins", u"1¾ ins",
+                                            u"2 ins"};
+  QStringList entries;
+  for (const char16_t *e : kMetric) entries << QString::fromUtf16(e);
+  QStringList inches;
+  for (const char16_t *e : kInches) inches << QString::fromUtf16(e);
+  if (metricFirst) entries += inches;
+  else entries = inches + entries;
+  for (const QString &e : entries)
+    if (tabEntryTwips(e) == twips) return e;
+  return QString();
 }
 
 void WarnNoTocMarkers() {

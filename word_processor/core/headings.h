@@ -116,6 +116,8 @@ void ApplyHeadingLevel(int level, bool withMarker);
 // onto the active text's selection.  A file that cannot be read changes
 // nothing and says so (false).
 bool ReadStyleSheetFile(bool apply);
+// The same for the sheet at `path` (the one a window shows).
+bool ReadStyleSheetFileAt(const QString &path, bool apply);
 void ApplyStyleSheet(const QStringList &sheet, bool apply);
 // frmStyleSheets.CollectStyleSheet: the heading, default and custom fonts
 // the program holds (bold and italic as -1 or 0) and the paragraph lines
@@ -124,6 +126,14 @@ QStringList CollectStyleSheet();
 // frmStyleSheets.WriteStyleSheet: that sheet written whole to the path, or
 // not at all (false).
 bool WriteStyleSheetFile(const QString &path);
+// The sheet as a window shows it: the fonts the program holds, the
+// paragraph spacing of settings lines 826 and 827 and the window's line
+// spacing, alignment and tab texts.
+QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignment, const QString &tabSetting);
+bool WriteStyleSheetFile(const QString &path, const QStringList &sheet);
+// The tab-width list entry of a width ("1 cm", "½ ins"); empty when no
+// entry has it.
+QString tabEntryText(int twips, bool metricFirst = true);
 // GLOBAL.WarnNoTocMarkers.
 void WarnNoTocMarkers();
 

@@ -14,7 +14,10 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -106,10 +109,20 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   cmdSpacingAltHeadings = button(QStringLiteral("Spacing for Alt+1-4"), QStringLiteral("cmdSpacingAltHeadings"));
   cmdParaSpacing = button(QStringLiteral("Paragraph spacing"), QStringLiteral("cmdParaSpacing"));
   cmdEndnoteCharLeft = button(QStringLiteral("Character..."), QStringLiteral("cmdEndnoteCharLeft"));
-  // The spacing dialog hands no values back to a caller yet, and the
-  // character table is a window not built yet.
-  for (QPushButton *b : {cmdSpacingAltHeadings, cmdParaSpacing, cmdEndnoteCharLeft})
-    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  // The character table that hands a character back is a window not built
+  // yet.
+  connect(cmdEndnoteCharLeft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdSpacingAltHeadings, &QPushButton::clicked, this, [this] { chooseSpacing(false); });
+  connect(cmdParaSpacing, &QPushButton::clicked, this, [this] { chooseSpacing(true); });
+  for (QLabel **l : {&lblParaBefore, &lblParaAfter, &lblParaBeforeAlt, &lblParaAfterAlt}) {
+    *l = new QLabel(this);
+    (*l)->setFrameShape(QFrame::StyledPanel);
+    (*l)->setMinimumWidth(40);
+  }
+  lblParaBefore->setObjectName(QStringLiteral("lblParaBefore"));
+  lblParaAfter->setObjectName(QStringLiteral("lblParaAfter"));
+  lblParaBeforeAlt->setObjectName(QStringLiteral("lblParaBeforeAlt"));
+  lblParaAfterAlt->setObjectName(QStringLiteral("lblParaAfterAlt"));
   txtPlainMarker = new QLineEdit(this);
   txtPlainMarker->setObjectName(QStringLiteral("txtPlainMarker"));
   chkHeaderWithToCMarker = check(QStringLiteral("Always enter ToC marker with heading"), QStringLiteral("chkHeaderWithToCMarker"));
@@ -130,7 +143,16 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   options->addLayout(marker, 2, 1);
   auto *spacing = new QHBoxLayout;
   spacing->addWidget(cmdSpacingAltHeadings);
+  spacing->addWidget(new QLabel(QStringLiteral("Before:"), this));
+  spacing->addWidget(lblParaBeforeAlt);
+  spacing->addWidget(new QLabel(QStringLiteral("After:"), this));
+  spacing->addWidget(lblParaAfterAlt);
+  spacing->addSpacing(12);
   spacing->addWidget(cmdParaSpacing);
+  spacing->addWidget(new QLabel(QStringLiteral("Before:"), this));
+  spacing->addWidget(lblParaBefore);
+  spacing->addWidget(new QLabel(QStringLiteral("After:"), this));
+  spacing->addWidget(lblParaAfter);
   spacing->addStretch(1);
   options->addLayout(spacing, 3, 0, 1, 2);
 
@@ -200,6 +222,14 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
     SetHeadingFonts(set_);
   });
 
+  // As wide as the window was designed at the least.
+  setMinimumWidth(twipsToPixels(10320));
+  // The place it had, kept inside the screen.
+  if (G().settings.number(kTopLine) > 0 || G().settings.number(kLeftLine) > 0) {
+    resize(sizeHint());
+    move(int(G().settings.number(kLeftLine)), int(G().settings.number(kTopLine)));
+    FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  }
   ApplyWindowStyle(this);
   // The file named in the settings is read as the window opens.
   if (QFileInfo(G().settings.text(kHeadingFontFileLine)).isFile()) fileUnreadable_ = !ReadHeadingFontFile();
@@ -224,6 +254,33 @@ void frmFontsForAltDigit::showValues() {
   chkUseClosingMarker->setChecked(set_.closingMarker != 0);
   chkDefaultResetFormatting->setChecked(set_.resetFormatting != 0);
   txtPlainMarker->setText(set_.plainMarker);
+  const auto number = [](double v) { return QString::number(v, 'g', 6); };
+  lblParaBefore->setText(number(set_.plainBefore));
+  lblParaAfter->setText(number(set_.plainAfter));
+  lblParaBeforeAlt->setText(number(set_.spacingBefore));
+  lblParaAfterAlt->setText(number(set_.spacingAfter));
+}
+
+void frmFontsForAltDigit::chooseSpacing(bool plainHeading) {
+  // The spacing window hands its before and after values back (caller 35)
+  // and leaves the text alone.
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FormatToolCaller"), 35);
+  h.DialogResult = 0;
+  frmParaSpacing::showModal(nullptr, this);
+  h.setValue(QStringLiteral("FormatToolCaller"), 0);
+  if (h.DialogResult != 1) return;
+  const double before = h.setting(QStringLiteral("ParaSpacing.Before"), 0).toDouble();
+  const double after = h.setting(QStringLiteral("ParaSpacing.After"), 0).toDouble();
+  if (plainHeading) {
+    set_.plainBefore = before;
+    set_.plainAfter = after;
+  } else {
+    set_.spacingBefore = before;
+    set_.spacingAfter = after;
+  }
+  SetHeadingFonts(set_);
+  showValues();
 }
 
 void frmFontsForAltDigit::ShowDefaultCustomFonts() {

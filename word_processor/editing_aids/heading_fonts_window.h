@@ -31,6 +31,7 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
 
   QLabel *lblAltDigit[4] = {}, *lblAltX = nullptr, *lblColour1 = nullptr, *lblColour2 = nullptr;
   QLabel *lblSettingsFile = nullptr, *lblSettingsPath = nullptr;
+  QLabel *lblParaBefore = nullptr, *lblParaAfter = nullptr, *lblParaBeforeAlt = nullptr, *lblParaAfterAlt = nullptr;
   QPushButton *cmdAltDigit[4] = {}, *cmdAltColour[4] = {}, *cmdAltX = nullptr, *cmdPlainColour = nullptr;
   QPushButton *cmdDefault = nullptr, *cmdCustom = nullptr, *cmdEnterAlt[4] = {};
   QPushButton *cmdSpacingAltHeadings = nullptr, *cmdParaSpacing = nullptr, *cmdEndnoteCharLeft = nullptr;
@@ -51,6 +52,8 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
   void ShowSettingsFileName();
   void chooseHeadingFont(HeadingFont &font);
   void chooseFontSetting(const int lines[4]);
+  // "Paragraph spacing" (the plain heading) or "Spacing for Alt+1-4".
+  void chooseSpacing(bool plainHeading);
   HeadingFontSet set_;
   bool fileUnreadable_ = false;
 };

@@ -76,6 +76,27 @@ namespace vh::scribe {
 
 namespace {
 
+// The quick font window's paragraph boxes and colour pair on the
+// selection's paragraphs, as the window left them.
+void ApplyQuickParagraphChoice(TextControl &t) {
+  Host &h = Host::current();
+  const int step = G().IndentStep > 0 ? G().IndentStep : 567;
+  const bool hanging = h.value(QStringLiteral("QuickFontHangingFirstLine")).toInt() == 1;
+  if (h.setting(QStringLiteral("QuickFontIndent"), 0).toInt() == 1 || hanging) {
+    t.setIndentL(step);
+    t.setIndentFL(hanging ? -step : 0);
+  }
+  if (h.value(QStringLiteral("QuickFontJustify")).toInt() == 1) t.setAlignment(TextControl::AlignJustify);
+  if (h.value(QStringLiteral("QuickFontRemoveSpacing")).toInt() == 1) {
+    t.setIndentT(0);
+    t.setIndentB(0);
+    t.setLineSpacing(100);
+  }
+  h.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(&t));
+  ApplyQuickColours();
+  h.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+}
+
 ScribeMainWindow *mainWindowOf() { return G().frame ? dynamic_cast<ScribeMainWindow *>(G().frame) : nullptr; }
 
 QTextCursor cursorOf(TextControl *t) { return t->editor()->textCursor(); }
@@ -900,9 +921,17 @@ void DocumentWindow::addEditingCommands() {
     const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
     Host &h = Host::current();
     h.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(t));
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    h.setValue(QStringLiteral("ColoursChosen"), 0);
+    h.setValue(QStringLiteral("QuickFontLineSet"), 0);
     h.setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     const QuickFontChoice choice = frmQuickNameSize::ask(t->fontName(), size, flags, window());
     h.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+    // A paragraph line or the colours of "Set co&lours" went on the text
+    // while the window was open.
+    if (h.value(QStringLiteral("QuickFontLineSet")).toInt() == 1 ||
+        (!choice.accepted && h.value(QStringLiteral("ColoursChosen")).toInt() == 1))
+      markAltered(this);
     if (choice.allSymbols) {
       // "All s&ymbols": the text's own symbol dialog in its place.
       if (SymbolDialog::run(*t, window())) markAltered(this);
@@ -915,6 +944,7 @@ void DocumentWindow::addEditingCommands() {
     }
     t->setFocus();
     G().settings.set(line::SuperscriptOffset, choice.subSuperOffset);
+    ApplyQuickParagraphChoice(*t);
     if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
     if (choice.size > 0) t->setFontSize(choice.size);
     if (choice.styleCode == 1) {

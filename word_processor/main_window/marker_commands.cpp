@@ -29,6 +29,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/editing_aids/force_font_window.h"
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
@@ -294,7 +295,9 @@ void DocumentWindow::ApplyFormattingMacro() {
         if (auto *macro = dynamic_cast<frmFormattingMacro *>(over)) width = macro->lblTabValue->text().toInt();
         if (width <= 0) width = G().IndentStep > 0 ? G().IndentStep : 567;
         TextControl scratch;
+        Host::current().setValue(QStringLiteral("TabWidthPickMode"), 99);
         frmTabWidth::showModal(scratch, width, over);
+        Host::current().setValue(QStringLiteral("TabWidthPickMode"), 0);
         return width;
       };
       if (frmFormattingMacro::ask(pickTabWidth, window(), FormattingMacroForm::WordProcessor)) {
@@ -881,10 +884,7 @@ void DocumentWindow::addMarkerCommands() {
   c[QStringLiteral("StoreSelectionInBlockBuffer")] = [this] { StoreSelectionInBlockBuffer(); };
   c[QStringLiteral("mnuStoreToBuff_Clack")] = c[QStringLiteral("StoreSelectionInBlockBuffer")];
   c[QStringLiteral("ApplyFormattingMacro")] = [this] { ApplyFormattingMacro(); };
-  c[QStringLiteral("ShowForceFont")] = [] {
-    ShowOptionUnavailable();  // the force-font window is not built
-    FocusActiveText();
-  };
+  c[QStringLiteral("ShowForceFont")] = [this] { frmForceFont::showModal(window()); };
   c[QStringLiteral("mnuView_InsertField_Clack")] = [this] { CreateField(); };
   c[QStringLiteral("EditThisField")] = [this] { EditThisField(); };
   c[QStringLiteral("mnuView_EditField_Clack")] = c[QStringLiteral("EditThisField")];

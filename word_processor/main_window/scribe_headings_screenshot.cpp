@@ -47,7 +47,7 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
   const QString sheet = writeFile(QStringLiteral("book.sty"),
                                   "Georgia\r\n20\r\n1\r\n0\r\nGeorgia\r\n16\r\n1\r\n0\r\nGeorgia\r\n14\r\n1\r\n1\r\n"
                                   "Georgia\r\n12\r\n0\r\n1\r\nLiberation Serif\r\n12\r\n0\r\n0\r\nSymbol\r\n12\r\n0\r\n0\r\n"
-                                  "120\r\n60\r\n Single line spacing\r\n Justify text\r\n 1 cm\r\n");
+                                  "2\r\n1\r\n Single line spacing\r\n Justify text\r\n 1 cm\r\n");
   G().settings.set(line::StyleSheetFile, sheet);
   frmStyleSheets::setRunner([](frmStyleSheets &w) {
     w.show();

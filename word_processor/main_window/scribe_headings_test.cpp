@@ -31,6 +31,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/locate_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
@@ -130,42 +131,67 @@ TEST_F(ScribeHeadingsTest, AStyleSheetChosenInItsWindowIsAccepted) {
   const QString sheet = writeFile(QStringLiteral("book.sty"),
                                   "H1\r\n22\r\n1\r\n0\r\nH2\r\n18\r\n1\r\n0\r\nH3\r\n14\r\n1\r\n0\r\nH4\r\n12\r\n1\r\n0\r\n"
                                   "Mono\r\n13\r\n0\r\n1\r\nSymbolic\r\n11\r\n0\r\n0\r\n"
-                                  "120\r\n60\r\n One and a half\r\n Justify text\r\n 1 cm\r\n");
+                                  "2.4\r\n1.2\r\n One and a half\r\n Justify text\r\n 1 cm\r\n");
   // A file that is no style sheet is refused and the chosen one stays.
   const QString broken = writeFile(QStringLiteral("broken.sty"), QByteArray("\0\0\0", 3));
   QStringList picks = {broken, sheet};
-  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> { return picks.takeFirst(); });
+  QList<TextWindowPick> asked;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return picks.takeFirst();
+  });
   int shown = 0;
   frmStyleSheets::setRunner([&](frmStyleSheets &w) {
     ++shown;
-    EXPECT_FALSE(w.mnuAccept->isEnabled());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Available style sheet features"));
+    EXPECT_EQ(w.txtStyleSheet->text(), QString());
     w.cmdGetStyleSheet->click();
-    EXPECT_EQ(G().settings.text(line::StyleSheetFile), QString());
+    EXPECT_EQ(w.txtStyleSheet->text(), QString());
+    // "Keep this as default": the sheet got becomes the default.
+    w.chkYesDefaultStyleSheet->click();
     w.cmdGetStyleSheet->click();
-    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
-    EXPECT_EQ(w.lstFeatures->item(0)->text(), QStringLiteral("Heading 1: font:  H1"));
-    w.chkLoadStyleOnStartup->setChecked(true);
-    ASSERT_TRUE(w.mnuAccept->isEnabled());
-    w.mnuAccept->click();
+    EXPECT_EQ(w.txtStyleSheet->text(), sheet);
+    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("H1  22"));
+    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Mono  13"));
+    EXPECT_EQ(w.lblParaSpacingBefore->text(), QStringLiteral("2.4"));
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
+    EXPECT_EQ(w.lblAlignment->text(), QStringLiteral("Justify text"));
+    EXPECT_EQ(w.lblTabSetting->text(), QStringLiteral("1 cm"));
+    EXPECT_EQ(w.lblFolder->text(), folder() + QLatin1Char('/'));
+    ASSERT_EQ(w.File1->count(), 2);  // book.sty, broken.sty
+    w.chkLoadStyleOnStartup->click();
+    w.cmdAccept->click();
   });
   t->selectAll();
   prompts().clear();
   key(t, Qt::Key_F9, Qt::AltModifier);
   EXPECT_EQ(shown, 1);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Select style sheet"));
+  EXPECT_EQ(asked[0].pattern, QStringLiteral("*.sty"));
   EXPECT_EQ(prompts().messages.size(), 1);  // the refused file, said once
   EXPECT_EQ(G().settings.number(line::StyleSheetAtStart), 1);
-  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
-  EXPECT_EQ(t->fontSize(), 13);
-  EXPECT_EQ(t->fontItalic(), 1);
-  EXPECT_EQ(t->lineSpacing(), 150);
-  EXPECT_EQ(t->alignment(), 3);
-  EXPECT_EQ(t->indentT(), 120);
-  EXPECT_EQ(G().settings.number(line::DefaultTabWidth), 567);
+  EXPECT_EQ(G().settings.number(828), 1);
+  EXPECT_EQ(G().settings.text(line::StyleSheetFile), sheet);
+  // A text that holds words keeps its formats.
+  EXPECT_NE(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_NE(t->lineSpacing(), 150);
   EXPECT_EQ(G().settings.text(632), QStringLiteral("H1"));
   EXPECT_EQ(G().settings.number(633), 22);
-  // A new text starts in the sheet's default font.
+  // "&Accept" wrote the sheet back, as the program holds it.
+  EXPECT_EQ(readFile(QStringLiteral("book.sty")),
+            "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n-1\r\n0\r\n"
+            "Mono\r\n13\r\n0\r\n-1\r\nSymbolic\r\n11\r\n0\r\n0\r\n2.4\r\n1.2\r\nOne and a half\r\nJustify text\r\n1 cm\r\n");
+  // A new text starts in the sheet's default font and spacing.
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
-  EXPECT_EQ(active()->TXTextControl1->fontName(), QStringLiteral("Mono"));
+  TextControl *fresh = active()->TXTextControl1;
+  EXPECT_EQ(fresh->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(fresh->fontSize(), 13);
+  EXPECT_EQ(fresh->fontItalic(), 1);
+  EXPECT_EQ(fresh->lineSpacing(), 150);
+  EXPECT_EQ(fresh->alignment(), 3);
+  EXPECT_EQ(fresh->indentT(), 120);  // 2.4 steps of 50 twips
+  EXPECT_EQ(G().settings.number(line::DefaultTabWidth), 567);
   EXPECT_EQ(SlotOf(active())->Altered, 0);
 }
 
@@ -532,13 +558,17 @@ TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
   for (int i = 1; i <= 200; ++i) text += "Line " + QByteArray::number(i) + " of the text\r\n";
   TextControl *t = startWith(text.constData());
   ASSERT_TRUE(t);
-  const QString notAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
-  // Line 1008 at 0: the key is the custom symbol's, not built yet.
+  // Line 1008 at 0: the key opens the custom-font symbol palette (its
+  // symbol list is missing here, which it says).
   G().settings.set(1008, 0);
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(242, path(QStringLiteral("none.lst")));
   prompts().clear();
   key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(frmCustFont::current());
+  delete frmCustFont::current();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("none.lst")));
   G().settings.set(1008, 1);
   ASSERT_EQ(t->viewMode(), TextControl::NormalView);
   const int pages = t->currentPages();
@@ -666,11 +696,12 @@ TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
     return picks.takeFirst();
   });
   frmStyleSheets::setRunner([&](frmStyleSheets &w) {
-    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    EXPECT_EQ(w.txtStyleSheet->text(), sheet);
     w.cmdSaveStyleSheet->click();
-    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    EXPECT_EQ(w.txtStyleSheet->text(), sheet);
     w.cmdSaveStyleSheet->click();
-    EXPECT_EQ(w.lblStyleSheet->text(), path(QStringLiteral("copy.sty")));
+    EXPECT_EQ(w.txtStyleSheet->text(), path(QStringLiteral("copy.sty")));
+    EXPECT_EQ(w.File1->count(), 2);  // book.sty, copy.sty (not the folder)
     w.cmdCancel->click();
   });
   prompts().clear();
@@ -679,7 +710,7 @@ TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The style sheet could not be written: ")));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
   // The sheet as the program holds it: bold and italic as -1 or 0.
   EXPECT_EQ(readFile(QStringLiteral("copy.sty")),
             "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
@@ -730,7 +761,8 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileA
   EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
   EXPECT_EQ(t->fontSize(), 30);
   EXPECT_EQ(t->foreColor(), 0xFF0000);
-  w->cmdSpacingAltHeadings->click();
+  // The character table that would hand a marker back is not built.
+  w->cmdEndnoteCharLeft->click();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
   w->chkCentreHeading->click();

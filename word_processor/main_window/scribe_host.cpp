@@ -27,6 +27,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/align_indent_dialog.h"
@@ -307,6 +308,14 @@ void bindScribeSettings(Host &h) {
       {"Frames.Left", 289},
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
+      // The quick font window's additions.
+      {"QuickFontIndent", 114},
+      {"QuickFontNameIndex", 298},
+      {"QuickFontSizeIndex", 299},
+      {"QuickFontAttrIndex", 300},
+      {"QuickFontUseColours", 596},
+      {"QuickFontTextColour", 867},
+      {"QuickFontBackColour", 868},
       {"ParaSpacing.After", 827},
       // The settings window.
       {"PreviewHtmlAsText", 752},
@@ -397,6 +406,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFileWindows(*this);
   installSharedFormatDialogs(*this);
   setQuickFontWordProcessorLists(true);
+  setQuickFontCustomDefaultFonts([](QWidget *over) { frmFontsForAltDigit::showModal(over); });
   setTabWidthWordProcessorVariant(true);
   setAlignIndentWordProcessorVariant(true);
   // The recent files list's command bar: the programs its rows start.

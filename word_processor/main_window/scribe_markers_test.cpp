@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/align_indent_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1264,10 +1266,16 @@ TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsIt
     wholeShown = w.chkSelectWholeText && w.chkSelectWholeText->isChecked();
     EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     EXPECT_EQ(w.lblTabValue->text(), QStringLiteral("720"));
-    // "&Line spacing" has no window yet and says so.
-    prompts().clear();
+    // "&Line spacing" closed without a choice keeps the stored spacing.
+    int indentShown = 0;
+    frmIndent::setRunner([&](frmIndent &indent) {
+      ++indentShown;
+      indent.cmdCancel->click();
+    });
     w.cmdLineSpacing->click();
-    EXPECT_EQ(prompts().messages.size(), 1u);
+    frmIndent::setRunner({});
+    EXPECT_EQ(indentShown, 1);
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     w.cmdProceed->click();
   });
   key(t, Qt::Key_D, Qt::AltModifier);
@@ -1429,9 +1437,13 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
   s.set(361, 300);
   for (const int line : {311, 312, 313, 316, 360}) s.set(line, 0);
   int opened = -1;
-  QString afterTabs;
+  QString afterTabs, applyCaption;
+  bool exitEnabled = true;
   frmTabWidth::setRunner([&](frmTabWidth &w) {
     opened = w.txtTabWidth->text().toInt();
+    // It only hands a width back: "Accept", and no exit without one.
+    applyCaption = w.cmdApply->text();
+    exitEnabled = w.cmdExit->isEnabled();
     w.reject();
   });
   frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
@@ -1444,6 +1456,9 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
   frmTabWidth::setRunner({});
   frmFormattingMacro::setRunner({});
   EXPECT_EQ(opened, 300);
+  EXPECT_EQ(applyCaption, QStringLiteral("Accept"));
+  EXPECT_FALSE(exitEnabled);
+  EXPECT_EQ(Host::current().value(QStringLiteral("TabWidthPickMode")).toInt(), 0);
   EXPECT_EQ(afterTabs, QStringLiteral("300"));
   EXPECT_EQ(s.number(361), 300);
   for (const int line : {311, 312, 313, 316, 360}) EXPECT_EQ(s.number(line), 1) << line;

@@ -40,6 +40,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/track_changes.h"
 #include "word_processor/annotations/comment_choice_window.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
@@ -798,6 +799,7 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("mnuEdit_Locate_Clack")] = [this] { ShowLocateWindow(); };
   c[QStringLiteral("mnuEdit_NextLocate_Clack")] = [this] { LocateNext(); };
   c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
+  c[QStringLiteral("mnuView_CustFont_Clack")] = [this] { frmCustFont::showPalette(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,
   // so its text is asked for here.
