@@ -73,7 +73,7 @@ std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
   return out;
 }
 
-frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
+frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(parent), edition_(std::move(edition)) {
   setObjectName(QStringLiteral("frmListBox"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto *grid = new QGridLayout(this);
@@ -88,13 +88,13 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
   txtAddToList = objectNamed(new QLineEdit(this), "txtAddToList");
   grid->addWidget(txtAddToList, 7, 0);
   auto *side = new QVBoxLayout;
-  side->addWidget(new QLabel(QStringLiteral("No. of Items"), this));
+  side->addWidget(new QLabel(edition_.countCaption, this));
   lblDisplay = objectNamed(new QLabel(this), "lblDisplay");
   side->addWidget(lblDisplay);
-  cmdCopy = objectNamed(new QPushButton(QStringLiteral("&Copy to text"), this), "cmdCopy");
+  cmdCopy = objectNamed(new QPushButton(edition_.copyCaption, this), "cmdCopy");
   cmdAdd = objectNamed(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
-  cmdRemove = objectNamed(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
-  cmdSave = objectNamed(new QPushButton(QStringLiteral("&Save to disk"), this), "cmdSave");
+  cmdRemove = objectNamed(new QPushButton(edition_.removeCaption, this), "cmdRemove");
+  cmdSave = objectNamed(new QPushButton(edition_.saveCaption, this), "cmdSave");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel");
   for (QPushButton *b : {cmdCopy, cmdAdd, cmdRemove, cmdSave, cmdCancel}) {
     b->setAutoDefault(false);
@@ -116,6 +116,11 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
   connect(cmdSave, &QPushButton::clicked, this, &frmListBox::SaveToDisk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  if (!edition_.fontName.isEmpty() && edition_.fontSize > 0) {
+    const QFont font(edition_.fontName, edition_.fontSize);
+    for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
+  }
+  if (edition_.restorePlace) edition_.restorePlace(this);
   const QString path = Host::current().setting(kRole).toString();
   setWindowTitle(QStringLiteral("File ") + path);
   QFile file(path);
@@ -163,6 +168,7 @@ void frmListBox::Add() {
     return;
   }
   lstItems->addItem(text);
+  altered_ = true;
   txtAddToList->clear();
   txtAddToList->setFocus();
   showCount();
@@ -175,6 +181,7 @@ void frmListBox::Remove() {
     return;
   }
   delete it;
+  altered_ = true;
   showCount();
   cmdRemove->setEnabled(lstItems->currentItem() != nullptr && lstItems->currentItem()->isSelected());
 }
@@ -227,7 +234,22 @@ bool frmListBox::SaveToDisk() {
     ReportFailedSave(*chosen, error);
     return false;
   }
+  altered_ = false;
   return true;
+}
+
+void frmListBox::done(int result) {
+  // Closing either way loses what was not saved.
+  if (edition_.askBeforeDiscard && altered_ &&
+      msgBox(QStringLiteral("The text array has entries added or deleted that are not saved.\r\n\r\n"
+                            "Discard the changes to the text array?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    choice = {};
+    return;
+  }
+  if (result != QDialog::Accepted) choice = {};
+  if (edition_.keepPlace) edition_.keepPlace(this);
+  QDialog::done(result);
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
@@ -245,8 +267,8 @@ bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-TextArrayChoice frmListBox::choose(QWidget *parent) {
-  frmListBox window(parent ? parent : Host::current().mainWindow());
+TextArrayChoice frmListBox::choose(QWidget *parent, TextArrayEdition edition) {
+  frmListBox window(parent ? parent : Host::current().mainWindow(), std::move(edition));
   runModal(window);
   return window.choice;
 }

@@ -633,6 +633,8 @@ void mdiDocForm::buildCommands() {
       else g.LowerCaseSelection();
     };
   }
+  // Last: these take over commands whose windows were not built before.
+  buildListCommands();
 }
 
 // --- The source edits ---------------------------------------------------------------------
