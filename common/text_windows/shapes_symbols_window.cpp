@@ -1,6 +1,7 @@
 #include "common/text_windows/shapes_symbols_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -228,6 +229,8 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   layout->addLayout(buttons);
   setMinimumSize(twipsToPixels(6000), twipsToPixels(5000));
   resize(twipsToPixels(8600), twipsToPixels(7000));
+  // The style elements' frame takes its room below the lists.
+  if (edition_.styleElements) resize(width(), std::max(height(), minimumSizeHint().height() + 40));
   const int top = h.keptValue(QStringLiteral("ElementsWindowTop"), -1).toInt();
   const int left = h.keptValue(QStringLiteral("ElementsWindowLeft"), -1).toInt();
   if (edition_.styleElements) {
