@@ -77,15 +77,20 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   setObjectName(QStringLiteral("frmListBox"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto *grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("&Item to find in list"), this), 0, 0);
+  auto *findLabel = new QLabel(QStringLiteral("&Item to find in list"), this);
+  grid->addWidget(findLabel, 0, 0);
   txtFindInList = objectNamed(new QLineEdit(this), "txtFindInList");
+  // The labels' "&" marks their boxes' keys.
+  findLabel->setBuddy(txtFindInList);
   grid->addWidget(txtFindInList, 1, 0);
   lstItems = objectNamed(new QListWidget(this), "lstItems");
   lstItems->setSortingEnabled(true);
   lstItems->setMinimumSize(420, 300);
   grid->addWidget(lstItems, 2, 0, 4, 1);
-  grid->addWidget(new QLabel(QStringLiteral("&Item to add to list"), this), 6, 0);
+  auto *addLabel = new QLabel(QStringLiteral("&Item to add to list"), this);
+  grid->addWidget(addLabel, 6, 0);
   txtAddToList = objectNamed(new QLineEdit(this), "txtAddToList");
+  addLabel->setBuddy(txtAddToList);
   grid->addWidget(txtAddToList, 7, 0);
   auto *side = new QVBoxLayout;
   side->addWidget(new QLabel(edition_.countCaption, this));
