@@ -136,6 +136,15 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
     return;
   }
   const QByteArray bytes = file.readAll();
+  // A file holding NUL bytes is no list of phrases: nothing of it is shown,
+  // and the list is never saved over it.
+  if (bytes.contains('\0')) {
+    unread_ = QFileInfo(path).absoluteFilePath();
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file holds NUL bytes: it is not a list of lines."),
+           mb::OkOnly | mb::Exclamation);
+    showCount();
+    return;
+  }
   lstItems->addItems(readTextArrayLines(bytes));
   comments_ = readTextArrayComments(bytes);
   readFrom_ = QFileInfo(path).absoluteFilePath();

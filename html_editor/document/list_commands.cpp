@@ -52,10 +52,10 @@ void keepHeldWordSettings(Pagewright &g) {
   g.settings.setValue(line::HeldWordListHeight, s.height);
 }
 
-QString chooseWordListFile(const QString &title, const QString &proposed, bool save) {
+QString chooseWordListFile(const QString &, const QString &proposed, bool save) {
   FileDialogRequest r;
   r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
-  r.title = title;
+  r.title = save ? QStringLiteral("Save Word List As") : QStringLiteral("Load Word List");
   r.fileName = proposed;
   r.initialFolder = proposed.isEmpty() ? QString() : QFileInfo(proposed).absolutePath();
   r.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));

@@ -194,6 +194,28 @@ TEST_F(PagewrightListsTest, UnsavedTextArrayChangesAreAskedAboutAndASemicolonEnt
   EXPECT_EQ(src(), QStringLiteral("X"));
 }
 
+TEST_F(PagewrightListsTest, ATextArrayHoldingNulBytesIsNamedAndNeverSavedOver) {
+  const QByteArray binary("one\r\ntw\0o\r\n", 11);
+  writeFile(QStringLiteral("VH_Pagewright.tar"), binary);
+  G().settings.setValue(line::TextArray, path(QStringLiteral("VH_Pagewright.tar")));
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> {
+    return path(QStringLiteral("VH_Pagewright.tar"));
+  });
+  int count = -1;
+  frmListBox::setRunner([&](frmListBox &w) {
+    count = w.lstItems->count();
+    w.txtAddToList->setText(QStringLiteral("new"));
+    w.cmdAdd->click();
+    w.cmdSave->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_TxtArr");
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("NUL"))) << prompts().messages.first().text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.tar")), binary);
+}
+
 TEST_F(PagewrightListsTest, TheTextArrayIsNotOfferedInTheWebPageView) {
   box()->setText(QStringLiteral("<p>page</p>"));
   active()->selectTab(view::WebPage);
@@ -226,8 +248,11 @@ TEST_F(PagewrightListsTest, TemporaryStorageSavesRtfByItsNameAndAFailedSaveKeeps
   writeFile(QStringLiteral("plain"), "x");
   QString answer = path(QStringLiteral("plain/under.txt"));
   setFileDialogHook([&answer](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+  prompts().clear();
   EXPECT_FALSE(w->Save());
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Temporary storage"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("under.txt"))) << lastMessage().toStdString();
   answer = path(QStringLiteral("note.RtF"));
   w->cmdSave->click();
   EXPECT_EQ(w->windowTitle(), answer);
