@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -214,6 +215,20 @@ TEST_F(PagewrightListsTest, ATextArrayHoldingNulBytesIsNamedAndNeverSavedOver) {
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("NUL"))) << prompts().messages.first().text.toStdString();
   EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.tar")), binary);
+}
+
+TEST_F(PagewrightListsTest, ArrayFileChoosesTheTextArrayAndThenInsertsFromIt) {
+  writeFile(QStringLiteral("phrases.tar"), QByteArray("from the chosen file\r\n"));
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("phrases.tar")); });
+  frmListBox::setRunner([](frmListBox &w) {
+    w.lstItems->setCurrentRow(0);
+    w.cmdCopy->click();
+  });
+  setSource(QString(), 0, 0);
+  menu("mnuMacro_ArrFile");
+  EXPECT_EQ(QFileInfo(G().settings.text(line::TextArray)).fileName(), QStringLiteral("phrases.tar"));
+  EXPECT_EQ(src(), QStringLiteral("from the chosen file"));
 }
 
 TEST_F(PagewrightListsTest, TheTextArrayIsNotOfferedInTheWebPageView) {
