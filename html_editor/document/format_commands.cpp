@@ -63,11 +63,10 @@ void buildFormatCommands(mdiDocForm &doc, Pagewright &g, QHash<QString, std::fun
     return false;
   };
 
-  c[QStringLiteral("mnuFormat_Indent_Clack")] = [d, &g, sourceOnly] {
+  c[QStringLiteral("mnuFormat_Indent_Clack")] = [&g, sourceOnly] {
     if (!sourceOnly()) return;
     frmIndent::showModal(g, &g.main());
     g.FocusActiveEditor();
-    (void)d;
   };
 
   c[QStringLiteral("mnuEdit_SimpleNameSize_Clack")] = [d, &g] {
@@ -166,9 +165,7 @@ void buildFormatCommands(mdiDocForm &doc, Pagewright &g, QHash<QString, std::fun
     d->rtfText->setFocus();
   };
 
-  c[QStringLiteral("mnuTempStorage_Clack")] = [&g] {
-    frmTextBox::showBeside(g);
-  };
+  c[QStringLiteral("mnuTempStorage_Clack")] = [&g] { frmTextBox::showBeside(g); };
 }
 
 }  // namespace vh::pagewright

@@ -1,6 +1,5 @@
 #include "html_editor/document/insert_lists.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "common/platform/system/list_file.h"
@@ -9,9 +8,15 @@ namespace vh::pagewright {
 
 QStringList wordListPieces(const QString &selection) {
   QStringList out;
-  for (const QString &piece : selection.left(128).split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
-    const QString trimmed = piece.trimmed();
-    if (!trimmed.isEmpty()) out << trimmed;
+  QString head = selection.left(128);
+  // A character of two halves cut at 128 is left out whole.
+  if (!head.isEmpty() && head.back().isHighSurrogate() && selection.size() > 128) head.chop(1);
+  qsizetype from = 0;
+  for (qsizetype i = 0; i <= head.size(); ++i) {
+    if (i < head.size() && head[i] != u'\r' && head[i] != u'\n') continue;
+    const QString piece = head.mid(from, i - from).trimmed();
+    if (!piece.isEmpty()) out << piece;
+    from = i + 1;
   }
   return out;
 }

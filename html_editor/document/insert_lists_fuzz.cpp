@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const QString &piece : wordListPieces(selection)) {
     if (piece.isEmpty() || piece != piece.trimmed()) std::abort();
     if (piece.contains(u'\r') || piece.contains(u'\n')) std::abort();
+    if (piece.back().isHighSurrogate()) std::abort();
   }
   const QString entry = anchorListEntry(QStringLiteral("page.htm"), selection);
   if (entry.contains(u'\r') || entry.contains(u'\n')) std::abort();

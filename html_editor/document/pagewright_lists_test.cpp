@@ -506,6 +506,11 @@ TEST_F(PagewrightListsTest, TheCharacterTablePutsReferencesInTheSourceAndCharact
 TEST(PagewrightInsertLists, WordListPiecesAndUnicodePairs) {
   EXPECT_EQ(wordListPieces(QStringLiteral("a\r\n\r\n b \nc")), QStringList({"a", "b", "c"}));
   EXPECT_EQ(wordListPieces(QString(200, u'x')).value(0).size(), 128);
+  // A character of two halves at the cut is left out whole, and the lines
+  // before it are still split.
+  const QString face = QString::fromUcs4(U"\U0001F600", 1);
+  EXPECT_EQ(wordListPieces(QStringLiteral("one\r\n") + QString(122, u'y') + face + QStringLiteral("\r\nz")),
+            QStringList({QStringLiteral("one"), QString(122, u'y')}));
   const auto list = readUnicodeList("; c\r\nOne\r\n1\r\n\r\nTwo");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 2);

@@ -266,7 +266,9 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
          {std::tuple{headerPart, headerBox, false}, std::tuple{footerPart, footerBox, true}}) {
       if (!copy.runs.contains(part)) continue;
       drawFormattedPart(painter, *copy.body, copy.runs.value(part),
-                        [&](const QString &text) { return fill ? fill(part, page, text) : text; }, box, fromBottom);
+                        // A copy of the binding: clang cannot capture a structured binding.
+                        [&, part = part](const QString &text) { return fill ? fill(part, page, text) : text; }, box,
+                        fromBottom);
     }
     return;
   }
