@@ -339,7 +339,8 @@ void frmUnicode::ReadUnicodeList(const QString &path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::optional<QList<UnicodeEntry>> entries = readUnicodeList(file.read(16 << 20));
   ListView1->clear();
-  ListView1->setColumnWidth(0, ListView1->width() * 9 / 16);
+  // The description takes 9/16 of the list, as the window opens.
+  ListView1->setColumnWidth(0, (width() - 40) * 9 / 16);
   if (entries) {
     for (const UnicodeEntry &e : *entries) new QTreeWidgetItem(ListView1, {e.description, e.code});
   }

@@ -503,6 +503,20 @@ TEST_F(PagewrightListsTest, TheCharacterTablePutsReferencesInTheSourceAndCharact
 
 // --- The readers --------------------------------------------------------------------------------
 
+// The menu keys as the user presses them in the source box.
+TEST_F(PagewrightListsTest, CtrlKAndAltF5OpenTheWordListAndTheTextArray) {
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  bool words = false, array = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &) { words = true; });
+  frmListBox::setRunner([&](frmListBox &) { array = true; });
+  box()->setFocus();
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::ControlModifier);
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  EXPECT_TRUE(words);
+  EXPECT_TRUE(array);
+}
+
 TEST(PagewrightInsertLists, WordListPiecesAndUnicodePairs) {
   EXPECT_EQ(wordListPieces(QStringLiteral("a\r\n\r\n b \nc")), QStringList({"a", "b", "c"}));
   EXPECT_EQ(wordListPieces(QString(200, u'x')).value(0).size(), 128);
@@ -520,6 +534,18 @@ TEST(PagewrightInsertLists, WordListPiecesAndUnicodePairs) {
   EXPECT_EQ(numericReferences(QStringLiteral("\u2013A")), QStringLiteral("&#8211;&#65;"));
   EXPECT_EQ(indentItemCount(QStringLiteral("2.6")), 3);
   EXPECT_EQ(indentItemCount(QStringLiteral("0")), 1);
+}
+
+TEST(PagewrightInsertLists, TheShippedUnicodeListGivesEveryCharacterItsCode) {
+  QFile file(QStringLiteral(VH_PROJECT_DIR "/html_editor/Unicode.lst"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto list = readUnicodeList(file.readAll());
+  ASSERT_TRUE(list);
+  EXPECT_GT(list->size(), 50);
+  for (const UnicodeEntry &e : *list) {
+    EXPECT_FALSE(e.code.isEmpty()) << e.description.toStdString();
+    EXPECT_TRUE(e.code.startsWith(u'&') && e.code.endsWith(u';')) << e.code.toStdString();
+  }
 }
 
 }  // namespace
