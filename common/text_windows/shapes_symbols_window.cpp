@@ -161,7 +161,7 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   }
   QFont shapes(shapeFontName(), 16);
   lstShapes->setFont(shapes);
-  for (int i = 0; i < shapeCodes().size(); ++i) lstShapes->addItem(shapeCharacter(i));
+  for (int i = 0; i < shapeCodes().size(); ++i) lstShapes->addItem(shapeOf(i));
   QFont symbols(symbolFontName(), 14);
   lstSymbols->setFont(symbols);
   for (int i = 0; i < symbolCodes().size(); ++i) lstSymbols->addItem(symbolCharacter(i));
@@ -276,6 +276,14 @@ void frmElements::insertCharacter(const QString &character, const QString &font,
   accept();
 }
 
+QString frmElements::shapeOf(int row) const {
+  if (edition_.styleElements && shapeCodes().value(row) == 251) {
+    const char32_t c = wingdingsCharacter(113);
+    return QString::fromUcs4(&c, 1);
+  }
+  return shapeCharacter(row);
+}
+
 void frmElements::insertMarker(const QString &marker) {
   QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
   if (auto *t = qobject_cast<TextControl *>(target)) {
@@ -301,7 +309,7 @@ void frmElements::removeIndentation() {
 
 void frmElements::InsertChosenShape() {
   const int size = lstShapeSize->currentItem() ? lstShapeSize->currentItem()->text().toInt() : 12;
-  insertCharacter(shapeCharacter(lstShapes->currentRow()), shapeFontName(), size);
+  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size);
 }
 
 void frmElements::InsertChosenSymbol() {

@@ -20,7 +20,8 @@ class QPushButton;
 namespace vh {
 
 // The text pad's form of the window: captioned by its two list fonts,
-// sizes 8 to 16, centred in the work area, and a frame "Style elements"
+// sizes 8 to 16, centred in the work area, Wingdings 113 (shadowed
+// squares) in place of 251 among the shapes, and a frame "Style elements"
 // whose buttons put the pad's markers in place of the target's selection
 // ("#image: ??? #", "#bar", "#back: ??? #") or take its indents away.
 struct ElementsEdition {
@@ -60,6 +61,7 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
   void insertCharacter(const QString &character, const QString &font, int size);
   void insertMarker(const QString &marker);
   void removeIndentation();
+  QString shapeOf(int row) const;
   ElementsEdition edition_;
 };
 

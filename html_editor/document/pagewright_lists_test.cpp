@@ -458,6 +458,7 @@ TEST_F(PagewrightListsTest, StyleElementsPutThePadsMarkersAndShapesKeepThePadsFo
     EXPECT_EQ(w.lstShapes->count(), 48);
     EXPECT_EQ(w.lstSymbols->count(), 91);
     EXPECT_EQ(w.lstShapeSize->count(), 9);
+    EXPECT_EQ(w.lstShapes->item(43)->text(), QString::fromUcs4(U"\u2751", 1));  // Wingdings 113
     w.cmdHorizontalLine->click();
   });
   editorKey(pad(), Qt::Key_3, Qt::ControlModifier);
