@@ -69,6 +69,7 @@ QString PickFromHeldWordList(Pagewright &g) {
   HeldWordListHooks hooks;
   hooks.mainWindow = &g.main();
   hooks.chooseFile = &chooseWordListFile;
+  hooks.editorForm = true;
   const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), &g.main());
   keepHeldWordSettings(g);
   return pick;

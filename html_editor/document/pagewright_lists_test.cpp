@@ -126,6 +126,34 @@ TEST_F(PagewrightListsTest, TheWordListKeepsItsFileAndPlaceInTheSettingsAndCance
   EXPECT_TRUE(caption.contains(QStringLiteral("Items: 2"))) << caption.toStdString();
   EXPECT_EQ(src(), QStringLiteral("X"));
   EXPECT_EQ(G().settings.text(line::HeldWordList), path(QStringLiteral("words.lst")));
+  // This program's form: its captions and tips; "&Font" does nothing.
+  QStringList captions;
+  QString okTip;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->isVisible() && a->objectName().startsWith(QLatin1String("mnu"))) captions << a->text();
+    okTip = w.cmdOk->toolTip();
+    w.lstWordList->setCurrentRow(0);
+    prompts().queueInput(QStringLiteral("   "));
+    w.mnuEdit_Click();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_WordList");
+  for (const char *c : {"&Insert", "&Save", "&Load", "&Add", "&Edit", "Select a&ll", "So&rt", "&To clipboard", "&Delete",
+                        "&Cancel", "&Font"})
+    EXPECT_TRUE(captions.contains(QLatin1String(c))) << c;
+  EXPECT_FALSE(captions.contains(QStringLiteral("&New list")));
+  EXPECT_EQ(okTip, QStringLiteral("Insert item(s)"));
+  ASSERT_FALSE(prompts().inputs.isEmpty());
+  EXPECT_TRUE(prompts().inputs.last().prompt.contains(QStringLiteral("then choose <OK> or <Cancel>.")));
+  // Editing an entry to all blanks leaves it as it was.
+  QStringList after;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    for (int i = 0; i < w.lstWordList->count(); ++i) after << w.lstWordList->item(i)->text();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_WordList");
+  EXPECT_EQ(after, QStringList({QStringLiteral("one"), QStringLiteral("two")}));
   EXPECT_GT(G().settings.number(line::HeldWordListWidth), 0);
 }
 
