@@ -394,6 +394,11 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
         {cmdSort, "Sort lines in list"},    {cmdClip, "Item(s) to clipboard"}, {cmdClear, "Delete item from list"},
         {cmdAutoSave, "Autosave list on closing window"}, {cmdCancel, "Cancel"}};
     for (const auto &[b, tip] : tips) b->setToolTip(QLatin1String(tip));
+    // Each button carries its menu item's caption.
+    cmdLoad->setText(QStringLiteral("&Load"));
+    cmdEntry->setText(QStringLiteral("&Add"));
+    cmdEdit->setText(QStringLiteral("&Edit"));
+    cmdClear->setText(QStringLiteral("&Delete"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdOk->setDefault(true);
   }
