@@ -64,6 +64,24 @@ QPushButton *plainButton(QWidget *parent, const char *name, const QString &capti
   return b;
 }
 
+// A list window's body: the list over "&Accept" (the default) and
+// "&Cancel"; a double click and the window's keys accept.
+void listOverButtons(QDialog *w, QListWidget *list, QPushButton *&accept, QPushButton *&cancel,
+                     const std::function<void()> &onAccept) {
+  accept = plainButton(w, "cmdAccept", QStringLiteral("&Accept"));
+  cancel = plainButton(w, "cmdCancel", QStringLiteral("&Cancel"));
+  accept->setDefault(true);
+  auto *layout = new QVBoxLayout(w);
+  layout->addWidget(list);
+  auto *row = new QHBoxLayout;
+  row->addWidget(accept);
+  row->addWidget(cancel);
+  layout->addLayout(row);
+  list->installEventFilter(w);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, w, [onAccept] { onAccept(); });
+  QObject::connect(accept, &QPushButton::clicked, w, [onAccept] { onAccept(); });
+}
+
 }  // namespace
 
 // --- Type of indent -----------------------------------------------------------------------
@@ -135,18 +153,7 @@ frmWrdAttr::frmWrdAttr(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) 
                      QStringLiteral(" Subscript     Alt-Dn"), QStringLiteral(" Normal again  Alt-Home")});
   lstAttr->setFont(QFont(QStringLiteral("Courier New"), 10));
   lstAttr->setCurrentRow(qBound(0, formatMemory().attributeIndex, 7));
-  cmdAccept = plainButton(this, "cmdAccept", QStringLiteral("&Accept"));
-  cmdCancel = plainButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-  cmdAccept->setDefault(true);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(lstAttr);
-  auto *row = new QHBoxLayout;
-  row->addWidget(cmdAccept);
-  row->addWidget(cmdCancel);
-  layout->addLayout(row);
-  lstAttr->installEventFilter(this);
-  connect(lstAttr, &QListWidget::itemDoubleClicked, this, &frmWrdAttr::Accept);
-  connect(cmdAccept, &QPushButton::clicked, this, &frmWrdAttr::Accept);
+  listOverButtons(this, lstAttr, cmdAccept, cmdCancel, [this] { Accept(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   tools::centre(this);
   lstAttr->setFocus();
@@ -249,18 +256,7 @@ frmAlignTxtPad::frmAlignTxtPad(Pagewright &g, QWidget *parent) : QDialog(parent)
   lstClient->addItems({QStringLiteral(" Left align text"), QStringLiteral(" Right align text"),
                        QStringLiteral(" Center text"), QStringLiteral(" Justify text")});
   lstClient->setCurrentRow(0);
-  cmdAccept = plainButton(this, "cmdAccept", QStringLiteral("&Accept"));
-  cmdCancel = plainButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-  cmdAccept->setDefault(true);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(lstClient);
-  auto *row = new QHBoxLayout;
-  row->addWidget(cmdAccept);
-  row->addWidget(cmdCancel);
-  layout->addLayout(row);
-  lstClient->installEventFilter(this);
-  connect(lstClient, &QListWidget::itemDoubleClicked, this, &frmAlignTxtPad::Accept);
-  connect(cmdAccept, &QPushButton::clicked, this, &frmAlignTxtPad::Accept);
+  listOverButtons(this, lstClient, cmdAccept, cmdCancel, [this] { Accept(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     g_.DialogResult() = -1;
     reject();

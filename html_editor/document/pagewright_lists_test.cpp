@@ -81,15 +81,6 @@ class PagewrightListsTest : public PagewrightTest {
     QKeyEvent release(QEvent::KeyRelease, k, mods);
     QApplication::sendEvent(t->editor(), &release);
   }
-  void writeFile(const QString &name, const QByteArray &bytes) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray readFile(const QString &name) {
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
   QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
 };
 
