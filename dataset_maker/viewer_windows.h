@@ -6,6 +6,7 @@
 // program's values (ViewFileName, TextWindowMode, TextWindowText,
 // BrowserAddress, SoundFileName) and is modal.
 
+#include "common/format_dialogs/all_fonts_table.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -138,43 +139,10 @@ std::optional<QuickFontPick> chooseQuickFont(QWidget *parent = nullptr);
 // The attributes of a choice applied to the selection of a text.
 void ApplyQuickFont(TextControl &text, const QuickFontPick &choice);
 
-// frmASCIIBox, "All available fonts": every character of the code page
-// (33 to 255) in a chosen font, to insert into the text window.  The font's
-// place in the list and the character size are remembered for the run.
-class frmASCIIBox : public QDialog, public ModalDriver<frmASCIIBox> {
- public:
-  struct Choice {
-    QString symbols;  // ChosenSymbol: the selected characters in list order
-    QString font;     // SymbolFontName
-  };
-  static constexpr int kSizes[] = {8, 10, 12, 14, 18, 24, 36};
-  explicit frmASCIIBox(QWidget *parent = nullptr);
-  // The characters chosen, nothing after "&Cancel" or Esc.
-  static std::optional<Choice> choose(QWidget *parent = nullptr);
-
-  QListWidget *WhichFont, *WhichChar;
-  QPushButton *cmdChoose, *cmdInsert, *cmdValue, *cmdZoomOut, *cmdZoomIn, *cmdCancel;
-  int characterSize() const { return size_; }
-  void FillCharacterList();
-  void ZoomIn();
-  void ZoomOut();
-  void ShowCharValue();
-  void InsertIntoText();
-  void Cancel();
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void remember();
-  void applySize();
-  int size_ = 12;
-  std::optional<Choice> choice_;
-};
-
-// Characters inserted at the caret in their own font; the text's base
-// font stays.
-void InsertInFont(TextControl &text, const QString &characters, const QString &font);
+// The table of every font's characters (common/format_dialogs), this
+// program's window.
+using allfonts::frmASCIIBox;
+using allfonts::InsertInFont;
 
 // frmElements: one symbol or shape inserted at the text's selection in
 // the size chosen beside it; the positions are remembered for the run.

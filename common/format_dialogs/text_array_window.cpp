@@ -73,28 +73,33 @@ std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
   return out;
 }
 
-frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
+frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(parent), edition_(std::move(edition)) {
   setObjectName(QStringLiteral("frmListBox"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto *grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("&Item to find in list"), this), 0, 0);
+  auto *findLabel = new QLabel(QStringLiteral("&Item to find in list"), this);
+  grid->addWidget(findLabel, 0, 0);
   txtFindInList = objectNamed(new QLineEdit(this), "txtFindInList");
+  // The labels' "&" marks their boxes' keys.
+  findLabel->setBuddy(txtFindInList);
   grid->addWidget(txtFindInList, 1, 0);
   lstItems = objectNamed(new QListWidget(this), "lstItems");
   lstItems->setSortingEnabled(true);
   lstItems->setMinimumSize(420, 300);
   grid->addWidget(lstItems, 2, 0, 4, 1);
-  grid->addWidget(new QLabel(QStringLiteral("&Item to add to list"), this), 6, 0);
+  auto *addLabel = new QLabel(QStringLiteral("&Item to add to list"), this);
+  grid->addWidget(addLabel, 6, 0);
   txtAddToList = objectNamed(new QLineEdit(this), "txtAddToList");
+  addLabel->setBuddy(txtAddToList);
   grid->addWidget(txtAddToList, 7, 0);
   auto *side = new QVBoxLayout;
-  side->addWidget(new QLabel(QStringLiteral("No. of Items"), this));
+  side->addWidget(new QLabel(edition_.countCaption, this));
   lblDisplay = objectNamed(new QLabel(this), "lblDisplay");
   side->addWidget(lblDisplay);
-  cmdCopy = objectNamed(new QPushButton(QStringLiteral("&Copy to text"), this), "cmdCopy");
+  cmdCopy = objectNamed(new QPushButton(edition_.copyCaption, this), "cmdCopy");
   cmdAdd = objectNamed(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
-  cmdRemove = objectNamed(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
-  cmdSave = objectNamed(new QPushButton(QStringLiteral("&Save to disk"), this), "cmdSave");
+  cmdRemove = objectNamed(new QPushButton(edition_.removeCaption, this), "cmdRemove");
+  cmdSave = objectNamed(new QPushButton(edition_.saveCaption, this), "cmdSave");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel");
   for (QPushButton *b : {cmdCopy, cmdAdd, cmdRemove, cmdSave, cmdCancel}) {
     b->setAutoDefault(false);
@@ -116,6 +121,11 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
   connect(cmdSave, &QPushButton::clicked, this, &frmListBox::SaveToDisk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  if (!edition_.fontName.isEmpty() && edition_.fontSize > 0) {
+    const QFont font(edition_.fontName, edition_.fontSize);
+    for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
+  }
+  if (edition_.restorePlace) edition_.restorePlace(this);
   const QString path = Host::current().setting(kRole).toString();
   setWindowTitle(QStringLiteral("File ") + path);
   QFile file(path);
@@ -126,6 +136,15 @@ frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
     return;
   }
   const QByteArray bytes = file.readAll();
+  // A file holding NUL bytes is no list of phrases: nothing of it is shown,
+  // and the list is never saved over it.
+  if (bytes.contains('\0')) {
+    unread_ = QFileInfo(path).absoluteFilePath();
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file holds NUL bytes: it is not a list of lines."),
+           mb::OkOnly | mb::Exclamation);
+    showCount();
+    return;
+  }
   lstItems->addItems(readTextArrayLines(bytes));
   comments_ = readTextArrayComments(bytes);
   readFrom_ = QFileInfo(path).absoluteFilePath();
@@ -163,6 +182,7 @@ void frmListBox::Add() {
     return;
   }
   lstItems->addItem(text);
+  altered_ = true;
   txtAddToList->clear();
   txtAddToList->setFocus();
   showCount();
@@ -175,6 +195,7 @@ void frmListBox::Remove() {
     return;
   }
   delete it;
+  altered_ = true;
   showCount();
   cmdRemove->setEnabled(lstItems->currentItem() != nullptr && lstItems->currentItem()->isSelected());
 }
@@ -227,7 +248,22 @@ bool frmListBox::SaveToDisk() {
     ReportFailedSave(*chosen, error);
     return false;
   }
+  altered_ = false;
   return true;
+}
+
+void frmListBox::done(int result) {
+  // Closing either way loses what was not saved.
+  if (edition_.askBeforeDiscard && altered_ &&
+      msgBox(QStringLiteral("The text array has entries added or deleted that are not saved.\r\n\r\n"
+                            "Discard the changes to the text array?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    choice = {};
+    return;
+  }
+  if (result != QDialog::Accepted) choice = {};
+  if (edition_.keepPlace) edition_.keepPlace(this);
+  QDialog::done(result);
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
@@ -245,8 +281,8 @@ bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-TextArrayChoice frmListBox::choose(QWidget *parent) {
-  frmListBox window(parent ? parent : Host::current().mainWindow());
+TextArrayChoice frmListBox::choose(QWidget *parent, TextArrayEdition edition) {
+  frmListBox window(parent ? parent : Host::current().mainWindow(), std::move(edition));
   runModal(window);
   return window.choice;
 }

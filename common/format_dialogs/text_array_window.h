@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -39,11 +40,26 @@ struct TextArrayChoice {
   int index = -1;
 };
 
+// A program's own form of the window: its captions, its kept place, the
+// font of its boxes and the question before unsaved changes go.
+struct TextArrayEdition {
+  QString copyCaption = QStringLiteral("&Copy to text");
+  QString removeCaption = QStringLiteral("&Remove");
+  QString saveCaption = QStringLiteral("&Save to disk");
+  QString countCaption = QStringLiteral("No. of Items");
+  // Asks "Discard the changes to the text array?" before an altered list
+  // is closed without saving; No keeps the window.
+  bool askBeforeDiscard = false;
+  QString fontName;  // empty: the window's own font
+  int fontSize = 0;
+  std::function<void(QWidget *)> restorePlace, keepPlace;
+};
+
 class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   Q_OBJECT
  public:
-  explicit frmListBox(QWidget *parent = nullptr);
-  static TextArrayChoice choose(QWidget *parent = nullptr);
+  explicit frmListBox(QWidget *parent = nullptr, TextArrayEdition edition = {});
+  static TextArrayChoice choose(QWidget *parent = nullptr, TextArrayEdition edition = {});
 
   QLineEdit *txtFindInList = nullptr, *txtAddToList = nullptr;
   QListWidget *lstItems = nullptr;
@@ -59,9 +75,12 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
   void showCount();
+  TextArrayEdition edition_;
+  bool altered_ = false;
   void findTyped(const QString &text);
   // The comments of the file read, written back ahead of the entries when
   // the list is saved over that file.

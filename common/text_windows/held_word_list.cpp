@@ -371,6 +371,37 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     cmdInfo = button("cmdInfo", QStringLiteral("&Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
     cmdNewList = button("cmdNewList", QStringLiteral("&New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
   }
+  if (hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus) {
+    const std::pair<const char *, const char *> captions[] = {
+        {"mnuInsert", "&Insert"}, {"mnuSave", "&Save"},       {"mnuLoad", "&Load"},       {"mnuEntry", "&Add"},
+        {"mnuEdit", "&Edit"},     {"mnuSelectAll", "Select a&ll"}, {"mnuSort", "So&rt"},  {"mnuClip", "&To clipboard"},
+        {"mnuDelete", "&Delete"}, {"mnuCancel", "&Cancel"},   {"mnuFont", "&Font"}};
+    for (QAction *a : menuBar->findChildren<QAction *>()) {
+      bool listed = false;
+      for (const auto &[name, caption] : captions)
+        if (a->objectName() == QLatin1String(name)) {
+          a->setText(QLatin1String(caption));
+          listed = true;
+        }
+      // The list-box window's further items are not this form's.
+      if (!listed && a->objectName().startsWith(QLatin1String("mnu"))) a->setVisible(false);
+    }
+    if (QAction *font = menuBar->findChild<QAction *>(QStringLiteral("mnuFont"))) font->disconnect(this);
+    cmdFont->hide();
+    const std::pair<QPushButton *, const char *> tips[] = {
+        {cmdOk, "Insert item(s)"},          {cmdSave, "Save list"},            {cmdLoad, "Load list"},
+        {cmdEntry, "Add an entry to list"}, {cmdEdit, "Edit current tem"},     {cmdSelectAll, "Select all"},
+        {cmdSort, "Sort lines in list"},    {cmdClip, "Item(s) to clipboard"}, {cmdClear, "Delete item from list"},
+        {cmdAutoSave, "Autosave list on closing window"}, {cmdCancel, "Cancel"}};
+    for (const auto &[b, tip] : tips) b->setToolTip(QLatin1String(tip));
+    // Each button carries its menu item's caption.
+    cmdLoad->setText(QStringLiteral("&Load"));
+    cmdEntry->setText(QStringLiteral("&Add"));
+    cmdEdit->setText(QStringLiteral("&Edit"));
+    cmdClear->setText(QStringLiteral("&Delete"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdOk->setDefault(true);
+  }
   // Never so narrow that a button's caption is cut, whatever font the
   // system gives the buttons.
   setMinimumSize(QSize(twipsToPixels(6400), twipsToPixels(2400)).expandedTo(layout->minimumSize()));
@@ -489,7 +520,10 @@ void frmHoldWordList::mnuInsert_Click() {
 void frmHoldWordList::mnuEdit_Click() {
   QListWidgetItem *item = lstWordList->currentItem();
   if (!item) return;
-  const std::optional<QString> answer = inputBox(QStringLiteral("Edit text line as required."), QString(), item->text(), this);
+  const QString prompt = hooks_.editorForm
+                             ? QStringLiteral("\r\nEdit text line as required then choose <OK> or <Cancel>.\r\n\r\n")
+                             : QStringLiteral("Edit text line as required.");
+  const std::optional<QString> answer = inputBox(prompt, QString(), item->text(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
   if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
@@ -500,7 +534,9 @@ void frmHoldWordList::mnuEdit_Click() {
 }
 
 void frmHoldWordList::mnuEntry_Click() {
-  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to put in list."), QString(), QString(), this);
+  const QString prompt = hooks_.editorForm ? QStringLiteral("\r\nEnter string to put in list.\r\n\r\n")
+                                           : QStringLiteral("Enter string to put in list.");
+  const std::optional<QString> answer = inputBox(prompt, QString(), QString(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
   if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);

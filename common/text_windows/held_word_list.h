@@ -86,6 +86,11 @@ struct HeldWordListHooks {
   // and keys: "Load &Scratchpad", "File &Scanner", its further keys and
   // buttons known by their tips.
   bool programMenus = false;
+  // The HTML editor's form of the list-box window: the menu items
+  // "&Insert", "&Save", "&Load", "&Add", "&Edit", "Select a&ll", "So&rt",
+  // "&To clipboard", "&Delete", "&Cancel" and "&Font" (which does nothing
+  // there), buttons known by their tips, and its edit prompt.
+  bool editorForm = false;
   // The text "&Find string in text" (F5) searches from its caret on.
   std::function<TextControl *()> activeText;
   std::function<QString()> activeTextFolder;

@@ -1,7 +1,10 @@
 #include "common/text_windows/shapes_symbols_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +40,13 @@ int &lastShape() {
 int &lastSymbol() {
   static int index = 0;
   return index;
+}
+
+const QStringList &padElementSizes() {
+  static const QStringList sizes{QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
+                                 QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
+                                 QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16")};
+  return sizes;
 }
 
 const QStringList &elementSizes() {
@@ -120,10 +130,11 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
   return insertPlainCharacter(target, character);
 }
 
-frmElements::frmElements(QWidget *parent) : QDialog(parent) {
+frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(parent), edition_(edition) {
   setObjectName(QStringLiteral("frmElements"));
   setWindowTitle(QStringLiteral("Shapes & Symbols"));
   Host &h = Host::current();
+  const QStringList &sizeEntries = edition_.styleElements ? padElementSizes() : elementSizes();
   menuBar = new QMenuBar(this);
   auto command = [this](const char *name, const char *caption, auto handler) {
     QAction *a = menuBar->addAction(QLatin1String(caption));
@@ -150,19 +161,19 @@ frmElements::frmElements(QWidget *parent) : QDialog(parent) {
   }
   QFont shapes(shapeFontName(), 16);
   lstShapes->setFont(shapes);
-  for (int i = 0; i < shapeCodes().size(); ++i) lstShapes->addItem(shapeCharacter(i));
+  for (int i = 0; i < shapeCodes().size(); ++i) lstShapes->addItem(shapeOf(i));
   QFont symbols(symbolFontName(), 14);
   lstSymbols->setFont(symbols);
   for (int i = 0; i < symbolCodes().size(); ++i) lstSymbols->addItem(symbolCharacter(i));
-  lstShapeSize->addItems(elementSizes());
-  lstSymbolSize->addItems(elementSizes());
+  lstShapeSize->addItems(sizeEntries);
+  lstSymbolSize->addItems(sizeEntries);
   lstShapes->setCurrentRow(qBound(0, lastShape(), lstShapes->count() - 1));
   lstSymbols->setCurrentRow(qBound(0, lastSymbol(), lstSymbols->count() - 1));
-  auto sizeRow = [&h](const char *role, const char *sizeRole) {
+  auto sizeRow = [&h, &sizeEntries](const char *role, const char *sizeRole) {
     const int kept = h.keptValue(QLatin1String(role), -1).toInt();
-    if (kept >= 0 && kept < int(elementSizes().size())) return kept;
-    const int at = elementSizes().indexOf(QString::number(h.keptValue(QLatin1String(sizeRole), 12).toInt()));
-    return int(at >= 0 ? at : elementSizes().indexOf(QStringLiteral("12")));
+    if (kept >= 0 && kept < int(sizeEntries.size())) return kept;
+    const int at = sizeEntries.indexOf(QString::number(h.keptValue(QLatin1String(sizeRole), 12).toInt()));
+    return int(at >= 0 ? at : sizeEntries.indexOf(QStringLiteral("12")));
   };
   lstShapeSize->setCurrentRow(sizeRow("ShapeSizeIndex", "ShapeFontSize"));
   lstSymbolSize->setCurrentRow(sizeRow("SymbolSizeIndex", "SymbolFontSize"));
@@ -196,12 +207,40 @@ frmElements::frmElements(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(frame, 1);
+  if (edition_.styleElements) {
+    auto *style = new QGroupBox(QStringLiteral("Style elements"), this);
+    auto *row = new QHBoxLayout(style);
+    cmdPicture = objectNamed(new QPushButton(QStringLiteral("&Insert piicture"), style), "cmdPicture");
+    cmdHorizontalLine = objectNamed(new QPushButton(QStringLiteral("&Horizontal line"), style), "cmdHorizontalLine");
+    cmdBackground = objectNamed(new QPushButton(QStringLiteral("&Background image"), style), "cmdBackground");
+    cmdRemoveIndent = objectNamed(new QPushButton(QStringLiteral("&Remove indentation"), style), "cmdRemoveIndent");
+    for (QPushButton *b : {cmdPicture, cmdHorizontalLine, cmdBackground, cmdRemoveIndent}) row->addWidget(b);
+    cmdPicture->setDefault(true);
+    connect(cmdPicture, &QPushButton::clicked, this, [this] { insertMarker(QStringLiteral("#image: ??? #")); });
+    connect(cmdHorizontalLine, &QPushButton::clicked, this, [this] { insertMarker(QStringLiteral("#bar")); });
+    connect(cmdBackground, &QPushButton::clicked, this, [this] { insertMarker(QStringLiteral("#back: ??? #")); });
+    connect(cmdRemoveIndent, &QPushButton::clicked, this, [this] { removeIndentation(); });
+    layout->addWidget(style);
+    cmdAccept1->setText(QStringLiteral("Insert S&hape"));
+    cmdAccept2->setText(QStringLiteral("Insert Sy&mbol"));
+    cmdClose->setText(QStringLiteral("&Cancel"));
+    setWindowTitle(QStringLiteral("List fonts: 1) ") + shapeFontName() + QStringLiteral("; 2) ") + symbolFontName());
+  }
   layout->addLayout(buttons);
   setMinimumSize(twipsToPixels(6000), twipsToPixels(5000));
   resize(twipsToPixels(8600), twipsToPixels(7000));
+  // The style elements' frame takes its room below the lists.
+  if (edition_.styleElements) resize(width(), std::max(height(), minimumSizeHint().height() + 40));
   const int top = h.keptValue(QStringLiteral("ElementsWindowTop"), -1).toInt();
   const int left = h.keptValue(QStringLiteral("ElementsWindowLeft"), -1).toInt();
-  if (top >= 0 && left >= 0) move(twipsToPixels(left), twipsToPixels(top));
+  if (edition_.styleElements) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  } else if (top >= 0 && left >= 0) {
+    move(twipsToPixels(left), twipsToPixels(top));
+  }
   if (h.mainWindow()) FitFormIntoWorkArea(h.mainWindow(), this);
   ApplyWindowStyle(this);
 
@@ -223,8 +262,8 @@ frmElements::frmElements(QWidget *parent) : QDialog(parent) {
   lstShapes->setFocus();
 }
 
-void frmElements::showModal(QWidget *parent) {
-  frmElements window(parent);
+void frmElements::showModal(QWidget *parent, ElementsEdition edition) {
+  frmElements window(parent, edition);
   runModal(window);
 }
 
@@ -237,9 +276,40 @@ void frmElements::insertCharacter(const QString &character, const QString &font,
   accept();
 }
 
+QString frmElements::shapeOf(int row) const {
+  if (edition_.styleElements && shapeCodes().value(row) == 251) {
+    const char32_t c = wingdingsCharacter(113);
+    return QString::fromUcs4(&c, 1);
+  }
+  return shapeCharacter(row);
+}
+
+void frmElements::insertMarker(const QString &marker) {
+  QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  if (auto *t = qobject_cast<TextControl *>(target)) {
+    t->setSelText(marker);
+    t->setDataChanged(true);
+  } else if (target) {
+    insertPlainCharacter(target, marker);
+  }
+  accept();
+}
+
+void frmElements::removeIndentation() {
+  QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  if (auto *t = qobject_cast<TextControl *>(target)) {
+    t->setTabCurrent(1);
+    t->setIndentR(0);
+    t->setIndentFL(0);
+    t->setIndentL(0);
+    t->setDataChanged(true);
+  }
+  accept();
+}
+
 void frmElements::InsertChosenShape() {
   const int size = lstShapeSize->currentItem() ? lstShapeSize->currentItem()->text().toInt() : 12;
-  insertCharacter(shapeCharacter(lstShapes->currentRow()), shapeFontName(), size);
+  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size);
 }
 
 void frmElements::InsertChosenSymbol() {
@@ -252,6 +322,12 @@ bool frmElements::eventFilter(QObject *watched, QEvent *event) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape) {
       reject();
+      return true;
+    }
+    // The pad's form: Enter or "-" in the shapes or on the window itself.
+    if (edition_.styleElements && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) &&
+        (watched == lstShapes || watched == this)) {
+      InsertChosenShape();
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -19,10 +19,19 @@ class QPushButton;
 
 namespace vh {
 
+// The text pad's form of the window: captioned by its two list fonts,
+// sizes 8 to 16, centred in the work area, Wingdings 113 (shadowed
+// squares) in place of 251 among the shapes, and a frame "Style elements"
+// whose buttons put the pad's markers in place of the target's selection
+// ("#image: ??? #", "#bar", "#back: ??? #") or take its indents away.
+struct ElementsEdition {
+  bool styleElements = false;
+};
+
 class frmElements : public QDialog, public ModalDriver<frmElements> {
  public:
-  explicit frmElements(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmElements(QWidget *parent = nullptr, ElementsEdition edition = {});
+  static void showModal(QWidget *parent = nullptr, ElementsEdition edition = {});
 
   // The characters of the two lists, in list order.
   static QString shapeCharacter(int index);
@@ -37,6 +46,9 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
   QMenuBar *menuBar;
   QListWidget *lstShapes, *lstSymbols, *lstShapeSize, *lstSymbolSize;
   QPushButton *cmdAccept1, *cmdAccept2, *cmdClose;
+  // The style elements (null in the plain form).
+  QPushButton *cmdPicture = nullptr, *cmdHorizontalLine = nullptr, *cmdBackground = nullptr,
+              *cmdRemoveIndent = nullptr;
 
   void InsertChosenShape();
   void InsertChosenSymbol();
@@ -47,6 +59,10 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
 
  private:
   void insertCharacter(const QString &character, const QString &font, int size);
+  void insertMarker(const QString &marker);
+  void removeIndentation();
+  QString shapeOf(int row) const;
+  ElementsEdition edition_;
 };
 
 // Puts a character in place of the target's selection in a font and size

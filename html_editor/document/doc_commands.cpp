@@ -415,11 +415,6 @@ void mdiDocForm::buildCommands() {
     unavailable(g);
   };
 
-  // Buffers and stores.
-  c[QStringLiteral("mnuQuickUndelete_Clack")] = [&g] {
-    frmQuickUndelete::showModal({}, &g.main());
-    g.FocusActiveEditor();
-  };
   c[QStringLiteral("mnuEdit_TextBoxFont_Clack")] = windowNotBuilt(false);
 
   // Positions, finding and file facts.
@@ -438,14 +433,8 @@ void mdiDocForm::buildCommands() {
     frmDateType::showModal(&g.main());
     g.FocusActiveEditor();
   };
-  for (const char *name : {"mnuUnicode_Symbol_Clack", "mnuFormat_Indent_Clack"})
-    c[QLatin1String(name)] = windowNotBuilt(true);
-  for (const char *name : {"mnuInsert_CharFromTable_Clack", "mnuTextPad_CharFromTable_Clack",
-                           "mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack",
-                           "mnuTempStorage_Clack", "mnuEdit_ViewAndPaste_Clack",
-                           "mnuWindow_Calculator_Clack",
-                           "mnuMisc_About_Clack", "mnuMacro_TxtArr_Clack",
-                           "mnuInsert_WordList_Clack"})
+  for (const char *name : {"mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack", "mnuEdit_ViewAndPaste_Clack",
+                           "mnuWindow_Calculator_Clack", "mnuMisc_About_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
@@ -475,10 +464,6 @@ void mdiDocForm::buildCommands() {
     g.DialogResult() = 0;
     g.ChooseEmailListFile();
     if (g.DialogResult() == 1 && !g.FileToOpen.isEmpty()) unavailable(g);
-    g.FocusActiveEditor();
-  };
-  c[QStringLiteral("mnuMacro_ArrFile_Clack")] = [&g] {
-    g.ChooseTextArrayFile();
     g.FocusActiveEditor();
   };
   c[QStringLiteral("mnuMacro_Template_Clack")] = [&g] {
@@ -519,16 +504,8 @@ void mdiDocForm::buildCommands() {
   // The text pad.
   c[QStringLiteral("mnuTextPad_Save_Clack")] = [this] { mnuTextPad_Save_Clack(); };
   c[QStringLiteral("mnuTextPad_Fonts_Clack")] = [this] { runClack(QStringLiteral("mnuEdit_NameSize_Clack")); };
-  for (const char *name : {"mnuTextPad_Alignment_Clack", "mnuTextPad_ParagraphSpacing_Clack",
-                           "mnuTextPad_WordAttributes_Clack"})
-    c[QLatin1String(name)] = windowNotBuilt(false);
   c[QStringLiteral("mnuTextPad_SaveToMemory_Clack")] = [this] { SaveToHTML(1); };
   c[QStringLiteral("mnuTextPad_SelectionToClip_Clack")] = [this] { SaveToHTML(0); };
-  c[QStringLiteral("mnuTextPad_StyleElements_Clack")] = [this, &g] {
-    if (!g.AnyTextLoaded()) return;
-    Host::current().showOptionUnavailable();
-    TxtPad->setFocus();
-  };
   c[QStringLiteral("mnuTextPad_FormatParagraph_Clack")] = [this, &g] {
     ParagraphDialog::run(*TxtPad, &g.main());
     TxtPad->setFocus();
@@ -648,6 +625,8 @@ void mdiDocForm::buildCommands() {
       else g.LowerCaseSelection();
     };
   }
+  // Last: these take over commands whose windows were not built before.
+  buildListCommands();
 }
 
 // --- The source edits ---------------------------------------------------------------------
@@ -1021,21 +1000,6 @@ void mdiDocForm::buildToolCommands() {
                                  g.FontChoice.TextColour, g.FontChoice.AttributeIndex);
       wrapColoured(*this, g, t.open, t.close);
     }
-    g.FocusActiveEditor();
-  };
-  c[QStringLiteral("mnuEdit_SimpleNameSize_Clack")] = [&g] {
-    if (g.ViewMode == view::WebPage) {
-      Pagewright::WarnNotInTxtPadOrPreview();
-      return;
-    }
-    if (g.ViewMode == view::Source) {
-      // The simple font window of the source view is not built yet.
-      unavailable(g);
-      return;
-    }
-    g.FontChoice.Chosen = 0;
-    ShowQuickFontWindow(g, &g.main());
-    if (g.FontChoice.Chosen == 1) g.ApplyTxtPadFontChoice(false);
     g.FocusActiveEditor();
   };
   c[QStringLiteral("mnuFormat_Table_Clack")] = [this, &g, sourceOnly] {

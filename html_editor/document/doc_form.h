@@ -133,6 +133,9 @@ class mdiDocForm : public DocumentWindowBase {
   void buildToolCommands();
   // Finding, moving the caret and the stores.
   void buildFindCommands();
+  // The word list, the text array, the stores, the formatting dialogs and
+  // the symbol windows.
+  void buildListCommands();
   // A selection Backspace or Delete removes goes into the undo buffers.
   void StoreDeletedSelection(TextControl &box);
   // The insertion of a file into the source box or the pad.

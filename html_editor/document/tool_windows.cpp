@@ -41,6 +41,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
+#include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
 namespace vh::pagewright {

@@ -27,6 +27,14 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   const QString page = writeFile(QStringLiteral("harbour.htm"), "<html><head><title>Harbour</title></head><body><p>The boats are in.</p></body></html>");
   start({page});
   auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(frame.get(), QLatin1String(name)); }; };
+  // The text pad's own windows, from its view.
+  auto padCommand = [this](const char *name) {
+    return [this, name] {
+      active()->selectTab(view::TextPad);
+      vh::test::runCommand(frame.get(), QLatin1String(name));
+      active()->selectTab(view::Source);
+    };
+  };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
@@ -63,6 +71,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("your program"), command("mnuWindow_MyProg")},
       {QStringLiteral("browser"), command("mnuMisc_GetBrowser")},
       {QStringLiteral("e-mail program"), command("mnuInternet_Email")},
+      {QStringLiteral("word list"), command("mnuInsert_WordList")},
+      {QStringLiteral("text array"), command("mnuMacro_TxtArr")},
+      {QStringLiteral("quick undelete"), command("mnuEdit_QuickUndelete")},
+      {QStringLiteral("list window"), command("mnuFormat_Indent")},
+      {QStringLiteral("simple font types"), command("mnuEdit_SimpleNameSize")},
+      {QStringLiteral("Unicode list"), command("mnuUnicode_Symbol")},
+      {QStringLiteral("character table"), command("mnuInsert_CharFromTable")},
+      {QStringLiteral("word attributes"), command("mnuTextPad_WordAttributes")},
+      {QStringLiteral("pad alignment"), padCommand("mnuTextPad_Alignment")},
+      {QStringLiteral("paragraph spacing"), padCommand("mnuTextPad_ParagraphSpacing")},
+      {QStringLiteral("shapes and style elements"), padCommand("mnuTextPad_StyleElements")},
   }));
 }
 

@@ -23,6 +23,7 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   installSharedTextWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
+  bindSetting(QStringLiteral("TextArrayFile"), line::TextArray);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
