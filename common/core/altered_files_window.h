@@ -61,6 +61,8 @@ class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
 
  private:
   Options options_;
+  // The paths saved so far, over every try of the command.
+  QStringList saved_;
 };
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "common/core/altered_files_window.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/launcher.h"
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -211,6 +213,8 @@ TEST_F(PagewrightProgramsTest, TheBrowserWindowKeepsItsPathOnACancelAndBrowseOnW
   frmSetYourProg::setRunner([&](frmSetYourProg &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Set your browser"));
     EXPECT_EQ(w.prgText1->text(), browser);
+    // The path box and its three buttons, no label.
+    EXPECT_TRUE(w.Label1->isHidden());
     // Typing changes nothing; a cancelled picker says nothing.
     w.prgText1->setText(program("other"));
     w.cmdBrowse1->click();
@@ -271,6 +275,32 @@ TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   EXPECT_EQ(shown, QDir::toNativeSeparators(path(QStringLiteral("chosen.htm"))));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, TheLoadedFilesPanelsFocusKeysSwitchTheFocus) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  ASSERT_TRUE(list->isVisible());
+  // Each key is one step of the side bar's focus switch, and goes no further.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } keys[] = {{Qt::Key_X, Qt::AltModifier}, {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier}};
+  for (const auto &k : keys) {
+    const int before = frame->FocusSwitchState;
+    QKeyEvent press(QEvent::KeyPress, k.key, k.mods);
+    QApplication::sendEvent(list, &press);
+    EXPECT_EQ(frame->FocusSwitchState, 1 - before);
+    EXPECT_TRUE(press.isAccepted());
+  }
 }
 
 }  // namespace
