@@ -286,3 +286,34 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListHasOnlyItsOwnButtonsAndExplore
 
 }  // namespace
 }  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightTemplatesTest, EnterInTheDescriptionBoxCopiesTheTextAndKeepsTheWindowOpen) {
+  const int before = openWindows();
+  bool open = false;
+  QString description;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    // Shown, so that the default button "&Load selected file" could answer Enter.
+    w.show();
+    QApplication::processEvents();
+    w.lstDescription->setCurrentRow(0);
+    w.txtDescription->setFocus();
+    w.txtDescription->setText(QStringLiteral("Front page"));
+    QTest::keyClick(w.txtDescription, Qt::Key_Return);
+    QApplication::processEvents();
+    open = w.isVisible() && w.result() == 0;
+    description = w.lstDescription->item(0)->text();
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+  EXPECT_TRUE(open);
+  EXPECT_EQ(description, QStringLiteral("Front page"));
+  // Cancelled: no template was opened.
+  EXPECT_EQ(openWindows(), before);
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
