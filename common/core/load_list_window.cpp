@@ -165,9 +165,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     auto *item = new QTreeWidgetItem(root, QStringList{longLines ? loadListLongLine(e) : loadListShortLine(e)});
     item->setData(0, Qt::UserRole, e.slot);
     // Without an active window the last listed one is taken.
-    if (e.slot == activeSlot || (!tabsForm_ && (!active || activeSlot < 0))) active = item;
+    if (e.slot == activeSlot || (!tabsForm_ && !plainForm_ && (!active || activeSlot < 0))) active = item;
   }
-  if (tabsForm_ && !active) active = root;
+  // The plain form selects the root when no text is the active one.
+  if ((tabsForm_ || plainForm_) && !active) active = root;
   FileTree->expandAll();
   if (active) {
     FileTree->setCurrentItem(active);
