@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/altered_files_window.h"
 #include "common/core/loaded_files_panel.h"
@@ -147,11 +148,26 @@ TEST_F(PagewrightProgramsTest, SaveAllReportsTheSavedAndTheUnalteredTexts) {
   G().OpenDocuments(0);
   G().DocumentWindows[2]->rtfText->setText(QStringLiteral("<p>b2</p>"));
   QStringList saved, unaltered;
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  const QString elsewhere = path(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString kept = QDir::currentPath();
   frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &w) {
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) saved << w.ListView1->topLevelItem(i)->text(0);
     for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) unaltered << w.ListView2->topLevelItem(i)->text(0);
+    // "E&xplorer" opens the current folder, not the saved file's.
+    QDir::setCurrent(elsewhere);
+    w.mnuExplorer->trigger();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAll")));  // Ctrl+F11
+  QDir::setCurrent(kept);
+  setUrlOpener({});
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(elsewhere).absolutePath());
   EXPECT_EQ(saved, QStringList{QStringLiteral("b.htm")});
   EXPECT_EQ(unaltered, QStringList{QStringLiteral("a.htm")});
   EXPECT_EQ(readFile(QStringLiteral("b.htm")), QByteArray("<p>b2</p>"));
