@@ -70,6 +70,10 @@ int frmAlteredFiles::showModal(Options options, QWidget *parent) {
   Host::current().DialogResult = 0;
   frmAlteredFiles w(std::move(options), parent);
   runModal(w);
+  // The saves share the result field with their file dialogs: only the
+  // finished command lets the program end, never Esc or the close box
+  // after a name was chosen and its write failed.
+  Host::current().DialogResult = w.Finished ? 1 : 0;
   return Host::current().DialogResult;
 }
 
@@ -108,6 +112,7 @@ bool frmAlteredFiles::SaveCheckedAndExit() {
       wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
   }
+  Finished = true;
   Host::current().DialogResult = 1;
   done(QDialog::Accepted);
   return true;

@@ -52,6 +52,8 @@ class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
   QPushButton *cmdSaveAndExit, *cmdCancel;
   QPlainTextEdit *txtReport;  // hidden until the report is shown
   int AlteredCount = 0;
+  // Set when the checked texts were saved and the program may end.
+  bool Finished = false;
 
   // False when a save failed or was cancelled (the window stays open).
   bool SaveCheckedAndExit();

@@ -81,6 +81,26 @@ TEST(AlteredFiles, ASecondTryAfterAFailureSavesOnlyWhatIsLeft) {
   EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral(" 2 altered file(s) saved to disk :\n      /t/named.htm\n      /t/b.htm"));
 }
 
+TEST(AlteredFiles, EscapeAfterAFailedSaveNeverLetsTheProgramEnd) {
+  frmAlteredFiles::Options o;
+  o.entries = {{1, QStringLiteral("Untitled_1.htm"), true}};
+  // The save's file dialog answered 1 for the name; the write then failed.
+  o.save = [](int) {
+    Host::current().DialogResult = 1;
+    return false;
+  };
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) {
+    EXPECT_FALSE(w.SaveCheckedAndExit());
+    w.reject();  // Esc or the close box
+  });
+  EXPECT_EQ(frmAlteredFiles::showModal(o), 0);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { EXPECT_TRUE(w.SaveCheckedAndExit()); });
+  o.save = [](int) { return true; };
+  EXPECT_EQ(frmAlteredFiles::showModal(o), 1);
+  frmAlteredFiles::setRunner({});
+}
+
 TEST(AlteredFiles, NothingAlteredJustExits) {
   frmAlteredFiles w({{{1, QStringLiteral("/t/a.htm"), false}}, {}, {}});
   EXPECT_EQ(w.cmdSaveAndExit->text(), QStringLiteral("No file&s altered, just exit"));

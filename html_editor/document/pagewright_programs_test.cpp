@@ -321,3 +321,35 @@ TEST_F(PagewrightProgramsTest, TheLoadedFilesPanelsFocusKeysSwitchTheFocus) {
 
 }  // namespace
 }  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, AnUntitledTextWhoseNameCannotBeWrittenKeepsItsUntitledNameAtExit) {
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  // The name given lies under a regular file: no write can make it.
+  const QString blocked = writeFile(QStringLiteral("plain.txt"), "x") + QStringLiteral("/page.htm");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return blocked; });
+  active()->rtfText->setText(QStringLiteral("<p>kept</p>"));
+  const QString before = active()->Caption();
+  ASSERT_TRUE(before.startsWith(QStringLiteral("Untitled")));
+  bool windowStayed = false;
+  QString entry;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    windowStayed = !w.SaveCheckedAndExit();
+    entry = w.lstFiles->item(0)->text();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));  // Ctrl+Shift+F11
+  EXPECT_TRUE(windowStayed);
+  // Not named after a file that was never written; still altered; the failure said.
+  EXPECT_EQ(active()->Caption(), before);
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(entry, QStringLiteral("1  ") + before + QStringLiteral("      * * *"));
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(frame->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
