@@ -70,6 +70,10 @@ int frmAlteredFiles::showModal(Options options, QWidget *parent) {
   Host::current().DialogResult = 0;
   frmAlteredFiles w(std::move(options), parent);
   runModal(w);
+  // The saves share the result field with their file dialogs: only the
+  // finished command lets the program end, never Esc or the close box
+  // after a name was chosen and its write failed.
+  Host::current().DialogResult = w.Finished ? 1 : 0;
   return Host::current().DialogResult;
 }
 
@@ -81,17 +85,24 @@ QList<int> frmAlteredFiles::checkedSlots() const {
 }
 
 bool frmAlteredFiles::SaveCheckedAndExit() {
-  QStringList saved;
-  for (const AlteredFileEntry &e : options_.entries) {
-    if (!e.altered || !checkedSlots().contains(e.slot)) continue;
+  const QList<int> checked = checkedSlots();
+  for (qsizetype i = 0; i < options_.entries.size(); ++i) {
+    AlteredFileEntry &e = options_.entries[i];
+    if (!e.altered || !checked.contains(e.slot)) continue;
     // The first text that is not saved keeps the window open: the user
     // decides again, and the texts saved before it stay saved.
     if (!options_.save || !options_.save(e.slot)) return false;
-    saved << (options_.captionOf ? options_.captionOf(e.slot) : e.caption);
+    // Saved now: a second try after a later failure does not write it again,
+    // and its entry shows the name it was saved under, unaltered.
+    if (options_.captionOf) e.caption = options_.captionOf(e.slot);
+    e.altered = false;
+    saved_ << e.caption;
+    if (QListWidgetItem *item = i < lstFiles->count() ? lstFiles->item(int(i)) : nullptr)
+      item->setText(alteredFilesEntryText(e));
   }
-  if (!saved.isEmpty()) {
+  if (!saved_.isEmpty()) {
     lstFiles->hide();
-    txtReport->setPlainText(alteredFilesReport(saved));
+    txtReport->setPlainText(alteredFilesReport(saved_));
     txtReport->show();
     cmdSaveAndExit->setEnabled(false);
     cmdCancel->setEnabled(false);
@@ -101,6 +112,7 @@ bool frmAlteredFiles::SaveCheckedAndExit() {
       wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
   }
+  Finished = true;
   Host::current().DialogResult = 1;
   done(QDialog::Accepted);
   return true;

@@ -52,6 +52,8 @@ class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
   QPushButton *cmdSaveAndExit, *cmdCancel;
   QPlainTextEdit *txtReport;  // hidden until the report is shown
   int AlteredCount = 0;
+  // Set when the checked texts were saved and the program may end.
+  bool Finished = false;
 
   // False when a save failed or was cancelled (the window stays open).
   bool SaveCheckedAndExit();
@@ -61,6 +63,8 @@ class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
 
  private:
   Options options_;
+  // The paths saved so far, over every try of the command.
+  QStringList saved_;
 };
 
 }  // namespace vh

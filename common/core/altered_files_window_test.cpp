@@ -60,6 +60,47 @@ TEST(AlteredFiles, OnlyTheCheckedAlteredTextsAreSavedInOrderAndAFailureStops) {
   }
 }
 
+TEST(AlteredFiles, ASecondTryAfterAFailureSavesOnlyWhatIsLeft) {
+  QList<int> saves;
+  bool failing = true;
+  frmAlteredFiles::Options o;
+  o.entries = {{1, QStringLiteral("Untitled_1.htm"), true}, {2, QStringLiteral("/t/b.htm"), true}};
+  o.save = [&](int slot) {
+    saves << slot;
+    return slot == 1 || !failing;
+  };
+  // The untitled text is named by its save.
+  o.captionOf = [](int slot) { return slot == 1 ? QStringLiteral("/t/named.htm") : QStringLiteral("/t/b.htm"); };
+  frmAlteredFiles w(o);
+  EXPECT_FALSE(w.SaveCheckedAndExit());
+  EXPECT_EQ(w.lstFiles->item(0)->text(), QStringLiteral("1  /t/named.htm"));
+  EXPECT_EQ(w.lstFiles->item(1)->text(), QStringLiteral("2  /t/b.htm      * * *"));
+  failing = false;
+  EXPECT_TRUE(w.SaveCheckedAndExit());
+  EXPECT_EQ(saves, QList<int>({1, 2, 2}));
+  EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral(" 2 altered file(s) saved to disk :\n      /t/named.htm\n      /t/b.htm"));
+}
+
+TEST(AlteredFiles, EscapeAfterAFailedSaveNeverLetsTheProgramEnd) {
+  frmAlteredFiles::Options o;
+  o.entries = {{1, QStringLiteral("Untitled_1.htm"), true}};
+  // The save's file dialog answered 1 for the name; the write then failed.
+  o.save = [](int) {
+    Host::current().DialogResult = 1;
+    return false;
+  };
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) {
+    EXPECT_FALSE(w.SaveCheckedAndExit());
+    w.reject();  // Esc or the close box
+  });
+  EXPECT_EQ(frmAlteredFiles::showModal(o), 0);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { EXPECT_TRUE(w.SaveCheckedAndExit()); });
+  o.save = [](int) { return true; };
+  EXPECT_EQ(frmAlteredFiles::showModal(o), 1);
+  frmAlteredFiles::setRunner({});
+}
+
 TEST(AlteredFiles, NothingAlteredJustExits) {
   frmAlteredFiles w({{{1, QStringLiteral("/t/a.htm"), false}}, {}, {}});
   EXPECT_EQ(w.cmdSaveAndExit->text(), QStringLiteral("No file&s altered, just exit"));

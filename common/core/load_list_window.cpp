@@ -83,6 +83,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   setObjectName(QStringLiteral("frmLoadList"));
   Host &h = Host::current();
   tabsForm_ = h.value(QStringLiteral("LoadList.Tabs")).toInt() == 1;
+  plainForm_ = !tabsForm_ && h.value(QStringLiteral("LoadList.Plain")).toInt() == 1;
   setWindowTitle(tabsForm_ ? QStringLiteral("Currently loaded tabs")
                            : QStringLiteral("Following asterisks mean text has been altered"));
 
@@ -121,6 +122,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     // The browser's list has no long form, no small explorer and switches
     // to tabs.
     if (tabsForm_ && (items[i].second == cmdToggleForm || items[i].second == cmdFileScanner)) continue;
+    if (plainForm_ && items[i].second == cmdFileScanner) continue;
     QAction *a = menu->addAction(QLatin1String(tabsForm_ && items[i].second == cmdSwitch ? "&Switch to tab" : items[i].first));
     a->setObjectName(QLatin1String(names[i]));
     connect(a, &QAction::triggered, items[i].second, &QPushButton::click);
@@ -163,9 +165,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     auto *item = new QTreeWidgetItem(root, QStringList{longLines ? loadListLongLine(e) : loadListShortLine(e)});
     item->setData(0, Qt::UserRole, e.slot);
     // Without an active window the last listed one is taken.
-    if (e.slot == activeSlot || (!tabsForm_ && (!active || activeSlot < 0))) active = item;
+    if (e.slot == activeSlot || (!tabsForm_ && !plainForm_ && (!active || activeSlot < 0))) active = item;
   }
-  if (tabsForm_ && !active) active = root;
+  // The plain form selects the root when no text is the active one.
+  if ((tabsForm_ || plainForm_) && !active) active = root;
   FileTree->expandAll();
   if (active) {
     FileTree->setCurrentItem(active);
@@ -181,7 +184,8 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdToggleForm, &QPushButton::clicked, this, &frmLoadList::ToggleLongShort);
   connect(cmdSwitch, &QPushButton::clicked, this, &frmLoadList::SwitchToSelected);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
-    ExploreFolder(selectedFolder(), this);
+    // The plain form explores the current folder, whatever is selected.
+    ExploreFolder(plainForm_ ? QDir::currentPath() : selectedFolder(), this);
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdFileScanner, &QPushButton::clicked, this, [this] { Host::current().runSmallExplorer(selectedFolder()); });
@@ -208,6 +212,11 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   if (tabsForm_) {
     for (QWidget *w : {static_cast<QWidget *>(cmdToggleForm), static_cast<QWidget *>(cmdFileScanner),
                        static_cast<QWidget *>(cmdCentreOnScreen), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(RichTextBox1)})
+      w->hide();
+  }
+  if (plainForm_) {
+    for (QWidget *w : {static_cast<QWidget *>(cmdFileScanner), static_cast<QWidget *>(cmdCentreOnScreen),
                        static_cast<QWidget *>(RichTextBox1)})
       w->hide();
   }

@@ -14,6 +14,8 @@
 // With the host value "LoadList.Tabs" 1 it is the web browser's list of
 // open tabs, "Currently loaded tabs": each entry's path is the tab's
 // caption, shown whole, and no preview, long form or small explorer.
+// With the host value "LoadList.Plain" 1 the list has no preview, small
+// explorer or centring button, and "E&xplorer" opens the current folder.
 // Settings by role: "LoadList.Height", ".Width", ".Top", ".Left" (twips)
 // and "LoadList.Long" (1: whole paths).
 
@@ -106,6 +108,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
   DialogClosing closing_{this, [this] { return keepPlace(); }};
   bool keepPlace();
   bool tabsForm_ = false;
+  bool plainForm_ = false;
 };
 
 }  // namespace vh

@@ -247,5 +247,26 @@ TEST_F(LoadListTest, EveryWayOutKeepsTheSizeAndTheSplitter) {
   }
 }
 
+TEST_F(LoadListTest, ThePlainFormSelectsTheActiveTextOrElseTheRoot) {
+  Host::current().setValue(QStringLiteral("LoadList.Plain"), 1);
+  const struct {
+    int active;
+    QString selected;
+  } cases[] = {{3, loadListShortLine(entries()[1])}, {0, QStringLiteral(" Open files")}};
+  for (const auto &c : cases) {
+    frmLoadList w(entries(), c.active);
+    ASSERT_TRUE(w.FileTree->currentItem());
+    EXPECT_EQ(w.FileTree->currentItem()->text(0), c.selected);
+  }
+  frmLoadList none({}, 0);
+  ASSERT_TRUE(none.FileTree->currentItem());
+  EXPECT_EQ(none.FileTree->currentItem()->text(0), QStringLiteral(" Open files"));
+  Host::current().setValue(QStringLiteral("LoadList.Plain"), 0);
+  // The other programs' form takes a text even when none is active.
+  frmLoadList other(entries(), 0);
+  ASSERT_TRUE(other.FileTree->currentItem());
+  EXPECT_NE(other.FileTree->currentItem()->text(0), QStringLiteral(" Open files"));
+}
+
 }  // namespace
 }  // namespace vh

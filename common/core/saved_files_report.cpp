@@ -212,6 +212,10 @@ void frmSavedAlteredFiles::mnuClip_Click() {
 }
 
 void frmSavedAlteredFiles::mnuExplorer_Click() {
+  if (extras_.exploreCurrentFolder) {
+    ExploreFolder(QDir::currentPath(), this);
+    return;
+  }
   const QTreeWidgetItem *item = ListView1->currentItem();
   if (!item && ListView1->topLevelItemCount() > 0) item = ListView1->topLevelItem(0);
   if (!item) return;

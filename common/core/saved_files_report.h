@@ -57,6 +57,8 @@ struct SavedFilesExtras {
   // The window's size in twips (0: the default) and where a new one is kept.
   int width = 0, height = 0;
   std::function<void(int width, int height)> storeSize;
+  // "E&xplorer" opens the current folder in place of the saved file's.
+  bool exploreCurrentFolder = false;
 };
 
 class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredFiles> {

@@ -113,7 +113,9 @@ void frmTemplates::buildButtons() {
   connect(cmdDeleteItem, &QPushButton::clicked, this, [this] { DeleteEntry(); });
   connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveTemplateList(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseTemplateList(0); });
-  connect(txtDescription, &QLineEdit::returnPressed, this, [this] { CopyTextToList(); });
+  // Enter in the box copies its text and goes no further: passed on, it
+  // would press the default button and close the window with a template.
+  txtDescription->installEventFilter(this);
 
   auto *lists = new QHBoxLayout;
   lists->addWidget(lstDescription, 1);
@@ -441,6 +443,13 @@ bool frmTemplates::SaveTemplateList() {
 }
 
 bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
+  if (form_.buttons && watched == txtDescription && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      CopyTextToList();
+      return true;
+    }
+  }
   if (watched == lstDescription && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 
@@ -97,7 +99,12 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
     lblCurDir = objectNamed(new QLabel(QDir::toNativeSeparators(QDir::currentPath()), this), "lblCurDir");
     grid->addWidget(lblCurDir, row + 1, 1, 1, 2);
   }
+  if (options_.label.isEmpty()) Label1->hide();
   resize(560, sizeHint().height());
+  if (options_.centredOnScreen) {
+    ApplyUserFontToControls(this, 0);
+    CentreFormOnScreen(this, parent);
+  }
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     // Only a file can be a program: a folder met on the way while typing
     // is not kept.

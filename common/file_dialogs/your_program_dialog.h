@@ -31,7 +31,7 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // Where set, the buttons are "&Load" (this), "&Browse" and "&Ok", which
     // then only closes the window.
     std::function<void(frmSetYourProg &)> load;
-    QString label = QStringLiteral("Program to load");
+    QString label = QStringLiteral("Program to load");  // empty: no label
     // The file part: off unless a store for the file is given.
     QString fileName, fileFolder;  // the folder ends in "/" when set
     bool loadFile = false;
@@ -55,6 +55,8 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // A line "Program on this computer: " with "YES" or "NO", kept up to
     // date as the program changes.
     bool showProgramExists = false;
+    // The user's control font, and the window centred on the screen.
+    bool centredOnScreen = false;
     // The path line's font (not bold); empty: the window's own.
     QString pathFontName;
     double pathFontSize = 0;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/altered_files_window.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/launcher.h"
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -145,11 +148,26 @@ TEST_F(PagewrightProgramsTest, SaveAllReportsTheSavedAndTheUnalteredTexts) {
   G().OpenDocuments(0);
   G().DocumentWindows[2]->rtfText->setText(QStringLiteral("<p>b2</p>"));
   QStringList saved, unaltered;
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  const QString elsewhere = path(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString kept = QDir::currentPath();
   frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &w) {
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) saved << w.ListView1->topLevelItem(i)->text(0);
     for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) unaltered << w.ListView2->topLevelItem(i)->text(0);
+    // "E&xplorer" opens the current folder, not the saved file's.
+    QDir::setCurrent(elsewhere);
+    w.mnuExplorer->trigger();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAll")));  // Ctrl+F11
+  QDir::setCurrent(kept);
+  setUrlOpener({});
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(elsewhere).absolutePath());
   EXPECT_EQ(saved, QStringList{QStringLiteral("b.htm")});
   EXPECT_EQ(unaltered, QStringList{QStringLiteral("a.htm")});
   EXPECT_EQ(readFile(QStringLiteral("b.htm")), QByteArray("<p>b2</p>"));
@@ -211,6 +229,8 @@ TEST_F(PagewrightProgramsTest, TheBrowserWindowKeepsItsPathOnACancelAndBrowseOnW
   frmSetYourProg::setRunner([&](frmSetYourProg &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Set your browser"));
     EXPECT_EQ(w.prgText1->text(), browser);
+    // The path box and its three buttons, no label.
+    EXPECT_TRUE(w.Label1->isHidden());
     // Typing changes nothing; a cancelled picker says nothing.
     w.prgText1->setText(program("other"));
     w.cmdBrowse1->click();
@@ -271,6 +291,64 @@ TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   EXPECT_EQ(shown, QDir::toNativeSeparators(path(QStringLiteral("chosen.htm"))));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, TheLoadedFilesPanelsFocusKeysSwitchTheFocus) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  ASSERT_TRUE(list->isVisible());
+  // Each key is one step of the side bar's focus switch, and goes no further.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } keys[] = {{Qt::Key_X, Qt::AltModifier}, {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier}};
+  for (const auto &k : keys) {
+    const int before = frame->FocusSwitchState;
+    QKeyEvent press(QEvent::KeyPress, k.key, k.mods);
+    QApplication::sendEvent(list, &press);
+    EXPECT_EQ(frame->FocusSwitchState, 1 - before);
+    EXPECT_TRUE(press.isAccepted());
+  }
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightProgramsTest, AnUntitledTextWhoseNameCannotBeWrittenKeepsItsUntitledNameAtExit) {
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  // The name given lies under a regular file: no write can make it.
+  const QString blocked = writeFile(QStringLiteral("plain.txt"), "x") + QStringLiteral("/page.htm");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return blocked; });
+  active()->rtfText->setText(QStringLiteral("<p>kept</p>"));
+  const QString before = active()->Caption();
+  ASSERT_TRUE(before.startsWith(QStringLiteral("Untitled")));
+  bool windowStayed = false;
+  QString entry;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    windowStayed = !w.SaveCheckedAndExit();
+    entry = w.lstFiles->item(0)->text();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAlteredAndExit")));  // Ctrl+Shift+F11
+  EXPECT_TRUE(windowStayed);
+  // Not named after a file that was never written; still altered; the failure said.
+  EXPECT_EQ(active()->Caption(), before);
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(entry, QStringLiteral("1  ") + before + QStringLiteral("      * * *"));
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(frame->isVisible());
 }
 
 }  // namespace

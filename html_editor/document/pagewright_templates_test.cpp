@@ -2,11 +2,16 @@
 // directory lister of the list of loaded texts, driven through the
 // program's own commands.
 
+#include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
+#include "common/core/launcher.h"
+#include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
 #include "common/file_dialogs/templates_window.h"
 #include "html_editor/document/test_pagewright.h"
@@ -232,6 +237,82 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListOpensTheDirectoryLister) {
   ASSERT_TRUE(lister);
   EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
   lister->close();
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightTemplatesTest, TheLoadedFilesListHasOnlyItsOwnButtonsAndExploresTheCurrentFolder) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  const QString elsewhere = path(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored << url;
+    return true;
+  });
+  QStringList menu;
+  bool scanner = true, centre = true, preview = true;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    scanner = !w.cmdFileScanner->isHidden();
+    centre = !w.cmdCentreOnScreen->isHidden();
+    preview = !w.RichTextBox1->isHidden();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (!a->text().isEmpty()) menu << a->text();
+    // The text of the page is selected; the current folder is another.
+    QDir::setCurrent(elsewhere);
+    w.cmdExplorer->click();
+  });
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  QDir::setCurrent(kept);
+  setUrlOpener({});
+  EXPECT_FALSE(scanner);
+  EXPECT_FALSE(centre);
+  EXPECT_FALSE(preview);
+  EXPECT_EQ(menu, QStringList({QStringLiteral("&Close"), QStringLiteral("List to clip&board"),
+                               QStringLiteral("Long/short &display"), QStringLiteral("E&xplorer"),
+                               QStringLiteral("Directory &lister"), QStringLiteral("&Switch to text")}));
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir(explored[0].toLocalFile()).absolutePath(), QDir(elsewhere).absolutePath());
+  // The other programs' list keeps its own form.
+  EXPECT_EQ(Host::current().value(QStringLiteral("LoadList.Plain")).toInt(), 0);
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightTemplatesTest, EnterInTheDescriptionBoxCopiesTheTextAndKeepsTheWindowOpen) {
+  const int before = openWindows();
+  bool open = false;
+  QString description;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    // Shown, so that the default button "&Load selected file" could answer Enter.
+    w.show();
+    QApplication::processEvents();
+    w.lstDescription->setCurrentRow(0);
+    w.txtDescription->setFocus();
+    w.txtDescription->setText(QStringLiteral("Front page"));
+    QTest::keyClick(w.txtDescription, Qt::Key_Return);
+    QApplication::processEvents();
+    open = w.isVisible() && w.result() == 0;
+    description = w.lstDescription->item(0)->text();
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+  EXPECT_TRUE(open);
+  EXPECT_EQ(description, QStringLiteral("Front page"));
+  // Cancelled: no template was opened.
+  EXPECT_EQ(openWindows(), before);
 }
 
 }  // namespace

@@ -259,7 +259,9 @@ void Pagewright::SaveAllAlteredTexts() {
     if (!SaveDocument(w, s, w->lblFileName.isEmpty() ? w->Caption() : w->lblFileName, 0)) return;
     record(report.savedNames, report.savedFolders, w->Caption());
   }
-  frmSavedAlteredFiles::showModal(report, &main_);
+  SavedFilesExtras extras;
+  extras.exploreCurrentFolder = true;
+  frmSavedAlteredFiles::showModal(report, &main_, extras);
   FocusActiveEditor();
 }
 

@@ -115,7 +115,10 @@ void frmMDIParent::buildFrameCommands() {
   c[QStringLiteral("OpenFromRecentList")] = inSourceView([&g] { g.OpenFromRecentList(); });
   c[QStringLiteral("Nothing")] = [] {};
   c[QStringLiteral("SaveAlteredAndExit")] = [&g] { g.SaveAlteredFilesAndExit(); };
-  c[QStringLiteral("SendEmail")] = [&g] { g.ShowEmailProgramWindow(); };
+  c[QStringLiteral("SendEmail")] = [&g] {
+    g.ShowEmailProgramWindow();
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("GetBrowser")] = [&g] {
     g.ShowBrowserWindow();
     g.FocusActiveEditor();

@@ -68,6 +68,8 @@ frmMDIParent::frmMDIParent() {
     if (slot < 1 || slot >= GLOBAL.DocumentSlots.size() || GLOBAL.DocumentSlots[slot].Free != 0) return;
     if (DocumentWindowBase *w = GLOBAL.DocumentWindows.value(slot)) showDocument(w);
   };
+  // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
+  picLoadedFiles->onSwitchFocus = [this] { mnuSwitchFocus_Click(); };
   picLoadedFiles->onFileInformation = [this](int slot) {
     picLoadedFiles->onSwitchTo(slot);
     Host::current().showFileInformation();

@@ -279,7 +279,10 @@ void Pagewright::ShowLoadedFilesList() {
     entries.append(e);
     if (DocumentWindows[s] == activeDocument()) active = s;
   }
+  // The list of this program has no preview, small explorer or centring.
+  host.setValue(QStringLiteral("LoadList.Plain"), 1);
   frmLoadList::showModal(entries, active, &main_);
+  host.setValue(QStringLiteral("LoadList.Plain"), 0);
   ChosenDocumentSlot = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
   // Slot 0 is never used, and a closed slot holds no document to show.
   const int s = ChosenDocumentSlot;

@@ -70,6 +70,7 @@ void Pagewright::ShowYourProgramWindow() {
   o.store = [this](const QString &path) { settings.setValue(line::YourProgramPath, path); };
   o.browseTitle = QStringLiteral("Get your program");
   o.showCurrentFolder = true;
+  o.centredOnScreen = true;
   // The file a ticked box hands on is the one the window shows: the file
   // picker's selected file, else the one kept from before.
   const QString shown = SelectedFileName.isEmpty() ? settings.text(line::YourProgramFile) : SelectedFileName;
@@ -94,7 +95,8 @@ void Pagewright::ShowYourProgramWindow() {
 void Pagewright::ShowBrowserWindow() {
   frmSetYourProg::Options o;
   o.caption = QStringLiteral("Set your browser");
-  o.label = QStringLiteral("Browser program");
+  // The browser's window has the path box and its three buttons alone.
+  o.label.clear();
   o.storedPath = settings.text(line::UserBrowserPath);
   // Typing in the box changes nothing: only "&Browse" names a browser.
   o.browse = [this](const QString &) -> std::optional<QString> {
