@@ -667,5 +667,167 @@ TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {
   EXPECT_TRUE(compareResultText(2, 0, 1, 2).startsWith("0 files found in BOTTOM/RIGHT window which are not in TOP/LEFT one."));
 }
 
+TEST_F(PanesTest, F2AllowsAChangeOfLetterCaseOnlyAndWarnsOfTheUnchangedName) {
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.Text2->setText("Jan1.txt");
+    EXPECT_FALSE(r.AcceptNewName());
+    said = QStringList{} << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    r.Text2->setText("jan2.txt");
+    EXPECT_FALSE(r.AcceptNewName()) << "another file of that name";
+    r.Text2->setText("JAN1.txt");
+    EXPECT_TRUE(r.AcceptNewName());
+  });
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_F2);
+    listed = w.listedNames(1);
+  });
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said.first().startsWith("A file with this name exists in the current directory!")) << qPrintable(said.first());
+  EXPECT_TRUE(listed.contains("JAN1.txt"));
+  EXPECT_FALSE(listed.contains("Jan1.txt"));
+  EXPECT_EQ(QFileInfo(root + "/jan2.txt").size(), 200) << "the other file is untouched";
+}
+
+TEST_F(PanesTest, TheRenameButtonsFollowTheCtrlURuleAndGiveTheBoxItsFocus) {
+  QString spaces, caps;
+  bool focused = false;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.show();
+    r.activateWindow();
+    QApplication::processEvents();
+    r.Text2->setText("  notes of the year.txt ");
+    r.cmdSpacesToUnderscores->click();
+    spaces = r.Text2->text();
+    r.Text2->setText("notes of the year.txt");
+    r.cmdUnderscoreAndCaps->click();
+    caps = r.Text2->text();
+    QApplication::processEvents();
+    focused = r.Text2->hasFocus();
+    r.reject();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_F2);
+  });
+  EXPECT_EQ(spaces, "notes_of_the_year.txt");
+  EXPECT_EQ(caps, "Notes_of_the_Year.txt");
+  EXPECT_TRUE(focused);
+}
+
+TEST_F(PanesTest, CtrlShiftF8RenamesAFolderByLetterCaseAndRefusesItsUnchangedName) {
+  QDir().mkpath(other + "/Photos");
+  QString caption;
+  int shown = 0;
+  frmRenDir::setRunner([&](frmRenDir &d) {
+    ++shown;
+    caption = d.cmdUnderscoreAndCaps->text();
+    if (shown == 1) {
+      EXPECT_FALSE(d.AcceptName());
+      d.reject();
+      return;
+    }
+    d.Text2->setText("photos");
+    EXPECT_TRUE(d.AcceptName());
+  });
+  QString warned, renamed;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/Photos");
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    warned = messages().isEmpty() ? QString() : messages().last();
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    renamed = w.pane2.folder;
+  });
+  EXPECT_EQ(caption, "Underscore / Ca&ps");
+  EXPECT_EQ(warned, "A directory with this name already exists on the current drive!\r\r" + other + "/Photos\r");
+  EXPECT_EQ(renamed, other + "/photos");
+  EXPECT_TRUE(QFileInfo(other + "/photos").isDir());
+}
+
+TEST_F(PanesTest, DelInATreeTrashesThePanesFolderAfterTheQuestion) {
+  QDir().mkpath(other + "/gone");
+  writeFile("other/gone/a.txt", "a");
+  frmFolderOpNotify::setRunner([](frmFolderOpNotify &) {});
+  QString after;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/gone");
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane2.dirTree, Qt::Key_Delete);
+    after = w.pane2.folder;
+  });
+  EXPECT_EQ(after, other);
+  EXPECT_FALSE(QFileInfo::exists(other + "/gone"));
+  EXPECT_EQ(listTrash().size(), 1);
+}
+
+TEST_F(PanesTest, ADoubleClickInAListSaysOpeningIsNotAvailable) {
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    const QRect at = w.pane1.ListView->visualRect(w.pane1.ListView->currentIndex());
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
+    QApplication::processEvents();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains("not available")) << qPrintable(messages().last());
+  });
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
+TEST_F(PanesTest, CopyListPutsTheWrittenFilesInTheClipboardAndSaysSo) {
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  QString said;
+  bool okDefault = true, frameShown = true;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt", "Jan3.rtf"});
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    prompts().messages.clear();
+    w.cmdCopyList->click();
+    said = messages().isEmpty() ? QString() : messages().last();
+    w.cmdOk->click();
+    okDefault = w.cmdOk->isDefault();
+    frameShown = w.frameCopy->isVisible();
+  });
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/Jan1.txt\r\n" + root + "/Jan3.rtf\r\n");
+  EXPECT_EQ(said, "You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_FALSE(okDefault);
+  EXPECT_FALSE(frameShown);
+}
+
+TEST_F(PanesTest, DuringARunTheOtherCommandsAreRefusedAndClosingStopsIt) {
+  writeFile("other/Jan1.txt", "kept");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmDouble *shown = nullptr;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    // Between two files the user presses Shift+Del and Shift+F8 and
+    // closes the window.
+    shown->pane1.ListView->setFocus();
+    QTest::keyClick(shown->pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(shown->pane1.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    shown->close();
+    QApplication::processEvents();
+    q.cmdNo->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool open = false, commandsBack = false;
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.CheckAll(1, 1);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    open = w.isVisible();
+    commandsBack = w.findChild<QAction *>("mnuDelete")->isEnabled() && w.pane1.Picture->isEnabled();
+  });
+  EXPECT_TRUE(open) << "the close stopped the run, the window stayed";
+  EXPECT_TRUE(commandsBack);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(listTrash().isEmpty()) << "nothing trashed under the run";
+  for (const char *name : {"old.txt", "Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"})
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + name)) << name;
+  EXPECT_TRUE(QFileInfo(root).isDir());
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -427,6 +427,11 @@ void frmDouble::buildPane(Pane &p, int number) {
       setPaneFolder(number, key);
   });
   connect(p.ListView, &QTreeView::clicked, this, [this, number] { activate(number); });
+  // Opening a file from the panes is not built yet.
+  connect(p.ListView, &QTreeView::doubleClicked, this, [this, number] {
+    activate(number);
+    ShowOptionNotAvailable();
+  });
   connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
     activate(number);
     mnuPopup->popup(p.ListView->viewport()->mapToGlobal(at));
@@ -453,8 +458,18 @@ bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
     const bool click = watched == p.ListView->viewport() && event->type() == QEvent::MouseButtonPress;
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
     if (label || key || click || typeBox) activate(number);
+    if (running_) continue;
     if (watched == p.ListView && event->type() == QEvent::KeyPress && listKey(number, static_cast<QKeyEvent *>(event)))
       return true;
+    // Del in a tree deletes the pane's folder (Shift+F8 from anywhere).
+    if (watched == p.dirTree && event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(event);
+      if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        activate(number);
+        DeleteFolder();
+        return true;
+      }
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -833,6 +848,12 @@ void frmDouble::saveOnClose() {
 }
 
 void frmDouble::closeEvent(QCloseEvent *event) {
+  // Closing while a copy runs stops the run; the window stays to show it.
+  if (running_) {
+    StopCode = 27;
+    event->ignore();
+    return;
+  }
   saveOnClose();
   QDialog::closeEvent(event);
 }
