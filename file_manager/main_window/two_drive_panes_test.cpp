@@ -66,6 +66,7 @@ class PanesTest : public ShelverFixture {
     frmDupFile::setRunner({});
     frmDblNewDir::setRunner({});
     frmCompareFiles::setRunner({});
+    frmDDInfo::setRunner({});
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
@@ -827,6 +828,45 @@ TEST_F(PanesTest, DuringARunTheOtherCommandsAreRefusedAndClosingStopsIt) {
     EXPECT_TRUE(QFileInfo::exists(root + "/" + name)) << name;
   EXPECT_TRUE(QFileInfo(root).isDir());
   EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+}
+
+TEST_F(PanesTest, ShiftF9ShowsTheActivePanesFolderInFiveLinesAndOkClosesIt) {
+  QStringList lines;
+  QString caption, ok;
+  frmDDInfo::setRunner([&](frmDDInfo &d) {
+    for (QLabel *l : d.Label) lines << l->text();
+    caption = d.windowTitle();
+    ok = d.cmdOk->text();
+    d.cmdOk->click();
+  });
+  withPanes([&](frmDouble &w) {
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    writeFile("other/a.txt", "12345");
+    writeFile("other/b.txt", QByteArray(1500, 'x'));
+    key(w, w.pane2.ListView, Qt::Key_Insert);
+    key(w, w.pane2.ListView, Qt::Key_F9, Qt::ShiftModifier);
+  });
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "No. of files      2");
+  EXPECT_EQ(lines[1], "Total size         1,505");
+  EXPECT_EQ(lines[2], "File template     *.*");
+  EXPECT_TRUE(lines[3].startsWith("Time       "));
+  EXPECT_TRUE(lines[4].startsWith("Date       "));
+  EXPECT_EQ(caption, other);
+  EXPECT_EQ(ok, "&Ok");
+}
+
+TEST_F(PanesTest, APatternChosenInTheTypeBoxListsByItAndIsTheCurrentPattern) {
+  writeFile("other/a.rtf", "r");
+  writeFile("other/b.txt", "t");
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    key(w, w.pane2.txtSearchSpec, Qt::Key_Down);
+    listed = w.listedNames(2);
+    EXPECT_EQ(ActivePane(), 2);
+  });
+  EXPECT_EQ(listed, QStringList{"a.rtf"});
+  EXPECT_EQ(Host::current().value("CurrentPattern").toString(), "*.rtf");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "file_manager/two_drive/double_dialogs.h"
 
 namespace vh::shelver {
 namespace {
@@ -438,9 +439,14 @@ void frmDouble::buildPane(Pane &p, int number) {
   });
   connect(p.ListView->header(), &QHeaderView::sectionClicked, this,
           [this, number](int column) { SortByColumn(number, column); });
-  connect(p.txtSearchSpec, &QComboBox::currentTextChanged, this, [this, number] {
+  connect(p.txtSearchSpec, &QComboBox::currentTextChanged, this, [this, number, &p] {
     activate(number);
     FillList(number);
+    p.txtSearchSpec->setFocus();
+  });
+  // A pattern chosen from the box is the program's current pattern.
+  connect(p.txtSearchSpec, &QComboBox::activated, this, [&p] {
+    Host::current().setValue(QStringLiteral("CurrentPattern"), p.txtSearchSpec->currentText());
   });
   for (QObject *o : {static_cast<QObject *>(p.lblWindow), static_cast<QObject *>(p.dirTree),
                      static_cast<QObject *>(p.ListView), static_cast<QObject *>(p.ListView->viewport()),
@@ -642,14 +648,7 @@ void frmDouble::HoldColumnWidths() {
 
 void frmDouble::ShowDirectoryInfo() {
   Pane &p = activePane();
-  const QDateTime now = QDateTime::currentDateTime();
-  const QString total = formatNumber(p.ListTotal, QStringLiteral("###,###,###"));
-  const QString text = joinLines({QStringLiteral("No. of files      ") + QString::number(p.model->rowCount()),
-                                  QStringLiteral("Total size         ") + total,
-                                  QStringLiteral("File template     ") + p.txtSearchSpec->currentText(),
-                                  QStringLiteral("Time       ") + formatDateTime(now, QStringLiteral("hh:mm:ss")),
-                                  QStringLiteral("Date       ") + formatDateTime(now, QStringLiteral("dddd, mmm d yyyy"))});
-  msgBox(text, mb::OkOnly | mb::Information, QDir::currentPath(), this);
+  frmDDInfo::showModal({int(p.model->rowCount()), p.ListTotal, p.txtSearchSpec->currentText()}, this);
 }
 
 void frmDouble::SetTreePath(int number, const QString &path) {
