@@ -869,5 +869,32 @@ TEST_F(PanesTest, APatternChosenInTheTypeBoxListsByItAndIsTheCurrentPattern) {
   EXPECT_EQ(Host::current().value("CurrentPattern").toString(), "*.rtf");
 }
 
+TEST_F(PanesTest, ATypedRelativeTargetIsTakenFromTheSourceFolderForTheWholeRun) {
+  QDir().mkpath(other + "/sub");
+  writeFile("other/Jan1.txt", "older");
+  frmDblCopy::setRunner([](frmDblCopy &d) {
+    d.Text1->setText("../other");
+    EXPECT_TRUE(d.Accept());
+  });
+  frmDouble *shown = nullptr;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    // A click on the bottom pane's label between two files.
+    QTest::mouseClick(shown->pane2.lblWindow, Qt::LeftButton);
+    q.cmdYesToAll->click();
+  });
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.SetTreePath2(other + "/sub");
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    checkNames(w, 1, {"Jan1.txt", "Jan4.txt", "old.txt"});
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ActivePane(), 1) << "the run's source pane stays active";
+  });
+  EXPECT_EQ(contents(other + "/Jan1.txt"), contents(root + "/Jan1.txt"));
+  EXPECT_EQ(contents(other + "/Jan4.txt"), contents(root + "/Jan4.txt"));
+  EXPECT_EQ(contents(other + "/old.txt"), contents(root + "/old.txt"));
+  EXPECT_TRUE(QDir(other + "/sub").isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::shelver

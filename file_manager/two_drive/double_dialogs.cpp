@@ -103,7 +103,10 @@ void frmDblCopy::showModal(DoubleCopyRequest &request, QWidget *parent) {
 }
 
 bool frmDblCopy::Accept() {
-  const QString target = QDir::cleanPath(Text1->text().trimmed());
+  // A typed folder is taken from the source folder, the program's current
+  // one now, and kept whole: the run must not follow later changes of it.
+  const QString typed = Text1->text().trimmed();
+  const QString target = typed.isEmpty() ? QString() : QDir::cleanPath(QDir(request_.sourceFolder).absoluteFilePath(typed));
   if (const QString why = doubleTargetProblem(request_.sourceFolder, target); !why.isEmpty()) {
     msgBox(why, mb::OkOnly | mb::Exclamation, QString(), this);
     return false;

@@ -463,7 +463,7 @@ bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
                      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride);
     const bool click = watched == p.ListView->viewport() && event->type() == QEvent::MouseButtonPress;
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
-    if (label || key || click || typeBox) activate(number);
+    if ((label || key || click || typeBox) && !running_) activate(number);
     if (running_) continue;
     if (watched == p.ListView && event->type() == QEvent::KeyPress && listKey(number, static_cast<QKeyEvent *>(event)))
       return true;
