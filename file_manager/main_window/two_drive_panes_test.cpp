@@ -111,6 +111,16 @@ class PanesTest : public ShelverFixture {
     for (int i = 0; i < p.model->rowCount(); ++i)
       if (p.model->row(i).name == name) p.ListView->setCurrentIndex(p.model->index(i, 0));
   }
+  // F2 on the top pane's `name`; the top list's names afterwards.
+  QStringList renameByF2(const QString &name) {
+    QStringList listed;
+    withPanes([&](frmDouble &w) {
+      highlight(w, 1, name);
+      key(w, w.pane1.ListView, Qt::Key_F2);
+      listed = w.listedNames(1);
+    });
+    return listed;
+  }
   QString other;
   vh::test::EnvironmentOverride env;
 };
@@ -291,12 +301,7 @@ TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
     r.Text2->setText("renamed.txt");
     EXPECT_TRUE(r.AcceptNewName());
   });
-  QStringList listed;
-  withPanes([&](frmDouble &w) {
-    highlight(w, 1, "Jan1.txt");
-    key(w, w.pane1.ListView, Qt::Key_F2);
-    listed = w.listedNames(1);
-  });
+  const QStringList listed = renameByF2("Jan1.txt");
   EXPECT_TRUE(listed.contains("renamed.txt"));
   EXPECT_FALSE(listed.contains("Jan1.txt"));
   EXPECT_EQ(QFileInfo(root + "/Jan2.txt").size(), 300) << "the other file is untouched";
@@ -679,12 +684,7 @@ TEST_F(PanesTest, F2AllowsAChangeOfLetterCaseOnlyAndWarnsOfTheUnchangedName) {
     r.Text2->setText("JAN1.txt");
     EXPECT_TRUE(r.AcceptNewName());
   });
-  QStringList listed;
-  withPanes([&](frmDouble &w) {
-    highlight(w, 1, "Jan1.txt");
-    key(w, w.pane1.ListView, Qt::Key_F2);
-    listed = w.listedNames(1);
-  });
+  const QStringList listed = renameByF2("Jan1.txt");
   ASSERT_EQ(said.size(), 1);
   EXPECT_TRUE(said.first().startsWith("A file with this name exists in the current directory!")) << qPrintable(said.first());
   EXPECT_TRUE(listed.contains("JAN1.txt"));
@@ -709,10 +709,7 @@ TEST_F(PanesTest, TheRenameButtonsFollowTheCtrlURuleAndGiveTheBoxItsFocus) {
     focused = r.Text2->hasFocus();
     r.reject();
   });
-  withPanes([&](frmDouble &w) {
-    highlight(w, 1, "Jan1.txt");
-    key(w, w.pane1.ListView, Qt::Key_F2);
-  });
+  renameByF2("Jan1.txt");
   EXPECT_EQ(spaces, "notes_of_the_year.txt");
   EXPECT_EQ(caps, "Notes_of_the_Year.txt");
   EXPECT_TRUE(focused);
