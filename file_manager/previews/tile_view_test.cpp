@@ -49,8 +49,8 @@ class TileViewTest : public ShelverFixture {
     QApplication::processEvents();
     ShelverFixture::TearDown();
   }
-  frmTilePreview *openByKey() {
-    start({root});
+  frmTilePreview *openByKey(const QString &folder = QString()) {
+    start({folder.isEmpty() ? root : folder});
     installTileViewCommands(*window);
     // The main window's key for the tile view (Alt+T there shows or hides the tool bars).
     QTest::keyClick(window->dirListView, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
@@ -146,11 +146,7 @@ TEST_F(TileViewTest, BrokenPicturesLeaveTheirTilesEmptyAndAPngInAFolderWithBlank
     cut = f.readAll().left(40);
   }
   writeFile("with blanks/cut.jpeg", cut);
-  start({folder});
-  installTileViewCommands(*window);
-  QTest::keyClick(window->dirListView, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-  QApplication::processEvents();
-  frmTilePreview *w = frmTilePreview::current();
+  frmTilePreview *w = openByKey(folder);
   ASSERT_NE(w, nullptr);
   QStringList names;
   for (QCheckBox *c : w->Check)
@@ -166,11 +162,7 @@ TEST_F(TileViewTest, BrokenPicturesLeaveTheirTilesEmptyAndAPngInAFolderWithBlank
 TEST_F(TileViewTest, AnEmptyListGivesTwelveHiddenTilesAndNoughtOfNought) {
   const QString folder = path("empty");
   QDir().mkpath(folder);
-  start({folder});
-  installTileViewCommands(*window);
-  QTest::keyClick(window->dirListView, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-  QApplication::processEvents();
-  frmTilePreview *w = frmTilePreview::current();
+  frmTilePreview *w = openByKey(folder);
   ASSERT_NE(w, nullptr);
   for (int k = 0; k < 12; ++k) {
     EXPECT_FALSE(w->Check[k]->isVisibleTo(w)) << k;
