@@ -193,6 +193,8 @@ frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size, NameDialogForm
   if (form_ == NameDialogForm::FileManager) {
     size = {7335, 3585};
     cmdAddDate->setText(QStringLiteral("Add &date"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(
+        2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   }
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
@@ -333,6 +335,8 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   if (form_ == NameDialogForm::FileManager) {
     setFixedHeight(twipsToPixels(kFileManagerRenameFolderHeightTwips));
     cmdUnderscoreAndCaps->setText(QStringLiteral("Underscore / Ca&ps"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(
+        2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   }
   // A kept width above its least one is taken.
   if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > minimumTwips)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,21 @@ bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey) {
     return true;
   }
   return false;
+}
+
+QWidget *forbiddenCharactersRow(QWidget *parent, const QString &caption) {
+  auto *row = new QWidget(parent);
+  row->setObjectName(QStringLiteral("fraForbidden"));
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto *label = new QLabel(caption, row);
+  label->setObjectName(QStringLiteral("lblForbidden"));
+  auto *characters = new QLabel(QStringLiteral("\\ / ? : * > < | \""), row);
+  characters->setObjectName(QStringLiteral("lblForbiddenCharacters"));
+  layout->addWidget(label);
+  layout->addWidget(characters);
+  layout->addStretch(1);
+  return row;
 }
 
 int keptNamePromptWidthTwips(int minimumTwips) {
@@ -179,6 +195,7 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
         new QPushButton(QStringLiteral("Put information in Windows clipboard and load file rename utility"), this),
         "cmdRenameUtility");
     grid->addWidget(cmdRenameUtility, 3, 0, 1, 5);
+    grid->addWidget(forbiddenCharactersRow(this, QStringLiteral("Forbidden in file names")), 4, 0, 1, 5);
     connect(cmdRenameUtility, &QPushButton::clicked, this, [this] {
       QGuiApplication::clipboard()->setText(Text1->text() + QStringLiteral("\r\n") + Text2->text() + QStringLiteral("\r\n") +
                                             Text3->text() + QStringLiteral("\r\n"));

@@ -308,7 +308,7 @@ TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
 }
 
 TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersSizes) {
-  QString folder, lengths, pathLength;
+  QString folder, lengths, pathLength, forbidden;
   int height = 0;
   frmRenFile::setRunner([&](frmRenFile &r) {
     ASSERT_NE(r.Text3, nullptr);
@@ -317,6 +317,9 @@ TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersS
     lengths = r.ldlDir->text();
     pathLength = r.lblFullPathLength->text();
     height = r.maximumHeight();
+    EXPECT_LE(r.layout()->minimumSize().height(), height) << "the fixed height holds every row";
+    forbidden = r.findChild<QLabel *>("lblForbidden")->text() + " " +
+                r.findChild<QLabel *>("lblForbiddenCharacters")->text();
     r.cmdRenameUtility->click();
     r.reject();
   });
@@ -328,6 +331,7 @@ TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersS
   EXPECT_EQ(lengths, "Length of Path (without File): " + QString::number(root.size()) + " characters");
   EXPECT_EQ(pathLength, "Length of Path+File: " + QString::number(root.size() + 8) + " characters");
   EXPECT_EQ(height, twipsToPixels(kFileManagerRenameHeightTwips));
+  EXPECT_EQ(forbidden, "Forbidden in file names \\ / ? : * > < | \"");
   EXPECT_EQ(QApplication::clipboard()->text(), "Jan1.txt\r\nabc.txt\r\n" + root + "\r\n");
   ASSERT_FALSE(messages().isEmpty());
   EXPECT_TRUE(messages().last().contains("not available"));
@@ -373,6 +377,8 @@ TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
   QString stamped;
   frmDupFile::setRunner([&](frmDupFile &d) {
     EXPECT_EQ(d.cmdAddDate->text(), "Add &date");
+    EXPECT_EQ(d.findChild<QLabel *>("lblForbidden")->text(), "Forbidden characters in file names");
+    EXPECT_LE(d.layout()->minimumSize().height(), d.maximumHeight()) << "the fixed height holds every row";
     d.show();
     d.activateWindow();
     QApplication::processEvents();
@@ -722,6 +728,8 @@ TEST_F(PanesTest, CtrlShiftF8RenamesAFolderByLetterCaseAndRefusesItsUnchangedNam
   frmRenDir::setRunner([&](frmRenDir &d) {
     ++shown;
     caption = d.cmdUnderscoreAndCaps->text();
+    EXPECT_EQ(d.findChild<QLabel *>("lblForbiddenCharacters")->text(), "\\ / ? : * > < | \"");
+    EXPECT_LE(d.layout()->minimumSize().height(), d.maximumHeight()) << "the fixed height holds every row";
     if (shown == 1) {
       EXPECT_FALSE(d.AcceptName());
       d.reject();
