@@ -901,5 +901,25 @@ TEST_F(PanesTest, ATypedRelativeTargetIsTakenFromTheSourceFolderForTheWholeRun) 
   EXPECT_TRUE(QDir(other + "/sub").isEmpty());
 }
 
+TEST_F(PanesTest, ShiftDelKeepsAFileWhoseNameIsNotValidTextAndNamesIt) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  QString told;
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    told = messages().isEmpty() ? QString() : messages().last();
+    EXPECT_EQ(w.listedNames(1).size(), 1) << "the file that stayed is still listed";
+  });
+  EXPECT_EQ(::access(bad.constData(), F_OK), 0) << "the file is still there";
+  EXPECT_TRUE(told.startsWith("The deleted files ( 6 ) can be retrieved from the Recycle Bin.")) << qPrintable(told);
+  EXPECT_TRUE(told.contains("Not deleted:")) << qPrintable(told);
+  EXPECT_EQ(listTrash().size(), 6);
+}
+
 }  // namespace
 }  // namespace vh::shelver
