@@ -1,7 +1,9 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
 // folder of letters (Alt+V), the two-drive display (F6) on two folders and
-// the tile view (Ctrl+Alt+T) on a folder of pictures and texts.
+// its directory information (Shift+F9) and the tile view (Ctrl+Alt+T) on a
+// folder of pictures and texts.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/two_drive/double_dialogs.h"
 #include "file_manager/two_drive/double_window.h"
 
 namespace vh::shelver {
@@ -55,6 +58,29 @@ TEST_F(PreviewsPicture, PictureOfTheTwoDriveDisplay) {
   });
   OpenTwoDriveDisplay(shelver.main, true);
   frmDouble::setRunner({});
+  EXPECT_TRUE(shot);
+}
+
+TEST_F(PreviewsPicture, PictureOfTheTwoDriveDirectoryInformation) {
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
+  writeFile(QStringLiteral("texts/Letters/Notes on the tides.txt"), "High water at six.");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))}, [](frmFileManager &m) { installTwoDriveCommands(m); });
+  bool shot = false;
+  frmDDInfo::setRunner([&shot](frmDDInfo &d) {
+    d.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-two-drive-directory-info.png"));
+    shot = true;
+  });
+  frmDouble::setRunner([](frmDouble &d) {
+    d.show();
+    QApplication::processEvents();
+    d.findChild<QAction *>(QStringLiteral("mnuDirInfo"))->trigger();
+    d.close();
+  });
+  OpenTwoDriveDisplay(shelver.main, true);
+  frmDouble::setRunner({});
+  frmDDInfo::setRunner({});
   EXPECT_TRUE(shot);
 }
 
