@@ -460,6 +460,11 @@ void TellPasteFromClipboard() {
          mb::OkOnly | mb::Information);
 }
 
+void TellPasteContentsFromClipboard() {
+  msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+         mb::OkOnly | mb::Information);
+}
+
 void letButtonsNarrowToCaptions(const QList<QPushButton *> &buttons) {
   for (QPushButton *button : buttons) {
     if (!button) continue;

@@ -179,6 +179,8 @@ void letButtonsNarrowToCaptions(const QList<QPushButton *> &buttons);
 
 // A beep and the hint that follows a copy to the clipboard.
 void TellPasteFromClipboard();
+// The same hint in the words of the windows that copy lists of names.
+void TellPasteContentsFromClipboard();
 // The side bar of the programs' main windows: a cell under the pointer
 // turns light with black text and the pointer becomes the open hand of
 // the program folder's HandOpen.ico; leaving gives the bar's colours back.

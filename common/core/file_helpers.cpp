@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -349,6 +351,23 @@ bool NameTakenInFolder(const QString &folder, const QString &name) {
   for (const QString &entry : entries) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
   }
+  return false;
+}
+
+bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own) {
+  const QDir dir(folder);
+  const QFileInfo target(dir.filePath(name));
+  if (target.exists() || target.isSymLink()) {
+    // On a file system that ignores case the name may lead to the entry itself.
+    struct stat a {}, b {};
+    const bool same = ::lstat(QFile::encodeName(target.filePath()).constData(), &a) == 0 &&
+                      ::lstat(QFile::encodeName(dir.filePath(own)).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+                      a.st_ino == b.st_ino;
+    if (!same) return true;
+  }
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &entry : entries)
+    if (entry != own && entry.compare(name, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 

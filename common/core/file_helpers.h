@@ -18,6 +18,9 @@ class PositionalSettings;
 // aside: names that differ only in case are one name to the suite's
 // users, whose lists and shares come from Windows.
 bool NameTakenInFolder(const QString &folder, const QString &name);
+// The same test for renaming the entry `own`: the entry itself does not
+// count, so that a change of letter case only is allowed.
+bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own);
 
 // Deletes the file when the path names one; a failure is reported (box of
 // ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.

@@ -193,6 +193,8 @@ frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size, NameDialogForm
   if (form_ == NameDialogForm::FileManager) {
     size = {7335, 3585};
     cmdAddDate->setText(QStringLiteral("Add &date"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(
+        2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   }
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
@@ -330,7 +332,12 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   Text2->setFocus();
   const int minimumTwips = renameFolderMinWidth(form_);
   setMinimumWidth(twipsToPixels(minimumTwips));
-  if (form_ == NameDialogForm::FileManager) setFixedHeight(twipsToPixels(kFileManagerRenameFolderHeightTwips));
+  if (form_ == NameDialogForm::FileManager) {
+    setFixedHeight(twipsToPixels(kFileManagerRenameFolderHeightTwips));
+    cmdUnderscoreAndCaps->setText(QStringLiteral("Underscore / Ca&ps"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(
+        2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
+  }
   // A kept width above its least one is taken.
   if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > minimumTwips)
     resize(twipsToPixels(kept), height());
@@ -363,6 +370,26 @@ bool frmRenDir::AcceptName() {
       why = QStringLiteral("Error trying to rename directory\r\n\r\n") + QDir::toNativeSeparators(folder) +
             QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
             QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  }
+  if (form_ == NameDialogForm::FileManager && !why.isEmpty()) {
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+    if (why.startsWith(QLatin1String("A directory with this name"))) {
+      QApplication::beep();
+      msgBox(QStringLiteral("A directory with this name already exists on the current drive!\r\r") + target +
+                 QStringLiteral("\r"),
+             mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+    if (why.startsWith(QLatin1String("Error trying to rename directory"))) {
+      msgBox(QStringLiteral("Error trying to rename directory\r\n\r\n") + QDir::toNativeSeparators(folder) +
+                 QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
+                 QStringLiteral("\r\n\r\nIs this drive access-protected or is another program currently accessing it?\r\n\r\n"),
+             mb::OkOnly | mb::Critical);
+      // The window closes after a failed rename, its result 0.
+      reject();
+      return false;
+    }
   }
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }

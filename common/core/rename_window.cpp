@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,21 @@ bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey) {
     return true;
   }
   return false;
+}
+
+QWidget *forbiddenCharactersRow(QWidget *parent, const QString &caption) {
+  auto *row = new QWidget(parent);
+  row->setObjectName(QStringLiteral("fraForbidden"));
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto *label = new QLabel(caption, row);
+  label->setObjectName(QStringLiteral("lblForbidden"));
+  auto *characters = new QLabel(QStringLiteral("\\ / ? : * > < | \""), row);
+  characters->setObjectName(QStringLiteral("lblForbiddenCharacters"));
+  layout->addWidget(label);
+  layout->addWidget(characters);
+  layout->addStretch(1);
+  return row;
 }
 
 int keptNamePromptWidthTwips(int minimumTwips) {
@@ -136,10 +152,25 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
     reject();
   });
   connect(cmdAddDate, &QPushButton::clicked, this, [this] { stampDateInto(Text2); });
-  connect(cmdSpacesToUnderscores, &QPushButton::clicked, this,
-          [this] { Text2->setText(Text2->text().replace(QLatin1Char(' '), QLatin1Char('_'))); });
-  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this,
-          [this] { Text2->setText(UnderscoreAndCapsName(Text2->text())); });
+  if (form_ == NameDialogForm::FileManager) {
+    // The file manager's two buttons follow the name boxes' Ctrl+U rule
+    // and give the box its focus back.
+    connect(cmdSpacesToUnderscores, &QPushButton::clicked, this, [this] {
+      QString t = Text2->text();
+      Text2->setText(UnderscoreAndTitleCase(t, 0));
+      Text2->setFocus();
+    });
+    connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this, [this] {
+      QString t = Text2->text();
+      Text2->setText(UnderscoreAndTitleCase(t, 1));
+      Text2->setFocus();
+    });
+  } else {
+    connect(cmdSpacesToUnderscores, &QPushButton::clicked, this,
+            [this] { Text2->setText(Text2->text().replace(QLatin1Char(' '), QLatin1Char('_'))); });
+    connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this,
+            [this] { Text2->setText(UnderscoreAndCapsName(Text2->text())); });
+  }
   if (form_ == NameDialogForm::FileManager) {
     const QString folder = h.value(QStringLiteral("RenameFolder")).toString();
     Text3 = objectNamed(new QLineEdit(folder, fraOldName), "Text3");
@@ -164,6 +195,7 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
         new QPushButton(QStringLiteral("Put information in Windows clipboard and load file rename utility"), this),
         "cmdRenameUtility");
     grid->addWidget(cmdRenameUtility, 3, 0, 1, 5);
+    grid->addWidget(forbiddenCharactersRow(this, QStringLiteral("Forbidden in file names")), 4, 0, 1, 5);
     connect(cmdRenameUtility, &QPushButton::clicked, this, [this] {
       QGuiApplication::clipboard()->setText(Text1->text() + QStringLiteral("\r\n") + Text2->text() + QStringLiteral("\r\n") +
                                             Text3->text() + QStringLiteral("\r\n"));
@@ -194,8 +226,25 @@ bool frmRenFile::AcceptNewName() {
   const QString newName = Text2->text();
   if (!NoForbiddenCharacters(newName)) return false;
   const QDir dir(folder);
-  // The file itself counts, also under another case of its letters.
-  if (NameTakenInFolder(folder, newName)) {
+  if (form_ == NameDialogForm::FileManager) {
+    // The file manager's form allows a change of letter case only; the
+    // unchanged name and any other file or folder of the name are refused
+    // before the rename, which would replace a file of that name.
+    if (newName == oldName) {
+      QApplication::beep();
+      msgBox(QStringLiteral("A file with this name exists in the current directory!\r\n\r\n") + newName,
+             mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+    if (NameTakenByOtherEntry(folder, newName, oldName)) {
+      QApplication::beep();
+      msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
+                 QStringLiteral("\r\n"),
+             mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+  } else if (NameTakenInFolder(folder, newName)) {
+    // The file itself counts, also under another case of its letters.
     if (form_ == NameDialogForm::FileInterface) {
       msgBox(QStringLiteral("A file with this name already exists in the current directory.\r\n\r\n") + newName +
                  QStringLiteral("\r\n"),

@@ -41,6 +41,9 @@ inline const QString kRenameShortNameRole = QStringLiteral("RenameWindow.CountsS
 void applyNameBoxFont(QLineEdit *box);
 void stampDateInto(QLineEdit *box);
 bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey);
+// The file manager's name windows: the caption ("Forbidden characters in
+// file names", or shorter) and beside it the characters a name may not hold.
+QWidget *forbiddenCharactersRow(QWidget *parent, const QString &caption);
 int keptNamePromptWidthTwips(int minimumTwips);
 void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 

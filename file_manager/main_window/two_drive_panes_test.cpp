@@ -66,6 +66,7 @@ class PanesTest : public ShelverFixture {
     frmDupFile::setRunner({});
     frmDblNewDir::setRunner({});
     frmCompareFiles::setRunner({});
+    frmDDInfo::setRunner({});
     frmShowText::setRunner({});
     frmRenDir::setRunner({});
     frmFolderOpNotify::setRunner({});
@@ -109,6 +110,16 @@ class PanesTest : public ShelverFixture {
     auto &p = w.pane(pane);
     for (int i = 0; i < p.model->rowCount(); ++i)
       if (p.model->row(i).name == name) p.ListView->setCurrentIndex(p.model->index(i, 0));
+  }
+  // F2 on the top pane's `name`; the top list's names afterwards.
+  QStringList renameByF2(const QString &name) {
+    QStringList listed;
+    withPanes([&](frmDouble &w) {
+      highlight(w, 1, name);
+      key(w, w.pane1.ListView, Qt::Key_F2);
+      listed = w.listedNames(1);
+    });
+    return listed;
   }
   QString other;
   vh::test::EnvironmentOverride env;
@@ -290,19 +301,14 @@ TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
     r.Text2->setText("renamed.txt");
     EXPECT_TRUE(r.AcceptNewName());
   });
-  QStringList listed;
-  withPanes([&](frmDouble &w) {
-    highlight(w, 1, "Jan1.txt");
-    key(w, w.pane1.ListView, Qt::Key_F2);
-    listed = w.listedNames(1);
-  });
+  const QStringList listed = renameByF2("Jan1.txt");
   EXPECT_TRUE(listed.contains("renamed.txt"));
   EXPECT_FALSE(listed.contains("Jan1.txt"));
   EXPECT_EQ(QFileInfo(root + "/Jan2.txt").size(), 300) << "the other file is untouched";
 }
 
 TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersSizes) {
-  QString folder, lengths, pathLength;
+  QString folder, lengths, pathLength, forbidden;
   int height = 0;
   frmRenFile::setRunner([&](frmRenFile &r) {
     ASSERT_NE(r.Text3, nullptr);
@@ -311,6 +317,9 @@ TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersS
     lengths = r.ldlDir->text();
     pathLength = r.lblFullPathLength->text();
     height = r.maximumHeight();
+    EXPECT_LE(r.layout()->minimumSize().height(), height) << "the fixed height holds every row";
+    forbidden = r.findChild<QLabel *>("lblForbidden")->text() + " " +
+                r.findChild<QLabel *>("lblForbiddenCharacters")->text();
     r.cmdRenameUtility->click();
     r.reject();
   });
@@ -322,6 +331,7 @@ TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersS
   EXPECT_EQ(lengths, "Length of Path (without File): " + QString::number(root.size()) + " characters");
   EXPECT_EQ(pathLength, "Length of Path+File: " + QString::number(root.size() + 8) + " characters");
   EXPECT_EQ(height, twipsToPixels(kFileManagerRenameHeightTwips));
+  EXPECT_EQ(forbidden, "Forbidden in file names \\ / ? : * > < | \"");
   EXPECT_EQ(QApplication::clipboard()->text(), "Jan1.txt\r\nabc.txt\r\n" + root + "\r\n");
   ASSERT_FALSE(messages().isEmpty());
   EXPECT_TRUE(messages().last().contains("not available"));
@@ -367,6 +377,8 @@ TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
   QString stamped;
   frmDupFile::setRunner([&](frmDupFile &d) {
     EXPECT_EQ(d.cmdAddDate->text(), "Add &date");
+    EXPECT_EQ(d.findChild<QLabel *>("lblForbidden")->text(), "Forbidden characters in file names");
+    EXPECT_LE(d.layout()->minimumSize().height(), d.maximumHeight()) << "the fixed height holds every row";
     d.show();
     d.activateWindow();
     QApplication::processEvents();
@@ -665,6 +677,248 @@ TEST(PaneCompare, NamesAreComparedWithoutCaseAndSameNamesWithIt) {
   EXPECT_EQ(namesNotIn({"a"}, {"a"}), QList<int>{});
   EXPECT_EQ(sameNames({"README.TXT", "a.txt"}, {"readme.txt", "a.txt"}), QStringList{"a.txt"});
   EXPECT_TRUE(compareResultText(2, 0, 1, 2).startsWith("0 files found in BOTTOM/RIGHT window which are not in TOP/LEFT one."));
+}
+
+TEST_F(PanesTest, F2AllowsAChangeOfLetterCaseOnlyAndWarnsOfTheUnchangedName) {
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.Text2->setText("Jan1.txt");
+    EXPECT_FALSE(r.AcceptNewName());
+    said = QStringList{} << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    r.Text2->setText("jan2.txt");
+    EXPECT_FALSE(r.AcceptNewName()) << "another file of that name";
+    r.Text2->setText("JAN1.txt");
+    EXPECT_TRUE(r.AcceptNewName());
+  });
+  const QStringList listed = renameByF2("Jan1.txt");
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said.first().startsWith("A file with this name exists in the current directory!")) << qPrintable(said.first());
+  EXPECT_TRUE(listed.contains("JAN1.txt"));
+  EXPECT_FALSE(listed.contains("Jan1.txt"));
+  EXPECT_EQ(QFileInfo(root + "/jan2.txt").size(), 200) << "the other file is untouched";
+}
+
+TEST_F(PanesTest, TheRenameButtonsFollowTheCtrlURuleAndGiveTheBoxItsFocus) {
+  QString spaces, caps;
+  bool focused = false;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.show();
+    r.activateWindow();
+    QApplication::processEvents();
+    r.Text2->setText("  notes of the year.txt ");
+    r.cmdSpacesToUnderscores->click();
+    spaces = r.Text2->text();
+    r.Text2->setText("notes of the year.txt");
+    r.cmdUnderscoreAndCaps->click();
+    caps = r.Text2->text();
+    QApplication::processEvents();
+    focused = r.Text2->hasFocus();
+    r.reject();
+  });
+  renameByF2("Jan1.txt");
+  EXPECT_EQ(spaces, "notes_of_the_year.txt");
+  EXPECT_EQ(caps, "Notes_of_the_Year.txt");
+  EXPECT_TRUE(focused);
+}
+
+TEST_F(PanesTest, CtrlShiftF8RenamesAFolderByLetterCaseAndRefusesItsUnchangedName) {
+  QDir().mkpath(other + "/Photos");
+  QString caption;
+  int shown = 0;
+  frmRenDir::setRunner([&](frmRenDir &d) {
+    ++shown;
+    caption = d.cmdUnderscoreAndCaps->text();
+    EXPECT_EQ(d.findChild<QLabel *>("lblForbiddenCharacters")->text(), "\\ / ? : * > < | \"");
+    EXPECT_LE(d.layout()->minimumSize().height(), d.maximumHeight()) << "the fixed height holds every row";
+    if (shown == 1) {
+      EXPECT_FALSE(d.AcceptName());
+      d.reject();
+      return;
+    }
+    d.Text2->setText("photos");
+    EXPECT_TRUE(d.AcceptName());
+  });
+  QString warned, renamed;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/Photos");
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    warned = messages().isEmpty() ? QString() : messages().last();
+    key(w, w.pane2.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    renamed = w.pane2.folder;
+  });
+  EXPECT_EQ(caption, "Underscore / Ca&ps");
+  EXPECT_EQ(warned, "A directory with this name already exists on the current drive!\r\r" + other + "/Photos\r");
+  EXPECT_EQ(renamed, other + "/photos");
+  EXPECT_TRUE(QFileInfo(other + "/photos").isDir());
+}
+
+TEST_F(PanesTest, DelInATreeTrashesThePanesFolderAfterTheQuestion) {
+  QDir().mkpath(other + "/gone");
+  writeFile("other/gone/a.txt", "a");
+  frmFolderOpNotify::setRunner([](frmFolderOpNotify &) {});
+  QString after;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/gone");
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane2.dirTree, Qt::Key_Delete);
+    after = w.pane2.folder;
+  });
+  EXPECT_EQ(after, other);
+  EXPECT_FALSE(QFileInfo::exists(other + "/gone"));
+  EXPECT_EQ(listTrash().size(), 1);
+}
+
+TEST_F(PanesTest, ADoubleClickInAListSaysOpeningIsNotAvailable) {
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    const QRect at = w.pane1.ListView->visualRect(w.pane1.ListView->currentIndex());
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
+    QApplication::processEvents();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains("not available")) << qPrintable(messages().last());
+  });
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
+TEST_F(PanesTest, CopyListPutsTheWrittenFilesInTheClipboardAndSaysSo) {
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  QString said;
+  bool okDefault = true, frameShown = true;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt", "Jan3.rtf"});
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    prompts().messages.clear();
+    w.cmdCopyList->click();
+    said = messages().isEmpty() ? QString() : messages().last();
+    w.cmdOk->click();
+    okDefault = w.cmdOk->isDefault();
+    frameShown = w.frameCopy->isVisible();
+  });
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/Jan1.txt\r\n" + root + "/Jan3.rtf\r\n");
+  EXPECT_EQ(said, "You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_FALSE(okDefault);
+  EXPECT_FALSE(frameShown);
+}
+
+TEST_F(PanesTest, DuringARunTheOtherCommandsAreRefusedAndClosingStopsIt) {
+  writeFile("other/Jan1.txt", "kept");
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  frmDouble *shown = nullptr;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    // Between two files the user presses Shift+Del and Shift+F8 and
+    // closes the window.
+    shown->pane1.ListView->setFocus();
+    QTest::keyClick(shown->pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(shown->pane1.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    shown->close();
+    QApplication::processEvents();
+    q.cmdNo->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool open = false, commandsBack = false;
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.CheckAll(1, 1);
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    open = w.isVisible();
+    commandsBack = w.findChild<QAction *>("mnuDelete")->isEnabled() && w.pane1.Picture->isEnabled();
+  });
+  EXPECT_TRUE(open) << "the close stopped the run, the window stayed";
+  EXPECT_TRUE(commandsBack);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(listTrash().isEmpty()) << "nothing trashed under the run";
+  for (const char *name : {"old.txt", "Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"})
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + name)) << name;
+  EXPECT_TRUE(QFileInfo(root).isDir());
+  EXPECT_EQ(contents(other + "/Jan1.txt"), "kept");
+}
+
+TEST_F(PanesTest, ShiftF9ShowsTheActivePanesFolderInFiveLinesAndOkClosesIt) {
+  QStringList lines;
+  QString caption, ok;
+  frmDDInfo::setRunner([&](frmDDInfo &d) {
+    for (QLabel *l : d.Label) lines << l->text();
+    caption = d.windowTitle();
+    ok = d.cmdOk->text();
+    d.cmdOk->click();
+  });
+  withPanes([&](frmDouble &w) {
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    writeFile("other/a.txt", "12345");
+    writeFile("other/b.txt", QByteArray(1500, 'x'));
+    key(w, w.pane2.ListView, Qt::Key_Insert);
+    key(w, w.pane2.ListView, Qt::Key_F9, Qt::ShiftModifier);
+  });
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "No. of files      2");
+  EXPECT_EQ(lines[1], "Total size         1,505");
+  EXPECT_EQ(lines[2], "File template     *.*");
+  EXPECT_TRUE(lines[3].startsWith("Time       "));
+  EXPECT_TRUE(lines[4].startsWith("Date       "));
+  EXPECT_EQ(caption, other);
+  EXPECT_EQ(ok, "&Ok");
+}
+
+TEST_F(PanesTest, APatternChosenInTheTypeBoxListsByItAndIsTheCurrentPattern) {
+  writeFile("other/a.rtf", "r");
+  writeFile("other/b.txt", "t");
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    key(w, w.pane2.txtSearchSpec, Qt::Key_Down);
+    listed = w.listedNames(2);
+    EXPECT_EQ(ActivePane(), 2);
+  });
+  EXPECT_EQ(listed, QStringList{"a.rtf"});
+  EXPECT_EQ(Host::current().value("CurrentPattern").toString(), "*.rtf");
+}
+
+TEST_F(PanesTest, ATypedRelativeTargetIsTakenFromTheSourceFolderForTheWholeRun) {
+  QDir().mkpath(other + "/sub");
+  writeFile("other/Jan1.txt", "older");
+  frmDblCopy::setRunner([](frmDblCopy &d) {
+    d.Text1->setText("../other");
+    EXPECT_TRUE(d.Accept());
+  });
+  frmDouble *shown = nullptr;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    // A click on the bottom pane's label between two files.
+    QTest::mouseClick(shown->pane2.lblWindow, Qt::LeftButton);
+    q.cmdYesToAll->click();
+  });
+  withPanes([&](frmDouble &w) {
+    shown = &w;
+    w.SetTreePath2(other + "/sub");
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    checkNames(w, 1, {"Jan1.txt", "Jan4.txt", "old.txt"});
+    key(w, w.pane1.ListView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ActivePane(), 1) << "the run's source pane stays active";
+  });
+  EXPECT_EQ(contents(other + "/Jan1.txt"), contents(root + "/Jan1.txt"));
+  EXPECT_EQ(contents(other + "/Jan4.txt"), contents(root + "/Jan4.txt"));
+  EXPECT_EQ(contents(other + "/old.txt"), contents(root + "/old.txt"));
+  EXPECT_TRUE(QDir(other + "/sub").isEmpty());
+}
+
+TEST_F(PanesTest, ShiftDelKeepsAFileWhoseNameIsNotValidTextAndNamesIt) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  QString told;
+  withPanes([&](frmDouble &w) {
+    w.CheckAll(1, 1);
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    told = messages().isEmpty() ? QString() : messages().last();
+    EXPECT_EQ(w.listedNames(1).size(), 1) << "the file that stayed is still listed";
+  });
+  EXPECT_EQ(::access(bad.constData(), F_OK), 0) << "the file is still there";
+  EXPECT_TRUE(told.startsWith("The deleted files ( 6 ) can be retrieved from the Recycle Bin.")) << qPrintable(told);
+  EXPECT_TRUE(told.contains("Not deleted:")) << qPrintable(told);
+  EXPECT_EQ(listTrash().size(), 6);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
-// folder of letters (Alt+V), the two-drive display (F6) on two folders, the
-// tile view (Ctrl+Alt+T) on a folder of pictures and texts, the image
-// window on a picture, the branch files window (Ctrl+T) after a scan and
-// the branch report (Shift+F9).
+// folder of letters (Alt+V), the two-drive display (F6) on two folders and
+// its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
+// folder of pictures and texts, the image window on a picture, the branch
+// files window (Ctrl+T) after a scan and the branch report (Shift+F9).
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/two_drive/branch_files_window.h"
 #include "file_manager/two_drive/branch_info_window.h"
+#include "file_manager/two_drive/double_dialogs.h"
 #include "file_manager/two_drive/double_window.h"
 
 namespace vh::shelver {
@@ -62,6 +64,29 @@ TEST_F(PreviewsPicture, PictureOfTheTwoDriveDisplay) {
   });
   OpenTwoDriveDisplay(shelver.main, true);
   frmDouble::setRunner({});
+  EXPECT_TRUE(shot);
+}
+
+TEST_F(PreviewsPicture, PictureOfTheTwoDriveDirectoryInformation) {
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
+  writeFile(QStringLiteral("texts/Letters/Notes on the tides.txt"), "High water at six.");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))}, [](frmFileManager &m) { installTwoDriveCommands(m); });
+  bool shot = false;
+  frmDDInfo::setRunner([&shot](frmDDInfo &d) {
+    d.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-two-drive-directory-info.png"));
+    shot = true;
+  });
+  frmDouble::setRunner([](frmDouble &d) {
+    d.show();
+    QApplication::processEvents();
+    d.findChild<QAction *>(QStringLiteral("mnuDirInfo"))->trigger();
+    d.close();
+  });
+  OpenTwoDriveDisplay(shelver.main, true);
+  frmDouble::setRunner({});
+  frmDDInfo::setRunner({});
   EXPECT_TRUE(shot);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -47,8 +49,8 @@ class TileViewTest : public ShelverFixture {
     QApplication::processEvents();
     ShelverFixture::TearDown();
   }
-  frmTilePreview *openByKey() {
-    start({root});
+  frmTilePreview *openByKey(const QString &folder = QString()) {
+    start({folder.isEmpty() ? root : folder});
     installTileViewCommands(*window);
     // The main window's key for the tile view (Alt+T there shows or hides the tool bars).
     QTest::keyClick(window->dirListView, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
@@ -127,6 +129,49 @@ TEST_F(TileViewTest, TheCommandsOnMarkedFilesSayNotAvailable) {
   w->mnuDelete->trigger();
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("not available")) << qPrintable(messages()[0]);
+}
+
+TEST_F(TileViewTest, BrokenPicturesLeaveTheirTilesEmptyAndAPngInAFolderWithBlanksIsRead) {
+  const QString folder = path("with blanks");
+  QDir().mkpath(folder);
+  writeFile("with blanks/broken.jpg", "this is no picture");
+  writeFile("with blanks/empty.png", "");
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(folder + "/good.PNG", "PNG"));
+  QByteArray cut;
+  {
+    QFile f(path("texts/a picture.JPEG"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    cut = f.readAll().left(40);
+  }
+  writeFile("with blanks/cut.jpeg", cut);
+  frmTilePreview *w = openByKey(folder);
+  ASSERT_NE(w, nullptr);
+  QStringList names;
+  for (QCheckBox *c : w->Check)
+    if (c->isVisibleTo(w)) names << c->text();
+  EXPECT_EQ(names, (QStringList{"broken.jpg", "cut.jpeg", "empty.png", "good.PNG"}));
+  EXPECT_TRUE(w->Image[0]->pixmap().isNull());
+  EXPECT_TRUE(w->Image[1]->pixmap().isNull());
+  EXPECT_TRUE(w->Image[2]->pixmap().isNull());
+  EXPECT_FALSE(w->Image[3]->pixmap().isNull()) << "read from the folder with blanks";
+  EXPECT_EQ(w->windowTitle(), "Folder  " + folder + "   ( 4 of 4 )");
+}
+
+TEST_F(TileViewTest, AnEmptyListGivesTwelveHiddenTilesAndNoughtOfNought) {
+  const QString folder = path("empty");
+  QDir().mkpath(folder);
+  frmTilePreview *w = openByKey(folder);
+  ASSERT_NE(w, nullptr);
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_FALSE(w->Check[k]->isVisibleTo(w)) << k;
+    EXPECT_FALSE(w->Image[k]->isVisibleTo(w)) << k;
+  }
+  EXPECT_EQ(w->windowTitle(), "Folder  " + folder + "   ( 0 of 0 )");
+  w->mnuDown->trigger();
+  w->mnuUp->trigger();
+  EXPECT_EQ(w->pages().pageStart(), 0);
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeView>
 
 #include <sys/stat.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/copy_move.h"
@@ -101,13 +104,26 @@ void frmDouble::buildCopyFrame() {
   grid->addWidget(cmdStop, 4, 1);
   grid->addWidget(cmdOk, 4, 2);
   connect(cmdStop, &QPushButton::clicked, this, [this] { StopCode = 27; });
-  connect(cmdOk, &QPushButton::clicked, frameCopy, &QWidget::hide);
+  connect(cmdOk, &QPushButton::clicked, this, [this] {
+    QApplication::processEvents();
+    cmdOk->setDefault(false);
+    frameCopy->hide();
+  });
   connect(cmdCopyList, &QPushButton::clicked, this, [this] {
     QString text;
     for (int i = 0; i < FC_SourceFiles->count(); ++i) text += FC_SourceFiles->item(i)->text() + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(text);
+    TellPasteContentsFromClipboard();
   });
   frameCopy->hide();
+}
+
+void frmDouble::setCommandsEnabled(bool enabled) {
+  for (QMenu *menu : findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"))->findChildren<QMenu *>())
+    for (QAction *a : menu->actions()) a->setEnabled(enabled);
+  for (QAction *a : mnuPopup->actions()) a->setEnabled(enabled);
+  for (QWidget *w : {Picture0, static_cast<QWidget *>(iGridListBar), pane1.Picture, pane2.Picture}) w->setEnabled(enabled);
 }
 
 void frmDouble::CopyOrMoveMarkedFiles(int mode) {
@@ -168,6 +184,8 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
     before << identityOf(targets.last());
   }
   running_ = true;
+  setCommandsEnabled(false);
+  cmdStop->setFocus();
   StopCode = -1;
   int reached = 0;
   CopyMoveCallbacks cb;
@@ -198,6 +216,7 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
   };
   const CopyMoveOutcome outcome = runCopyMove(job, cb);
   running_ = false;
+  setCommandsEnabled(true);
 
   // The files written are those whose target is new since the run began.
   for (int i = 0; i < names.size(); ++i) {

@@ -103,7 +103,10 @@ void frmDblCopy::showModal(DoubleCopyRequest &request, QWidget *parent) {
 }
 
 bool frmDblCopy::Accept() {
-  const QString target = QDir::cleanPath(Text1->text().trimmed());
+  // A typed folder is taken from the source folder, the program's current
+  // one now, and kept whole: the run must not follow later changes of it.
+  const QString typed = Text1->text().trimmed();
+  const QString target = typed.isEmpty() ? QString() : QDir::cleanPath(QDir(request_.sourceFolder).absoluteFilePath(typed));
   if (const QString why = doubleTargetProblem(request_.sourceFolder, target); !why.isEmpty()) {
     msgBox(why, mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
@@ -208,6 +211,37 @@ frmCompareFiles::frmCompareFiles(QWidget *parent) : QDialog(parent) {
 
 void frmCompareFiles::showModal(QWidget *parent) {
   frmCompareFiles window(parent);
+  runModal(window);
+}
+
+QStringList doubleDirectoryInfoLines(const DirectoryInfoLines &info, const QDateTime &now) {
+  return {QStringLiteral("No. of files      ") + QString::number(info.files),
+          QStringLiteral("Total size         ") + formatNumber(info.totalBytes, QStringLiteral("###,###,###")),
+          QStringLiteral("File template     ") + info.pattern,
+          QStringLiteral("Time       ") + formatDateTime(now, QStringLiteral("hh:mm:ss")),
+          QStringLiteral("Date       ") + formatDateTime(now, QStringLiteral("dddd, mmm d yyyy"))};
+}
+
+frmDDInfo::frmDDInfo(const DirectoryInfoLines &info, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmDDInfo"));
+  setWindowTitle(QDir::currentPath());
+  auto *layout = new QVBoxLayout(this);
+  int n = 1;
+  for (const QString &line : doubleDirectoryInfoLines(info, QDateTime::currentDateTime())) {
+    QLabel *label = objectNamed(new QLabel(line, this), QByteArray("Label" + QByteArray::number(n++)).constData());
+    Label << label;
+    layout->addWidget(label);
+  }
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  cmdOk->setDefault(true);
+  layout->addWidget(cmdOk, 0, Qt::AlignRight);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+}
+
+void frmDDInfo::showModal(const DirectoryInfoLines &info, QWidget *parent) {
+  frmDDInfo window(info, parent);
   runModal(window);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The small dialogs of the two-drive display: the target of a copy or
 // move between the panes (frmDblCopy), a new folder in the active pane
-// (frmDblNewDir) and which pane a comparison checks (frmCompareFiles).
+// (frmDblNewDir), which pane a comparison checks (frmCompareFiles) and the
+// active pane's folder information (frmDDInfo).
 
 #include <QDialog>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -71,6 +75,23 @@ class frmCompareFiles : public QDialog, public ModalDriver<frmCompareFiles> {
   static void showModal(QWidget *parent = nullptr);
   QGroupBox *Frame1;
   QPushButton *cmdCompare1, *cmdCompare2, *cmdCancel;
+};
+
+// The active pane's folder in five lines; the caption is the program's
+// current folder.  "&Ok", Enter or Esc closes it.
+struct DirectoryInfoLines {
+  int files = 0;
+  double totalBytes = 0;
+  QString pattern;
+};
+QStringList doubleDirectoryInfoLines(const DirectoryInfoLines &info, const QDateTime &now);
+
+class frmDDInfo : public QDialog, public ModalDriver<frmDDInfo> {
+ public:
+  frmDDInfo(const DirectoryInfoLines &info, QWidget *parent = nullptr);
+  static void showModal(const DirectoryInfoLines &info, QWidget *parent = nullptr);
+  QList<QLabel *> Label;  // the five lines
+  QPushButton *cmdOk;
 };
 
 }  // namespace vh::shelver

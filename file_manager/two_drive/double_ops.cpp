@@ -60,7 +60,16 @@ void frmDouble::DeleteCheckedFiles() {
   }
   int gone = 0;
   QStringList kept;
-  for (const QString &name : marked) {
+  // A name the system's encoding cannot hold leads to no file: it stays,
+  // and is named.
+  QStringList reachable;
+  for (int i = 0; i < p.model->rowCount(); ++i) {
+    if (!p.model->isChecked(i)) continue;
+    const FileRow &r = p.model->row(i);
+    if (r.nameReachable()) reachable << r.name;
+    else kept << r.name + QStringLiteral(": ") + unreachableNameText(r.name);
+  }
+  for (const QString &name : reachable) {
     const QString path = copyMovePath(p.folder, name);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) continue;

@@ -34,6 +34,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "file_manager/two_drive/double_dialogs.h"
 
 namespace vh::shelver {
 namespace {
@@ -427,15 +428,25 @@ void frmDouble::buildPane(Pane &p, int number) {
       setPaneFolder(number, key);
   });
   connect(p.ListView, &QTreeView::clicked, this, [this, number] { activate(number); });
+  // Opening a file from the panes is not built yet.
+  connect(p.ListView, &QTreeView::doubleClicked, this, [this, number] {
+    activate(number);
+    ShowOptionNotAvailable();
+  });
   connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
     activate(number);
     mnuPopup->popup(p.ListView->viewport()->mapToGlobal(at));
   });
   connect(p.ListView->header(), &QHeaderView::sectionClicked, this,
           [this, number](int column) { SortByColumn(number, column); });
-  connect(p.txtSearchSpec, &QComboBox::currentTextChanged, this, [this, number] {
+  connect(p.txtSearchSpec, &QComboBox::currentTextChanged, this, [this, number, &p] {
     activate(number);
     FillList(number);
+    p.txtSearchSpec->setFocus();
+  });
+  // A pattern chosen from the box is the program's current pattern.
+  connect(p.txtSearchSpec, &QComboBox::activated, this, [&p] {
+    Host::current().setValue(QStringLiteral("CurrentPattern"), p.txtSearchSpec->currentText());
   });
   for (QObject *o : {static_cast<QObject *>(p.lblWindow), static_cast<QObject *>(p.dirTree),
                      static_cast<QObject *>(p.ListView), static_cast<QObject *>(p.ListView->viewport()),
@@ -452,9 +463,19 @@ bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
                      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride);
     const bool click = watched == p.ListView->viewport() && event->type() == QEvent::MouseButtonPress;
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
-    if (label || key || click || typeBox) activate(number);
+    if ((label || key || click || typeBox) && !running_) activate(number);
+    if (running_) continue;
     if (watched == p.ListView && event->type() == QEvent::KeyPress && listKey(number, static_cast<QKeyEvent *>(event)))
       return true;
+    // Del in a tree deletes the pane's folder (Shift+F8 from anywhere).
+    if (watched == p.dirTree && event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(event);
+      if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        activate(number);
+        DeleteFolder();
+        return true;
+      }
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -627,14 +648,7 @@ void frmDouble::HoldColumnWidths() {
 
 void frmDouble::ShowDirectoryInfo() {
   Pane &p = activePane();
-  const QDateTime now = QDateTime::currentDateTime();
-  const QString total = formatNumber(p.ListTotal, QStringLiteral("###,###,###"));
-  const QString text = joinLines({QStringLiteral("No. of files      ") + QString::number(p.model->rowCount()),
-                                  QStringLiteral("Total size         ") + total,
-                                  QStringLiteral("File template     ") + p.txtSearchSpec->currentText(),
-                                  QStringLiteral("Time       ") + formatDateTime(now, QStringLiteral("hh:mm:ss")),
-                                  QStringLiteral("Date       ") + formatDateTime(now, QStringLiteral("dddd, mmm d yyyy"))});
-  msgBox(text, mb::OkOnly | mb::Information, QDir::currentPath(), this);
+  frmDDInfo::showModal({int(p.model->rowCount()), p.ListTotal, p.txtSearchSpec->currentText()}, this);
 }
 
 void frmDouble::SetTreePath(int number, const QString &path) {
@@ -833,6 +847,12 @@ void frmDouble::saveOnClose() {
 }
 
 void frmDouble::closeEvent(QCloseEvent *event) {
+  // Closing while a copy runs stops the run; the window stays to show it.
+  if (running_) {
+    StopCode = 27;
+    event->ignore();
+    return;
+  }
   saveOnClose();
   QDialog::closeEvent(event);
 }

@@ -216,6 +216,9 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // or -1 after saying why there is none.
   int rowForNameCommand(int number);
   void restoreSelection(int number);
+  // While a copy runs only its frame takes commands: the others would
+  // change the files or folders the run works on.
+  void setCommandsEnabled(bool enabled);
   DoubleOptions options_;
   DoubleLayout layout_;
   bool saved_ = false;
