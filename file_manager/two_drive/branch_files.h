@@ -53,6 +53,9 @@ struct BranchScanResult {
   qint64 folders = 0;
   bool stopped = false;
   QStringList unreadableFolders;
+  // Entries whose names the system cannot read back as text: no row can
+  // name them, so they are counted here instead of listed.
+  QStringList unreadableNames;
 };
 
 // Walks the branch below `top` (any depth; a folder reached again through

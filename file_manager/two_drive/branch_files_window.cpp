@@ -292,7 +292,11 @@ void frmBranchFiles::ScanBranch() {
   if (!result.unreadableFolders.isEmpty())
     summary += QStringLiteral("  (") + QString::number(result.unreadableFolders.size()) +
                QStringLiteral(" folder(s) could not be read)");
+  if (!result.unreadableNames.isEmpty())
+    summary += QStringLiteral("  (") + QString::number(result.unreadableNames.size()) +
+               QStringLiteral(" name(s) not listed: the system cannot read them as text)");
   txtScanInfo->setText(summary);
+  txtScanInfo->setToolTip(result.unreadableNames.join(QLatin1Char('\n')));
   txtScanInfo->show();
   lblStart->show();
   txtTopFolder->show();
