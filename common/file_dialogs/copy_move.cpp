@@ -445,6 +445,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       break;
     }
     out.freeSpace -= needed;
+    if (cb.taken) cb.taken(source);
     workers.add({i, entry, source, target, job.mode == 2, job.stampNow});
   }
   if (out.stopped) workers.dropQueued();

@@ -64,6 +64,9 @@ struct CopyMoveCallbacks {
   std::function<bool()> keepGoing;
   // Each entry as it is reached (its index in the job's names).
   std::function<void(int index)> reached;
+  // Each source as it is taken for writing (its decision made, the room
+  // found), in the order of the marked files.
+  std::function<void(const QString &source)> taken;
 };
 
 struct CopyMoveOutcome {

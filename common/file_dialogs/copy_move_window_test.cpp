@@ -160,10 +160,12 @@ TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes
   EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "new a.txt");
   EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
   EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt")) << "the run ended at the question";
-  EXPECT_EQ(w->FC_SourceFiles->count(), 2);
+  // The list names the files taken for writing: b.txt was answered.
+  ASSERT_EQ(w->FC_SourceFiles->count(), 1);
+  EXPECT_EQ(w->FC_SourceFiles->item(0)->text(), root_ + "/src/a.txt");
   EXPECT_EQ(w->lblWhichTypeOfOp->text(), "Files copied");
   EXPECT_EQ(w->FC_MarkedTotal->text(), " 3");
-  EXPECT_EQ(w->FC_RunningCount->text(), " 2");
+  EXPECT_EQ(w->FC_RunningCount->text(), " 1");
   EXPECT_FALSE(w->cmdFrameCopyStop->isEnabled()) << "a run that ended has nothing to stop";
   EXPECT_TRUE(prompts().messages.last().text.startsWith("1 file(s) copied to this folder:"));
 
