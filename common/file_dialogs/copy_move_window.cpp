@@ -436,20 +436,11 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
       FC_RunningCount->setText(QLatin1Char(' ') + QString::number(FC_SourceFiles->count()));
     };
   cb.ask = [&](const QString &from, QString &to) {
-    h.setValue(QStringLiteral("OverwriteAnswer"), 0);
-    h.setValue(QStringLiteral("OverwriteAll"), 0);
-    h.setValue(QStringLiteral("SkipAllExisting"), 0);
-    h.setValue(QStringLiteral("OverwriteSourcePath"), from);
-    h.setValue(QStringLiteral("OverwriteTargetPath"), to);
     if (options_.beeps) QApplication::beep();
     QApplication::restoreOverrideCursor();
-    frmAskCopyMove::showModal(this);
+    const OverwriteChoice choice = frmAskCopyMove::ask(from, to, this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    to = h.value(QStringLiteral("OverwriteTargetPath")).toString();
-    if (h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
-    if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
-    if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
-    return h.value(QStringLiteral("OverwriteAnswer")).toInt() == 1 ? OverwriteChoice::Yes : OverwriteChoice::No;
+    return choice;
   };
   if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);

@@ -237,5 +237,37 @@ TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   EXPECT_EQ(test::layoutProblemsAt(&p, test::kSmallScreenWindow), QStringList());
 }
 
+// Every answer of the question as its callers read it: "&Cancel" ends the
+// run, the close box skips the one file, an accepted new name comes back.
+TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
+  const QString source = root_ + "/src/a.txt", existing = root_ + "/src/b.txt";
+  const struct {
+    const char *what;
+    std::function<void(frmAskCopyMove &)> act;
+    OverwriteChoice choice;
+    QString target;
+  } cases[] = {
+      {"&Yes", [](frmAskCopyMove &q) { q.cmdYes->click(); }, OverwriteChoice::Yes, existing},
+      {"Yes to &All", [](frmAskCopyMove &q) { q.cmdYesToAll->click(); }, OverwriteChoice::YesToAll, existing},
+      {"&No", [](frmAskCopyMove &q) { q.cmdNo->click(); }, OverwriteChoice::No, existing},
+      {"No to a&ll", [](frmAskCopyMove &q) { q.cmdNoToAll->click(); }, OverwriteChoice::NoToAll, existing},
+      {"&Cancel", [](frmAskCopyMove &q) { q.cmdCancel->click(); }, OverwriteChoice::Cancel, existing},
+      {"close box", [](frmAskCopyMove &q) { q.reject(); }, OverwriteChoice::No, existing},
+      {"new name",
+       [](frmAskCopyMove &q) {
+         q.cmdRenameTarget->click();
+         q.txtTarget->setText("b2.txt");
+         q.cmdAcceptRename->click();
+       },
+       OverwriteChoice::Yes, root_ + "/src/b2.txt"},
+  };
+  for (const auto &c : cases) {
+    frmAskCopyMove::setRunner(c.act);
+    QString target = existing;
+    EXPECT_EQ(frmAskCopyMove::ask(source, target), c.choice) << c.what;
+    EXPECT_EQ(target, c.target) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vh

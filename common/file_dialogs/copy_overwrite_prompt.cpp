@@ -114,6 +114,22 @@ void frmAskCopyMove::showModal(QWidget *parent) {
   runModal(w);
 }
 
+OverwriteChoice frmAskCopyMove::ask(const QString &source, QString &target, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("OverwriteSourcePath"), source);
+  h.setValue(QStringLiteral("OverwriteTargetPath"), target);
+  h.setValue(QStringLiteral("OverwriteAnswer"), 0);
+  h.setValue(QStringLiteral("OverwriteAll"), 0);
+  h.setValue(QStringLiteral("SkipAllExisting"), 0);
+  showModal(parent);
+  if (h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
+  if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
+  if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
+  if (h.value(QStringLiteral("OverwriteAnswer")).toInt() != 1) return OverwriteChoice::No;
+  target = h.value(QStringLiteral("OverwriteTargetPath"), target).toString();
+  return OverwriteChoice::Yes;
+}
+
 void frmAskCopyMove::ShowTargetFileInfo(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   Label3->setText(QStringLiteral("Target (file which will be overwritten)\n") + fileSizeAndDateText(path));
