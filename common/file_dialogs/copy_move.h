@@ -89,9 +89,10 @@ struct CopyMoveOutcome {
 
 CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &callbacks);
 // The same for files of several folders, given by their full paths (the
-// job's sourceFolder and names are not used): one run a folder, the room
-// left by one the room of the next.  A file whose folder is the target
-// itself would be copied onto itself: it is left and named.
+// job's sourceFolder and names are not used): one run over them all, the
+// files of each folder together, the folders in the order of their first
+// files.  A file whose folder is the target itself would be copied onto
+// itself: it is left and named.
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
 
 // The name an existing target takes instead: "report.txt" gives
