@@ -438,7 +438,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   cb.ask = [&](const QString &from, QString &to) {
     if (options_.beeps) QApplication::beep();
     QApplication::restoreOverrideCursor();
-    const OverwriteChoice choice = frmAskCopyMove::ask(from, to, this);
+    const OverwriteChoice choice = frmAskCopyMove::ask(from, to, this, options_.fileManagerForm);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return choice;
   };

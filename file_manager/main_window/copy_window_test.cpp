@@ -89,6 +89,8 @@ TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheF
   frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
   frmCopyMove *copyWindow = nullptr;
   frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    EXPECT_EQ(q.lblTargetPath->text(), target + "/") << "the file manager's form keeps the final separator";
+    EXPECT_EQ(q.txtTarget->text(), "a.txt");
     // Sto&p while the question is up: the run ends after this file.
     copyWindow->cmdFrameCopyStop->click();
     q.cmdNo->click();

@@ -149,7 +149,7 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
     QApplication::restoreOverrideCursor();
     QApplication::beep();
     const QString asked = target;
-    const OverwriteChoice c = frmAskCopyMove::ask(sourcePath, target, this);
+    const OverwriteChoice c = frmAskCopyMove::ask(sourcePath, target, this, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (c == OverwriteChoice::Cancel) cancelled = true;
     if (target != asked) {
