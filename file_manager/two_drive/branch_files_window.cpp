@@ -282,9 +282,12 @@ void frmBranchFiles::ScanBranch() {
     QList<BranchRow> batch;
     batch.reserve(kBatch);
     const auto handOver = [&] {
-      const std::lock_guard<std::mutex> hold(lock);
-      pending.append(std::move(batch));
+      {
+        const std::lock_guard<std::mutex> hold(lock);
+        pending.append(std::move(batch));
+      }
       batch.clear();
+      found.notify_one();
     };
     result = scanBranch(top, templates, [&] { return !stop.load(std::memory_order_relaxed); },
                         [&](BranchRow &&row) {
@@ -307,15 +310,23 @@ void frmBranchFiles::ScanBranch() {
     model->append(std::move(rows));
     lblRunningCount->setText(QStringLiteral(" ") + QString::number(model->rowCount()) + QStringLiteral(" files"));
   };
+  // Rows are taken as they come, so that little is left to show when the
+  // walk ends; the window's events run about every 50 ms.
+  QElapsedTimer sinceYield;
+  sinceYield.start();
   for (;;) {
     {
       std::unique_lock<std::mutex> hold(lock);
-      found.wait_for(hold, std::chrono::milliseconds(kScanYieldInterval), [&] { return finished.load(); });
+      found.wait_for(hold, std::chrono::milliseconds(kScanYieldInterval),
+                     [&] { return finished.load() || !pending.isEmpty(); });
       if (finished) break;
     }
     flush();
-    QCoreApplication::processEvents();
-    if (stopRequested_ || !h.value(QStringLiteral("ScanRunning")).toBool()) stop = true;
+    if (sinceYield.elapsed() >= kScanYieldInterval) {
+      QCoreApplication::processEvents();
+      sinceYield.restart();
+      if (stopRequested_ || !h.value(QStringLiteral("ScanRunning")).toBool()) stop = true;
+    }
   }
   walker.join();
   flush();
