@@ -195,7 +195,8 @@ class Walker {
       // A plain ASCII file whose name nobody reads is counted without
       // making its name.
       const bool nameless = namesUnused_ && ascii && type0 == DT_REG;
-      const QString name = nameless ? QString() : QFile::decodeName(raw);
+      // ASCII reads the same in every encoding, and is the quick case.
+      const QString name = nameless ? QString() : ascii ? QString::fromLatin1(bytes) : QFile::decodeName(raw);
       unsigned char type = type0;
       struct stat st {};
       bool haveStat = false;

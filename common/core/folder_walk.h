@@ -117,3 +117,6 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
 bool folderListLess(const QString &a, const QString &b);
 
 }  // namespace vh
+
+// A folder's files move as plain bytes when its list grows.
+Q_DECLARE_TYPEINFO(vh::WalkedFile, Q_RELOCATABLE_TYPE);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -267,51 +270,6 @@ qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) 
   return sourceLength > targetLength ? sourceLength - targetLength : 0;
 }
 
-CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &cb) {
-  QStringList folders;
-  QMap<QString, QStringList> names;
-  for (const QString &p : paths) {
-    const QFileInfo info(p);
-    const QString folder = info.absolutePath();
-    if (!names.contains(folder)) folders << folder;
-    names[folder] << info.fileName();
-  }
-  CopyMoveOutcome all;
-  all.totalSpace = job.totalSpace;
-  all.freeSpace = job.freeSpace;
-  const bool oneFile = paths.size() == 1;
-  for (const QString &folder : folders) {
-    if (samePlace(folder, job.targetFolder)) {
-      for (const QString &n : names[folder]) all.notWritten << n + QStringLiteral(": already in the target folder");
-      continue;
-    }
-    CopyMoveJob part = job;
-    part.sourceFolder = folder;
-    part.names = names[folder];
-    if (!oneFile) part.singleTargetName.clear();
-    part.freeSpace = all.freeSpace;
-    const CopyMoveOutcome o = runCopyMove(part, cb);
-    all.written += o.written;
-    all.notNewer += o.notNewer;
-    all.declined += o.declined;
-    all.notWritten += o.notWritten;
-    all.sourcesKept += o.sourcesKept;
-    all.notBegun += o.notBegun;
-    all.renamedTo += o.renamedTo;
-    all.writtenSources += o.writtenSources;
-    all.cancelled = o.cancelled;
-    all.freeSpace = o.freeSpace;
-    if (o.stopped || o.driveFull) {
-      all.stopped = o.stopped;
-      all.driveFull = o.driveFull;
-      all.haltedAt = o.haltedAt;
-      all.haltedSize = o.haltedSize;
-      break;
-    }
-  }
-  return all;
-}
-
 QString autoRenameCandidate(const QString &targetPath, int n) {
   const QString number = QString::number(n);
   const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
@@ -324,30 +282,56 @@ QString copyMovePath(const QString &folder, const QString &name) {
   return folder + QLatin1Char('/') + name;
 }
 
-CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb) {
+namespace {
+
+// One marked file of a run: its folder and name, and what the callbacks
+// call it (its index among the job's names, or among the paths).
+struct RunEntry {
+  QString folder;
+  QString name;
+  int index = 0;
+  // The folder is the target itself: the file would be copied onto itself.
+  bool inTarget = false;
+};
+
+// The run over marked files of one folder or of many: one pool of copies
+// and one look at the target folder for the whole run, so files of many
+// folders cost no more than as many of one.
+CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entries, bool oneFile,
+                           const CopyMoveCallbacks &cb) {
   CopyMoveOutcome out;
   out.totalSpace = job.totalSpace;
   out.freeSpace = job.freeSpace;
   bool overwriteAll = false, skipAllExisting = false;
-  const bool oneFile = job.names.size() == 1;
   QMap<int, QString> notWritten, sourcesKept, renamed, writtenSources;
   CopyWorkers workers(kCopyThreads);
-  const OpenFolder sourceFolder(job.sourceFolder), targetFolder(job.targetFolder);
-  for (int i = 0; i < job.names.size(); ++i) {
+  const OpenFolder targetFolder(job.targetFolder);
+  std::unique_ptr<OpenFolder> sourceFolder;
+  QString sourceFolderPath;
+  for (int i = 0; i < entries.size(); ++i) {
+    const RunEntry &e = entries.at(i);
+    if (e.inTarget) {
+      notWritten.insert(i, e.name + QStringLiteral(": already in the target folder"));
+      continue;
+    }
     if (cb.keepGoing && !cb.keepGoing()) {
       out.stopped = true;
       break;
     }
-    const QString &entry = job.names.at(i);
+    const QString &entry = e.name;
     // Blanks at the end of a name are the name's own on this system; only
     // an entry of nothing but blanks is no name.
     if (entry.trimmed().isEmpty()) continue;
-    if (cb.reached) cb.reached(i);
-    const QString source = copyMovePath(job.sourceFolder, entry);
+    if (cb.reached) cb.reached(e.index);
+    if (!sourceFolder || sourceFolderPath != e.folder) {
+      sourceFolder = std::make_unique<OpenFolder>(e.folder);
+      sourceFolderPath = e.folder;
+    }
+    const QString source = copyMovePath(e.folder, entry);
     const QString name = oneFile && !job.singleTargetName.trimmed().isEmpty() ? job.singleTargetName : entry;
     QString target = copyMovePath(job.targetFolder, name);
 
-    const FileFacts src = sourceFolder.facts(entry);
+    const FileFacts src = sourceFolder->facts(entry);
     if (!src.exists) {
       notWritten.insert(i, entry + QStringLiteral(": no longer there"));
       continue;
@@ -445,6 +429,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       break;
     }
     out.freeSpace -= needed;
+    if (cb.taken) cb.taken(source);
     workers.add({i, entry, source, target, job.mode == 2, job.stampNow});
   }
   if (out.stopped) workers.dropQueued();
@@ -468,6 +453,42 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
     if (!notWritten.contains(it.key())) out.renamedTo << it.value();
   return out;
+}
+
+}  // namespace
+
+CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb) {
+  QList<RunEntry> entries;
+  entries.reserve(job.names.size());
+  for (int i = 0; i < job.names.size(); ++i) entries.push_back({job.sourceFolder, job.names.at(i), i, false});
+  return runEntries(job, entries, job.names.size() == 1, cb);
+}
+
+CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &cb) {
+  // The files of each folder together, the folders in the order of their
+  // first files; a folder that is the target is left whole.
+  QStringList folders;
+  QHash<QString, QList<RunEntry>> byFolder;
+  for (int i = 0; i < paths.size(); ++i) {
+    const QFileInfo info(paths.at(i));
+    const QString folder = info.absolutePath();
+    auto it = byFolder.find(folder);
+    if (it == byFolder.end()) {
+      folders << folder;
+      it = byFolder.insert(folder, {});
+    }
+    it->push_back({folder, info.fileName(), i, false});
+  }
+  QList<RunEntry> entries;
+  entries.reserve(paths.size());
+  for (const QString &folder : folders) {
+    const bool inTarget = samePlace(folder, job.targetFolder);
+    for (RunEntry e : byFolder.value(folder)) {
+      e.inTarget = inTarget;
+      entries.push_back(e);
+    }
+  }
+  return runEntries(job, entries, paths.size() == 1, cb);
 }
 
 QString copyMoveSummaryText(const CopyMoveOutcome &o, const QString &targetFolder) {

@@ -64,6 +64,9 @@ struct CopyMoveCallbacks {
   std::function<bool()> keepGoing;
   // Each entry as it is reached (its index in the job's names).
   std::function<void(int index)> reached;
+  // Each source as it is taken for writing (its decision made, the room
+  // found), in the order of the marked files.
+  std::function<void(const QString &source)> taken;
 };
 
 struct CopyMoveOutcome {
@@ -86,9 +89,10 @@ struct CopyMoveOutcome {
 
 CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &callbacks);
 // The same for files of several folders, given by their full paths (the
-// job's sourceFolder and names are not used): one run a folder, the room
-// left by one the room of the next.  A file whose folder is the target
-// itself would be copied onto itself: it is left and named.
+// job's sourceFolder and names are not used): one run over them all, the
+// files of each folder together, the folders in the order of their first
+// files.  A file whose folder is the target itself would be copied onto
+// itself: it is left and named.
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
 
 // The name an existing target takes instead: "report.txt" gives

@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -47,6 +48,10 @@
 namespace vh {
 
 namespace {
+std::function<void(QWidget *, const QString &)> &stopNoticeSlot() {
+  static std::function<void(QWidget *, const QString &)> notice;
+  return notice;
+}
 // The least size of the window (6576 x 6000 twips).
 constexpr int kCopyMoveMinWidth = 6576 / 15, kCopyMoveMinHeight = 6000 / 15;
 // A run lets the message loop run about this often (milliseconds), so
@@ -261,7 +266,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   const QString last = fd::textSetting("CopyMove.LastTarget");
   const QString start = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::currentPath();
   SetTreePath(start);
-  chkUpdateOnly->setChecked(h.value(QStringLiteral("CopyMoveUpdateOnly"), false).toBool());
+  chkUpdateOnly->setChecked(options_.fileManagerForm ? fd::intSetting("UpdateOnly") == 1
+                                                     : h.value(QStringLiteral("CopyMoveUpdateOnly"), false).toBool());
   names_ = h.value(QStringLiteral("MarkedFileNames")).toStringList();
   const int count = h.MarkedFileCount;
   QString suffix;
@@ -310,6 +316,10 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       restoreWindowPlacement(this, wider, h.mainWindow());
     }
   }
+}
+
+void setCopyMoveStopNotice(std::function<void(QWidget *parent, const QString &text)> notice) {
+  stopNoticeSlot() = std::move(notice);
 }
 
 void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {
@@ -369,7 +379,17 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   job.names = names_;
   job.targetFolder = target;
   job.updateOnly = chkUpdateOnly->isChecked();
+  if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
+    if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
+      warn(problem, mb::OkOnly | mb::Exclamation);
+      txtTargetName->setFocus();
+      return false;
+    }
+    job.singleTargetName = txtTargetName->text();
+  }
   if (options_.fileManagerForm) {
+    // The program's own newer-only setting, shared with its other copies.
+    fd::setSetting("UpdateOnly", job.updateOnly ? 1 : 0);
     job.autoRename = chkAutoRenameIfTargetExists->isChecked();
     job.stampNow = chkSetFileStamp->isChecked();
     job.cancelStops = true;
@@ -381,14 +401,6 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     FC_RunningCount->setText(QStringLiteral(" 0"));
     cmdFrameCopyStop->setEnabled(true);
     frameCopy->show();
-  }
-  if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
-    if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
-      warn(problem, mb::OkOnly | mb::Exclamation);
-      txtTargetName->setFocus();
-      return false;
-    }
-    job.singleTargetName = txtTargetName->text();
   }
   // The room of the file system that holds the target, as it is now.
   const QStorageInfo storage(target);
@@ -415,28 +427,20 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     }
     return !cancelled_ && h.value(QStringLiteral("BreakKey")).toInt() != 27;
   };
-  cb.reached = [&](int index) {
-    fd::setSetting("CopyMove.LastTarget", target);
-    if (FC_SourceFiles && index >= 0 && index < names_.size() && paths.isEmpty()) {
-      FC_SourceFiles->addItem(copyMovePath(source, names_.at(index)));
+  cb.reached = [&](int) { fd::setSetting("CopyMove.LastTarget", target); };
+  // The progress list names the files taken for writing, not the ones
+  // the rules or the answers left.
+  if (FC_SourceFiles)
+    cb.taken = [&](const QString &from) {
+      FC_SourceFiles->addItem(from);
       FC_RunningCount->setText(QLatin1Char(' ') + QString::number(FC_SourceFiles->count()));
-    }
-  };
+    };
   cb.ask = [&](const QString &from, QString &to) {
-    h.setValue(QStringLiteral("OverwriteAnswer"), 0);
-    h.setValue(QStringLiteral("OverwriteAll"), 0);
-    h.setValue(QStringLiteral("SkipAllExisting"), 0);
-    h.setValue(QStringLiteral("OverwriteSourcePath"), from);
-    h.setValue(QStringLiteral("OverwriteTargetPath"), to);
     if (options_.beeps) QApplication::beep();
     QApplication::restoreOverrideCursor();
-    frmAskCopyMove::showModal(this);
+    const OverwriteChoice choice = frmAskCopyMove::ask(from, to, this, options_.fileManagerForm);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    to = h.value(QStringLiteral("OverwriteTargetPath")).toString();
-    if (h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
-    if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
-    if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
-    return h.value(QStringLiteral("OverwriteAnswer")).toInt() == 1 ? OverwriteChoice::Yes : OverwriteChoice::No;
+    return choice;
   };
   if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);
@@ -458,9 +462,24 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   running_ = false;
   if (cmdFrameCopyStop) cmdFrameCopyStop->setEnabled(false);
   if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
+  // A stop asked for (Sto&p, Esc, "&Cancel") is told; the overwrite
+  // question's "&Cancel" is an answer, not a stop.
+  const bool stopAsked = (outcome_.stopped && !outcome_.cancelled) || cancelled_;
+  if (options_.fileManagerForm && stopAsked)
+    if (const auto &notice = stopNoticeSlot()) notice(this, QStringLiteral("Key pressed / mouse clicked -- process cancelled."));
   if (options_.fileManagerForm && names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
     cboTargets->addItem(txtTargetName->text());
     StoreTargetNames();
+  }
+  if (frameCopy) {
+    // "Manually close file copy window": the progress frame stays a
+    // second longer on screen.
+    if (fd::intSetting("CopyMove.ManualClose") == 1) {
+      frameCopy->repaint();
+      QThread::msleep(1000);
+    } else {
+      frameCopy->hide();
+    }
   }
   if (!cancelled_) {
     if (options_.beeps) QApplication::beep();

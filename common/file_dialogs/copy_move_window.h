@@ -80,6 +80,12 @@ struct CopyMoveOptions {
   std::function<void(const QString &folder, QWidget *window)> filesAtTarget;
 };
 
+// The notice the file manager's form shows after a run the user stopped
+// (Sto&p, Esc or "&Cancel"; not the overwrite question's "&Cancel"): the
+// program's own notification window, installed once by the program; none
+// by default.
+void setCopyMoveStopNotice(std::function<void(QWidget *parent, const QString &text)> notice);
+
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
  public:
   explicit frmCopyMove(CopyMoveOptions options = {}, QWidget *parent = nullptr);

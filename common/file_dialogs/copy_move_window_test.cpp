@@ -160,10 +160,12 @@ TEST_F(CopyMoveWindowTest, TheFileManagersFormEndsTheRunOnCancelAndKeepsItsBoxes
   EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "new a.txt");
   EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
   EXPECT_FALSE(QFileInfo::exists(root_ + "/dst/c.txt")) << "the run ended at the question";
-  EXPECT_EQ(w->FC_SourceFiles->count(), 2);
+  // The list names the files taken for writing: b.txt was answered.
+  ASSERT_EQ(w->FC_SourceFiles->count(), 1);
+  EXPECT_EQ(w->FC_SourceFiles->item(0)->text(), root_ + "/src/a.txt");
   EXPECT_EQ(w->lblWhichTypeOfOp->text(), "Files copied");
   EXPECT_EQ(w->FC_MarkedTotal->text(), " 3");
-  EXPECT_EQ(w->FC_RunningCount->text(), " 2");
+  EXPECT_EQ(w->FC_RunningCount->text(), " 1");
   EXPECT_FALSE(w->cmdFrameCopyStop->isEnabled()) << "a run that ended has nothing to stop";
   EXPECT_TRUE(prompts().messages.last().text.startsWith("1 file(s) copied to this folder:"));
 
@@ -233,6 +235,38 @@ TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   frmAskCopyMove p;
   p.show();
   EXPECT_EQ(test::layoutProblemsAt(&p, test::kSmallScreenWindow), QStringList());
+}
+
+// Every answer of the question as its callers read it: "&Cancel" ends the
+// run, the close box skips the one file, an accepted new name comes back.
+TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
+  const QString source = root_ + "/src/a.txt", existing = root_ + "/src/b.txt";
+  const struct {
+    const char *what;
+    std::function<void(frmAskCopyMove &)> act;
+    OverwriteChoice choice;
+    QString target;
+  } cases[] = {
+      {"&Yes", [](frmAskCopyMove &q) { q.cmdYes->click(); }, OverwriteChoice::Yes, existing},
+      {"Yes to &All", [](frmAskCopyMove &q) { q.cmdYesToAll->click(); }, OverwriteChoice::YesToAll, existing},
+      {"&No", [](frmAskCopyMove &q) { q.cmdNo->click(); }, OverwriteChoice::No, existing},
+      {"No to a&ll", [](frmAskCopyMove &q) { q.cmdNoToAll->click(); }, OverwriteChoice::NoToAll, existing},
+      {"&Cancel", [](frmAskCopyMove &q) { q.cmdCancel->click(); }, OverwriteChoice::Cancel, existing},
+      {"close box", [](frmAskCopyMove &q) { q.reject(); }, OverwriteChoice::No, existing},
+      {"new name",
+       [](frmAskCopyMove &q) {
+         q.cmdRenameTarget->click();
+         q.txtTarget->setText("b2.txt");
+         q.cmdAcceptRename->click();
+       },
+       OverwriteChoice::Yes, root_ + "/src/b2.txt"},
+  };
+  for (const auto &c : cases) {
+    frmAskCopyMove::setRunner(c.act);
+    QString target = existing;
+    EXPECT_EQ(frmAskCopyMove::ask(source, target), c.choice) << c.what;
+    EXPECT_EQ(target, c.target) << c.what;
+  }
 }
 
 }  // namespace

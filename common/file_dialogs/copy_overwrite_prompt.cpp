@@ -34,7 +34,7 @@ QString fileSizeAndDateText(const QString &path) {
   return text;
 }
 
-frmAskCopyMove::frmAskCopyMove(QWidget *parent) : QDialog(parent) {
+frmAskCopyMove::frmAskCopyMove(QWidget *parent, bool fileManagerForm) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAskCopyMove"));
   setWindowTitle(QStringLiteral("Please confirm . . ."));
   QApplication::restoreOverrideCursor();
@@ -48,6 +48,7 @@ frmAskCopyMove::frmAskCopyMove(QWidget *parent) : QDialog(parent) {
   const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
   QString folder = slash < 0 ? QString() : target.left(slash);
   if (folder.isEmpty() && slash == 0) folder = QStringLiteral("/");
+  if (fileManagerForm && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   lblTargetPath = objectNamed(new QLabel(folder, Frame1), "lblTargetPath");
   txtTarget = objectNamed(new QLineEdit(target.mid(slash + 1), Frame1), "txtTarget");
   txtTarget->installEventFilter(this);
@@ -109,9 +110,25 @@ frmAskCopyMove::frmAskCopyMove(QWidget *parent) : QDialog(parent) {
   CentreFormOnScreen(this, parent);
 }
 
-void frmAskCopyMove::showModal(QWidget *parent) {
-  frmAskCopyMove w(parent);
+void frmAskCopyMove::showModal(QWidget *parent, bool fileManagerForm) {
+  frmAskCopyMove w(parent, fileManagerForm);
   runModal(w);
+}
+
+OverwriteChoice frmAskCopyMove::ask(const QString &source, QString &target, QWidget *parent, bool fileManagerForm) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("OverwriteSourcePath"), source);
+  h.setValue(QStringLiteral("OverwriteTargetPath"), target);
+  h.setValue(QStringLiteral("OverwriteAnswer"), 0);
+  h.setValue(QStringLiteral("OverwriteAll"), 0);
+  h.setValue(QStringLiteral("SkipAllExisting"), 0);
+  showModal(parent, fileManagerForm);
+  if (h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
+  if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
+  if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
+  if (h.value(QStringLiteral("OverwriteAnswer")).toInt() != 1) return OverwriteChoice::No;
+  target = h.value(QStringLiteral("OverwriteTargetPath"), target).toString();
+  return OverwriteChoice::Yes;
 }
 
 void frmAskCopyMove::ShowTargetFileInfo(const QString &path) {

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+#include "common/file_dialogs/copy_move.h"
 #include "common/platform/system/modal_driver.h"
 
 class QGroupBox;
@@ -27,8 +28,15 @@ QString fileSizeAndDateText(const QString &path);
 
 class frmAskCopyMove : public QDialog, public ModalDriver<frmAskCopyMove> {
  public:
-  explicit frmAskCopyMove(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  // The file manager's form shows the target's folder with its final "/".
+  explicit frmAskCopyMove(QWidget *parent = nullptr, bool fileManagerForm = false);
+  static void showModal(QWidget *parent = nullptr, bool fileManagerForm = false);
+  // The question about one existing target, asked and read: the host
+  // values set, the window shown, the answer told ("&Cancel" ends the
+  // run, the close box skips the file).  A new name the user accepted
+  // comes back in `target`.
+  static OverwriteChoice ask(const QString &source, QString &target, QWidget *parent = nullptr,
+                             bool fileManagerForm = false);
 
   QGroupBox *Frame1;
   QLabel *lblSource, *Label2, *Label4, *lblTargetPath, *Label3;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "common/core/tree_file_picker.h"
@@ -88,6 +89,28 @@ TEST_F(BranchWindowsTest, CtrlTScansTheBranchAndTheTemplateNarrowsIt) {
   a->trigger();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->settings.text(533), "*.txt;*.RTF");  // the template is kept
+}
+
+TEST_F(BranchWindowsTest, ANameTheSystemCannotReadIsToldNotDroppedSilently) {
+  // "caf\xe9.txt" in Latin-1: no valid name as text.
+  const QByteArray raw = QFile::encodeName(root + "/Sub/") + QByteArray("caf\xe9.txt");
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  start({root});
+  int shown = 0;
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    ++shown;
+    w.cmdRereadBranch->click();
+    EXPECT_EQ(w.model->rowCount(), 4);
+    EXPECT_EQ(w.txtScanInfo->text(),
+              " Files: 4 in 3 folders  (1 name(s) not listed: the system cannot read them as text)");
+    w.cmdExit->click();
+  });
+  QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  // The temporary folder's own clean-up cannot name it either.
+  EXPECT_EQ(::unlink(raw.constData()), 0);
 }
 
 TEST_F(BranchWindowsTest, TheListIsSavedWholeAndLoadedBackNumberedOn) {

@@ -34,6 +34,8 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "common/file_dialogs/copy_move_window.h"
 
 namespace vh::shelver {
 
@@ -71,6 +73,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("CopyMove.Top"), 160);
   bindSetting(QStringLiteral("CopyMove.Width"), 161);
   bindSetting(QStringLiteral("CopyMove.Height"), 162);
+  bindSetting(QStringLiteral("CopyMove.ManualClose"), 397);
+  // A copy the user stopped is told by the program's notification window.
+  setCopyMoveStopNotice([](QWidget *parent, const QString &text) { frmInterrupt::showNotice(parent, text); });
   // The branch files window: place (twips), column widths, template and
   // search string; the drive check's name options and allowed characters.
   {

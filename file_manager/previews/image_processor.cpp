@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -65,13 +66,29 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
          QString::number(count) + QStringLiteral(" ]");
 }
 
+int picturesInFile(const QString &path) {
+  QImageReader reader(path);
+  const int count = reader.imageCount();
+  // A reader that cannot count but animates holds more than one picture.
+  if (count <= 0) return reader.supportsAnimation() ? 2 : 1;
+  return count;
+}
+
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  if (format == QLatin1String("JPG") || format == QLatin1String("JPEG") || format == QLatin1String("jpg"))
+  // Only the picture shown would be written back: the other frames,
+  // pages or sizes of the file would be gone.
+  if (QFileInfo::exists(path) && picturesInFile(path) > 1) {
+    if (error)
+      *error = QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
+                              "could be written, so the file is as it was.");
+    return false;
+  }
+  if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
     return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error);
   return saveImageWhole(image, path, error);
 }
@@ -190,7 +207,7 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   ShelverSettings &s = main_.settings;
   frameMode_ = int(s.number(kFrameColourMode)) & 3;
   list_ = imageFolderListOf(file_);
-  setMinimumSize(twipsToPixels(kMinWidth) / 2, twipsToPixels(kMinHeight) / 2);
+  setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
   TwipsRect place{int(s.number(kLeft)), int(s.number(kTop)), int(s.number(kWidth)), int(s.number(kHeight))};
   if (place.width < kMinWidth || place.height < kMinHeight) {
     place.width = std::max(place.width, kMinWidth + 2000);
@@ -633,6 +650,7 @@ void frmImageProcessor::done(int result) {
   s.set(kHeight, place.height);
   QDialog::done(result);
   close();
+  if (main_.dirListView->isVisible()) main_.dirListView->setFocus();
 }
 
 }  // namespace vh::shelver

@@ -39,8 +39,12 @@ QString imageListPattern();
 ImageFolderList imageFolderListOf(const QString &file);
 // "path     [ 3 of 12 ]", or the path alone with plain caption.
 QString imageCaption(const QString &path, int position, int count, bool plain);
+// How many pictures a file holds (frames of an animation, pages, the
+// sizes of an icon); 1 when it cannot tell.
+int picturesInFile(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
-// for a JPEG; false with the reason when the file is as it was.
+// for a JPEG; false with the reason when the file is as it was (also for
+// a file of several pictures, of which only the one shown would remain).
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error);
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);

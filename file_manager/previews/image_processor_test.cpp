@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/layout_check.h"
 
@@ -162,6 +163,43 @@ TEST_F(ImageProcessorTest, TheTurnButtonsWriteTheFileWholeAndBrightenIsUndone) {
   EXPECT_EQ(qBlue(w->ImageViewer1->picture().pixel(5, 5)), qBlue(original) + 8);
   // Nothing but the turn buttons wrote the file.
   EXPECT_EQ(QImage(root + "/b.png").pixel(5, 5), original);
+}
+
+TEST_F(ImageProcessorTest, ATurnedJpegIsWrittenAtTheQualityOfTheBox) {
+  // A picture with detail, so that the quality shows in the bytes.
+  QImage noisy(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < noisy.height(); ++y)
+    for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+  ASSERT_TRUE(noisy.save(root + "/a.jpg", "JPEG", 100));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("a.jpg");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->lstJPEGQuality->currentText(), "90%");
+  for (const int index : {0, 9}) {
+    w->lstJPEGQuality->setCurrentIndex(index);
+    w->cmdRotateRight->click();
+    ASSERT_TRUE(saveJpegWhole(w->ImageViewer1->picture(), path("reference.jpg"), (index + 1) * 10));
+    EXPECT_EQ(readFile("texts/a.jpg"), readFile("reference.jpg")) << "written at " << (index + 1) * 10 << "%";
+  }
+}
+
+TEST_F(ImageProcessorTest, AFileOfSeveralPicturesIsNeverWrittenBackByATurn) {
+  // Two frames of 4 x 4 pixels (red, then blue): turning the one shown and
+  // writing it would drop the other.
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  const QString file = writeFile("texts/moving.gif", gif);
+  ASSERT_EQ(picturesInFile(file), 2);
+  start({root});
+  frmImageProcessor *w = frmImageProcessor::showModeless(*window, file, false);
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  w->cmdRotateRight->click();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().first().contains("more than one picture")) << messages().first().toStdString();
+  EXPECT_EQ(readFile("texts/moving.gif"), gif) << "the file is as it was";
 }
 
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {

@@ -97,6 +97,7 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
     return !keepGoing || keepGoing();
   });
   result.unreadableFolders = walked.unreadableFolders;
+  result.unreadableNames = walked.unreadableNames;
   result.stopped = walked.stopped || (keepGoing && !keepGoing());
   return result;
 }

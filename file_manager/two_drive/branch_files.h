@@ -36,6 +36,14 @@ struct BranchRow {
   mutable qint64 modifiedSeconds_ = 0;
 };
 
+}  // namespace vh::shelver
+
+// Rows move as plain bytes when the list grows: a branch of many files is
+// listed without moving each row one by one.
+Q_DECLARE_TYPEINFO(vh::shelver::BranchRow, Q_RELOCATABLE_TYPE);
+
+namespace vh::shelver {
+
 // The "Type" column: the text after the last "." in capitals, or the whole
 // name in capitals when it has none.
 QString branchFileType(const QString &name);
@@ -53,6 +61,9 @@ struct BranchScanResult {
   qint64 folders = 0;
   bool stopped = false;
   QStringList unreadableFolders;
+  // Entries whose names the system cannot read back as text: no row can
+  // name them, so they are counted here instead of listed.
+  QStringList unreadableNames;
 };
 
 // Walks the branch below `top` (any depth; a folder reached again through

@@ -16,6 +16,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -261,28 +267,68 @@ void frmBranchFiles::ScanBranch() {
   ProgressBar1->show();
   QCoreApplication::processEvents();
 
+  // The walk runs beside the window: the window shows the rows found so
+  // far and answers Stop and Esc while the next folders are read, so the
+  // scan takes the time of the walk alone.
+  std::mutex lock;
+  std::condition_variable found;
   QList<BranchRow> pending;
-  QElapsedTimer sinceYield;
-  sinceYield.start();
+  std::atomic<bool> stop{false}, finished{false};
+  BranchScanResult result;
+  const QString templates = txtSearchSpec->currentText();
+  std::thread walker([&] {
+    // Rows are handed over a few hundred at a time.
+    constexpr qsizetype kBatch = 512;
+    QList<BranchRow> batch;
+    batch.reserve(kBatch);
+    const auto handOver = [&] {
+      {
+        const std::lock_guard<std::mutex> hold(lock);
+        pending.append(std::move(batch));
+      }
+      batch.clear();
+      found.notify_one();
+    };
+    result = scanBranch(top, templates, [&] { return !stop.load(std::memory_order_relaxed); },
+                        [&](BranchRow &&row) {
+                          batch.push_back(std::move(row));
+                          if (batch.size() >= kBatch) handOver();
+                        });
+    {
+      handOver();
+      const std::lock_guard<std::mutex> hold(lock);
+      finished = true;
+    }
+    found.notify_all();
+  });
   const auto flush = [&] {
-    model->append(std::move(pending));
-    pending.clear();
+    QList<BranchRow> rows;
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      rows.swap(pending);
+    }
+    model->append(std::move(rows));
     lblRunningCount->setText(QStringLiteral(" ") + QString::number(model->rowCount()) + QStringLiteral(" files"));
   };
-  // A stop is seen where the message loop runs; between those times the
-  // walk asks nothing but the clock.
-  bool goOn = true;
-  const auto keepGoing = [&] {
+  // Rows are taken as they come, so that little is left to show when the
+  // walk ends; the window's events run about every 50 ms.
+  QElapsedTimer sinceYield;
+  sinceYield.start();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      found.wait_for(hold, std::chrono::milliseconds(kScanYieldInterval),
+                     [&] { return finished.load() || !pending.isEmpty(); });
+      if (finished) break;
+    }
+    flush();
     if (sinceYield.elapsed() >= kScanYieldInterval) {
-      flush();
       QCoreApplication::processEvents();
       sinceYield.restart();
-      goOn = !stopRequested_ && h.value(QStringLiteral("ScanRunning")).toBool();
+      if (stopRequested_ || !h.value(QStringLiteral("ScanRunning")).toBool()) stop = true;
     }
-    return goOn;
-  };
-  const BranchScanResult result = scanBranch(top, txtSearchSpec->currentText(), keepGoing,
-                                             [&](BranchRow &&row) { pending.push_back(std::move(row)); });
+  }
+  walker.join();
   flush();
   h.setValue(QStringLiteral("ScanRunning"), false);
   lblRunningCount->hide();
@@ -292,7 +338,11 @@ void frmBranchFiles::ScanBranch() {
   if (!result.unreadableFolders.isEmpty())
     summary += QStringLiteral("  (") + QString::number(result.unreadableFolders.size()) +
                QStringLiteral(" folder(s) could not be read)");
+  if (!result.unreadableNames.isEmpty())
+    summary += QStringLiteral("  (") + QString::number(result.unreadableNames.size()) +
+               QStringLiteral(" name(s) not listed: the system cannot read them as text)");
   txtScanInfo->setText(summary);
+  txtScanInfo->setToolTip(result.unreadableNames.join(QLatin1Char('\n')));
   txtScanInfo->show();
   lblStart->show();
   txtTopFolder->show();

@@ -235,7 +235,7 @@ void frmBranchInfo::showReport() {
   Text1->setPlainText(text);
   if (facts.withTree) frameFolder->setTitle(QString());
   resize(std::max(width(), twipsToPixels(9990)), std::max(height(), twipsToPixels(7600)));
-  setMinimumSize(twipsToPixels(9990) / 2, twipsToPixels(6000) / 2);
+  setMinimumSize(twipsToPixels(9990), twipsToPixels(6000));
   Text1->setFocus();
 }
 

@@ -37,33 +37,6 @@ namespace vh::shelver {
 
 namespace {
 
-// The overwrite question as the pane copy asks it: "&Cancel" ends the
-// whole run, the close box skips the one file.
-class PaneOverwriteQuestion : public frmAskCopyMove {
- public:
-  using frmAskCopyMove::frmAskCopyMove;
-  static OverwriteChoice ask(const QString &source, QString &target, QWidget *parent) {
-    Host &h = Host::current();
-    h.setValue(QStringLiteral("OverwriteSourcePath"), source);
-    h.setValue(QStringLiteral("OverwriteTargetPath"), target);
-    h.setValue(QStringLiteral("OverwriteAnswer"), 0);
-    h.setValue(QStringLiteral("OverwriteAll"), 0);
-    h.setValue(QStringLiteral("SkipAllExisting"), 0);
-    bool cancelled = false;
-    {
-      PaneOverwriteQuestion question(parent);
-      QObject::connect(question.cmdCancel, &QPushButton::clicked, &question, [&cancelled] { cancelled = true; });
-      runModal(question);
-    }
-    if (cancelled || h.value(QStringLiteral("OverwriteAnswer")).toInt() == -9) return OverwriteChoice::Cancel;
-    if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
-    if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
-    if (h.value(QStringLiteral("OverwriteAnswer")).toInt() != 1) return OverwriteChoice::No;
-    target = h.value(QStringLiteral("OverwriteTargetPath"), target).toString();
-    return OverwriteChoice::Yes;
-  }
-};
-
 // What a target was before the run: a written target is a new file (the
 // whole copy takes the name in one step), so its identity tells.
 struct Identity {
@@ -194,7 +167,7 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
     QApplication::restoreOverrideCursor();
     QApplication::beep();
     const QString asked = target;
-    const OverwriteChoice c = PaneOverwriteQuestion::ask(sourcePath, target, this);
+    const OverwriteChoice c = frmAskCopyMove::ask(sourcePath, target, this, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (c == OverwriteChoice::Cancel) cancelled = true;
     if (target != asked) {
