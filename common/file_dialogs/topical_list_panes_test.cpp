@@ -27,6 +27,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -295,6 +296,30 @@ TEST_F(TopicalPanesTest, AnAlteredPreviewAsksWhateverTakesItsPlaceAndTheClose) {
   prompts().queueAnswer(mb::No);
   w.mnuExit->trigger();
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TopicalPanesTest, AFileTheReaderRefusesIsNamedAndNeverTakesTheTextShownBefore) {
+  // No office program: a .docx cannot be read here.
+  setOfficeProgramLookup([] { return QString(); });
+  writeFile("texts/d.docx", "PK not really");
+  writeFile("lists/work.lst", "b.txt\r\n" + path("texts").toUtf8() + "\r\nd.docx\r\n" + path("texts").toUtf8() + "\r\n");
+  host().setSetting("TopicalList.Preview", 1);
+  frmTopicalList w;
+  w.show();
+  w.selectRow(0);
+  w.ListView1_Click();
+  ASSERT_TRUE(w.TXTextControl1->text().contains("beta text"));
+  w.selectRow(1);
+  w.ListView1_Click();
+  // Said in the pane, not in a box; the text of b.txt is gone with it.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.TXTextControl1->text().contains("Not a displayable text file:"));
+  EXPECT_TRUE(w.TXTextControl1->text().contains("d.docx"));
+  EXPECT_FALSE(w.TXTextControl1->text().contains("beta text"));
+  EXPECT_TRUE(w.previewFile().isEmpty());
+  EXPECT_FALSE(w.TXTextControl1->dataChanged());
+  setOfficeProgramLookup(nullptr);
+  EXPECT_EQ(readFile("texts/d.docx"), QByteArray("PK not really"));
 }
 
 TEST_F(TopicalPanesTest, AnEmptyFileIsAFileForInternalAndExternalEdit) {

@@ -1216,9 +1216,24 @@ void frmTopicalList::ListView1_Click() {
   }
   if (!previewMayGo(row)) return;
   if (message.isEmpty()) {
-    TXTextControl1->load(path, format);
-    previewFile_ = path;
-  } else {
+    // A file the reader refuses is named in the pane like any other that
+    // cannot be shown: the text shown before must never stand under its
+    // name, or a save would write it over this file.
+    QString refused;
+    const QMetaObject::Connection quiet = connect(TXTextControl1, &TextControl::Error, this,
+                                                  [&refused](int, const QString &description) { refused = description; });
+    const bool loaded = TXTextControl1->load(path, format);
+    disconnect(quiet);
+    if (loaded) {
+      previewFile_ = path;
+      // What the reader had to leave out is still said.
+      if (!refused.isEmpty()) msgBox(refused, mb::OkOnly | mb::Exclamation);
+    } else {
+      message = QStringLiteral("Not a displayable text file:");
+      hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
+    }
+  }
+  if (!message.isEmpty()) {
     TXTextControl1->setText(QString());
     TXTextControl1->setFontBold(0);
     TXTextControl1->setFontItalic(0);
@@ -1651,8 +1666,7 @@ bool frmTopicalList::noteKey(int key, int shift) {
       break;
     case 'U':
       if (shift == ctrl + shiftKey) return ToggleNoteUnderline(), true;
-      // Following a link in the note is not built.
-      if (shift == alt) return host.showOptionUnavailable(), true;
+      if (shift == alt) return host.followLinkInText(t, 0), true;
       break;
     case 'I':
       if (shift == ctrl + shiftKey) return ToggleNoteItalic(), true;

@@ -52,6 +52,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -646,6 +647,8 @@ void ScribeHost::showYourProgram() {
 }
 
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::followLinkInText(TextControl &text, int mode) { FollowLinkInText(text, mode, LinkWithDefaultImageFolder); }
 
 void ScribeHost::showFieldContents() {
   frmShowFieldContents::showModal(value(QStringLiteral("FieldContentsText")).toString(), true, main_);
