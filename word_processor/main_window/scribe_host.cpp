@@ -53,6 +53,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -400,6 +401,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setQuickFontWordProcessorLists(true);
   setTabWidthWordProcessorVariant(true);
   setAlignIndentWordProcessorVariant(true);
+  setNameWindowsWordProcessorForm(true);
   // The recent files list's command bar: the programs its rows start.
   setRecentBarCommand([](int row, const QString &folder, QWidget *) {
     switch (row) {
@@ -507,6 +509,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  setNameWindowsWordProcessorForm(false);
   SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});
