@@ -351,6 +351,15 @@ TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
     EXPECT_EQ(box->fontBold(), 1);
     QTest::keyClick(box->editor(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(box->fontBold(), 0);
+    // Alt+F3: page view with the program's page-view background, and back.
+    for (const int dark : {1, 0}) {
+      G().settings.set(line::DarkPageBackground, dark);
+      QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(box->viewMode(), TextControl::PageView);
+      EXPECT_EQ(box->darkPageBackground(), dark != 1) << dark;
+      QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(box->viewMode(), TextControl::NormalView);
+    }
     w.close();
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
