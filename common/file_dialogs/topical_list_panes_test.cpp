@@ -388,11 +388,18 @@ TEST_F(TopicalPanesTest, TheNoteTypesCurlyQuotesSwapsAndZooms) {
   w.rtfTextNote->setSelStart(1);
   QTest::keyClick(note, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_TRUE(w.rtfTextNote->text().startsWith("x+-+-"));
-  // A tab never replaces a selection.
+  // A tab replaces the selection; the text tool's note never replaces one.
   w.rtfTextNote->setSelStart(0);
   w.rtfTextNote->setSelLength(1);
   QTest::keyClick(note, Qt::Key_Tab);
-  EXPECT_TRUE(w.rtfTextNote->text().startsWith("x+-"));
+  EXPECT_TRUE(w.rtfTextNote->text().startsWith("\t+-"));
+  w.rtfTextNote->setSelStart(0);
+  w.rtfTextNote->setSelLength(1);
+  host().setValue("TopicalTextToolForm", 1);
+  QTest::keyClick(note, Qt::Key_Tab);
+  host().setValue("TopicalTextToolForm", 0);
+  EXPECT_TRUE(w.rtfTextNote->text().startsWith("\t+-"));
+  EXPECT_EQ(w.rtfTextNote->selLength(), 1);
   // Zoom by the steps, kept for the program.
   ASSERT_EQ(w.rtfTextNote->zoomFactor(), 120);
   QTest::keyClick(note, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);

@@ -1606,8 +1606,11 @@ bool frmTopicalList::noteKey(int key, int shift) {
   switch (key) {
     case vk::Escape: reject(); return true;
     case vk::Tab:
-      // A selection is never replaced by a tab.
-      if (shift == 0 && t.selLength() > 0) return true;
+      if (shift != 0) break;
+      // The word processor's note types the tab over the selection; the
+      // text tool's never replaces a selection by one.
+      if (!textToolForm()) return t.setSelText(QStringLiteral("\t")), true;
+      if (t.selLength() > 0) return true;
       break;
     case vk::Subtract:
       if (shift == ctrl) return DoThisZoomOut(), true;
