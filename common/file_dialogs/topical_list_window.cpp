@@ -60,6 +60,14 @@ namespace {
 // preview and the note hands the preview's selection to the storage area,
 // and the note has strike-through and small capitals on keys of their own.
 bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
+
+// The find box starts from the program's last find string where the
+// program keeps one in its settings, else from the window's own last find.
+QString lastFindString() {
+  const Host &h = Host::current();
+  const QString kept = QStringLiteral("TopicalList.LastFindString");
+  return h.hasSetting(kept) ? h.setting(kept).toString() : h.value(QStringLiteral("LastFindString")).toString();
+}
 // The topical list's caller code; the storage area inserts into its note.
 constexpr int kTopicalNoteCode = 55;
 
@@ -500,7 +508,7 @@ void frmTopicalList::buildPreview() {
   TXButtonBar1->setTextControl(TXTextControl1);
   txtFind = objectNamed(new QLineEdit(PreviewFrame), "txtFind");
   txtFind->installEventFilter(this);
-  txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  txtFind->setText(lastFindString());
   const auto button = [this](const char *name, const QString &tip, QStyle::StandardPixmap picture) {
     auto *b = objectNamed(new QPushButton(style()->standardIcon(picture), QString(), PreviewFrame), name);
     b->setToolTip(tip);
@@ -1079,7 +1087,7 @@ void frmTopicalList::AskFilePreview() {
 void frmTopicalList::applyPreviewShown() {
   const bool on = Host::current().setting(kPreviewRole, 0).toInt() == 1;
   PreviewFrame->setVisible(on);
-  if (on) txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  if (on) txtFind->setText(lastFindString());
   if (isVisible()) restoreSplitters(false);
 }
 

@@ -193,6 +193,7 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.BarFontBold", line::SideBarFontBold},
       {"TopicalList.NoteForeColour", line::NoteForeColour},
       {"TopicalList.NoteBackColour", line::NoteBackColour},
+      {"TopicalList.LastFindString", line::LastFindString},
       {"MainCommandBar.Step", line::SideBarWidth},
       {"Dockstrip.UsesButtonColour", line::DockstripButtonColour},
       {"UseButtonColours", line::ButtonColours},

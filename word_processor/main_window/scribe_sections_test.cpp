@@ -491,7 +491,8 @@ TEST(AlterCase, TheThreeModesKeepEachLettersFormat) {
 }
 
 // The topical list's note from the main window's command: Alt+U follows the
-// link in its selection, Ctrl+Shift+1 colours it from the colour window.
+// link in its selection, Ctrl+Shift+1 colours it from the colour window;
+// the preview's find box shows the program's last find string.
 TEST_F(ScribeSectionsTest, TheTopicalNoteFollowsItsLinkAndTakesTheNoteColours) {
   start();
   writeFile("texts/a.txt", "alpha");
@@ -506,8 +507,13 @@ TEST_F(ScribeSectionsTest, TheTopicalNoteFollowsItsLinkAndTakesTheNoteColours) {
   });
   G().settings.set(line::NoteForeColour, 0x0000FF);
   G().settings.set(line::NoteBackColour, 0x00FFFF);
+  // The preview's find box starts from the program's last find string.
+  G().settings.set(line::TopicalPreview, 1);
+  G().settings.set(line::LastFindString, "alpha");
   long fore = -1, back = -1;
+  QString findBox;
   frmTopicalList::setRunner([&](frmTopicalList &w) {
+    findBox = w.txtFind->text();
     TextControl *note = w.rtfTextNote;
     note->setText("see www.example.org for more");
     note->setSelStart(0);
@@ -520,6 +526,7 @@ TEST_F(ScribeSectionsTest, TheTopicalNoteFollowsItsLinkAndTakesTheNoteColours) {
     back = note->textBkColor();
   });
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(findBox, "alpha");
   EXPECT_EQ(shown, "www.example.org");
   EXPECT_EQ(coloursShown, 1);
   EXPECT_EQ(fore, 0x0000FF);
