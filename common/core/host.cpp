@@ -117,6 +117,7 @@ void Host::showClock() { showOptionUnavailable(); }
 void Host::showTopicalNotes() { showOptionUnavailable(); }
 void Host::showWebsiteList() { showOptionUnavailable(); }
 void Host::showCustomPrograms() { showOptionUnavailable(); }
+void Host::followLinkInText(TextControl &, int) { showOptionUnavailable(); }
 void Host::showUnicodeNameCheck() { showOptionUnavailable(); }
 void Host::showFilePreview() { showOptionUnavailable(); }
 void Host::showTilePreview() { showOptionUnavailable(); }

@@ -18,6 +18,7 @@ class QWidget;
 namespace vh {
 
 class PositionalSettings;
+class TextControl;
 
 // One open document of a multi-document program, as shared windows list it.
 struct LoadedDocumentInfo {
@@ -132,6 +133,10 @@ class Host {
   virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
   virtual void showWebsiteList();
   virtual void showCustomPrograms();
+  // The link or file name in a shared window's text followed as the
+  // program's own link command does (mode 0 the selection, 1 the whole
+  // text); the shared windows sit below the program's link routine.
+  virtual void followLinkInText(TextControl &text, int mode);
   // The file dialog's Unicode-name check of the listed folder ("FileDialogFolder";
   // "UnicodeCheckOnRequest" 1 when the user asked, 0 after a listing).
   virtual void showUnicodeNameCheck();

@@ -233,6 +233,15 @@ NewFileName typedNewFileName(const QString &typed, const QString &ending) {
   return newFileName(name, ending);
 }
 
+namespace {
+bool &wordProcessorNameWindows() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setNameWindowsWordProcessorForm(bool on) { wordProcessorNameWindows() = on; }
+
 frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDialog(parent), folder_(folder) {
   setObjectName(QStringLiteral("frmCreateNewFile"));
   setWindowTitle(QStringLiteral("Create new file"));
@@ -310,6 +319,7 @@ void frmCreateNewFile::nameChanged(const QString &name) {
   else if (lower.endsWith(QLatin1String(".docx"))) optWordXFile->setChecked(true);
   else if (lower.endsWith(QLatin1String(".doc"))) optWordFile->setChecked(true);
   else if (lower.endsWith(QLatin1String(".htm")) || lower.endsWith(QLatin1String(".html"))) optHTMLFile->setChecked(true);
+  else if (wordProcessorNameWindows()) optRTFText->setChecked(true);
 }
 
 void frmCreateNewFile::SpacesToUnderscores() {
@@ -385,10 +395,14 @@ frmDefaultFolder::frmDefaultFolder(const QString &pathBox, const QString &defaul
   setObjectName(QStringLiteral("frmDefaultFolder"));
   setWindowTitle(QStringLiteral("Set default folder"));
   Host::current().DialogResult = -1;
-  auto *question = new QLabel(QStringLiteral("Make this folder the default folder of the file dialog ?"), this);
+  const bool wordProcessor = wordProcessorNameWindows();
+  auto *question = new QLabel(wordProcessor ? QStringLiteral("Use this folder as default in future?     ( Chose \"Yes\" to confirm this )")
+                                            : QStringLiteral("Make this folder the default folder of the file dialog ?"),
+                              this);
   lblCurrPath = objectNamed(new QLabel(pathBox, this), "lblCurrPath");
-  lblCurrDefault = objectNamed(new QLabel(defaultFolder.isEmpty() ? QStringLiteral("( none )") : defaultFolder, this),
-                               "lblCurrDefault");
+  lblCurrDefault = objectNamed(
+      new QLabel(defaultFolder.isEmpty() && !wordProcessor ? QStringLiteral("( none )") : defaultFolder, this),
+      "lblCurrDefault");
   for (QLabel *l : {lblCurrPath, lblCurrDefault}) {
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -397,11 +411,22 @@ frmDefaultFolder::frmDefaultFolder(const QString &pathBox, const QString &defaul
   cmdNo = objectNamed(new QPushButton(QStringLiteral("&No"), this), "cmdNo");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   auto *grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Current folder:"), this), 0, 0);
-  grid->addWidget(lblCurrPath, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Default folder:"), this), 1, 0);
-  grid->addWidget(lblCurrDefault, 1, 1);
-  grid->setColumnStretch(1, 1);
+  if (wordProcessor) {
+    // The question above the folder, what No and Cancel do, then the
+    // folder used so far.
+    grid->addWidget(lblCurrPath, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("No = Folder of last loaded file will be used in future  ( no automatic default folder )"), this), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Cancel = The present setting remains unchanged"), this), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Default folder used hitherto   ( empty string means none used )"), this), 3, 0);
+    grid->addWidget(lblCurrDefault, 4, 0);
+    grid->setColumnStretch(0, 1);
+  } else {
+    grid->addWidget(new QLabel(QStringLiteral("Current folder:"), this), 0, 0);
+    grid->addWidget(lblCurrPath, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Default folder:"), this), 1, 0);
+    grid->addWidget(lblCurrDefault, 1, 1);
+    grid->setColumnStretch(1, 1);
+  }
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton *b : {cmdYes, cmdNo, cmdCancel}) buttons->addWidget(b);

@@ -54,6 +54,11 @@ struct EnterFileNameForm {
   int frameRightTwips = 0, nameRightTwips = 0;
 };
 void setEnterFileNameForm(EnterFileNameForm form);
+// The word processor's form of the new-file and default-folder windows: a
+// name whose ending names no type ticks "Rich Text Format file", and the
+// default-folder question says what each answer does in its own words.
+// Off (the suite's form) unless a program sets it at start.
+void setNameWindowsWordProcessorForm(bool on);
 
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:

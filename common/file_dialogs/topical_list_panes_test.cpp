@@ -27,6 +27,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -297,6 +298,30 @@ TEST_F(TopicalPanesTest, AnAlteredPreviewAsksWhateverTakesItsPlaceAndTheClose) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(TopicalPanesTest, AFileTheReaderRefusesIsNamedAndNeverTakesTheTextShownBefore) {
+  // No office program: a .docx cannot be read here.
+  setOfficeProgramLookup([] { return QString(); });
+  writeFile("texts/d.docx", "PK not really");
+  writeFile("lists/work.lst", "b.txt\r\n" + path("texts").toUtf8() + "\r\nd.docx\r\n" + path("texts").toUtf8() + "\r\n");
+  host().setSetting("TopicalList.Preview", 1);
+  frmTopicalList w;
+  w.show();
+  w.selectRow(0);
+  w.ListView1_Click();
+  ASSERT_TRUE(w.TXTextControl1->text().contains("beta text"));
+  w.selectRow(1);
+  w.ListView1_Click();
+  // Said in the pane, not in a box; the text of b.txt is gone with it.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.TXTextControl1->text().contains("Not a displayable text file:"));
+  EXPECT_TRUE(w.TXTextControl1->text().contains("d.docx"));
+  EXPECT_FALSE(w.TXTextControl1->text().contains("beta text"));
+  EXPECT_TRUE(w.previewFile().isEmpty());
+  EXPECT_FALSE(w.TXTextControl1->dataChanged());
+  setOfficeProgramLookup(nullptr);
+  EXPECT_EQ(readFile("texts/d.docx"), QByteArray("PK not really"));
+}
+
 TEST_F(TopicalPanesTest, AnEmptyFileIsAFileForInternalAndExternalEdit) {
   const QString empty = writeFile("texts/empty.txt", "");
   writeFile("lists/work.lst", "empty.txt\r\n" + path("texts").toUtf8() + "\r\n");
@@ -363,11 +388,18 @@ TEST_F(TopicalPanesTest, TheNoteTypesCurlyQuotesSwapsAndZooms) {
   w.rtfTextNote->setSelStart(1);
   QTest::keyClick(note, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_TRUE(w.rtfTextNote->text().startsWith("x+-+-"));
-  // A tab never replaces a selection.
+  // A tab replaces the selection; the text tool's note never replaces one.
   w.rtfTextNote->setSelStart(0);
   w.rtfTextNote->setSelLength(1);
   QTest::keyClick(note, Qt::Key_Tab);
-  EXPECT_TRUE(w.rtfTextNote->text().startsWith("x+-"));
+  EXPECT_TRUE(w.rtfTextNote->text().startsWith("\t+-"));
+  w.rtfTextNote->setSelStart(0);
+  w.rtfTextNote->setSelLength(1);
+  host().setValue("TopicalTextToolForm", 1);
+  QTest::keyClick(note, Qt::Key_Tab);
+  host().setValue("TopicalTextToolForm", 0);
+  EXPECT_TRUE(w.rtfTextNote->text().startsWith("\t+-"));
+  EXPECT_EQ(w.rtfTextNote->selLength(), 1);
   // Zoom by the steps, kept for the program.
   ASSERT_EQ(w.rtfTextNote->zoomFactor(), 120);
   QTest::keyClick(note, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);

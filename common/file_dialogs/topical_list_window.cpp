@@ -60,6 +60,14 @@ namespace {
 // preview and the note hands the preview's selection to the storage area,
 // and the note has strike-through and small capitals on keys of their own.
 bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
+
+// The find box starts from the program's last find string where the
+// program keeps one in its settings, else from the window's own last find.
+QString lastFindString() {
+  const Host &h = Host::current();
+  const QString kept = QStringLiteral("TopicalList.LastFindString");
+  return h.hasSetting(kept) ? h.setting(kept).toString() : h.value(QStringLiteral("LastFindString")).toString();
+}
 // The topical list's caller code; the storage area inserts into its note.
 constexpr int kTopicalNoteCode = 55;
 
@@ -500,7 +508,7 @@ void frmTopicalList::buildPreview() {
   TXButtonBar1->setTextControl(TXTextControl1);
   txtFind = objectNamed(new QLineEdit(PreviewFrame), "txtFind");
   txtFind->installEventFilter(this);
-  txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  txtFind->setText(lastFindString());
   const auto button = [this](const char *name, const QString &tip, QStyle::StandardPixmap picture) {
     auto *b = objectNamed(new QPushButton(style()->standardIcon(picture), QString(), PreviewFrame), name);
     b->setToolTip(tip);
@@ -1079,7 +1087,7 @@ void frmTopicalList::AskFilePreview() {
 void frmTopicalList::applyPreviewShown() {
   const bool on = Host::current().setting(kPreviewRole, 0).toInt() == 1;
   PreviewFrame->setVisible(on);
-  if (on) txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  if (on) txtFind->setText(lastFindString());
   if (isVisible()) restoreSplitters(false);
 }
 
@@ -1216,9 +1224,24 @@ void frmTopicalList::ListView1_Click() {
   }
   if (!previewMayGo(row)) return;
   if (message.isEmpty()) {
-    TXTextControl1->load(path, format);
-    previewFile_ = path;
-  } else {
+    // A file the reader refuses is named in the pane like any other that
+    // cannot be shown: the text shown before must never stand under its
+    // name, or a save would write it over this file.
+    QString refused;
+    const QMetaObject::Connection quiet = connect(TXTextControl1, &TextControl::Error, this,
+                                                  [&refused](int, const QString &description) { refused = description; });
+    const bool loaded = TXTextControl1->load(path, format);
+    disconnect(quiet);
+    if (loaded) {
+      previewFile_ = path;
+      // What the reader had to leave out is still said.
+      if (!refused.isEmpty()) msgBox(refused, mb::OkOnly | mb::Exclamation);
+    } else {
+      message = QStringLiteral("Not a displayable text file:");
+      hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
+    }
+  }
+  if (!message.isEmpty()) {
     TXTextControl1->setText(QString());
     TXTextControl1->setFontBold(0);
     TXTextControl1->setFontItalic(0);
@@ -1591,8 +1614,11 @@ bool frmTopicalList::noteKey(int key, int shift) {
   switch (key) {
     case vk::Escape: reject(); return true;
     case vk::Tab:
-      // A selection is never replaced by a tab.
-      if (shift == 0 && t.selLength() > 0) return true;
+      if (shift != 0) break;
+      // The word processor's note types the tab over the selection; the
+      // text tool's never replaces a selection by one.
+      if (!textToolForm()) return t.setSelText(QStringLiteral("\t")), true;
+      if (t.selLength() > 0) return true;
       break;
     case vk::Subtract:
       if (shift == ctrl) return DoThisZoomOut(), true;
@@ -1651,8 +1677,7 @@ bool frmTopicalList::noteKey(int key, int shift) {
       break;
     case 'U':
       if (shift == ctrl + shiftKey) return ToggleNoteUnderline(), true;
-      // Following a link in the note is not built.
-      if (shift == alt) return host.showOptionUnavailable(), true;
+      if (shift == alt) return host.followLinkInText(t, 0), true;
       break;
     case 'I':
       if (shift == ctrl + shiftKey) return ToggleNoteItalic(), true;

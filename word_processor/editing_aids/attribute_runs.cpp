@@ -452,6 +452,8 @@ void frmStrikethru::ToggleViewMode() {
   if (t->viewMode() == TextControl::NormalView) {
     lblLeftMargin->setFixedWidth(twipsToPixels(120));
     t->setViewMode(TextControl::PageView);
+    // The page view's background as the program's other page views take it.
+    t->setDarkPageBackground(G().settings.number(line::DarkPageBackground) != 1);
   } else {
     lblLeftMargin->setFixedWidth(twipsToPixels(280));
     t->setViewMode(TextControl::NormalView);

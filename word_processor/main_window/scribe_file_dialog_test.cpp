@@ -314,6 +314,50 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   });
 }
 
+TEST_F(ScribeFileDialogTest, ANewFileOfNoKnownEndingIsRichTextAndTheDefaultFolderQuestionSaysEachAnswer) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  inOpenDialog([&](frmMyGetFile &d) {
+    // Each ending ticks its type; one the table does not know, and none,
+    // tick "Rich Text Format file".
+    const struct {
+      const char *name;
+      const char *ticked;
+    } cases[] = {{"notes.txt", "optPlainText"}, {"notes.odt", "optRTFText"}, {"notes.html", "optHTMLFile"},
+                 {"notes", "optRTFText"},       {"notes.docx", "optWordXFile"}};
+    frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+      for (const auto &c : cases) {
+        w.txtNewFile->setText(QString::fromLatin1(c.name));
+        for (QRadioButton *o : {w.optPlainText, w.optRTFText, w.optWordFile, w.optWordXFile, w.optHTMLFile})
+          EXPECT_EQ(o->isChecked(), o->objectName() == QLatin1String(c.ticked)) << c.name << " " << c.ticked;
+      }
+      w.txtNewFile->setText("draft");
+      w.Proceed();
+    });
+    key(d, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(d.selectedNames(), QStringList{"draft.rtf"});
+    EXPECT_TRUE(readFile("c/texts/draft.rtf").startsWith("{\\rtf"));
+
+    QStringList texts;
+    QString shownDefault;
+    frmDefaultFolder::setRunner([&](frmDefaultFolder &w) {
+      for (QLabel *l : w.findChildren<QLabel *>()) texts << l->text();
+      shownDefault = w.lblCurrDefault->text();
+      w.cmdCancel->click();
+    });
+    G().settings.set(1, QString());
+    trigger(d, "mnuFile_SetDefaultDir");
+    for (const char *label : {"Use this folder as default in future?     ( Chose \"Yes\" to confirm this )",
+                              "No = Folder of last loaded file will be used in future  ( no automatic default folder )",
+                              "Cancel = The present setting remains unchanged",
+                              "Default folder used hitherto   ( empty string means none used )"})
+      EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
+    // None used so far: the empty string.
+    EXPECT_EQ(shownDefault, "");
+    EXPECT_EQ(G().settings.text(1), "");
+  });
+}
+
 TEST_F(ScribeFileDialogTest, RecentFilesOfTheProgramAreTakenFromTheDialog) {
   start();
   const QString a = writeFile("c/texts/a.txt", "alpha");

@@ -53,6 +53,8 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -192,6 +194,7 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.BarFontBold", line::SideBarFontBold},
       {"TopicalList.NoteForeColour", line::NoteForeColour},
       {"TopicalList.NoteBackColour", line::NoteBackColour},
+      {"TopicalList.LastFindString", line::LastFindString},
       {"MainCommandBar.Step", line::SideBarWidth},
       {"Dockstrip.UsesButtonColour", line::DockstripButtonColour},
       {"UseButtonColours", line::ButtonColours},
@@ -409,6 +412,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setQuickFontCustomDefaultFonts([](QWidget *over) { frmFontsForAltDigit::showModal(over); });
   setTabWidthWordProcessorVariant(true);
   setAlignIndentWordProcessorVariant(true);
+  setNameWindowsWordProcessorForm(true);
   // The recent files list's command bar: the programs its rows start.
   setRecentBarCommand([](int row, const QString &folder, QWidget *) {
     switch (row) {
@@ -516,6 +520,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  setNameWindowsWordProcessorForm(false);
   SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});
@@ -656,6 +661,8 @@ void ScribeHost::showYourProgram() {
 }
 
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::followLinkInText(TextControl &text, int mode) { FollowLinkInText(text, mode, LinkWithDefaultImageFolder); }
 
 void ScribeHost::showFieldContents() {
   frmShowFieldContents::showModal(value(QStringLiteral("FieldContentsText")).toString(), true, main_);

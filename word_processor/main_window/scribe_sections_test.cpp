@@ -19,6 +19,8 @@
 #include "common/text_windows/parameters_window.h"
 #include "common/text_windows/quote_conversion.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
@@ -349,6 +351,15 @@ TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
     EXPECT_EQ(box->fontBold(), 1);
     QTest::keyClick(box->editor(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(box->fontBold(), 0);
+    // Alt+F3: page view with the program's page-view background, and back.
+    for (const int dark : {1, 0}) {
+      G().settings.set(line::DarkPageBackground, dark);
+      QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(box->viewMode(), TextControl::PageView);
+      EXPECT_EQ(box->darkPageBackground(), dark != 1) << dark;
+      QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
+      EXPECT_EQ(box->viewMode(), TextControl::NormalView);
+    }
     w.close();
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
@@ -477,6 +488,51 @@ TEST(AlterCase, TheThreeModesKeepEachLettersFormat) {
     first.setPosition(1);
     EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold);
   }
+}
+
+// The topical list's note from the main window's command: Alt+U follows the
+// link in its selection, Ctrl+Shift+1 colours it from the colour window;
+// the preview's find box shows the program's last find string.
+TEST_F(ScribeSectionsTest, TheTopicalNoteFollowsItsLinkAndTakesTheNoteColours) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QString shown;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  int coloursShown = 0;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &) {
+    ++coloursShown;
+    Host::current().DialogResult = 1;
+  });
+  G().settings.set(line::NoteForeColour, 0x0000FF);
+  G().settings.set(line::NoteBackColour, 0x00FFFF);
+  // The preview's find box starts from the program's last find string.
+  G().settings.set(line::TopicalPreview, 1);
+  G().settings.set(line::LastFindString, "alpha");
+  long fore = -1, back = -1;
+  QString findBox;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    findBox = w.txtFind->text();
+    TextControl *note = w.rtfTextNote;
+    note->setText("see www.example.org for more");
+    note->setSelStart(0);
+    note->setSelLength(note->textLength());
+    QTest::keyClick(note->editor(), Qt::Key_U, Qt::AltModifier);
+    note->setSelStart(4);
+    note->setSelLength(3);
+    QTest::keyClick(note->editor(), Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    fore = note->foreColor();
+    back = note->textBkColor();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(findBox, "alpha");
+  EXPECT_EQ(shown, "www.example.org");
+  EXPECT_EQ(coloursShown, 1);
+  EXPECT_EQ(fore, 0x0000FF);
+  EXPECT_EQ(back, 0x00FFFF);
+  frmShowFieldContents::setRunner({});
+  frmSetForegroundColour::setRunner({});
 }
 
 }  // namespace
