@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -232,12 +234,25 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   }
   ApplyWindowStyle(this);
   // The file named in the settings is read as the window opens.
-  if (QFileInfo(G().settings.text(kHeadingFontFileLine)).isFile()) fileUnreadable_ = !ReadHeadingFontFile();
+  if (QFileInfo(G().settings.text(kHeadingFontFileLine)).isFile()) fileUnreadable_ = !readSettingsFile();
   set_ = currentHeadingFonts();
   showValues();
   ShowDefaultCustomFonts();
   ShowSettingsFileName();
   Host::current().DialogResult = 0;
+}
+
+// The window writes its file as it closes, without a question; a file
+// that holds more than the window would write back (any other text picked
+// by its pattern) is read, said, and left as it is.
+bool frmFontsForAltDigit::readSettingsFile() {
+  if (!ReadHeadingFontFile()) return false;
+  const QString path = G().settings.text(kHeadingFontFileLine);
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && headingFontFileIsWhole(file.read(1 << 20))) return true;
+  msgBox(QStringLiteral("Not a heading font file as this window writes it; it is not written over: ") + path,
+         mb::OkOnly | mb::Exclamation);
+  return false;
 }
 
 void frmFontsForAltDigit::showValues() {
@@ -329,7 +344,7 @@ void frmFontsForAltDigit::cmdLoad_Click() {
   const std::optional<QString> path = pickTextWindowFile(pick);
   if (!path || !QFileInfo(*path).isFile()) return;
   G().settings.set(kHeadingFontFileLine, *path);
-  fileUnreadable_ = !ReadHeadingFontFile();
+  fileUnreadable_ = !readSettingsFile();
   set_ = currentHeadingFonts();
   showValues();
   ShowSettingsFileName();

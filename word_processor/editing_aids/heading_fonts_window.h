@@ -55,6 +55,7 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
   // "Paragraph spacing" (the plain heading) or "Spacing for Alt+1-4".
   void chooseSpacing(bool plainHeading);
   HeadingFontSet set_;
+  bool readSettingsFile();
   bool fileUnreadable_ = false;
 };
 
