@@ -19,6 +19,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -111,9 +112,7 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   cmdSpacingAltHeadings = button(QStringLiteral("Spacing for Alt+1-4"), QStringLiteral("cmdSpacingAltHeadings"));
   cmdParaSpacing = button(QStringLiteral("Paragraph spacing"), QStringLiteral("cmdParaSpacing"));
   cmdEndnoteCharLeft = button(QStringLiteral("Character..."), QStringLiteral("cmdEndnoteCharLeft"));
-  // The character table that hands a character back is a window not built
-  // yet.
-  connect(cmdEndnoteCharLeft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdEndnoteCharLeft, &QPushButton::clicked, this, &frmFontsForAltDigit::cmdEndnoteCharLeft_Click);
   connect(cmdSpacingAltHeadings, &QPushButton::clicked, this, [this] { chooseSpacing(false); });
   connect(cmdParaSpacing, &QPushButton::clicked, this, [this] { chooseSpacing(true); });
   for (QLabel **l : {&lblParaBefore, &lblParaAfter, &lblParaBeforeAlt, &lblParaAfterAlt}) {
@@ -253,6 +252,20 @@ bool frmFontsForAltDigit::readSettingsFile() {
   msgBox(QStringLiteral("Not a heading font file as this window writes it; it is not written over: ") + path,
          mb::OkOnly | mb::Exclamation);
   return false;
+}
+
+// The character table (its caller code 17) only hands its last pick back;
+// that character is the plain heading's marker.
+void frmFontsForAltDigit::cmdEndnoteCharLeft_Click() {
+  Host &h = Host::current();
+  const QVariant callerBefore = h.value(QStringLiteral("CallerCode"), 0);
+  h.setValue(QStringLiteral("CallerCode"), 17);
+  const QString chosen = frmASCIIBox::ask({}, this);
+  h.setValue(QStringLiteral("CallerCode"), callerBefore);
+  if (chosen.isEmpty()) return;
+  txtPlainMarker->setText(chosen);
+  set_.plainMarker = chosen;
+  SetHeadingFonts(set_);
 }
 
 void frmFontsForAltDigit::showValues() {

@@ -56,6 +56,7 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
   void chooseSpacing(bool plainHeading);
   HeadingFontSet set_;
   bool readSettingsFile();
+  void cmdEndnoteCharLeft_Click();
   bool fileUnreadable_ = false;
 };
 
