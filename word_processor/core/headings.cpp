@@ -14,6 +14,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -358,8 +359,9 @@ void SetHeadingFonts(const HeadingFontSet &set) {
 
 bool WriteHeadingFontFile() {
   const QString path = G().settings.text(kHeadingFontFileLine);
-  if (!path.isEmpty() && writeWholeFile(path, headingFontFileBytes(currentHeadingFonts()))) return true;
-  msgBox(QStringLiteral("Can't write heading font file: ") + path, mb::OkOnly | mb::Exclamation);
+  QString error;
+  if (!path.isEmpty() && writeWholeFile(path, headingFontFileBytes(currentHeadingFonts()), &error)) return true;
+  ReportFileError(path, false, error, true);
   return false;
 }
 

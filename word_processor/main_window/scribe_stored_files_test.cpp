@@ -126,6 +126,30 @@ TEST_F(ScribeStoredFilesTest, TheHeadingFontsWindowDoesNotWriteOverATextItDidNot
   EXPECT_EQ(readFile(QStringLiteral("headings.lst")), "Serif\r\n20\r\n-1\r\n0\r\n255\r\n");
 }
 
+TEST_F(ScribeStoredFilesTest, AHeadingFontFileThatCannotBeSavedIsSaid) {
+  ASSERT_TRUE(startWith("Intro"));
+  const QByteArray own("Serif\r\n20\r\n-1\r\n0\r\n255\r\n");
+  G().settings.set(898, writeFile(QStringLiteral("headings.lst"), own));
+  // A name under a regular file cannot be created, not even by root.
+  const QString blocked = path(QStringLiteral("headings.lst/new.lst"));
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    EXPECT_TRUE(pick.save);
+    EXPECT_EQ(pick.title, QStringLiteral("Save Font Heading Settings file"));
+    return blocked;
+  });
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  w->cmdSave->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  // Closing tries no second time and says nothing more.
+  w->cmdClose->click();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("headings.lst")), own);
+}
+
 TEST_F(ScribeStoredFilesTest, AFavouriteFontListThatIsNoTextIsNotWrittenOverOnClosing) {
   TextControl *t = startWith("one two");
   ASSERT_TRUE(t);
