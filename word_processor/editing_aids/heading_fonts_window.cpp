@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -223,8 +224,10 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
     SetHeadingFonts(set_);
   });
 
-  // As wide as the window was designed at the least.
+  // As wide as the window was designed at the least; its height does not
+  // change (the designed one, or what this screen's fonts need).
   setMinimumWidth(twipsToPixels(10320));
+  setFixedHeight(std::max(twipsToPixels(6345), sizeHint().height()));
   // The place it had, kept inside the screen.
   if (G().settings.number(kTopLine) > 0 || G().settings.number(kLeftLine) > 0) {
     resize(sizeHint());

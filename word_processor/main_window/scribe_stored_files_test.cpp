@@ -10,6 +10,7 @@
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/editing_aids/force_font_window.h"
@@ -141,6 +142,10 @@ TEST_F(ScribeStoredFilesTest, AHeadingFontFileThatCannotBeSavedIsSaid) {
   main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
   auto *w = main->findChild<frmFontsForAltDigit *>();
   ASSERT_TRUE(w);
+  // The window keeps its height and its designed width at the least.
+  EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
+  EXPECT_GE(w->height(), twipsToPixels(6345));
+  EXPECT_GE(w->width(), twipsToPixels(10320));
   w->cmdSave->click();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
