@@ -518,6 +518,10 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
   chkJustify->setText(QStringLiteral("Justify text"));
   chkRemoveFormatting->setText(QStringLiteral("Remove bold and underline"));
   chkOneToTwo->hide();
+  // The word processor's form names three controls its own way.
+  chkHanging->setObjectName(QStringLiteral("chkHangingFirstLine"));
+  chkNoFont->setObjectName(QStringLiteral("chkNoFontSpecs"));
+  cmdProceed->setObjectName(QStringLiteral("cmdAccept"));
   chkBlackOnWhite = objectNamed(new QCheckBox(QStringLiteral("Use black text on white background"), this), "chkBlackOnWhite");
   chkSelectWholeText =
       objectNamed(new QCheckBox(QStringLiteral("Select whole text if no prior selection"), this), "chkSelectWholeText");

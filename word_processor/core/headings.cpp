@@ -1,7 +1,10 @@
 #include "word_processor/core/headings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
@@ -11,6 +14,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -91,6 +95,34 @@ bool parseHeadingFontFile(const QByteArray &bytes, HeadingFontSet &set) {
   if (34 <= lines.size()) set.plainMarker = at(34);
   if (35 <= lines.size()) takeColour(at(35), set.plain.colour);
   return true;
+}
+
+namespace {
+// Whether a file of `count` value lines is written back as it was read:
+// nothing after them, and a number (or nothing) on each line `isNumber`
+// names.
+bool valueFileIsWhole(const QByteArray &bytes, int count, const std::function<bool(int)> &isNumber) {
+  if (bytes.left(4096).contains('\0')) return false;
+  const QStringList lines = fileLines(bytes, std::numeric_limits<int>::max());
+  for (qsizetype i = count; i < lines.size(); ++i)
+    if (!lines.at(i).trimmed().isEmpty()) return false;
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), count); ++i) {
+    const QString value = lines.at(i).trimmed();
+    if (isNumber(int(i) + 1) && !value.isEmpty() && !number.match(value).hasMatch()) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool headingFontFileIsWhole(const QByteArray &bytes) {
+  // Lines 1, 6, 11, 16 and 25 are font names and 34 the marker.
+  return valueFileIsWhole(bytes, 35, [](int n) { return n != 1 && n != 6 && n != 11 && n != 16 && n != 25 && n != 34; });
+}
+
+bool styleSheetIsWhole(const QByteArray &bytes) {
+  // Lines 1, 5, ... 21 are font names, 27 to 29 texts.
+  return valueFileIsWhole(bytes, 29, [](int n) { return n <= 26 && (n > 24 || (n - 1) % 4 != 0); });
 }
 
 QByteArray headingFontFileBytes(const HeadingFontSet &set) {
@@ -327,8 +359,9 @@ void SetHeadingFonts(const HeadingFontSet &set) {
 
 bool WriteHeadingFontFile() {
   const QString path = G().settings.text(kHeadingFontFileLine);
-  if (!path.isEmpty() && writeWholeFile(path, headingFontFileBytes(currentHeadingFonts()))) return true;
-  msgBox(QStringLiteral("Can't write heading font file: ") + path, mb::OkOnly | mb::Exclamation);
+  QString error;
+  if (!path.isEmpty() && writeWholeFile(path, headingFontFileBytes(currentHeadingFonts()), &error)) return true;
+  ReportFileError(path, false, error, true);
   return false;
 }
 

@@ -42,12 +42,19 @@ struct HeadingFontSet {
 bool parseHeadingFontFile(const QByteArray &bytes, HeadingFontSet &set);
 // The file as `frmFontsForAltDigit` writes it, 35 lines.
 QByteArray headingFontFileBytes(const HeadingFontSet &set);
+// True when writing the file anew loses nothing of it: no text after its
+// 35 lines and a number (or nothing) on every line that holds one.  Any
+// other text file can still be read, but is not to be written over.
+bool headingFontFileIsWhole(const QByteArray &bytes);
 
 // A style sheet's 29 lines (1-based: element 0 unused, 31 elements).  A
 // shorter file leaves the rest empty; lines past 29 are not read.
 QStringList parseStyleSheet(const QByteArray &bytes);
 // The file of a sheet: lines 1 to 29, each ended by CR LF.
 QByteArray styleSheetBytes(const QStringList &sheet);
+// True when the sheet written anew loses nothing of the file: no text
+// after line 29 and numbers (or nothing) where numbers go.
+bool styleSheetIsWhole(const QByteArray &bytes);
 
 // The tab-width entry (" 1½ cm") as twips, 0 for no entry of the list.
 int tabEntryTwips(const QString &entry);

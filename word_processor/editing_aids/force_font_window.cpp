@@ -253,11 +253,22 @@ void frmForceFont::ReadFontList() {
   fontListCache() = {kForceNoChange};
   lstName->addItem(kForceNoChange);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 24)) {
+  readFailed_ = false;
+  // The list goes back to its file without a question as the window
+  // closes: a file not read as a list is not written over.
+  if (!file.open(QIODevice::ReadOnly)) {
+    readFailed_ = true;
     fontListCached() = false;
     return;
   }
-  const QStringList names = readFontList(file.readAll());
+  const QByteArray bytes = file.size() > (1 << 24) ? QByteArray() : file.readAll();
+  if (bytes.isEmpty() != (file.size() == 0) || bytes.left(4096).contains('\0')) {
+    readFailed_ = true;
+    fontListCached() = false;
+    msgBox(QStringLiteral("Not a list of fonts; it is not written over: ") + path, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QStringList names = readFontList(bytes);
   fontListCache() += names;
   lstName->addItems(names);
   lblFontList->setText(path);
@@ -280,7 +291,7 @@ void frmForceFont::SaveFontList(int ask) {
   }
   // An unchanged list needs no writing on the way out; a list the user
   // saves is written, also to a name that does not exist yet.
-  if (ask == 0 && !altered) return;
+  if (ask == 0 && (!altered || readFailed_)) return;
   const QString path = s.text(kForceListFileLine);
   if (path.isEmpty()) return;
   QStringList entries;
@@ -292,6 +303,7 @@ void frmForceFont::SaveFontList(int ask) {
   }
   lblFontList->setText(path);
   altered = false;
+  readFailed_ = false;
   fontListCached() = false;
   lstName->setFocus();
 }

@@ -57,6 +57,8 @@ class frmForceFont : public QDialog, public ModalDriver<frmForceFont> {
   QPushButton *cmdApply = nullptr, *cmdGetList = nullptr, *cmdSave = nullptr, *cmdAddFont = nullptr,
               *cmdDelete = nullptr, *cmdCancel = nullptr;
   bool altered = false;
+  // The list file could not be read as a list: closing leaves it alone.
+  bool readFailed_ = false;
 
   void mnuApply_Click();
   void mnuGetList_Click();

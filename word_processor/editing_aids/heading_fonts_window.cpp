@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,13 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -109,9 +113,7 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   cmdSpacingAltHeadings = button(QStringLiteral("Spacing for Alt+1-4"), QStringLiteral("cmdSpacingAltHeadings"));
   cmdParaSpacing = button(QStringLiteral("Paragraph spacing"), QStringLiteral("cmdParaSpacing"));
   cmdEndnoteCharLeft = button(QStringLiteral("Character..."), QStringLiteral("cmdEndnoteCharLeft"));
-  // The character table that hands a character back is a window not built
-  // yet.
-  connect(cmdEndnoteCharLeft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdEndnoteCharLeft, &QPushButton::clicked, this, &frmFontsForAltDigit::cmdEndnoteCharLeft_Click);
   connect(cmdSpacingAltHeadings, &QPushButton::clicked, this, [this] { chooseSpacing(false); });
   connect(cmdParaSpacing, &QPushButton::clicked, this, [this] { chooseSpacing(true); });
   for (QLabel **l : {&lblParaBefore, &lblParaAfter, &lblParaBeforeAlt, &lblParaAfterAlt}) {
@@ -222,8 +224,10 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
     SetHeadingFonts(set_);
   });
 
-  // As wide as the window was designed at the least.
+  // As wide as the window was designed at the least; its height does not
+  // change (the designed one, or what this screen's fonts need).
   setMinimumWidth(twipsToPixels(10320));
+  setFixedHeight(std::max(twipsToPixels(6345), sizeHint().height()));
   // The place it had, kept inside the screen.
   if (G().settings.number(kTopLine) > 0 || G().settings.number(kLeftLine) > 0) {
     resize(sizeHint());
@@ -232,12 +236,39 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   }
   ApplyWindowStyle(this);
   // The file named in the settings is read as the window opens.
-  if (QFileInfo(G().settings.text(kHeadingFontFileLine)).isFile()) fileUnreadable_ = !ReadHeadingFontFile();
+  if (QFileInfo(G().settings.text(kHeadingFontFileLine)).isFile()) fileUnreadable_ = !readSettingsFile();
   set_ = currentHeadingFonts();
   showValues();
   ShowDefaultCustomFonts();
   ShowSettingsFileName();
   Host::current().DialogResult = 0;
+}
+
+// The window writes its file as it closes, without a question; a file
+// that holds more than the window would write back (any other text picked
+// by its pattern) is read, said, and left as it is.
+bool frmFontsForAltDigit::readSettingsFile() {
+  if (!ReadHeadingFontFile()) return false;
+  const QString path = G().settings.text(kHeadingFontFileLine);
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && headingFontFileIsWhole(file.read(1 << 20))) return true;
+  msgBox(QStringLiteral("Not a heading font file as this window writes it; it is not written over: ") + path,
+         mb::OkOnly | mb::Exclamation);
+  return false;
+}
+
+// The character table (its caller code 17) only hands its last pick back;
+// that character is the plain heading's marker.
+void frmFontsForAltDigit::cmdEndnoteCharLeft_Click() {
+  Host &h = Host::current();
+  const QVariant callerBefore = h.value(QStringLiteral("CallerCode"), 0);
+  h.setValue(QStringLiteral("CallerCode"), 17);
+  const QString chosen = frmASCIIBox::ask({}, this);
+  h.setValue(QStringLiteral("CallerCode"), callerBefore);
+  if (chosen.isEmpty()) return;
+  txtPlainMarker->setText(chosen);
+  set_.plainMarker = chosen;
+  SetHeadingFonts(set_);
 }
 
 void frmFontsForAltDigit::showValues() {
@@ -329,7 +360,7 @@ void frmFontsForAltDigit::cmdLoad_Click() {
   const std::optional<QString> path = pickTextWindowFile(pick);
   if (!path || !QFileInfo(*path).isFile()) return;
   G().settings.set(kHeadingFontFileLine, *path);
-  fileUnreadable_ = !ReadHeadingFontFile();
+  fileUnreadable_ = !readSettingsFile();
   set_ = currentHeadingFonts();
   showValues();
   ShowSettingsFileName();

@@ -55,6 +55,8 @@ class frmFontsForAltDigit : public QDialog, public ModalDriver<frmFontsForAltDig
   // "Paragraph spacing" (the plain heading) or "Spacing for Alt+1-4".
   void chooseSpacing(bool plainHeading);
   HeadingFontSet set_;
+  bool readSettingsFile();
+  void cmdEndnoteCharLeft_Click();
   bool fileUnreadable_ = false;
 };
 

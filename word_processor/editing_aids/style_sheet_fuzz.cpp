@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (again.size() != 31) __builtin_trap();
   if (ansiSafe(sheet) && again.mid(1, 29) != sheet.mid(1, 29)) __builtin_trap();
   if (parseStyleSheet(styleSheetBytes(again)) != again) __builtin_trap();
+  // A sheet the window may write over stays one after writing.
+  if (styleSheetIsWhole(bytes) && !styleSheetIsWhole(styleSheetBytes(sheet))) __builtin_trap();
   const StylePresets presets = stylePresets(sheet);
   if (presets.tabTwips < 0) __builtin_trap();
   if (presets.lineSpacingTwips && *presets.lineSpacingTwips <= 0) __builtin_trap();
@@ -50,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (parseHeadingFontFile(bytes, set)) {
     HeadingFontSet back;
     if (!parseHeadingFontFile(headingFontFileBytes(set), back)) __builtin_trap();
+    // What the window writes it reads again as its own, whole file.
+    if (headingFontFileIsWhole(bytes) && !headingFontFileIsWhole(headingFontFileBytes(set))) __builtin_trap();
     for (int i = 0; i < 4; ++i) {
       if (back.fonts[i].size != set.fonts[i].size && set.fonts[i].size != 0) __builtin_trap();
       if (ansiSafe({set.fonts[i].name}) && !set.fonts[i].name.isEmpty() && back.fonts[i].name != set.fonts[i].name)

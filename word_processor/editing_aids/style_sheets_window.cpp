@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -190,7 +191,7 @@ frmStyleSheets::frmStyleSheets(QWidget *parent) : QDialog(parent) {
   // The default sheet is read (not applied) as the window opens; a
   // missing one leaves the values the program holds and the path empty.
   const QString defaultSheet = s.text(line::StyleSheetFile);
-  if (!defaultSheet.isEmpty() && QFileInfo(defaultSheet).isFile() && ReadStyleSheetFileAt(defaultSheet, false)) {
+  if (!defaultSheet.isEmpty() && QFileInfo(defaultSheet).isFile() && readSheet(defaultSheet)) {
     currentPath_ = defaultSheet;
     txtStyleSheet->setText(currentPath_);
   }
@@ -325,10 +326,13 @@ bool frmStyleSheets::writeStyleSheet() {
 }
 
 void frmStyleSheets::mnuAccept_Click() {
-  // A sheet never chosen or saved needs a name first.
-  if (currentPath_.isEmpty()) {
-    cmdSaveStyleSheet_Click();
-    if (currentPath_.isEmpty()) return;
+  // A sheet never chosen or saved needs a name first; so does one that
+  // held more than the 29 values, which is not written over.
+  if (currentPath_.isEmpty() || !currentWhole_) {
+    if (!currentPath_.isEmpty())
+      msgBox(QStringLiteral("This style sheet holds more than its 29 values and is not written over: ") + currentPath_,
+             mb::OkOnly | mb::Exclamation);
+    if (!saveUnderName()) return;
   } else if (!writeStyleSheet()) {
     return;
   }
@@ -350,7 +354,7 @@ void frmStyleSheets::cmdGetStyleSheet_Click() {
   const std::optional<QString> path = pickTextWindowFile(pick);
   // A name that names no file is ignored; one that cannot be read is said
   // by the reader and the shown sheet stays.
-  if (path && !path->isEmpty() && QFileInfo(*path).isFile() && ReadStyleSheetFileAt(*path, false)) {
+  if (path && !path->isEmpty() && QFileInfo(*path).isFile() && readSheet(*path)) {
     currentPath_ = *path;
     txtStyleSheet->setText(currentPath_);
     showSheet();
@@ -360,30 +364,41 @@ void frmStyleSheets::cmdGetStyleSheet_Click() {
   listFolder();
 }
 
-void frmStyleSheets::cmdSaveStyleSheet_Click() {
+void frmStyleSheets::cmdSaveStyleSheet_Click() { saveUnderName(); }
+
+bool frmStyleSheets::readSheet(const QString &path) {
+  if (!ReadStyleSheetFileAt(path, false)) return false;
+  QFile file(path);
+  currentWhole_ = file.open(QIODevice::ReadOnly) && styleSheetIsWhole(file.read(1 << 20));
+  return true;
+}
+
+bool frmStyleSheets::saveUnderName() {
   TextWindowPick pick;
   pick.save = true;
   pick.pattern = QStringLiteral("*.sty");
   pick.title = QStringLiteral("Save style sheet");
   pick.proposed = currentPath_;
   const std::optional<QString> path = pickTextWindowFile(pick);
-  if (!path || path->isEmpty()) return;
+  if (!path || path->isEmpty()) return false;
   const QString before = currentPath_;
   currentPath_ = *path;
   // A sheet that could not be written is not the one shown.
   if (!writeStyleSheet()) {
     currentPath_ = before;
-    return;
+    return false;
   }
+  currentWhole_ = true;
   lblFolder->setText(folderOf(currentPath_));
   listFolder();
+  return true;
 }
 
 void frmStyleSheets::File1_DblClick() {
   QListWidgetItem *item = File1->currentItem();
   if (!item) return;
   const QString path = QDir(File1->property("folder").toString()).filePath(item->text());
-  if (!ReadStyleSheetFileAt(path, false)) return;
+  if (!readSheet(path)) return;
   currentPath_ = path;
   txtStyleSheet->setText(currentPath_);
   showSheet();

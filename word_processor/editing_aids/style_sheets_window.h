@@ -60,7 +60,13 @@ class frmStyleSheets : public QDialog, public ModalDriver<frmStyleSheets> {
   QString chooseFromIndentWindow(int code);
   // The sheet written whole to the current path; a failure is said.
   bool writeStyleSheet();
+  // The sheet read (not applied); false when it could not be read.
+  bool readSheet(const QString &path);
+  // "Save style sheet": the prompt, then the sheet written there.
+  bool saveUnderName();
   QString currentPath_;
+  // The shown sheet's file holds nothing the window would not write back.
+  bool currentWhole_ = true;
 };
 
 }  // namespace vh::scribe

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text_windows/character_table.h"
+
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -761,10 +764,20 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileA
   EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
   EXPECT_EQ(t->fontSize(), 30);
   EXPECT_EQ(t->foreColor(), 0xFF0000);
-  // The character table that would hand a marker back is not built.
+  // The character table hands the plain heading's marker back.
+  int tables = 0;
+  frmASCIIBox::setRunner([&tables](frmASCIIBox &table) {
+    ++tables;
+    EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 17);
+    table.Grid1->setCurrentCell(3, 3);  // code 65
+    table.pick();
+  });
   w->cmdEndnoteCharLeft->click();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(tables, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->txtPlainMarker->text(), QStringLiteral("A"));
+  EXPECT_EQ(currentHeadingFonts().plainMarker, QStringLiteral("A"));
   w->chkCentreHeading->click();
   // Closing writes the file, the plain heading's values kept.
   w->cmdClose->click();
@@ -779,6 +792,7 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileA
   EXPECT_EQ(set.fonts[1].name, QStringLiteral("Mono"));
   EXPECT_EQ(set.fonts[1].size, 16);
   EXPECT_EQ(set.centre, G().settings.number(896));
+  EXPECT_EQ(set.plainMarker, QStringLiteral("A"));
 }
 
 TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {

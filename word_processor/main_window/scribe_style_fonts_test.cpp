@@ -314,6 +314,12 @@ TEST_F(ScribeStyleFontsTest, TheFormattingMacroAndTheHeadingFontsTakeTheirSpacin
     w.cmdAccept->click();
   });
   frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Macro hotkey:   < Alt-D >"));
+    // The word processor's names of the window's controls.
+    EXPECT_EQ(w.findChild<QPushButton *>(QStringLiteral("cmdAccept")), w.cmdProceed);
+    EXPECT_EQ(w.cmdProceed->text(), QStringLiteral("E&xecute macro"));
+    EXPECT_TRUE(w.findChild<QCheckBox *>(QStringLiteral("chkHangingFirstLine")));
+    EXPECT_TRUE(w.findChild<QCheckBox *>(QStringLiteral("chkNoFontSpecs")));
     EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("Single line spacing"));
     w.cmdParagraph->click();
     EXPECT_EQ(w.lblParaBefore->text(), QStringLiteral("2"));
