@@ -364,7 +364,11 @@ void frmHunter::copyOrMove(int mode) {
   h.setValue(QStringLiteral("MarkedFilePaths"), paths);
   h.setValue(QStringLiteral("CopyMoveRan"), 0);
   CopyMoveOptions options;
-  options.finderForm = true;
+  // Auto rename, today's stamp, the earlier target names and the progress
+  // frame are the file manager's; the menu and the folder rename this
+  // program's own.
+  options.fileManagerForm = true;
+  options.foundFilesForm = true;
   // "&Files at target": the target's files in a list of their own; the
   // current folder comes back after it.
   options.filesAtTarget = [this](const QString &folder, QWidget *window) {

@@ -10,6 +10,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -19,6 +22,8 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/folder_tree.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
@@ -304,6 +309,62 @@ TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesT
   int removed = 0;
   for (int r = 0; r < w.foundFiles().rowCount(); ++r) removed += w.foundFiles().text(r, 0) == "- - -";
   EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {
+  QDir().mkpath(path("target/sub"));
+  ASSERT_TRUE(test::makeFile(path("target/notes.txt"), 3, when));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt", "B/notes"});
+  QString caption;
+  QStringList menu, progress;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    ASSERT_TRUE(c.menuBar);
+    for (QAction *a : c.menuBar->actions()) menu << a->text();
+    // The window's keys, not the main window's shortcuts.
+    c.show();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    // Ctrl+F8 in the tree renames its folder, and the tree follows.
+    c.SetTreePath(path("target/sub"));
+    frmRenDir::setRunner([](frmRenDir &d) {
+      d.Text2->setText("renamed");
+      d.cmdAccept->click();
+    });
+    QTest::keyClick(c.TreeView1, Qt::Key_F8, Qt::ControlModifier);
+    frmRenDir::setRunner({});
+    EXPECT_TRUE(QFileInfo(path("target/renamed")).isDir());
+    EXPECT_EQ(c.treeFolder(), path("target/renamed"));
+    // Shift+F8 deletes the (empty) folder after its question.
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(c.TreeView1, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_FALSE(QFileInfo::exists(path("target/renamed")));
+    c.SetTreePath(path("target"));
+    c.txtFullPath->setText(path("target"));
+    ASSERT_TRUE(c.chkAutoRenameIfTargetExists && c.chkSetFileStamp);
+    c.chkAutoRenameIfTargetExists->click();
+    c.chkSetFileStamp->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // no explorer on the target
+    // Ctrl+V in the tree runs the copy.
+    QTest::keyClick(c.TreeView1, Qt::Key_V, Qt::ControlModifier);
+    for (int i = 0; i < c.FC_SourceFiles->count(); ++i) progress << c.FC_SourceFiles->item(i)->text();
+    progress.sort();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(caption, " [ Copy ]  Target for:  2 file(s)");
+  EXPECT_EQ(menu, QStringList({"Ok", "C&ancel", "Explore &source", "Explore &target", "&Files at target", "&New folder",
+                               "&Delete", "&Rename"}));
+  // The target's own notes.txt stays; the copy is written beside it.
+  EXPECT_EQ(QFileInfo(path("target/notes.txt")).size(), 3);
+  EXPECT_EQ(QFileInfo(path("target/notes_[1].txt")).size(), 1234);
+  EXPECT_EQ(QFileInfo(path("target/notes")).size(), 5);
+  // Today's stamp on each copy, not the source's time.
+  EXPECT_EQ(QFileInfo(path("target/notes")).lastModified().date(), QDate::currentDate());
+  EXPECT_EQ(progress, QStringList({root + "/A/notes.txt", root + "/B/notes"}));
 }
 
 TEST_F(FoundFileCommandsTest, VhEraserGetsThePathsThroughTheClipboardOnly) {

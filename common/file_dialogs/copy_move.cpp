@@ -270,11 +270,13 @@ qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) 
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &cb) {
   QStringList folders;
   QMap<QString, QStringList> names;
-  for (const QString &p : paths) {
-    const QFileInfo info(p);
+  QMap<QString, QList<int>> places;  // each name's index among the paths
+  for (int i = 0; i < paths.size(); ++i) {
+    const QFileInfo info(paths.at(i));
     const QString folder = info.absolutePath();
     if (!names.contains(folder)) folders << folder;
     names[folder] << info.fileName();
+    places[folder] << i;
   }
   CopyMoveOutcome all;
   all.totalSpace = job.totalSpace;
@@ -290,7 +292,12 @@ CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &pa
     part.names = names[folder];
     if (!oneFile) part.singleTargetName.clear();
     part.freeSpace = all.freeSpace;
-    const CopyMoveOutcome o = runCopyMove(part, cb);
+    CopyMoveCallbacks partCb = cb;
+    if (cb.reached) {
+      const QList<int> at = places.value(folder);
+      partCb.reached = [&cb, at](int index) { cb.reached(index >= 0 && index < at.size() ? at.at(index) : -1); };
+    }
+    const CopyMoveOutcome o = runCopyMove(part, partCb);
     all.written += o.written;
     all.notNewer += o.notNewer;
     all.declined += o.declined;

@@ -88,7 +88,8 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cal
 // The same for files of several folders, given by their full paths (the
 // job's sourceFolder and names are not used): one run a folder, the room
 // left by one the room of the next.  A file whose folder is the target
-// itself would be copied onto itself: it is left and named.
+// itself would be copied onto itself: it is left and named.  `reached`
+// hands each file's index among the paths.
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
 
 // The name an existing target takes instead: "report.txt" gives
