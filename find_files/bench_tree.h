@@ -58,4 +58,6 @@ inline bool buildTree(const QString &root) {
   return done.open(QIODevice::WriteOnly);
 }
 
+inline constexpr int kTreeFolders = kTop + kTop * kMiddle + kTop * kMiddle * kBottom;
+
 }  // namespace vh::hunter::bench

@@ -86,8 +86,8 @@ QString FoundFilesModel::text(int row, int column) const {
   switch (column) {
     case NameColumn: return r.name;
     case FolderColumn: return r.folder;
-    case SizeColumn: return r.size < 0 ? QString() : groupedSize(r.size);
-    case DateColumn: return r.size < 0 ? QString() : rowDateText(r.modified);
+    case SizeColumn: return r.textual ? r.sizeText : r.size < 0 ? QString() : groupedSize(r.size);
+    case DateColumn: return r.textual ? r.dateText : r.size < 0 ? QString() : rowDateText(r.modified);
     default: return QString();
   }
 }
@@ -173,6 +173,35 @@ void FoundFilesModel::appendTextRow(const QString &text) {
   endInsertRows();
 }
 
+void FoundFilesModel::appendListRows(const QList<ListRow> &rows) {
+  if (rows.isEmpty()) return;
+  const int first = int(rows_.size());
+  beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+  for (const ListRow &l : rows) {
+    Row r;
+    r.name = l.name;
+    r.folder = l.folder;
+    r.size = 0;
+    r.textual = true;
+    r.sizeText = l.size;
+    r.dateText = l.date;
+    r.key = nextKey_++;
+    rows_.push_back(std::move(r));
+  }
+  endInsertRows();
+}
+
+ListRow FoundFilesModel::listRow(int row) const {
+  return {text(row, NameColumn), text(row, FolderColumn), text(row, SizeColumn), text(row, DateColumn)};
+}
+
+QList<ListRow> FoundFilesModel::listRows() const {
+  QList<ListRow> out;
+  out.reserve(qsizetype(rows_.size()));
+  for (int r = 0; r < int(rows_.size()); ++r) out.push_back(listRow(r));
+  return out;
+}
+
 void FoundFilesModel::clear() {
   beginResetModel();
   rows_.clear();
@@ -190,10 +219,10 @@ bool FoundFilesModel::isTicked(int row) const {
   return tickBoxes_ && row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].ticked;
 }
 
-void FoundFilesModel::setIconsShown(bool on) {
-  if (icons_ == on) return;
-  icons_ = on;
-  if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::DecorationRole});
+void FoundFilesModel::setTicked(int row, bool on) {
+  if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].ticked == on) return;
+  rows_[size_t(row)].ticked = on;
+  if (tickBoxes_) Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
 void FoundFilesModel::markRemoved(int row) {
@@ -203,8 +232,22 @@ void FoundFilesModel::markRemoved(int row) {
   r.folder.clear();
   r.size = -1;
   r.modified = 0;
+  r.textual = true;
+  r.sizeText.clear();
+  r.dateText.clear();
   r.kind = 1;
   Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void FoundFilesModel::untickAll() {
+  for (Row &r : rows_) r.ticked = false;
+  if (tickBoxes_ && !rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+void FoundFilesModel::setIconsShown(bool on) {
+  if (icons_ == on) return;
+  icons_ = on;
+  if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::DecorationRole});
 }
 
 bool FoundFilesModel::isRemoved(int row) const {
@@ -222,12 +265,6 @@ void FoundFilesModel::setModified(int row, qint64 secondsSinceEpoch) {
   if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].size < 0) return;
   rows_[size_t(row)].modified = secondsSinceEpoch;
   Q_EMIT dataChanged(index(row, DateColumn), index(row, DateColumn));
-}
-
-void FoundFilesModel::setTicked(int row, bool on) {
-  if (!tickBoxes_ || row < 0 || row >= int(rows_.size())) return;
-  rows_[size_t(row)].ticked = on;
-  Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn), {Qt::CheckStateRole});
 }
 
 }  // namespace vh::hunter

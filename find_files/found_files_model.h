@@ -19,6 +19,12 @@ namespace vh::hunter {
 QString groupedSize(qint64 size);
 // "yyyy.mm.dd  hh:mm" (two blanks) in local time.
 QString rowDateText(qint64 secondsSinceEpoch);
+// A row as four texts, the way a list file carries it.
+struct ListRow {
+  QString name, folder, size, date;
+  bool operator==(const ListRow &) const = default;
+};
+
 // The small icon of a file kind (`FileKindFromExtension`), one per kind.
 QIcon kindIcon(int kind);
 
@@ -41,7 +47,13 @@ class FoundFilesModel : public QAbstractTableModel {
   void appendRows(const QList<FoundFile> &files);
   // A row that only carries a text in its name column ("No find for: ...").
   void appendTextRow(const QString &text);
+  // Rows given as texts (a list read back from a file); each gets the
+  // icon of its name's kind.
+  void appendListRows(const QList<ListRow> &rows);
   void clear();
+  // The four texts of a row; of every row in list order.
+  ListRow listRow(int row) const;
+  QList<ListRow> listRows() const;
 
   // The texts of a row's four columns as the list shows them.
   QString text(int row, int column) const;
@@ -53,6 +65,8 @@ class FoundFilesModel : public QAbstractTableModel {
   void setTickBoxes(bool on);
   bool tickBoxes() const { return tickBoxes_; }
   bool isTicked(int row) const;
+  void setTicked(int row, bool on);
+  void untickAll();
   void setIconsShown(bool on);
 
   // What the commands on found files change in place.  A row whose file
@@ -62,7 +76,6 @@ class FoundFilesModel : public QAbstractTableModel {
   bool isRemoved(int row) const;
   void setName(int row, const QString &name);
   void setModified(int row, qint64 secondsSinceEpoch);
-  void setTicked(int row, bool on);
 
  private:
   struct Row {
@@ -73,6 +86,9 @@ class FoundFilesModel : public QAbstractTableModel {
     int key = 0;
     mutable int kind = 0;  // 0 until first needed
     bool ticked = false;
+    // A row read from a list file keeps its size and date as written.
+    bool textual = false;
+    QString sizeText, dateText;
   };
   std::vector<Row> rows_;
   int nextKey_ = 1;

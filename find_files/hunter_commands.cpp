@@ -205,6 +205,15 @@ void frmHunter::buildMenus() {
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
       {"mnuFavouriteLocations", [this] { mnuFavouriteLocations_Click(); }},
+      {"mnuClipNames", [this] { ClipFileNames(1); }},
+      {"mnuListInfo", [this] { mnuListInfo_Click(); }},
+      {"mnuSaveCsv", [this] { mnuSaveAsCSVFile_Click(); }},
+      {"mnuOpenCsv", [this] { mnuOpenCSVFile_Click(); }},
+      {"mnuCloneList", [this] { mnuCloneList_Click(); }},
+      {"mnuHighlightDuplicates", [this] { mnuHighlightDuplicates_Click(); }},
+      {"mnuCompareSource", [this] { mnuCompareSource_Click(); }},
+      {"mnuFindFolder", [this] { mnuFindFolder_Click(); }},
+      {"mnuFoldersWindow", [this] { OpenFoldersWindow(); }},
   };
   QHash<QString, QMenu *> menus;
   for (const MenuEntry &m : kMenus) {
@@ -256,7 +265,7 @@ void frmHunter::buildPopupMenus() {
                                           {"Locate folder with file", unavailable},
                                           {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
                                           {"Find item in list", unavailable},
-                                          {"Clip file names", unavailable},
+                                          {"Clip file names", [this] { ClipFileNames(1); }},
                                           {"", {}},
                                           {"Select all files", [this] { SelectAllRows(); }},
                                           {"Deselect all files", [this] { DeselectAllRows(); }},
@@ -465,9 +474,13 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     static_cast<QWidget *>(pane)->setFocus();
     return true;
   }
-  // The folders of today and the find-in-list window are not part of this
-  // program yet.
-  if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && (shift == shift::Alt || shift == (shift::Alt | shift::Shift))) {
+  if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && shift == shift::Alt) {
+    OpenFoldersWindow();
+    return true;
+  }
+  // Adding to today's folders and the find-in-list window are not part of
+  // this program yet.
+  if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && shift == (shift::Alt | shift::Shift)) {
     NotAvailableCommand();
     return true;
   }

@@ -39,6 +39,20 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
   // The information window's width.
   bindSetting(QStringLiteral("FileInfo.Width"), line::InfoWindowWidth);
+  // The folders of today.
+  bindSetting(QStringLiteral("FoldersListPath"), line::TodaysFoldersList);
+  bindSetting(QStringLiteral("FoldersToday.Top"), line::TodaysFoldersTop);
+  bindSetting(QStringLiteral("FoldersToday.Left"), line::TodaysFoldersLeft);
+  bindSetting(QStringLiteral("FoldersToday.Height"), line::TodaysFoldersHeight);
+  bindSetting(QStringLiteral("FoldersToday.Width"), line::TodaysFoldersWidth);
+  bindSetting(QStringLiteral("ListBarFontName"), line::SideBarFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::SideBarFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::SideBarFontBold);
+  // The tree file picker.
+  bindSetting(QStringLiteral("Picker.Left"), line::PickerLeft);
+  bindSetting(QStringLiteral("Picker.Top"), line::PickerTop);
+  bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
+  bindSetting(QStringLiteral("Picker.Width"), line::PickerWidth);
   setMainWindow(&window);
 }
 

@@ -35,6 +35,7 @@ class QuickViewBox;
 namespace vh::hunter {
 
 class FoundFilesModel;
+struct ListRow;
 
 // The rows of the side bar, in order.
 inline constexpr int kSideBarRows = 8;
@@ -141,6 +142,28 @@ class frmHunter : public QMainWindow {
   int splitterPixels() const { return splitterPixels_; }
   // A drag of the splitter to x pixels of the inner area.
   void dragSplitterTo(int xPixels);
+
+  // --- The list's ways out and back, and its windows ---
+  QString csvPath;  // g_CsvPath: the list file last saved or opened
+  QList<int> selectedFoundRows() const;
+  // The list's tick boxes on or off, and settings line 91 with them.
+  void showTickBoxes(bool on);
+  // Mode 1 "Clip file &names" (asks), mode 0 the full paths alone.
+  void ClipFileNames(int mode);
+  // The file dialog of the list files; the choice goes into csvPath.
+  bool chooseCsvPath(bool save);
+  bool SaveListAsCsv(const QString &path, const QList<ListRow> &rows);
+  bool ReadCsvFile(const QString &path, QList<ListRow> *rows);
+  void mnuSaveAsCSVFile_Click();
+  void mnuOpenCSVFile_Click();
+  void mnuListInfo_Click();
+  void mnuCloneList_Click();
+  void mnuHighlightDuplicates_Click();
+  void mnuCompareSource_Click();
+  void mnuFindFolder_Click();
+  void OpenFoldersWindow();
+  // The folders gathered today in this run (lstTodaysFolders).
+  QStringList todaysFolders;
 
   QAction *action(const QString &name) const { return actions_.value(name); }
   QToolButton *toolButton(const QString &tip) const;

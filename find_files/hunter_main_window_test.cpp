@@ -26,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -692,8 +693,7 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuLocateFolder", "mnuCloneList",
-                           "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
+  for (const char *name : {"mnuLocateFolder", "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
     prompts().clear();
     w.action(name)->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -701,9 +701,8 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
     EXPECT_EQ(prompts().messages[0].icon, mb::Information);
   }
   prompts().clear();
-  w.toolButton("Find folder on drive")->click();
   w.toolButton("Locate file folder in tree")->click();
-  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages.size(), 1);
   // Viewing with an empty list says what to do first.
   prompts().clear();
   w.action("mnuViewFoundFile")->trigger();
@@ -737,9 +736,16 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
     s.cmdDockstripFont->click();
     s.cmdCustomBrowser->click();
     s.chkAskForParamsOnStart->click();
-    prompts().clear();
+    // The viewers are chosen in the program's tree picker.
+    frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+      EXPECT_EQ(p.windowTitle(), "Get viewer for video files (.FLV, .MP3, .WMV, etc.)");
+      EXPECT_EQ(p.txtSearchSpec->currentText(), "*.exe");
+      p.txtFileName->setText("/usr/bin/player");
+      p.cmdOk->click();
+    });
     s.cmdVideos->click();
-    EXPECT_EQ(prompts().messages.value(0).text, kUnavailable);
+    frmGetFileFromTree::setRunner({});
+    EXPECT_EQ(s.txtVideoviewer->text(), "/usr/bin/player");
     s.resize(800, s.height());
     s.cmdClose->click();
   });
@@ -760,6 +766,7 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
   EXPECT_TRUE(asked[0].executablesOnly);
   EXPECT_EQ(asked[0].fileName, "");
   EXPECT_EQ(s.text(line::YourBrowser), "/usr/bin/browser");
+  EXPECT_EQ(s.text(line::VideoViewer), "/usr/bin/player");
   EXPECT_EQ(s.number(line::TemplateWindowAtStart), 1);
   EXPECT_EQ(s.number(line::SettingsWindowWidth), 800 * 15);
 

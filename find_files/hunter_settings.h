@@ -31,6 +31,15 @@ inline constexpr int SideBarShown = 106;
 inline constexpr int FavouritesLeft = 107, FavouritesTop = 108, FavouritesHeight = 109, FavouritesWidth = 110;
 inline constexpr int FavouritesListFile = 111, FavouritesSelected = 112, FavouritesSplitter = 113;
 inline constexpr int InfoWindowWidth = 114;
+// The list windows and the folder windows.
+inline constexpr int PickerLeft = 22, PickerTop = 23, PickerHeight = 24, PickerWidth = 25, FolderSearchText = 38;
+inline constexpr int CloneLeft = 58, CloneTop = 59, CloneHeight = 60, CloneWidth = 61, CsvSeparator = 62,
+                     CsvQuote = 63;
+inline constexpr int CompareLeft = 71, CompareTop = 72, CompareHeight = 73, CompareWidth = 74, CompareFolder = 75,
+                     CompareTemplate = 76, ConfirmDeletion = 77;
+inline constexpr int DuplicatesLeft = 78, DuplicatesTop = 79, DuplicatesHeight = 80, DuplicatesWidth = 81;
+inline constexpr int TodaysFoldersList = 115, TodaysFoldersTop = 116, TodaysFoldersLeft = 117,
+                     TodaysFoldersHeight = 118, TodaysFoldersWidth = 119;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 124;

@@ -1,34 +1,84 @@
-// VH_Hunter's tools on the find-files benchmark tree (200,000 files in
-// 4,420 folders, find_files/bench_tree.h), 5 rounds interleaved after a
-// warm-up round, each side a fresh process:
+// VH_Hunter's tools on the found files beside their usual peers, on the
+// tree of the search benchmark (200,000 files in 4,420 folders), 5 rounds
+// interleaved, every side a process of its own:
+//   - the list saved as a CSV file (200,000 rows, every field between
+//     double quotes, comma-separated) beside a python3 csv writer with
+//     QUOTE_ALL; both start from the same rows file (name, folder, size and
+//     date, tab-separated) and write the same bytes;
+//   - that CSV file opened (read back into rows) beside a python3 csv
+//     reader that keeps the rows in a list;
+//   - "*.*" in the folder search (every folder of the tree) beside
+//     find -type d.
 //   - copy: the 2,000 finds "Notes on ... .pdf" of the first folders, from
 //     many folders into one, through the copy window's run (whole copies
 //     with their times kept), beside cp --preserve=timestamps with the same
 //     files; both sides empty the target first.
-// Goal: ratio <= 1.0 for each.
-// Usage: hunter_tools_bench [tree folder]; needs cp and sh.
+// Goal: ratio <= 1.0 for each.  Usage: hunter_tools_bench [folder]; needs
+// python3, find, cp and sh.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "common/file_dialogs/copy_move.h"
+#include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
+#include "find_files/found_files_model.h"
 #include "find_files/bench_tree.h"
+#include "find_files/hunter_csv.h"
 
 namespace {
 
-using namespace vh::hunter::bench;
+using namespace vh::hunter;
 
 constexpr int kRounds = 5;
 constexpr int kCopiedFinds = 2000;
+
+CsvFormat quotedCommas() {
+  CsvFormat f;
+  f.quote = QStringLiteral("\"");
+  f.separator = QLatin1Char(',');
+  return f;
+}
+
+// The rows of every file of the tree, as the list shows them.
+bool writeRowsFile(const QString &root, const QString &rowsFile) {
+  if (QFileInfo::exists(rowsFile)) return true;
+  QByteArray out;
+  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo info = it.fileInfo();
+    if (info.fileName() == QLatin1String("complete")) continue;
+    out += info.fileName().toUtf8() + '\t' + info.absolutePath().toUtf8() + "/\t" +
+           groupedSize(info.size()).toUtf8() + '\t' + rowDateText(info.lastModified().toSecsSinceEpoch()).toUtf8() +
+           '\n';
+  }
+  QFile f(rowsFile);
+  return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+}
+
+QList<ListRow> readRowsFile(const QString &rowsFile) {
+  QFile f(rowsFile);
+  QList<ListRow> rows;
+  if (!f.open(QIODevice::ReadOnly)) return rows;
+  const QByteArray all = f.readAll();
+  for (const QByteArray &line : all.split('\n')) {
+    if (line.isEmpty()) continue;
+    const QList<QByteArray> p = line.split('\t');
+    if (p.size() != 4) continue;
+    rows.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[3])});
+  }
+  return rows;
+}
 
 // The finds a search for "notes" with the template "*.pdf" lists, the
 // first 2,000 by path.
@@ -40,7 +90,7 @@ QStringList notesFinds(const QString &root) {
   return paths.mid(0, kCopiedFinds);
 }
 
-// Our side: the run of the copy window on files of many folders.
+// Our copy side: the run of the copy window on files of many folders.
 int copy(const QString &listFile, const QString &target) {
   QDir(target).removeRecursively();
   if (!QDir().mkpath(target)) return 1;
@@ -58,67 +108,136 @@ int copy(const QString &listFile, const QString &target) {
   return out.written == int(paths.size()) ? 0 : 1;
 }
 
+// The sides of this program, run as processes of their own.
+int ownSide(const QByteArray &mode, const QString &a, const QString &b) {
+  if (mode == "--save-csv") {
+    QString error;
+    return saveCsvFile(b, readRowsFile(a), quotedCommas(), &error) ? 0 : 1;
+  }
+  if (mode == "--open-csv") {
+    QList<ListRow> rows;
+    QString error;
+    if (!openCsvFile(a, quotedCommas(), &rows, &error)) return 1;
+    std::printf("%lld\n", static_cast<long long>(rows.size()));
+    return 0;
+  }
+  if (mode == "--copy") return copy(a, b);
+  if (mode == "--folders") {
+    const QStringList finds = vh::findFolders(a, b);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+    QByteArray buffer;
+    for (const QString &f : finds) buffer += QFile::encodeName(f) + '\n';
+    out.write(buffer);
+    return 0;
+  }
+  return 2;
+}
+
+const char kPythonWriter[] =
+    "import csv,sys\n"
+    "rows=[l.rstrip('\\n').split('\\t') for l in open(sys.argv[1],encoding='utf-8')]\n"
+    "with open(sys.argv[2],'w',newline='',encoding='cp1252',errors='replace') as f:\n"
+    "  csv.writer(f,quoting=csv.QUOTE_ALL,lineterminator='\\r\\n').writerows(rows)\n";
+const char kPythonReader[] =
+    "import csv,sys\n"
+    "with open(sys.argv[1],newline='',encoding='cp1252',errors='replace') as f:\n"
+    "  rows=[r for r in csv.reader(f) if r]\n"
+    "print(len(rows))\n";
+
+qint64 fileSize(const QString &path) { return QFileInfo(path).size(); }
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc == 4 && QByteArray(argv[1]) == "--copy") return copy(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  if (argc == 4 && QByteArray(argv[1]).startsWith("--"))
+    return ownSide(QByteArray(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   QCoreApplication app(argc, argv);
-  // The tree the search benchmark lays out; what the rounds write goes
-  // beside it, never into it.
-  const QString tree = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
-  const QString root = tree + QStringLiteral("_tools");
-  for (const char *tool : {"cp", "sh"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-      std::fprintf(stderr, "%s is missing\n", tool);
+  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
+  if (!vh::hunter::bench::buildTree(root)) {
+    std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
+    return 1;
+  }
+  for (const char *peer : {"python3", "find", "cp", "sh"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(peer)).isEmpty()) {
+      std::fprintf(stderr, "%s is missing\n", peer);
       return 2;
     }
-  if (!buildTree(tree) || !QDir().mkpath(root)) {
-    std::fprintf(stderr, "cannot lay out the tree in %s\n", qPrintable(tree));
-    return 2;
-  }
+  QTemporaryDir work;
+  const QString rowsFile = work.filePath(QStringLiteral("rows.tsv"));
+  if (!writeRowsFile(root, rowsFile)) return 1;
+  const QString ours = work.filePath(QStringLiteral("ours.csv")), theirs = work.filePath(QStringLiteral("theirs.csv"));
+  const QString writer = work.filePath(QStringLiteral("writer.py")), reader = work.filePath(QStringLiteral("reader.py"));
+  QFile w(writer), r(reader);
+  if (!w.open(QIODevice::WriteOnly) || !r.open(QIODevice::WriteOnly)) return 1;
+  w.write(kPythonWriter);
+  r.write(kPythonReader);
+  w.close();
+  r.close();
   const QString self = QCoreApplication::applicationFilePath();
-  const QString out = QDir(root).filePath(QStringLiteral("out"));
-  QDir().mkpath(out);
-  vh::bench::Rounds r;
-  int n = 0;
-  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
-    const QString file = QDir(out).filePath(QString::number(n++));
-    r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
-  };
+  const QString python = QStringLiteral("python3");
 
-  // --- Copy of found files ---
-  const QStringList finds = notesFinds(tree);
+  vh::bench::Rounds rounds;
+  const auto side = [&](const QString &name, const QString &program, const QStringList &args,
+                        const QString &output = QStringLiteral("/dev/null")) {
+    rounds.add(name, [program, args, output] { vh::bench::runProcess(program, args, output); });
+  };
+  side(QStringLiteral("VH_Hunter CSV save"), self, {QStringLiteral("--save-csv"), rowsFile, ours});
+  side(QStringLiteral("python3 csv writer"), python, {writer, rowsFile, theirs});
+  side(QStringLiteral("VH_Hunter CSV open"), self, {QStringLiteral("--open-csv"), ours, QStringLiteral("-")});
+  side(QStringLiteral("python3 csv reader"), python, {reader, ours});
+  const QString ourFolders = work.filePath(QStringLiteral("folders.ours")),
+                findFolders = work.filePath(QStringLiteral("folders.find"));
+  side(QStringLiteral("VH_Hunter folders *.*"), self, {QStringLiteral("--folders"), root, QStringLiteral("*.*")},
+       ourFolders);
+  side(QStringLiteral("find -type d"), QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("d")},
+       findFolders);
+
+  // --- The copy of found files ---
+  const QStringList finds = notesFinds(root);
   if (finds.size() != kCopiedFinds) {
     std::fprintf(stderr, "the tree holds %d finds, not %d\n", int(finds.size()), kCopiedFinds);
     return 2;
   }
-  const QString listFile = QDir(root).filePath(QStringLiteral("finds.lst"));
+  const QString listFile = work.filePath(QStringLiteral("finds.lst"));
   {
     QFile list(listFile);
     if (!list.open(QIODevice::WriteOnly)) return 2;
     list.write(finds.join(QLatin1Char('\n')).toUtf8());
   }
-  const QString ourTarget = QDir(root).filePath(QStringLiteral("target_ours")),
-                cpTarget = QDir(root).filePath(QStringLiteral("target_cp"));
-  const QString copyOurs = QStringLiteral("VH_Hunter copy of 2,000 finds"),
-                copyCp = QStringLiteral("cp --preserve=timestamps");
-  side(copyOurs, self, {QStringLiteral("--copy"), listFile, ourTarget});
+  // The copies go beside the tree, never into it.
+  const QString ourTarget = root + QStringLiteral("_tools/target_ours"), cpTarget = root + QStringLiteral("_tools/target_cp");
+  side(QStringLiteral("VH_Hunter copy of 2,000 finds"), self, {QStringLiteral("--copy"), listFile, ourTarget});
   // Each path an argument of its own; the target is $0.
-  side(copyCp, QStringLiteral("sh"),
+  side(QStringLiteral("cp --preserve=timestamps"), QStringLiteral("sh"),
        QStringList{QStringLiteral("-c"),
                    QStringLiteral("rm -rf \"$0\" && mkdir -p \"$0\" && cp --preserve=timestamps \"$@\" \"$0\""), cpTarget} +
            finds);
 
-  // --- List export and import, folder search (rounds added beside these) ---
-
-  vh::bench::Rounds warm = r;
+  vh::bench::Rounds warm = rounds;
   warm.run(1);
-  r.run(kRounds);
-  std::printf("tree: %d files in %d folders, %s\n", kFiles, int(treeFolders(tree).size()), qPrintable(tree));
-  r.printTimes();
-  r.printRatio(copyOurs, copyCp);
-  std::printf("ratio copy_vs_cp_preserve %.2f\n", r.ratio(copyOurs, copyCp));
-  QDir(ourTarget).removeRecursively();
-  QDir(cpTarget).removeRecursively();
+  rounds.run(kRounds);
+  std::printf("tree: %d files in %d folders, %s\n", vh::hunter::bench::kFiles, vh::hunter::bench::kTreeFolders,
+              qPrintable(root));
+  std::printf("  CSV files: ours %lld bytes, python's %lld bytes%s\n", fileSize(ours), fileSize(theirs),
+              fileSize(ours) == fileSize(theirs) ? "" : " (they differ)");
+  const auto lines = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : -1;
+  };
+  std::printf("  folders: ours %lld, find %lld\n", static_cast<long long>(lines(ourFolders)),
+              static_cast<long long>(lines(findFolders)));
+  rounds.printTimes();
+  const struct {
+    const char *key, *ours, *peer;
+  } pairs[] = {{"hunter_csv_save_vs_python", "VH_Hunter CSV save", "python3 csv writer"},
+               {"hunter_csv_open_vs_python", "VH_Hunter CSV open", "python3 csv reader"},
+               {"hunter_folder_search_vs_find", "VH_Hunter folders *.*", "find -type d"},
+               {"copy_vs_cp_preserve", "VH_Hunter copy of 2,000 finds", "cp --preserve=timestamps"}};
+  for (const auto &p : pairs) {
+    rounds.printRatio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer));
+    std::printf("ratio %s %.2f\n", p.key, rounds.ratio(QString::fromLatin1(p.ours), QString::fromLatin1(p.peer)));
+  }
+  QDir(root + QStringLiteral("_tools")).removeRecursively();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/hunter_picker.h"
 #include "find_files/hunter_routines.h"
 
 namespace vh::hunter {
@@ -129,10 +130,21 @@ void frmSettings::done(int result) {
   QDialog::done(result);
 }
 
-// The tree file picker that chooses the viewers is not part of this
-// program yet.
-void frmSettings::cmdVideos_Click() { ShowOptionUnavailable(); }
-void frmSettings::cmdFolioLens_Click() { ShowOptionUnavailable(); }
+void frmSettings::cmdVideos_Click() {
+  if (const std::optional<QString> chosen =
+          PickHunterFile(this, QStringLiteral("Get viewer for video files (.FLV, .MP3, .WMV, etc.)"), QStringLiteral("*.exe"))) {
+    main_.settings().set(line::VideoViewer, *chosen);
+    txtVideoviewer->setText(*chosen);
+  }
+}
+
+void frmSettings::cmdFolioLens_Click() {
+  if (const std::optional<QString> chosen =
+          PickHunterFile(this, QStringLiteral("Get viewer for PDF files"), QStringLiteral("*.exe"))) {
+    main_.settings().set(line::PdfViewer, *chosen);
+    txtPDFViewer->setText(*chosen);
+  }
+}
 
 void frmSettings::cmdCustomBrowser_Click() {
   if (const std::optional<QString> chosen = ChooseBrowserProgram()) {

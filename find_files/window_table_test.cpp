@@ -29,6 +29,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("user settings"), command("mnuUserSettings")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
       {QStringLiteral("detailed view of all files"), command("mnuDetailedView")},
+      {QStringLiteral("CSV settings"), command("mnuSaveCsv")},
+      {QStringLiteral("clone list"), command("mnuCloneList")},
+      {QStringLiteral("duplicates"), command("mnuHighlightDuplicates")},
+      {QStringLiteral("compare source and tree"), command("mnuCompareSource")},
+      {QStringLiteral("folder search"), command("mnuFindFolder")},
+      {QStringLiteral("folders of today"), command("mnuFoldersWindow")},
   }));
   Host::install(nullptr);
 }

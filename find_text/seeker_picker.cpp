@@ -21,20 +21,6 @@ namespace vh::seeker {
 namespace {
 
 constexpr int kLeastWidthTwips = 9324, kLeastHeightTwips = 3000;
-const char *const kFocusToggle = "seekerFileTreeToggle";
-
-// Alt+X and Ctrl+Alt+S: the first use takes the current file and goes to
-// the files, the next goes to the tree.
-void toggleFileTreeFocus(frmGetFileFromTree &picker) {
-  const bool toFiles = !picker.property(kFocusToggle).toBool();
-  picker.setProperty(kFocusToggle, toFiles);
-  if (toFiles) {
-    picker.TakeCurrentItem();
-    picker.ListView1->setFocus();
-  } else {
-    picker.TreeView1->setFocus();
-  }
-}
 
 bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
   if (watched != picker.ListView1 && watched != picker.TreeView1 && watched != picker.txtSearchSpec) return false;
@@ -51,34 +37,8 @@ bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
   return false;
 }
 
-// The five buttons in their order at the foot, under the tree and the
-// files; the picker's other commands hidden.
 void layOutFinderForm(frmGetFileFromTree &picker) {
-  if (picker.menuBar) picker.menuBar->hide();
-  for (QPushButton *b : {picker.cmdRebuild, picker.cmdDelete, picker.cmdRename, picker.cmdWindowSize}) b->hide();
-  const struct {
-    QPushButton *button;
-    const char *caption;
-  } order[] = {{picker.cmdOk, "&Accept"},
-               {picker.cmdViewFile, "&View file"},
-               {picker.cmdFileInfo, "&File info"},
-               {picker.cmdExplorer, "&Explorer"},
-               {picker.cmdCancel, "&Cancel"}};
-  if (auto *bar = qobject_cast<QHBoxLayout *>(picker.Picture1->layout())) {
-    for (const auto &o : order) bar->removeWidget(o.button);
-    int at = 0;
-    for (const auto &o : order) bar->insertWidget(at++, o.button);
-  }
-  for (const auto &o : order) {
-    o.button->setText(QString::fromLatin1(o.caption));
-    o.button->setIcon({});
-  }
-  if (auto *outer = qobject_cast<QVBoxLayout *>(picker.layout())) {
-    outer->removeWidget(picker.Picture1);
-    outer->addWidget(picker.Picture1);
-  }
-  picker.setMinimumSize(
-      QSize(twipsToPixels(kLeastWidthTwips), twipsToPixels(kLeastHeightTwips)).expandedTo(picker.layout()->minimumSize()));
+  layOutFinderPicker(picker, QSize(kLeastWidthTwips, kLeastHeightTwips));
 }
 
 }  // namespace

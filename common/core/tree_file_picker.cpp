@@ -179,6 +179,13 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
       connect(item, &QAction::triggered, button, &QPushButton::click);
     }
   }
+  if (options_.rereadButton) {
+    cmdReread = objectNamed(new QPushButton(QStringLiteral("&Reread"), Picture1), "cmdReread");
+    cmdReread->setToolTip(QStringLiteral("Read the drives and the folder anew"));
+    cmdReread->setAutoDefault(false);
+    bar->addWidget(cmdReread);
+    connect(cmdReread, &QPushButton::clicked, this, &frmGetFileFromTree::Reread);
+  }
   individualIcons_ = options_.individualIcons;
   if (options_.directoryLister) buildListerControls(bar);
   if (iconList()) buildIconListControls(bar);
@@ -511,6 +518,16 @@ void frmGetFileFromTree::RefreshPicker() {
   TreeView1->SetTreePath(folder);
   QApplication::restoreOverrideCursor();
   ListFolder(folder);
+}
+
+void frmGetFileFromTree::Reread() {
+  // A drive added or removed meanwhile shows; the open folder stays open.
+  const QString noted = withoutTrailingSlash(currentFolder_);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TreeView1->FillDriveTree();
+  TreeView1->SetTreePath(noted);
+  QApplication::restoreOverrideCursor();
+  RefreshFileList();
 }
 
 void frmGetFileFromTree::ListFolder(const QString &folder) {

@@ -50,6 +50,7 @@
 // last text.
 
 #include <QDialog>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 
@@ -245,7 +246,20 @@ struct TreePickerOptions {
   // Whether the close writes the window's place back ("Picker.Left" ...);
   // false: the place is only read.
   bool placeKept = true;
+  // A "&Reread" button (cmdReread): the drive level built anew, the open
+  // folder opened again in it and listed afresh.
+  bool rereadButton = false;
 };
+
+class frmGetFileFromTree;
+
+// The finders' form of the picker: "&Accept", "&View file", "&File info",
+// "&Explorer" and "&Cancel" (and "&Reread" when there is one) at the foot,
+// the other commands hidden, and the window at least `least` twips.
+void layOutFinderPicker(frmGetFileFromTree &picker, QSize leastTwips);
+// Alt+X and Ctrl+Alt+S in the finders' picker: the first use takes the
+// current file and goes to the files, the next goes to the tree.
+void toggleFileTreeFocus(frmGetFileFromTree &picker);
 
 // The two questions of "Delete file(x)" for the marked names.
 QString deleteMarkedFilesQuestion(const QStringList &names);
@@ -259,6 +273,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   QWidget *Picture1;
   QPushButton *cmdOk, *cmdCancel, *cmdRebuild, *cmdExplorer, *cmdDelete, *cmdRename, *cmdFileInfo, *cmdWindowSize,
       *cmdViewFile;
+  QPushButton *cmdReread = nullptr;  // with options.rereadButton only
   // The lister's own controls (null otherwise).
   QPushButton *cmdCentreOnScreen = nullptr, *cmdDuplicate = nullptr, *cmdCopyFile = nullptr,
               *cmdGetTarget = nullptr, *cmdDirInfo = nullptr, *cmdViewWith = nullptr, *cmdEscape = nullptr,
@@ -293,6 +308,8 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // Shows the folder in the tree and lists its files.
   void SetTreePath(const QString &folder);
   void RefreshPicker();
+  // "&Reread": the drives read anew, the open folder kept.
+  void Reread();
   void ListFolder(const QString &folder);
   // Lists the shown folder's files that match the pattern box anew.
   void RefreshFileList() {

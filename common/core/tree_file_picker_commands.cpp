@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <climits>
 
 #include "common/core/control_helpers.h"
@@ -32,6 +33,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -436,6 +438,50 @@ bool frmGetFileFromTree::iconListKey(QObject *watched, QKeyEvent *event) {
   if (k.key == 'X' && k.shift == shift::Ctrl) return CopyOrMoveFiles(2), true;
   if (k.key == 'A' && k.shift == shift::Ctrl) return SelectAllFiles(), true;
   return false;
+}
+
+
+void toggleFileTreeFocus(frmGetFileFromTree &picker) {
+  const char *const kFocusToggle = "finderFileTreeToggle";
+  const bool toFiles = !picker.property(kFocusToggle).toBool();
+  picker.setProperty(kFocusToggle, toFiles);
+  if (toFiles) {
+    picker.TakeCurrentItem();
+    picker.ListView1->setFocus();
+  } else {
+    picker.TreeView1->setFocus();
+  }
+}
+
+void layOutFinderPicker(frmGetFileFromTree &picker, QSize leastTwips) {
+  if (picker.menuBar) picker.menuBar->hide();
+  for (QPushButton *b : {picker.cmdRebuild, picker.cmdDelete, picker.cmdRename, picker.cmdWindowSize}) b->hide();
+  struct Placed {
+    QPushButton *button;
+    const char *caption;
+  };
+  QList<Placed> order = {{picker.cmdOk, "&Accept"},
+                         {picker.cmdViewFile, "&View file"},
+                         {picker.cmdFileInfo, "&File info"},
+                         {picker.cmdExplorer, "&Explorer"}};
+  if (picker.cmdReread) order.push_back({picker.cmdReread, "&Reread"});
+  order.push_back({picker.cmdCancel, "&Cancel"});
+  if (auto *bar = qobject_cast<QHBoxLayout *>(picker.Picture1->layout())) {
+    for (const Placed &o : order) bar->removeWidget(o.button);
+    int at = 0;
+    for (const Placed &o : order) bar->insertWidget(at++, o.button);
+  }
+  for (const Placed &o : order) {
+    o.button->setText(QString::fromLatin1(o.caption));
+    o.button->setIcon({});
+    o.button->show();
+  }
+  if (auto *outer = qobject_cast<QVBoxLayout *>(picker.layout())) {
+    outer->removeWidget(picker.Picture1);
+    outer->addWidget(picker.Picture1);
+  }
+  picker.setMinimumSize(QSize(twipsToPixels(leastTwips.width()), twipsToPixels(leastTwips.height()))
+                            .expandedTo(picker.layout()->minimumSize()));
 }
 
 }  // namespace vh

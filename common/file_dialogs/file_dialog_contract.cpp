@@ -133,7 +133,11 @@ bool isForeignType(const QString &path) {
     if (p.endsWith(QLatin1Char('.') + ext.trimmed())) return false;
   static const char *const endings[] = {".ASP", ".CGI", ".PHP", ".DBF", ".MDB", ".ACCDB", ".DOX",
                                         ".XLS", ".PPT", ".PPTX", ".PUB", ".JPG", ".BMP", ".GIF",
-                                        ".TIF", ".PNG", ".ICO", ".WAV", ".MP3", ".PDF"};
+                                        ".TIF", ".PNG", ".ICO", ".WAV", ".MP3", ".PDF",
+                                        // Other pictures, videos and sounds are no texts either: loaded
+                                        // as text, a save would write text over them.
+                                        ".JPEG", ".TIFF", ".WEBP", ".MP4", ".M4V", ".MPG", ".MPEG", ".AVI",
+                                        ".MOV", ".WMV", ".FLV", ".MKV", ".OGG", ".FLAC", ".WMA", ".M4A"};
   for (const char *e : endings)
     if (p.endsWith(QLatin1String(e))) return true;
   const QString own = Host::current().setting(QStringLiteral("OwnExtension")).toString().trimmed().toUpper();

@@ -113,5 +113,12 @@ TEST(FileDialogContract, ForeignTypesIncludeTheUsersOwnExtension) {
   EXPECT_FALSE(isForeignType("/a/b.xyz"));  // the default host keeps no own extension
 }
 
+TEST(FileDialogContract, PicturesVideosAndSoundsOfLongerEndingsAreNoTexts) {
+  for (const char *name : {"/a/b.jpeg", "\"/a/b.JPEG\"", "/a/b.tiff", "/a/b.Mp4", "/a/b.mpeg", "/a/b.mov", "/a/b.ogg"})
+    EXPECT_TRUE(isForeignType(name)) << name;
+  // Word and spreadsheet files are loaded in their own formats.
+  for (const char *name : {"/a/b.docx", "/a/b.xlsx", "/a/b.txt"}) EXPECT_FALSE(isForeignType(name)) << name;
+}
+
 }  // namespace
 }  // namespace vh

@@ -61,7 +61,12 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (options_.fileManagerForm) menu("mnuScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   menu("mnuLoadList", "&Load list", [this] { LoadList(); });
   menu("mnuSaveList", "&Save list", [this] { SaveList(); });
-  menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
+  if (options_.listFolder) {
+    menu("mnuAddFromTree", "&Add folder from tree", [this] { AddCurrentFolder(); });
+    menu("mnuAddFromList", "&Add folder from list", [this] { AddFolderFromList(); });
+  } else {
+    menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
+  }
   menu("mnuGoto", "&Goto folder", [this] { GotoFolder(); });
   ApplyMenuFont(menuBar);
 
@@ -85,7 +90,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
   barFont.setBold(fd::intSetting("ListBarFontBold") == 1);
   iGridListBar->setFont(barFont);
-  barCommands_ = options_.listerForm ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10} : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  barCommands_ = options_.listerForm     ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10}
+                 : options_.listFolder ? QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}
+                                       : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   for (const int command : std::as_const(barCommands_)) {
     const int i = command - 1;
     auto *row = new QListWidgetItem(style()->standardIcon(pictures[i]), QString::fromLatin1(kTodayBarRows[i]), iGridListBar);
@@ -121,24 +128,42 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
   if (options_.fileManagerForm) cmdScanner = button("cmdScanner", "&File scanner", [this] { OpenInSmallExplorer(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
-  if (options_.listerForm) {
-    cmdSmall->hide();
-    // Picture buttons, told by their tips.
-    const struct {
-      QPushButton *button;
-      QStyle::StandardPixmap picture;
-      const char *tip;
-    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
-                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
-                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
-                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
-                    {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"},
-                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
-    for (const auto &p : pictures) {
+  // Picture buttons, told by their tips, in the order given (the bar's own
+  // order when `reorder`).
+  struct Picture {
+    QPushButton *button;
+    QStyle::StandardPixmap picture;
+    const char *tip;
+  };
+  const auto asPictures = [this, flow](const QList<Picture> &pictures, bool reorder) {
+    for (const Picture &p : pictures) {
+      if (reorder) flow->removeWidget(p.button);
       p.button->setText(QString());
       p.button->setIcon(style()->standardIcon(p.picture));
       p.button->setToolTip(QString::fromLatin1(p.tip));
     }
+    if (reorder)
+      for (const Picture &p : pictures) flow->addWidget(p.button);
+  };
+  const Picture close{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
+      remove{cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
+      desktop{cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
+      explorer{cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
+      go{cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"};
+  if (options_.listFolder) {
+    cmdAddCurrentFolder->hide();
+    cmdAddFromTree = button("cmdAddFromTree", "", [this] { AddCurrentFolder(); });
+    cmdAddFromList = button("cmdAddFromList", "", [this] { AddFolderFromList(); });
+    asPictures({close, remove, desktop, explorer, {cmdSmall, QStyle::SP_DirLinkIcon, "File Scanner"},
+                {cmdAddFromTree, QStyle::SP_FileDialogNewFolder, "Add folder from tree on main level"},
+                {cmdAddFromList, QStyle::SP_FileDialogDetailedView, "Add folder from list on main level"}, go},
+               true);
+  }
+  if (options_.listerForm) {
+    cmdSmall->hide();
+    asPictures({close, remove, desktop, explorer,
+                {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"}, go},
+               false);
   }
   listColumn->addWidget(buttons);
   if (options_.fileManagerForm) {
@@ -248,6 +273,14 @@ bool frmFoldersToday::SaveFoldersListText() {
 
 bool frmFoldersToday::SaveFoldersListOnClose() {
   const QString path = fd::textSetting("FoldersListPath");
+  if (path.isEmpty() && options_.askNameForUnsavedList && !listUnread_) {
+    bool any = false;
+    for (const QString &e : entries()) any = any || !e.isEmpty();
+    // The entries go into a file the user names; without a name they are
+    // given up by the user's own choice.
+    if (any) SaveList();
+    return true;
+  }
   if (path.isEmpty() || listUnread_) return true;
   QStringList kept;
   for (const QString &e : entries())
@@ -347,8 +380,9 @@ void frmFoldersToday::GotoFolder() {
   choose(item->text());
 }
 
-void frmFoldersToday::AddCurrentFolder() {
-  const QString folder = options_.pathBox;
+void frmFoldersToday::AddCurrentFolder() { addFolder(options_.pathBox); }
+
+void frmFoldersToday::addFolder(const QString &folder) {
   if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation);
     return;
@@ -358,6 +392,11 @@ void frmFoldersToday::AddCurrentFolder() {
     return;
   }
   InsertFolderAtSelection(folder);
+}
+
+void frmFoldersToday::AddFolderFromList() {
+  if (!options_.listFolder) return;
+  if (const QString folder = options_.listFolder(); !folder.isEmpty()) addFolder(folder);
 }
 
 void frmFoldersToday::DeleteEntry() {

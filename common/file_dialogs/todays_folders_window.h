@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -37,6 +38,15 @@ struct TodaysFoldersOptions {
   // on the path box, and "&File scanner" (menu and button) on the selected
   // line.
   bool fileManagerForm = false;
+  // The find-files program's form: set, the folder of the main list's
+  // current find ("" for none).  "&Add current folder" becomes "&Add folder
+  // from tree" (the path box) and "&Add folder from list" (this folder);
+  // the command bar has nine rows, without "Short term folder"; the buttons
+  // are pictures told by their tips.
+  std::function<QString()> listFolder;
+  // A list with entries and no list file yet asks for a file name at the
+  // close rather than losing the entries (an empty list writes nothing).
+  bool askNameForUnsavedList = false;
 };
 
 class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
@@ -50,6 +60,8 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   QLabel *lblListBar = nullptr;
   QPushButton *cmdAddCurrentFolder, *cmdGoto, *cmdDelete, *cmdExplorer, *cmdSmall, *cmdDesktop, *cmdExit;
   QPushButton *cmdScanner = nullptr;  // the file manager's form only
+  // The find-files program's form only.
+  QPushButton *cmdAddFromTree = nullptr, *cmdAddFromList = nullptr;
   // The file manager's form only: the arrows that move the selected line
   // up and down, and their label "Ctrl-U; Ctrl-D".
   QToolButton *ImageUp = nullptr, *ImageDown = nullptr;
@@ -70,6 +82,8 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
 
   void GotoFolder();
   void AddCurrentFolder();
+  // The folder of the main list's current find (the find-files form).
+  void AddFolderFromList();
   void DeleteEntry();
   void LoadList();
   void SaveList();
@@ -84,6 +98,8 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
 
  private:
   void choose(const QString &folder);
+  // Inserts the folder at the selection unless the list holds it already.
+  void addFolder(const QString &folder);
   TodaysFoldersOptions options_;
   // The command of each bar row, by the numbers of RunListBarCommand.
   QList<int> barCommands_;

@@ -254,6 +254,65 @@ TEST_F(TopicalPanesTest, ThePreviewFollowsTheSelectionAndKeepsUnsavedChangesWhen
   EXPECT_EQ(w.TXTextControl1->selText(), "text");
 }
 
+TEST_F(TopicalPanesTest, AnAlteredPreviewAsksWhateverTakesItsPlaceAndTheClose) {
+  host().setSetting("TopicalList.Preview", 1);
+  frmTopicalList w;
+  w.show();
+  auto typeIntoB = [&] {
+    w.selectRow(2);
+    w.ListView1_Click();
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("changed ");
+    ASSERT_TRUE(w.TXTextControl1->dataChanged());
+  };
+  typeIntoB();
+  // A heading, a missing file and a file that cannot be shown ask too.
+  for (const int row : {0, 4, 3}) {
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.selectRow(row);
+    w.ListView1_Click();
+    ASSERT_EQ(prompts().messages.size(), 1) << row;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("File contents altered. Return to editing to save text?"));
+    EXPECT_TRUE(prompts().messages[0].text.contains("\"b.txt\""));
+    EXPECT_EQ(w.selectedRow(), 2);
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith("changed beta"));
+  }
+  // No lets the message take the place.
+  prompts().queueAnswer(mb::No);
+  w.selectRow(4);
+  w.ListView1_Click();
+  EXPECT_TRUE(w.TXTextControl1->text().contains("File not found:"));
+  // Closing asks as well: Yes goes back to the text, the window stays.
+  typeIntoB();
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w.mnuExit->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File contents altered."));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("changed beta"));
+  prompts().queueAnswer(mb::No);
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TopicalPanesTest, AnEmptyFileIsAFileForInternalAndExternalEdit) {
+  const QString empty = writeFile("texts/empty.txt", "");
+  writeFile("lists/work.lst", "empty.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  frmTopicalList w;
+  ASSERT_EQ(w.entries().size(), 1);
+  w.selectRow(0);
+  w.mnuExternalEdit->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(host().value("OpenWithFile").toString(), empty);
+  host().DialogResult = 0;
+  w.mnuInternalEdit->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(host().DialogResult, 99);
+  EXPECT_EQ(host().value("SharedFileName").toString(), empty);
+}
+
 TEST_F(TopicalPanesTest, ThePreviewIsSwitchedByItsQuestionAndSavedUnderANewName) {
   frmTopicalList w;
   showActive(w);

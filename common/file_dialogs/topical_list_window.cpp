@@ -703,6 +703,7 @@ void frmTopicalList::GetListFile() {
   const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  if (!previewMayGo(-1)) return;
   saveIfChanged();
   listPath_ = chosen;
   Host::current().keepValue(kListPathRole, listPath_);
@@ -739,14 +740,21 @@ QString frmTopicalList::locatedPath() const {
   return path;
 }
 
+bool frmTopicalList::locatedIsFile(int row, const QString &located) const {
+  const TopicalKind kind = topicalKind(entries_[row]);
+  if (kind == TopicalKind::Heading || kind == TopicalKind::Separator || kind == TopicalKind::Blank) return false;
+  return !located.isEmpty() && QFileInfo(located).isFile();
+}
+
 void frmTopicalList::InternalEdit() {
   const int row = selectedRow();
   if (row < 0) return;
-  const QString path = quotedWhenBlank(locatedPath());
-  QTreeWidgetItem *item = ListView1->topLevelItem(row);
-  // Only a file with a length and a date is loaded: not a heading, a
-  // folder, a missing or an empty file.
-  if (item->text(2).isEmpty() || item->text(3).isEmpty() || topicalKind(entries_[row]) != TopicalKind::File) {
+  const QString located = locatedPath();
+  const QString path = quotedWhenBlank(located);
+  // The file itself decides, not the list's columns: an empty file is a
+  // file (its size column stays blank), a heading, a folder or a missing
+  // file is none.
+  if (!locatedIsFile(row, located)) {
     msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path) +
                QStringLiteral("\r\n\r\nIs it perhaps a folder or just a heading?"),
            mb::OkOnly | mb::Exclamation);
@@ -763,8 +771,7 @@ void frmTopicalList::ExternalEdit() {
   if (row < 0) return;
   const QString kept = QDir::currentPath();
   const QString path = locatedPath();
-  QTreeWidgetItem *item = ListView1->topLevelItem(row);
-  if (item->text(2).isEmpty() || item->text(3).isEmpty()) {
+  if (!locatedIsFile(row, path)) {
     msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
     return;
   }
@@ -1185,6 +1192,7 @@ void frmTopicalList::ListView1_Click() {
   if (row < 0) return;
   const TopicalEntry &e = entries_[row];
   if (e.folder.isEmpty()) {
+    if (!previewMayGo(row)) return;
     TXTextControl1->setText(QString());
     TXTextControl1->setDataChanged(false);
     previewFile_.clear();
@@ -1206,19 +1214,7 @@ void frmTopicalList::ListView1_Click() {
       hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
     }
   }
-  // Changes to the file shown are not dropped unasked.
-  if (info.isFile() && format != textformat::NotText && TXTextControl1->dataChanged() && shownEntry_ >= 0 &&
-      shownEntry_ != row) {
-    const QString shownName = shownEntry_ < entries_.size() ? entries_[shownEntry_].name : QString();
-    const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
-                                  shownName + QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
-                              mb::YesNo | mb::Question);
-    if (answer == mb::Yes) {
-      selectRow(shownEntry_);
-      TXTextControl1->setFocus();
-      return;
-    }
-  }
+  if (!previewMayGo(row)) return;
   if (message.isEmpty()) {
     TXTextControl1->load(path, format);
     previewFile_ = path;
@@ -1234,6 +1230,23 @@ void frmTopicalList::ListView1_Click() {
   }
   TXTextControl1->setDataChanged(false);
   shownEntry_ = row;
+}
+
+bool frmTopicalList::previewMayGo(int row) {
+  // Whatever takes the preview's place (another file, a heading, a
+  // message, the close) asks before the changes go.
+  if (!TXTextControl1->dataChanged() || shownEntry_ < 0 || shownEntry_ == row) return true;
+  const QString shownName = shownEntry_ < entries_.size() ? entries_[shownEntry_].name : QString();
+  const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
+                                shownName + QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
+                            mb::YesNo | mb::Question);
+  if (answer != mb::Yes) {
+    TXTextControl1->setDataChanged(false);
+    return true;
+  }
+  if (shownEntry_ < entries_.size()) selectRow(shownEntry_);
+  if (PreviewFrame->isVisible()) TXTextControl1->setFocus();
+  return false;
 }
 
 void frmTopicalList::FindInPreview() {
@@ -1754,6 +1767,7 @@ void frmTopicalList::changeEvent(QEvent *event) {
 
 void frmTopicalList::done(int r) {
   if (!closed_) {
+    if (!previewMayGo(-1)) return;
     closed_ = true;
     Host &host = Host::current();
     host.keepValue(kSelectedValue, std::max(selectedRow(), 0));

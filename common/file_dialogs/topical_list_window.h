@@ -217,6 +217,14 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   bool commonPaneKey(int key, int shift);
   void runBrowser();
   void explorerOnEntry();
+  // True when the preview's text may be replaced: it is unaltered, or the
+  // user let the changes go; false after the shown entry was selected
+  // again for more editing.  `row` is the entry that takes its place (-1:
+  // none, the window or the list goes).
+  bool previewMayGo(int row);
+  // True when entry `row`, found at `located`, is a file there (of any
+  // length).
+  bool locatedIsFile(int row, const QString &located) const;
   // The located path of the selected entry ("" with none selected).
   QString locatedPath() const;
   // True, after its message, for an entry the list file cannot hold.

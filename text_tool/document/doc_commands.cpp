@@ -313,20 +313,6 @@ void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
 
 // --- Quotes ------------------------------------------------------------------------
 
-int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
-  const int keepStart = box->selStart(), keepLength = box->selLength();
-  const QList<QuoteReplacement> replacements = quoteReplacements(box->text(), from, to, kind);
-  // One character at a time, so each keeps its format.
-  for (const QuoteReplacement &r : replacements) {
-    box->setSelStart(r.offset);
-    box->setSelLength(1);
-    box->setSelText(QString(r.to));
-  }
-  box->setSelStart(keepStart);
-  box->setSelLength(keepLength);
-  return int(replacements.size());
-}
-
 void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
   TextControl *box = rtfRichTextBox1;
   const int caret = box->selStart();

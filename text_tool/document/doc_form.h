@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/core/text_helpers.h"
+#include "common/text_windows/quote_conversion.h"
 #include "text_tool/frame/document_window.h"
 
 class QFrame;
@@ -22,10 +23,8 @@ namespace vh::workbench {
 
 class Workbench;
 
-// Replaces the quotes of the range (offsets of the box's text) one
-// character at a time, so each keeps its format; the selection stays.  The
-// number replaced.
-int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
+// The quotes of a range replaced (common/text_windows/quote_conversion).
+using vh::replaceQuotes;
 
 class mdiDocForm : public DocumentWindow {
   Q_OBJECT

@@ -38,43 +38,12 @@ int clampRightMargin(int twips, int textWidthTwips) {
 
 // --- Quote conversion window -------------------------------------------------------
 
-frmConvertQuotes::frmConvertQuotes(Workbench &wb, QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmConvertQuotes"));
-  setWindowTitle(QStringLiteral("Quotes"));
-  auto *layout = new QVBoxLayout(this);
-  optPlainToSmart = objectNamed(new QRadioButton(QStringLiteral("Convert plain to smart quotes"), this), "optPlainToSmart");
-  optSmartToPlain = objectNamed(new QRadioButton(QStringLiteral("Convert smart to plain quotes"), this), "optSmartToPlain");
-  optDoubleToSingle =
-      objectNamed(new QRadioButton(QStringLiteral("Convert double to single quotes"), this), "optDoubleToSingle");
-  optSingleToDouble =
-      objectNamed(new QRadioButton(QStringLiteral("Convert single to double quotes"), this), "optSingleToDouble");
-  for (QRadioButton *b : {optPlainToSmart, optSmartToPlain, optDoubleToSingle, optSingleToDouble}) layout->addWidget(b);
-  optPlainToSmart->setChecked(true);
-  chkSmartWhenTyping = objectNamed(new QCheckBox(QStringLiteral("Use &smart quotes when typing"), this), "chkSmartWhenTyping");
-  chkSmartWhenTyping->setChecked(wb.settings.number(line::SmartQuotesWhenTyping) == 1);
-  connect(chkSmartWhenTyping, &QCheckBox::toggled, this,
-          [&wb](bool on) { wb.settings.set(line::SmartQuotesWhenTyping, on ? 1 : 0); });
-  layout->addWidget(chkSmartWhenTyping);
-  layout->addWidget(new QLabel(QStringLiteral("Conversion starts at current text position"), this));
-  layout->addWidget(new QLabel(QStringLiteral("or applies to text selection"), this));
-  auto *buttons = new QHBoxLayout;
-  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
-  cmdClose = objectNamed(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
-  buttons->addWidget(cmdProceed);
-  buttons->addWidget(cmdClose);
-  layout->addLayout(buttons);
-  connect(cmdProceed, &QPushButton::clicked, this, [this] {
-    Choice = optPlainToSmart->isChecked() ? 1 : optSmartToPlain->isChecked() ? 2 : optDoubleToSingle->isChecked() ? 3 : 4;
-    accept();
-  });
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-  SetWindowsColours(wb, this);
-}
-
-int frmConvertQuotes::showModal(Workbench &wb, QWidget *parent) {
-  frmConvertQuotes window(wb, parent);
-  runModal(window);
-  return window.Choice;
+int AskQuoteConversion(Workbench &wb, QWidget *parent) {
+  QuoteDialogOptions o;
+  o.smartTyping = [&wb] { return wb.settings.number(line::SmartQuotesWhenTyping) == 1; };
+  o.setSmartTyping = [&wb](bool on) { wb.settings.set(line::SmartQuotesWhenTyping, on ? 1 : 0); };
+  o.decorate = [&wb](QWidget *w) { SetWindowsColours(wb, w); };
+  return frmConvertQuotes::ask(o, parent);
 }
 
 // --- Settings window -------------------------------------------------------------
@@ -245,16 +214,14 @@ void frmParameters::changeRightMargin(int by) {
 void frmParameters::cmdConvert_Click() {
   const TwipsRect kept = placementOf(this);
   if (const auto area = workAreaOf(this, &wb_.main())) applyPlacement(this, {area->left, area->top, 4480, 4200});
-  const int choice = frmConvertQuotes::showModal(wb_, this);
+  const int choice = AskQuoteConversion(wb_, this);
   if (choice > 0) {
     int count = 0;
     if (DocumentWindow *w = wb_.activeDocument()) {
       TextControl *box = w->rtfRichTextBox1;
       const int from = box->selStart();
       const int to = box->selLength() > 0 ? from + box->selLength() : box->textLength();
-      const QuoteConversion kinds[] = {QuoteConversion::PlainToSmart, QuoteConversion::SmartToPlain,
-                                       QuoteConversion::DoubleToSingle, QuoteConversion::SingleToDouble};
-      count = replaceQuotes(box, from, to, kinds[choice - 1]);
+      count = replaceQuotes(box, from, to, frmConvertQuotes::conversionOf(choice));
       if (count > 0) wb_.MarkTextAltered(w);
       box->setFocus();
     }

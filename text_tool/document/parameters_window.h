@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/quote_conversion.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,20 +24,9 @@ class Workbench;
 // least nothing, at most the width less an inch of text.
 int clampRightMargin(int twips, int textWidthTwips);
 
-class frmConvertQuotes : public QDialog, public ModalDriver<frmConvertQuotes> {
-  Q_OBJECT
- public:
-  frmConvertQuotes(Workbench &wb, QWidget *parent);
-  // 1 to 4: plain to smart, smart to plain, double to single, single to
-  // double; 0 when closed without "&Proceed".
-  static int showModal(Workbench &wb, QWidget *parent);
-
-  QRadioButton *optPlainToSmart = nullptr, *optSmartToPlain = nullptr, *optDoubleToSingle = nullptr,
-               *optSingleToDouble = nullptr;
-  QCheckBox *chkSmartWhenTyping = nullptr;
-  QPushButton *cmdProceed = nullptr, *cmdClose = nullptr;
-  int Choice = 0;
-};
+// The shared quote window, in the text tool's settings and colours.
+using vh::frmConvertQuotes;
+int AskQuoteConversion(Workbench &wb, QWidget *parent);
 
 class frmParameters : public QDialog, public ModalDriver<frmParameters> {
   Q_OBJECT

@@ -89,6 +89,13 @@ inline constexpr int SmallStringsFile = 137, SmallStringsRow = 138, SmallStrings
 inline constexpr int TextDbFile1 = 66, TextDbSlot = 70, TextDbSlotCopy = 1201, TextDbLeft = 128, TextDbTop = 129,
                      TextDbWidth = 130, TextDbHeight = 131, TextDbFindString = 1200, SideBarFontName = 1097,
                      SideBarFontSize = 1098, SideBarFontBold = 1099, BrowserProgram = 638;
+// The replace sections window (top 802 before left 801).
+inline constexpr int SectionsLeft = 801, SectionsTop = 802, SectionsWidth = 803, SectionsHeight = 804;
+// The removal or collection of attribute runs.
+inline constexpr int AttrFontName = 1034, AttrKind = 1035, AttrFontSize = 1036, AttrCheckFontSize = 1037,
+                     AttrReplaceWithNumber = 1038, AttrLeftFlank = 1039, AttrRightFlank = 1040,
+                     AttrHighlightColour = 1041, AttrHighlightBackground = 1042, AttrJustCollect = 1043,
+                     AttrAddNumbering = 1044;
 inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFilesLeft = 1061, CurrentFilesTop = 1062;
 }  // namespace line
 

@@ -8,15 +8,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/bench_office.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/editing_aids/find_engine.h"
 
@@ -39,20 +37,7 @@ QString writeSource(const QString &folder, int words) {
   return path;
 }
 
-const char *kUnoScript = R"(import sys, time, uno
-from com.sun.star.beans import PropertyValue
-def prop(n, v):
-    p = PropertyValue(); p.Name = n; p.Value = v; return p
-local = uno.getComponentContext()
-resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-ctx = None
-for i in range(600):
-    try:
-        ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % sys.argv[1]); break
-    except Exception:
-        time.sleep(0.1)
-desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
-doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[2]), "_blank", 0, (prop("Hidden", True),))
+const char *kUnoScript = R"(doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(sys.argv[2]), "_blank", 0, (prop("Hidden", True),))
 rd = doc.createReplaceDescriptor()
 rd.SearchString = sys.argv[3]; rd.ReplaceString = sys.argv[4]; rd.SearchCaseSensitive = True
 n = doc.replaceAll(rd)
@@ -72,31 +57,14 @@ int main(int argc, char *argv[]) {
   QTemporaryDir dir;
   const QString source = writeSource(dir.path(), words);
 
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  const QString python = QStringLiteral("/usr/bin/python3");
-  if (soffice.isEmpty() || !QFile::exists(python)) {
-    std::fprintf(stderr, "soffice or python3 is not installed (libreoffice-writer-nogui, python3-uno): ./vh bench installs them\n");
-    return 2;
-  }
-  const QString script = dir.filePath(QStringLiteral("replace.py"));
-  {
-    QFile f(script);
-    if (!f.open(QIODevice::WriteOnly)) return 4;
-    f.write(kUnoScript);
-  }
-  const QString pipe = QStringLiteral("vh_replace_all_%1").arg(QCoreApplication::applicationPid());
-  QProcess office;
-  office.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
-                         QStringLiteral("--accept=pipe,name=") + pipe + QStringLiteral(";urp;")});
-  if (!office.waitForStarted(60000)) return 3;
+  vh::bench::OfficePeer office;
+  if (!office.start(dir, QStringLiteral("replace_all"), kUnoScript)) return 2;
   auto runOffice = [&] {
-    QProcess p;
-    p.start(python, {script, pipe, source, QStringLiteral("needle"), QStringLiteral("pin"), dir.filePath(QStringLiteral("office.rtf"))});
-    p.waitForFinished(-1);
-    const int n = p.readAllStandardOutput().trimmed().toInt();
+    QByteArray errors;
+    const int n = office.run({source, QStringLiteral("needle"), QStringLiteral("pin"), dir.filePath(QStringLiteral("office.rtf"))},
+                             &errors).toInt();
     if (n != expected) {
-      std::fprintf(stderr, "LibreOffice replaced %d, not %d: %s\n", n, expected, p.readAllStandardError().constData());
+      std::fprintf(stderr, "LibreOffice replaced %d, not %d: %s\n", n, expected, errors.constData());
       std::exit(3);
     }
   };
@@ -128,7 +96,5 @@ int main(int argc, char *argv[]) {
   bench.printTimes();
   bench.printRatio(ours, peer);
   std::printf("ratio replace_all_bench %.3f\n", bench.ratio(ours, peer));
-  office.terminate();
-  if (!office.waitForFinished(10000)) office.kill();
   return 0;
 }

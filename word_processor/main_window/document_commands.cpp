@@ -55,6 +55,9 @@
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/editing_aids/replace_lists.h"
 #include "word_processor/editing_aids/sort_windows.h"
+#include "word_processor/editing_aids/replace_sections_window.h"
+#include "word_processor/editing_aids/attribute_runs.h"
+#include "word_processor/editing_aids/conversion_dialogs.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
@@ -629,7 +632,10 @@ void DocumentWindow::addEditingCommands() {
     if (replaceMode == 1 && findState().FollowUpCommand == 0 &&
         msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
       t->setSelStart(std::min(outset, t->textLength()));
-    if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
+    if (findState().FollowUpCommand == 99) {
+      findState().FollowUpCommand = 0;
+      frmReplaceSections::showModal(t, window());
+    }
     if (findState().FollowUpCommand == 101) {
       findState().FollowUpCommand = 0;
       t->setSelStart(0);
@@ -772,6 +778,10 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };
   c[QStringLiteral("RemoveLineEnds")] = [this] { RemoveLineEnds(); };
+  c[QStringLiteral("ShowCleanLineEnds")] = [this] {
+    if (frmCleanLineEnds::ask(TXTextControl1, window()) == kExecuteLineEndsNow) RemoveLineEnds();
+  };
+  c[QStringLiteral("ShowStrikethruWindow")] = [this] { frmStrikethru::showModal(TXTextControl1, window()); };
   c[QStringLiteral("LineFeedsToNewLines")] = [this] { LineFeedsToNewLines(); };
   c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = [this] {
     if (ShowAutoReplace(*TXTextControl1, window())) markAltered(this);

@@ -34,6 +34,7 @@
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/editing_aids/macro_window.h"
+#include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/main_window/thumbnails_window.h"
 
 namespace vh::scribe {
@@ -268,7 +269,7 @@ void DocumentWindow::ApplyFormattingMacro() {
         TXTextControl1->setFocus();
         return;
       }
-      ShowOptionUnavailable();  // the case-alteration window is not built
+      frmCaseAlteration::showModal(TXTextControl1, window());
       break;
     case 2:
       runKeyCommand(QStringLiteral("mnuMerge_Outline_Clack"));

@@ -15,6 +15,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/replace_sections_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/unicode_convert.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -323,12 +324,19 @@ TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersT
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Return to outset position ?"));
   EXPECT_EQ(text()->selStart(), 4);
-  // "&1: Replace sections" asks for a window of its own instead.
+  // "&1: Replace sections" opens a window of its own instead, without the
+  // outset question.
   prompts().clear();
+  int sections = 0;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    ++sections;
+    w.cmdClose->click();
+  });
   frmFindForm::setRunner([&](frmFindForm &f) { action(f, "mnuReplaceSections")->trigger(); });
   main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  frmReplaceSections::setRunner({});
+  EXPECT_EQ(sections, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(ScribeFindReplaceTest, TheSectionOperationIsKeptInTheSettingsFile) {

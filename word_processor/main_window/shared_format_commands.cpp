@@ -33,6 +33,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/core/launch_by_type.h"
+#include "common/text_windows/quote_conversion.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/backup_folders.h"
@@ -84,6 +85,26 @@ bool ShowScribeProgramLocations(int mode, QWidget *owner) {
   return frmLocationsOfProgs::showModal(o, owner);
 }
 
+// "Handling &quotes": the quote window, then its conversion from the caret
+// (or over the selection) of the active text.
+static void ConvertQuotesInActiveText(QWidget *owner) {
+  // Typing smart quotes is settings line 49.
+  QuoteDialogOptions o;
+  o.smartTyping = [] { return G().settings.number(49) == 1; };
+  o.setSmartTyping = [](bool on) { G().settings.set(49, on ? 1 : 0); };
+  o.decorate = [](QWidget *w) { ApplyWindowStyle(w); };
+  const int choice = frmConvertQuotes::ask(o, owner);
+  DocumentWindowBase *w = ActiveDocument();
+  if (choice <= 0 || !w) return;
+  TextControl *t = w->TXTextControl1;
+  const int from = t->selStart();
+  const int to = t->selLength() > 0 ? from + t->selLength() : t->textLength();
+  const int count = replaceQuotes(t, from, to, frmConvertQuotes::conversionOf(choice));
+  if (count > 0) MarkActiveTextAltered();
+  msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);
+  t->setFocus();
+}
+
 void ShowScribeSettings() {
   auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
   ParametersOptions options;
@@ -105,6 +126,10 @@ void ShowScribeSettings() {
     for (int mode = 1; mode <= 3; ++mode) {
       if (command != QLatin1String(kPrograms[mode - 1])) continue;
       ShowScribeProgramLocations(mode, ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("HandlingQuotes")) {
+      ConvertQuotesInActiveText(ActiveModalOr(main));
       return true;
     }
     if (command == QLatin1String("MacroSettings")) {

@@ -1,0 +1,498 @@
+#include "common/file_dialogs/folder_search_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+
+const QString kAllFolders = QStringLiteral("*.*");
+
+bool sortedBefore(const QString &a, const QString &b) {
+  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  return c != 0 ? c < 0 : a < b;
+}
+
+struct FolderWalk {
+  qint64 foldersVisited = 0;
+  QStringList unreadableFolders, unreadableNames;
+};
+
+// The folders alone, below and with the root, depth-first: a walk that
+// reads no file of them (the common folder walk hands every file to its
+// visitor).  Links are not followed; a folder reached twice (a mount of
+// itself) ends when the descriptors run out; names beginning with "." are hidden, as the
+// desktop shows them.  `step` runs at each folder entered and ends the
+// walk with false.  Linux's own directory reading, as the suite runs on it.
+class FoldersOnly {
+ public:
+  FoldersOnly(const QString &text, QStringList *finds, const std::function<bool(const QString &)> &step)
+      : all_(text.compare(kAllFolders, Qt::CaseInsensitive) == 0), text_(text), finds_(finds), step_(step) {}
+
+  FolderWalk run(const QString &root) {
+    QString start = root;
+    if (start.size() > 1 && start.endsWith(QLatin1Char('/'))) start.chop(1);
+    const int fd = ::open(QFile::encodeName(start).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      result_.unreadableFolders << start;
+      return result_;
+    }
+    walk(fd, start);
+    return result_;
+  }
+
+ private:
+  // The kernel's directory records, read straight into a buffer: a walk of
+  // folders alone needs no more than each entry's name and type.
+  struct LinuxDirent64 {
+    quint64 d_ino;
+    qint64 d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+  };
+
+  // Takes the descriptor and closes it.  A folder mounted inside itself
+  // ends when the descriptors run out, as a folder that cannot be opened.
+  void walk(int fd, const QString &path) {
+    if (stopped_ || (step_ && !step_(path))) {
+      stopped_ = true;
+      ::close(fd);
+      return;
+    }
+    ++result_.foldersVisited;
+    std::vector<QByteArray> subfolders;
+    alignas(8) char buffer[32768];
+    for (;;) {
+      const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+      if (n < 0) {
+        result_.unreadableFolders << path;
+        break;
+      }
+      if (n == 0) break;
+      for (long at = 0; at < n;) {
+        const auto *e = reinterpret_cast<const LinuxDirent64 *>(buffer + at);
+        at += e->d_reclen;
+        const char *raw = e->d_name;
+        if (raw[0] == '.') continue;  // ".", ".." and hidden names
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+          struct stat st {};
+          if (::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+          type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_DIR) subfolders.emplace_back(raw);
+      }
+    }
+    const QString prefix = path == QLatin1String("/") ? path : path + QLatin1Char('/');
+    for (const QByteArray &raw : subfolders) {
+      if (stopped_) break;
+      const QString name = QFile::decodeName(raw);
+      if (QFile::encodeName(name) != raw) {
+        result_.unreadableNames << prefix + name;
+        continue;
+      }
+      const int child = ::openat(fd, raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (child < 0) {
+        result_.unreadableFolders << prefix + name;
+        continue;
+      }
+      walk(child, prefix + name);
+    }
+    ::close(fd);
+    // A folder comes after its own subfolders, the root last.
+    if (all_ || path.contains(text_, Qt::CaseInsensitive)) finds_->push_back(path);
+  }
+
+  const bool all_;
+  const QString text_;
+  QStringList *finds_;
+  const std::function<bool(const QString &)> &step_;
+  FolderWalk result_;
+  bool stopped_ = false;
+};
+
+FolderWalk walkFolders(const QString &root, const QString &text, QStringList *finds,
+                       const std::function<bool(const QString &folder)> &step) {
+  return FoldersOnly(text, finds, step).run(root);
+}
+
+QString listed(const QStringList &entries) {
+  return entries.mid(0, 20).join(QStringLiteral("\r\n")) +
+         (entries.size() > 20 ? QStringLiteral("\r\n... (%1 in all)").arg(entries.size()) : QString());
+}
+
+// The folders the walk passed over: those it could not enter and those
+// whose names are no text of the file system's encoding.
+QString passedOverText(const FolderWalk &r) {
+  QString text;
+  if (!r.unreadableFolders.isEmpty())
+    text += QStringLiteral("These folders could not be entered and were passed over:\r\n\r\n") +
+            listed(r.unreadableFolders);
+  if (!r.unreadableNames.isEmpty()) {
+    if (!text.isEmpty()) text += QLatin1String("\r\n\r\n");
+    text += QStringLiteral("These names cannot be read as text and were passed over:\r\n\r\n") +
+            listed(r.unreadableNames);
+  }
+  return text;
+}
+
+}  // namespace
+
+QString folderOutline(const QStringList &finds) {
+  if (finds.isEmpty()) return QString();
+  const QString &first = finds.first();
+  QString out = first.left(first.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1Char('\n');
+  for (const QString &f : finds) {
+    const int slashes = int(f.count(QLatin1Char('/')));
+    out += QString(std::max(0, slashes - 1), QLatin1Char('\t')) + f.mid(f.lastIndexOf(QLatin1Char('/')) + 1) +
+           QLatin1Char('\n');
+  }
+  return out;
+}
+
+QString folderFindsInfo(int finds, qint64 folders) {
+  return QLatin1Char(' ') + digitsInThousands(finds) + QLatin1String("  finds among  ") + digitsInThousands(folders) +
+         QLatin1String("  folders");
+}
+
+QStringList findFolders(const QString &root, const QString &text, QStringList *unreadable, qint64 *walked) {
+  QStringList finds;
+  const FolderWalk r = walkFolders(root, text, &finds, {});
+  std::sort(finds.begin(), finds.end(), sortedBefore);
+  if (unreadable) *unreadable = r.unreadableFolders + r.unreadableNames;
+  if (walked) *walked = r.foldersVisited;
+  return finds;
+}
+
+frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
+    : QDialog(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmDirSearch"));
+  setWindowTitle(QStringLiteral("Branch:  ") + options_.branchRoot);
+  auto *outer = new QVBoxLayout(this);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  outer->setMenuBar(menuBar);
+
+  auto *search = new QHBoxLayout;
+  cmdSearchForString = objectNamed(new QPushButton(QStringLiteral("Search"), this), "cmdSearchForString");
+  cmdSearchForString->setToolTip(QStringLiteral("Start search for string"));
+  cmdSearchForString->setAutoDefault(false);
+  txtFindString = objectNamed(new QLineEdit(this), "txtFindString");
+  search->addWidget(new QLabel(QStringLiteral("Enter string to find in folder name(s);  *.*  =  list all folders. "), this));
+  search->addWidget(txtFindString, 1);
+  search->addWidget(cmdSearchForString);
+  outer->addLayout(search);
+  ThisTxt = objectNamed(new QLabel(this), "ThisTxt");
+  Txt1 = objectNamed(new QLabel(this), "Txt1");
+  ThisDirectory = objectNamed(new QLabel(this), "ThisDirectory");
+  for (QLabel *l : {ThisTxt, Txt1, ThisDirectory}) outer->addWidget(l);
+
+  auto *tools = new QHBoxLayout;
+  const auto tool = [&](const char *name, const char *text, const char *tip) {
+    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), this), name);
+    if (*tip) b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false);
+    tools->addWidget(b);
+    return b;
+  };
+  cmdExit = tool("cmdExit", "Exit", "Exit this level");
+  cmdRecycleBin = tool("cmdRecycleBin", "Bin", "View Recycle Bin");
+  cmdExplorer = tool("cmdExplorer", "Explorer", "Open Windows Explorer at current folder");
+  cmdFind = tool("cmdFind", "Find", "Find string in list of entries");
+  cmdNext = tool("cmdNext", "Next", "Next find for string");
+  cmdSelectAll = tool("cmdSelectAll", "All", "Select all entries");
+  cmdDeSelectAll = tool("cmdDeSelectAll", "None", "Deselect all entries");
+  cmdClip = tool("cmdClip", "Clip", "Copy selected entries to clipboard");
+  cmdListText = tool("cmdListText", "List/Text", "Toggle display of finds as list or text");
+  cmdGotoFolder = tool("cmdGotoFolder", "Go to", "Goto folder");
+  tools->addStretch();
+  outer->addLayout(tools);
+  lblInfo = objectNamed(new QLabel(this), "lblInfo");
+  outer->addWidget(lblInfo);
+
+  List1 = objectNamed(new QListWidget(this), "List1");
+  List1->setSelectionMode(QAbstractItemView::MultiSelection);
+  List1->setFont(QFont(QStringLiteral("Cambria"), 11));
+  List1->setContextMenuPolicy(Qt::CustomContextMenu);
+  rtfBox = objectNamed(new QTextEdit(this), "rtfBox");
+  rtfBox->setReadOnly(true);
+  rtfBox->setTabStopDistance(twipsToPixels(520));
+  rtfBox->hide();
+  outer->addWidget(List1, 1);
+  outer->addWidget(rtfBox, 1);
+
+  const auto item = [this](QMenu *menu, const char *name, const char *caption, const char *keys,
+                           void (frmDirSearch::*run)()) {
+    QAction *a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QLatin1String(name));
+    if (*keys) a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  item(file, "mnuFile_GotoFolder", "&Goto folder", "Ctrl+G", &frmDirSearch::mnuFile_GotoFolder_Click);
+  item(file, "mnuFile_Explorer", "&Open Explorer with folder", "Ctrl+Shift+F9", &frmDirSearch::mnuFile_Explorer_Click);
+  QAction *exit = file->addAction(QStringLiteral("E&xit this level"));
+  exit->setObjectName(QStringLiteral("mnuFile_Exit"));
+  exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+  connect(exit, &QAction::triggered, this, &QDialog::reject);
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  item(edit, "mnuEdit_Find", "&Find string", "Ctrl+F", &frmDirSearch::mnuEdit_Find_Click);
+  item(edit, "mnuEdit_Next", "&Next find", "Ctrl+N", &frmDirSearch::mnuEdit_Next_Click);
+  item(edit, "mnuEdit_CopyToClip", "Copy entries to clip&board", "Ctrl+B", &frmDirSearch::mnuEdit_CopyToClip_Click);
+  item(edit, "mnuEdit_SelectAll", "Select &all entries", "Ctrl+A", &frmDirSearch::mnuEdit_SelectAll_Click);
+  item(edit, "mnuEdit_DeSelectAll", "&Deselect all entries", "Ctrl+D", &frmDirSearch::mnuEdit_DeSelectAll_Click);
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  item(view, "mnuView_ListText", "&Toggle list/text view", "F12", &frmDirSearch::mnuView_ListText_Click);
+
+  mnuPopup = new QMenu(this);
+  mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+  const auto popup = [this](const char *caption, std::function<void()> run) {
+    connect(mnuPopup->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, std::move(run));
+  };
+  popup("Goto folder", [this] { mnuFile_GotoFolder_Click(); });
+  popup("Explorer", [this] { mnuFile_Explorer_Click(); });
+  popup("List / Text", [this] { mnuView_ListText_Click(); });
+  mnuPopup->addSeparator();
+  popup("Files in folder", [this] { FilesInFolder(); });
+  popup("Entries to clipboard", [this] { mnuEdit_CopyToClip_Click(); });
+  popup("Find string", [this] { mnuEdit_Find_Click(); });
+  mnuPopup->addSeparator();
+  popup("Next find", [this] { mnuEdit_Next_Click(); });
+  popup("Exit this level", [this] { reject(); });
+  connect(List1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { mnuPopup->popup(List1->viewport()->mapToGlobal(at)); });
+
+  connect(cmdSearchForString, &QPushButton::clicked, this, &frmDirSearch::cmdSearchForString_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdRecycleBin, &QPushButton::clicked, this, [this] { ShowRecycleBin(this); });
+  connect(cmdExplorer, &QPushButton::clicked, this, &frmDirSearch::mnuFile_Explorer_Click);
+  connect(cmdFind, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_Find_Click);
+  connect(cmdNext, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_Next_Click);
+  connect(cmdSelectAll, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_SelectAll_Click);
+  connect(cmdDeSelectAll, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_DeSelectAll_Click);
+  connect(cmdClip, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_CopyToClip_Click);
+  connect(cmdListText, &QPushButton::clicked, this, &frmDirSearch::mnuView_ListText_Click);
+  connect(cmdGotoFolder, &QPushButton::clicked, this, &frmDirSearch::mnuFile_GotoFolder_Click);
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { mnuFile_GotoFolder_Click(); });
+  for (QObject *o : {static_cast<QObject *>(txtFindString), static_cast<QObject *>(List1),
+                     static_cast<QObject *>(rtfBox)})
+    o->installEventFilter(this);
+
+  if (!options_.searchText.isEmpty()) txtFindString->setText(options_.searchText);
+  setMinimumWidth(twipsToPixels(10140));
+  resize(twipsToPixels(10140), twipsToPixels(7000));
+}
+
+QString frmDirSearch::showModal(FolderSearchOptions options, QWidget *parent) {
+  frmDirSearch w(std::move(options), parent);
+  runModal(w);
+  return w.options().searchText;
+}
+
+QStringList frmDirSearch::finds() const {
+  QStringList out;
+  for (int i = 0; i < List1->count(); ++i) out << List1->item(i)->text();
+  return out;
+}
+
+void frmDirSearch::keyPressEvent(QKeyEvent *event) {
+  // Escape stops a walk; it does not close the window, "E&xit this level"
+  // does.
+  if (event->key() == Qt::Key_Escape) {
+    stopCode_ = 27;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool frmDirSearch::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  if (watched == txtFindString && k.key == vk::Enter && k.shift == 0) return cmdSearchForString_Click(), true;
+  if (watched == List1) {
+    if (k.key == vk::Enter && k.shift == 0) return mnuFile_GotoFolder_Click(), true;
+    if (k.key == vk::Escape) {
+      stopCode_ = 27;
+      return true;
+    }
+  }
+  if ((watched == List1 || watched == rtfBox) && k.key == 'F' && k.shift == shift::Ctrl)
+    return mnuEdit_Find_Click(), true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmDirSearch::cmdSearchForString_Click() {
+  if (running_) return;
+  const QString text = txtFindString->text();
+  if (text.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("No search string entered."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  List1->clear();
+  rtfBox->clear();
+  ThisTxt->setText(QStringLiteral("Scanning branch:  ") + options_.branchRoot);
+  Txt1->setText(QStringLiteral("Looking for string:  \"") + text + u'"');
+  running_ = true;
+  stopCode_ = 0;
+  QStringList found;
+  int step = 0;
+  const FolderWalk r = walkFolders(options_.branchRoot, text, &found, [this, &step](const QString &folder) {
+    // The window's own events (Escape) every few folders; the folder shown
+    // as it is entered.
+    if (++step % 16 == 0) {
+      ThisDirectory->setText(folder);
+      QApplication::processEvents();
+    }
+    return stopCode_ != 27;
+  });
+  running_ = false;
+  std::sort(found.begin(), found.end(), sortedBefore);
+  List1->addItems(found);
+  lastFind_ = -1;
+  QApplication::restoreOverrideCursor();
+  if (stopCode_ == 27) {
+    if (options_.interruptNotice)
+      options_.interruptNotice(this);
+    else
+      msgBox(QStringLiteral("User pressed Escape! Process cancelled."), mb::OkOnly | mb::Information, QString(), this);
+  }
+  setWindowTitle(QStringLiteral("Branch:  ") + options_.branchRoot);
+  options_.searchText = text;
+  if (const QString passed = passedOverText(r); !passed.isEmpty())
+    msgBox(passed, mb::OkOnly | mb::Exclamation, QString(), this);
+  if (found.isEmpty()) {
+    msgBox(QStringLiteral("No find for \r\n\r\n\"") + text + QLatin1String("\"\r\n"), mb::OkOnly | mb::Information,
+           QString(), this);
+    reject();
+    return;
+  }
+  rtfBox->setPlainText(folderOutline(found));
+  lblInfo->setText(folderFindsInfo(int(found.size()), r.foldersVisited));
+  List1->setFocus();
+}
+
+QString frmDirSearch::selectedFolder() const {
+  QListWidgetItem *item = List1->currentItem();
+  if (!item) {
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    if (selected.isEmpty()) return QString();
+    item = selected.first();
+  }
+  QString folder = item->text();
+  if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  return folder;
+}
+
+void frmDirSearch::mnuFile_GotoFolder_Click() {
+  const QString folder = selectedFolder();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  if (options_.goToFolder) options_.goToFolder(folder);
+}
+
+void frmDirSearch::mnuFile_Explorer_Click() {
+  const QString folder = selectedFolder();
+  if (!folder.isEmpty()) ExploreFolder(folder, this);
+}
+
+void frmDirSearch::FilesInFolder() {
+  const QString folder = selectedFolder();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir() || !options_.filesInFolder) return;
+  const QString before = QDir::currentPath();
+  options_.filesInFolder(folder);
+  QDir::setCurrent(before);
+}
+
+void frmDirSearch::mnuEdit_Find_Click() {
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Enter string to find in folders of tree\r\n\r\nSearch is not sensitive to case"),
+               QString(), findText_, this);
+  if (!answer || answer->isEmpty()) return;
+  findText_ = *answer;
+  FindNextInList();
+}
+
+void frmDirSearch::FindNextInList() {
+  bool found = false;
+  if (view_ == 0) {
+    for (int i = lastFind_ + 1; i < List1->count(); ++i)
+      if (List1->item(i)->text().contains(findText_, Qt::CaseInsensitive)) {
+        List1->clearSelection();
+        List1->setCurrentRow(i);
+        List1->item(i)->setSelected(true);
+        lastFind_ = i;
+        found = true;
+        break;
+      }
+    List1->setFocus();
+  } else {
+    found = rtfBox->find(findText_);
+    rtfBox->setFocus();
+  }
+  if (!found)
+    msgBox(QStringLiteral("No (further) find for this string:\r\n\r\n\"") + findText_ + u'"',
+           mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
+void frmDirSearch::mnuEdit_Next_Click() {
+  if (findText_.isEmpty())
+    mnuEdit_Find_Click();
+  else
+    FindNextInList();
+}
+
+void frmDirSearch::mnuEdit_CopyToClip_Click() {
+  QString text;
+  for (int i = 0; i < List1->count(); ++i)
+    if (List1->item(i)->isSelected()) text += List1->item(i)->text() + QLatin1String("\r\n");
+  QGuiApplication::clipboard()->setText(text);
+  TellPasteFromClipboard();
+}
+
+void frmDirSearch::mnuEdit_SelectAll_Click() { List1->selectAll(); }
+
+void frmDirSearch::mnuEdit_DeSelectAll_Click() { List1->clearSelection(); }
+
+void frmDirSearch::mnuView_ListText_Click() {
+  const bool toOutline = view_ == 0;
+  view_ = toOutline ? 1 : 0;
+  rtfBox->setVisible(toOutline);
+  List1->setVisible(!toOutline);
+  cmdGotoFolder->setEnabled(!toOutline);
+  cmdClip->setEnabled(!toOutline);
+  (toOutline ? static_cast<QWidget *>(rtfBox) : List1)->setFocus();
+}
+
+}  // namespace vh

@@ -1,0 +1,94 @@
+#pragma once
+// frmDirSearch: finds folders by name below a branch root.  Every folder of
+// the branch whose full path holds the search text (case ignored) is
+// listed, or every folder for "*.*"; the finds can be shown as an indented
+// outline, searched, copied, opened in the file manager or handed to the
+// caller's own folder command.  A folder that cannot be entered is passed
+// over and named when the walk is done; folder links are not followed.
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTextEdit;
+
+namespace vh {
+
+struct FolderSearchOptions {
+  QString branchRoot;
+  // The last search text: fills the box at the opening, set after every
+  // search.
+  QString searchText;
+  // "&Goto folder": the caller makes the folder its own; the window stays.
+  std::function<void(const QString &folder)> goToFolder;
+  // "Files in folder": the caller shows the folder's files.
+  std::function<void(const QString &folder)> filesInFolder;
+  // The notice after Escape stopped a walk; empty: a message box.
+  std::function<void(QWidget *window)> interruptNotice;
+};
+
+// The outline of the finds: the first entry's part up to its last "/",
+// then a line per entry, one tab per "/" beyond the first, and its last
+// name part.
+QString folderOutline(const QStringList &finds);
+// " 12  finds among  4,400  folders"
+QString folderFindsInfo(int finds, qint64 folders);
+// The folders below the root (the root too) whose path holds the text,
+// sorted as the finds list sorts; `unreadable` gets the folders that
+// could not be entered.  Without the window (the benchmark, the tests).
+QStringList findFolders(const QString &root, const QString &text, QStringList *unreadable = nullptr,
+                        qint64 *walked = nullptr);
+
+class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
+ public:
+  explicit frmDirSearch(FolderSearchOptions options, QWidget *parent = nullptr);
+  // Shows it modally; the last search text comes back.
+  static QString showModal(FolderSearchOptions options, QWidget *parent = nullptr);
+
+  QPushButton *cmdSearchForString, *cmdExit, *cmdRecycleBin, *cmdExplorer, *cmdFind, *cmdNext, *cmdSelectAll,
+      *cmdDeSelectAll, *cmdClip, *cmdListText, *cmdGotoFolder;
+  QLineEdit *txtFindString;
+  QLabel *ThisTxt, *Txt1, *ThisDirectory, *lblInfo;
+  QListWidget *List1;
+  QTextEdit *rtfBox;
+  QMenuBar *menuBar;
+  QMenu *mnuPopup;
+
+  void cmdSearchForString_Click();
+  void mnuFile_GotoFolder_Click();
+  void mnuFile_Explorer_Click();
+  void mnuEdit_Find_Click();
+  void FindNextInList();
+  void mnuEdit_Next_Click();
+  void mnuEdit_CopyToClip_Click();
+  void mnuEdit_SelectAll_Click();
+  void mnuEdit_DeSelectAll_Click();
+  void mnuView_ListText_Click();
+  void FilesInFolder();
+  bool outlineShown() const { return view_ == 1; }
+  const FolderSearchOptions &options() const { return options_; }
+  QStringList finds() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  QString selectedFolder() const;
+  FolderSearchOptions options_;
+  int stopCode_ = 0;
+  bool running_ = false;
+  int view_ = 0;
+  QString findText_;
+  int lastFind_ = -1;
+};
+
+}  // namespace vh

@@ -1,0 +1,60 @@
+#pragma once
+// frmConvertQuotes: the choice of one of four quote conversions of the
+// active text (plain to smart, smart to plain, double to single, single to
+// double) and of smart quotes while typing; and the conversion itself over
+// a text control's range, one character at a time so that each keeps its
+// format.
+
+#include <QDialog>
+#include <functional>
+
+#include "common/core/text_helpers.h"
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+class TextControl;
+
+// Replaces the quotes of the range (offsets of the box's text); the
+// selection stays.  The number replaced.
+int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
+
+struct QuoteDialogOptions {
+  // The program's smart-quotes-while-typing setting.
+  std::function<bool()> smartTyping;
+  std::function<void(bool on)> setSmartTyping;
+  // The program's window style.
+  std::function<void(QWidget *window)> decorate;
+};
+
+class frmConvertQuotes : public QDialog, public ModalDriver<frmConvertQuotes> {
+  Q_OBJECT
+ public:
+  explicit frmConvertQuotes(const QuoteDialogOptions &options, QWidget *parent = nullptr);
+  // 1 to 4: plain to smart, smart to plain, double to single, single to
+  // double; 0 when closed without "&Proceed".
+  static int ask(const QuoteDialogOptions &options, QWidget *parent = nullptr);
+
+  QRadioButton *optPlainToSmart = nullptr, *optSmartToPlain = nullptr, *optDoubleToSingle = nullptr,
+               *optSingleToDouble = nullptr;
+  QCheckBox *chkSmartWhenTyping = nullptr;
+  QPushButton *cmdProceed = nullptr, *cmdClose = nullptr;
+  int Choice = 0;
+  // The option ticked when the window closed, however it closed (1 to 4).
+  int ChosenOption = 0;
+
+  // The conversion the kind of choice 1 to 4 stands for.
+  static QuoteConversion conversionOf(int choice);
+
+ protected:
+  void done(int result) override;
+
+ private:
+  int tickedOption() const;
+};
+
+}  // namespace vh

@@ -1,0 +1,133 @@
+#include "find_files/checked_lists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "find_files/hunter_main_window.h"
+#include "find_files/list_windows.h"
+
+namespace vh::hunter {
+
+int tickedEntries(const QListWidget *list) {
+  int n = 0;
+  for (int i = 0; i < list->count(); ++i) n += list->item(i)->checkState() == Qt::Checked;
+  return n;
+}
+
+QString selectedFilesCaption(int count) {
+  return QStringLiteral(" [ Selected files:  ") + QString::number(count) + QLatin1String(" ] ");
+}
+
+bool agreeToTrash(int ticked) {
+  if (ticked == 0) {
+    msgBox(QStringLiteral("No files have been checked."), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return msgBox(QStringLiteral("Send ") + QString::number(ticked) + QLatin1String(" files to the Recycle Bin ?\r\n"),
+                mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
+void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QString(int row)> &pathOf,
+                        const std::function<void(int row)> &trashed, const bool &stop) {
+  for (int i = list->count() - 1; i >= 0; --i) {
+    QListWidgetItem *item = list->item(i);
+    if (item->checkState() != Qt::Checked) continue;
+    if (confirm) {
+      const int answer =
+          msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(), mb::YesNoCancel | mb::Question);
+      if (answer == mb::Cancel) break;
+      if (answer == mb::No) continue;
+    }
+    const QString path = pathOf(i);
+    if (path.isEmpty()) continue;
+    QApplication::processEvents();
+    // Only a file that went to the trash is marked; one the trash refused
+    // keeps its entry.
+    if (DeleteToRecycleBin(path, 0, 1)) {
+      item->setText(QString::fromLatin1(kTrashedEntry));
+      if (trashed) trashed(i);
+    }
+    if (stop) break;
+  }
+}
+
+bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::function<void()> &fileInfo,
+                   const std::function<void()> &find) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  if (k.shift != shift::Ctrl || !QByteArrayView(find ? "FDXYI" : "DXYI").contains(char(k.key))) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return false;
+  }
+  switch (k.key) {
+    case 'F': find(); break;
+    case 'D': ToggleDesktop(); break;
+    case 'X': ExploreFolder(main.txtTreeDirectory->text(), window); break;
+    case 'Y': ShowRecycleBin(window); break;
+    default: fileInfo(); break;
+  }
+  return true;
+}
+
+QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &title, QMenuBar **menuBar) {
+  window->setObjectName(QLatin1String(name));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  auto *outer = new QVBoxLayout(window);
+  *menuBar = objectNamed(new QMenuBar(window), "menuBar");
+  outer->setMenuBar(*menuBar);
+  return outer;
+}
+
+QWidget *raiseOpenWindow(QObject *main, const char *name) {
+  QWidget *open = main->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+  if (!open) return nullptr;
+  open->raise();
+  open->activateWindow();
+  return open;
+}
+
+QPushButton *addBarButton(QWidget *parent, QBoxLayout *bar, const char *name, const char *text, const char *tip) {
+  auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), parent), name);
+  if (*tip) b->setToolTip(QString::fromLatin1(tip));
+  b->setAutoDefault(false);
+  bar->addWidget(b);
+  return b;
+}
+
+QAction *menuBarCommand(QWidget *owner, QMenuBar *bar, const char *name, const QString &caption,
+                        std::function<void()> run) {
+  QAction *a = bar->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  QObject::connect(a, &QAction::triggered, owner, std::move(run));
+  return a;
+}
+
+void restorePlace(QWidget *window, const HunterSettings &s, int left, int top, int height, int width, QWidget *main) {
+  restoreWindowPlacement(
+      window, TwipsRect{int(s.number(left)), int(s.number(top)), int(s.number(width)), int(s.number(height))}, main);
+}
+
+void keepPlace(const QWidget *window, HunterSettings &s, int left, int top, int height, int width) {
+  const TwipsRect p = placementOf(window);
+  s.set(left, p.left);
+  s.set(top, p.top);
+  s.set(height, p.height);
+  s.set(width, p.width);
+}
+
+}  // namespace vh::hunter

@@ -1,0 +1,165 @@
+#include "find_files/hunter_csv.h"
+
+#include <QFile>
+
+#include "common/platform/system/positional_settings.h"
+#include "find_files/hunter_settings.h"
+
+namespace vh::hunter {
+
+namespace {
+
+const QChar kDoubleQuote = QLatin1Char('"');
+
+bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// The character that encloses a field: the delimiter, or a double quote
+// for the fields that need it when there is none.
+QChar enclosingOf(const CsvFormat &format) { return format.quote.isEmpty() ? kDoubleQuote : format.quote[0]; }
+
+bool needsEnclosing(const QString &field, const CsvFormat &format) {
+  const QChar q = enclosingOf(format);
+  for (const QChar c : field)
+    if (c == format.separator || c == q || c == kDoubleQuote || isLineBreak(c)) return true;
+  return false;
+}
+
+void appendField(QString &out, const QString &field, const CsvFormat &format, bool forceEnclosing) {
+  if (format.quote.isEmpty() && !forceEnclosing && !needsEnclosing(field, format)) {
+    out += field;
+    return;
+  }
+  const QChar q = enclosingOf(format);
+  out += q;
+  for (const QChar c : field) {
+    if (c == q) out += q;
+    out += c;
+  }
+  out += q;
+}
+
+}  // namespace
+
+CsvFormat csvFormatOf(const HunterSettings &settings) {
+  CsvFormat f;
+  f.quote = settings.text(line::CsvQuote).left(1);
+  const QString sep = settings.text(line::CsvSeparator);
+  f.separator = sep.isEmpty() ? QLatin1Char(',') : sep[0];
+  return f;
+}
+
+QString csvFormatProblem(const CsvFormat &format) {
+  if (format.quote.size() > 1) return QStringLiteral("The field delimiter must be one character.");
+  if (isLineBreak(format.separator) || (!format.quote.isEmpty() && isLineBreak(format.quote[0])))
+    return QStringLiteral("A line break cannot be a field separator or delimiter.");
+  // A row of empty fields between blanks would be a blank line, which
+  // reading skips.
+  if (!format.quote.isEmpty() && format.quote[0].isSpace())
+    return QStringLiteral("The field delimiter cannot be a blank or a tab.");
+  if (format.separator == enclosingOf(format))
+    return QStringLiteral("The field separator must differ from the field delimiter.");
+  return QString();
+}
+
+QByteArray writeCsv(const QList<ListRow> &rows, const CsvFormat &format) {
+  QString text;
+  text.reserve(rows.size() * 64);
+  for (const ListRow &r : rows) {
+    const qsizetype start = text.size();
+    const QString *fields[] = {&r.name, &r.folder, &r.size, &r.date};
+    for (int i = 0; i < 4; ++i) {
+      if (i) text += format.separator;
+      appendField(text, *fields[i], format, false);
+    }
+    // A line that is blank would be skipped on reading: its first field is
+    // enclosed then.
+    if (format.quote.isEmpty() && QStringView(text).mid(start).trimmed().isEmpty()) {
+      text.truncate(start);
+      for (int i = 0; i < 4; ++i) {
+        if (i) text += format.separator;
+        appendField(text, *fields[i], format, i == 0);
+      }
+    }
+    text += QLatin1String("\r\n");
+  }
+  return encodeFileLine(text);
+}
+
+QList<ListRow> readCsv(const QByteArray &bytes, const CsvFormat &format) {
+  QString text = decodeFileLine(bytes);
+  // A byte-order mark is the file's, not the first name's.
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  const QChar q = enclosingOf(format);
+  const QChar sep = format.separator;
+  QList<ListRow> rows;
+  QString fields[4];
+  int field = 0;
+  bool inside = false, done = false, anything = false;
+  qsizetype lineStart = 0;
+  const auto endLine = [&](qsizetype end) {
+    // A line blank after trimming gives no row.
+    if (anything && !QStringView(text).mid(lineStart, end - lineStart).trimmed().isEmpty())
+      rows.push_back({fields[0], fields[1], fields[2], fields[3]});
+    for (QString &f : fields) f.clear();
+    field = 0;
+    inside = done = anything = false;
+  };
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (!inside && isLineBreak(c)) {
+      endLine(i);
+      if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+      lineStart = i + 1;
+      continue;
+    }
+    anything = true;
+    if (done) continue;
+    if (c == q) {
+      if (inside && i + 1 < n && text[i + 1] == q) {
+        fields[field] += q;
+        ++i;
+      } else {
+        inside = !inside;
+      }
+      continue;
+    }
+    if (c == sep && !inside) {
+      if (++field == 4) {
+        field = 3;
+        done = true;
+      }
+      continue;
+    }
+    fields[field] += c;
+  }
+  endLine(n);
+  return rows;
+}
+
+bool saveCsvFile(const QString &path, const QList<ListRow> &rows, const CsvFormat &format, QString *error) {
+  return writeWholeFile(path, writeCsv(rows, format), error);
+}
+
+bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *rows, QString *error) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  if (f.size() > kMaxCsvBytes) {
+    if (error) *error = QStringLiteral("The file is too large to be a list of files.");
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  *rows = readCsv(bytes, format);
+  return true;
+}
+
+QString listSavedText(const QString &path) { return QStringLiteral("List saved to this file:\r\n\r\n") + path; }
+
+}  // namespace vh::hunter

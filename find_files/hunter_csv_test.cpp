@@ -1,0 +1,111 @@
+#include "find_files/hunter_csv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/qt_print.h"
+
+namespace vh::hunter {
+namespace {
+
+CsvFormat fmt(const char *quote, char sep) {
+  CsvFormat f;
+  f.quote = QString::fromLatin1(quote);
+  f.separator = QLatin1Char(sep);
+  return f;
+}
+
+const ListRow kRow{"a.txt", "C:\\Work\\", "1,234", "2020.01.05  10:30"};
+
+TEST(HunterCsv, WritesEachFieldBetweenDelimitersAndReadsItBack) {
+  EXPECT_EQ(writeCsv({kRow}, fmt("\"", ',')), QByteArray("\"a.txt\",\"C:\\Work\\\",\"1,234\",\"2020.01.05  10:30\"\r\n"));
+  EXPECT_EQ(readCsv(writeCsv({kRow}, fmt("\"", ',')), fmt("\"", ',')), QList<ListRow>({kRow}));
+}
+
+TEST(HunterCsv, WithoutDelimiterAFieldHoldingTheSeparatorIsQuotedAndKeepsItsValue) {
+  const QByteArray written = writeCsv({kRow}, fmt("", ','));
+  EXPECT_EQ(written, QByteArray("a.txt,C:\\Work\\,\"1,234\",2020.01.05  10:30\r\n"));
+  EXPECT_EQ(readCsv(written, fmt("", ',')), QList<ListRow>({kRow}));
+}
+
+TEST(HunterCsv, QuotesInsideAFieldAreDoubled) {
+  const ListRow r{"say \"hi\".txt", "/w/", "", ""};
+  const QByteArray written = writeCsv({r}, fmt("\"", ';'));
+  EXPECT_EQ(written, QByteArray("\"say \"\"hi\"\".txt\";\"/w/\";\"\";\"\"\r\n"));
+  EXPECT_EQ(readCsv(written, fmt("\"", ';')), QList<ListRow>({r}));
+  EXPECT_EQ(readCsv(writeCsv({r}, fmt("", ';')), fmt("", ';')), QList<ListRow>({r}));
+}
+
+TEST(HunterCsv, ReadsLinesByTheirRules) {
+  const struct {
+    const char *bytes;
+    const char *quote;
+    char sep;
+    QList<ListRow> rows;
+  } cases[] = {
+      // Tab separator, as "&Use tab chaacter" sets it.
+      {"a\tb\tc\td\r\n", "", '\t', {{"a", "b", "c", "d"}}},
+      // Five fields keep the first four; six too.
+      {"\"a\",\"b\",\"c\",\"d\",\"e\"\r\n", "\"", ',', {{"a", "b", "c", "d"}}},
+      {"a,b,c,d,e,f\r\n", "", ',', {{"a", "b", "c", "d"}}},
+      // A short line leaves the later fields empty, not the last line's.
+      {"a,b,c,d\r\nx,y\r\n", "", ',', {{"a", "b", "c", "d"}, {"x", "y", "", ""}}},
+      // Blank lines are skipped; LF alone and CR alone end lines too.
+      {"  \r\n\r\na,b,c,d\n\te,f,g,h\r", "", ',', {{"a", "b", "c", "d"}, {"\te", "f", "g", "h"}}},
+      // The older form: undelimited fields of a delimited file.
+      {"a,\"b\",c,d\r\n", "\"", ',', {{"a", "b", "c", "d"}}},
+      // A removed row as the list writes it.
+      {"\"- - -\",\"\",\"\",\"\"\r\n", "\"", ',', {{"- - -", "", "", ""}}},
+      // An unclosed delimiter takes the rest of the file into one field.
+      {"\"a,b\r\nc", "\"", ',', {{"a,b\r\nc", "", "", ""}}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(readCsv(QByteArray(c.bytes), fmt(c.quote, c.sep)), c.rows) << c.bytes;
+}
+
+TEST(HunterCsv, LineBreaksAndBlankRowsSurviveARoundTrip) {
+  const QList<ListRow> rows = {{"two\nlines", "/f/", "1", "d"}, {"", "", "", ""}, {" ", "\t", "", ""},
+                               {"caf\u00e9 \u4e2d", "/\u00fc/", "", ""}};
+  for (const CsvFormat &f : {fmt("", ','), fmt("\"", ','), fmt("'", '\t'), fmt("", ' ')})
+    EXPECT_EQ(readCsv(writeCsv(rows, f), f), rows) << f.quote.toStdString() << int(f.separator.unicode());
+}
+
+TEST(HunterCsv, RefusesFormsThatCannotReadBack) {
+  EXPECT_TRUE(csvFormatProblem(fmt("\"", ',')).isEmpty());
+  EXPECT_TRUE(csvFormatProblem(fmt("", '\t')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt("\"", '"')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt("", '"')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt("", '\n')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt("\r", ',')).isEmpty());
+  EXPECT_FALSE(csvFormatProblem(fmt(" ", '\t')).isEmpty());
+  EXPECT_TRUE(csvFormatProblem(fmt("", ' ')).isEmpty());
+}
+
+class HunterCsvFileTest : public vh::test::ProgramFolderTest {};
+
+TEST_F(HunterCsvFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  const QString target = path("list.csv");
+  writeFile("list.csv", "old\r\n");
+  QString error;
+  // A file where the folder should be: nothing can be written below it.
+  EXPECT_FALSE(saveCsvFile(target + "/inner.csv", {kRow}, fmt("\"", ','), &error));
+  EXPECT_FALSE(error.isEmpty());
+  ASSERT_TRUE(saveCsvFile(target, {kRow, kRow}, fmt("\"", ','), &error)) << error.toStdString();
+  QList<ListRow> back;
+  ASSERT_TRUE(openCsvFile(target, fmt("\"", ','), &back, &error));
+  EXPECT_EQ(back, QList<ListRow>({kRow, kRow}));
+  // A folder is no list.
+  EXPECT_FALSE(openCsvFile(path(""), fmt("\"", ','), &back, &error));
+  // A file beyond the limit is refused before it is read (a sparse one).
+  QFile huge(path("huge.csv"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxCsvBytes + 1));
+  huge.close();
+  back = {kRow};
+  EXPECT_FALSE(openCsvFile(huge.fileName(), fmt("\"", ','), &back, &error));
+  EXPECT_EQ(error, "The file is too large to be a list of files.");
+  EXPECT_EQ(back, QList<ListRow>({kRow}));
+}
+
+}  // namespace
+}  // namespace vh::hunter

@@ -1,0 +1,651 @@
+// The list windows and the folder windows of VH_Hunter, each opened from
+// the main window's own menu command or key.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/folder_search_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/testing/environment_override.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "find_files/compare_window.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_csv.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_main_window.h"
+#include "find_files/list_windows.h"
+#include "find_files/test_hunter.h"
+
+namespace vh::hunter {
+namespace {
+
+class HunterListsTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ASSERT_TRUE(home.isValid());
+    environment.set("HOME", home.path().toUtf8());
+    environment.set("XDG_DATA_HOME", home.path().toUtf8());
+    root = path("tree");
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(test::makeFile(root + "/readme.txt", 10, when));
+    ASSERT_TRUE(test::makeFile(root + "/notes", 1, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/notes.txt", 1234, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/Old Notes.txt", 20000, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/a notes.pdf", 20, when));
+    ASSERT_TRUE(test::makeFile(root + "/B/b notes.txt", 0, when));
+    frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
+    setRunningCopyActivator([](const QString &) { return false; });
+    setProgramStarter([](const ProgramStart &) { return true; });
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLines; ++n) bytes += (n == line::Template ? "*.txt" : n == line::Fragment ? "notes" : "") + QByteArray("\r\n");
+    writeFile("VH_Hunter.ini", bytes);
+  }
+  void TearDown() override {
+    frmAskToLeave::setRunner({});
+    frmCSVParams::setRunner({});
+    frmDirSearch::setRunner({});
+    frmFoldersToday::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmInterrupt::setRunner({});
+    setFileDialogHook({});
+    setRunningCopyActivator({});
+    setProgramStarter({});
+    Host::install(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  void start(frmHunter &w) {
+    host = std::make_unique<HunterHost>(w);
+    Host::install(host.get());
+    w.startUp({root});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  }
+  // The four rows of the "notes" search in *.txt.
+  void search(frmHunter &w) {
+    w.cmdHunter->click();
+    ASSERT_EQ(w.foundFiles().rowCount(), 4);
+  }
+  // The CSV settings window answered with a delimiter and a separator.
+  void csvForm(const QString &quote, const QString &separator, bool proceed = true) {
+    frmCSVParams::setRunner([=](frmCSVParams &p) {
+      p.txtDelimiter->setText(quote);
+      if (separator == "(tab)")
+        p.cmdUseTab->click();
+      else
+        p.txtSeparator->setText(separator);
+      (proceed ? p.cmdContinue : p.cmdCancel)->click();
+    });
+  }
+  // Opens a list file into the main list through "&Open CSV file".
+  void openList(frmHunter &w, const QString &name, const QByteArray &bytes) {
+    const QString file = writeFile(name, bytes);
+    setFileDialogHook([file](const FileDialogRequest &) { return std::optional<QString>(file); });
+    w.action("mnuOpenCsv")->trigger();
+    setFileDialogHook({});
+  }
+  QStringList texts(const FoundFilesModel &m) {
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r) out << m.text(r, 0) + '|' + m.text(r, 1) + '|' + m.text(r, 2) + '|' + m.text(r, 3);
+    return out;
+  }
+
+  QTemporaryDir home;
+  vh::test::EnvironmentOverride environment;
+  QString root;
+  std::unique_ptr<HunterHost> host;
+};
+
+TEST_F(HunterListsTest, TheListGoesToACsvFileAndComesBackThroughTheMenus) {
+  frmHunter w;
+  start(w);
+  search(w);
+  const QStringList before = texts(w.foundFiles());
+  EXPECT_EQ(w.action("mnuSaveCsv")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(w.action("mnuOpenCsv")->shortcut(), QKeySequence("Ctrl+O"));
+
+  // A cancelled settings window changes nothing and asks for no file.
+  csvForm(";", "|", false);
+  int asked = 0;
+  setFileDialogHook([&](const FileDialogRequest &) { return ++asked, std::optional<QString>(); });
+  w.action("mnuSaveCsv")->trigger();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(w.settings().text(line::CsvQuote), "");
+  EXPECT_EQ(w.settings().text(line::CsvSeparator), "");
+
+  const QString file = path("found.csv");
+  csvForm("\"", "(tab)");
+  QList<FileDialogRequest> requests;
+  setFileDialogHook([&](const FileDialogRequest &r) { return requests << r, std::optional<QString>(file); });
+  prompts().clear();
+  w.action("mnuSaveCsv")->trigger();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].title, "Save list to CSV file");
+  EXPECT_EQ(requests[0].kind, FileDialogRequest::Save);
+  EXPECT_EQ(w.settings().text(line::CsvSeparator), "\t");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "List saved to this file:\r\n\r\n" + file);
+  EXPECT_EQ(w.windowTitle(), file);
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray written = f.readAll();
+  EXPECT_EQ(written.count("\r\n"), 4);
+  const QByteArray firstLine = "\"b notes.txt\"\t\"" + QFile::encodeName(root) + "/B/\"\t\"\"\t\"2024.03.05  14:07\"\r\n";
+  EXPECT_TRUE(written.startsWith(firstLine))
+      << written.toStdString();
+
+  // A save that cannot be made keeps the file and the caption, and says so.
+  w.setWindowTitle("VH Hunter");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(file + "/under.csv"); });
+  prompts().clear();
+  w.action("mnuSaveCsv")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.windowTitle(), "VH Hunter");
+
+  // Opening takes the file's rows in place of the list's, with the same form.
+  w.foundFiles().clear();
+  setFileDialogHook([&](const FileDialogRequest &r) { return requests << r, std::optional<QString>(file); });
+  w.action("mnuOpenCsv")->trigger();
+  EXPECT_EQ(requests.last().title, "Open CSV file");
+  EXPECT_EQ(requests.last().fileName, file + "/under.csv");
+  EXPECT_EQ(texts(w.foundFiles()), before);
+  EXPECT_EQ(w.windowTitle(), file);
+  // A file that cannot be read leaves the list as it was.
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(root); });
+  prompts().clear();
+  w.action("mnuOpenCsv")->trigger();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(texts(w.foundFiles()), before);
+}
+
+TEST_F(HunterListsTest, NamesAndListInformationGoToTheClipboard) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.ListView1->selectAll();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuClipNames")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, clipNamesQuestionText());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "b notes.txt\r\nnotes.txt\r\nOld Notes.txt\r\nnotes\r\n");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuClipNames")->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\r\n+ + + + + + + +\r\n\r\n" + root + "/B/b notes.txt\r\n"));
+  // The hand-over form: full paths alone.
+  w.ClipFileNames(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts).size(), 4);
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("+ + +"));
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuListInfo")->trigger();
+  const QString report = "4 selected items of 4 in total.\r\nSize: 21,235 bytes of a total of 21,235.\r\n";
+  EXPECT_EQ(prompts().messages[0].text, report + "\r\nDeposit information in Windows clipboard?");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
+  w.foundFiles().clear();
+  prompts().clear();
+  w.action("mnuListInfo")->trigger();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("0 selected items of 0 in total.\r\nSize: 0 bytes of a total of 0."));
+}
+
+TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
+  frmHunter w;
+  start(w);
+  search(w);
+  EXPECT_EQ(w.action("mnuCloneList")->shortcut(), QKeySequence("Ctrl+Shift+F8"));
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->windowTitle(), "Clone of \"Files found\" list");
+  EXPECT_EQ(texts(*clone->clone), texts(w.foundFiles()));
+  EXPECT_EQ(clone->txtSourceFolder->text(), root);
+
+  // "List to clip&board": a line per row, tabs between the fields.
+  clone->findChild<QAction *>("mnuListToClipboard")->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("b notes.txt | " + root + "/B/\t\t2024.03.05  14:07\r\nnotes.txt | "));
+
+  // A new list in the main window; the clone's rows by name tick each main
+  // row once, however many clone rows hold its name.
+  csvForm("\"", ",");
+  openList(w, "main.csv", "\"notes.txt\",\"/x/\",\"\",\"\"\r\n\"other.txt\",\"/x/\",\"\",\"\"\r\n\"notes\",\"/y/\",\"\",\"\"\r\n");
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  const QString cloneFile = writeFile("clone.csv", "\"notes.txt\",\"/a/\",\"\",\"\"\r\n\"notes.txt\",\"/b/\",\"\",\"\"\r\n");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(cloneFile); });
+  clone->findChild<QAction *>("mnuOpenCSVFile")->trigger();
+  ASSERT_EQ(clone->clone->rowCount(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);  // names only
+  clone->findChild<QAction *>("mnuSelectMatching")->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "1 files selected on main level.");
+  EXPECT_TRUE(w.foundFiles().tickBoxes());
+  EXPECT_EQ(w.settings().number(line::TickBoxes), 1);
+  EXPECT_TRUE(w.foundFiles().isTicked(0));
+  EXPECT_FALSE(w.foundFiles().isTicked(1));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);  // full paths: none is in the clone
+  clone->findChild<QAction *>("mnuSelectNonMatching")->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "3 files selected on main level.");
+
+  // A alone selects every row; removing them asks and leaves the disk alone.
+  QTest::keyClick(clone->ListView1, Qt::Key_A);
+  EXPECT_EQ(clone->selectedRows().size(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QAction *>("mnuRemoveSelected")->trigger();
+  EXPECT_EQ(prompts().messages[0].text,
+            "Remove 2 selected items from list?\r\n\r\nN.B.: The associated files on disk will NOT be deleted.");
+  EXPECT_EQ(clone->clone->rowCount(), 0);
+
+  // Closing asks; No keeps it open, Yes keeps its place.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  clone->close();
+  EXPECT_TRUE(clone->isVisible());
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+  EXPECT_GT(w.settings().number(line::CloneWidth), 0);
+}
+
+TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/REPORT.DOC", 5, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "dups.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"REPORT.DOC\",\"" + root +
+            "/B/\",\"5\",\"\"\r\n\"report (2).doc\",\"/c/\",\"\",\"\"\r\n\"gone.doc\",\"" + root +
+            "/\",\"\",\"\"\r\n\"gone.docx\",\"" + root + "/\",\"\",\"\"\r\n")
+               .toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  EXPECT_EQ(w.action("mnuHighlightDuplicates")->shortcut(), QKeySequence("Shift+F12"));
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->cmdCheckFiles->click();
+  ASSERT_EQ(d->lstSourceFiles->count(), 4);
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "report.doc | " + root + "/A/");
+  EXPECT_EQ(d->lstSourceFiles->item(2)->text(), "gone.doc | " + root + "/");
+  EXPECT_EQ(d->lstSourceFiles->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(d->lstSourceFiles->item(1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(d->Frame2->title(), " [ Selected files:  4 ] ");
+  EXPECT_TRUE(w.foundFiles().isTicked(0));
+  EXPECT_FALSE(w.foundFiles().isTicked(2));
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Send 2 files to the Recycle Bin ?\r\n");
+  EXPECT_FALSE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/B/REPORT.DOC"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "- - - -");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
+  // The file the trash could not take keeps its entry and its row.
+  EXPECT_EQ(d->lstSourceFiles->item(2)->text(), "gone.doc | " + root + "/");
+  EXPECT_EQ(w.foundFiles().text(3, 0), "gone.doc");
+  prompts().clear();
+  d->cmdDeleteFiles->click();
+  EXPECT_EQ(prompts().messages[0].text,
+            "You have already carried out a Delete File operation.\r\n\r\nTo repeat close window and re-read files on main level.");
+  d->close();
+  EXPECT_GT(w.settings().number(line::DuplicatesWidth), 0);
+}
+
+TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileItself) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  EXPECT_EQ(w.action("mnuCompareSource")->shortcut(), QKeySequence("Ctrl+Shift+F11"));
+  w.toolButton("Check files in list for duplicates")->click();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->count(), 3);
+  EXPECT_EQ(c->lstSourceFiles->item(1)->text(), "notes.txt");
+  c->cmdCheckFiles->click();
+  EXPECT_EQ(c->lstSourceFiles->item(0)->checkState(), Qt::Checked);    // a notes.pdf: "notes"
+  EXPECT_EQ(c->lstSourceFiles->item(1)->checkState(), Qt::Checked);    // notes.txt: "b notes.txt", "notes"
+  EXPECT_EQ(c->lstSourceFiles->item(2)->checkState(), Qt::Unchecked);  // only itself
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  3 ] ");
+  EXPECT_EQ(c->lblFiles->text(), "3 of 3 cycles, checking 4 files on the main level for each cycle.");
+
+  // The source button picks a folder in the program's tree picker.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_EQ(p.windowTitle(), "Specify folder with files to compare");
+    ASSERT_TRUE(p.cmdReread);
+    EXPECT_EQ(p.cmdReread->text(), "&Reread");
+    p.SetTreePath(root + "/B");
+    p.cmdReread->click();
+    EXPECT_EQ(p.currentFolder(), root + "/B");
+    p.cmdOk->click();
+  });
+  c->cmdSource->click();
+  EXPECT_EQ(c->txtSourceFolder->text(), root + "/B");
+  EXPECT_EQ(w.settings().text(line::CompareFolder), root + "/B");
+  ASSERT_EQ(c->lstSourceFiles->count(), 1);
+
+  prompts().clear();
+  c->cmdDeleteFiles->click();
+  EXPECT_EQ(prompts().messages[0].text, "No files have been checked.");
+  c->close();
+  EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.*");
+}
+
+TEST_F(HunterListsTest, CancelInThePerFileQuestionKeepsTheRestAndNoSkipsOne) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.settings().set(line::ConfirmDeletion, 1);
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->chkConfirmDeletion->isChecked());
+  for (int i = 0; i < 3; ++i) c->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  3 ] ");
+  // From the last entry up: No passes "Old Notes.txt" over, Yes trashes
+  // "notes.txt", Cancel keeps "a notes.pdf".
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::No, mb::Yes, mb::Cancel}) prompts().queueAnswer(answer);
+  c->cmdDeleteFiles->click();
+  EXPECT_EQ(prompts().messages[1].text, "Send this file to Recycle Bin ?\r\n\r\nOld Notes.txt");
+  EXPECT_TRUE(QFile::exists(root + "/A/Old Notes.txt"));
+  EXPECT_FALSE(QFile::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFile::exists(root + "/A/a notes.pdf"));
+  // The list is read again from the folder.
+  EXPECT_EQ(c->lstSourceFiles->count(), 2);
+}
+
+TEST_F(HunterListsTest, TheFolderSearchListsTheBranchsFoldersAndGoesToOne) {
+  ASSERT_TRUE(QDir().mkpath(root + "/A/deep/er"));
+  ASSERT_TRUE(QFile::link(root + "/A", root + "/B/link to A"));
+  frmHunter w;
+  start(w);
+  w.settings().set(line::FolderSearchText, "zzz");
+  int shown = 0;
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    ++shown;
+    EXPECT_EQ(d.txtFindString->text(), "zzz");
+    d.txtFindString->clear();
+    prompts().clear();
+    d.cmdSearchForString->click();
+    EXPECT_EQ(prompts().messages[0].text, "No search string entered.");
+    d.txtFindString->setText("*.*");
+    QTest::keyClick(d.txtFindString, Qt::Key_Return);
+    // Every folder, the root too; the link is no folder of the branch.
+    EXPECT_EQ(d.finds(), QStringList({root, root + "/A", root + "/A/deep", root + "/A/deep/er", root + "/B"}));
+    EXPECT_EQ(d.lblInfo->text(), " 5  finds among  5  folders");
+    d.txtFindString->setText("DEEP");
+    d.cmdSearchForString->click();
+    EXPECT_EQ(d.finds(), QStringList({root + "/A/deep", root + "/A/deep/er"}));
+    d.mnuView_ListText_Click();
+    EXPECT_TRUE(d.outlineShown());
+    const int slashes = int(root.count('/'));
+    EXPECT_EQ(d.rtfBox->toPlainText(), root + "/A/\n" + QString(slashes + 1, '\t') + "deep\n" +
+                                           QString(slashes + 2, '\t') + "er\n");
+    d.mnuView_ListText_Click();
+    d.List1->setCurrentRow(1);
+    // "Files in folder" of the list's menu: the folder's files in the
+    // program's picker.
+    QString pickerFolder, pickerTitle;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      pickerFolder = p.currentFolder();
+      pickerTitle = p.windowTitle();
+      p.cmdCancel->click();
+    });
+    for (QAction *a : d.mnuPopup->actions())
+      if (a->text() == "Files in folder") a->trigger();
+    frmGetFileFromTree::setRunner({});
+    EXPECT_EQ(pickerFolder, root + "/A/deep/er");
+    EXPECT_EQ(pickerTitle, "All files");
+    d.findChild<QAction *>("mnuFile_GotoFolder")->trigger();
+  });
+  EXPECT_EQ(w.action("mnuFindFolder")->shortcut(), QKeySequence("Ctrl+F12"));
+  w.action("mnuFindFolder")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.treeFolder(), root + "/A/deep/er");
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "DEEP");
+
+  // No find: the message, and the window closes itself.
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("nothing like it");
+    prompts().clear();
+    d.cmdSearchForString->click();
+    EXPECT_EQ(prompts().messages.last().text, "No find for \r\n\r\n\"nothing like it\"\r\n");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+  });
+  w.toolButton("Find folder on drive")->click();
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "nothing like it");
+}
+
+TEST_F(HunterListsTest, TheFolderSearchNamesTheFoldersItPassedOverAndEscapeDoesNotCloseIt) {
+  // A folder whose name is no UTF-8 text: root cannot be kept out of a
+  // folder, but a name the system cannot give as text is passed over.
+  const QByteArray bad = QFile::encodeName(root) + "/B/bad\xff";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  frmHunter w;
+  start(w);
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("*.*");
+    prompts().clear();
+    d.cmdSearchForString->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("These names cannot be read as text and were passed over:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(d.finds(), QStringList({root, root + "/A", root + "/B"}));
+    d.show();
+    QTest::keyClick(d.List1, Qt::Key_Escape);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    d.findChild<QAction *>("mnuFile_Exit")->trigger();
+    EXPECT_FALSE(d.isVisible());
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "*.*");
+}
+
+TEST_F(HunterListsTest, TheCsvWindowRefusesAFormThatCannotReadBack) {
+  frmHunter w;
+  start(w);
+  search(w);
+  int asked = 0;
+  setFileDialogHook([&](const FileDialogRequest &) { return ++asked, std::optional<QString>(); });
+  frmCSVParams::setRunner([&](frmCSVParams &p) {
+    p.txtDelimiter->setText(",");
+    p.txtSeparator->setText(",");
+    prompts().clear();
+    p.cmdContinue->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "The field separator must differ from the field delimiter.");
+    EXPECT_FALSE(p.proceeded());
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(w.settings().text(line::CsvQuote), "");
+}
+
+TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  clone->sortByColumn(0);  // the header's click: descending first
+  EXPECT_EQ(clone->clone->text(0, 0), "Old Notes.txt");
+  clone->sortByColumn(0);
+  EXPECT_EQ(clone->clone->text(0, 0), "b notes.txt");
+  // Ctrl+K shows the clone's tick boxes; A with any modifier in the list
+  // selects every row, before the main window's Ctrl+A.
+  clone->findChild<QAction *>("mnuCheckBoxes")->trigger();
+  EXPECT_TRUE(clone->clone->tickBoxes());
+  QTest::keyClick(clone->ListView1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(clone->selectedRows().size(), 4);
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("Old");
+    f.cmdSearch->click();
+  });
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  c->lstSourceFiles->setCurrentRow(0);
+  QTest::keyClick(c->lstSourceFiles, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(c->lstSourceFiles->currentRow(), 2);
+  EXPECT_EQ(c->lstSourceFiles->item(2)->checkState(), Qt::Checked);
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("nowhere");
+    f.cmdSearch->click();
+  });
+  prompts().clear();
+  c->cmdFind->click();
+  EXPECT_EQ(prompts().messages.value(0).text, "No find for: \"nowhere\"");
+  frmFindStingInList::setRunner({});
+}
+
+TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(1, 0));  // notes.txt in A
+  const QString listFile = path("today.lst");
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    EXPECT_EQ(t.iGridListBar->count(), 9);
+    EXPECT_EQ(t.iGridListBar->item(5)->text(), "My Documents");
+    ASSERT_TRUE(t.cmdAddFromTree && t.cmdAddFromList);
+    EXPECT_EQ(t.cmdAddFromTree->toolTip(), "Add folder from tree on main level");
+    t.cmdAddFromTree->click();
+    prompts().clear();
+    t.findChild<QAction *>("mnuAddFromTree")->trigger();
+    EXPECT_EQ(prompts().messages[0].text, "This folder is already in the list: \r\n\r\n" + root);
+    t.cmdAddFromList->click();
+    EXPECT_EQ(t.entries(), QStringList({root + "/A/", root}));
+    // No list file yet: the close asks for a name rather than losing them.
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(listFile); });
+    t.lstFoldersToday->setCurrentRow(1);
+    t.GotoFolder();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(w.treeFolder(), root);
+  QFile f(listFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), (root + "/A/\r\n" + root + "\r\n").toUtf8());
+  EXPECT_EQ(w.settings().text(line::TodaysFoldersList), listFile);
+}
+
+TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {
+  frmHunter w;
+  start(w);
+  // "Favourite Locations" of the command bar: the main window opens them.
+  frmFoldersToday::setRunner([](frmFoldersToday &t) {
+    t.show();
+    QApplication::processEvents();
+    for (int row = 0; row < t.iGridListBar->count(); ++row)
+      if (t.iGridListBar->item(row)->text() == "Favourite Locations") {
+        t.iGridListBar->setCurrentRow(row);
+        QTest::keyClick(t.iGridListBar, Qt::Key_Return);
+        return;
+      }
+  });
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    ++favourites;
+    f.reject();
+  });
+  w.action("mnuFoldersWindow")->trigger();
+  EXPECT_EQ(favourites, 1);
+  frmFavouriteLocations::setRunner({});
+}
+
+TEST_F(HunterListsTest, TheClonesTicksSelectAndCountAndTheTemplateRefillsTheSourceList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  // Without tick boxes F7 and Shift+F7 do nothing.
+  prompts().clear();
+  clone->findChild<QAction *>("mnuSelectChecked")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  clone->findChild<QAction *>("mnuCheckBoxes")->trigger();
+  clone->clone->setTicked(1, true);
+  clone->clone->setTicked(3, true);
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QAction *>("mnuSelectChecked")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Deselect any previously selected rows?");
+  EXPECT_EQ(clone->selectedRows(), QList<int>({1, 3}));
+  // The count of the ticked rows and their sizes (notes.txt 1,234; notes 1).
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  clone->findChild<QAction *>("mnuListInfo")->trigger();
+  EXPECT_EQ(prompts().messages[0].text,
+            "2 checked items of 4 in total.\r\nSize: 1,235 bytes of a total of 21,235.\r\n\r\n"
+            "Deposit information in Windows clipboard?");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QAction *>("mnuRemoveTicks")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Remove  [  2  ]  ticks from check boxes?");
+  EXPECT_FALSE(clone->clone->isTicked(1));
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->count(), 3);
+  const int pdf = c->txtSearchSpec->findText("*.pdf");
+  ASSERT_GE(pdf, 0);
+  c->txtSearchSpec->setCurrentIndex(pdf);
+  Q_EMIT c->txtSearchSpec->textActivated("*.pdf");
+  ASSERT_EQ(c->lstSourceFiles->count(), 1);
+  EXPECT_EQ(c->lstSourceFiles->item(0)->text(), "a notes.pdf");
+  EXPECT_EQ(c->lblNoOfFiles->text(), "1");
+  EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.pdf");
+}
+
+}  // namespace
+}  // namespace vh::hunter

@@ -1,0 +1,483 @@
+// A topical list entry opened three ways, section replacement, the
+// removal or collection of attribute runs and the line-end and case
+// conversions, each reached from the program's own keys and windows.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/text_windows/parameters_window.h"
+#include "common/text_windows/quote_conversion.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "word_processor/core/file_load.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/attribute_runs.h"
+#include "word_processor/editing_aids/conversion_dialogs.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/replace_sections_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeSectionsTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmReplaceSections::setRunner({});
+    frmStrikethru::setRunner({});
+    frmCleanLineEnds::setRunner({});
+    frmTopicalList::setRunner({});
+    frmParameters::setRunner({});
+    frmConvertQuotes::setRunner({});
+    frmOpenFileWith::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    setProgramStarter({});
+    frmCaseAlteration::setRunner({});
+    setColourDialog(nullptr);
+    sectionBoxes() = SectionBoxes{};
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text, const QString &name = QStringLiteral("t.txt")) {
+    start(writeFile(name, text));
+    EXPECT_TRUE(active());
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  // The extended replace window (Ctrl+Shift+R) left by its "&1: Replace
+  // sections" menu.
+  void openSections(TextControl *t) {
+    frmFindForm::setRunner([](frmFindForm &f) {
+      for (QAction *a : f.findChildren<QAction *>())
+        if (a->objectName() == "mnuReplaceSections") a->trigger();
+    });
+    key(t, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  // A bold "X" as the box's whole text.
+  static void boldText(TextControl *box, const QString &text) {
+    box->setText(QString());
+    box->setFontBold(1);
+    box->setSelText(text);
+  }
+};
+
+TEST_F(ScribeSectionsTest, ATopicalEntryIsOpenedWithAProgramViewedAndLoadedFromF12) {
+  start();
+  const QString file = writeFile("texts/my notes.txt", "notes text");
+  writeFile("work.lst", "my notes.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + "|" + s.arguments.join('|');
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &) {
+    Host::current().setValue("OpenWithCommand", "/usr/bin/editor");
+    Host::current().DialogResult = 1;
+  });
+  QString viewed;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &) { viewed = Host::current().value("TextWindowFile").toString(); });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.selectRow(0);
+    w.mnuExternalEdit->trigger();  // Ctrl+F5
+    w.mnuViewFile->trigger();      // Ctrl+F8
+    w.mnuInternalEdit->trigger();  // F5
+  });
+  // The main window's "&Topical list of files" (F12).
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  // The chosen program gets the path, blank and all, as one argument.
+  EXPECT_EQ(started, QStringList{"/usr/bin/editor|" + file});
+  EXPECT_EQ(viewed, file);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(active()->TXTextControl1->text(), "notes text");
+}
+
+TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndTheBoxesComeBack) {
+  TextControl *t = startWith("a cat, a CAT and a dog");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Replace sections in current text");
+    w.txtSectionToFind->setText("cat");
+    // The replacement holds the find: the run goes on after it.
+    boldText(w.txtSectionToReplace, "big cat");
+    w.chkConfirmSectionReplace->setChecked(false);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.txtSectionToFind->editor(), Qt::Key_F12);
+    w.cmdClose->click();
+  });
+  openSections(t);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), "a big cat, a big cat and a dog");
+  EXPECT_EQ(prompts().messages.last().text, "2 find(s) for section with 2 replacement(s) carried out.");
+  // Formatted as the right box was, and no paragraph end added.
+  t->setSelStart(3);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->document()->blockCount(), 1);
+  EXPECT_TRUE(t->dataChanged());
+
+  // Opened again: the same two formatted stretches, the option as left.
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    ++shown;
+    EXPECT_EQ(w.txtSectionToFind->text(), "cat");
+    EXPECT_EQ(w.txtSectionToReplace->text(), "big cat");
+    w.txtSectionToReplace->setSelStart(1);
+    EXPECT_EQ(w.txtSectionToReplace->fontBold(), 1);
+    EXPECT_FALSE(w.chkConfirmSectionReplace->isChecked());
+    // Confirming: No leaves a find, Cancel ends the run.
+    w.chkConfirmSectionReplace->setChecked(true);
+    w.txtSectionToFind->setText("a");
+    w.txtSectionToReplace->setText("A");
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdProceed->click();
+    w.cmdClose->click();
+  });
+  openSections(t);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(t->text(), "a big cAt, a big cat and a dog");
+  EXPECT_EQ(prompts().messages.last().text, "3 find(s) for section with 1 replacement(s) carried out.");
+}
+
+TEST_F(ScribeSectionsTest, AnEmptyLeftBoxFindsNothingAndTheConfirmOptionIsKept) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    w.txtSectionToFind->setText(QString());
+    w.txtSectionToReplace->setText("x");
+    w.cmdProceed->click();
+    w.cmdClose->click();
+  });
+  openSections(t);
+  EXPECT_EQ(t->text(), "text");
+  EXPECT_EQ(prompts().messages.last().text, "No find for section in above left box.");
+  EXPECT_FALSE(t->dataChanged());
+  EXPECT_TRUE(sectionBoxes().confirm);
+}
+
+TEST(SectionRun, AStopEndsTheRunAndNothingIsFoundTwice) {
+  TextControl t;
+  t.setText("aa aa");
+  TextControl box;
+  box.setText("aa aa");
+  int asked = 0;
+  const SectionRunResult r = replaceSections(t, "aa", wholeBoxFragment(box), {}, [&] { return ++asked > 2; });
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.replacements, 2);
+  EXPECT_EQ(t.text(), "aa aa aa aa");
+}
+
+// A text with struck-through, underlined and Courier runs.
+void fillAttributes(TextControl *t) {
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat plain, struck, under, courier;
+  struck.setFontStrikeOut(true);
+  under.setFontUnderline(true);
+  courier.setFontFamilies({QStringLiteral("Courier New")});
+  courier.setFontPointSize(10);
+  c.insertText("one ", plain);
+  c.insertText("gone", struck);
+  c.insertText(" two ", plain);
+  c.insertText("li", under);
+  c.insertText("ne", [&] {
+    QTextCharFormat f = under;
+    f.setFontWeight(QFont::Bold);
+    return f;
+  }());
+  c.insertText(" ", plain);
+  c.insertText("code", courier);
+  c.insertText(" end", plain);
+}
+
+TEST(AttributeRuns, PiecesOfOneRunAreOneRunAndTheFontSizeCountsWhenAsked) {
+  TextControl t;
+  fillAttributes(&t);
+  const QTextDocument &doc = *t.document();
+  const int end = doc.characterCount() - 1;
+  const struct {
+    AttributeQuery query;
+    QStringList runs;
+  } cases[] = {
+      {{AttrByStrikethru, {}, 0, false}, {"gone"}},
+      {{AttrByUnderline, {}, 0, false}, {"line"}},
+      {{AttrByFontName, "courier new", 0, false}, {"code"}},
+      {{AttrByFontName, "Courier New", 10, true}, {"code"}},
+      {{AttrByFontName, "Courier New", 12, true}, {}},
+      {{AttrByFontName, "", 0, false}, {}},
+  };
+  for (const auto &c : cases) {
+    QStringList found;
+    for (const AttributeRun &r : findAttributeRuns(doc, 0, end, c.query)) {
+      QTextCursor sel(const_cast<QTextDocument *>(&doc));
+      sel.setPosition(r.start);
+      sel.setPosition(r.end, QTextCursor::KeepAnchor);
+      found << sel.selectedText();
+    }
+    EXPECT_EQ(found, c.runs) << c.query.kind << " " << c.query.fontName.toStdString();
+  }
+  // Within a range only.
+  EXPECT_TRUE(findAttributeRuns(doc, 0, 4, {AttrByStrikethru, {}, 0, false}).isEmpty());
+}
+
+TEST(AttributeRuns, CollectedItemsAreNumberedInPlainCharacters) {
+  TextControl t;
+  QTextCursor c(t.document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText("a ");
+  c.insertText("one", struck);
+  c.insertText(" b ", QTextCharFormat());
+  c.insertText("two", struck);
+  QTextDocument box;
+  AttributeAction collect;
+  collect.justCollect = true;
+  collect.addNumbering = true;
+  const QList<AttributeRun> runs = findAttributeRuns(*t.document(), 0, t.document()->characterCount() - 1,
+                                                     {AttrByStrikethru, {}, 0, false});
+  EXPECT_EQ(applyAttributeRuns(*t.document(), runs, collect, &box, {}, {}, {}).done, 2);
+  EXPECT_EQ(box.toPlainText(), "1)\tone\n2)\ttwo");
+  EXPECT_EQ(t.text(), "a one b two");  // collected only
+  for (const int at : {1, 5}) {
+    QTextCursor number(&box);
+    number.setPosition(at + (at == 5 ? 4 : 0));
+    EXPECT_FALSE(number.charFormat().fontStrikeOut()) << at;
+  }
+}
+
+TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  fillAttributes(t);
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 1);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  int shown = 0;
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Remove/collect instances of attributes/font name");
+    EXPECT_EQ(w.lblRange->text(), "Entire text");
+    EXPECT_TRUE(w.optStrikethru->isChecked());
+    EXPECT_TRUE(w.chkJustCollectItems->isChecked());
+    // The two ways of dealing with a run exclude each other.
+    w.chkReplaceWithNumber->click();
+    EXPECT_FALSE(w.chkJustCollectItems->isChecked());
+    EXPECT_EQ(G().settings.number(line::AttrJustCollect), 0);
+    w.chkJustCollectItems->click();
+    EXPECT_FALSE(w.chkReplaceWithNumber->isChecked());
+    EXPECT_EQ(G().settings.number(line::AttrReplaceWithNumber), 0);
+    w.chkJustCollectItems->click();  // remove, not only collect
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl1->text(), "gone");
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), "one  two line code end");
+  EXPECT_EQ(prompts().messages.last().text, "1 instances of chosen attribute removed from text.");
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST_F(ScribeSectionsTest, RunsOfAFontBecomeFlankedNumbersAndBlackIsAHighlightColour) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  fillAttributes(t);
+  G().settings.set(line::AttrKind, 0);
+  G().settings.set(line::AttrHighlightColour, 0xFFFF);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(Qt::black)); });
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    // No font chosen yet: said, nothing done.
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, "No font name chosen.");
+    G().settings.set(line::AttrFontName, QStringLiteral("Courier New"));
+    w.cmdBackgroundColour->click();
+    EXPECT_EQ(G().settings.number(line::AttrHighlightColour), 0);
+    w.chkReplaceWithNumber->click();
+    w.chkHighlightBackground->click();
+    w.txtBegin->setText("[");
+    w.txtEnd->setText("]");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl1->text(), "1)\tcode");
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), "one gone two line [1] end");
+  EXPECT_EQ(G().settings.text(line::AttrLeftFlank), "[");
+  EXPECT_EQ(G().settings.number(line::AttrReplaceWithNumber), 1);
+}
+
+TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(2);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    EXPECT_EQ(w.lblRange->text(), "Selection");
+    TextControl *box = w.TXTextControl1;
+    box->setText("ab");
+    box->setSelStart(1);
+    QTest::keyClick(box->editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(box->text(), "ba");
+    box->selectAll();
+    QTest::keyClick(box->editor(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->fontStrikethru(), 1);
+    QTest::keyClick(box->editor(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->fontStrikethru(), 0);
+    QTest::keyClick(box->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->fontBold(), 1);
+    QTest::keyClick(box->editor(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->fontBold(), 0);
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+}
+
+TEST_F(ScribeSectionsTest, ExecuteNowRemovesTheLineEndsWithTheBoxesAsShown) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree");
+  ASSERT_TRUE(t);
+  G().settings.set(312, 0);
+  G().settings.set(344, 0);
+  t->setSelStart(0);
+  // "&Accept" keeps the boxes and removes nothing.
+  frmCleanLineEnds::setRunner([](frmCleanLineEnds &w) {
+    EXPECT_EQ(w.windowTitle(), "Remove excess line-ends");
+    w.chkAltD->click();
+    EXPECT_EQ(G().settings.number(344), 4);
+    w.chkLineSpacing->click();
+    w.cmdAccept->click();
+  });
+  key(t, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(G().settings.number(316), 1);
+  // The justify box ticked and "E&xecute now" at once: justified.
+  frmCleanLineEnds::setRunner([](frmCleanLineEnds &w) {
+    EXPECT_TRUE(w.chkAltD->isChecked());
+    w.chkLineSpacing->click();
+    w.chkJustify->click();
+    w.cmdExecuteNow->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Remove line ends from text from here to the end?");
+  EXPECT_EQ(G().settings.number(312), 1);
+  EXPECT_FALSE(t->text().contains("\r\n"));
+  EXPECT_EQ(t->alignment(), TextControl::AlignJustify);
+}
+
+TEST_F(ScribeSectionsTest, CaseIsAlteredInACopyOfTheSelectionAndCopiedBackFromAltD) {
+  TextControl *t = startWith("the cat and the dog. end");
+  ASSERT_TRUE(t);
+  G().settings.set(344, 1);
+  G().settings.set(345, 0);
+  // Nothing selected: said, no window.
+  int shown = 0;
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &) { ++shown; });
+  t->setSelStart(0);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(prompts().messages.last().text, "No text selected yet!");
+  t->setSelStart(0);
+  t->setSelLength(19);
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Alter case of selected text");
+    EXPECT_EQ(w.TXTextControl1->text(), "the cat and the dog");
+    EXPECT_TRUE(w.chkUserConfirm->isChecked());
+    EXPECT_TRUE(w.chkOnlyApplyToItalics->isChecked());
+    // Only italics: the plain words stay as they are.
+    prompts().queueAnswer(mb::No);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.TXTextControl1->text(), "the cat and the dog");
+    w.chkOnlyApplyToItalics->click();
+    prompts().queueAnswer(mb::Yes);  // skip the short words
+    prompts().queueAnswer(mb::Yes);  // "cat"
+    prompts().queueAnswer(mb::No);   // "dog"
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, "This word to upper case ?");
+    EXPECT_EQ(w.TXTextControl1->text(), "the Cat and the dog");
+    w.optTextToLowercase->setChecked(true);
+    w.cmdCopyBack->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), "the Cat and the dog. end");
+  EXPECT_EQ(t->selStart(), 0);
+  EXPECT_EQ(t->selLength(), 19);
+  EXPECT_EQ(G().settings.number(345), 2);
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST_F(ScribeSectionsTest, HandlingQuotesConvertsTheSelectionOnlyAfterProceed) {
+  TextControl *t = startWith("say \"hi\" and 'bye'");
+  ASSERT_TRUE(t);
+  G().settings.set(49, 0);
+  frmParameters::setRunner([](frmParameters &w) {
+    QAction *a = w.findChild<QAction *>(QStringLiteral("mnuQuotes"));
+    ASSERT_TRUE(a);
+    a->trigger();  // "Handling &quotes"
+  });
+  // Closed after choosing: nothing converted.
+  frmConvertQuotes::setRunner([](frmConvertQuotes &w) {
+    EXPECT_TRUE(w.optPlainToSmart->isChecked());
+    w.optDoubleToSingle->setChecked(true);
+    w.chkSmartWhenTyping->click();
+    w.cmdClose->click();
+    EXPECT_EQ(w.ChosenOption, 3);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(t->text(), "say \"hi\" and 'bye'");
+  EXPECT_EQ(G().settings.number(49), 1);
+  // Proceed: plain to smart over the whole text from the caret.
+  t->setSelStart(0);
+  frmConvertQuotes::setRunner([](frmConvertQuotes &w) { w.cmdProceed->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(t->text(), QStringLiteral("say \u201Chi\u201D and \u2018bye\u2019"));
+  EXPECT_EQ(prompts().messages.last().text, "4 replacements made.");
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST(AlterCase, TheThreeModesKeepEachLettersFormat) {
+  const struct {
+    int mode;
+    const char *text, *result;
+  } cases[] = {{CaseInitialsUpper, "war and peace", "War And Peace"},
+               {CaseInitialsLower, "War And PEACE", "war and pEACE"},
+               {CaseTextLower, "War And PEACE", "war and peace"}};
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cur.insertText(QString::fromLatin1(c.text), bold);
+    EXPECT_GT(AlterCase(doc, {c.mode, false, false}, {}), 0);
+    EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(c.result));
+    QTextCursor first(&doc);
+    first.setPosition(1);
+    EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold);
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
