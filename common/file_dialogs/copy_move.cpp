@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -278,45 +279,28 @@ CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &pa
     names[folder] << info.fileName();
     places[folder] << i;
   }
-  CopyMoveOutcome all;
-  all.totalSpace = job.totalSpace;
-  all.freeSpace = job.freeSpace;
-  const bool oneFile = paths.size() == 1;
+  // One run for all of them, in list order of the folders' first files,
+  // so that the copies of every folder share the copy workers; the run
+  // leaves the files of the target folder itself.
+  CopyMoveJob part = job;
+  part.sourceFolder.clear();
+  part.names.clear();
+  part.sourcePaths.clear();
+  QList<int> at;  // each name's index among the paths
   for (const QString &folder : folders) {
-    if (samePlace(folder, job.targetFolder)) {
-      for (const QString &n : names[folder]) all.notWritten << n + QStringLiteral(": already in the target folder");
-      continue;
-    }
-    CopyMoveJob part = job;
-    part.sourceFolder = folder;
-    part.names = names[folder];
-    if (!oneFile) part.singleTargetName.clear();
-    part.freeSpace = all.freeSpace;
-    CopyMoveCallbacks partCb = cb;
-    if (cb.reached) {
-      const QList<int> at = places.value(folder);
-      partCb.reached = [&cb, at](int index) { cb.reached(index >= 0 && index < at.size() ? at.at(index) : -1); };
-    }
-    const CopyMoveOutcome o = runCopyMove(part, partCb);
-    all.written += o.written;
-    all.notNewer += o.notNewer;
-    all.declined += o.declined;
-    all.notWritten += o.notWritten;
-    all.sourcesKept += o.sourcesKept;
-    all.notBegun += o.notBegun;
-    all.renamedTo += o.renamedTo;
-    all.writtenSources += o.writtenSources;
-    all.cancelled = o.cancelled;
-    all.freeSpace = o.freeSpace;
-    if (o.stopped || o.driveFull) {
-      all.stopped = o.stopped;
-      all.driveFull = o.driveFull;
-      all.haltedAt = o.haltedAt;
-      all.haltedSize = o.haltedSize;
-      break;
+    const QStringList &ns = names[folder];
+    const QList<int> &is = places[folder];
+    for (int k = 0; k < ns.size(); ++k) {
+      part.names << ns.at(k);
+      part.sourcePaths << paths.at(is.at(k));
+      at << is.at(k);
     }
   }
-  return all;
+  if (paths.size() != 1) part.singleTargetName.clear();
+  CopyMoveCallbacks partCb = cb;
+  if (cb.reached)
+    partCb.reached = [&cb, &at](int index) { cb.reached(index >= 0 && index < at.size() ? at.at(index) : -1); };
+  return runCopyMove(part, partCb);
 }
 
 QString autoRenameCandidate(const QString &targetPath, int n) {
@@ -338,6 +322,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   bool overwriteAll = false, skipAllExisting = false;
   const bool oneFile = job.names.size() == 1;
   QMap<int, QString> notWritten, sourcesKept, renamed, writtenSources;
+  QHash<QString, bool> folderIsTarget;
   CopyWorkers workers(kCopyThreads);
   const OpenFolder sourceFolder(job.sourceFolder), targetFolder(job.targetFolder);
   for (int i = 0; i < job.names.size(); ++i) {
@@ -349,12 +334,23 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     // Blanks at the end of a name are the name's own on this system; only
     // an entry of nothing but blanks is no name.
     if (entry.trimmed().isEmpty()) continue;
+    const bool ownPath = i < job.sourcePaths.size();
+    const QString source = ownPath ? job.sourcePaths.at(i) : copyMovePath(job.sourceFolder, entry);
+    if (ownPath) {
+      // A file of the target folder itself would be copied onto itself.
+      const QString folder = QFileInfo(source).absolutePath();
+      auto known = folderIsTarget.constFind(folder);
+      if (known == folderIsTarget.constEnd()) known = folderIsTarget.insert(folder, samePlace(folder, job.targetFolder));
+      if (*known) {
+        notWritten.insert(i, entry + QStringLiteral(": already in the target folder"));
+        continue;
+      }
+    }
     if (cb.reached) cb.reached(i);
-    const QString source = copyMovePath(job.sourceFolder, entry);
     const QString name = oneFile && !job.singleTargetName.trimmed().isEmpty() ? job.singleTargetName : entry;
     QString target = copyMovePath(job.targetFolder, name);
 
-    const FileFacts src = sourceFolder.facts(entry);
+    const FileFacts src = ownPath ? factsOf(source) : sourceFolder.facts(entry);
     if (!src.exists) {
       notWritten.insert(i, entry + QStringLiteral(": no longer there"));
       continue;

@@ -41,6 +41,9 @@ struct CopyMoveJob {
   int mode = 1;  // 1 copy, 2 move
   QString sourceFolder;
   QStringList names;  // bare names in the source folder
+  // Files of many folders in one run: each name's full source path (the
+  // source folder is then not used); empty for files of one folder.
+  QStringList sourcePaths;
   QString targetFolder;
   // The name under which a single marked file is written ("" keeps its own).
   QString singleTargetName;
@@ -86,8 +89,8 @@ struct CopyMoveOutcome {
 
 CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &callbacks);
 // The same for files of several folders, given by their full paths (the
-// job's sourceFolder and names are not used): one run a folder, the room
-// left by one the room of the next.  A file whose folder is the target
+// job's sourceFolder and names are not used), in one run, the files of a
+// folder together in list order of the folders' first files.  A file whose folder is the target
 // itself would be copied onto itself: it is left and named.  `reached`
 // hands each file's index among the paths.
 CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
