@@ -59,4 +59,17 @@ void frmHunter::OpenFoldersWindow() {
   if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) ShowFolderInTree(chosen);
 }
 
+void frmHunter::AddToTodaysFolders(int from) {
+  QString folder;
+  if (from == 1) {
+    const QModelIndex current = ListView1->currentIndex();
+    if (current.isValid() && !found_->isRemoved(current.row())) folder = found_->text(current.row(), 1);
+  } else {
+    folder = txtTreeDirectory->text();
+  }
+  if (folder.isEmpty() || todaysFolders.contains(folder)) return;
+  todaysFolders << folder;
+  OpenFoldersWindow();
+}
+
 }  // namespace vh::hunter

@@ -6,7 +6,6 @@
 // really left.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +88,10 @@ QString frmHunter::currentFileOfFocusedList() const {
 }
 
 void frmHunter::openFile(const QString &path) { LoadFileByType(path, settings_); }
+
+void LoadFileByType(const QString &path) {
+  if (auto *main = qobject_cast<frmHunter *>(Host::current().mainWindow())) LoadFileByType(path, main->settings());
+}
 
 void frmHunter::viewAllFilesSelection() {
   if (const QListWidgetItem *item = filListAll->currentItem()) openFile(withSlash(txtTreeDirectory->text()) + item->text());
@@ -268,25 +271,8 @@ void frmHunter::mnuExitToDir_Click() {
 
 void frmHunter::mnuPBDelete_Click() {
   QStringList paths;
-  const QList<int> rows = CollectSelectedFiles(&paths);
-  if (rows.isEmpty()) return;
-  QStringList handed, refused;
-  for (int i = 0; i < rows.size(); ++i) {
-    if (found_->isRemoved(rows[i])) continue;
-    // A line break inside a name would split it into two names for the
-    // file deleter, each perhaps another file.
-    const QString native = QDir::toNativeSeparators(paths[i]);
-    if (native.contains(QLatin1Char('\r')) || native.contains(QLatin1Char('\n')))
-      refused << QString(native).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    else
-      handed << native;
-  }
-  if (!refused.isEmpty())
-    msgBox(QStringLiteral("These names hold a line break and are not handed to VH Eraser:\r\n\r\n") +
-               refused.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Exclamation);
-  if (handed.isEmpty()) return;
-  QApplication::clipboard()->setText(handed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  if (CollectSelectedFiles(&paths).isEmpty()) return;
+  if (ClipFileNames(0) == 0) return;
   RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Eraser")));
 }
 
@@ -364,7 +350,11 @@ void frmHunter::copyOrMove(int mode) {
   h.setValue(QStringLiteral("MarkedFilePaths"), paths);
   h.setValue(QStringLiteral("CopyMoveRan"), 0);
   CopyMoveOptions options;
-  options.finderForm = true;
+  // Auto rename, today's stamp, the earlier target names and the progress
+  // frame are the file manager's; the menu and the folder rename this
+  // program's own.
+  options.fileManagerForm = true;
+  options.foundFilesForm = true;
   // "&Files at target": the target's files in a list of their own; the
   // current folder comes back after it.
   options.filesAtTarget = [this](const QString &folder, QWidget *window) {

@@ -10,6 +10,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -17,8 +20,11 @@
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/folder_tree.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
@@ -31,6 +37,7 @@
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/list_windows.h"
 #include "find_files/test_hunter.h"
 #include "find_files/your_program_window.h"
 
@@ -304,6 +311,172 @@ TEST_F(FoundFileCommandsTest, CopyAndMoveGoThroughTheCopyWindowAndMarkOnlyFilesT
   int removed = 0;
   for (int r = 0; r < w.foundFiles().rowCount(); ++r) removed += w.foundFiles().text(r, 0) == "- - -";
   EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {
+  QDir().mkpath(path("target/sub"));
+  ASSERT_TRUE(test::makeFile(path("target/notes.txt"), 3, when));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt", "B/notes"});
+  QString caption;
+  QStringList menu, progress;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    ASSERT_TRUE(c.menuBar);
+    for (QAction *a : c.menuBar->actions()) menu << a->text();
+    // The window's keys, not the main window's shortcuts.
+    c.show();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    // Ctrl+F8 in the tree renames its folder, and the tree follows.
+    c.SetTreePath(path("target/sub"));
+    frmRenDir::setRunner([](frmRenDir &d) {
+      d.Text2->setText("renamed");
+      d.cmdAccept->click();
+    });
+    QTest::keyClick(c.TreeView1, Qt::Key_F8, Qt::ControlModifier);
+    frmRenDir::setRunner({});
+    EXPECT_TRUE(QFileInfo(path("target/renamed")).isDir());
+    EXPECT_EQ(c.treeFolder(), path("target/renamed"));
+    // Shift+F8 deletes the (empty) folder after its question.
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(c.TreeView1, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_FALSE(QFileInfo::exists(path("target/renamed")));
+    c.SetTreePath(path("target"));
+    c.txtFullPath->setText(path("target"));
+    ASSERT_TRUE(c.chkAutoRenameIfTargetExists && c.chkSetFileStamp);
+    c.chkAutoRenameIfTargetExists->click();
+    c.chkSetFileStamp->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // no explorer on the target
+    // Ctrl+V in the tree runs the copy.
+    QTest::keyClick(c.TreeView1, Qt::Key_V, Qt::ControlModifier);
+    for (int i = 0; i < c.FC_SourceFiles->count(); ++i) progress << c.FC_SourceFiles->item(i)->text();
+    progress.sort();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(caption, " [ Copy ]  Target for:  2 file(s)");
+  EXPECT_EQ(menu, QStringList({"Ok", "C&ancel", "Explore &source", "Explore &target", "&Files at target", "&New folder",
+                               "&Delete", "&Rename"}));
+  // The target's own notes.txt stays; the copy is written beside it.
+  EXPECT_EQ(QFileInfo(path("target/notes.txt")).size(), 3);
+  EXPECT_EQ(QFileInfo(path("target/notes_[1].txt")).size(), 1234);
+  EXPECT_EQ(QFileInfo(path("target/notes")).size(), 5);
+  // Today's stamp on each copy, not the source's time.
+  EXPECT_EQ(QFileInfo(path("target/notes")).lastModified().date(), QDate::currentDate());
+  EXPECT_EQ(progress, QStringList({root + "/A/notes.txt", root + "/B/notes"}));
+}
+
+// One search's finds through the program's own windows, one after the
+// other: the QuickView pane, rename, trash, date stamp, copy, move, a CSV
+// round trip and the duplicates window.
+TEST_F(FoundFileCommandsTest, OneSearchsFindsGoThroughEveryWindowOfTheirCommands) {
+  QFile text(root + "/A/notes.txt");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("the notes\n");
+  text.close();
+  // A name holding another, beside it in the list, for the duplicates
+  // window.
+  ASSERT_TRUE(test::makeFile(root + "/B/b notes.pdf.bak", 0, when));
+  QDir().mkpath(path("target"));
+  frmHunter w;
+  start(w);
+  const FoundFilesModel &m = w.foundFiles();
+
+  // QuickView shows the clicked find; off again before files change.
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  const int notes = rowOf(w, "A/notes.txt");
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(m.index(notes, 0)).center());
+  EXPECT_TRUE(w.QuickViewFrame->TXTextControl1->text().contains("the notes"));
+  QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(w.QuickViewFrame->isVisible());
+
+  // F2: notes.txt becomes renamed.txt.
+  select(w, {"A/notes.txt"});
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.Text2->setText("renamed.txt");
+    r.AcceptNewName();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  EXPECT_EQ(m.text(notes, 0), "renamed.txt");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/renamed.txt"));
+
+  // Shift+Del: B/notes goes to the trash, its row is marked.
+  const int bNotes = rowOf(w, "B/notes");
+  select(w, {"B/notes"});
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(m.text(bNotes, 0), "- - -");
+  EXPECT_TRUE(QFileInfo::exists(path("data/Trash/files/notes")));
+
+  // Ctrl+D: the renamed file gets 3 March 2021.
+  select(w, {"A/renamed.txt"});
+  frmFileDate::setRunner([](frmFileDate &d) {
+    d.lstMonths->setCurrentIndex(2);
+    d.lstDays->setCurrentIndex(2);
+    d.lstYears->setCurrentText("2021");
+    d.Proceed();
+  });
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(QFileInfo(root + "/A/renamed.txt").lastModified().date(), QDate(2021, 3, 3));
+
+  // Ctrl+C copies it into the target; Ctrl+X moves the rich text there.
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target"));
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QFileInfo(path("target/renamed.txt")).size(), 10);
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/renamed.txt"));
+  const int rtf = rowOf(w, "A/more notes.rtf");
+  select(w, {"A/more notes.rtf"});
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+  frmCopyMove::setRunner({});
+  EXPECT_TRUE(QFileInfo::exists(path("target/more notes.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/more notes.rtf"));
+  EXPECT_EQ(m.text(rtf, 0), "- - -");
+
+  // Ctrl+S and Ctrl+O: the list, removed rows too, comes back as it was.
+  QStringList before;
+  for (int r = 0; r < m.rowCount(); ++r)
+    before << m.text(r, 0) + '|' + m.text(r, 1) + '|' + m.text(r, 2) + '|' + m.text(r, 3);
+  frmCSVParams::setRunner([](frmCSVParams &p) {
+    p.txtDelimiter->setText("\"");
+    p.txtSeparator->setText(",");
+    p.cmdContinue->click();
+  });
+  const QString list = path("found.csv");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(list); });
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFileInfo::exists(list));
+  w.foundFiles().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  setFileDialogHook({});
+  frmCSVParams::setRunner({});
+  QStringList after;
+  for (int r = 0; r < m.rowCount(); ++r)
+    after << m.text(r, 0) + '|' + m.text(r, 1) + '|' + m.text(r, 2) + '|' + m.text(r, 3);
+  EXPECT_EQ(after, before);
+
+  // Shift+F12: the duplicates window on the list read back.
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ShiftModifier);
+  auto *duplicates = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(duplicates);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  duplicates->cmdCheckFiles->click();
+  ASSERT_EQ(duplicates->lstSourceFiles->count(), 2);
+  EXPECT_EQ(duplicates->lstSourceFiles->item(0)->text(), "b notes.pdf | " + root + "/B/");
+  duplicates->close();
 }
 
 TEST_F(FoundFileCommandsTest, VhEraserGetsThePathsThroughTheClipboardOnly) {

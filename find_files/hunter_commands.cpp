@@ -214,6 +214,8 @@ void frmHunter::buildMenus() {
       {"mnuCompareSource", [this] { mnuCompareSource_Click(); }},
       {"mnuFindFolder", [this] { mnuFindFolder_Click(); }},
       {"mnuFoldersWindow", [this] { OpenFoldersWindow(); }},
+      {"mnuTransferFromTree", [this] { AddToTodaysFolders(2); }},
+      {"mnuTransferFromList", [this] { AddToTodaysFolders(1); }},
   };
   QHash<QString, QMenu *> menus;
   for (const MenuEntry &m : kMenus) {
@@ -478,12 +480,11 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     OpenFoldersWindow();
     return true;
   }
-  // Adding to today's folders and the find-in-list window are not part of
-  // this program yet.
   if ((pane == TreeView1 || pane == ListView1) && key == 'Y' && shift == (shift::Alt | shift::Shift)) {
-    NotAvailableCommand();
+    AddToTodaysFolders(pane == ListView1 ? 1 : 2);
     return true;
   }
+  // The find-in-list window is not part of this program yet.
   if (pane == ListView1 && key == 'S' && shift == shift::Alt) {
     NotAvailableCommand();
     return true;

@@ -34,6 +34,9 @@ ViewRoute viewRouteFor(const QString &path);
 // Opens the file by its route.  Nothing happens for an empty path or a
 // name without an extension.
 void LoadFileByType(const QString &path, const HunterSettings &settings);
+// The same with the settings of the program's main window, for its other
+// windows (the list windows, the tree file picker).
+void LoadFileByType(const QString &path);
 // The office program for ".DOC", ".XLS", ... (its location of the
 // settings, else LibreOffice); any other extension the text tool.
 void OpenWithOfficeProgram(const QString &path);

@@ -575,6 +575,36 @@ TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {
   EXPECT_EQ(w.settings().text(line::TodaysFoldersList), listFile);
 }
 
+TEST_F(HunterListsTest, TransferFolderAddsToTodaysFoldersOnceAndShowsThem) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(1, 0));  // notes.txt in A
+  int shown = 0;
+  QStringList seen;
+  // Closing with folders and no list file asks a name for the list.
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(path("today.lst")); });
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    ++shown;
+    t.show();
+    seen = t.entries();
+    t.reject();
+  });
+  // Alt+Shift+Y in the list: the find's folder.
+  QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.todaysFolders, QStringList({root + "/A/"}));
+  EXPECT_TRUE(seen.contains(root + "/A/"));
+  // The same folder again: the window only the first time.
+  w.action("mnuTransferFromList")->trigger();
+  EXPECT_EQ(shown, 1);
+  // From the tree: the folder line.
+  w.action("mnuTransferFromTree")->trigger();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(w.todaysFolders, QStringList({root + "/A/", w.txtTreeDirectory->text()}));
+  frmFoldersToday::setRunner({});
+}
+
 TEST_F(HunterListsTest, TodaysFoldersHandTheFavouritesToTheMainWindow) {
   frmHunter w;
   start(w);

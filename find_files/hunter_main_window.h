@@ -148,8 +148,10 @@ class frmHunter : public QMainWindow {
   QList<int> selectedFoundRows() const;
   // The list's tick boxes on or off, and settings line 91 with them.
   void showTickBoxes(bool on);
-  // Mode 1 "Clip file &names" (asks), mode 0 the full paths alone.
-  void ClipFileNames(int mode);
+  // Mode 1 "Clip file &names" (asks), mode 0 the full paths alone (the
+  // hand-over to VH_Eraser: no removed row, no path with a line break).
+  // The number of rows put into the clipboard.
+  int ClipFileNames(int mode);
   // The file dialog of the list files; the choice goes into csvPath.
   bool chooseCsvPath(bool save);
   bool SaveListAsCsv(const QString &path, const QList<ListRow> &rows);
@@ -164,6 +166,9 @@ class frmHunter : public QMainWindow {
   void OpenFoldersWindow();
   // The folders gathered today in this run (lstTodaysFolders).
   QStringList todaysFolders;
+  // From 1: the current find's folder, else the folder line; a folder new
+  // to the list is added and the folders of today are shown.
+  void AddToTodaysFolders(int from);
 
   QAction *action(const QString &name) const { return actions_.value(name); }
   QToolButton *toolButton(const QString &tip) const;

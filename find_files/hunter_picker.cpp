@@ -10,6 +10,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
+#include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
@@ -68,9 +69,7 @@ TreePickerOptions hunterPickerOptions() {
   o.rereadButton = true;
   o.folderModeValue = kFolderMode;
   // Any file, with the program for its type.
-  o.viewer = [](const QString &path) {
-    if (OpenByExtension(path, 1) == 0) OpenByExtension(path);
-  };
+  o.viewer = [](const QString &path) { LoadFileByType(path); };
   o.extraKeys = pickerKey;
   o.onCreated = [](frmGetFileFromTree &picker) {
     layOutFinderPicker(picker, QSize(kLeastWidthTwips, kLeastHeightTwips));

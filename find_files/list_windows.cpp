@@ -39,6 +39,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "find_files/checked_lists.h"
+#include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
 
@@ -74,9 +75,7 @@ QAction *command(QWidget *owner, QMenu *menu, const char *name, const QString &c
 }
 
 // The file of a list row, with the program for its type.
-void openListedFile(const QString &path) {
-  if (OpenByExtension(path, 1) == 0) OpenByExtension(path);
-}
+void openListedFile(const QString &path) { LoadFileByType(path); }
 
 }  // namespace
 
@@ -205,18 +204,37 @@ void frmHunter::showTickBoxes(bool on) {
   found_->setTickBoxes(on);
 }
 
-void frmHunter::ClipFileNames(int mode) {
+int frmHunter::ClipFileNames(int mode) {
   bool full = true;
   if (mode == 1) {
     const int answer = msgBox(clipNamesQuestionText(), mb::YesNoCancel | mb::Question);
-    if (answer == mb::Cancel) return;
+    if (answer == mb::Cancel) return 0;
     full = answer == mb::Yes;
   }
   QList<ListRow> rows;
-  for (int r : selectedFoundRows()) rows << found_->listRow(r);
+  QStringList refused;
+  for (int r : selectedFoundRows()) {
+    if (mode == 0) {
+      // The hand-over names files to be deleted: a removed row names none,
+      // and a line break inside a path would split it into two names,
+      // each perhaps another file.
+      if (found_->isRemoved(r)) continue;
+      const QString path = found_->fullPath(r);
+      if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))) {
+        refused << QString(path).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        continue;
+      }
+    }
+    rows << found_->listRow(r);
+  }
+  if (!refused.isEmpty())
+    msgBox(QStringLiteral("These names hold a line break and are not handed to VH Eraser:\r\n\r\n") +
+               refused.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(clipNamesText(rows, mode, full));
   if (mode == 1) TellPasteFromClipboard();
+  return int(rows.size());
 }
 
 bool frmHunter::chooseCsvPath(bool save) {

@@ -22,6 +22,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   main.startUp({path(QStringLiteral("texts"))});
   main.TreeView1_NodeClick(path(QStringLiteral("texts")));
   main.show();
+  // A find to copy.
+  main.settings().set(line::Template, "*.*");
+  main.searchFragmentList({QStringLiteral("letter")});
   auto command = [&](const char *name) { return [&main, name] { vh::test::runCommand(&main, QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
@@ -35,6 +38,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("compare source and tree"), command("mnuCompareSource")},
       {QStringLiteral("folder search"), command("mnuFindFolder")},
       {QStringLiteral("folders of today"), command("mnuFoldersWindow")},
+      {QStringLiteral("copy found files"),
+       [&main] {
+         main.SelectAllRows();
+         vh::test::runCommand(&main, QStringLiteral("mnuCopyFiles"));
+       }},
   }));
   Host::install(nullptr);
 }

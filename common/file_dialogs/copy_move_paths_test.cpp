@@ -54,5 +54,24 @@ TEST_F(CopyMovePaths, AnOverwriteAnswerForAllHoldsInEveryFolder) {
   EXPECT_EQ(o.declined, 2);
 }
 
+TEST_F(CopyMovePaths, TwoFilesOfOneNameFromTwoFoldersNeverOverwriteEachOther) {
+  writeFile("a/x.txt", "from a");
+  writeFile("b/x.txt", "from b!");
+  CopyMoveJob job;
+  job.targetFolder = path("t");
+  QDir().mkpath(path("t"));
+  job.autoRename = true;
+  job.totalSpace = job.freeSpace = qint64(1) << 40;
+  QList<int> reached;
+  CopyMoveCallbacks cb;
+  cb.reached = [&](int index) { reached << index; };
+  const CopyMoveOutcome o = runCopyMoveOfPaths(job, {path("b/x.txt"), path("t/x.txt"), path("a/x.txt")}, cb);
+  EXPECT_EQ(o.written, 2);
+  EXPECT_EQ(QFile(path("t/x.txt")).size(), 7);
+  EXPECT_EQ(QFile(path("t/x_[1].txt")).size(), 6);
+  // Each file by its place among the paths; the target's own is not reached.
+  EXPECT_EQ(reached, QList<int>({0, 2}));
+}
+
 }  // namespace
 }  // namespace vh

@@ -208,8 +208,69 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     connect(cmdExploreSource, &QPushButton::clicked, this, &frmCopyMove::ExploreSource);
     connect(cmdExploreTarget, &QPushButton::clicked, this, &frmCopyMove::ExploreTarget);
   }
+  if (options_.foundFilesForm) {
+    // Its own eight commands, the menu's captions holding the keys; no
+    // favourites or today's folders here.
+    cmdFavLocs->hide();
+    cmdTodaysFolders->hide();
+    cmdExploreSource = button("cmdExploreSource", "");
+    cmdExploreTarget = button("cmdExploreTarget", "");
+    cmdRenameDir = button("cmdRenameDir", "");
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdOk, QStyle::SP_DialogApplyButton, "Ok"},
+                    {cmdCancel, QStyle::SP_DialogCancelButton, "Cancel"},
+                    {cmdExploreSource, QStyle::SP_DirOpenIcon, "Explore source"},
+                    {cmdExploreTarget, QStyle::SP_DirLinkIcon, "Explore target"},
+                    {cmdFilesAtTarget, QStyle::SP_FileDialogContentsView, "Files at target"},
+                    {cmdNewDir, QStyle::SP_FileDialogNewFolder, "New folder"},
+                    {cmdDelDir, QStyle::SP_TrashIcon, "Delete folder"},
+                    {cmdRenameDir, QStyle::SP_FileDialogDetailedView, "Rename folder"}};
+    for (const auto &p : pictures) {
+      if (!p.button) continue;
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+      buttons->addWidget(p.button);
+    }
+    connect(cmdExploreSource, &QPushButton::clicked, this, [this] {
+      const QString folder = txtFullPath->text().trimmed();
+      if (QFileInfo(folder).isDir()) ExploreFolder(folder, this);
+      TreeView1->setFocus();
+    });
+    connect(cmdExploreTarget, &QPushButton::clicked, this, [this] {
+      ExploreTarget();
+      TreeView1->setFocus();
+    });
+    connect(cmdRenameDir, &QPushButton::clicked, this, &frmCopyMove::RenameFolder);
+  }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
+  if (options_.foundFilesForm) {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    const struct {
+      const char *caption;
+      QPushButton *button;
+    } items[] = {{"Ok", cmdOk},
+                 {"C&ancel", cmdCancel},
+                 {"Explore &source", cmdExploreSource},
+                 {"Explore &target", cmdExploreTarget},
+                 {"&Files at target", cmdFilesAtTarget},
+                 {"&New folder", cmdNewDir},
+                 {"&Delete", cmdDelDir},
+                 {"&Rename", cmdRenameDir}};
+    for (const auto &i : items) {
+      if (!i.button) continue;
+      QAction *a = menuBar->addAction(QString::fromLatin1(i.caption));
+      a->setObjectName(i.button->objectName());
+      connect(a, &QAction::triggered, i.button, &QPushButton::click);
+    }
+    ApplyMenuFont(menuBar);
+    layout->setMenuBar(menuBar);
+  }
   if (options_.listerForm) {
     menuBar = new QMenuBar(this);
     const struct {
@@ -244,7 +305,9 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
 
   // The lister's form shows the folders alone.
   if (options_.listerForm) filList->hide();
-  if (options_.finderForm)
+  if (options_.foundFilesForm)
+    setMinimumSize(twipsToPixels(7572), twipsToPixels(6000));
+  else if (options_.finderForm)
     setMinimumSize(twipsToPixels(6600), twipsToPixels(8200));
   else
     setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
@@ -445,8 +508,8 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);
   } else {
-    // Files of many folders: one run a folder, in list order of the
-    // folders' first files, an answer "to all" holding for every later one.
+    // Files of many folders in one run, in list order of the folders'
+    // first files; an answer "to all" holds for every later file.
     std::optional<OverwriteChoice> toAll;
     const auto ask = cb.ask;
     cb.ask = [&](const QString &from, QString &to) {
@@ -561,6 +624,17 @@ void frmCopyMove::DeleteFolder() {
   TreeView1->setFocus();
 }
 
+// The tree's folder renamed; the tree shows it under its new name.
+void frmCopyMove::RenameFolder() {
+  if (running_) return;
+  const QString folder = treeFolder_;
+  const std::optional<QString> renamed = askRenameFolder(this, folder);
+  TreeView1->FillDriveTree();
+  SetTreePath(renamed ? *renamed : folder);
+  txtFullPath->setText(treeFolder_);
+  TreeView1->setFocus();
+}
+
 // The folder the lister showed when the window opened, and the folder the
 // tree shows.
 void frmCopyMove::ExploreSource() { ExploreFolder(startFolder_, this); }
@@ -635,6 +709,13 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (event->type() == QEvent::ShortcutOverride && watched == TreeView1 && options_.foundFilesForm) {
+    // The tree's own keys before any shortcut of the calling window.
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((k.key == vk::F8 && (k.shift == shift::Ctrl || k.shift == shift::Shift)) || (k.key == 'V' && k.shift == shift::Ctrl))
+      event->accept();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   auto is = [&k](int key, int mods) { return k.key == key && k.shift == mods; };
@@ -651,8 +732,12 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     if (is(vk::F8, 0)) NewFolder();
     else if (is(vk::Escape, 0)) CancelRun();
     else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
+    else if (options_.foundFilesForm && is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
+    else if (options_.foundFilesForm && is(vk::Space, 0) && cmdFilesAtTarget) cmdFilesAtTarget->click();
+    else if (options_.foundFilesForm && is(vk::F8, shift::Shift)) DeleteFolder();
+    else if (options_.foundFilesForm && is(vk::F8, shift::Ctrl)) RenameFolder();
     else if (is(vk::F12, shift::Ctrl + shift::Shift)) GotoFavouriteByResult();
-    else if (is('Y', shift::Alt) && !options_.listerForm) GotoTodaysFolder();
+    else if (is('Y', shift::Alt) && !options_.listerForm && !options_.foundFilesForm) GotoTodaysFolder();
     else return QDialog::eventFilter(watched, event);
     return true;
   }

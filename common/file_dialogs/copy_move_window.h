@@ -78,6 +78,13 @@ struct CopyMoveOptions {
   // target" button (and Space in the tree) runs it with the tree's folder;
   // no button when empty.
   std::function<void(const QString &folder, QWidget *window)> filesAtTarget;
+  // The find-files program's form (with fileManagerForm): the window's
+  // menu "Ok", "C&ancel", "Explore &source", "Explore &target", "&Files at
+  // target", "&New folder", "&Delete", "&Rename" with buttons of the same,
+  // the folder rename, the tree's Ctrl+V (the run), Space (the files at
+  // target), Shift+F8 (delete) and Ctrl+F8 (rename), and a window at least
+  // 7572 x 6000 twips.
+  bool foundFilesForm = false;
 };
 
 // The notice the file manager's form shows after a run the user stopped
@@ -120,6 +127,9 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   void SetTreePath(const QString &path);
   void NewFolder();
   void DeleteFolder();
+  // Only in the find-files program's form.
+  QPushButton *cmdRenameDir = nullptr;
+  void RenameFolder();
   void GotoFavouriteByResult();
   void GotoTodaysFolder();
   void OpenSelectedFileWith();
