@@ -10,6 +10,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
+#include "find_files/hunter_launch.h"
 #include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
@@ -67,9 +68,13 @@ TreePickerOptions hunterPickerOptions() {
   o.fileCommands = true;
   o.rereadButton = true;
   o.folderModeValue = kFolderMode;
-  // Any file, with the program for its type.
+  // Any file, with the program for its type, as the main list opens its
+  // finds.
   o.viewer = [](const QString &path) {
-    if (OpenByExtension(path, 1) == 0) OpenByExtension(path);
+    if (auto *main = qobject_cast<frmHunter *>(Host::current().mainWindow()))
+      LoadFileByType(path, main->settings());
+    else if (OpenByExtension(path, 1) == 0)
+      OpenByExtension(path);
   };
   o.extraKeys = pickerKey;
   o.onCreated = [](frmGetFileFromTree &picker) {
@@ -88,9 +93,10 @@ TreePickerOptions hunterPickerOptions() {
   return o;
 }
 
-std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern) {
+std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern,
+                                      const QString &start) {
   Host::current().DialogResult = 0;
-  const QString chosen = pickOneFile(owner, hunterPickerOptions(), title, pattern, QString(), false);
+  const QString chosen = pickOneFile(owner, hunterPickerOptions(), title, pattern, start, false);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

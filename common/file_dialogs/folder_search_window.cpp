@@ -327,6 +327,14 @@ QStringList frmDirSearch::finds() const {
   return out;
 }
 
+void frmDirSearch::reject() {
+  if (running_) {
+    stopCode_ = 27;
+    closedWhileRunning_ = true;
+  }
+  QDialog::reject();
+}
+
 void frmDirSearch::keyPressEvent(QKeyEvent *event) {
   // Escape stops a walk; it does not close the window, "E&xit this level"
   // does.
@@ -383,6 +391,8 @@ void frmDirSearch::cmdSearchForString_Click() {
   List1->addItems(found);
   lastFind_ = -1;
   QApplication::restoreOverrideCursor();
+  options_.searchText = text;
+  if (closedWhileRunning_) return;
   if (stopCode_ == 27) {
     if (options_.interruptNotice)
       options_.interruptNotice(this);
@@ -390,7 +400,6 @@ void frmDirSearch::cmdSearchForString_Click() {
       msgBox(QStringLiteral("User pressed Escape! Process cancelled."), mb::OkOnly | mb::Information, QString(), this);
   }
   setWindowTitle(QStringLiteral("Branch:  ") + options_.branchRoot);
-  options_.searchText = text;
   if (const QString passed = passedOverText(r); !passed.isEmpty())
     msgBox(passed, mb::OkOnly | mb::Exclamation, QString(), this);
   if (found.isEmpty()) {
