@@ -823,5 +823,37 @@ TEST_F(HunterListsTest, ClosingTheFolderSearchDuringItsWalkEndsTheWalkQuietly) {
   EXPECT_EQ(w.settings().text(line::FolderSearchText), "no such folder name");
 }
 
+TEST_F(HunterListsTest, TheFolderSearchsTicksAreItsSelection) {
+  frmHunter w;
+  start(w);
+  QStringList clipped;
+  int ticked = -1, unticked = -1;
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("*.*");
+    d.cmdSearchForString->click();
+    ASSERT_EQ(d.List1->count(), 3);
+    const auto count = [&d](Qt::CheckState state) {
+      int n = 0;
+      for (int i = 0; i < d.List1->count(); ++i) n += d.List1->item(i)->checkState() == state;
+      return n;
+    };
+    d.findChild<QAction *>("mnuEdit_SelectAll")->trigger();  // Ctrl+A
+    ticked = count(Qt::Checked);
+    d.findChild<QAction *>("mnuEdit_DeSelectAll")->trigger();  // Ctrl+D
+    unticked = count(Qt::Unchecked);
+    // A tick set by hand selects the entry, which the clipboard takes.
+    d.List1->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(d.List1->item(1)->isSelected());
+    d.findChild<QAction *>("mnuEdit_CopyToClip")->trigger();  // Ctrl+B
+    clipped << QGuiApplication::clipboard()->text() << d.List1->item(1)->text() + "\r\n";
+    d.reject();
+  });
+  w.action("mnuFindFolder")->trigger();
+  EXPECT_EQ(ticked, 3);
+  EXPECT_EQ(unticked, 3);
+  ASSERT_EQ(clipped.size(), 2);
+  EXPECT_EQ(clipped[0], clipped[1]);
+}
+
 }  // namespace
 }  // namespace vh::hunter

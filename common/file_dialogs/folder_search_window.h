@@ -91,6 +91,7 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   int stopCode_ = 0;
   bool running_ = false;
   bool closedWhileRunning_ = false;
+  bool syncingTicks_ = false;
   int view_ = 0;
   QString findText_;
   int lastFind_ = -1;
