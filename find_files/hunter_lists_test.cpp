@@ -855,5 +855,29 @@ TEST_F(HunterListsTest, TheFolderSearchsTicksAreItsSelection) {
   EXPECT_EQ(clipped[0], clipped[1]);
 }
 
+TEST_F(HunterListsTest, TheCompareWindowTrashesTheListedFileNotOneOfTheTypedFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/B/notes.txt", 3, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->item(1)->text(), "notes.txt");
+  // Another folder typed in the line: stored, the list not filled again.
+  c->txtSourceFolder->selectAll();
+  QTest::keyClicks(c->txtSourceFolder, root + "/B");
+  EXPECT_EQ(w.settings().text(line::CompareFolder), root + "/B");
+  ASSERT_EQ(c->lstSourceFiles->item(1)->text(), "notes.txt");
+  c->lstSourceFiles->item(1)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  c->cmdDeleteFiles->click();
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/B/notes.txt"));
+  // The refill lists the folder of the line.
+  EXPECT_EQ(c->lstSourceFiles->count(), 2);
+}
+
 }  // namespace
 }  // namespace vh::hunter
