@@ -39,6 +39,7 @@
 #include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/compare_window.h"
@@ -877,6 +878,30 @@ TEST_F(HunterListsTest, TheCompareWindowTrashesTheListedFileNotOneOfTheTypedFold
   EXPECT_TRUE(QFileInfo::exists(root + "/B/notes.txt"));
   // The refill lists the folder of the line.
   EXPECT_EQ(c->lstSourceFiles->count(), 2);
+}
+
+TEST_F(HunterListsTest, ThePickersCloseBoxKeepsItsPlaceInTheSettings) {
+  frmHunter w;
+  start(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  int width = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    p.resize(p.width() + 40, p.height() + 30);
+    QApplication::processEvents();
+    width = p.width();
+    p.close();  // the close box, neither "&Accept" nor "&Cancel"
+  });
+  c->cmdSource->click();
+  EXPECT_EQ(c->txtSourceFolder->text(), root + "/A");
+  ASSERT_GT(width, 0);
+  EXPECT_GT(w.settings().number(line::PickerWidth), 0);
+  EXPECT_GT(w.settings().number(line::PickerHeight), 0);
+  // The outer width, frame included.
+  EXPECT_GE(w.settings().number(line::PickerWidth), pixelsToTwips(width));
 }
 
 }  // namespace
