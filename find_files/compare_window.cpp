@@ -152,6 +152,7 @@ void frmHunter::mnuCompareSource_Click() { frmSourceFolder::open(*this); }
 void frmSourceFolder::FillSourceList() {
   if (busy_) return;
   const QString folder = txtSourceFolder->text();
+  listedFolder_ = folder;
   const QStringList names = folder.isEmpty() || !QFileInfo(folder).isDir()
                                 ? QStringList()
                                 : listMatchingFiles(folder, txtSearchSpec->currentText());
@@ -182,7 +183,7 @@ void frmSourceFolder::mnuCheckFiles_Click() {
   busy_ = true;
   for (int i = 0; i < lstSourceFiles->count(); ++i) lstSourceFiles->item(i)->setCheckState(Qt::Unchecked);
   const int rows = m.rowCount(), entries = lstSourceFiles->count();
-  const QString folder = txtSourceFolder->text();
+  const QString folder = listedFolder_;
   int matches = 0;
   for (int n = 0; n < entries && !stop_; ++n) {
     lstSourceFiles->setCurrentRow(n);
@@ -224,14 +225,15 @@ void frmSourceFolder::mnuFileInfo_Click() {
   QListWidgetItem *item = lstSourceFiles->currentItem();
   if (!item || item->text() == QLatin1String(kTrashedEntry)) return;
   ShowFileInformationTexts(
-      listFileInfoTexts(sourcePath(txtSourceFolder->text(), item->text()), QDateTime::currentDateTime()), this);
+      listFileInfoTexts(sourcePath(listedFolder_, item->text()), QDateTime::currentDateTime()), this);
 }
 
 void frmSourceFolder::mnuDeleteFiles_Click() {
   if (busy_ || !agreeToTrash(CountTicks())) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stop_ = false;
-  const QString folder = txtSourceFolder->text();
+  // The listed files, wherever the folder line points now.
+  const QString folder = listedFolder_;
   trashTickedEntries(
       lstSourceFiles, main_.settings().number(line::ConfirmDeletion) == 1,
       [&](int row) { return sourcePath(folder, lstSourceFiles->item(row)->text()); }, {}, stop_);

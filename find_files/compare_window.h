@@ -60,6 +60,9 @@ class frmSourceFolder : public QDialog {
  private:
   frmHunter &main_;
   bool loading_ = true, busy_ = false, stop_ = false;
+  // The folder the list was filled from: a path typed since then names
+  // other files until the list is filled again.
+  QString listedFolder_;
 };
 
 }  // namespace vh::hunter

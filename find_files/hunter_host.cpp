@@ -8,6 +8,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/hunter_picker.h"
 
 namespace vh::hunter {
 
@@ -64,7 +65,15 @@ void HunterHost::showWindowSizeChooser() {
   ShowScreenSizeChooser(form, &window_);
 }
 
-void HunterHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void HunterHost::showOpenWithDialog() {
+  ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin, [this](OpenWithOptions &o) {
+    // "&Add program" in the program's own picker; the list file keeps the
+    // system's dialog.
+    o.pickProgram = [this](const QString &title, const QString &pattern, const QString &start) {
+      return PickHunterFile(ActiveModalOr(&window_), title, pattern, start).value_or(QString());
+    };
+  });
+}
 void HunterHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 void HunterHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -36,7 +38,10 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "find_files/compare_window.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_csv.h"
@@ -44,6 +49,7 @@
 #include "find_files/hunter_main_window.h"
 #include "find_files/list_windows.h"
 #include "find_files/test_hunter.h"
+#include "find_files/your_program_window.h"
 
 namespace vh::hunter {
 namespace {
@@ -78,6 +84,8 @@ class HunterListsTest : public vh::test::ProgramFolderTest {
     frmFavouriteLocations::setRunner({});
     frmGetFileFromTree::setRunner({});
     frmInterrupt::setRunner({});
+    frmOpenFileWith::setRunner({});
+    frmSetMyProg::setRunner({});
     setFileDialogHook({});
     setRunningCopyActivator({});
     setProgramStarter({});
@@ -675,6 +683,255 @@ TEST_F(HunterListsTest, TheClonesTicksSelectAndCountAndTheTemplateRefillsTheSour
   EXPECT_EQ(c->lstSourceFiles->item(0)->text(), "a notes.pdf");
   EXPECT_EQ(c->lblNoOfFiles->text(), "1");
   EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.pdf");
+}
+
+TEST_F(HunterListsTest, TheCloneAndThePickerOpenAFileWithTheProgramForItsType) {
+  ASSERT_TRUE(test::makeFile(root + "/A/pic.png", 10, QDateTime::currentDateTime()));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << QFileInfo(s.program).fileName() + ' ' + s.arguments.join('|');
+    return true;
+  });
+  frmHunter w;
+  start(w);
+  ASSERT_TRUE(test::makeFile(suiteProgramPath("PixelGlance"), 0, QDateTime::currentDateTime()));
+  writeFile("bin/pdfview", "");
+  w.settings().set(line::PdfViewer, path("bin/pdfview"));
+  csvForm("\"", ",");
+  openList(w, "listed.csv",
+           ("\"pic.png\",\"" + root + "/A/\",\"10\",\"\"\r\n\"a notes.pdf\",\"" + root + "/A/\",\"20\",\"\"\r\n").toUtf8());
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  // Enter in the clone: the program for the type, as the main list's F5
+  // (the suite's image viewer, the settings' PDF program).
+  clone->ListView1->setCurrentIndex(clone->clone->index(0, 0));
+  QTest::keyClick(clone->ListView1, Qt::Key_Return);
+  clone->ListView1->setCurrentIndex(clone->clone->index(1, 0));
+  QTest::keyClick(clone->ListView1, Qt::Key_Space);
+  EXPECT_EQ(started, QStringList({"PixelGlance " + root + "/A/pic.png", "pdfview " + root + "/A/a notes.pdf"}));
+  started.clear();
+
+  // Space in the picker's file list ("&View file") goes the same way.
+  w.settings().set(line::CompareFolder, QString(root + "/B"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root + "/A");
+    const QList<QTreeWidgetItem *> pictures = p.ListView1->findItems("pic.png", Qt::MatchExactly);
+    ASSERT_EQ(pictures.size(), 1);
+    p.ListView1->setCurrentItem(pictures[0]);
+    QTest::keyClick(p.ListView1, Qt::Key_Space);
+    p.cmdCancel->click();
+  });
+  prompts().clear();
+  c->cmdSource->click();
+  EXPECT_EQ(started, QStringList({"PixelGlance " + root + "/A/pic.png"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(c->txtSourceFolder->text(), root + "/B");  // cancelled: unchanged
+}
+
+TEST_F(HunterListsTest, AddProgramAndBrowseChooseInTheProgramsPicker) {
+  frmHunter w;
+  start(w);
+  search(w);
+  writeFile("progs.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  writeFile("bin/other", "#!/bin/sh\n");
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  QStringList titles;
+  bool reread = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    titles << p.windowTitle();
+    reread = reread || p.cmdReread != nullptr;
+    p.SetTreePath(path("bin"));
+    const QList<QTreeWidgetItem *> found = p.ListView1->findItems("other", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    p.ListView1->setCurrentItem(found[0]);
+    QTest::keyClick(p.ListView1, Qt::Key_Return);  // Enter in the files accepts
+  });
+  QStringList programs;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.mnuAddProgram->trigger();
+    for (int i = 0; i < o.ListView1->topLevelItemCount(); ++i) programs << o.ListView1->topLevelItem(i)->text(0);
+    o.reject();
+  });
+  w.action("mnuOpenWith")->trigger();
+  EXPECT_EQ(titles, QStringList({"Add program to list"}));
+  EXPECT_TRUE(reread);
+  EXPECT_EQ(programs.size(), 2);
+  EXPECT_TRUE(programs.last().contains("other")) << programs.join('|').toStdString();
+
+  // "Set your program"'s "&Browse" (F9) in the same picker.
+  titles.clear();
+  reread = false;
+  frmSetMyProg::setRunner([&](frmSetMyProg &s) {
+    s.cmdBrowse->click();
+    s.cmdCancel->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F9);
+  EXPECT_EQ(titles, QStringList({"Select a program to use"}));
+  EXPECT_TRUE(reread);
+  EXPECT_EQ(w.settings().text(line::YourProgram), path("bin/other"));
+}
+
+TEST_F(HunterListsTest, DuplicatesMarkTheTrashedFileInAListReadAnewMeanwhile) {
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/REPORT.DOC", 5, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  const QByteArray a = ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n").toUtf8();
+  const QByteArray b = ("\"REPORT.DOC\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8();
+  openList(w, "dups.csv", a + b);
+  w.action("mnuHighlightDuplicates")->trigger();
+  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  ASSERT_TRUE(d);
+  prompts().queueAnswer(mb::Yes);
+  d->cmdCheckFiles->click();
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  // The main list read anew, in another order, before the deletion.
+  openList(w, "again.csv", "\"x.txt\",\"/nowhere/\",\"\",\"\"\r\n" + b + a);
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->cmdDeleteFiles->click();
+  EXPECT_FALSE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "- - - -");
+  EXPECT_EQ(w.foundFiles().text(2, 0), "- - -");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "REPORT.DOC");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "x.txt");
+}
+
+TEST_F(HunterListsTest, TodaysFoldersKeepTheWindowWhenTheNamedListCannotBeWritten) {
+  frmHunter w;
+  start(w);
+  const QString blocker = writeFile("plain", "a file, no folder");
+  const QString listFile = blocker + "/today.lst";  // under a regular file
+  int stayed = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    t.cmdAddFromTree->click();
+    ASSERT_EQ(t.entries(), QStringList({root}));
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(listFile); });
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // do not close without the list
+    t.CloseWindow();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains("Close the window without saving the list ?"));
+    if (t.isVisible()) ++stayed;
+    EXPECT_EQ(t.entries(), QStringList({root}));
+    // Given up by the user: it closes.
+    prompts().queueAnswer(mb::Yes);
+    t.CloseWindow();
+  });
+  w.action("mnuFoldersWindow")->trigger();
+  setFileDialogHook({});
+  EXPECT_EQ(stayed, 1);
+  EXPECT_FALSE(QFileInfo::exists(listFile));
+}
+
+TEST_F(HunterListsTest, ClosingTheFolderSearchDuringItsWalkEndsTheWalkQuietly) {
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(QDir().mkpath(root + QString("/many/f%1").arg(i)));
+  frmHunter w;
+  start(w);
+  int walkedOn = 0;
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.show();
+    d.txtFindString->setText("no such folder name");
+    // The close box while the walk lets events through.
+    QTimer::singleShot(0, &d, [&d] { d.close(); });
+    prompts().clear();
+    d.cmdSearchForString->click();
+    walkedOn = int(prompts().messages.size());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+  });
+  w.action("mnuFindFolder")->trigger();
+  // No "No find for" nor anything else after the window was closed.
+  EXPECT_EQ(walkedOn, 0);
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "no such folder name");
+}
+
+TEST_F(HunterListsTest, TheFolderSearchsTicksAreItsSelection) {
+  frmHunter w;
+  start(w);
+  QStringList clipped;
+  int ticked = -1, unticked = -1;
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("*.*");
+    d.cmdSearchForString->click();
+    ASSERT_EQ(d.List1->count(), 3);
+    const auto count = [&d](Qt::CheckState state) {
+      int n = 0;
+      for (int i = 0; i < d.List1->count(); ++i) n += d.List1->item(i)->checkState() == state;
+      return n;
+    };
+    d.findChild<QAction *>("mnuEdit_SelectAll")->trigger();  // Ctrl+A
+    ticked = count(Qt::Checked);
+    d.findChild<QAction *>("mnuEdit_DeSelectAll")->trigger();  // Ctrl+D
+    unticked = count(Qt::Unchecked);
+    // A tick set by hand selects the entry, which the clipboard takes.
+    d.List1->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(d.List1->item(1)->isSelected());
+    d.findChild<QAction *>("mnuEdit_CopyToClip")->trigger();  // Ctrl+B
+    clipped << QGuiApplication::clipboard()->text() << d.List1->item(1)->text() + "\r\n";
+    d.reject();
+  });
+  w.action("mnuFindFolder")->trigger();
+  EXPECT_EQ(ticked, 3);
+  EXPECT_EQ(unticked, 3);
+  ASSERT_EQ(clipped.size(), 2);
+  EXPECT_EQ(clipped[0], clipped[1]);
+}
+
+TEST_F(HunterListsTest, TheCompareWindowTrashesTheListedFileNotOneOfTheTypedFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/B/notes.txt", 3, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->item(1)->text(), "notes.txt");
+  // Another folder typed in the line: stored, the list not filled again.
+  c->txtSourceFolder->selectAll();
+  QTest::keyClicks(c->txtSourceFolder, root + "/B");
+  EXPECT_EQ(w.settings().text(line::CompareFolder), root + "/B");
+  ASSERT_EQ(c->lstSourceFiles->item(1)->text(), "notes.txt");
+  c->lstSourceFiles->item(1)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  c->cmdDeleteFiles->click();
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/B/notes.txt"));
+  // The refill lists the folder of the line.
+  EXPECT_EQ(c->lstSourceFiles->count(), 2);
+}
+
+TEST_F(HunterListsTest, ThePickersCloseBoxKeepsItsPlaceInTheSettings) {
+  frmHunter w;
+  start(w);
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  int width = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    p.resize(p.width() + 40, p.height() + 30);
+    QApplication::processEvents();
+    width = p.width();
+    p.close();  // the close box, neither "&Accept" nor "&Cancel"
+  });
+  c->cmdSource->click();
+  EXPECT_EQ(c->txtSourceFolder->text(), root + "/A");
+  ASSERT_GT(width, 0);
+  EXPECT_GT(w.settings().number(line::PickerWidth), 0);
+  EXPECT_GT(w.settings().number(line::PickerHeight), 0);
+  // The outer width, frame included.
+  EXPECT_GE(w.settings().number(line::PickerWidth), pixelsToTwips(width));
 }
 
 }  // namespace

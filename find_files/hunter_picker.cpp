@@ -87,9 +87,10 @@ TreePickerOptions hunterPickerOptions() {
   return o;
 }
 
-std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern) {
+std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern,
+                                      const QString &start) {
   Host::current().DialogResult = 0;
-  const QString chosen = pickOneFile(owner, hunterPickerOptions(), title, pattern, QString(), false);
+  const QString chosen = pickOneFile(owner, hunterPickerOptions(), title, pattern, start, false);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

@@ -25,7 +25,8 @@ QStringList hunterPickerTemplates();
 TreePickerOptions hunterPickerOptions();
 // A file, or with folder mode the folder open at "&Accept"; nullopt after
 // "&Cancel".
-std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern);
+std::optional<QString> PickHunterFile(QWidget *owner, const QString &title, const QString &pattern,
+                                      const QString &start = QString());
 std::optional<QString> PickHunterFolder(frmHunter &main, QWidget *owner, const QString &title, const QString &pattern);
 
 }  // namespace vh::hunter

@@ -25,7 +25,6 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
-#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -73,9 +72,6 @@ QAction *command(QWidget *owner, QMenu *menu, const char *name, const QString &c
   QObject::connect(a, &QAction::triggered, owner, std::move(run));
   return a;
 }
-
-// The file of a list row, with the program for its type.
-void openListedFile(const QString &path) { LoadFileByType(path); }
 
 }  // namespace
 
@@ -458,7 +454,8 @@ void frmCloneList::SetColumnWidths() {
 void frmCloneList::mnuViewFile_Click() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid() || clone->text(current.row(), 0).isEmpty()) return;
-  openListedFile(clone->fullPath(current.row()));
+  // With the program for its type, as the main list opens its finds.
+  LoadFileByType(clone->fullPath(current.row()), main_.settings());
 }
 
 void frmCloneList::mnuSelectAll_Click() { ListView1->selectAll(); }
@@ -763,8 +760,15 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   trashTickedEntries(
       lstSourceFiles, chkConfirmDeletion->isChecked(), [&](int i) { return paths.value(i); },
       [&](int i) {
-        const int row = entryRows.value(i, -1);
-        if (row >= 0 && m.fullPath(row) == paths.value(i)) m.markRemoved(row);
+        // The main list may have been sorted or searched anew since the
+        // check: its row is the one that still names the file.
+        int row = entryRows.value(i, -1);
+        if (row < 0 || row >= m.rowCount() || m.fullPath(row) != paths.value(i)) {
+          row = -1;
+          for (int r = 0; r < m.rowCount() && row < 0; ++r)
+            if (!m.isRemoved(r) && m.fullPath(r) == paths.value(i)) row = r;
+        }
+        if (row >= 0) m.markRemoved(row);
       },
       stop_);
   lstSourceFiles->setFocus();

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/core/tree_file_picker.h"
 #include "common/platform/system/units.h"
+#include "find_files/hunter_picker.h"
 #include "find_files/hunter_settings.h"
 
 namespace vh::hunter {
@@ -47,11 +47,12 @@ frmSetMyProg::frmSetMyProg(HunterSettings &settings, const QString &folder, cons
 }
 
 void frmSetMyProg::Browse() {
-  const QString chosen = pickOneFile(this, TreePickerOptions(), QStringLiteral("Select a program to use"),
-                                     QStringLiteral("*"), settings_.text(line::YourProgram), false);
-  if (chosen.isEmpty()) return;
-  settings_.set(line::YourProgram, chosen);
-  prgText1->setText(chosen);
+  // The program's own picker; programs here carry no ".exe".
+  const std::optional<QString> chosen =
+      PickHunterFile(this, QStringLiteral("Select a program to use"), QStringLiteral("*"), settings_.text(line::YourProgram));
+  if (!chosen || chosen->isEmpty()) return;
+  settings_.set(line::YourProgram, *chosen);
+  prgText1->setText(*chosen);
 }
 
 bool frmSetMyProg::ask(HunterSettings &settings, const QString &folder, const QString &file, QWidget *parent) {

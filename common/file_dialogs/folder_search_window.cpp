@@ -306,6 +306,23 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   connect(cmdListText, &QPushButton::clicked, this, &frmDirSearch::mnuView_ListText_Click);
   connect(cmdGotoFolder, &QPushButton::clicked, this, &frmDirSearch::mnuFile_GotoFolder_Click);
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { mnuFile_GotoFolder_Click(); });
+  // An entry's tick is its selection, whichever of the two changes.
+  connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    if (syncingTicks_) return;
+    syncingTicks_ = true;
+    for (int i = 0; i < List1->count(); ++i) {
+      QListWidgetItem *item = List1->item(i);
+      const Qt::CheckState tick = item->isSelected() ? Qt::Checked : Qt::Unchecked;
+      if (item->checkState() != tick) item->setCheckState(tick);
+    }
+    syncingTicks_ = false;
+  });
+  connect(List1, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    if (syncingTicks_) return;
+    syncingTicks_ = true;
+    item->setSelected(item->checkState() == Qt::Checked);
+    syncingTicks_ = false;
+  });
   for (QObject *o : {static_cast<QObject *>(txtFindString), static_cast<QObject *>(List1),
                      static_cast<QObject *>(rtfBox)})
     o->installEventFilter(this);
@@ -325,6 +342,14 @@ QStringList frmDirSearch::finds() const {
   QStringList out;
   for (int i = 0; i < List1->count(); ++i) out << List1->item(i)->text();
   return out;
+}
+
+void frmDirSearch::reject() {
+  if (running_) {
+    stopCode_ = 27;
+    closedWhileRunning_ = true;
+  }
+  QDialog::reject();
 }
 
 void frmDirSearch::keyPressEvent(QKeyEvent *event) {
@@ -380,9 +405,17 @@ void frmDirSearch::cmdSearchForString_Click() {
   });
   running_ = false;
   std::sort(found.begin(), found.end(), sortedBefore);
-  List1->addItems(found);
+  syncingTicks_ = true;
+  for (const QString &folder : found) {
+    auto *item = new QListWidgetItem(folder, List1);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  syncingTicks_ = false;
   lastFind_ = -1;
   QApplication::restoreOverrideCursor();
+  options_.searchText = text;
+  if (closedWhileRunning_) return;
   if (stopCode_ == 27) {
     if (options_.interruptNotice)
       options_.interruptNotice(this);
@@ -390,7 +423,6 @@ void frmDirSearch::cmdSearchForString_Click() {
       msgBox(QStringLiteral("User pressed Escape! Process cancelled."), mb::OkOnly | mb::Information, QString(), this);
   }
   setWindowTitle(QStringLiteral("Branch:  ") + options_.branchRoot);
-  options_.searchText = text;
   if (const QString passed = passedOverText(r); !passed.isEmpty())
     msgBox(passed, mb::OkOnly | mb::Exclamation, QString(), this);
   if (found.isEmpty()) {

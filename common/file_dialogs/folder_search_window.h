@@ -77,6 +77,10 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   const FolderSearchOptions &options() const { return options_; }
   QStringList finds() const;
 
+ public:
+  // Closing while a walk runs ends the walk; nothing more is said.
+  void reject() override;
+
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +90,8 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   FolderSearchOptions options_;
   int stopCode_ = 0;
   bool running_ = false;
+  bool closedWhileRunning_ = false;
+  bool syncingTicks_ = false;
   int view_ = 0;
   QString findText_;
   int lastFind_ = -1;

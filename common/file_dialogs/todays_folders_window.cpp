@@ -277,9 +277,19 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
     bool any = false;
     for (const QString &e : entries()) any = any || !e.isEmpty();
     // The entries go into a file the user names; without a name they are
-    // given up by the user's own choice.
-    if (any) SaveList();
-    return true;
+    // given up by the user's own choice.  A file that cannot be written
+    // keeps the window open unless the user gives the entries up.
+    if (!any) return true;
+    const std::optional<QString> chosen =
+        askListFileName(true, QStringLiteral("Save list of work session folders"), QString());
+    if (!chosen) return true;
+    fd::setSetting("FoldersListPath", *chosen);
+    QString error;
+    if (writeFoldersListOnClose(*chosen, entries() + missing_, &error)) {
+      asRead_ = entries();
+      return true;
+    }
+    return closeWithoutSavingList(*chosen, error);
   }
   if (path.isEmpty() || listUnread_) return true;
   QStringList kept;

@@ -571,7 +571,11 @@ void frmOpenFileWith::Toggle() {
 
 void frmOpenFileWith::AddProgram() {
   std::optional<QString> chosen;
-  if (options_.pickFile) {
+  if (options_.pickProgram) {
+    OpenWithOptions asked;
+    asked.pickFile = options_.pickProgram;
+    chosen = pickedFile(asked, QStringLiteral("Add program to list"), QStringLiteral("*.*"), QString());
+  } else if (options_.pickFile) {
     // Programs here carry no ".exe": every file is offered.
     chosen = pickedFile(options_, QStringLiteral("Add program to list"), QStringLiteral("*.*"), QString());
   } else {

@@ -117,6 +117,9 @@ struct OpenWithOptions {
   // pattern, the path proposed; "" when given up) rather than in the
   // system's dialog; the current folder is kept across the question.
   std::function<QString(const QString &title, const QString &pattern, const QString &start)> pickFile;
+  // "&Add program" alone asks here when set (before `pickFile`): a program
+  // whose own picker chooses programs but not the list file.
+  std::function<QString(const QString &title, const QString &pattern, const QString &start)> pickProgram;
 };
 
 // The editions of the window the programs carry: the whole window; the
