@@ -461,6 +461,8 @@ bool frmTextBox::Save() {
   return true;
 }
 
+void frmTextBox::reject() { close(); }
+
 void frmTextBox::closeEvent(QCloseEvent *event) {
   tools::keepGeometry(g_, this, line::TempStorageTop, line::TempStorageLeft, line::TempStorageHeight,
                       line::TempStorageWidth);

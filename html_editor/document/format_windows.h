@@ -138,6 +138,8 @@ class frmTextBox : public QDialog {
   bool Save();
   // The file name kept for the next "&Save" proposal.
   static QString &fileName();
+  // Esc closes through the closing question, as every other way out does.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;

@@ -9,6 +9,7 @@
 #include "common/core/host.h"
 #include "common/core/quick_undelete.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -70,6 +71,7 @@ QString PickFromHeldWordList(Pagewright &g) {
   hooks.mainWindow = &g.main();
   hooks.chooseFile = &chooseWordListFile;
   hooks.editorForm = true;
+  hooks.writeFailed = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
   const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), &g.main());
   keepHeldWordSettings(g);
   return pick;
