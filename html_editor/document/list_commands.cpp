@@ -158,7 +158,7 @@ void mdiDocForm::buildListCommands() {
         [&g] {
           if (mdiDocForm *doc = tools::activeDoc(g)) doc->runClack(QStringLiteral("mnuUndoBuff_Clack"));
         },
-        &g.main());
+        &g.main(), true);
     g.FocusActiveEditor();
   };
 

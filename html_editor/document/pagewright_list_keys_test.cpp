@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/core/quick_undelete.h"
 #include "common/format_dialogs/all_fonts_table.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/text_windows/held_word_list.h"
@@ -33,6 +34,7 @@ class PagewrightListKeysTest : public PagewrightTest {
     frmHoldWordList::setRunner({});
     frmListBox::setRunner({});
     allfonts::frmASCIIBox::setRunner({});
+    frmQuickUndelete::setRunner({});
     if (frmTextBox *w = frmTextBox::current()) delete w;
     PagewrightTest::TearDown();
   }
@@ -176,6 +178,35 @@ TEST_F(PagewrightListKeysTest, EscInTemporaryStorageAsksBeforeTheTextGoes) {
   QTest::keyClick(w->MyText->editor(), Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(w);
+}
+
+TEST_F(PagewrightListKeysTest, CtrlAltZShowsQuickUndeleteInThisProgramsWords) {
+  quickUndeleteStore() = QuickUndeleteStore{};
+  box()->setText(QStringLiteral("abc"));
+  box()->setSelStart(0);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(box()->editor(), Qt::Key_Delete);
+  QStringList captions;
+  bool helpShown = true, stayed = false;
+  int messagesAfterEmptyInsert = -1;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    w.show();
+    for (QPushButton *b : {w.cmdInsert, w.cmdUndoBuffers, w.cmdClear, w.cmdExit}) captions << b->text();
+    helpShown = w.cmdHelp->isVisible();
+    const qsizetype before = prompts().messages.size();
+    w.cmdInsert->click();
+    messagesAfterEmptyInsert = int(prompts().messages.size() - before);
+    stayed = w.isVisible();
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(3);
+    QTest::keyClick(w.RichTextBox1->editor(), Qt::Key_F12);
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(captions, QStringList({QStringLiteral("&Insert selection"), QStringLiteral("&Undo buffers"),
+                                   QStringLiteral("&Clear text"), QStringLiteral("E&xit")}));
+  EXPECT_FALSE(helpShown);
+  EXPECT_EQ(messagesAfterEmptyInsert, 0);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(src(), QStringLiteral("abc"));
 }
 
 }  // namespace
