@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/quick_undelete.h"
@@ -65,16 +66,24 @@ QString chooseWordListFile(const QString &, const QString &proposed, bool save) 
 
 }  // namespace
 
-QString PickFromHeldWordList(Pagewright &g) {
+QString PickFromHeldWordList(Pagewright &g, QWidget *parent) {
   readHeldWordSettings(g);
   HeldWordListHooks hooks;
   hooks.mainWindow = &g.main();
   hooks.chooseFile = &chooseWordListFile;
   hooks.editorForm = true;
   hooks.writeFailed = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
-  const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), &g.main());
+  const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), parent ? parent : &g.main());
   keepHeldWordSettings(g);
   return pick;
+}
+
+void ShowHeldWordListForHost(Pagewright &g) {
+  Host &host = Host::current();
+  readHeldWordSettings(g);
+  heldWords().waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
+  host.setValue(QStringLiteral("HeldWordListText"), QString());
+  host.setValue(QStringLiteral("WordListPick"), PickFromHeldWordList(g, ActiveModalOr(&g.main())));
 }
 
 TextArrayEdition pagewrightTextArrayEdition(Pagewright &g) {

@@ -15,6 +15,7 @@
 #include "common/format_dialogs/all_fonts_table.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "html_editor/document/find_windows.h"
 #include "html_editor/document/format_windows.h"
 #include "html_editor/document/insert_lists.h"
 #include "html_editor/document/test_pagewright.h"
@@ -35,6 +36,7 @@ class PagewrightListKeysTest : public PagewrightTest {
     frmListBox::setRunner({});
     allfonts::frmASCIIBox::setRunner({});
     frmQuickUndelete::setRunner({});
+    frmFindForm::setRunner({});
     if (frmTextBox *w = frmTextBox::current()) delete w;
     PagewrightTest::TearDown();
   }
@@ -207,6 +209,38 @@ TEST_F(PagewrightListKeysTest, CtrlAltZShowsQuickUndeleteInThisProgramsWords) {
   EXPECT_EQ(messagesAfterEmptyInsert, 0);
   EXPECT_TRUE(stayed);
   EXPECT_EQ(src(), QStringLiteral("abc"));
+}
+
+TEST_F(PagewrightListKeysTest, TheReplaceWindowTakesWordsFromTheWordListByButtonAndByCtrlK) {
+  heldWords().entries = {QStringLiteral("alpha"), QStringLiteral("beta")};
+  heldWords().fileRead = true;
+  int row = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(row);
+    w.cmdOk->click();
+  });
+  QString find, replace, question;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.show();
+    w.txtFind->clear();
+    w.txtReplace->clear();
+    row = 1;
+    prompts().queueAnswer(mb::No);
+    w.cmdWordList->click();
+    question = prompts().messages.isEmpty() ? QString() : prompts().messages.last().text;
+    row = 0;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdWordList->click();
+    QTest::keyClick(w.txtReplace, Qt::Key_K, Qt::ControlModifier);
+    find = w.txtFind->text();
+    replace = w.txtReplace->text();
+    w.reject();
+  });
+  box()->setText(QStringLiteral("text"));
+  menu("mnuEdit_Replace");
+  EXPECT_EQ(question, QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"));
+  EXPECT_EQ(find, QStringLiteral("alpha"));
+  EXPECT_EQ(replace, QStringLiteral("betaalpha"));
 }
 
 }  // namespace
