@@ -13,6 +13,7 @@
 
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/all_fonts_table.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "html_editor/document/find_windows.h"
@@ -37,6 +38,7 @@ class PagewrightListKeysTest : public PagewrightTest {
     allfonts::frmASCIIBox::setRunner({});
     frmQuickUndelete::setRunner({});
     frmFindForm::setRunner({});
+    frmFindString::setRunner({});
     if (frmTextBox *w = frmTextBox::current()) delete w;
     PagewrightTest::TearDown();
   }
@@ -241,6 +243,26 @@ TEST_F(PagewrightListKeysTest, TheReplaceWindowTakesWordsFromTheWordListByButton
   EXPECT_EQ(question, QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"));
   EXPECT_EQ(find, QStringLiteral("alpha"));
   EXPECT_EQ(replace, QStringLiteral("betaalpha"));
+}
+
+TEST_F(PagewrightListKeysTest, CtrlKInTheFindBarPutsAWordListEntryIn) {
+  heldWords().entries = {QStringLiteral("alpha")};
+  heldWords().fileRead = true;
+  frmHoldWordList::setRunner([](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(0);
+    w.cmdOk->click();
+  });
+  QString typed;
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.show();
+    w.cboFindString->setEditText(QString());
+    QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_K, Qt::ControlModifier);
+    typed = w.cboFindString->currentText();
+    w.close();
+  });
+  box()->setText(QStringLiteral("text"));
+  QTest::keyClick(box()->editor(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(typed, QStringLiteral("alpha"));
 }
 
 }  // namespace
