@@ -115,12 +115,23 @@ void mdiDocForm::buildListCommands() {
     if (!g.AnyTextLoaded()) return;
     if (rtfText->selLength() > 0) {
       rtfText->setFocus();
-      const QStringList pieces = wordListPieces(rtfText->selText());
+      // A piece the list file could not read back (one beginning ";") is
+      // not taken, and the message names only what was.
+      QStringList pieces;
+      QString refusal;
+      for (const QString &p : wordListPieces(rtfText->selText())) {
+        if (const QString problem = heldEntryProblem(p); !problem.isEmpty()) refusal = problem;
+        else pieces << p;
+      }
       for (const QString &p : pieces) heldWords().waitingLines += p + QLatin1Char('\r');
-      QApplication::beep();
-      msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + (pieces.isEmpty() ? QString() : pieces.last()) +
-                 QLatin1Char('"'),
-             mb::OkOnly | mb::Information);
+      if (pieces.isEmpty() && !refusal.isEmpty()) {
+        msgBox(refusal, mb::OkOnly | mb::Exclamation);
+      } else {
+        QApplication::beep();
+        msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + (pieces.isEmpty() ? QString() : pieces.last()) +
+                   QLatin1Char('"'),
+               mb::OkOnly | mb::Information);
+      }
     } else {
       const QString pick = PickFromHeldWordList(g);
       if (!pick.isEmpty()) {

@@ -265,5 +265,20 @@ TEST_F(PagewrightListKeysTest, CtrlKInTheFindBarPutsAWordListEntryIn) {
   EXPECT_EQ(typed, QStringLiteral("alpha"));
 }
 
+TEST_F(PagewrightListKeysTest, TheWordListMessageNamesOnlyWhatTheListTakes) {
+  box()->setText(QStringLiteral("this\r\n;not this"));
+  box()->setSelStart(0);
+  box()->setSelLength(15);
+  menu("mnuInsert_WordList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This string put in word list :\r\n\r\n\"this\""));
+  box()->setText(QStringLiteral(";only a comment"));
+  box()->setSelStart(0);
+  box()->setSelLength(15);
+  menu("mnuInsert_WordList");
+  EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("\";\""))) << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(heldWords().waitingLines, QStringLiteral("this\r"));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
