@@ -147,6 +147,9 @@ class frmTextBox : public QDialog {
 
  private:
   Pagewright &g_;
+  // A file loaded that would not be written back as it was read (NUL
+  // bytes, bytes its encoding does not give back): never saved over.
+  QString unexact_;
 };
 
 }  // namespace vh::pagewright
