@@ -420,18 +420,26 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   } else {
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
+  // The lines waiting from the texts go ahead of the list file read on the
+  // run's first opening; in the HTML editor's form the file comes first,
+  // and a waiting line it already holds is not added twice.
+  const bool fileFirst = hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus;
+  int refused = 0;
+  if (!fileFirst) {
+    refused = addWaitingLines(state_.entries, state_.waitingLines);
+    state_.waitingLines.clear();
+  }
   lstWordList->addItems(state_.entries);
-  // The list file comes first on the run's first opening; the lines
-  // waiting from the texts follow it, and those it already holds are not
-  // added twice.
   if (!state_.fileRead) {
     state_.fileRead = true;
     ReadWordListFile();
   }
-  const qsizetype held = state_.entries.size();
-  const int refused = addWaitingLines(state_.entries, state_.waitingLines);
-  state_.waitingLines.clear();
-  for (qsizetype i = held; i < state_.entries.size(); ++i) lstWordList->addItem(state_.entries[i]);
+  if (fileFirst) {
+    const qsizetype held = state_.entries.size();
+    refused = addWaitingLines(state_.entries, state_.waitingLines);
+    state_.waitingLines.clear();
+    for (qsizetype i = held; i < state_.entries.size(); ++i) lstWordList->addItem(state_.entries[i]);
+  }
   if (refused > 0)
     msgBox(QString::number(refused) +
                QStringLiteral(" line(s) beginning with \";\" were not added: a list file reads such lines as comments."),
