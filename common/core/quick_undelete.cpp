@@ -36,8 +36,8 @@ QString undeleteInsertion(const QString &selected) {
   return selected.endsWith(QStringLiteral("\r\n")) ? selected.chopped(2) : selected;
 }
 
-frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *parent)
-    : QDialog(parent), undoBuffers_(std::move(undoBuffers)) {
+frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *parent, bool editorForm)
+    : QDialog(parent), undoBuffers_(std::move(undoBuffers)), editorForm_(editorForm) {
   setObjectName(QStringLiteral("frmQuickUndelete"));
   setWindowTitle(QStringLiteral("F12 = Insert selected text"));
   auto *grid = new QGridLayout(this);
@@ -57,6 +57,11 @@ frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *p
   cmdClear = button("cmdClear", QStringLiteral("&Clear"), 2, [this] { cmdClear_Click(); });
   cmdHelp = button("cmdHelp", QStringLiteral("&Help"), 3, [this] { cmdHelp_Click(); });
   cmdExit = button("cmdExit", QStringLiteral("E&xit"), 4, [this] { close(); });
+  if (editorForm_) {
+    cmdInsert->setText(QStringLiteral("&Insert selection"));
+    cmdClear->setText(QStringLiteral("&Clear text"));
+    cmdHelp->hide();
+  }
   RichTextBox1->editor()->installEventFilter(this);
   ApplyWindowStyle(this);
 
@@ -75,15 +80,15 @@ frmQuickUndelete::frmQuickUndelete(std::function<void()> undoBuffers, QWidget *p
   RichTextBox1->setText(quickUndeleteStore().text);
 }
 
-void frmQuickUndelete::showModal(std::function<void()> undoBuffers, QWidget *parent) {
-  frmQuickUndelete w(std::move(undoBuffers), parent);
+void frmQuickUndelete::showModal(std::function<void()> undoBuffers, QWidget *parent, bool editorForm) {
+  frmQuickUndelete w(std::move(undoBuffers), parent, editorForm);
   runModal(w);
 }
 
 void frmQuickUndelete::cmdInsert_Click() {
   const QString selected = RichTextBox1->selText();
   if (selected.isEmpty()) {
-    msgBox(QStringLiteral("No text selected for insertion."), mb::OkOnly | mb::Exclamation);
+    if (!editorForm_) msgBox(QStringLiteral("No text selected for insertion."), mb::OkOnly | mb::Exclamation);
     return;
   }
   if (const std::optional<TextReceiver> document = textReceiver(0); document && document->text) {

@@ -37,8 +37,11 @@ class frmQuickUndelete : public QDialog, public ModalDriver<frmQuickUndelete> {
  public:
   // undoBuffers: the program's undo-buffers window, run when its button is
   // pressed; none says the option is not available.
-  explicit frmQuickUndelete(std::function<void()> undoBuffers = {}, QWidget *parent = nullptr);
-  static void showModal(std::function<void()> undoBuffers = {}, QWidget *parent = nullptr);
+  // editorForm: the HTML editor's form, "&Insert selection" and "&Clear
+  // text", no "&Help", and "&Insert selection" with nothing selected does
+  // nothing.
+  explicit frmQuickUndelete(std::function<void()> undoBuffers = {}, QWidget *parent = nullptr, bool editorForm = false);
+  static void showModal(std::function<void()> undoBuffers = {}, QWidget *parent = nullptr, bool editorForm = false);
 
   TextControl *RichTextBox1 = nullptr;
   QPushButton *cmdInsert = nullptr, *cmdUndoBuffers = nullptr, *cmdClear = nullptr, *cmdHelp = nullptr,
@@ -54,6 +57,7 @@ class frmQuickUndelete : public QDialog, public ModalDriver<frmQuickUndelete> {
 
  private:
   std::function<void()> undoBuffers_;
+  bool editorForm_ = false;
 };
 
 }  // namespace vh

@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the template list, the pattern list and the
-// custom program list readers: what each reads is written and read back
-// as the same list (template entries the writer refuses aside); a file of
-// any name added to a template list gets a description the list can hold.
+// Feeds arbitrary bytes to the pattern list and the custom program list
+// readers: what each reads is written and read back as the same list.
+// The template list's own reader is fuzzed with the other insertion lists
+// (html_editor/document/insert_lists_fuzz.cpp).
 
 #include <QByteArray>
 
@@ -9,36 +9,11 @@
 #include <cstdlib>
 
 #include "common/core/custom_program_list.h"
-#include "common/file_dialogs/templates.h"
 #include "common/platform/system/list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const QStringList lines = vh::splitListLines(bytes);
-
-  // Templates: pairs of description and path.
-  const QList<vh::TemplateEntry> entries = vh::templateEntriesFromLines(lines);
-  for (const vh::TemplateEntry &e : entries)
-    if (e.description.isEmpty() || e.description.startsWith(QLatin1Char(';'))) abort();
-  const QList<vh::TemplateEntry> again =
-      vh::templateEntriesFromLines(vh::splitListLines(vh::joinListLines(vh::templateListLines(entries, "x.lst"))));
-  bool writable = true;
-  for (qsizetype i = 0; i < entries.size(); ++i)
-    if (entries[i].path.isEmpty() && i + 1 < entries.size()) writable = false;
-  if (writable) {
-    if (again.size() != entries.size()) abort();
-    for (qsizetype i = 0; i < entries.size(); ++i)
-      if (again[i].description != entries[i].description || again[i].path != entries[i].path) abort();
-  }
-
-  // A file of any name added to the list gets a description the list can
-  // hold; a path of the list is found beside the list or where it says.
-  const QString anyPath = QString::fromUtf8(bytes);
-  if (!vh::templateDescriptionProblem(vh::templateDescriptionOf(anyPath)).isEmpty()) abort();
-  for (const vh::TemplateEntry &e : entries) {
-    const QString found = vh::templateFilePath(e.path, QStringLiteral("/lists/x.lst"));
-    if (!e.path.isEmpty() && !found.endsWith(e.path)) abort();
-  }
 
   // Patterns: every line as it is (lines of plain ASCII; other bytes may
   // read back in the other code page).

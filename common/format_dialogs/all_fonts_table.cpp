@@ -170,7 +170,7 @@ bool frmASCIIBox::eventFilter(QObject *watched, QEvent *event) {
       FillCharacterList();
       return true;
     }
-    if (watched == WhichChar && (enter || key == Qt::Key_Insert)) {
+    if (watched == WhichChar && (enter || key == Qt::Key_Insert || key == Qt::Key_Minus)) {
       InsertIntoText();
       return true;
     }

@@ -113,7 +113,10 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, lstItems, lstItems->viewport()}) w->installEventFilter(this);
   connect(txtFindInList, &QLineEdit::textEdited, this, &frmListBox::findTyped);
   connect(txtAddToList, &QLineEdit::textChanged, this, [this](const QString &t) { cmdAdd->setEnabled(!t.isEmpty()); });
-  connect(lstItems, &QListWidget::itemClicked, this, [this] { cmdRemove->setEnabled(lstItems->currentItem() != nullptr); });
+  // Whatever selects an entry (a click, the arrow keys, the find box, the
+  // opening) lets it be deleted.
+  connect(lstItems, &QListWidget::itemSelectionChanged, this,
+          [this] { cmdRemove->setEnabled(!lstItems->selectedItems().isEmpty()); });
   connect(lstItems, &QListWidget::itemDoubleClicked, this, &frmListBox::Choose);
   connect(cmdCopy, &QPushButton::clicked, this, &frmListBox::Choose);
   connect(cmdAdd, &QPushButton::clicked, this, &frmListBox::Add);
@@ -197,7 +200,7 @@ void frmListBox::Remove() {
   delete it;
   altered_ = true;
   showCount();
-  cmdRemove->setEnabled(lstItems->currentItem() != nullptr && lstItems->currentItem()->isSelected());
+  cmdRemove->setEnabled(!lstItems->selectedItems().isEmpty());
 }
 
 void frmListBox::Choose() {

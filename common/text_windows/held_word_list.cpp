@@ -325,6 +325,8 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   lstWordList->setObjectName(QStringLiteral("lstWordList"));
   lstWordList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(lstWordList, &QListWidget::itemDoubleClicked, this, [this] { mnuInsert_Click(); });
+  // The list's own search by typed letters would take "-".
+  lstWordList->installEventFilter(this);
   layout->addWidget(lstWordList, 0, 0, 1, 6);
   const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
     auto *b = new QPushButton(caption, this);
@@ -418,17 +420,30 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   } else {
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
-  const int refused = addWaitingLines(state_.entries, state_.waitingLines);
-  state_.waitingLines.clear();
-  if (refused > 0)
-    msgBox(QString::number(refused) +
-               QStringLiteral(" line(s) beginning with \";\" were not added: a list file reads such lines as comments."),
-           mb::OkOnly | mb::Information, QString(), parent);
+  // The lines waiting from the texts go ahead of the list file read on the
+  // run's first opening; in the HTML editor's form the file comes first,
+  // and a waiting line it already holds is not added twice.
+  const bool fileFirst = hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus;
+  int refused = 0;
+  if (!fileFirst) {
+    refused = addWaitingLines(state_.entries, state_.waitingLines);
+    state_.waitingLines.clear();
+  }
   lstWordList->addItems(state_.entries);
   if (!state_.fileRead) {
     state_.fileRead = true;
     ReadWordListFile();
   }
+  if (fileFirst) {
+    const qsizetype held = state_.entries.size();
+    refused = addWaitingLines(state_.entries, state_.waitingLines);
+    state_.waitingLines.clear();
+    for (qsizetype i = held; i < state_.entries.size(); ++i) lstWordList->addItem(state_.entries[i]);
+  }
+  if (refused > 0)
+    msgBox(QString::number(refused) +
+               QStringLiteral(" line(s) beginning with \";\" were not added: a list file reads such lines as comments."),
+           mb::OkOnly | mb::Information, QString(), parent);
   ShowListCaption();
   if (lstWordList->count() > 0) {
     const int i = qBound(0, state_.lastIndex, lstWordList->count() - 1);
@@ -498,7 +513,9 @@ void frmHoldWordList::WriteWordListFile() {
   storeEntries();
   QString error;
   saved_ = writeListFile(state_.path, state_.entries, &error);
-  if (!saved_)
+  if (!saved_ && hooks_.writeFailed)
+    hooks_.writeFailed(state_.path, error);
+  else if (!saved_)
     msgBox(QStringLiteral("Can't write file: ") + state_.path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
   ShowListCaption();
@@ -842,6 +859,17 @@ void frmHoldWordList::closeEvent(QCloseEvent *event) {
 }
 
 void frmHoldWordList::resizeEvent(QResizeEvent *event) { QDialog::resizeEvent(event); }
+
+bool frmHoldWordList::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstWordList && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Minus && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+      mnuInsert_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace vh
 

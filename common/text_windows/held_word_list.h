@@ -98,6 +98,9 @@ struct HeldWordListHooks {
   // &Scanner" in place of the small explorer there.
   std::function<void()> explore;
   std::function<void()> fileScanner;
+  // The program's own box for a list file that could not be written (path,
+  // reason); empty: the window's "Can't write file: ".
+  std::function<void(const QString &, const QString &)> writeFailed;
 };
 
 // The list as a text window asks for it through the host: the lines
@@ -150,6 +153,7 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void storeEntries();

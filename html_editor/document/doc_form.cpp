@@ -1,4 +1,5 @@
 #include "html_editor/document/doc_form.h"
+#include "html_editor/document/insert_lists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -527,6 +528,7 @@ void installDocumentWindows(Pagewright &g) {
   g.setDocumentWindowFactory([](Pagewright &global) -> DocumentWindowBase * { return new mdiDocForm(global); });
   resetToolState();
   g.QuickFontWindow = [&g](QWidget *owner) { ShowQuickFontWindow(g, owner); };
+  g.HeldWordListForHost = [&g] { ShowHeldWordListForHost(g); };
 }
 
 }  // namespace vh::pagewright

@@ -191,13 +191,12 @@ frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(par
   connect(Image1, &QToolButton::clicked, this, [this] { ChooseDirection(true); });
   connect(Image2, &QToolButton::clicked, this, [this] { ChooseDirection(false); });
   connect(cmdSpecial, &QPushButton::clicked, this, [this] { AddSpecialCharacter(); });
-  // The held word list and the replacement font come with their own
-  // windows.
-  for (QPushButton *later : {cmdWordList, cmdFontSizeAttr})
-    connect(later, &QPushButton::clicked, this, [this] {
-      Host::current().showOptionUnavailable();
-      txtFind->setFocus();
-    });
+  connect(cmdWordList, &QPushButton::clicked, this, [this] { WordList(); });
+  // The replacement font comes with its own window.
+  connect(cmdFontSizeAttr, &QPushButton::clicked, this, [this] {
+    Host::current().showOptionUnavailable();
+    txtFind->setFocus();
+  });
   connect(chkCase, &QCheckBox::toggled, this, [this](bool on) { g_.FindCompareMode = on ? 0 : 1; });
   connect(chkAllTexts, &QCheckBox::toggled, this, [](bool on) { findState().SearchAllTexts = on ? 1 : 0; });
   connect(txtFind, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -444,6 +443,21 @@ void frmFindForm::AddSpecialCharacter() {
   const SpecialCodeChoice chosen = PickSpecialCharacter(this, txtReplace->isEnabled());
   QLineEdit *line = chosen.target == 1 && txtReplace->isEnabled() ? txtReplace : txtFind;
   if (!chosen.text.isEmpty()) line->insert(chosen.text);
+  line->setFocus();
+}
+
+void frmFindForm::WordList() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  host.showWordList();
+  const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+  if (pick.isEmpty()) return;
+  const int answer = msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n"
+                                           "( \"No\" puts it in the replace input line )\t"),
+                            mb::YesNo | mb::Question, QString(), this);
+  QLineEdit *line = answer == mb::Yes ? txtFind : answer == mb::No ? txtReplace : nullptr;
+  if (!line) return;
+  line->insert(pick);
   line->setFocus();
 }
 

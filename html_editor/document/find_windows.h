@@ -78,6 +78,9 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   // "&Special": a line end, page break or tab into the find line or the
   // replacement line, as chosen.
   void AddSpecialCharacter();
+  // "Word &list": an entry of the held word list into the find line (Yes)
+  // or the replacement line (No).
+  void WordList();
   void GotoTop();
   void GotoOutset();
   void ToggleReduced();

@@ -439,6 +439,15 @@ void frmTextBox::Load() {
   if (!MyText->load(*chosen, rich ? textformat::Rtf : textformat::Plain)) return;
   fileName() = *chosen;
   setWindowTitle(*chosen);
+  unexact_.clear();
+  if (!rich) {
+    QFile file(*chosen);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const DecodedText decoded = decodePlainText(bytes);
+    TextEncoding again = decoded.encoding;
+    if (decoded.text.contains(QChar(0)) || encodePlainText(decoded.text, again) != bytes || again != decoded.encoding)
+      unexact_ = QFileInfo(*chosen).absoluteFilePath();
+  }
 }
 
 bool frmTextBox::Save() {
@@ -450,6 +459,12 @@ bool frmTextBox::Save() {
   r.filters = dialogFilters(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!unexact_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == unexact_) {
+    msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
+               *chosen,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool rich = chosen->toUpper().endsWith(QStringLiteral("RTF"));
   const bool saved = MyText->save(*chosen, rich ? textformat::Rtf : textformat::Plain);
@@ -460,6 +475,8 @@ bool frmTextBox::Save() {
   setWindowTitle(*chosen);
   return true;
 }
+
+void frmTextBox::reject() { close(); }
 
 void frmTextBox::closeEvent(QCloseEvent *event) {
   tools::keepGeometry(g_, this, line::TempStorageTop, line::TempStorageLeft, line::TempStorageHeight,

@@ -138,6 +138,8 @@ class frmTextBox : public QDialog {
   bool Save();
   // The file name kept for the next "&Save" proposal.
   static QString &fileName();
+  // Esc closes through the closing question, as every other way out does.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -145,6 +147,9 @@ class frmTextBox : public QDialog {
 
  private:
   Pagewright &g_;
+  // A file loaded that would not be written back as it was read (NUL
+  // bytes, bytes its encoding does not give back): never saved over.
+  QString unexact_;
 };
 
 }  // namespace vh::pagewright

@@ -58,7 +58,10 @@ double spacingValue(const QString &entry);
 HeldWordListState &heldWords();
 // The held word list shown to pick an entry; its file, autosave and
 // place kept in the settings.
-QString PickFromHeldWordList(Pagewright &g);
+QString PickFromHeldWordList(Pagewright &g, QWidget *parent = nullptr);
+// The same for a shared window asking through the host: the host value
+// "HeldWordListText" joins the list, the pick goes to "WordListPick".
+void ShowHeldWordListForHost(Pagewright &g);
 // The text array window in this program's form.
 TextArrayEdition pagewrightTextArrayEdition(Pagewright &g);
 // The formatting and symbol commands of a document window.

@@ -2,7 +2,7 @@
 // from, and random selections through the entries the document window
 // makes of them.  None may crash; a Unicode list's descriptions are never
 // empty or comments; a text array written as the window writes it reads
-// back the same; an anchor entry and a word-list piece are one line each
+// back the same, and so does a template list; an anchor entry and a word-list piece are one line each
 // and no word-list piece is empty.
 
 #include <QGuiApplication>
@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/file_dialogs/templates.h"
 #include "common/format_dialogs/text_array_window.h"
+#include "common/platform/system/list_file.h"
 #include "html_editor/document/html_tools.h"
 #include "html_editor/document/insert_lists.h"
 
@@ -45,8 +47,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (const std::optional<QByteArray> written = textArrayBytes(array))
     if (readTextArrayLines(*written) != array) std::abort();
 
-  // The template list: its reader comes with the template window, and its
-  // checks go here.
+  // The template list: pairs of description and path, none of whose
+  // descriptions is empty or a comment; what it reads is written and read
+  // back as the same list (pairs the writer refuses aside); a file of any
+  // name added to it gets a description the list can hold, and a path of
+  // the list is found beside the list or where it says.
+  const QStringList lines = splitListLines(bytes);
+  const QList<TemplateEntry> templates = templateEntriesFromLines(lines);
+  for (const TemplateEntry &e : templates)
+    if (e.description.isEmpty() || e.description.startsWith(u';')) std::abort();
+  bool writable = true;
+  for (qsizetype i = 0; i < templates.size(); ++i)
+    if (templates[i].path.isEmpty() && i + 1 < templates.size()) writable = false;
+  if (writable) {
+    const QList<TemplateEntry> again =
+        templateEntriesFromLines(splitListLines(joinListLines(templateListLines(templates, QStringLiteral("x.lst")))));
+    if (again.size() != templates.size()) std::abort();
+    for (qsizetype i = 0; i < templates.size(); ++i)
+      if (again[i].description != templates[i].description || again[i].path != templates[i].path) std::abort();
+  }
+  if (!templateDescriptionProblem(templateDescriptionOf(QString::fromUtf8(bytes))).isEmpty()) std::abort();
+  for (const TemplateEntry &e : templates) {
+    const QString found = templateFilePath(e.path, QStringLiteral("/lists/x.lst"));
+    if (!e.path.isEmpty() && !found.endsWith(e.path)) std::abort();
+  }
 
   // A selection of any text as the word list and the anchor list take it.
   const QString selection = QString::fromUtf8(bytes);

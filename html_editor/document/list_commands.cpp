@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/quick_undelete.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -64,15 +66,24 @@ QString chooseWordListFile(const QString &, const QString &proposed, bool save) 
 
 }  // namespace
 
-QString PickFromHeldWordList(Pagewright &g) {
+QString PickFromHeldWordList(Pagewright &g, QWidget *parent) {
   readHeldWordSettings(g);
   HeldWordListHooks hooks;
   hooks.mainWindow = &g.main();
   hooks.chooseFile = &chooseWordListFile;
   hooks.editorForm = true;
-  const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), &g.main());
+  hooks.writeFailed = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
+  const QString pick = frmHoldWordList::pickEntry(heldWords(), std::move(hooks), parent ? parent : &g.main());
   keepHeldWordSettings(g);
   return pick;
+}
+
+void ShowHeldWordListForHost(Pagewright &g) {
+  Host &host = Host::current();
+  readHeldWordSettings(g);
+  heldWords().waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
+  host.setValue(QStringLiteral("HeldWordListText"), QString());
+  host.setValue(QStringLiteral("WordListPick"), PickFromHeldWordList(g, ActiveModalOr(&g.main())));
 }
 
 TextArrayEdition pagewrightTextArrayEdition(Pagewright &g) {
@@ -104,12 +115,23 @@ void mdiDocForm::buildListCommands() {
     if (!g.AnyTextLoaded()) return;
     if (rtfText->selLength() > 0) {
       rtfText->setFocus();
-      const QStringList pieces = wordListPieces(rtfText->selText());
+      // A piece the list file could not read back (one beginning ";") is
+      // not taken, and the message names only what was.
+      QStringList pieces;
+      QString refusal;
+      for (const QString &p : wordListPieces(rtfText->selText())) {
+        if (const QString problem = heldEntryProblem(p); !problem.isEmpty()) refusal = problem;
+        else pieces << p;
+      }
       for (const QString &p : pieces) heldWords().waitingLines += p + QLatin1Char('\r');
-      QApplication::beep();
-      msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + (pieces.isEmpty() ? QString() : pieces.last()) +
-                 QLatin1Char('"'),
-             mb::OkOnly | mb::Information);
+      if (pieces.isEmpty() && !refusal.isEmpty()) {
+        msgBox(refusal, mb::OkOnly | mb::Exclamation);
+      } else {
+        QApplication::beep();
+        msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + (pieces.isEmpty() ? QString() : pieces.last()) +
+                   QLatin1Char('"'),
+               mb::OkOnly | mb::Information);
+      }
     } else {
       const QString pick = PickFromHeldWordList(g);
       if (!pick.isEmpty()) {
@@ -156,7 +178,7 @@ void mdiDocForm::buildListCommands() {
         [&g] {
           if (mdiDocForm *doc = tools::activeDoc(g)) doc->runClack(QStringLiteral("mnuUndoBuff_Clack"));
         },
-        &g.main());
+        &g.main(), true);
     g.FocusActiveEditor();
   };
 

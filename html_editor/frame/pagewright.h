@@ -237,6 +237,10 @@ class Pagewright {
   FontChoiceResult FontChoice;
   // The quick font window on FontChoice, made by the document layer.
   std::function<void(QWidget *owner)> QuickFontWindow;
+  // The held word list as the shared windows ask for it through the host
+  // ("HeldWordListText" joins it, the pick is left in "WordListPick"),
+  // made by the document layer.
+  std::function<void()> HeldWordListForHost;
   int RedMarkingBold = 0, RedMarkingUnderline = 0;
   void AlterTxtPadTable();
   // Every altered document saved under its name (Save All), then the

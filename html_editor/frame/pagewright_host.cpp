@@ -151,6 +151,11 @@ void PagewrightHost::showWallpaper() {
   frmWallpaper::showModal(ActiveModalOr(&frame_), o);
 }
 
+void PagewrightHost::showWordList() {
+  if (frame_.GLOBAL.HeldWordListForHost) frame_.GLOBAL.HeldWordListForHost();
+  else Host::showWordList();
+}
+
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
 void PagewrightHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }

@@ -28,6 +28,8 @@ class PagewrightHost : public vh::Host {
   // The screen lock, in its form that fits the work area.
   void showWallpaper() override;
   void showWindowSizeChooser() override;
+  // The program's held word list, for the find lines' Ctrl+K.
+  void showWordList() override;
 
  private:
   frmMDIParent &frame_;
