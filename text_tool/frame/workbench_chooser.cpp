@@ -19,6 +19,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/core/folder_tree.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/documents/text_document_io.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -204,12 +206,7 @@ void dateStampFiles(frmMyGetFile &dialog) {
 }  // namespace
 
 bool quickViewShows(const QString &path) {
-  static const char *const plain[] = {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "FRM",
-                                      "BAS", "VBP", "CLS", "BKS", "TPL", "VAV", "GTL", "RTF"};
-  const QString upper = path.toUpper();
-  for (const char *e : plain)
-    if (upper.endsWith(QLatin1String(e))) return true;
-  return false;
+  return TextFormatFromExtension(path, 1, TextFormatVariant::AlsoProgramSources) != textformat::NotText;
 }
 
 QStringList chooserPopupCaptions() {
