@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
+#include "text_tool/analysis/macro_window.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_clipboard.h"
 
@@ -29,6 +33,7 @@ class WorkbenchClipboardTest : public WorkbenchTest {
     frmNotifyTmpClip::setRunner(nullptr);
     frmClipTmpWorkbench::setRunner(nullptr);
     setTextWindowPicker({});
+    frmParameters::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   // Ctrl+Y in the active text with `from`..`from+length` selected; the
@@ -217,6 +222,43 @@ TEST_F(WorkbenchClipboardTest, TheFirstOpeningOfARunReadsTheClipFileAndTheKeysFo
   });
   Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
   Host::current().showStorageArea();
+}
+
+TEST_F(WorkbenchClipboardTest, TheMacroEditorsCtrlYInsertsIntoTheMacroAndTheSettingsMenuOpensIt) {
+  writeFile("Cumulative_Clip.rtf", "{\\rtf1\\ansi \\{Type\\}\\par}");
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
+  auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
+  ASSERT_NE(macro, nullptr);
+  macro->txtMacro->setPlainText(QStringLiteral("start "));
+  macro->txtMacro->moveCursor(QTextCursor::End);
+  int shown = 0;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++shown;
+    c.show();
+    c.rtfClipboard->setSelStart(0);
+    c.rtfClipboard->setSelLength(6);
+    c.action(QStringLiteral("Insert selection"))->trigger();
+    c.close();
+  });
+  QTest::keyClick(macro->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(macro->txtMacro->toPlainText(), QStringLiteral("start {Type}"));
+  EXPECT_FALSE(messageTexts().join("|").contains(QStringLiteral("not available"))) << messageTexts().join("|").toStdString();
+  macro->close();
+
+  // The settings window's "&Cumulative clipboard" (Ctrl+Y there).
+  frmParameters::setRunner([&](frmParameters &w) {
+    QAction *item = nullptr;
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Cumulative clipboard")) item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    w.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

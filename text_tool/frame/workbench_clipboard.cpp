@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -391,6 +392,17 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
   const QString plain = entire ? rtfClipboard->text() : rtfClipboard->selText();
   if (!entire && rtfClipboard->selLength() == 0) return;
   int target = run(clipvalue::InsertTarget, -1).toInt();
+  if (target == 11) {
+    // The macro editor's text takes plain text, at its caret.
+    if (auto *macro = qobject_cast<QPlainTextEdit *>(run("ClipMacroEditor").value<QObject *>())) {
+      QTextCursor at = macro->textCursor();
+      at.clearSelection();
+      at.insertText(plain);
+      macro->setTextCursor(at);
+    }
+    focusText();
+    return;
+  }
   // Any other code is the text window's.
   if (!textReceiver(target)) target = 1;
   if (std::optional<TextReceiver> r = textReceiver(target); r && r->text) {
