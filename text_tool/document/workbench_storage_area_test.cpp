@@ -313,5 +313,30 @@ TEST_F(WorkbenchStorageAreaTest, CtrlYHandsTheSelectionToTheStorageAreaWhichInse
   EXPECT_EQ(frame->action(QStringLiteral("mnuEdit_ViewClipboard"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
 }
 
+// The clipboard view's "To cumulative clipboard" deposits the clipboard's
+// text in the text tool's cumulative clipboard (modally).
+TEST_F(WorkbenchStorageAreaTest, TheClipboardViewDepositsTheClipboardInTheCumulativeClipboard) {
+  const QString file = writeFile("a.txt", "one two");
+  start({file});
+  ASSERT_NE(active(), nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString stored;
+  int clips = 0;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++clips;
+    c.show();
+    stored = c.rtfClipboard->text();
+    c.close();
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.CumulativeClipboard();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_EQ(clips, 1);
+  EXPECT_TRUE(stored.contains(QStringLiteral("from the clipboard"))) << stored.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
