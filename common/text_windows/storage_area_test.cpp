@@ -119,6 +119,49 @@ TEST(StorageAreaRules, DepositWithMarkerAndSeparator) {
   EXPECT_EQ(text.foreColor(), 0xD0D0D0);
 }
 
+TEST(StorageAreaRules, ABlankLabelCanLeaveTheDepositsFirstLineAsTheHeading) {
+  TextControl text;
+  text.setText("old");
+  StorageDepositOptions o;
+  o.addTreeMarker = true;
+  o.treeLabel = " ";
+  o.blankLabelTakesFirstLine = true;
+  o.breaksBeforeMarker = 2;
+  depositIntoStorage(text, "first line\r\nmore", 0, o, kMark, 8);
+  EXPECT_EQ(text.text(), "old\r\n\r\n" + QString(kMark) + "1first line\r\nmore\r\n\r\n");
+  const QList<StorageTreeNode> nodes = buildStorageTree(text.text(), kMark, true);
+  ASSERT_EQ(nodes.size(), 1);
+  EXPECT_EQ(nodes[0].text, "first line");
+}
+
+TEST(StorageAreaRules, StrictTreesLeaveOutHeadingsWithoutAParent) {
+  const QString m(kMark);
+  struct Case {
+    QString text;
+    QStringList strict, loose;  // "level:text>parent index" of each node
+  };
+  auto shape = [](const QList<StorageTreeNode> &nodes) {
+    QStringList l;
+    for (const StorageTreeNode &n : nodes) l << QString::number(n.level) + ":" + n.text + ">" + QString::number(n.parent);
+    return l;
+  };
+  const Case cases[] = {
+      // A level-3 heading with no level 2 before it.
+      {m + "1A\n" + m + "3x\n" + m + "2B\n", {"1:A>-1", "2:B>0"}, {"1:A>-1", "3:x>0", "2:B>0"}},
+      // Under the level 2 of an earlier section.
+      {m + "2A\n" + m + "1B\n" + m + "3C\n", {"2:A>-1", "1:B>-1", "3:C>0"}, {"2:A>-1", "1:B>-1", "3:C>1"}},
+      // A second marker on the line starts no heading in a strict tree.
+      {m + "2 w" + m + "more\n", {"2: w>-1"}, {"2: w>-1", "1:more>-1"}},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(shape(buildStorageTree(c.text, kMark, true)), c.strict) << c.text.toStdString();
+    EXPECT_EQ(shape(buildStorageTree(c.text, kMark)), c.loose) << c.text.toStdString();
+  }
+  // Keys count every heading, also those left out.
+  const QList<StorageTreeNode> nodes = buildStorageTree(cases[0].text, kMark, true);
+  EXPECT_EQ(nodes[1].key, "X_3");
+}
+
 TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
   TextControl text;
   text.setText("old");

@@ -45,7 +45,10 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   if (base > 0) text.setFontSize(base);
   if (options.addTreeMarker) {
     const double size = text.fontSize();
-    const QString label = options.treeLabel.trimmed().isEmpty() ? QStringLiteral("Heading") : options.treeLabel;
+    const bool blank = options.treeLabel.trimmed().isEmpty();
+    const QString label = !blank                             ? options.treeLabel
+                          : options.blankLabelTakesFirstLine ? QString()
+                                                             : QStringLiteral("Heading");
     text.setSelText(kCrLf.repeated(std::max(0, options.breaksBeforeMarker)));
     if (options.greyMarker) {
       text.setFontSize(markerFontSize);
@@ -54,7 +57,7 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
     text.setSelText(QString(marker) + QLatin1Char('1'));
     text.setForeColor(kDepositBlack);
     if (size > 0) text.setFontSize(size);
-    text.setSelText(label + kCrLf + kCrLf);
+    if (!label.isEmpty()) text.setSelText(label + kCrLf + kCrLf);
   }
   if (kind != 0) {
     text.setRtfSelText(deposit.toUtf8());
@@ -70,8 +73,9 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   }
 }
 
-QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker) {
+QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool strict) {
   QList<StorageTreeNode> nodes;
+  int headings = 0;
   int lastOfLevel[7] = {-1, -1, -1, -1, -1, -1, -1};
   qsizetype from = 0;
   while (from < text.size()) {
@@ -91,12 +95,17 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker) {
     qsizetype end = text.indexOf(marker, start);
     if (end < 0 || end > lineEnd) end = lineEnd;
     StorageTreeNode node;
-    node.key = QStringLiteral("X_") + QString::number(nodes.size() + 1);
+    node.heading = ++headings;
+    node.key = QStringLiteral("X_") + QString::number(strict ? headings : int(nodes.size()) + 1);
     node.text = text.mid(start, end - start).replace(QLatin1Char('\t'), QStringLiteral("    "));
     node.level = level;
     node.position = int(at) + 1;
+    bool leftOut = false;
     if (level == 1 || nodes.isEmpty()) {
       node.parent = -1;
+    } else if (strict) {
+      node.parent = lastOfLevel[level - 1];
+      leftOut = node.parent < 0;
     } else {
       // Under the last node of the level above; with none there, under the
       // nearest shallower node, and under the first node as the last resort.
@@ -104,10 +113,17 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker) {
       for (int l = level - 1; l >= 1 && parent < 0; --l) parent = lastOfLevel[l];
       node.parent = parent < 0 ? 0 : parent;
     }
-    lastOfLevel[level] = int(nodes.size());
-    for (int l = level + 1; l <= 6; ++l) lastOfLevel[l] = -1;
-    nodes.append(node);
+    if (strict) {
+      // A heading left out keeps its level's place empty, so what would
+      // hang below it is left out as well.
+      lastOfLevel[level] = leftOut ? -1 : int(nodes.size());
+    } else {
+      lastOfLevel[level] = int(nodes.size());
+      for (int l = level + 1; l <= 6; ++l) lastOfLevel[l] = -1;
+    }
+    if (!leftOut) nodes.append(node);
     from = start + (end - start);
+    if (strict && end < lineEnd) ++from;
     if (from <= at) from = at + 1;
   }
   return nodes;

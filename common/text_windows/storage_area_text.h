@@ -28,6 +28,9 @@ struct StorageDepositOptions {
   QString separator;  // the line between selections; storageSeparatorLine() when empty
   bool greyMarker = true;  // the marker small and grey, else in the text's own look
   int breaksBeforeMarker = 1;  // line breaks before the marker line
+  // A blank label leaves the marker and its level alone on the heading, so
+  // the deposit's first line becomes the heading (else "Heading" is used).
+  bool blankLabelTakesFirstLine = false;
 };
 
 // Writes a deposited selection into the collection: at its start (after a
@@ -44,9 +47,14 @@ struct StorageTreeNode {
   int level = 1;     // 1..6
   int position = 0;  // 1-based position of the marker in the text
   int parent = -1;   // index of the parent node, -1 at the root
+  int heading = 0;   // the running number n of the key, also counting headings left out
 };
-// The nodes of the markers in the text, in text order.
-QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker);
+// The nodes of the markers in the text, in text order.  With `strict` a
+// heading whose level above has no node yet is left out (it gets no node,
+// but still counts as a heading) and a second marker on a heading's line
+// starts no heading; else such a heading hangs under the nearest
+// shallower node and the second marker starts one.
+QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool strict = false);
 
 // The section around the caret: from the last marker before it (the start
 // of the text when there is none) up to the next marker after it (the end

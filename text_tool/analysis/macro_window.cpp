@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
@@ -126,11 +127,21 @@ QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
 }
 
 void frmMacroFunction::mnuInfo_Click() { ShowFileInfo(wb_, wb_.settings.text(line::MacroFile), true); }
-// The macro options, the survey of files and the two clipboard windows
-// are not part of this installation.
+// The macro options, the survey of files and the clipboard view are not
+// part of this installation.
 void frmMacroFunction::mnuSettings_Click() { ShowOptionUnavailable(); }
 void frmMacroFunction::cmdSurveyFiles_Click() { ShowOptionUnavailable(); }
-void frmMacroFunction::showCumulativeClipboard() { ShowOptionUnavailable(); }
+void frmMacroFunction::showCumulativeClipboard() {
+  // Nothing is deposited from here; the clipboard's inserts go into the
+  // macro text.
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipDepositText"), QString());
+  host.setValue(QStringLiteral("ClipInsertTarget"), 11);
+  host.setValue(QStringLiteral("ClipMacroEditor"), QVariant::fromValue<QObject *>(txtMacro));
+  host.showStorageArea();
+  host.setValue(QStringLiteral("ClipMacroEditor"), QVariant());
+  txtMacro->setFocus();
+}
 void frmMacroFunction::showClipboardViewer() { ShowOptionUnavailable(); }
 
 void frmMacroFunction::mnuHelp_Click() {

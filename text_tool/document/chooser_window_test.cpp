@@ -34,6 +34,8 @@
 #include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_chooser.h"
+#include "text_tool/frame/workbench_clipboard.h"
+#include "common/text_windows/storage_notice.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -52,6 +54,8 @@ class ChooserWindowTest : public WorkbenchTest {
   }
   void TearDown() override {
     frmMyGetFile::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
     frmFilePreview::setRunner(nullptr);
     frmTagging::setRunner(nullptr);
     WorkbenchTest::TearDown();
@@ -584,6 +588,40 @@ TEST(ChooserNames, ToggleAndCycle) {
   EXPECT_EQ(nextChooserPattern(QStringLiteral("*.*"), p), QStringLiteral("*.rtf"));
   EXPECT_EQ(nextChooserPattern(p.last(), p), p.first());
   EXPECT_EQ(nextChooserPattern(QStringLiteral("*.xyz"), p), p.first());
+}
+
+// The text pane's "Clip" deposits its selection in the cumulative
+// clipboard, which inserts back into the pane.
+TEST_F(ChooserWindowTest, TheTextPanesClipDepositsInTheCumulativeClipboardWhichInsertsBack) {
+  QString stored, paneAfter;
+  int clips = 0;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++clips;
+    EXPECT_TRUE(c.isModal() || !c.isVisible());
+    c.show();
+    stored = c.rtfClipboard->text();
+    c.rtfClipboard->setSelStart(0);
+    c.rtfClipboard->setSelLength(5);
+    c.cmdInsertSelection->click();
+    c.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    // The pane's text as a shown file leaves it.
+    d.TXTextControl1->setText(QStringLiteral("first entry\r\nsecond entry\r\n"));
+    d.TXTextControl1->setSelStart(0);
+    d.TXTextControl1->setSelLength(5);
+    d.cmdTXCumClip->click();
+    paneAfter = d.TXTextControl1->text();
+    d.TXTextControl1->setDataChanged(false);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(clips, 1);
+  EXPECT_TRUE(stored.startsWith(QStringLiteral("first"))) << stored.toStdString();
+  EXPECT_TRUE(paneAfter.startsWith(QStringLiteral("firstfirst entry"))) << paneAfter.toStdString();
 }
 
 }  // namespace

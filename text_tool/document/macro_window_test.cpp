@@ -17,6 +17,7 @@
 
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -148,9 +149,17 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   w->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
   frmTxtInfo::setRunner(nullptr);
   EXPECT_EQ(infoShown, 1);
+  // Ctrl+Y opens the cumulative clipboard; the clipboard view is not built.
+  int clipShown = 0;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++clipShown;
+    c.close();
+  });
   QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  frmClipTmpWorkbench::setRunner(nullptr);
+  EXPECT_EQ(clipShown, 1);
   QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(messageTexts(), QStringList(4, QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  EXPECT_EQ(messageTexts(), QStringList(3, QStringLiteral("This minor option in not available in the Varnholt suite.")));
   // The place is kept for the next opening.
   w->resize(700, 480);
   w->close();

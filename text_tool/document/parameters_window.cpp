@@ -163,7 +163,11 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(options, "Key com&binations", "Ctrl+F5", na);
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Load notes file", "Ctrl+L", na);
-  add(view, "&Cumulative clipboard", "Ctrl+Y", na);
+  add(view, "&Cumulative clipboard", "Ctrl+Y", [this] {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("ClipDepositText"), QString());
+    host.showStorageArea();
+  });
   add(view, "&Windows clipboard", "Ctrl+W", na);
   add(view, "Wall&paper file", "F7", na);
   add(view, "&Appearance", "Ctrl+F7", na);

@@ -19,6 +19,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
+#include "text_tool/frame/workbench_clipboard.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/drafts_window.h"
@@ -34,6 +35,7 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
   void TearDown() override {
     text_editor::frm_RTF_ASC::setRunner(nullptr);
     frmClipTmp::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
     frmNotifyTmpClip::setRunner(nullptr);
     ClipboardViewerWindow::setRunner(nullptr);
     frmHoldWordList::setRunner(nullptr);
@@ -45,18 +47,29 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
   // The storage area, as it opens, keeps what it shows in `stored` and
   // inserts its first five characters (after `beforeInsert`) back into
   // its caller.
+  // The document window's opening does not block: `driveOpenWindow` then
+  // acts on the window left open.
   void insertFirstFiveOfStorageArea(QString &stored, std::function<void()> beforeInsert = {}) {
     frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
-    frmClipTmp::setRunner([&stored, beforeInsert](frmClipTmp &w) {
-      w.FirstActivation();
-      stored = w.TXTempClip->text();
-      w.TXTempClip->setSelStart(0);
-      w.TXTempClip->setSelLength(5);
+    act_ = [&stored, beforeInsert](frmClipTmpWorkbench &w) {
+      w.show();
+      stored = w.rtfClipboard->text();
+      w.rtfClipboard->setSelStart(0);
+      w.rtfClipboard->setSelLength(5);
       if (beforeInsert) beforeInsert();
-      w.InsertSelection();  // back into the caller, at its caret
+      w.InsertIntoServedWindow(false);  // back into the caller, at its caret
       w.close();
-    });
+    };
+    frmClipTmpWorkbench::setRunner([this](frmClipTmpWorkbench &w) { act_(w); });
   }
+  bool driveOpenWindow() {
+    frmClipTmpWorkbench *w = frmClipTmpWorkbench::openWindow();
+    if (!w) return false;
+    act_(*w);
+    QApplication::processEvents();
+    return true;
+  }
+  std::function<void(frmClipTmpWorkbench &)> act_;
   static QAction *menuItem(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
@@ -291,11 +304,38 @@ TEST_F(WorkbenchStorageAreaTest, CtrlYHandsTheSelectionToTheStorageAreaWhichInse
   box->setSelStart(0);
   box->setSelLength(5);
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
+  // Left open beside the text.
+  ASSERT_TRUE(driveOpenWindow());
   EXPECT_TRUE(stored.contains(QStringLiteral("alpha"))) << stored.toStdString();
   // What it inserts goes in at the text's caret.
   EXPECT_EQ(box->text(), QStringLiteral("alpha betaalpha"));
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
   EXPECT_EQ(frame->action(QStringLiteral("mnuEdit_ViewClipboard"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+}
+
+// The clipboard view's "To cumulative clipboard" deposits the clipboard's
+// text in the text tool's cumulative clipboard (modally).
+TEST_F(WorkbenchStorageAreaTest, TheClipboardViewDepositsTheClipboardInTheCumulativeClipboard) {
+  const QString file = writeFile("a.txt", "one two");
+  start({file});
+  ASSERT_NE(active(), nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString stored;
+  int clips = 0;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++clips;
+    c.show();
+    stored = c.rtfClipboard->text();
+    c.close();
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.CumulativeClipboard();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_EQ(clips, 1);
+  EXPECT_TRUE(stored.contains(QStringLiteral("from the clipboard"))) << stored.toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
+#include "text_tool/frame/workbench_clipboard.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -66,10 +67,10 @@ TEST_F(WorkbenchTopicalTest, TheTextToolsBarRowsAndPaneKeys) {
   bool strike = false, smallCaps = false;
   QString noteAfter;
   frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
-  frmClipTmp::setRunner([&](frmClipTmp &c) {
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
     ++clips;
-    c.FirstActivation();
-    stored = c.TXTempClip->text();
+    c.show();
+    stored = c.rtfClipboard->text();
     c.close();
   });
   frmTopicalList::setRunner([&](frmTopicalList &w) {

@@ -37,6 +37,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_clipboard.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
@@ -278,6 +279,8 @@ bool WorkbenchHost::openFile(const QString &path) {
 
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void WorkbenchHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
+
+void WorkbenchHost::showStorageArea() { workbench::frmClipTmpWorkbench::open(ActiveModalOr(&frame_)); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 

@@ -24,6 +24,8 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void runSmallExplorer(const QString &folder) override;
   void showNotEnoughSpace() override;
   void showTextWindow() override;
+  // The text tool's own cumulative clipboard.
+  void showStorageArea() override;
   // The clock and the screen lock the shared windows ask for.
   void showClock() override;
   void showWallpaper() override;

@@ -1,0 +1,265 @@
+// The text tool's cumulative clipboard, reached from the document window's
+// Ctrl+Y: the deposit, the heading tree, the insert back into the text,
+// the file and what the window keeps between openings.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/storage_notice.h"
+#include "text_tool/analysis/macro_window.h"
+#include "text_tool/document/parameters_window.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
+
+namespace vh::workbench::test {
+namespace {
+
+const QChar kMark(u'\u00a7');
+
+class WorkbenchClipboardTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    if (frmClipTmpWorkbench *w = frmClipTmpWorkbench::openWindow()) delete w;
+    frmNotifyTmpClip::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
+    setTextWindowPicker({});
+    frmParameters::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  // Ctrl+Y in the active text with `from`..`from+length` selected; the
+  // notice is answered with the given options and label.
+  frmClipTmpWorkbench *deposit(int from, int length, bool marker, bool separator, const QString &label) {
+    frmNotifyTmpClip::setRunner([=](frmNotifyTmpClip &n) {
+      n.chkAddToCMarker->setChecked(marker);
+      n.chkUseSeparator->setChecked(separator);
+      n.chkTmpClipboardTextAtStart->setChecked(false);
+      n.Text1->setText(label);
+      n.Accept();
+    });
+    TextControl *box = active()->rtfRichTextBox1;
+    box->setSelStart(from);
+    box->setSelLength(length);
+    EXPECT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));  // Ctrl+Y
+    QApplication::processEvents();
+    return frmClipTmpWorkbench::openWindow();
+  }
+};
+
+TEST_F(WorkbenchClipboardTest, CtrlYDepositsBesideTheTextAndTheWindowInsertsBack) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  ASSERT_NE(active(), nullptr);
+  frmClipTmpWorkbench *w = deposit(0, 5, true, true, QStringLiteral("First"));
+  ASSERT_NE(w, nullptr);
+  // Not modal: the text stays reachable.
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Cumulative clipboard   [ ") + path("Cumulative_Clip.rtf") + " ]");
+  const QString text = w->rtfClipboard->text();
+  EXPECT_TRUE(text.contains(QString(kMark) + QStringLiteral("1First"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("alpha")));
+  EXPECT_TRUE(text.contains(QStringLiteral("+-").repeated(40) + QStringLiteral("+"))) << text.toStdString();
+  EXPECT_EQ(QStringLiteral("+-").repeated(40).size() + 1, 81);
+
+  // A second Ctrl+Y while it is open goes into the same window, the label
+  // left blank: the deposit's first line is the heading.
+  frmClipTmpWorkbench *again = deposit(6, 4, true, false, QString());
+  EXPECT_EQ(again, w);
+  EXPECT_TRUE(w->rtfClipboard->text().contains(QString(kMark) + QStringLiteral("1beta")));
+  EXPECT_FALSE(w->rtfClipboard->text().contains(QStringLiteral("Heading")));
+
+  // The tree from the menu's key: both headings, the first selected.
+  QAction *tree = w->action(QStringLiteral("Tree"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->shortcut(), QKeySequence(QStringLiteral("Ctrl+F7")));
+  tree->trigger();
+  ASSERT_EQ(w->tvClipboard->topLevelItemCount(), 2);
+  EXPECT_TRUE(w->tvClipboard->isVisible());
+  EXPECT_EQ(w->tvClipboard->topLevelItem(0)->text(0), QStringLiteral("First"));
+  EXPECT_EQ(w->tvClipboard->topLevelItem(1)->text(0), QStringLiteral("beta"));
+  EXPECT_EQ(w->rtfClipboard->selText(), QString(kMark) + QStringLiteral("1First"));
+  tree->trigger();  // closes it again
+  EXPECT_FALSE(w->tvClipboard->isVisible());
+
+  // Insert entire contents: asked, then at the text's caret, its selection kept.
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(5);
+  prompts().queueAnswer(mb::Yes);
+  w->action(QStringLiteral("Insert entire contents"))->trigger();
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("Insert entire contents into current text ?")));
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("\r\n\r\n") + kMark) || box->text().startsWith(QChar(u'\n')) ||
+              box->text().contains(QString(kMark) + QStringLiteral("1First")))
+      << box->text().toStdString();
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("alpha beta"))) << box->text().toStdString();
+  EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+
+  // Answered No: nothing goes in.
+  const QString before = box->text();
+  prompts().queueAnswer(mb::No);
+  w->InsertIntoServedWindow(true);
+  EXPECT_EQ(box->text(), before);
+
+  // Closed and opened again in the run: the same contents, the file not read.
+  const QString kept = w->rtfClipboard->text();
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frmClipTmpWorkbench::openWindow(), nullptr);
+  writeFile("Cumulative_Clip.rtf", "other");
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    EXPECT_EQ(c.rtfClipboard->text(), kept);
+    c.close();
+  });
+  Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
+  Host::current().showStorageArea();
+}
+
+TEST_F(WorkbenchClipboardTest, TheTreeLeavesOutHeadingsWithoutAParentAndWarnsWithoutMarkers) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    const QString m(kMark);
+    c.rtfClipboard->setText(m + "1A\n" + m + "3orphan\n" + m + "2B\tb\n" + m + "3C" + m + "no\n" + m + "7x\n" + m +
+                            "2");
+    c.BuildHeadingTree();
+    ASSERT_EQ(c.tvClipboard->topLevelItemCount(), 2);
+    QTreeWidgetItem *a = c.tvClipboard->topLevelItem(0);
+    EXPECT_EQ(a->text(0), "A");
+    ASSERT_EQ(a->childCount(), 1);
+    EXPECT_EQ(a->child(0)->text(0), "B    b");
+    ASSERT_EQ(a->child(0)->childCount(), 1);
+    EXPECT_EQ(a->child(0)->child(0)->text(0), "C");  // the second marker starts no heading
+    EXPECT_FALSE(a->child(0)->icon(0).isNull());
+    QTreeWidgetItem *seven = c.tvClipboard->topLevelItem(1);
+    EXPECT_EQ(seven->text(0), "7x");
+    ASSERT_EQ(seven->childCount(), 1);  // the last line's heading, no line end
+    EXPECT_TRUE(seven->child(0)->text(0).isEmpty());
+    EXPECT_TRUE(seven->child(0)->icon(0).isNull());
+    // Mark section: from the caret's marker to the next one.
+    c.rtfClipboard->setSelStart(1);
+    c.MarkSection();
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1A\n");
+    c.rtfClipboard->setText("no markers here");
+    c.Tree();  // closes the tree shown
+    c.Tree();
+    c.close();
+  });
+  Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
+  Host::current().showStorageArea();
+  EXPECT_TRUE(messageTexts().join("|").contains(QStringLiteral("This text does not contain any Table of Contents markers!")))
+      << messageTexts().join("|").toStdString();
+}
+
+TEST_F(WorkbenchClipboardTest, SavesWholeOrSaysSoAndCtrlF12SavesWithoutAsking) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  writeFile("block", "a regular file");
+  QStringList asked;
+  std::optional<QString> answer = path("block/clip.rtf");  // a path under a regular file
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick.pattern;
+    return answer;
+  });
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isAltered());
+  EXPECT_FALSE(w->SaveClipFile(false));
+  EXPECT_TRUE(w->isAltered());
+  EXPECT_TRUE(messageTexts().join("|").contains(QStringLiteral("could not be saved"))) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(asked.value(0), QStringLiteral("*.rtf;*.doc;*.docx"));
+
+  // A ".docx" name gets plain text.
+  answer = path("clip.docx");
+  ASSERT_TRUE(w->SaveClipFile(false));
+  EXPECT_FALSE(w->isAltered());
+  EXPECT_TRUE(readFile("clip.docx").startsWith("alpha")) << readFile("clip.docx").toStdString();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("File: ") + path("clip.docx"));
+
+  // Ctrl+F12 in the text: the current file, no question.
+  asked.clear();
+  w->rtfClipboard->setSelStart(0);
+  w->rtfClipboard->setSelText(QStringLiteral("new "));
+  QTest::keyClick(w->rtfClipboard->editor(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(readFile("clip.docx").startsWith("new alpha")) << readFile("clip.docx").toStdString();
+}
+
+TEST_F(WorkbenchClipboardTest, TheFirstOpeningOfARunReadsTheClipFileAndTheKeysFormat) {
+  writeFile("Cumulative_Clip.rtf", "{\\rtf1\\ansi kept text\\par}");
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    EXPECT_TRUE(c.rtfClipboard->text().startsWith(QStringLiteral("kept text"))) << c.rtfClipboard->text().toStdString();
+    c.rtfClipboard->setSelStart(0);
+    c.rtfClipboard->setSelLength(4);
+    QTest::keyClick(c.rtfClipboard->editor(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(c.rtfClipboard->fontBold(), 1);
+    QTest::keyClick(c.rtfClipboard->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(c.rtfClipboard->fontBold(), 0);
+    QTest::keyClick(c.rtfClipboard->editor(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(c.rtfClipboard->fontItalic(), 1);
+    QTest::keyClick(c.rtfClipboard->editor(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(c.rtfClipboard->fontItalic(), 0);
+    // The divider steps the tree's width 0, 1, 2, 3, 0.
+    const int w0 = c.treeWidth();
+    c.action(QStringLiteral("Divider"))->trigger();
+    EXPECT_GT(c.treeWidth(), w0);
+    for (int i = 0; i < 3; ++i) c.Divider();
+    EXPECT_EQ(c.treeWidth(), w0);
+    c.close();
+  });
+  Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
+  Host::current().showStorageArea();
+}
+
+TEST_F(WorkbenchClipboardTest, TheMacroEditorsCtrlYInsertsIntoTheMacroAndTheSettingsMenuOpensIt) {
+  writeFile("Cumulative_Clip.rtf", "{\\rtf1\\ansi \\{Type\\}\\par}");
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
+  auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
+  ASSERT_NE(macro, nullptr);
+  macro->txtMacro->setPlainText(QStringLiteral("start "));
+  macro->txtMacro->moveCursor(QTextCursor::End);
+  int shown = 0;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    ++shown;
+    c.show();
+    c.rtfClipboard->setSelStart(0);
+    c.rtfClipboard->setSelLength(6);
+    c.action(QStringLiteral("Insert selection"))->trigger();
+    c.close();
+  });
+  QTest::keyClick(macro->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(macro->txtMacro->toPlainText(), QStringLiteral("start {Type}"));
+  EXPECT_FALSE(messageTexts().join("|").contains(QStringLiteral("not available"))) << messageTexts().join("|").toStdString();
+  macro->close();
+
+  // The settings window's "&Cumulative clipboard" (Ctrl+Y there).
+  frmParameters::setRunner([&](frmParameters &w) {
+    QAction *item = nullptr;
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Cumulative clipboard")) item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    w.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
+  EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
