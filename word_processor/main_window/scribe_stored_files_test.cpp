@@ -79,6 +79,31 @@ TEST(StoredFiles, AStyleSheetIsWholeOnlyWhenWritingItAnewLosesNothing) {
   }
 }
 
+TEST(StoredFiles, TheStyleSheetCheckNamesWhatItFoundAndWhere) {
+  QStringList sheet(31);
+  for (int i = 1; i <= 24; ++i) sheet[i] = (i - 1) % 4 == 0 ? QStringLiteral("Serif") : QStringLiteral("12");
+  sheet[25] = QStringLiteral("2.4");
+  const QByteArray own = styleSheetBytes(sheet);
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    ValueFileFault fault;
+    int line;
+  } cases[] = {
+      {"as the window writes it", own, ValueFileFault::None, 0},
+      {"a line past its values", own + "a note\r\n", ValueFileFault::MoreThanValues, 30},
+      {"letters for a size", "Serif\r\nbig\r\n", ValueFileFault::NotANumber, 2},
+      {"letters in the spacing", QByteArray(own).replace("2.4", "wide"), ValueFileFault::NotANumber, 25},
+      {"a zero byte", QByteArray("Serif\0\r\n", 8), ValueFileFault::NotText, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const ValueFileCheck check = checkStyleSheet(c.bytes);
+    EXPECT_EQ(check.fault, c.fault);
+    EXPECT_EQ(check.line, c.line);
+  }
+}
+
 class ScribeStoredFilesTest : public test::ScribeTest {
  protected:
   void TearDown() override {
