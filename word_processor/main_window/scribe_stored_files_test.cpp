@@ -236,5 +236,30 @@ TEST_F(ScribeStoredFilesTest, AcceptOnASheetOfMoreLinesAsksANameAndLeavesTheFile
   EXPECT_EQ(readFile(QStringLiteral("copy.sty")), longer.left(longer.indexOf("a note")));
 }
 
+TEST_F(ScribeStoredFilesTest, AcceptOnASheetWithLettersForASizeNamesTheLineAndLeavesTheFile) {
+  TextControl *t = startWith("words");
+  ASSERT_TRUE(t);
+  const QByteArray lettered = "H1\r\nbig\r\n-1\r\n0\r\n";
+  G().settings.set(line::StyleSheetFile, writeFile(QStringLiteral("book.sty"), lettered));
+  int picked = 0;
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+    ++picked;
+    return QString();
+  });
+  int shown = 0;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    ++shown;
+    w.cmdAccept->click();
+  });
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(picked, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This style sheet holds no number on its line 2")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("book.sty")), lettered);
+}
+
 }  // namespace
 }  // namespace vh::scribe
