@@ -205,8 +205,7 @@ bool TextFileEdit::load(const QString &path) {
   // written back as text would be destroyed.
   if (decoded.text.contains(QChar(0))) return fail(QStringLiteral("not a text file"));
   // What could not be read exactly would be written back changed.
-  TextEncoding again = decoded.encoding;
-  if (encodePlainText(decoded.text, again) != bytes || again != decoded.encoding)
+  if (!plainTextReadsBackExactly(bytes, decoded))
     return fail(QStringLiteral("its text cannot be read without loss"));
   plain_ = std::make_unique<Plain>(Plain{std::move(decoded.text), decoded.encoding});
   return true;

@@ -274,6 +274,16 @@ void frmIndent::showModal(TextControl &target, QWidget *parent) {
   runModal(window);
 }
 
+QString chooseFromIndentWindow(int code, TextControl &text, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("IndentMode"), 0);
+  h.setValue(QStringLiteral("StyleResultText"), QString());
+  h.setValue(QStringLiteral("StyleCallerCode"), code);
+  frmIndent::showModal(text, parent);
+  h.setValue(QStringLiteral("StyleCallerCode"), 0);
+  return h.value(QStringLiteral("StyleResultText")).toString();
+}
+
 bool frmIndent::indentMode() const { return indentHost().value(QStringLiteral("IndentMode")).toInt() != 0; }
 
 void frmIndent::showMode() {

@@ -87,4 +87,10 @@ void setAlignIndentWordProcessorVariant(bool on);
 // the text control that has the focus; nothing without either.
 void showAlignIndentForHost(QWidget *parent = nullptr);
 
+// The window in its chooser role for the caller `code` on `text`: the
+// text it hands back ("StyleResultText"), empty when closed without one.
+// The caller code is reset after, or the next window would hand its
+// choice back instead of applying it.
+QString chooseFromIndentWindow(int code, TextControl &text, QWidget *parent);
+
 }  // namespace vh

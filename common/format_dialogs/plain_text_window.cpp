@@ -63,9 +63,7 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
   } else if (file.open(QIODevice::ReadOnly)) {
     const QByteArray bytes = file.readAll();
     const DecodedText decoded = decodePlainText(bytes);
-    TextEncoding again = decoded.encoding;
-    readable_ = !decoded.text.contains(QChar(0)) && encodePlainText(decoded.text, again) == bytes &&
-                again == decoded.encoding;
+    readable_ = !decoded.text.contains(QChar(0)) && plainTextReadsBackExactly(bytes, decoded);
     encoding_ = int(decoded.encoding);
     // The box knows one line end; the file's own is put back on saving.
     const qsizetype cr = decoded.text.indexOf(QLatin1Char('\r'));

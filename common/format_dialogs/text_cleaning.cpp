@@ -567,31 +567,21 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
 void frmFormattingMacro::LineSpacingClick() {
   // The align-and-indent window in its chooser role hands the line
   // spacing back as text and leaves every text alone.
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("IndentMode"), 0);
-  h.setValue(QStringLiteral("StyleResultText"), QString());
-  h.setValue(QStringLiteral("StyleCallerCode"), 30);
   TextControl untouched;
-  frmIndent::showModal(untouched, this);
-  h.setValue(QStringLiteral("StyleCallerCode"), 0);
+  const QString chosen = chooseFromIndentWindow(30, untouched, this);
   // Closed without a line spacing the stored one stays: an empty answer
   // would lose the user's choice.
-  const QString chosen = h.value(QStringLiteral("StyleResultText")).toString();
   if (chosen.isEmpty()) return;
   lblLineSpacing->setText(chosen);
-  h.setSetting(QStringLiteral("Cleaning.LineSpacingName"), chosen);
+  Host::current().setSetting(QStringLiteral("Cleaning.LineSpacingName"), chosen);
 }
 
 void frmFormattingMacro::ParagraphClick() {
+  const std::optional<std::pair<long, long>> spacing = chooseParagraphSpacing(nullptr, this);
+  if (!spacing) return;
+  const int before = int(spacing->first);
+  const int after = int(spacing->second);
   Host &h = Host::current();
-  h.setValue(QStringLiteral("StyleResultText"), QString());
-  h.setValue(QStringLiteral("FormatToolCaller"), 31);
-  h.DialogResult = 0;
-  frmParaSpacing::showModal(nullptr, this);
-  h.setValue(QStringLiteral("FormatToolCaller"), 0);
-  if (h.DialogResult != 1) return;
-  const int before = int(std::lround(h.setting(QStringLiteral("ParaSpacing.Before"), 0).toDouble()));
-  const int after = int(std::lround(h.setting(QStringLiteral("ParaSpacing.After"), 0).toDouble()));
   h.setSetting(QStringLiteral("Cleaning.SpaceBefore"), before);
   h.setSetting(QStringLiteral("Cleaning.SpaceAfter"), after);
   lblParaBefore->setText(QString::number(before));

@@ -165,8 +165,7 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
   const DecodedText decoded = decodePlainText(file);
   if (decoded.text.contains(QChar(0)))
     return refuse(QStringLiteral("The file holds binary data (NUL bytes): it is not a text."));
-  TextEncoding again = decoded.encoding;
-  if (encodePlainText(decoded.text, again) != file || again != decoded.encoding)
+  if (!plainTextReadsBackExactly(file, decoded))
     return refuse(QStringLiteral("The file could not be read exactly, so it is not written over."));
   // The file's own line end, CR LF where it has none.
   const qsizetype lf = decoded.text.indexOf(QLatin1Char('\n'));

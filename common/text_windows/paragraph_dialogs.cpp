@@ -180,6 +180,18 @@ void frmParaSpacing::showModal(TextControl *target, QWidget *parent) {
   runModal(window);
 }
 
+std::optional<std::pair<long, long>> chooseParagraphSpacing(TextControl *target, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("StyleResultText"), QString());
+  h.setValue(QStringLiteral("FormatToolCaller"), 31);
+  h.DialogResult = 0;
+  frmParaSpacing::showModal(target, parent);
+  h.setValue(QStringLiteral("FormatToolCaller"), 0);
+  if (h.DialogResult != 1) return std::nullopt;
+  return std::pair{std::lround(h.setting(QStringLiteral("ParaSpacing.Before"), 0).toDouble()),
+                   std::lround(h.setting(QStringLiteral("ParaSpacing.After"), 0).toDouble())};
+}
+
 void frmParaSpacing::Accept() {
   Host &h = Host::current();
   const auto valueOf = [](const QListWidget *list) {

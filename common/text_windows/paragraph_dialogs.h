@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -103,5 +104,10 @@ class frmFramesDlg : public QDialog, public ModalDriver<frmFramesDlg> {
   TextControl *target_;
   std::function<void(TextControl *)> insertTextFrame_;
 };
+
+// The paragraph-spacing window as a chooser (caller 31): the spacing
+// before and after it was accepted with, rounded; nothing when it was
+// closed without.
+std::optional<std::pair<long, long>> chooseParagraphSpacing(TextControl *target, QWidget *parent);
 
 }  // namespace vh

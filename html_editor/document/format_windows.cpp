@@ -444,8 +444,7 @@ void frmTextBox::Load() {
     QFile file(*chosen);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const DecodedText decoded = decodePlainText(bytes);
-    TextEncoding again = decoded.encoding;
-    if (decoded.text.contains(QChar(0)) || encodePlainText(decoded.text, again) != bytes || again != decoded.encoding)
+    if (decoded.text.contains(QChar(0)) || !plainTextReadsBackExactly(bytes, decoded))
       unexact_ = QFileInfo(*chosen).absoluteFilePath();
   }
 }

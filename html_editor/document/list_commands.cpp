@@ -96,9 +96,9 @@ TextArrayEdition pagewrightTextArrayEdition(Pagewright &g) {
   e.fontName = g.settings.text(line::NameBoxFontName);
   e.fontSize = int(g.settings.number(line::NameBoxFontSize));
   e.restorePlace = [&g](QWidget *w) {
-    const TwipsRect kept{int(g.settings.number(line::TextArrayLeft)), int(g.settings.number(line::TextArrayTop)),
-                         int(g.settings.number(line::TextArrayWidth)), int(g.settings.number(line::TextArrayHeight))};
-    if (kept.width > 500 && kept.height > 500) restoreWindowPlacement(w, kept, &g.main());
+    if (int(g.settings.number(line::TextArrayWidth)) > 500 && int(g.settings.number(line::TextArrayHeight)) > 500)
+      tools::placeFromSettings(g, w, line::TextArrayTop, line::TextArrayLeft, line::TextArrayHeight,
+                               line::TextArrayWidth);
   };
   e.keepPlace = [&g](QWidget *w) {
     tools::keepGeometry(g, w, line::TextArrayTop, line::TextArrayLeft, line::TextArrayHeight, line::TextArrayWidth);

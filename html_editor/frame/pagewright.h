@@ -260,6 +260,8 @@ class Pagewright {
   // form): fileState 1 hands `file`, 2 the active document's caption, as
   // one argument; the cannot-locate box when there is no program.
   bool RunYourProgram(int fileState, const QString &file);
+  // The same with `program` already found to be a file.
+  bool RunYourProgramAt(const QString &program, int fileState, const QString &file);
   QString YourProgramStartPath();
   // The user's browser (line 211) with an address or file, or alone.
   bool RunBrowser(const QString &argument);

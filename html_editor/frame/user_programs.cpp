@@ -39,6 +39,10 @@ bool Pagewright::RunYourProgram(int fileState, const QString &file) {
     ShowCannotLocate(program);
     return false;
   }
+  return RunYourProgramAt(program, fileState, file);
+}
+
+bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const QString &file) {
   settings.setValue(line::YourProgramPath, program);
   QStringList arguments;
   if (fileState == 1 && !file.isEmpty()) arguments << file;
@@ -86,7 +90,7 @@ void Pagewright::ShowYourProgramWindow() {
     const int state = dialog.currentFileState();
     settings.setValue(line::LoadCurrentFileWithProgram, state);
     if (state == 1) settings.setValue(line::YourProgramFile, shown);
-    RunYourProgram(state, shown);
+    RunYourProgramAt(program, state, shown);
     dialog.accept();
   };
   frmSetYourProg::showModal(o, &main_);

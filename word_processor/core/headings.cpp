@@ -62,9 +62,9 @@ void takeSize(const QString &line, int &value) {
   if (const double n = leadingNumber(line); n >= 1) value = int(std::min(n, 1638.0));
 }
 
-QString numberText(double v) { return QString::number(v, 'g', 10); }
-
 }  // namespace
+
+QString numberText(double v) { return QString::number(v, 'g', 10); }
 
 bool parseHeadingFontFile(const QByteArray &bytes, HeadingFontSet &set) {
   if (bytes.trimmed().isEmpty() || bytes.left(4096).contains('\0')) return false;
@@ -98,32 +98,37 @@ bool parseHeadingFontFile(const QByteArray &bytes, HeadingFontSet &set) {
 }
 
 namespace {
-// Whether a file of `count` value lines is written back as it was read:
-// nothing after them, and a number (or nothing) on each line `isNumber`
-// names.
-bool valueFileIsWhole(const QByteArray &bytes, int count, const std::function<bool(int)> &isNumber) {
-  if (bytes.left(4096).contains('\0')) return false;
+// What keeps a file of `count` value lines from being written back as it
+// was read: text after them, or other than a number (or nothing) on a
+// line `isNumber` names.
+ValueFileCheck checkValueFile(const QByteArray &bytes, int count, const std::function<bool(int)> &isNumber) {
+  if (bytes.left(4096).contains('\0')) return {ValueFileFault::NotText, 0};
   const QStringList lines = fileLines(bytes, std::numeric_limits<int>::max());
   for (qsizetype i = count; i < lines.size(); ++i)
-    if (!lines.at(i).trimmed().isEmpty()) return false;
+    if (!lines.at(i).trimmed().isEmpty()) return {ValueFileFault::MoreThanValues, int(i) + 1};
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
   for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), count); ++i) {
     const QString value = lines.at(i).trimmed();
-    if (isNumber(int(i) + 1) && !value.isEmpty() && !number.match(value).hasMatch()) return false;
+    if (isNumber(int(i) + 1) && !value.isEmpty() && !number.match(value).hasMatch())
+      return {ValueFileFault::NotANumber, int(i) + 1};
   }
-  return true;
+  return {};
 }
 }  // namespace
 
-bool headingFontFileIsWhole(const QByteArray &bytes) {
+ValueFileCheck checkHeadingFontFile(const QByteArray &bytes) {
   // Lines 1, 6, 11, 16 and 25 are font names and 34 the marker.
-  return valueFileIsWhole(bytes, 35, [](int n) { return n != 1 && n != 6 && n != 11 && n != 16 && n != 25 && n != 34; });
+  return checkValueFile(bytes, 35, [](int n) { return n != 1 && n != 6 && n != 11 && n != 16 && n != 25 && n != 34; });
 }
 
-bool styleSheetIsWhole(const QByteArray &bytes) {
+ValueFileCheck checkStyleSheet(const QByteArray &bytes) {
   // Lines 1, 5, ... 21 are font names, 27 to 29 texts.
-  return valueFileIsWhole(bytes, 29, [](int n) { return n <= 26 && (n > 24 || (n - 1) % 4 != 0); });
+  return checkValueFile(bytes, 29, [](int n) { return n <= 26 && (n > 24 || (n - 1) % 4 != 0); });
 }
+
+bool headingFontFileIsWhole(const QByteArray &bytes) { return checkHeadingFontFile(bytes).whole(); }
+
+bool styleSheetIsWhole(const QByteArray &bytes) { return checkStyleSheet(bytes).whole(); }
 
 QByteArray headingFontFileBytes(const HeadingFontSet &set) {
   QStringList lines;
@@ -383,13 +388,17 @@ HeadingOptions currentHeadingOptions() {
   return o;
 }
 
-bool ReadHeadingFontFile() {
+bool ReadHeadingFontFile(ValueFileCheck *check) {
   Global &g = G();
   const QString path = g.settings.text(kHeadingFontFileLine);
   QFile file(path);
   HeadingFontSet set = currentHeadingFonts();
   bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes;
-  if (ok) ok = parseHeadingFontFile(file.read(kMaxFileBytes), set);
+  if (ok) {
+    const QByteArray bytes = file.read(kMaxFileBytes);
+    ok = parseHeadingFontFile(bytes, set);
+    if (ok && check) *check = checkHeadingFontFile(bytes);
+  }
   if (!ok) {
     msgBox(QStringLiteral("Can't open heading font file: ") + path, mb::OkOnly);
     g.HeadingFontsLoaded = 0;
@@ -415,7 +424,7 @@ void ApplyHeadingLevel(int level, bool withMarker) {
 
 bool ReadStyleSheetFile(bool apply) { return ReadStyleSheetFileAt(G().settings.text(line::StyleSheetFile), apply); }
 
-bool ReadStyleSheetFileAt(const QString &path, bool apply) {
+bool ReadStyleSheetFileAt(const QString &path, bool apply, ValueFileCheck *check) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
     msgBox(QStringLiteral("Can't open style sheet file: ") + path, mb::OkOnly | mb::Exclamation);
@@ -426,6 +435,7 @@ bool ReadStyleSheetFileAt(const QString &path, bool apply) {
     msgBox(QStringLiteral("Not a style sheet file: ") + path, mb::OkOnly | mb::Exclamation);
     return false;
   }
+  if (check) *check = checkStyleSheet(bytes);
   G().StyleSheetLines = parseStyleSheet(bytes);
   ApplyStyleSheet(G().StyleSheetLines, apply);
   return true;
@@ -500,9 +510,8 @@ QStringList CollectStyleSheet() {
 QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignment, const QString &tabSetting) {
   QStringList sheet = CollectStyleSheet();
   const ScribeSettings &s = G().settings;
-  const auto number = [](double v) { return QString::number(v, 'g', 10); };
-  sheet[25] = number(s.real(826));
-  sheet[26] = number(s.real(827));
+  sheet[25] = numberText(s.real(line::SpaceBeforeLine));
+  sheet[26] = numberText(s.real(line::SpaceAfterLine));
   sheet[27] = lineSpacing.trimmed();
   sheet[28] = alignment.trimmed();
   sheet[29] = tabSetting.trimmed();

@@ -40,12 +40,24 @@ struct HeadingFontSet {
 // False when the file is no heading-font file at all: empty, or a font
 // name that is not text (a zero byte).
 bool parseHeadingFontFile(const QByteArray &bytes, HeadingFontSet &set);
+// A value as the heading-font and style sheet files hold it.
+QString numberText(double v);
+
+// What keeps a file of value lines from being written anew; `line` is
+// the 1-based line it was found on.
+enum class ValueFileFault { None, NotText, MoreThanValues, NotANumber };
+struct ValueFileCheck {
+  ValueFileFault fault = ValueFileFault::None;
+  int line = 0;
+  bool whole() const { return fault == ValueFileFault::None; }
+};
 // The file as `frmFontsForAltDigit` writes it, 35 lines.
 QByteArray headingFontFileBytes(const HeadingFontSet &set);
 // True when writing the file anew loses nothing of it: no text after its
 // 35 lines and a number (or nothing) on every line that holds one.  Any
 // other text file can still be read, but is not to be written over.
 bool headingFontFileIsWhole(const QByteArray &bytes);
+ValueFileCheck checkHeadingFontFile(const QByteArray &bytes);
 
 // A style sheet's 29 lines (1-based: element 0 unused, 31 elements).  A
 // shorter file leaves the rest empty; lines past 29 are not read.
@@ -55,6 +67,7 @@ QByteArray styleSheetBytes(const QStringList &sheet);
 // True when the sheet written anew loses nothing of the file: no text
 // after line 29 and numbers (or nothing) where numbers go.
 bool styleSheetIsWhole(const QByteArray &bytes);
+ValueFileCheck checkStyleSheet(const QByteArray &bytes);
 
 // The tab-width entry (" 1½ cm") as twips, 0 for no entry of the list.
 int tabEntryTwips(const QString &entry);
@@ -114,8 +127,9 @@ void SetHeadingFonts(const HeadingFontSet &set);
 bool WriteHeadingFontFile();
 // GLOBAL.ReadHeadingFontFile: the file of settings line 898 into the
 // settings and the program's heading values; its message and false when
-// it cannot be read.
-bool ReadHeadingFontFile();
+// it cannot be read.  `check` gets what the bytes read would lose if
+// written anew.
+bool ReadHeadingFontFile(ValueFileCheck *check = nullptr);
 // GLOBAL.ApplyHeadingLevel on the active text.
 void ApplyHeadingLevel(int level, bool withMarker);
 // GLOBAL.ReadStyleSheetFile / ApplyStyleSheet: the style sheet of settings
@@ -124,7 +138,7 @@ void ApplyHeadingLevel(int level, bool withMarker);
 // nothing and says so (false).
 bool ReadStyleSheetFile(bool apply);
 // The same for the sheet at `path` (the one a window shows).
-bool ReadStyleSheetFileAt(const QString &path, bool apply);
+bool ReadStyleSheetFileAt(const QString &path, bool apply, ValueFileCheck *check = nullptr);
 void ApplyStyleSheet(const QStringList &sheet, bool apply);
 // frmStyleSheets.CollectStyleSheet: the heading, default and custom fonts
 // the program holds (bold and italic as -1 or 0) and the paragraph lines

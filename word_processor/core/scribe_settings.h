@@ -55,7 +55,7 @@ inline constexpr int FileInfoAfterSave = 689, BackupFoldersFile = 690, TrackChan
                      CountParagraphs = 705, MinParagraphSize = 729;
 inline constexpr int PropertiesOnSave = 766, UserName = 769, DarkPageBackground = 776,
                      TextInfoNameColumn = 791, TextInfoPathColumn = 792, BackgroundForAllTexts = 793;
-inline constexpr int StyleSheetFile = 820, StyleSheetAtStart = 821;
+inline constexpr int StyleSheetFile = 820, StyleSheetAtStart = 821, SpaceBeforeLine = 826, SpaceAfterLine = 827;
 inline constexpr int HelpTextFile = 930, LoadListSplitter = 937;
 inline constexpr int OverwriteTop = 973, OverwriteLeft = 974, OverwriteWidth = 975, OverwriteHeight = 976;
 inline constexpr int DefaultPaperHeight = 994, HideCommentColouring = 1006, ViewMode = 1007,

@@ -125,33 +125,18 @@ int frmCleanLineEnds::ask(TextControl *target, QWidget *parent) {
 }
 
 void frmCleanLineEnds::cmdLineSpacing_Click() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("IndentMode"), 0);
-  h.setValue(QStringLiteral("StyleResultText"), QString());
-  h.setValue(QStringLiteral("StyleCallerCode"), 30);
   TextControl scratch;
-  frmIndent::showModal(target_ ? *target_ : scratch, this);
-  // Left at 30, the next align-and-indent window would hand its choice
-  // back instead of applying it.
-  h.setValue(QStringLiteral("StyleCallerCode"), 0);
-  const QString chosen = h.value(QStringLiteral("StyleResultText")).toString();
+  const QString chosen = chooseFromIndentWindow(30, target_ ? *target_ : scratch, this);
   if (chosen.isEmpty()) return;
   lblLineSpacing->setText(chosen);
   G().settings.set(kLineSpacingLine, chosen);
 }
 
 void frmCleanLineEnds::cmdParaSpacing_Click() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("StyleResultText"), QString());
-  h.setValue(QStringLiteral("FormatToolCaller"), 31);
-  h.DialogResult = 0;
-  frmParaSpacing::showModal(target_, this);
-  h.setValue(QStringLiteral("FormatToolCaller"), 0);
-  const bool chosen = h.DialogResult == 1;
-  h.DialogResult = 0;
-  if (!chosen) return;
-  const long before = std::lround(h.setting(QStringLiteral("ParaSpacing.Before")).toDouble());
-  const long after = std::lround(h.setting(QStringLiteral("ParaSpacing.After")).toDouble());
+  const std::optional<std::pair<long, long>> spacing = chooseParagraphSpacing(target_, this);
+  Host::current().DialogResult = 0;
+  if (!spacing) return;
+  const auto [before, after] = *spacing;
   G().settings.set(kBeforeLine, qlonglong(before));
   G().settings.set(kAfterLine, qlonglong(after));
   lblParaBefore->setText(QString::number(before));

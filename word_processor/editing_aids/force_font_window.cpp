@@ -277,7 +277,6 @@ void frmForceFont::ReadFontList() {
 }
 
 void frmForceFont::SaveFontList(int ask) {
-  if (ask == 0 && fontListCached()) return;
   ScribeSettings &s = G().settings;
   if (ask == 1) {
     TextWindowPick pick;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -248,11 +247,17 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
 // that holds more than the window would write back (any other text picked
 // by its pattern) is read, said, and left as it is.
 bool frmFontsForAltDigit::readSettingsFile() {
-  if (!ReadHeadingFontFile()) return false;
-  const QString path = G().settings.text(kHeadingFontFileLine);
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly) && headingFontFileIsWhole(file.read(1 << 20))) return true;
-  msgBox(QStringLiteral("Not a heading font file as this window writes it; it is not written over: ") + path,
+  ValueFileCheck check;
+  if (!ReadHeadingFontFile(&check)) return false;
+  if (check.whole()) return true;
+  QString found;
+  switch (check.fault) {
+    case ValueFileFault::NotANumber: found = QStringLiteral("line %1 holds no number").arg(check.line); break;
+    case ValueFileFault::NotText: found = QStringLiteral("it is not text"); break;
+    default: found = QStringLiteral("it holds more than its 35 values"); break;
+  }
+  msgBox(QStringLiteral("Not a heading font file as this window writes it (") + found +
+             QStringLiteral("); it is not written over: ") + G().settings.text(kHeadingFontFileLine),
          mb::OkOnly | mb::Exclamation);
   return false;
 }

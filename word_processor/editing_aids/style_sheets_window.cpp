@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,7 +32,7 @@ namespace vh::scribe {
 
 namespace {
 
-constexpr int kKeepAsDefaultLine = 828, kSpaceBeforeLine = 826, kSpaceAfterLine = 827;
+constexpr int kKeepAsDefaultLine = 828;
 
 QFont fontOf(const QString &name, const QString &size, const QString &bold, const QString &italic) {
   QFont f;
@@ -48,8 +47,6 @@ QString folderOf(const QString &path) {
   const qsizetype last = path.lastIndexOf(QLatin1Char('/'));
   return last < 0 ? QString() : path.left(last + 1);
 }
-
-QString numberText(double v) { return QString::number(v, 'g', 10); }
 
 }  // namespace
 
@@ -229,10 +226,10 @@ void frmStyleSheets::showSheet() {
   const auto at = [&held](int n) { return n < held.size() ? held.at(n).trimmed() : QString(); };
   ScribeSettings &s = G().settings;
   bool ok = false;
-  if (const double before = at(25).toDouble(&ok); ok) s.set(kSpaceBeforeLine, before);
-  if (const double after = at(26).toDouble(&ok); ok) s.set(kSpaceAfterLine, after);
-  lblParaSpacingBefore->setText(numberText(s.real(kSpaceBeforeLine)));
-  lblParaSpacingAfter->setText(numberText(s.real(kSpaceAfterLine)));
+  if (const double before = at(25).toDouble(&ok); ok) s.set(line::SpaceBeforeLine, before);
+  if (const double after = at(26).toDouble(&ok); ok) s.set(line::SpaceAfterLine, after);
+  lblParaSpacingBefore->setText(numberText(s.real(line::SpaceBeforeLine)));
+  lblParaSpacingAfter->setText(numberText(s.real(line::SpaceAfterLine)));
   if (!held.isEmpty()) {
     lblLineSpacing->setText(at(27));
     lblAlignment->setText(at(28));
@@ -263,19 +260,13 @@ void frmStyleSheets::mnuParagraph_Click() {
   frmParaSpacing::showModal(nullptr, this);
   h.setValue(QStringLiteral("FormatToolCaller"), 0);
   h.setValue(QStringLiteral("StyleCallerCode"), 0);
-  lblParaSpacingBefore->setText(numberText(G().settings.real(kSpaceBeforeLine)));
-  lblParaSpacingAfter->setText(numberText(G().settings.real(kSpaceAfterLine)));
+  lblParaSpacingBefore->setText(numberText(G().settings.real(line::SpaceBeforeLine)));
+  lblParaSpacingAfter->setText(numberText(G().settings.real(line::SpaceAfterLine)));
 }
 
 QString frmStyleSheets::chooseFromIndentWindow(int code) {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("IndentMode"), 0);
-  h.setValue(QStringLiteral("StyleResultText"), QString());
-  h.setValue(QStringLiteral("StyleCallerCode"), code);
   TextControl untouched;
-  frmIndent::showModal(untouched, this);
-  h.setValue(QStringLiteral("StyleCallerCode"), 0);
-  return h.value(QStringLiteral("StyleResultText")).toString().trimmed();
+  return vh::chooseFromIndentWindow(code, untouched, this).trimmed();
 }
 
 // Closed without a choice the sheet keeps its text: an empty line would
@@ -327,11 +318,21 @@ bool frmStyleSheets::writeStyleSheet() {
 
 void frmStyleSheets::mnuAccept_Click() {
   // A sheet never chosen or saved needs a name first; so does one that
-  // held more than the 29 values, which is not written over.
-  if (currentPath_.isEmpty() || !currentWhole_) {
-    if (!currentPath_.isEmpty())
-      msgBox(QStringLiteral("This style sheet holds more than its 29 values and is not written over: ") + currentPath_,
+  // held more than the 29 values, or text where a number goes, which is
+  // not written over.
+  if (currentPath_.isEmpty() || !currentCheck_.whole()) {
+    if (!currentPath_.isEmpty()) {
+      QString found;
+      switch (currentCheck_.fault) {
+        case ValueFileFault::NotANumber:
+          found = QStringLiteral("holds no number on its line %1").arg(currentCheck_.line);
+          break;
+        case ValueFileFault::NotText: found = QStringLiteral("is not text"); break;
+        default: found = QStringLiteral("holds more than its 29 values"); break;
+      }
+      msgBox(QStringLiteral("This style sheet ") + found + QStringLiteral(" and is not written over: ") + currentPath_,
              mb::OkOnly | mb::Exclamation);
+    }
     if (!saveUnderName()) return;
   } else if (!writeStyleSheet()) {
     return;
@@ -367,9 +368,9 @@ void frmStyleSheets::cmdGetStyleSheet_Click() {
 void frmStyleSheets::cmdSaveStyleSheet_Click() { saveUnderName(); }
 
 bool frmStyleSheets::readSheet(const QString &path) {
-  if (!ReadStyleSheetFileAt(path, false)) return false;
-  QFile file(path);
-  currentWhole_ = file.open(QIODevice::ReadOnly) && styleSheetIsWhole(file.read(1 << 20));
+  ValueFileCheck check;
+  if (!ReadStyleSheetFileAt(path, false, &check)) return false;
+  currentCheck_ = check;
   return true;
 }
 
@@ -388,7 +389,7 @@ bool frmStyleSheets::saveUnderName() {
     currentPath_ = before;
     return false;
   }
-  currentWhole_ = true;
+  currentCheck_ = {};
   lblFolder->setText(folderOf(currentPath_));
   listFolder();
   return true;

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
+#include "word_processor/core/headings.h"
 
 class QCheckBox;
 class QLabel;
@@ -66,7 +67,7 @@ class frmStyleSheets : public QDialog, public ModalDriver<frmStyleSheets> {
   bool saveUnderName();
   QString currentPath_;
   // The shown sheet's file holds nothing the window would not write back.
-  bool currentWhole_ = true;
+  ValueFileCheck currentCheck_;
 };
 
 }  // namespace vh::scribe

@@ -79,6 +79,31 @@ TEST(StoredFiles, AStyleSheetIsWholeOnlyWhenWritingItAnewLosesNothing) {
   }
 }
 
+TEST(StoredFiles, TheStyleSheetCheckNamesWhatItFoundAndWhere) {
+  QStringList sheet(31);
+  for (int i = 1; i <= 24; ++i) sheet[i] = (i - 1) % 4 == 0 ? QStringLiteral("Serif") : QStringLiteral("12");
+  sheet[25] = QStringLiteral("2.4");
+  const QByteArray own = styleSheetBytes(sheet);
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    ValueFileFault fault;
+    int line;
+  } cases[] = {
+      {"as the window writes it", own, ValueFileFault::None, 0},
+      {"a line past its values", own + "a note\r\n", ValueFileFault::MoreThanValues, 30},
+      {"letters for a size", "Serif\r\nbig\r\n", ValueFileFault::NotANumber, 2},
+      {"letters in the spacing", QByteArray(own).replace("2.4", "wide"), ValueFileFault::NotANumber, 25},
+      {"a zero byte", QByteArray("Serif\0\r\n", 8), ValueFileFault::NotText, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const ValueFileCheck check = checkStyleSheet(c.bytes);
+    EXPECT_EQ(check.fault, c.fault);
+    EXPECT_EQ(check.line, c.line);
+  }
+}
+
 class ScribeStoredFilesTest : public test::ScribeTest {
  protected:
   void TearDown() override {
@@ -209,6 +234,31 @@ TEST_F(ScribeStoredFilesTest, AcceptOnASheetOfMoreLinesAsksANameAndLeavesTheFile
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This style sheet holds more than its 29 values")));
   EXPECT_EQ(readFile(QStringLiteral("book.sty")), longer);
   EXPECT_EQ(readFile(QStringLiteral("copy.sty")), longer.left(longer.indexOf("a note")));
+}
+
+TEST_F(ScribeStoredFilesTest, AcceptOnASheetWithLettersForASizeNamesTheLineAndLeavesTheFile) {
+  TextControl *t = startWith("words");
+  ASSERT_TRUE(t);
+  const QByteArray lettered = "H1\r\nbig\r\n-1\r\n0\r\n";
+  G().settings.set(line::StyleSheetFile, writeFile(QStringLiteral("book.sty"), lettered));
+  int picked = 0;
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+    ++picked;
+    return QString();
+  });
+  int shown = 0;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    ++shown;
+    w.cmdAccept->click();
+  });
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(picked, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This style sheet holds no number on its line 2")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("book.sty")), lettered);
 }
 
 }  // namespace

@@ -363,6 +363,11 @@ QByteArray encodePlainText(const QString &text, TextEncoding &encoding) {
   return bom->bytes + QByteArray(QStringEncoder(bom->converter)(text));
 }
 
+bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decoded) {
+  TextEncoding again = decoded.encoding;
+  return encodePlainText(decoded.text, again) == bytes && again == decoded.encoding;
+}
+
 namespace {
 bool hasUnicodeByteOrderMark(const QByteArray &bytes) {
   return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||

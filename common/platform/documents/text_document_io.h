@@ -49,6 +49,10 @@ DecodedText decodePlainText(const QByteArray &bytes);
 // text is written as UTF-8 instead and `encoding` says so.
 QByteArray encodePlainText(const QString &text, TextEncoding &encoding);
 
+// Whether `decoded`, the decoding of `bytes`, is written back as exactly
+// those bytes in the same encoding; anything else would be saved changed.
+bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decoded);
+
 // The form of a file's bytes: rich text, plain text, or something that is
 // no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
 // or a zero character with one).  A program that shows or saves text

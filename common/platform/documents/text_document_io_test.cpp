@@ -106,6 +106,22 @@ TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
   }
 }
 
+TEST(TextDocumentIo, ReadsBackExactlyOnlyWhatASaveWritesAsItWas) {
+  for (const EncodingCase &c : kEncodings) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = decodePlainText(c.bytes);
+    EXPECT_TRUE(plainTextReadsBackExactly(c.bytes, decoded));
+    DecodedText changed = decoded;
+    changed.text += QLatin1Char('x');
+    EXPECT_FALSE(plainTextReadsBackExactly(c.bytes, changed));
+    DecodedText otherEncoding = decoded;
+    otherEncoding.encoding = decoded.encoding == TextEncoding::Utf16BE ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    if (!c.bytes.isEmpty()) {
+      EXPECT_FALSE(plainTextReadsBackExactly(c.bytes, otherEncoding));
+    }
+  }
+}
+
 TEST(TextDocumentIo, DamagedUtf16AndUtf32ReadAsWhatASaveWrites) {
   const QByteArray cases[] = {
       QByteArray("\xFF\xFE" "a\x00\x00\xDC" "b\x00", 8),             // a lone low surrogate
