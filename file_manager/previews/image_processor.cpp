@@ -466,6 +466,12 @@ int frmImageProcessor::jpegQuality() const { return lstJPEGQuality->currentText(
 
 void frmImageProcessor::RotateAndSave(bool clockwise) {
   if (!ImageViewer1->hasImage()) return;
+  // After a step to a picture that could not be shown, the viewer still
+  // holds the previous one: turning it would save it over the named file.
+  if (ImageViewer1->path() != file_) {
+    msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation);
+    return;
+  }
   keepUndoPoint();
   ImageViewer1->rotate(clockwise);
   layout_ = Layout::Fitted;
