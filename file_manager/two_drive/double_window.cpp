@@ -624,6 +624,15 @@ QStringList frmDouble::checkedNames(int number) const {
   return names;
 }
 
+void frmDouble::checkedRows(int number, QStringList &reachable, QStringList &unreachable) const {
+  const Pane &p = const_cast<frmDouble *>(this)->pane(number);
+  for (int i = 0; i < p.model->rowCount(); ++i) {
+    if (!p.model->isChecked(i)) continue;
+    const FileRow &r = p.model->row(i);
+    (r.nameReachable() ? reachable : unreachable) << r.name;
+  }
+}
+
 QStringList frmDouble::listedNames(int number) const {
   const Pane &p = const_cast<frmDouble *>(this)->pane(number);
   QStringList names;

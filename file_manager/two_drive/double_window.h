@@ -172,6 +172,9 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void ShowDirectoryInfo();
   // The names of the checked rows, in list order.
   QStringList checkedNames(int number) const;
+  // The checked rows' names, in list order, parted by whether the system's
+  // encoding can reach a file by them.
+  void checkedRows(int number, QStringList &reachable, QStringList &unreachable) const;
   // The names of the listed rows, in list order.
   QStringList listedNames(int number) const;
 
