@@ -73,15 +73,14 @@ int &TwoDriveDisplayOpen() {
   return open;
 }
 
-PaneSort &TopSort() {
-  static PaneSort sort;
-  return sort;
+PaneSort &paneSort(int number) {
+  static PaneSort sorts[2];
+  return sorts[number == 1 ? 0 : 1];
 }
 
-PaneSort &BottomSort() {
-  static PaneSort sort;
-  return sort;
-}
+PaneSort &TopSort() { return paneSort(1); }
+
+PaneSort &BottomSort() { return paneSort(2); }
 
 QString paneName(int number) { return number == 2 ? QStringLiteral("BOTTOM/RIGHT") : QStringLiteral("TOP/LEFT"); }
 
@@ -564,7 +563,7 @@ void frmDouble::FillList(int number) {
   p.ListTotal = 0;
   for (const FileRow &r : result.rows)
     if (r.size > 0) p.ListTotal += double(r.size);
-  const PaneSort sort = number == 1 ? TopSort() : BottomSort();
+  const PaneSort sort = paneSort(number);
   p.model->setFolder(p.folder);
   p.model->setIndividualIcons(request.individualIcons);
   p.model->setDateFormat(fullYearListDateFormat(setting("DayFirst", 1).toInt() == 1, setting("TwentyFourHour", 1).toInt() == 1));
@@ -602,7 +601,7 @@ void frmDouble::CheckAll(int number, int mode) {
 
 void frmDouble::SortByColumn(int number, int column) {
   activate(number);
-  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  PaneSort &sort = paneSort(number);
   sort.key = column == ColSize ? 1 : column == ColModified ? 2 : 0;
   sort.descending = !sort.descending;
   // The rows keep their ticks: they belong to the files, not the places.
@@ -610,7 +609,7 @@ void frmDouble::SortByColumn(int number, int column) {
 }
 
 void frmDouble::SortByKey(int number, int key) {
-  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  PaneSort &sort = paneSort(number);
   sort.key = key;
   sort.descending = !sort.descending;
   RereadList(number);

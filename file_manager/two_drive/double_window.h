@@ -49,6 +49,7 @@ struct PaneSort {
   int key = 0;
   bool descending = false;
 };
+PaneSort &paneSort(int number);
 PaneSort &TopSort();
 PaneSort &BottomSort();
 
