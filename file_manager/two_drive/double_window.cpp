@@ -327,13 +327,7 @@ void frmDouble::buildMenus() {
   add(folders, "mnuDeleteFolder", "D&elete folder", {K(Qt::SHIFT | Qt::Key_F8)}, [this] { DeleteFolder(); });
   folders->addSeparator();
   add(folders, "mnuFavourites", "&Favourite locations", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)}, [this] {
-    Host &h = Host::current();
-    h.TargetFolder.clear();
-    FavouritesOptions fo;
-    fo.pathBox = activePane().folder;
-    frmFavouriteLocations::showModal(fo, this);
-    const QString chosen = h.TargetFolder;
-    h.TargetFolder.clear();
+    const QString chosen = askFavouriteFolder();
     if (chosen.isEmpty()) return;
     if (!QFileInfo(chosen).isDir()) {
       msgBox(joinLines({QStringLiteral("This directory does not exist:"), QString(), chosen}), mb::OkOnly | mb::Critical);
@@ -690,15 +684,20 @@ void frmDouble::GotoFolderInActivePane(const QString &folder) {
   SetTreePath(ActivePane(), folder);
 }
 
-void frmDouble::GotoFavouriteLocation() {
+QString frmDouble::askFavouriteFolder() {
   Host &h = Host::current();
   h.TargetFolder.clear();
-  h.DialogResult = 0;
   FavouritesOptions fo;
   fo.pathBox = activePane().folder;
   frmFavouriteLocations::showModal(fo, this);
   const QString chosen = h.TargetFolder;
   h.TargetFolder.clear();
+  return chosen;
+}
+
+void frmDouble::GotoFavouriteLocation() {
+  Host::current().DialogResult = 0;
+  const QString chosen = askFavouriteFolder();
   if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoFolderInActivePane(chosen);
 }
 
@@ -717,14 +716,7 @@ void frmDouble::ShowTodaysFolders() {
   QString chosen;
   const int result = ChooseTodaysFolder(to, this, chosen);
   if (result == 99) {
-    Host &h = Host::current();
-    h.TargetFolder.clear();
-    FavouritesOptions fo;
-    fo.pathBox = activePane().folder;
-    frmFavouriteLocations::showModal(fo, this);
-    chosen = h.TargetFolder;
-    h.TargetFolder.clear();
-    GotoThisLocation(chosen, ActivePane());
+    GotoThisLocation(askFavouriteFolder(), ActivePane());
     return;
   }
   if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoThisLocation(chosen, ActivePane());

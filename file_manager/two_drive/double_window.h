@@ -158,6 +158,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void GotoThisLocation(const QString &location, int number);
   void GotoFolderInActivePane(const QString &folder);
   void GotoFavouriteLocation();
+  // The folder chosen in the favourite locations window, or nothing.
+  QString askFavouriteFolder();
   void GotoShortTermFolder();
   void GotoDocumentsFolder();
   void GotoDocumentsSibling(int downloads);
