@@ -195,6 +195,9 @@ QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLit
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
     : QDialog(parent), state_(state), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmHoldWordList"));
+  // The HTML editor's own form of the list, with its short captions and the
+  // list file read ahead of the waiting lines.
+  const bool editorListForm = hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus;
   auto *layout = new QGridLayout(this);
   menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
@@ -372,7 +375,7 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     cmdInfo = button("cmdInfo", QStringLiteral("&Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
     cmdNewList = button("cmdNewList", QStringLiteral("&New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
   }
-  if (hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus) {
+  if (editorListForm) {
     const std::pair<const char *, const char *> captions[] = {
         {"mnuInsert", "&Insert"}, {"mnuSave", "&Save"},       {"mnuLoad", "&Load"},       {"mnuEntry", "&Add"},
         {"mnuEdit", "&Edit"},     {"mnuSelectAll", "Select a&ll"}, {"mnuSort", "So&rt"},  {"mnuClip", "&To clipboard"},
@@ -422,7 +425,7 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   // The lines waiting from the texts go ahead of the list file read on the
   // run's first opening; in the HTML editor's form the file comes first,
   // and a waiting line it already holds is not added twice.
-  const bool fileFirst = hooks_.editorForm && !hooks_.fullWindow && !hooks_.programMenus;
+  const bool fileFirst = editorListForm;
   int refused = 0;
   if (!fileFirst) {
     refused = addWaitingLines(state_.entries, state_.waitingLines);

@@ -42,19 +42,20 @@ int &lastSymbol() {
   return index;
 }
 
-const QStringList &padElementSizes() {
-  static const QStringList sizes{QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
-                                 QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
-                                 QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16")};
-  return sizes;
-}
-
 const QStringList &elementSizes() {
   static const QStringList sizes{QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
                                  QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"),
                                  QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20")};
   return sizes;
 }
+
+// The style window offers the first nine sizes.
+const QStringList &padElementSizes() {
+  static const QStringList sizes = elementSizes().mid(0, 9);
+  return sizes;
+}
+
+QObject *symbolInsertTarget() { return Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>(); }
 
 }  // namespace
 
@@ -268,7 +269,7 @@ void frmElements::showModal(QWidget *parent, ElementsEdition edition) {
 }
 
 void frmElements::insertCharacter(const QString &character, const QString &font, int size) {
-  QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  QObject *target = symbolInsertTarget();
   if (!target || character.isEmpty()) return;
   insertCharacterInFont(target, character, font, size);
   lastShape() = lstShapes->currentRow();
@@ -285,7 +286,7 @@ QString frmElements::shapeOf(int row) const {
 }
 
 void frmElements::insertMarker(const QString &marker) {
-  QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  QObject *target = symbolInsertTarget();
   if (auto *t = qobject_cast<TextControl *>(target)) {
     t->setSelText(marker);
     t->setDataChanged(true);
@@ -296,7 +297,7 @@ void frmElements::insertMarker(const QString &marker) {
 }
 
 void frmElements::removeIndentation() {
-  QObject *target = Host::current().value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  QObject *target = symbolInsertTarget();
   if (auto *t = qobject_cast<TextControl *>(target)) {
     t->setTabCurrent(1);
     t->setIndentR(0);

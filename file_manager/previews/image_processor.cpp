@@ -384,32 +384,30 @@ void frmImageProcessor::applyLayout() {
   ImageViewer1->viewport()->update();
 }
 
+void frmImageProcessor::showAt(int position) {
+  list_.position = position;
+  file_ = QDir(list_.folder).filePath(list_.names.at(position));
+  ShowCurrentImage();
+}
+
 void frmImageProcessor::ShowFirstImage() {
   if (list_.names.isEmpty()) return;
-  list_.position = 0;
-  file_ = QDir(list_.folder).filePath(list_.names.at(0));
-  ShowCurrentImage();
+  showAt(0);
 }
 
 void frmImageProcessor::ShowLastImage() {
   if (list_.names.isEmpty()) return;
-  list_.position = int(list_.names.size()) - 1;
-  file_ = QDir(list_.folder).filePath(list_.names.last());
-  ShowCurrentImage();
+  showAt(int(list_.names.size()) - 1);
 }
 
 void frmImageProcessor::ShowNextImage() {
   if (list_.position + 1 >= list_.names.size()) return;
-  ++list_.position;
-  file_ = QDir(list_.folder).filePath(list_.names.at(list_.position));
-  ShowCurrentImage();
+  showAt(list_.position + 1);
 }
 
 void frmImageProcessor::ShowPreviousImage() {
   if (list_.position <= 0 || list_.names.isEmpty()) return;
-  --list_.position;
-  file_ = QDir(list_.folder).filePath(list_.names.at(list_.position));
-  ShowCurrentImage();
+  showAt(list_.position - 1);
 }
 
 void frmImageProcessor::ToggleFitToWindow() {
@@ -466,6 +464,12 @@ int frmImageProcessor::jpegQuality() const { return lstJPEGQuality->currentText(
 
 void frmImageProcessor::RotateAndSave(bool clockwise) {
   if (!ImageViewer1->hasImage()) return;
+  // After a step to a picture that could not be shown, the viewer still
+  // holds the previous one: turning it would save it over the named file.
+  if (ImageViewer1->path() != file_) {
+    msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation);
+    return;
+  }
   keepUndoPoint();
   ImageViewer1->rotate(clockwise);
   layout_ = Layout::Fitted;

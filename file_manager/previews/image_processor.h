@@ -99,6 +99,7 @@ class frmImageProcessor : public QDialog {
 
  private:
   void buildMenus();
+  void showAt(int position);
   void applyLayout();
   void applyFrameColour();
   void applyButtonColour();

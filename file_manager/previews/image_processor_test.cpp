@@ -202,6 +202,28 @@ TEST_F(ImageProcessorTest, AFileOfSeveralPicturesIsNeverWrittenBackByATurn) {
   EXPECT_EQ(readFile("texts/moving.gif"), gif) << "the file is as it was";
 }
 
+TEST_F(ImageProcessorTest, ATurnAfterAStepToAPictureThatCannotBeShownWritesNoFile) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("C.bmp");
+  ASSERT_NE(w, nullptr);
+  const QByteArray shown = readFile("texts/C.bmp");
+  const QByteArray broken = readFile("texts/broken.png");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageUp);  // to broken.png, which is refused
+  ASSERT_EQ(w->currentFile(), root + "/broken.png");
+  ASSERT_TRUE(w->ImageViewer1->hasImage()) << "the previous picture stays in view";
+  prompts().messages.clear();
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(w->ImageViewer1, Qt::Key_Left, Qt::AltModifier);
+  w->cmdRotateRight->click();
+  w->cmdRotateLeft->click();
+  EXPECT_EQ(readFile("texts/broken.png"), broken) << "the file named in the caption is as it was";
+  EXPECT_EQ(readFile("texts/C.bmp"), shown) << "the picture in view is as it was";
+  EXPECT_EQ(prompts().messages.size(), 4);
+  for (const auto &message : prompts().messages)
+    EXPECT_TRUE(message.text.startsWith("This picture cannot be shown:")) << message.text.toStdString();
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);

@@ -112,12 +112,7 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
   // A row whose name the system's encoding cannot hold leads to no file:
   // it is left and named.
   QStringList names, unreachable;
-  for (int i = 0; i < source.model->rowCount(); ++i) {
-    if (!source.model->isChecked(i)) continue;
-    const FileRow &r = source.model->row(i);
-    if (r.nameReachable()) names << r.name;
-    else unreachable << r.name;
-  }
+  checkedRows(from, names, unreachable);
   request.marked = int(names.size() + unreachable.size());
   frmDblCopy::showModal(request, this);
   if (!request.accepted) return;

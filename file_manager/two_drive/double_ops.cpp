@@ -59,16 +59,12 @@ void frmDouble::DeleteCheckedFiles() {
     return;
   }
   int gone = 0;
-  QStringList kept;
   // A name the system's encoding cannot hold leads to no file: it stays,
   // and is named.
-  QStringList reachable;
-  for (int i = 0; i < p.model->rowCount(); ++i) {
-    if (!p.model->isChecked(i)) continue;
-    const FileRow &r = p.model->row(i);
-    if (r.nameReachable()) reachable << r.name;
-    else kept << r.name + QStringLiteral(": ") + unreachableNameText(r.name);
-  }
+  QStringList reachable, unreachable;
+  checkedRows(number, reachable, unreachable);
+  QStringList kept;
+  for (const QString &name : unreachable) kept << name + QStringLiteral(": ") + unreachableNameText(name);
   for (const QString &name : reachable) {
     const QString path = copyMovePath(p.folder, name);
     const QFileInfo info(path);

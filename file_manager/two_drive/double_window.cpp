@@ -73,15 +73,14 @@ int &TwoDriveDisplayOpen() {
   return open;
 }
 
-PaneSort &TopSort() {
-  static PaneSort sort;
-  return sort;
+PaneSort &paneSort(int number) {
+  static PaneSort sorts[2];
+  return sorts[number == 1 ? 0 : 1];
 }
 
-PaneSort &BottomSort() {
-  static PaneSort sort;
-  return sort;
-}
+PaneSort &TopSort() { return paneSort(1); }
+
+PaneSort &BottomSort() { return paneSort(2); }
 
 QString paneName(int number) { return number == 2 ? QStringLiteral("BOTTOM/RIGHT") : QStringLiteral("TOP/LEFT"); }
 
@@ -328,13 +327,7 @@ void frmDouble::buildMenus() {
   add(folders, "mnuDeleteFolder", "D&elete folder", {K(Qt::SHIFT | Qt::Key_F8)}, [this] { DeleteFolder(); });
   folders->addSeparator();
   add(folders, "mnuFavourites", "&Favourite locations", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)}, [this] {
-    Host &h = Host::current();
-    h.TargetFolder.clear();
-    FavouritesOptions fo;
-    fo.pathBox = activePane().folder;
-    frmFavouriteLocations::showModal(fo, this);
-    const QString chosen = h.TargetFolder;
-    h.TargetFolder.clear();
+    const QString chosen = askFavouriteFolder();
     if (chosen.isEmpty()) return;
     if (!QFileInfo(chosen).isDir()) {
       msgBox(joinLines({QStringLiteral("This directory does not exist:"), QString(), chosen}), mb::OkOnly | mb::Critical);
@@ -564,7 +557,7 @@ void frmDouble::FillList(int number) {
   p.ListTotal = 0;
   for (const FileRow &r : result.rows)
     if (r.size > 0) p.ListTotal += double(r.size);
-  const PaneSort sort = number == 1 ? TopSort() : BottomSort();
+  const PaneSort sort = paneSort(number);
   p.model->setFolder(p.folder);
   p.model->setIndividualIcons(request.individualIcons);
   p.model->setDateFormat(fullYearListDateFormat(setting("DayFirst", 1).toInt() == 1, setting("TwentyFourHour", 1).toInt() == 1));
@@ -602,7 +595,7 @@ void frmDouble::CheckAll(int number, int mode) {
 
 void frmDouble::SortByColumn(int number, int column) {
   activate(number);
-  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  PaneSort &sort = paneSort(number);
   sort.key = column == ColSize ? 1 : column == ColModified ? 2 : 0;
   sort.descending = !sort.descending;
   // The rows keep their ticks: they belong to the files, not the places.
@@ -610,7 +603,7 @@ void frmDouble::SortByColumn(int number, int column) {
 }
 
 void frmDouble::SortByKey(int number, int key) {
-  PaneSort &sort = number == 1 ? TopSort() : BottomSort();
+  PaneSort &sort = paneSort(number);
   sort.key = key;
   sort.descending = !sort.descending;
   RereadList(number);
@@ -622,6 +615,15 @@ QStringList frmDouble::checkedNames(int number) const {
   for (int i = 0; i < p.model->rowCount(); ++i)
     if (p.model->isChecked(i)) names << p.model->row(i).name;
   return names;
+}
+
+void frmDouble::checkedRows(int number, QStringList &reachable, QStringList &unreachable) const {
+  const Pane &p = const_cast<frmDouble *>(this)->pane(number);
+  for (int i = 0; i < p.model->rowCount(); ++i) {
+    if (!p.model->isChecked(i)) continue;
+    const FileRow &r = p.model->row(i);
+    (r.nameReachable() ? reachable : unreachable) << r.name;
+  }
 }
 
 QStringList frmDouble::listedNames(int number) const {
@@ -682,15 +684,20 @@ void frmDouble::GotoFolderInActivePane(const QString &folder) {
   SetTreePath(ActivePane(), folder);
 }
 
-void frmDouble::GotoFavouriteLocation() {
+QString frmDouble::askFavouriteFolder() {
   Host &h = Host::current();
   h.TargetFolder.clear();
-  h.DialogResult = 0;
   FavouritesOptions fo;
   fo.pathBox = activePane().folder;
   frmFavouriteLocations::showModal(fo, this);
   const QString chosen = h.TargetFolder;
   h.TargetFolder.clear();
+  return chosen;
+}
+
+void frmDouble::GotoFavouriteLocation() {
+  Host::current().DialogResult = 0;
+  const QString chosen = askFavouriteFolder();
   if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoFolderInActivePane(chosen);
 }
 
@@ -709,14 +716,7 @@ void frmDouble::ShowTodaysFolders() {
   QString chosen;
   const int result = ChooseTodaysFolder(to, this, chosen);
   if (result == 99) {
-    Host &h = Host::current();
-    h.TargetFolder.clear();
-    FavouritesOptions fo;
-    fo.pathBox = activePane().folder;
-    frmFavouriteLocations::showModal(fo, this);
-    chosen = h.TargetFolder;
-    h.TargetFolder.clear();
-    GotoThisLocation(chosen, ActivePane());
+    GotoThisLocation(askFavouriteFolder(), ActivePane());
     return;
   }
   if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoThisLocation(chosen, ActivePane());

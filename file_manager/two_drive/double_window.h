@@ -49,6 +49,7 @@ struct PaneSort {
   int key = 0;
   bool descending = false;
 };
+PaneSort &paneSort(int number);
 PaneSort &TopSort();
 PaneSort &BottomSort();
 
@@ -157,6 +158,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void GotoThisLocation(const QString &location, int number);
   void GotoFolderInActivePane(const QString &folder);
   void GotoFavouriteLocation();
+  // The folder chosen in the favourite locations window, or nothing.
+  QString askFavouriteFolder();
   void GotoShortTermFolder();
   void GotoDocumentsFolder();
   void GotoDocumentsSibling(int downloads);
@@ -172,6 +175,9 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void ShowDirectoryInfo();
   // The names of the checked rows, in list order.
   QStringList checkedNames(int number) const;
+  // The checked rows' names, in list order, parted by whether the system's
+  // encoding can reach a file by them.
+  void checkedRows(int number, QStringList &reachable, QStringList &unreachable) const;
   // The names of the listed rows, in list order.
   QStringList listedNames(int number) const;
 
