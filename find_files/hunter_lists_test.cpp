@@ -488,6 +488,30 @@ TEST_F(HunterListsTest, TheFolderSearchNamesTheFoldersItPassedOverAndEscapeDoesN
   EXPECT_EQ(w.settings().text(line::FolderSearchText), "*.*");
 }
 
+TEST_F(HunterListsTest, TheFolderSearchWalksATreeFourHundredFoldersDeep) {
+  QString deepest = root + "/B";
+  for (int level = 0; level < 400; ++level) deepest += "/d";
+  deepest += "/bottom";
+  ASSERT_TRUE(QDir().mkpath(deepest));
+  frmHunter w;
+  start(w);
+  frmDirSearch::setRunner([&](frmDirSearch &d) {
+    d.txtFindString->setText("bottom");
+    prompts().clear();
+    d.cmdSearchForString->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(d.finds(), QStringList({deepest}));
+    d.txtFindString->setText("*.*");
+    d.cmdSearchForString->click();
+    // The root, A, B, the 400 nested folders and the last one.
+    EXPECT_EQ(d.finds().size(), 404);
+    EXPECT_EQ(d.finds().first(), root);
+    EXPECT_EQ(d.finds().last(), deepest);
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(w.settings().text(line::FolderSearchText), "*.*");
+}
+
 TEST_F(HunterListsTest, TheCsvWindowRefusesAFormThatCannotReadBack) {
   frmHunter w;
   start(w);

@@ -93,9 +93,12 @@ class FoldersOnly {
     }
     ++result_.foldersVisited;
     std::vector<QByteArray> subfolders;
-    alignas(8) char buffer[32768];
+    // The read loop ends before any subfolder is walked, so the one buffer
+    // serves every level; a buffer per level would overflow the stack of a
+    // deep tree long before its descriptors run out.
+    char *const buffer = buffer_.data();
     for (;;) {
-      const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+      const long n = ::syscall(SYS_getdents64, fd, buffer, buffer_.size());
       if (n < 0) {
         result_.unreadableFolders << path;
         break;
@@ -141,6 +144,7 @@ class FoldersOnly {
   const std::function<bool(const QString &)> &step_;
   FolderWalk result_;
   bool stopped_ = false;
+  std::vector<char> buffer_ = std::vector<char>(32768);
 };
 
 FolderWalk walkFolders(const QString &root, const QString &text, QStringList *finds,

@@ -21,6 +21,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/name_endings.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -353,12 +354,11 @@ void frmTemplates::ViewFile() {
   // A shortcut, an address or a dial-up entry goes to the desktop's opener.
   if (form_.buttons && row >= 0 && row < entries.size()) {
     const QString link = entries[row].path;
-    for (const char *ending : {".lnk", ".url", ".pbk"})
-      if (link.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) {
-        Host::current().SelectedFileName = link;
-        openWithDesktop(QUrl::fromLocalFile(link));
-        return;
-      }
+    if (endsWithAnyOf(link, {".lnk", ".url", ".pbk"})) {
+      Host::current().SelectedFileName = link;
+      openWithDesktop(QUrl::fromLocalFile(link));
+      return;
+    }
   }
   const QString path = resolvedPath(row);
   if (path.isEmpty()) return;
