@@ -259,28 +259,18 @@ void frmMyGetFile::arrangeProgramMenus() {
   // What the program left out goes with its keys.
   for (QAction *a : std::as_const(items)) delete a;
   qDeleteAll(suiteMenus);
-  // Keys of the program's own that stand in no menu.
-  for (const FileDialogProgramCommand &c : programCommands()) {
-    if (!c.menu.isEmpty()) continue;
-    auto *a = new QAction(c.caption, this);
-    a->setObjectName(c.name);
-    if (!c.keys.isEmpty()) a->setShortcut(QKeySequence(c.keys));
-    addAction(a);
-    connect(a, &QAction::triggered, this, [this, run = c.run] {
-      if (run) run(*this);
-    });
-  }
 }
 
 void frmMyGetFile::addProgramCommands() {
-  if (const FileDialogForm *form = fileDialogForm(); form && form->ownMenuOrder) {
-    arrangeProgramMenus();
-    return;
-  }
+  const FileDialogForm *form = fileDialogForm();
+  const bool ordered = form && form->ownMenuOrder;
+  if (ordered) arrangeProgramMenus();
   // A program's own commands: one of the same name takes the place of the
   // dialog's item; the others are added to their menu (or to the window
-  // alone when they name none).
+  // alone when they name none).  In the program's own order its menus are
+  // made already; only the keys of the window alone are left.
   for (const FileDialogProgramCommand &c : programCommands()) {
+    if (ordered && !c.menu.isEmpty()) continue;
     auto run = [this, run = c.run] { run(*this); };
     if (QAction *existing = findChild<QAction *>(c.name); existing && !c.name.isEmpty()) {
       existing->disconnect(this);
