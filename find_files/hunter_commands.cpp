@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -41,6 +42,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/settings_windows.h"
 
 namespace vh::hunter {
@@ -214,6 +216,7 @@ void frmHunter::buildMenus() {
       {"mnuCompareSource", [this] { mnuCompareSource_Click(); }},
       {"mnuFindFolder", [this] { mnuFindFolder_Click(); }},
       {"mnuFoldersWindow", [this] { OpenFoldersWindow(); }},
+      {"mnuFindItem", [this] { mnuFindInList_Click(); }},
       {"mnuTransferFromTree", [this] { AddToTodaysFolders(2); }},
       {"mnuTransferFromList", [this] { AddToTodaysFolders(1); }},
   };
@@ -266,7 +269,7 @@ void frmHunter::buildPopupMenus() {
                                           {"Info on current file", [this] { mnuInfo_Click(); }},
                                           {"Locate folder with file", unavailable},
                                           {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
-                                          {"Find item in list", unavailable},
+                                          {"Find item in list", [this] { mnuFindInList_Click(); }},
                                           {"Clip file names", [this] { ClipFileNames(1); }},
                                           {"", {}},
                                           {"Select all files", [this] { SelectAllRows(); }},
@@ -358,7 +361,10 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     clientResized();
     return false;
   }
-  if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) {
+  // The mouse over the bar's empty part below the rows leaves every row.
+  const bool offTheRows = iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::MouseMove &&
+                          !iGridListBar->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+  if (offTheRows || (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave)) {
     if (QListWidgetItem *old = iGridListBar->item(hoverRow_)) {
       old->setBackground(QBrush());
       old->setForeground(Qt::white);
@@ -484,9 +490,8 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     AddToTodaysFolders(pane == ListView1 ? 1 : 2);
     return true;
   }
-  // The find-in-list window is not part of this program yet.
   if (pane == ListView1 && key == 'S' && shift == shift::Alt) {
-    NotAvailableCommand();
+    FindInFileList(kFoundListCode);
     return true;
   }
   return false;

@@ -267,6 +267,7 @@ void frmHunter::startUp(const QStringList &arguments) {
   txtTreeDirectory->setText(start);
 
   found_->setTickBoxes(settings_.number(line::TickBoxes) == 1);
+  DateLimit = settings_.dateLimit();
 
   updatingFragment_ = true;
   txtSearchSpec->setEditText(settings_.text(line::Fragment));
@@ -437,12 +438,23 @@ void frmHunter::ApplyDisplayFont() {
   // colour keeps the panes as designed.
   if (colour <= 0) return;
   const QColor c = colourFromValue(long(colour));
-  for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, ListView1, txtSearchSpec, txtFilePattern, filListAll}) {
+  SetTreeBackColour(c);
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, txtSearchSpec, txtFilePattern, filListAll}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
   }
 }
+
+void frmHunter::SetTreeBackColour(const QColor &colour) {
+  QPalette p = TreeView1->palette();
+  p.setColor(QPalette::Base, colour);
+  TreeView1->setPalette(p);
+  // The lines and the rows are painted afresh on the new colour.
+  TreeView1->viewport()->update();
+}
+
+int frmHunter::PixelsToTwips(int pixels, int axis) { return vh::PixelsToTwips(pixels, axis); }
 
 void frmHunter::ApplyMenuFont() {
   QFont font = menuBar()->font();
@@ -473,7 +485,11 @@ void frmHunter::FillListBar() {
       QStyle::SP_FileDialogListView,     QStyle::SP_DirOpenIcon,  QStyle::SP_DriveNetIcon,
       QStyle::SP_DesktopIcon,            QStyle::SP_DialogCloseButton};
   for (int r = 0; r < kSideBarRows; ++r) {
-    auto *item = new QListWidgetItem(style()->standardIcon(icons[r]), sideBarEntries()[r], iGridListBar);
+    // Every row's picture at the bar's 32 x 32, whatever sizes the style
+    // draws its icons in.
+    const QPixmap picture = style()->standardIcon(icons[r]).pixmap(QSize(32, 32));
+    auto *item = new QListWidgetItem(QIcon(picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                                     sideBarEntries()[r], iGridListBar);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     item->setSizeHint(QSize(kSideBarColumnPixels, 64));
     item->setForeground(Qt::white);
