@@ -576,7 +576,7 @@ void frmHunter::mnuFile_Explorer_Click() {
   QDir::setCurrent(before);
 }
 
-void frmHunter::mnuFile_RecycleBin_Click() { ShowRecycleBin(this); }
+void frmHunter::mnuFile_RecycleBin_Click() { OpenRecycleBin(this); }
 
 void frmHunter::mnuDetailedView_Click() {
   const QString folder = txtTreeDirectory->text();
