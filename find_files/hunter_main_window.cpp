@@ -199,6 +199,7 @@ void frmHunter::buildSideBar() {
   iGridListBar->setIconSize(QSize(32, 32));
   iGridListBar->setFrameShape(QFrame::NoFrame);
   iGridListBar->setMouseTracking(true);
+  iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QPalette p = iGridListBar->palette();
   p.setColor(QPalette::Base, kSideBarBack);
@@ -350,6 +351,13 @@ void frmHunter::applyLayout(const HunterLayout &l) {
   if (settings_.number(line::SideBarShown) == 1) {
     lblListBar->setGeometry(pixelRect(l.sideBarTitle));
     iGridListBar->setGeometry(pixelRect(l.sideBar));
+    // The one column is as wide as the bar at every width step, so that a
+    // narrower step wraps the texts rather than scrolls them sideways.
+    const int column = std::max(32, iGridListBar->viewport()->width());
+    if (iGridListBar->gridSize().width() != column) {
+      iGridListBar->setGridSize(QSize(column, 64));
+      for (int r = 0; r < iGridListBar->count(); ++r) iGridListBar->item(r)->setSizeHint(QSize(column, 64));
+    }
   }
   cmdHunter->setGeometry(pixelRect(l.startButton));
   cmdStopSearch->setGeometry(pixelRect(l.startButton));

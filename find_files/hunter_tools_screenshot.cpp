@@ -14,11 +14,12 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/test_hunter.h"
 
 namespace vh::hunter {
 namespace {
 
-class HunterToolPictures : public test::ProgramFolderTest {
+class HunterToolPictures : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
@@ -29,6 +30,30 @@ class HunterToolPictures : public test::ProgramFolderTest {
     writeFile("corpus/travel/notes from Lisbon.rtf", "{\\rtf1\\ansi Lisbon, the quay.\\par}");
   }
 };
+
+TEST_F(HunterToolPictures, MainWindowWithItsSideBar) {
+  for (const char *f : {"corpus/index of letters.txt", "corpus/notes overview.txt", "corpus/reading list.rtf",
+                        "corpus/diaries/1901.txt", "corpus/minutes/board.txt", "corpus/reports/harbour.txt",
+                        "corpus/sources/notes on sources.rtf"})
+    writeFile(QString::fromLatin1(f), "The harbour at dawn.\n");
+  writeFile("VH_Hunter.ini", test::settingsFileBytes({{line::Template, "*.txt;*.rtf"},
+                                                     {line::Fragment, "notes"},
+                                                     {line::SideBarShown, "1"},
+                                                     {line::SideBarStep, "1"},
+                                                     {line::Splitter, "560"}}));
+  frmHunter w;
+  HunterHost host(w);
+  Host::install(&host);
+  w.startUp({path("corpus")});
+  w.resize(1280, 760);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::qWait(20);
+  w.cmdHunter->click();
+  QApplication::processEvents();
+  vh::test::keepPicture(w, QStringLiteral("hunter-main-window.png"));
+  Host::install(nullptr);
+}
 
 TEST_F(HunterToolPictures, QuickViewPaneBesideTheFinds) {
   frmHunter w;
@@ -45,7 +70,7 @@ TEST_F(HunterToolPictures, QuickViewPaneBesideTheFinds) {
   w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
   w.ShowCurrentTextFile();
   QApplication::processEvents();
-  test::keepPicture(w, QStringLiteral("hunter-quick-view.png"));
+  vh::test::keepPicture(w, QStringLiteral("hunter-quick-view.png"));
   Host::install(nullptr);
 }
 
@@ -58,7 +83,7 @@ TEST_F(HunterToolPictures, DetailedViewOfAllFiles) {
     d.resize(900, 420);
     d.show();
     QApplication::processEvents();
-    test::keepPicture(d, QStringLiteral("hunter-detailed-view.png"));
+    vh::test::keepPicture(d, QStringLiteral("hunter-detailed-view.png"));
   });
   w.TreeView1_NodeClick(path("corpus/letters"));
   w.mnuDetailedView_Click();
