@@ -616,10 +616,26 @@ void frmHunter::mnuFavouriteLocations_Click() {
 }
 
 void frmHunter::ShowFolderInTree(const QString &folder) {
+  // A deep tree takes a while to open level by level.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   QString key = QDir::cleanPath(folder);
   TreeView1->SetTreePath(key);
   if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->scrollToItem(node);
   TreeView1_NodeClick(key);
+  QApplication::restoreOverrideCursor();
+}
+
+void frmHunter::ExpandTreeToFolder(const QString &folder) {
+  const QString key = QDir::cleanPath(folder);
+  // A folder the tree cannot reach (gone, not readable) stops it quietly
+  // where it stands.
+  if (!TreeView1->SetTreePath(key)) return;
+  dir1_ = key;
+  treeFolder_ = key;
+  if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->setCurrentItem(node);
+  // A drive's root lists its files as a folder chosen in the tree does.
+  if (QDir(key).isRoot()) TreeView1_NodeClick(key);
+  txtTreeDirectory->setText(key);
 }
 
 void frmHunter::RunListBarEntry(int row) {

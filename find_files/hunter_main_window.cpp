@@ -259,11 +259,11 @@ void frmHunter::startUp(const QStringList &arguments) {
   dir1_ = start;
   FillListBar();
   // The start folder's node selected, opened and in view.
-  if (TreeView1->SetTreePath(start)) {
-    if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
-      TreeView1->expandItem(node);
-      TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
-    }
+  ExpandTreeToFolder(start);
+  treeFolder_ = start;
+  if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
+    TreeView1->expandItem(node);
+    TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
   }
   txtTreeDirectory->setText(start);
 

@@ -137,6 +137,10 @@ class frmHunter : public QMainWindow {
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
   void ShowFolderInTree(const QString &folder);
+  // GLOBAL.ExpandTreeToFolder: the tree opened down to the folder, which
+  // becomes the tree's folder and the folder line's; a folder the tree
+  // cannot reach leaves everything as it was.
+  void ExpandTreeToFolder(const QString &folder);
 
   // --- Layout and appearance ---
   void Form_Resize();

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTreeWidget>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -117,6 +120,7 @@ class FindInFileListTest : public vh::test::ProgramFolderTest {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
     for (const char *f : {"tree/a notes.txt", "tree/b report.txt", "tree/c notes.txt", "tree/d minutes.txt"})
       ASSERT_TRUE(test::makeFile(path(f), 5, when));
+    ASSERT_TRUE(QDir().mkpath(path("tree/Data/Texts")));
     writeFile("VH_Hunter.ini", test::settingsFileBytes({{line::Template, "*.txt"}}));
     frmAskToLeave::setRunner([](frmAskToLeave &a) { a.cmdYes->click(); });
     frmShowText::setRunner([](frmShowText &) {});
@@ -177,6 +181,19 @@ TEST_F(FindInFileListTest, TheProgramsOwnWindowSearchesItselfAndTheRoutineAddsNo
   frmFindStingInList::setRunner([&](frmFindStingInList &) { ++shown; });
   w.FindInFileList(kPickerListCode);
   EXPECT_EQ(shown, 0);
+}
+
+TEST_F(FindInFileListTest, ExpandTreeToFolderOpensTheTreeOrLeavesItWhereItStands) {
+  w.ExpandTreeToFolder(path("tree/Data/Texts"));
+  EXPECT_EQ(w.treeFolder(), path("tree/Data/Texts"));
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("tree/Data/Texts"));
+  ASSERT_NE(w.TreeView1->currentItem(), nullptr);
+  EXPECT_EQ(w.TreeView1->currentItem(), w.TreeView1->itemForKey(path("tree/Data/Texts")));
+  // A folder that is not there changes nothing.
+  w.ExpandTreeToFolder(path("tree/Data/Gone"));
+  EXPECT_EQ(w.treeFolder(), path("tree/Data/Texts"));
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("tree/Data/Texts"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
