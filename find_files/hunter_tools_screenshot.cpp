@@ -5,7 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
+#include <QTreeWidget>
+
+#include "common/core/file_helpers.h"
 
 #include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
@@ -14,6 +21,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/test_hunter.h"
 
 namespace vh::hunter {
@@ -52,6 +60,49 @@ TEST_F(HunterToolPictures, MainWindowWithItsSideBar) {
   w.cmdHunter->click();
   QApplication::processEvents();
   vh::test::keepPicture(w, QStringLiteral("hunter-main-window.png"));
+  Host::install(nullptr);
+}
+
+TEST_F(HunterToolPictures, SearchAidWindows) {
+  writeFile("fragments.txt", "; harbour office\r\nnotes\r\nminutes\r\nreport\r\n");
+  frmHunter w;
+  HunterHost host(w);
+  Host::install(&host);
+  w.startUp({path("corpus")});
+  w.resize(1100, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.txtSearchSpec->setEditText("notes");
+  w.cmdHunter->click();
+  frmCustomTemplate::setRunner([](frmCustomTemplate &t) {
+    t.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(t, QStringLiteral("hunter-template-window.png"));
+    t.cmdClose->click();
+  });
+  w.cmdCustomTemplate_Click();
+  frmCustomTemplate::setRunner({});
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path("fragments.txt"); });
+  frmListForSearch::setRunner([](frmListForSearch &l) {
+    l.show();
+    l.cmdLoadList->click();
+    l.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QApplication::processEvents();
+    vh::test::keepPicture(l, QStringLiteral("hunter-list-for-search.png"));
+    l.cmdExit->click();
+  });
+  w.mnuUseListForSearch_Click();
+  frmListForSearch::setRunner({});
+  setFileDialogHook({});
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.show();
+    f.txtStrToFind->setText("harbour");
+    QApplication::processEvents();
+    vh::test::keepPicture(f, QStringLiteral("hunter-find-in-list.png"));
+    f.cmdClose->click();
+  });
+  w.mnuFindInList_Click();
+  frmFindStingInList::setRunner({});
   Host::install(nullptr);
 }
 

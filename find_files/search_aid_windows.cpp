@@ -402,7 +402,9 @@ frmListForSearch::frmListForSearch(HunterSettings &settings, QStringList &fragme
 
   txtListFileForSearch->setText(settings_.text(kFragmentListFile));
   Host::current().DialogResult = 0;
-  resize(twipsToPixels(6000), twipsToPixels(5400));
+  // Wide enough for every command of its menu bar.
+  setMinimumWidth(std::max(twipsToPixels(4800), menuBar->sizeHint().width() + 24));
+  resize(std::max(minimumWidth(), twipsToPixels(6000)), twipsToPixels(5400));
   if (settings_.number(kListWidth) > 0 && settings_.number(kListHeight) > 0)
     restorePlace(this, settings_, kListLeft, kListTop, kListHeight, kListWidth, parent ? parent->window() : nullptr);
   ListView1->setColumnWidth(
@@ -488,6 +490,12 @@ bool frmListForSearch::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmListForSearch::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ListView1->setColumnWidth(
+      0, std::max(ListView1->viewport()->width() * 1925 / 2000, ListView1->header()->sectionSizeHint(0)));
 }
 
 void frmListForSearch::resizeEvent(QResizeEvent *event) {

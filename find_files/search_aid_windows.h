@@ -135,6 +135,7 @@ class frmListForSearch : public QDialog, public ModalDriver<frmListForSearch> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void done(int result) override;
 
