@@ -274,6 +274,15 @@ TEST_F(SearchAidTest, UseListForSearchLoadsTicksAndSearchesEachFragment) {
     l.cmdProceed->click();
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0].text, "No items checked in list.");
+    // The keys of its menu: Ctrl+A ticks every row, Ctrl+Shift+A none.
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    l.activateWindow();
+    l.ListView1->setFocus();
+    QTest::keyClick(l.ListView1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(l.ListView1->topLevelItem(1)->checkState(0), Qt::Checked);
+    QTest::keyClick(l.ListView1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(l.ListView1->topLevelItem(1)->checkState(0), Qt::Unchecked);
     l.findChild<QAction *>("mnuSelectAll")->trigger();
     l.ListView1->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
     prompts().clear();
