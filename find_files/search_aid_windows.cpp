@@ -494,6 +494,11 @@ bool frmListForSearch::eventFilter(QObject *watched, QEvent *event) {
 
 void frmListForSearch::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The menu bar knows its width only once it is polished for the screen.
+  const int menuWidth = menuBar->sizeHint().width() + layout()->contentsMargins().left() +
+                        layout()->contentsMargins().right();
+  if (minimumWidth() < menuWidth) setMinimumWidth(menuWidth);
+  if (width() < menuWidth) resize(menuWidth, height());
   ListView1->setColumnWidth(
       0, std::max(ListView1->viewport()->width() * 1925 / 2000, ListView1->header()->sectionSizeHint(0)));
 }
