@@ -153,7 +153,7 @@ TEST_F(FindInFileListTest, AConfirmedTextGoesToTheNextRowAndAMissAsksToStartAgai
   int shown = 0;
   frmFindStingInList::setRunner([&](frmFindStingInList &f) {
     ++shown;
-    w.settings().set(82, f.txtStrToFind->text().isEmpty() ? QStringLiteral("notes") : f.txtStrToFind->text());
+    w.settings().set(line::ListFindText, f.txtStrToFind->text().isEmpty() ? QStringLiteral("notes") : f.txtStrToFind->text());
     Host::current().DialogResult = 1;
   });
   prompts().queueAnswer(mb::Yes);

@@ -43,9 +43,6 @@ constexpr int kFirstYear = 2000, kLastYear = 2050;
 // A list of name fragments is a few kilobytes; a file far larger is some
 // other file, which is not read whole into the window.
 constexpr qint64 kMaxFragmentListBytes = 16 << 20;
-// Settings lines of these windows.
-constexpr int kFindInListText = 82, kFindInListTop = 83, kFindInListLeft = 84, kFindInListWidth = 85;
-constexpr int kFragmentListFile = 100, kListLeft = 102, kListTop = 103, kListHeight = 104, kListWidth = 105;
 
 const QStringList &monthNames() {
   static const QStringList names = {"January", "February", "March",     "April",   "May",      "June",
@@ -400,13 +397,13 @@ frmListForSearch::frmListForSearch(HunterSettings &settings, QStringList &fragme
   connect(cmdProceed, &QPushButton::clicked, this, &frmListForSearch::cmdProceed_Click);
   ListView1->installEventFilter(this);
 
-  txtListFileForSearch->setText(settings_.text(kFragmentListFile));
+  txtListFileForSearch->setText(settings_.text(line::FragmentListFile));
   Host::current().DialogResult = 0;
   // Wide enough for every command of its menu bar.
   setMinimumWidth(std::max(twipsToPixels(4800), menuBar->sizeHint().width() + 24));
   resize(std::max(minimumWidth(), twipsToPixels(6000)), twipsToPixels(5400));
-  if (settings_.number(kListWidth) > 0 && settings_.number(kListHeight) > 0)
-    restorePlace(this, settings_, kListLeft, kListTop, kListHeight, kListWidth, parent ? parent->window() : nullptr);
+  if (settings_.number(line::FragmentsWidth) > 0 && settings_.number(line::FragmentsHeight) > 0)
+    restorePlace(this, settings_, line::FragmentsLeft, line::FragmentsTop, line::FragmentsHeight, line::FragmentsWidth, parent ? parent->window() : nullptr);
   ListView1->setColumnWidth(
       0, std::max(ListView1->viewport()->width() * 1925 / 2000, ListView1->header()->sectionSizeHint(0)));
 }
@@ -442,14 +439,14 @@ void frmListForSearch::cmdLoadList_Click() {
   FileDialogRequest r;
   r.kind = FileDialogRequest::Open;
   r.title = QStringLiteral("Open list of file fragments");
-  r.fileName = settings_.text(kFragmentListFile);
+  r.fileName = settings_.text(line::FragmentListFile);
   r.filters = dialogFilters(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) {
     QDir::setCurrent(before);
     return;
   }
-  settings_.set(kFragmentListFile, *chosen);
+  settings_.set(line::FragmentListFile, *chosen);
   loadListFile(*chosen);
   ListView1->setFocus();
 }
@@ -511,7 +508,7 @@ void frmListForSearch::resizeEvent(QResizeEvent *event) {
 }
 
 void frmListForSearch::done(int result) {
-  keepPlace(this, settings_, kListLeft, kListTop, kListHeight, kListWidth);
+  keepPlace(this, settings_, line::FragmentsLeft, line::FragmentsTop, line::FragmentsHeight, line::FragmentsWidth);
   QDialog::done(result);
 }
 
@@ -544,16 +541,16 @@ frmFindStingInList::frmFindStingInList(frmHunter &main) : QDialog(&main), main_(
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
   HunterSettings &s = main_.settings();
-  txtStrToFind->setText(s.text(kFindInListText));
+  txtStrToFind->setText(s.text(line::ListFindText));
   txtStrToFind->selectAll();
   Host::current().DialogResult = 0;
   setFixedHeight(std::max(twipsToPixels(kFindInListHeightTwips), sizeHint().height()));
   setMinimumWidth(std::max(twipsToPixels(kFindInListMinWidthTwips), sizeHint().width()));
   resize(minimumWidth(), height());
-  const int width = int(s.number(kFindInListWidth));
+  const int width = int(s.number(line::ListFindWidth));
   if (width > 0)
     restoreWindowPlacement(
-        this, TwipsRect{int(s.number(kFindInListLeft)), int(s.number(kFindInListTop)), width, pixelsToTwips(height())},
+        this, TwipsRect{int(s.number(line::ListFindLeft)), int(s.number(line::ListFindTop)), width, pixelsToTwips(height())},
         &main_);
 }
 
@@ -577,7 +574,7 @@ void frmFindStingInList::cmdRemoveChecks_Click() {
 
 void frmFindStingInList::find(bool all) {
   const QString text = txtStrToFind->text();
-  main_.settings().set(kFindInListText, text);
+  main_.settings().set(line::ListFindText, text);
   FoundFilesModel &m = main_.foundFiles();
   QTreeView *list = main_.ListView1;
   const QModelIndex current = list->currentIndex();
@@ -615,9 +612,9 @@ void frmFindStingInList::find(bool all) {
 void frmFindStingInList::done(int result) {
   const TwipsRect p = placementOf(this);
   HunterSettings &s = main_.settings();
-  s.set(kFindInListTop, p.top);
-  s.set(kFindInListLeft, p.left);
-  s.set(kFindInListWidth, p.width);
+  s.set(line::ListFindTop, p.top);
+  s.set(line::ListFindLeft, p.left);
+  s.set(line::ListFindWidth, p.width);
   QDialog::done(result);
 }
 
@@ -636,7 +633,7 @@ void frmHunter::FindInFileList(int code) {
   int start = current.isValid() ? current.row() + 1 : 0;
   for (;;) {
     frmFindStingInList::showModal(*this);
-    const QString text = settings_.text(kFindInListText);
+    const QString text = settings_.text(line::ListFindText);
     // This program's find window searches the list itself and answers
     // nothing; a window that confirms a text leaves the search to this.
     if (text.isEmpty() || h.DialogResult != 1) break;

@@ -294,8 +294,8 @@ TEST_F(SearchAidTest, UseListForSearchLoadsTicksAndSearchesEachFragment) {
   w.toolButton("Use list of file name fragments for search")->click();
   EXPECT_EQ(w.lstFileNameFragments, QStringList({"old", "zebra"}));
   EXPECT_EQ(names(w), QStringList({"Old Notes.txt", "No find for: \"zebra\""}));
-  EXPECT_EQ(w.settings().text(100), path("fragments.txt"));
-  EXPECT_GT(w.settings().number(105), 0) << "the window's place is kept";
+  EXPECT_EQ(w.settings().text(line::FragmentListFile), path("fragments.txt"));
+  EXPECT_GT(w.settings().number(line::FragmentsWidth), 0) << "the window's place is kept";
 }
 
 TEST_F(SearchAidTest, AListFileThatCannotBeReadIsNamedAndTheListStays) {
@@ -363,7 +363,7 @@ TEST_F(SearchAidTest, FindItemInListSelectsTheNextNameAndSaysWhenThereIsNone) {
   w.action("mnuFindItem")->trigger();  // Ctrl+F
   EXPECT_EQ(w.action("mnuFindItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
   EXPECT_EQ(steps, QList<QList<int>>({{2}, {3}, {4}}));
-  EXPECT_EQ(w.settings().text(82), "NOTES");
+  EXPECT_EQ(w.settings().text(line::ListFindText), "NOTES");
   EXPECT_TRUE(w.ListView1->hasFocus() || !w.isActiveWindow());
 }
 
@@ -407,7 +407,7 @@ TEST_F(SearchAidTest, AltSAndThePopUpEntryOpenTheFindWindowWhichKeepsItsPlace) {
   int shown = 0;
   frmFindStingInList::setRunner([&](frmFindStingInList &f) {
     ++shown;
-    EXPECT_EQ(f.txtStrToFind->text(), w.settings().text(82));
+    EXPECT_EQ(f.txtStrToFind->text(), w.settings().text(line::ListFindText));
     EXPECT_EQ(f.txtStrToFind->selectedText(), f.txtStrToFind->text());
     EXPECT_EQ(f.height(), std::max(twipsToPixels(kFindInListHeightTwips), f.sizeHint().height()));
     f.txtStrToFind->setText("old");
@@ -417,7 +417,7 @@ TEST_F(SearchAidTest, AltSAndThePopUpEntryOpenTheFindWindowWhichKeepsItsPlace) {
   QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(prompts().messages.isEmpty()) << "closed: nothing searched, nothing said";
-  EXPECT_GT(w.settings().number(85), 0) << "the width is kept";
+  EXPECT_GT(w.settings().number(line::ListFindWidth), 0) << "the width is kept";
   for (QAction *a : w.mnuPopupFound->actions())
     if (a->text() == "Find item in list") a->trigger();
   EXPECT_EQ(shown, 2);
