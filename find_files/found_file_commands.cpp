@@ -41,8 +41,6 @@ QString withSlash(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-void warnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
-
 // A file's last-write time set in place: the contents stay as they are,
 // an empty file too.
 bool stampFile(const QString &path, const QDateTime &when, QString *reason) {
@@ -113,6 +111,7 @@ void frmHunter::mnuInfo_Click() {
   const QString path = currentFileOfFocusedList();
   if (path.isEmpty()) return;
   const QString folder = QFileInfo(path).absolutePath();
+  const QString name = QFileInfo(path).fileName();
   ShortFormLayout layout;
   layout.existenceCaption = true;
   layout.clipButton = true;
@@ -139,14 +138,14 @@ void frmHunter::mnuInfo_Click() {
          enableUpdate(window);
        }},
       {QStringLiteral("&Update"), QStringLiteral("cmdUpdate"),
-       [path](frmTxtInfo &window) {
-         const QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+       [name, folder](frmTxtInfo &window) {
+         const QStringList texts = fileInformationFields(name, withSlash(folder), QDateTime::currentDateTime());
          window.Label2->setText(texts.value(1));
          window.Label3->setText(texts.value(2));
        },
        false},
   };
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, layout);
+  ShowFileInformation(name, withSlash(folder), layout, this);
   ListView1->setFocus();
 }
 
@@ -169,7 +168,7 @@ void frmHunter::mnuYourProgram_Click() {
 
 void frmHunter::mnuRename_Click() {
   if (quickViewActive()) {
-    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    WarnQuickViewActive();
     return;
   }
   if (found_->rowCount() == 0) return;
@@ -193,13 +192,13 @@ void frmHunter::mnuRename_Click() {
 
 void frmHunter::mnuDeleteFiles_Click() {
   if (quickViewActive()) {
-    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    WarnQuickViewActive();
     return;
   }
   QStringList paths;
   const QList<int> rows = CollectSelectedFiles(&paths);
   if (rows.isEmpty()) {
-    warnNoItemsSelected();
+    WarnNoItemsSelected();
     return;
   }
   if (msgBox(QStringLiteral("Delete %1 file(s) ?\r\n").arg(rows.size()),
@@ -308,7 +307,7 @@ void frmHunter::mnuCopyFiles_Click() { copyOrMove(1); }
 
 void frmHunter::mnuMoveFiles_Click() {
   if (quickViewActive()) {
-    msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+    WarnQuickViewActive();
     return;
   }
   copyOrMove(2);
@@ -318,7 +317,7 @@ void frmHunter::copyOrMove(int mode) {
   QStringList all;
   const QList<int> selected = CollectSelectedFiles(&all);
   if (selected.isEmpty()) {
-    warnNoItemsSelected();
+    WarnNoItemsSelected();
     return;
   }
   // Removed rows have no file to copy.
@@ -331,7 +330,7 @@ void frmHunter::copyOrMove(int mode) {
     names << found_->text(selected[i], 0);
   }
   if (rows.isEmpty()) {
-    warnNoItemsSelected();
+    WarnNoItemsSelected();
     return;
   }
   const QString before = QDir::currentPath();

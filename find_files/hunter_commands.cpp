@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -41,6 +42,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/settings_windows.h"
 
 namespace vh::hunter {
@@ -214,6 +216,7 @@ void frmHunter::buildMenus() {
       {"mnuCompareSource", [this] { mnuCompareSource_Click(); }},
       {"mnuFindFolder", [this] { mnuFindFolder_Click(); }},
       {"mnuFoldersWindow", [this] { OpenFoldersWindow(); }},
+      {"mnuFindItem", [this] { mnuFindInList_Click(); }},
       {"mnuTransferFromTree", [this] { AddToTodaysFolders(2); }},
       {"mnuTransferFromList", [this] { AddToTodaysFolders(1); }},
   };
@@ -266,7 +269,7 @@ void frmHunter::buildPopupMenus() {
                                           {"Info on current file", [this] { mnuInfo_Click(); }},
                                           {"Locate folder with file", unavailable},
                                           {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
-                                          {"Find item in list", unavailable},
+                                          {"Find item in list", [this] { mnuFindInList_Click(); }},
                                           {"Clip file names", [this] { ClipFileNames(1); }},
                                           {"", {}},
                                           {"Select all files", [this] { SelectAllRows(); }},
@@ -358,7 +361,10 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     clientResized();
     return false;
   }
-  if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) {
+  // The mouse over the bar's empty part below the rows leaves every row.
+  const bool offTheRows = iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::MouseMove &&
+                          !iGridListBar->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+  if (offTheRows || (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave)) {
     if (QListWidgetItem *old = iGridListBar->item(hoverRow_)) {
       old->setBackground(QBrush());
       old->setForeground(Qt::white);
@@ -484,9 +490,8 @@ bool frmHunter::paneKey(QObject *pane, int key, int shift) {
     AddToTodaysFolders(pane == ListView1 ? 1 : 2);
     return true;
   }
-  // The find-in-list window is not part of this program yet.
   if (pane == ListView1 && key == 'S' && shift == shift::Alt) {
-    NotAvailableCommand();
+    FindInFileList(kFoundListCode);
     return true;
   }
   return false;
@@ -571,7 +576,7 @@ void frmHunter::mnuFile_Explorer_Click() {
   QDir::setCurrent(before);
 }
 
-void frmHunter::mnuFile_RecycleBin_Click() { ShowRecycleBin(this); }
+void frmHunter::mnuFile_RecycleBin_Click() { OpenRecycleBin(this); }
 
 void frmHunter::mnuDetailedView_Click() {
   const QString folder = txtTreeDirectory->text();
@@ -611,10 +616,26 @@ void frmHunter::mnuFavouriteLocations_Click() {
 }
 
 void frmHunter::ShowFolderInTree(const QString &folder) {
+  // A deep tree takes a while to open level by level.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   QString key = QDir::cleanPath(folder);
   TreeView1->SetTreePath(key);
   if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->scrollToItem(node);
   TreeView1_NodeClick(key);
+  QApplication::restoreOverrideCursor();
+}
+
+void frmHunter::ExpandTreeToFolder(const QString &folder) {
+  const QString key = QDir::cleanPath(folder);
+  // A folder the tree cannot reach (gone, not readable) stops it quietly
+  // where it stands.
+  if (!TreeView1->SetTreePath(key)) return;
+  dir1_ = key;
+  treeFolder_ = key;
+  if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->setCurrentItem(node);
+  // A drive's root lists its files as a folder chosen in the tree does.
+  if (QDir(key).isRoot()) TreeView1_NodeClick(key);
+  txtTreeDirectory->setText(key);
 }
 
 void frmHunter::RunListBarEntry(int row) {

@@ -199,6 +199,7 @@ void frmHunter::buildSideBar() {
   iGridListBar->setIconSize(QSize(32, 32));
   iGridListBar->setFrameShape(QFrame::NoFrame);
   iGridListBar->setMouseTracking(true);
+  iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QPalette p = iGridListBar->palette();
   p.setColor(QPalette::Base, kSideBarBack);
@@ -258,15 +259,16 @@ void frmHunter::startUp(const QStringList &arguments) {
   dir1_ = start;
   FillListBar();
   // The start folder's node selected, opened and in view.
-  if (TreeView1->SetTreePath(start)) {
-    if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
-      TreeView1->expandItem(node);
-      TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
-    }
+  ExpandTreeToFolder(start);
+  treeFolder_ = start;
+  if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
+    TreeView1->expandItem(node);
+    TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
   }
   txtTreeDirectory->setText(start);
 
   found_->setTickBoxes(settings_.number(line::TickBoxes) == 1);
+  DateLimit = settings_.dateLimit();
 
   updatingFragment_ = true;
   txtSearchSpec->setEditText(settings_.text(line::Fragment));
@@ -349,6 +351,13 @@ void frmHunter::applyLayout(const HunterLayout &l) {
   if (settings_.number(line::SideBarShown) == 1) {
     lblListBar->setGeometry(pixelRect(l.sideBarTitle));
     iGridListBar->setGeometry(pixelRect(l.sideBar));
+    // The one column is as wide as the bar at every width step, so that a
+    // narrower step wraps the texts rather than scrolls them sideways.
+    const int column = std::max(32, iGridListBar->viewport()->width());
+    if (iGridListBar->gridSize().width() != column) {
+      iGridListBar->setGridSize(QSize(column, 64));
+      for (int r = 0; r < iGridListBar->count(); ++r) iGridListBar->item(r)->setSizeHint(QSize(column, 64));
+    }
   }
   cmdHunter->setGeometry(pixelRect(l.startButton));
   cmdStopSearch->setGeometry(pixelRect(l.startButton));
@@ -437,12 +446,23 @@ void frmHunter::ApplyDisplayFont() {
   // colour keeps the panes as designed.
   if (colour <= 0) return;
   const QColor c = colourFromValue(long(colour));
-  for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, ListView1, txtSearchSpec, txtFilePattern, filListAll}) {
+  SetTreeBackColour(c);
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, txtSearchSpec, txtFilePattern, filListAll}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
   }
 }
+
+void frmHunter::SetTreeBackColour(const QColor &colour) {
+  QPalette p = TreeView1->palette();
+  p.setColor(QPalette::Base, colour);
+  TreeView1->setPalette(p);
+  // The lines and the rows are painted afresh on the new colour.
+  TreeView1->viewport()->update();
+}
+
+int frmHunter::PixelsToTwips(int pixels, int axis) { return vh::PixelsToTwips(pixels, axis); }
 
 void frmHunter::ApplyMenuFont() {
   QFont font = menuBar()->font();
@@ -473,7 +493,11 @@ void frmHunter::FillListBar() {
       QStyle::SP_FileDialogListView,     QStyle::SP_DirOpenIcon,  QStyle::SP_DriveNetIcon,
       QStyle::SP_DesktopIcon,            QStyle::SP_DialogCloseButton};
   for (int r = 0; r < kSideBarRows; ++r) {
-    auto *item = new QListWidgetItem(style()->standardIcon(icons[r]), sideBarEntries()[r], iGridListBar);
+    // Every row's picture at the bar's 32 x 32, whatever sizes the style
+    // draws its icons in.
+    const QPixmap picture = style()->standardIcon(icons[r]).pixmap(QSize(32, 32));
+    auto *item = new QListWidgetItem(QIcon(picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                                     sideBarEntries()[r], iGridListBar);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     item->setSizeHint(QSize(kSideBarColumnPixels, 64));
     item->setForeground(Qt::white);

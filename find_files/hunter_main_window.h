@@ -15,6 +15,7 @@
 #include "find_files/hunter_settings.h"
 
 class QAction;
+class QColor;
 class QCheckBox;
 class QKeyEvent;
 class QComboBox;
@@ -60,6 +61,11 @@ class frmHunter : public QMainWindow {
   void searchFragmentList(const QStringList &fragments);
   void mnuUseListForSearch_Click();
   void cmdCustomTemplate_Click();
+  // The fragments the list window chose (the hidden lstFileNameFragments).
+  QStringList lstFileNameFragments;
+  // g_DateLimit: the date filter's limit (yyyymmdd), from the stored list
+  // positions at start-up and from the template window after it proceeds.
+  qint64 DateLimit = 0;
   bool searching() const { return search_ != nullptr; }
   qint64 filesFound() const { return filesFound_; }
   const FileSearchOutcome &lastOutcome() const { return outcome_; }
@@ -98,6 +104,12 @@ class frmHunter : public QMainWindow {
   void mnuExitToDir_Click();
   void mnuPBDelete_Click();
   void cmdFindStringInList_Click();
+  // "&Find item in list" (Ctrl+F): the find window on the "Files found"
+  // list, then the list has the focus again.
+  void mnuFindInList_Click();
+  // GLOBAL.FindInFileList with g_FindInListCode 99 (the "Files found"
+  // list, Alt+S there); the tree picker's list (97) has its own.
+  void FindInFileList(int code);
   void mnuCopyFiles_Click();
   void mnuMoveFiles_Click();
   // The folder a command chose to leave the program in (F6).
@@ -125,12 +137,19 @@ class frmHunter : public QMainWindow {
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
   void ShowFolderInTree(const QString &folder);
+  // GLOBAL.ExpandTreeToFolder: the tree opened down to the folder, which
+  // becomes the tree's folder and the folder line's; a folder the tree
+  // cannot reach leaves everything as it was.
+  void ExpandTreeToFolder(const QString &folder);
 
   // --- Layout and appearance ---
   void Form_Resize();
   void ArrangePanes();
   void SetColumnWidths(bool reset);
   void ApplyDisplayFont();
+  void SetTreeBackColour(const QColor &colour);
+  // Axis 1 the horizontal twips a pixel, any other the vertical ones.
+  static int PixelsToTwips(int pixels, int axis);
   void ApplyMenuFont();
   void ApplySideBarFont();
   void ApplyButtonColour();

@@ -36,6 +36,7 @@
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/search_notices.h"
 #include "find_files/settings_windows.h"
 #include "find_files/test_hunter.h"
@@ -88,9 +89,7 @@ class HunterWindowTest : public vh::test::ProgramFolderTest {
   }
   // A settings file of the given lines, the rest empty.
   void writeSettings(const QMap<int, QString> &values) {
-    QByteArray bytes;
-    for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
-    writeFile("VH_Hunter.ini", bytes);
+    writeFile("VH_Hunter.ini", test::settingsFileBytes(values));
   }
   void start(frmHunter &w, const QStringList &args) {
     host = std::make_unique<HunterHost>(w);
@@ -693,7 +692,7 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuLocateFolder", "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
+  for (const char *name : {"mnuLocateFolder"}) {
     prompts().clear();
     w.action(name)->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -963,14 +962,19 @@ TEST_F(HunterWindowTest, TheTemplateWindowAtStartUpIsAskedForOnce) {
   writeSettings({{line::TemplateWindowAtStart, "1"}});
   frmHunter w;
   start(w, {root});
+  QStringList titles;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &t) {
+    titles << t.windowTitle();
+    t.cmdClose->click();
+  });
   w.show();
   QTest::qWait(20);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
   w.hide();
   w.show();
   QTest::qWait(20);
-  EXPECT_EQ(prompts().messages.size(), 1);
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(titles, QStringList({"Specify part of file name and file template"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(HunterWindowTest, TheSplitterStartsFromTheSettingsAndFollowsADrag) {

@@ -3,9 +3,14 @@
 // windows show, the wording of the search's questions and reports, and the
 // button colour of its main window.
 
-#include <QString>
+#include <QDateTime>
+#include <QStringList>
 
 class QWidget;
+
+namespace vh {
+struct ShortFormLayout;
+}
 
 namespace vh::hunter {
 
@@ -14,6 +19,37 @@ void ShowOptionUnavailable();
 // The same box for the commands and keys this program does not offer.
 void NotAvailableCommand();
 void WarnImageListError();
+// The warnings of the commands on files and folders.
+void WarnQuickViewActive();
+void WarnCannotDeleteRoot();
+void WarnOnlyEmptyFolder();
+void WarnNoItemsSelected();
+void WarnFileNameExists(const QString &name);
+// "Do you wish to delete this directory ?" with No the default; the
+// answer's code (mb::Yes or mb::No).
+int AskDeleteFolder(const QString &folder);
+void WarnRemoveFolderFailed(const QString &folder);
+// "<letter>: is not available." and what to check; the pointer goes back
+// to normal.
+void WarnDriveNotAvailable(const QString &letter);
+QString fileNameExistsText(const QString &name);
+QString removeFolderFailedText(const QString &folder);
+QString driveNotAvailableText(const QString &letter);
+
+// The information fields of a file (g_InfoName, g_InfoDate, g_InfoSize,
+// g_InfoFolder, g_InfoTime, g_InfoToday, in that order) for a name and the
+// folder it lies in (ending in "/"): the date "dddd, d mmmm yyyy   --
+// hh:mm", the size "###,###,###"; a name that begins "Untitled" is not
+// saved yet.
+QStringList fileInformationFields(const QString &name, const QString &folder, const QDateTime &now);
+
+// Fills the fields and shows them in the file information window of the
+// program's form.
+void ShowFileInformation(const QString &name, const QString &folder, const ShortFormLayout &layout,
+                         QWidget *parent = nullptr);
+
+// The Recycle Bin in the desktop's file manager.
+void OpenRecycleBin(QWidget *parent = nullptr);
 
 // The title of the program's confirmation boxes.
 inline constexpr char kConfirmTitle[] = "Please confirm...";

@@ -29,6 +29,7 @@
 #include "find_files/fragment_history.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_routines.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/search_notices.h"
 
 namespace vh::hunter {
@@ -73,7 +74,7 @@ void frmHunter::cmdHunter_Click() {
   request.caseSensitive = chkCase->isChecked();
   request.useDateFilter = settings_.number(line::DateFilterOn) == 1;
   request.dateBefore = settings_.number(line::DateFilterBefore) == 1;
-  request.dateLimit = settings_.dateLimit();
+  request.dateLimit = DateLimit;
   // The search exists from here on, so a stop pressed while the window
   // gets ready ends it at its first folder.
   FileSearch search(request);
@@ -195,8 +196,12 @@ void frmHunter::setFolderLineColour(bool running) {
 // --- A list of fragments ---
 
 void frmHunter::mnuUseListForSearch_Click() {
-  // The window that chooses the fragments is not part of this program yet.
-  ShowOptionUnavailable();
+  if (search_) return;
+  frmListForSearch window(settings_, lstFileNameFragments, this);
+  frmListForSearch::showModal(window);
+  if (Host::current().DialogResult != 1) return;
+  Host::current().DialogResult = 0;
+  searchFragmentList(lstFileNameFragments);
 }
 
 void frmHunter::searchFragmentList(const QStringList &fragments) {
@@ -228,13 +233,33 @@ void frmHunter::searchFragmentList(const QStringList &fragments) {
 }
 
 void frmHunter::cmdCustomTemplate_Click() {
-  // The template window hands its template and fragment back through lines
-  // 56 and 57; it is not part of this program yet.
-  Host::current().DialogResult = 0;
+  if (search_) return;
+  Host &h = Host::current();
+  h.DialogResult = 0;
   settings_.set(line::CustomTemplate, txtFilePattern->currentText());
   settings_.set(line::CustomFragment, txtSearchSpec->currentText());
-  ShowOptionUnavailable();
-  Host::current().DialogResult = 0;
+  frmCustomTemplate window(settings_, fragmentHistory(), this);
+  frmCustomTemplate::showModal(window);
+  // The window writes its options at once, whether it proceeds or not.
+  chkCase->setChecked(settings_.flag(line::CaseSensitive));
+  if (h.DialogResult == 1) {
+    if (window.dateLimit()) DateLimit = *window.dateLimit();
+    updatingFragment_ = true;
+    if (window.fragmentListEdited()) {
+      txtSearchSpec->clear();
+      txtSearchSpec->addItems(window.fragmentEntries());
+      if (txtSearchSpec->count() > 0) txtSearchSpec->setCurrentIndex(0);
+    }
+    txtFilePattern->setEditText(settings_.text(line::CustomTemplate));
+    txtSearchSpec->setEditText(settings_.text(line::CustomFragment));
+    updatingFragment_ = false;
+    fillAllFiles(treeFolder_, txtSearchSpec->currentText());
+    if (settings_.flag(line::StartAfterTemplateWindow)) {
+      h.DialogResult = 0;
+      cmdHunter_Click();
+    }
+  }
+  h.DialogResult = 0;
 }
 
 // --- The fragment box and its history ---

@@ -28,6 +28,11 @@ inline constexpr int SideBarStep = 93, SideBarFontName = 94, SideBarFontSize = 9
 inline constexpr int OpenWithRow = 86, OpenWithHeight = 87;
 inline constexpr int SettingsWindowWidth = 97, OpenWithList = 98, FindInListText = 99, TemplateWindowAtStart = 101;
 inline constexpr int SideBarShown = 106;
+// The search aid windows: the find window over the "Files found" list and
+// the window of name fragments.
+inline constexpr int ListFindText = 82, ListFindTop = 83, ListFindLeft = 84, ListFindWidth = 85;
+inline constexpr int FragmentListFile = 100, FragmentsLeft = 102, FragmentsTop = 103, FragmentsHeight = 104,
+                     FragmentsWidth = 105;
 inline constexpr int FavouritesLeft = 107, FavouritesTop = 108, FavouritesHeight = 109, FavouritesWidth = 110;
 inline constexpr int FavouritesListFile = 111, FavouritesSelected = 112, FavouritesSplitter = 113;
 inline constexpr int InfoWindowWidth = 114;

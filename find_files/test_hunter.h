@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 
 #include <dirent.h>
@@ -15,8 +16,16 @@
 #include <unistd.h>
 
 #include "common/testing/qt_print.h"
+#include "find_files/hunter_settings.h"
 
 namespace vh::hunter::test {
+
+// A settings file of the given lines, every other line empty.
+inline QByteArray settingsFileBytes(const QMap<int, QString> &values) {
+  QByteArray bytes;
+  for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
+  return bytes;
+}
 
 // A file of `size` bytes last written at `when` (local time).
 inline bool makeFile(const QString &path, qint64 size, const QDateTime &when) {

@@ -38,6 +38,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("compare source and tree"), command("mnuCompareSource")},
       {QStringLiteral("folder search"), command("mnuFindFolder")},
       {QStringLiteral("folders of today"), command("mnuFoldersWindow")},
+      {QStringLiteral("template and string"), command("mnuFile_CustomTemplate")},
+      {QStringLiteral("list of name fragments"), command("mnuUseListForSearch")},
+      {QStringLiteral("find item in list"), command("mnuFindItem")},
       {QStringLiteral("copy found files"),
        [&main] {
          main.SelectAllRows();
