@@ -29,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "find_files/hunter_launch.h"
+#include "find_files/hunter_routines.h"
 #include "find_files/hunter_settings.h"
 #include "find_files/your_program_window.h"
 
@@ -321,11 +322,14 @@ void frmDetailedViewFiles::ViewFile() {
 }
 
 void frmDetailedViewFiles::FileInfo() {
-  const QString path = currentPath();
-  if (path.isEmpty()) return;
+  const QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item) return;
   ShortFormLayout layout;
   layout.existenceCaption = true;
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, layout);
+  // The program's one information routine, so that its dates and times read
+  // alike wherever a file is looked at.
+  const QString folder = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
+  ShowFileInformation(item->text(0), folder, layout, this);
 }
 
 void frmDetailedViewFiles::OpenWith() {

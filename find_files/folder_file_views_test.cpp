@@ -13,6 +13,7 @@
 #include "common/core/ask_to_leave.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
@@ -53,6 +54,7 @@ class DetailedViewTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmDetailedViewFiles::setRunner({});
+    frmTxtInfo::setRunner({});
     frmAskToLeave::setRunner({});
     setProgramStarter({});
     Host::install(nullptr);
@@ -106,6 +108,44 @@ TEST_F(DetailedViewTest, CtrlShiftF5ListsTheTreesFolderSortsSizesByValueAndFinds
   EXPECT_EQ(w.settings().text(line::DetailedViewFind), "SMALL");
   EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/small.txt"}));
   EXPECT_GT(w.settings().number(line::DetailedViewWidth), 0);
+}
+
+TEST_F(DetailedViewTest, InfoShowsTheFileInTheProgramsOwnDateAndTimeForms) {
+  frmHunter w;
+  host = std::make_unique<HunterHost>(w);
+  Host::install(host.get());
+  w.startUp({root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.TreeView1_NodeClick(root);
+  prompts().clear();
+  QString caption, name, folder, date, size, time, today;
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    caption = i.windowTitle();
+    name = i.Text1->text();
+    folder = i.Text2->text();
+    date = i.Label2->text();
+    size = i.Label3->text();
+    time = i.Label5->text();
+    today = i.Label6->text();
+    i.cmdOk->click();
+  });
+  frmDetailedViewFiles::setRunner([&](frmDetailedViewFiles &d) {
+    for (int r = 0; r < d.ListView1->topLevelItemCount(); ++r)
+      if (d.ListView1->topLevelItem(r)->text(0) == "letter.rtf") d.ListView1->setCurrentItem(d.ListView1->topLevelItem(r));
+    for (QAction *a : d.menuBar->actions())
+      if (a->text() == "&Info") a->trigger();
+    d.cmdExitProg->click();
+  });
+  QTest::keyClick(w.filListAll, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caption, "File exists: YES");
+  EXPECT_EQ(name, "letter.rtf");
+  EXPECT_EQ(folder, root + "/");
+  EXPECT_EQ(date, "Tuesday, 5 March 2024   --   14:07");
+  EXPECT_EQ(size, "900");
+  EXPECT_EQ(time.size(), 5);  // "hh:mm", no seconds
+  EXPECT_EQ(today, QLocale(QLocale::English).toString(QDate::currentDate(), "dddd, d MMMM yyyy"));
 }
 
 }  // namespace

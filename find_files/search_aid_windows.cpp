@@ -579,7 +579,10 @@ void frmFindStingInList::find(bool all) {
   QTreeView *list = main_.ListView1;
   const QModelIndex current = list->currentIndex();
   const int selected = current.isValid() && list->selectionModel()->isRowSelected(current.row()) ? current.row() : -1;
-  list->selectionModel()->clearSelection();
+  // Only the row the find starts from gives up its selection: rows the user
+  // selected besides stay selected, as finds are added to them.
+  if (selected >= 0)
+    list->selectionModel()->select(m.index(selected, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
   if (all && !m.tickBoxes()) main_.showTickBoxes(true);
   const int start = all ? 0 : selected + 1;
   QStringList names;
@@ -603,8 +606,7 @@ void frmFindStingInList::find(bool all) {
   msgBox(noFurtherFindText(text), mb::OkOnly | mb::Exclamation, QString(), this);
   const int after = selected + 1;
   if (after < m.rowCount()) {
-    list->selectionModel()->setCurrentIndex(m.index(after, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->selectionModel()->setCurrentIndex(m.index(after, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     list->scrollTo(m.index(after, 0));
   }
 }

@@ -367,6 +367,33 @@ TEST_F(SearchAidTest, FindItemInListSelectsTheNextNameAndSaysWhenThereIsNone) {
   EXPECT_TRUE(w.ListView1->hasFocus() || !w.isActiveWindow());
 }
 
+TEST_F(SearchAidTest, FindItemInListDeselectsOnlyTheRowItStartsFrom) {
+  writeSettings({{line::Template, "*.txt"}});
+  frmHunter w;
+  start(w);
+  w.show();
+  search(w, "");
+  ASSERT_EQ(names(w), QStringList({"b notes.txt", "report.txt", "notes.txt", "Old Notes.txt", "readme.txt"}));
+  // The user has selected "report.txt" and, last, "b notes.txt".
+  QItemSelectionModel *selection = w.ListView1->selectionModel();
+  selection->select(w.foundFiles().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selection->setCurrentIndex(w.foundFiles().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QList<QList<int>> steps;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    f.txtStrToFind->setText("notes");
+    f.cmdSearch->click();
+    steps << selectedRows(w);
+    f.txtStrToFind->setText("readme");
+    prompts().clear();
+    f.cmdSearch->click();  // from "notes.txt": "readme.txt"
+    steps << selectedRows(w);
+    f.cmdClose->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(steps, QList<QList<int>>({{1, 2}, {1, 4}}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(SearchAidTest, AllFindsTicksEveryNameHoldingTheText) {
   writeSettings({{line::Template, "*.txt"}});
   frmHunter w;
