@@ -195,6 +195,9 @@ class Pagewright {
   // The recent-files and template windows open their choice here; the
   // windows themselves are not built yet.
   void OpenFromRecentList();
+  // The recent-files window over `owner`; its DialogResult, with the files
+  // taken in ChosenRecentFiles and ChosenRecentCarets.
+  int RunRecentFilesWindow(QWidget *owner);
   void OpenChosenRecentFiles();
   void OpenTemplate();
   void BackupAlteredTexts();
