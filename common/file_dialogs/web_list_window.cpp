@@ -306,6 +306,21 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   if (options_.suiteForm || options_.keepsPlace) restoreWindowPlacement(this, weblistrole::Place, owner);
   if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
   ResizeButtons();
+  // A place kept or fitted narrower than the bar needs would lay its
+  // buttons over each other: the window takes the bar's width, inside the
+  // work area.
+  if (options_.fixedTwips.isEmpty() && QDialog::layout()) {
+    QDialog::layout()->activate();
+    const int least = minimumSizeHint().width();
+    if (width() < least) {
+      resize(least, height());
+      if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
+        TwipsRect now = placementOf(this);
+        now.left = std::clamp(now.left, area->left, std::max(area->left, area->left + area->width - now.width));
+        applyPlacement(this, now);
+      }
+    }
+  }
   if (options_.decorate) options_.decorate(*this);
 }
 

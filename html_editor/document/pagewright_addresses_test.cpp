@@ -17,6 +17,8 @@
 #include <QUrl>
 
 #include "common/core/launcher.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "html_editor/document/test_pagewright.h"
@@ -46,6 +48,8 @@ class PagewrightAddressesTest : public PagewrightTest {
     frmEmailList::setRunner({});
     frmWriteEmail::setRunner({});
     frmFileList::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    frmCopyMove::setRunner({});
     setUrlOpener({});
     PagewrightTest::TearDown();
   }
@@ -397,6 +401,82 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
   EXPECT_TRUE(written.startsWith(QByteArray(b.toUtf8() + " | 2*"))) << written.toStdString();
   EXPECT_FALSE(written.contains("a.htm"));
   EXPECT_EQ(written.count("\r\n"), 1);
+}
+
+// --- The picker's favourite folders, copy and move, recent files -------------------------------
+
+QAction *pickerItem(frmMyGetFile &d, const char *name) {
+  for (QAction *a : d.findChildren<QAction *>())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersFavouriteLocationsGoToTheChosenFolder) {
+  QDir(folder()).mkpath(QStringLiteral("site/pages"));
+  const QString target = path(QStringLiteral("site/pages"));
+  writeFile(QStringLiteral("favourites.lst"), QString(target + QStringLiteral("\r\n\r\n-----\r\n")).toUtf8());
+  G().settings.setValue(line::FavouritesList, path(QStringLiteral("favourites.lst")));
+  QString caption, listed;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    caption = w.windowTitle();
+    w.List1->setCurrentRow(0);
+    w.cmdGotoFolder->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    QAction *fav = pickerItem(d, "mnuFavLocs");
+    ASSERT_TRUE(fav);
+    fav->trigger();
+    listed = d.listedFolder();
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  EXPECT_EQ(caption, QStringLiteral("Favourite locations; items in list: 1"));
+  EXPECT_EQ(QDir::cleanPath(listed), QDir::cleanPath(target));
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersCopyAndMoveShowTheCopyWindowForTheMarkedFiles) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  writeFile(QStringLiteral("b.htm"), "b");
+  writeFile(QStringLiteral("c.htm"), "c");
+  QStringList captions;
+  frmCopyMove::setRunner([&](frmCopyMove &w) { captions << w.windowTitle(); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.selectNames({QStringLiteral("a.htm")});
+    pickerItem(d, "mnuCopyFiles")->trigger();
+    d.selectNames({QStringLiteral("a.htm"), QStringLiteral("b.htm"), QStringLiteral("c.htm")});
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier);
+    QApplication::sendEvent(d.ListView1, &x);
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_EQ(captions[0], QStringLiteral(" [ Copy ]  Target for: a.htm"));
+  EXPECT_EQ(captions[1], QStringLiteral(" [ Move ]  Target for:  3 file(s)"));
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersRecentFilesTakeTheFileChosenThere) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>page</P>");
+  G().RecordRecentFile(QDir::toNativeSeparators(page), 4);
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("page.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pickerItem(d, "MenuFile_RecentFiles")->trigger();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
 }
 
 }  // namespace

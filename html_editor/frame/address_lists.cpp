@@ -14,13 +14,26 @@
 
 namespace vh::pagewright {
 
+namespace {
+
+frmWebList::Options pagewrightWebListOptions() {
+  // The suite's form without its edit button: "&Edit item" is a menu item here.
+  frmWebList::Options options = standardWebListOptions();
+  options.editButton = false;
+  options.dropBlankGroups = true;
+  return options;
+}
+
+}  // namespace
+
+void Pagewright::ShowWebsiteList(QWidget *owner) { frmWebList::showModal(pagewrightWebListOptions(), owner ? owner : &main_); }
+
 QString Pagewright::PickWebAddress(QWidget *owner) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("PickedListEntry"), QString());
   h.DialogResult = 0;
-  frmWebList::Options options = standardWebListOptions();
+  frmWebList::Options options = pagewrightWebListOptions();
   options.pickMode = true;
-  options.dropBlankGroups = true;
   frmWebList::showModal(options, owner ? owner : &main_);
   const QString picked = h.value(QStringLiteral("PickedListEntry")).toString();
   h.DialogResult = 0;

@@ -103,8 +103,9 @@ frmEmailList::frmEmailList(Pagewright &g, QWidget *parent) : QDialog(parent), g_
   layout->addLayout(buttons);
 
   ApplyUserFontToControls(this, 0);
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->installEventFilter(this);
   resize(std::max(sizeHint().width(), 640), 420);
-  ListView1->header()->resizeSection(0, ListView1->width() * 13 / 32);
   CentreFormOnScreen(this, parent);
   ReadList();
 }
@@ -353,6 +354,17 @@ void frmEmailList::done(int r) {
     }
   }
   QDialog::done(r);
+}
+
+bool frmEmailList::eventFilter(QObject *watched, QEvent *event) {
+  // "Name" 13/32 and "Email address" half of the list's width, which the
+  // layout settles only after the window's resize.
+  if (watched == ListView1 && event->type() == QEvent::Resize) {
+    const int width = ListView1->width();
+    ListView1->setColumnWidth(0, width * 13 / 32);
+    ListView1->setColumnWidth(1, width / 2);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmEmailList::keyPressEvent(QKeyEvent *event) {

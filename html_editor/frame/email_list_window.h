@@ -68,6 +68,7 @@ class frmEmailList : public QDialog, public ModalDriver<frmEmailList> {
  protected:
   void done(int r) override;
   void keyPressEvent(class QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   QTreeWidgetItem *selectedItem() const;

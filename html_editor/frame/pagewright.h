@@ -198,6 +198,8 @@ class Pagewright {
   // The website list and the e-mail address list as pickers: the address
   // picked ("" for none); the e-mail list's DialogResult (2 send) in `result`.
   QString PickWebAddress(QWidget *owner);
+  // "List of &websites": the list to open websites from.
+  void ShowWebsiteList(QWidget *owner);
   QString PickEmailAddress(QWidget *owner, int *result = nullptr);
   // "&Web pages list" and "&Email addresses": the picked address replaces
   // the active editor's selection, or a mail is started to it.

@@ -158,7 +158,7 @@ void PagewrightHost::showRecentFilesList() {
   setValue(QStringLiteral("RecentFilePicks"), result == 1 ? g.ChosenRecentFiles : QStringList());
 }
 
-void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+void PagewrightHost::showWebsiteList() { frame_.GLOBAL.ShowWebsiteList(ActiveModalOr(&frame_)); }
 
 void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
