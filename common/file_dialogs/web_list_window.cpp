@@ -309,7 +309,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   // A place kept or fitted narrower than the bar needs would lay its
   // buttons over each other: the window takes the bar's width, inside the
   // work area.
-  if (options_.fixedTwips.isEmpty() && QDialog::layout()) {
+  if (options_.widenToBar && options_.fixedTwips.isEmpty() && QDialog::layout()) {
     QDialog::layout()->activate();
     const int least = minimumSizeHint().width();
     if (width() < least) {

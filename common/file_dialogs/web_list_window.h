@@ -104,6 +104,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     bool pickMode = false;
     // Blank group lines (the file's closing empty line) are not listed.
     bool dropBlankGroups = false;
+    // A kept or fitted place narrower than the bar of buttons needs is
+    // widened to it (inside the work area), so no button lies over another.
+    bool widenToBar = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
     // The bar's buttons at the smallest button size (twips); each larger

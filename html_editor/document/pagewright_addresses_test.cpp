@@ -19,6 +19,8 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "html_editor/document/test_pagewright.h"
@@ -477,6 +479,42 @@ TEST_F(PagewrightAddressesTest, ThePickersRecentFilesTakeTheFileChosenThere) {
   frame->runCommand(QStringLiteral("mnuFile_Open"));
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
+// --- Open with ----------------------------------------------------------------------------------
+
+TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndARundllEntryIsNoShell) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  writeFile(QStringLiteral("progs.lst"), "rundll32.exe\r\nshell32.dll,OpenAs_RunDLL\r\n;\r\n");
+  G().settings.setValue(line::OpenWithListFile, path(QStringLiteral("progs.lst")));
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return false;  // no such program here
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuLoadFile->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    QPushButton *viewWith = w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"));
+    ASSERT_TRUE(viewWith);
+    EXPECT_EQ(viewWith->text(), QStringLiteral("&View file with selected program"));
+    viewWith->click();
+  });
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, QStringLiteral("rundll32.exe"));
+  EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("shell32.dll,OpenAs_RunDLL"), page}));
+  EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ frmWebList::Options pagewrightWebListOptions() {
   frmWebList::Options options = standardWebListOptions();
   options.editButton = false;
   options.dropBlankGroups = true;
+  options.widenToBar = true;
   return options;
 }
 
