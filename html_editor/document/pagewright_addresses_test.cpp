@@ -392,7 +392,7 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
     ASSERT_TRUE(item);
     w.ListView1->setCurrentItem(item);
     item->setSelected(true);
-    w.mnuDelete->trigger();
+    w.mnuDelete->trigger();  // "&Delete"
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
     EXPECT_FALSE(recentFileTable().join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
     press(w.ListView1, Qt::Key_Escape);
