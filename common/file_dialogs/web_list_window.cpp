@@ -251,6 +251,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   connect(cmdAccept, &QPushButton::clicked, this, &frmWebList::AcceptEdit);
   connect(cmdReject, &QPushButton::clicked, this, &frmWebList::RejectEdit);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    if (options_.pickMode && PickSelectedEntry()) return;
     OpenSelectedOnly = 1;
     LoadChecked();
   });
@@ -305,6 +306,21 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   if (options_.suiteForm || options_.keepsPlace) restoreWindowPlacement(this, weblistrole::Place, owner);
   if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
   ResizeButtons();
+  // A place kept or fitted narrower than the bar needs would lay its
+  // buttons over each other: the window takes the bar's width, inside the
+  // work area.
+  if (options_.widenToBar && options_.fixedTwips.isEmpty() && QDialog::layout()) {
+    QDialog::layout()->activate();
+    const int least = minimumSizeHint().width();
+    if (width() < least) {
+      resize(least, height());
+      if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
+        TwipsRect now = placementOf(this);
+        now.left = std::clamp(now.left, area->left, std::max(area->left, area->left + area->width - now.width));
+        applyPlacement(this, now);
+      }
+    }
+  }
   if (options_.decorate) options_.decorate(*this);
 }
 
@@ -367,11 +383,14 @@ WebList frmWebList::currentList() const {
 void frmWebList::showList(const WebList &list) {
   ListView1->clear();
   for (const WebListEntry &e : list.entries) addEntryRow(e);
+  QStringList groups = list.groups;
+  // The file's closing empty line is no group of its own.
+  if (options_.dropBlankGroups) groups.removeIf([](const QString &g) { return g.trimmed().isEmpty(); });
   if (lstGroup) {
     lstGroup->clear();
-    lstGroup->addItems(list.groups);
+    lstGroup->addItems(groups);
   } else {
-    keptGroups_ = list.groups;
+    keptGroups_ = groups;
   }
   if (entryCount() > 0) selectEntry(0);
   ShowListCaption();
@@ -390,6 +409,24 @@ bool frmWebList::ReadWebListFile(const QString &path) {
     return false;
   }
   showList(list);
+  return true;
+}
+
+bool frmWebList::PickSelectedEntry() {
+  const int index = selectedEntry();
+  const QTreeWidgetItem *item = index < 0 ? nullptr : entryAt(index);
+  if (!item) return false;
+  const QString name = item->text(0), address = item->text(1);
+  if (name.startsWith(kWebListSeparator) || name == kWebListDeleted || address.trimmed().isEmpty()) return false;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("PickedListEntry"), address);
+  host.DialogResult = 1;
+  close();
+  // A closing kept open (Cancel at the save question) hands nothing back.
+  if (isVisible()) {
+    host.setValue(QStringLiteral("PickedListEntry"), QString());
+    host.DialogResult = 0;
+  }
   return true;
 }
 
@@ -783,6 +820,7 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (watched == ListView1) {
     if (k.key == vk::Enter && k.shift == 0) {
+      if (options_.pickMode && PickSelectedEntry()) return true;
       OpenSelectedOnly = 1;
       LoadChecked();
       return true;

@@ -98,6 +98,15 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // docking, centring, webmail, your browser, the desktop and the file
     // manager.
     bool suiteForm = false;
+    // A window that hands an address to its caller: Enter or a double click
+    // on an entry puts its address into the host value "PickedListEntry"
+    // (DialogResult 1) and closes instead of opening it.
+    bool pickMode = false;
+    // Blank group lines (the file's closing empty line) are not listed.
+    bool dropBlankGroups = false;
+    // A kept or fitted place narrower than the bar of buttons needs is
+    // widened to it (inside the work area), so no button lies over another.
+    bool widenToBar = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
     // The bar's buttons at the smallest button size (twips); each larger
@@ -142,6 +151,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   // The commands.
   bool ReadWebListFile(const QString &path);
   void ShowListCaption();
+  // Pick mode: the selected entry's address handed back; false for a
+  // separator, a deleted or an empty entry.
+  bool PickSelectedEntry();
   // True when a browser was started.
   bool LoadChecked();
   void StoreBrowserChoice();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -131,6 +132,29 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     connect(mnuTileView, &QAction::triggered, this, &frmFileList::TileView);
   }
 
+  // An HTML editor's list: the seven commands of its own, side by side in
+  // the menu bar, and only their buttons.
+  const bool editorForm = host.value(QStringLiteral("RecentEditorForm"), 0).toInt() == 1;
+  editorForm_ = editorForm;
+  if (editorForm) {
+    menuBar->clear();
+    const std::pair<QAction *, const char *> top[] = {
+        {mnuExit, "E&xit"}, {mnuDelete, "&Delete"},      {mnuEmptyList, "&Empty"}, {mnuLoad, "&Load"},
+        {mnuInfo, "&Info"}, {mnuColsToView, "&Cols to view"}, {mnuViewFile, "&View file"}};
+    for (const auto &[action, caption] : top) {
+      action->setText(QString::fromLatin1(caption));
+      action->setShortcut(QKeySequence());
+      menuBar->addAction(action);
+    }
+    for (QAction *other : {mnuNewText, mnuFileFolder, mnuExternalEdit, mnuWhenToEmpty, mnuColour, mnuFont})
+      other->setShortcut(QKeySequence());
+    disconnect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+    connect(mnuExit, &QAction::triggered, this, [this] {
+      keepWhenFullBox();
+      reject();
+    });
+  }
+
   // Left to right: Close, Delete, Empty, Columns, Colour, Font, View, New
   // text, Go to folder, Information, Load.
   toolBar = new QToolBar(this);
@@ -143,14 +167,21 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   tool(QStringLiteral("Close window"), QStyle::SP_DialogCloseButton, mnuExit);
   tool(QStringLiteral("Delete current item"), QStyle::SP_TrashIcon, mnuDelete);
   tool(QStringLiteral("Empty list"), QStyle::SP_DialogResetButton, mnuEmptyList);
+  if (editorForm) tool(QStringLiteral("Information on current file"), QStyle::SP_MessageBoxInformation, mnuInfo);
   tool(QStringLiteral("Determine how many columns to view"), QStyle::SP_FileDialogDetailedView, mnuColsToView);
-  tool(QStringLiteral("Set colour for grid"), QStyle::SP_DesktopIcon, mnuColour);
-  tool(QStringLiteral("Set font for grid"), QStyle::SP_FileDialogInfoView, mnuFont);
+  if (!editorForm) {
+    tool(QStringLiteral("Set colour for grid"), QStyle::SP_DesktopIcon, mnuColour);
+    tool(QStringLiteral("Set font for grid"), QStyle::SP_FileDialogInfoView, mnuFont);
+  }
   tool(QStringLiteral("View current file"), QStyle::SP_FileDialogContentsView, mnuViewFile);
-  tool(QStringLiteral("Start a new text"), QStyle::SP_FileIcon, mnuNewText);
-  tool(QStringLiteral("Goto folder with this file"), QStyle::SP_DirOpenIcon, mnuFileFolder);
-  tool(QStringLiteral("Information on current file"), QStyle::SP_MessageBoxInformation, mnuInfo);
-  QAction *load = tool(QStringLiteral("Load current file / selected files"), QStyle::SP_DialogOpenButton, mnuLoad);
+  if (!editorForm) {
+    tool(QStringLiteral("Start a new text"), QStyle::SP_FileIcon, mnuNewText);
+    tool(QStringLiteral("Goto folder with this file"), QStyle::SP_DirOpenIcon, mnuFileFolder);
+    tool(QStringLiteral("Information on current file"), QStyle::SP_MessageBoxInformation, mnuInfo);
+  }
+  QAction *load = tool(editorForm ? QStringLiteral("Load current file")
+                                  : QStringLiteral("Load current file / selected files"),
+                       QStyle::SP_DialogOpenButton, mnuLoad);
   load->setText(QStringLiteral("Load"));
   if (QWidget *w = toolBar->widgetForAction(load)) w->setMinimumWidth(w->sizeHint().width() * 2);
 
@@ -190,6 +221,11 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   } else {
     layout->addWidget(Label2);
     layout->addWidget(ListView1);
+  }
+  if (editorForm) {
+    chkAutoReleaseList = new QCheckBox(QStringLiteral("Empty list when full ?  (16 of 72 items retained )"), this);
+    chkAutoReleaseList->setChecked(whenFullOn());
+    layout->addWidget(chkAutoReleaseList);
   }
   layout->setContentsMargins(twipsToPixels(80), 0, twipsToPixels(80), twipsToPixels(80));
 
@@ -618,10 +654,15 @@ int frmFileList::currentRow() const {
   return ListView1->indexOfTopLevelItem(item);
 }
 
+void frmFileList::keepWhenFullBox() {
+  if (chkAutoReleaseList) Host::current().setValue(kWhenFull, chkAutoReleaseList->isChecked() ? 1 : 0);
+}
+
 void frmFileList::LoadItem() {
   const int current = currentRow();
   if (current < 0) {
-    reject();
+    // The editor's list stays open: nothing was taken.
+    if (!editorForm_) reject();
     return;
   }
   Host &host = Host::current();
@@ -639,6 +680,7 @@ void frmFileList::LoadItem() {
   }
   host.setValue(QStringLiteral("FilesToLoad"), files);
   host.setValue(QStringLiteral("LoadPositions"), positions);
+  keepWhenFullBox();
   accept();
 }
 

@@ -56,6 +56,12 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // With the host value "RecentBrowseCommands" 1 only: "Browse for files"
   // (DialogResult 2) and the tile preview of the listed files.
   QAction *mnuBrowse = nullptr, *mnuTileView = nullptr;
+  // With the host value "RecentEditorForm" 1 (an HTML editor's list): the
+  // menu bar "E&xit", "&Delete", "&Empty", "&Load", "&Info", "&Cols to
+  // view", "&View file" and only their buttons; the check box for
+  // "EmptyRecentListWhenFull", kept by "E&xit" and a load but not by Esc;
+  // a load with no row selected leaves the window open.
+  class QCheckBox *chkAutoReleaseList = nullptr;
 
   void BuildFileList();
   void SizeColumns();
@@ -132,6 +138,8 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
 
  private:
   int currentRow() const;
+  void keepWhenFullBox();
+  bool editorForm_ = false;
   void fillList();
   void buildPane(class QVBoxLayout *layout);
   bool paneAltered() const;

@@ -433,8 +433,9 @@ void mdiDocForm::buildCommands() {
     frmDateType::showModal(&g.main());
     g.FocusActiveEditor();
   };
-  for (const char *name : {"mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack", "mnuEdit_ViewAndPaste_Clack",
-                           "mnuWindow_Calculator_Clack", "mnuMisc_About_Clack"})
+  c[QStringLiteral("mnuMacro_WebPages_Clack")] = [&g] { g.InsertWebAddress(); };
+  c[QStringLiteral("mnuMacro_Email_Clack")] = [&g] { g.InsertOrMailEmailAddress(); };
+  for (const char *name : {"mnuEdit_ViewAndPaste_Clack", "mnuWindow_Calculator_Clack", "mnuMisc_About_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
@@ -457,14 +458,14 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuMacro_WebFile_Clack")] = [&g] {
     g.DialogResult() = 0;
     g.ChooseWebListFile();
-    if (g.DialogResult() == 1 && !g.FileToOpen.isEmpty()) unavailable(g);
-    g.FocusActiveEditor();
+    if (g.DialogResult() == 1 && !g.FileToOpen.isEmpty()) g.InsertWebAddress();
+    else g.FocusActiveEditor();
   };
   c[QStringLiteral("mnuMacro_EmailFile_Clack")] = [&g] {
     g.DialogResult() = 0;
     g.ChooseEmailListFile();
-    if (g.DialogResult() == 1 && !g.FileToOpen.isEmpty()) unavailable(g);
-    g.FocusActiveEditor();
+    if (g.DialogResult() == 1 && !g.FileToOpen.isEmpty()) g.InsertOrMailEmailAddress();
+    else g.FocusActiveEditor();
   };
   c[QStringLiteral("mnuMacro_Template_Clack")] = [&g] {
     g.OpenTemplate();

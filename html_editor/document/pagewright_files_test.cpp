@@ -759,7 +759,7 @@ TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) 
   QStringList said;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
-    for (const char *name : {"MenuFile_RecentFiles", "mnuViewFile", "mnuNewFolder", "mnuFavLocs"}) {
+    for (const char *name : {"mnuDosShell", "mnuViewFile", "mnuNewFolder", "mnuSetShortTerm"}) {
       QAction *a = pickerCommand(d, name);
       ASSERT_NE(a, nullptr) << name;
       prompts().clear();
@@ -767,7 +767,7 @@ TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) 
       said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
     }
     prompts().clear();
-    d.RunListBarCommand(0);  // "Favourite Locations"
+    d.RunListBarCommand(2);  // "Text pane"
     said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
     d.Cancel();
   });

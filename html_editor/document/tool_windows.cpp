@@ -734,7 +734,8 @@ struct LinkWindowParts {
   QPushButton *list, *ok, *cancel;
 };
 LinkWindowParts buildLinkWindow(QDialog *w, const char *targetName, const QString &targetLabel, const QString &start,
-                                const char *listName, const QString &listTip) {
+                                const char *listName, const QString &listTip,
+                                std::function<QString(QWidget *owner)> pick) {
   auto *grid = new QGridLayout(w);
   LinkWindowParts p{edit(w, targetName, start), edit(w, "link"), button(w, listName, QStringLiteral("...")),
                     button(w, "cmdOk", QStringLiteral("&Ok")), button(w, "cmdCancel", QStringLiteral("&Cancel"))};
@@ -745,10 +746,11 @@ LinkWindowParts buildLinkWindow(QDialog *w, const char *targetName, const QStrin
   p.ok->setDefault(true);
   grid->addWidget(p.ok, 2, 1);
   grid->addWidget(p.cancel, 2, 2);
-  // The website and e-mail address lists come later.
-  QObject::connect(p.list, &QPushButton::clicked, w, [] {
-    toolState().PickedListEntry.clear();
-    Host::current().showOptionUnavailable();
+  // The list's pick becomes the link's target.
+  QObject::connect(p.list, &QPushButton::clicked, w, [w, target = p.target, pick] {
+    toolState().PickedListEntry = pick(w);
+    if (!toolState().PickedListEntry.isEmpty()) target->setText(toolState().PickedListEntry);
+    target->setFocus();
   });
   w->resize(480, w->sizeHint().height());
   centre(w);
@@ -762,7 +764,8 @@ frmLink::frmLink(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmLink"));
   setWindowTitle(QStringLiteral("Insert an internet link"));
   const LinkWindowParts p = buildLinkWindow(this, "address", QStringLiteral("Internet address"),
-                                            QStringLiteral("https://www."), "Picture1", QStringLiteral("Website list"));
+                                            QStringLiteral("https://www."), "Picture1", QStringLiteral("Website list"),
+                                            [&g](QWidget *owner) { return g.PickWebAddress(owner); });
   address = p.target;
   link = p.text;
   Picture1 = p.list;
@@ -791,7 +794,8 @@ frmEmail::frmEmail(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   setObjectName(QStringLiteral("frmEmail"));
   setWindowTitle(QStringLiteral("Insert an E-Mail link"));
   const LinkWindowParts p = buildLinkWindow(this, "email", QStringLiteral("E-Mail address"), QString(), "cmdLoad",
-                                            QStringLiteral("E-mail address list"));
+                                            QStringLiteral("E-mail address list"),
+                                            [&g](QWidget *owner) { return g.PickEmailAddress(owner); });
   email = p.target;
   link = p.text;
   cmdLoad = p.list;

@@ -13,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/core/launcher.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/templates.h"
@@ -446,9 +447,39 @@ void Pagewright::LoadTextPadFile() {
 
 // --- The recent list and templates ------------------------------------------------------------
 
+int Pagewright::RunRecentFilesWindow(QWidget *owner) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("RecentEditorForm"), 1);
+  h.setValue(QStringLiteral("EmptyRecentListWhenFull"), settings.number(line::AutoReleaseRecentList) == 1 ? 1 : 0);
+  QStringList table(kRecentTableSlots);
+  for (int i = 1; i < kRecentBound && i < table.size(); ++i) table[i] = RecentFiles.value(i);
+  h.setValue(QStringLiteral("RecentFileTable"), table);
+  h.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  h.setValue(QStringLiteral("LoadPositions"), QVariantList());
+  h.DialogResult = 0;
+  frmFileList::showModal(owner ? owner : &main_);
+  h.setValue(QStringLiteral("RecentEditorForm"), 0);
+  // The window deletes, empties and releases in memory; the file follows at exit.
+  const QStringList back = recentFileTable();
+  RecentFileNext = 1;
+  for (int i = 1; i < kRecentBound; ++i) {
+    RecentFiles[i] = back.value(i);
+    if (!RecentFiles[i].isEmpty()) RecentFileNext = i + 1;
+  }
+  settings.setValue(line::AutoReleaseRecentList, h.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1 ? 1 : 0);
+  ChosenRecentFiles.clear();
+  ChosenRecentCarets.clear();
+  const int result = h.DialogResult;
+  if (result != 1) return result;
+  ChosenRecentFiles = h.value(QStringLiteral("FilesToLoad")).toStringList();
+  for (const QVariant &v : h.value(QStringLiteral("LoadPositions")).toList()) ChosenRecentCarets.append(v.toLongLong());
+  if (!ChosenRecentCarets.isEmpty()) RestoreCaretPosition = ChosenRecentCarets.last();
+  return result;
+}
+
 void Pagewright::OpenFromRecentList() {
-  // The recent-files window is not built yet.
-  Host::current().showOptionUnavailable();
+  if (RunRecentFilesWindow(&main_) == 1) OpenChosenRecentFiles();
+  else FocusActiveEditor();
 }
 
 void Pagewright::OpenChosenRecentFiles() {

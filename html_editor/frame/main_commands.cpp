@@ -207,10 +207,7 @@ void frmMDIParent::buildFrameCommands() {
     g.FocusActiveEditor();
     g.SendPasteKey();
   };
-  c[QStringLiteral("ToolWebPages")] = [&g] {
-    Host::current().showOptionUnavailable();
-    g.FocusActiveEditor();
-  };
+  c[QStringLiteral("ToolWebPages")] = [&g] { g.InsertWebAddress(); };
   c[QStringLiteral("ToolCodeDatabase")] = [&g, loaded] {
     if (!loaded()) return;
     if (DocumentWindowBase *d = g.activeDocument()) d->runClack(QStringLiteral("mnuMacro_Dictionary_Clack"));

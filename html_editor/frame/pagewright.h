@@ -195,6 +195,21 @@ class Pagewright {
   // The recent-files and template windows open their choice here; the
   // windows themselves are not built yet.
   void OpenFromRecentList();
+  // The website list and the e-mail address list as pickers: the address
+  // picked ("" for none); the e-mail list's DialogResult (2 send) in `result`.
+  QString PickWebAddress(QWidget *owner);
+  // "List of &websites": the list to open websites from.
+  void ShowWebsiteList(QWidget *owner);
+  QString PickEmailAddress(QWidget *owner, int *result = nullptr);
+  // "&Web pages list" and "&Email addresses": the picked address replaces
+  // the active editor's selection, or a mail is started to it.
+  void InsertWebAddress();
+  void InsertOrMailEmailAddress();
+  // The recipient the e-mail writing window shows.
+  QString EmailRecipient;
+  // The recent-files window over `owner`; its DialogResult, with the files
+  // taken in ChosenRecentFiles and ChosenRecentCarets.
+  int RunRecentFilesWindow(QWidget *owner);
   void OpenChosenRecentFiles();
   void OpenTemplate();
   void BackupAlteredTexts();

@@ -49,6 +49,15 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
                            line::WebListChoice, 0, 0, line::WebListLeft, line::WebListTop, line::WebListWidth,
                            line::WebListHeight});
   bindSetting(openwithrole::Height, line::OpenWithHeight);
+  bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
+  bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
+  bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::CompactRecentColumns);
+  bindSetting(QStringLiteral("Favourites.ListFile"), line::FavouritesList);
+  bindSetting(QStringLiteral("Favourites.Left"), line::FavouritesLeft);
+  bindSetting(QStringLiteral("Favourites.Top"), line::FavouritesTop);
+  bindSetting(QStringLiteral("Favourites.Height"), line::FavouritesHeight);
+  bindSetting(QStringLiteral("Favourites.Width"), line::FavouritesWidth);
+  bindSetting(QStringLiteral("CopyMove.LastTarget"), line::CopyTargetFolder);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -140,7 +149,16 @@ void PagewrightHost::showDirectoryLister(const QString &folder) {
 
 void PagewrightHost::showYourProgram() { frame_.GLOBAL.ShowYourProgramWindow(); }
 
-void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+void PagewrightHost::showRecentFilesList() {
+  // The picker's "&Recent files": the files taken go back to it, the caret
+  // of the last one kept for its opening.
+  Pagewright &g = frame_.GLOBAL;
+  const int result = g.RunRecentFilesWindow(ActiveModalOr(&frame_));
+  DialogResult = result;
+  setValue(QStringLiteral("RecentFilePicks"), result == 1 ? g.ChosenRecentFiles : QStringList());
+}
+
+void PagewrightHost::showWebsiteList() { frame_.GLOBAL.ShowWebsiteList(ActiveModalOr(&frame_)); }
 
 void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 

@@ -25,6 +25,7 @@ class PagewrightHost : public vh::Host {
   QList<LoadedDocumentInfo> loadedDocuments() const override;
   // "List of &websites" on the program's lines.
   void showWebsiteList() override;
+  void showRecentFilesList() override;
   // The screen lock, in its form that fits the work area.
   void showWallpaper() override;
   void showWindowSizeChooser() override;

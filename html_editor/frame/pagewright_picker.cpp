@@ -26,6 +26,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -255,8 +256,12 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
       default: break;
     }
   }
-  if ((mods == Qt::ControlModifier && (k == Qt::Key_C || k == Qt::Key_X)) ||
-      (mods == Qt::ShiftModifier && k == Qt::Key_F10) ||
+  // Copy and move take the marked files to the copy-move window.
+  if (mods == Qt::ControlModifier && (k == Qt::Key_C || k == Qt::Key_X)) {
+    dialog.CopyOrMoveSelectedFiles(k == Qt::Key_C ? 1 : 2);
+    return true;
+  }
+  if ((mods == Qt::ShiftModifier && k == Qt::Key_F10) ||
       (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F)) {
     unavailable();
     return true;
@@ -531,6 +536,9 @@ void installPagewrightPicker(Pagewright &g) {
   program() = &g;
   FileDialogForm form;
   form.patterns = [](int) { return pickerPatterns(); };
+  // The favourite folders in the directory lister's form: the ten commands
+  // side by side, the folders alone.
+  form.favourites = [](FavouritesOptions &options) { options.listerForm = true; };
   form.startPattern = [](int) {
     Pagewright *p = program();
     if (p && !p->PickerPattern.isEmpty()) return p->PickerPattern;
@@ -623,8 +631,8 @@ void installPagewrightPicker(Pagewright &g) {
     return [where](frmMyGetFile &dialog) { goToFolder(dialog, standardFolder(where)); };
   };
   form.commandBar = {
-      {QStringLiteral("Favourite Locations"), [](frmMyGetFile &) { unavailable(); }},
-      {QStringLiteral("Recent files"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Favourite Locations"), [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }},
+      {QStringLiteral("Recent files"), [](frmMyGetFile &dialog) { dialog.RecentFiles(); }},
       {QStringLiteral("Text pane"), [](frmMyGetFile &) { unavailable(); }},
       {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
       {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
@@ -646,15 +654,17 @@ void installPagewrightPicker(Pagewright &g) {
     return frmAskOverwrite::ask(path, Host::current().mainWindow(), form);
   });
   setFileDialogProgramCommands({
-      later("&File", "MenuFile_RecentFiles", "&Recent files", "F5"),
+      command("&File", "MenuFile_RecentFiles", "&Recent files", "F5", [](frmMyGetFile &dialog) { dialog.RecentFiles(); }),
       command("&File", "mnuMyDocuments", "Goto \"My Documents\" folder", "Ctrl+D", GotoMyDocuments),
       later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
       later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
       later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
       later("&File", "mnuDirInfo", "Directory &info", "Shift+F9"),
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
-      later("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )"),
-      later("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )"),
+      command("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "",
+              [](frmMyGetFile &dialog) { dialog.CopyOrMoveSelectedFiles(1); }),
+      command("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )", "",
+              [](frmMyGetFile &dialog) { dialog.CopyOrMoveSelectedFiles(2); }),
       later("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )"),
       later("&Edit", "mnuRenameFile", "&Rename file    ( F2 )"),
       later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
@@ -674,7 +684,8 @@ void installPagewrightPicker(Pagewright &g) {
       later("F&olders", "mnuNewFolder", "&New folder", "F8"),
       later("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8"),
       later("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )"),
-      later("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12"),
+      command("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12",
+              [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }),
       later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
       later("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11"),
       command("F&olders", "mnuSetDefaultDir", "&Set default directory", "Ctrl+F11", SetDefaultDirectory),

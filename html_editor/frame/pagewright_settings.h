@@ -75,6 +75,11 @@ inline constexpr int DockstripFontName = 230, DockstripFontSize = 231, Dockstrip
 inline constexpr int DoubleCheckExit = 234;
 inline constexpr int WallpaperFile = 235, WallpaperStretch = 236, ScreenLockPassword = 237;
 inline constexpr int UseMarkupColouring = 238;
+inline constexpr int EmailSender = 22;
+inline constexpr int CopyTargetFolder = 73;
+inline constexpr int RecentWidth = 102, RecentHeight = 103, CompactRecentColumns = 168;
+inline constexpr int FavouritesList = 163, FavouritesLeft = 164, FavouritesTop = 165, FavouritesHeight = 166,
+                     FavouritesWidth = 167;
 }  // namespace line
 
 // The 238 lines with their types, forms and the start values that do not

@@ -1,0 +1,521 @@
+// VH_Pagewright's website and e-mail address lists and its recent-files
+// window, each reached through the program's own menu items, tool buttons
+// and keys.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "common/core/launcher.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "html_editor/document/test_pagewright.h"
+#include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/email_list.h"
+#include "html_editor/frame/email_list_window.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+const QByteArray kWebList =
+    "; websites\r\nDebian\r\nhttps://www.debian.org/\r\n1\r\n.   .   .   .   .   .   .   .   .\r\n\r\n0\r\n"
+    "Qt\r\nhttps://doc.qt.io/\r\n0\r\n***\r\nhttps://www.debian.org/ https://doc.qt.io/\r\n\r\n";
+const QByteArray kEmailList = "; addresses\r\nZora\r\nzora@example.org\r\n\r\n\r\nAda\r\nada@example.org\r\n\r\n";
+
+class PagewrightAddressesTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    start();
+    G().settings.setValue(line::WebList, writeFile(QStringLiteral("MY_WEB.LST"), kWebList));
+    G().settings.setValue(line::EmailList, writeFile(QStringLiteral("MY_EMAIL.LST"), kEmailList));
+  }
+  void TearDown() override {
+    frmWebList::setRunner({});
+    frmEmailList::setRunner({});
+    frmWriteEmail::setRunner({});
+    frmFileList::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    frmCopyMove::setRunner({});
+    setUrlOpener({});
+    PagewrightTest::TearDown();
+  }
+  TextControl *box() { return active()->rtfText; }
+  QString src() {
+    QString text = box()->text();
+    while (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
+    return text;
+  }
+  void menu(const char *name) {
+    QAction *a = frame->findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    if (QMenu *m = qobject_cast<QMenu *>(a->parent())) Q_EMIT m->aboutToShow();
+    a->trigger();
+  }
+  static QTreeWidgetItem *row(QTreeWidget *list, const QString &name) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      if (list->topLevelItem(i)->text(0) == name) return list->topLevelItem(i);
+    return nullptr;
+  }
+  static void pick(QTreeWidget *list, const QString &name) {
+    QTreeWidgetItem *item = row(list, name);
+    ASSERT_TRUE(item) << name.toStdString();
+    list->clearSelection();
+    list->setCurrentItem(item);
+    item->setSelected(true);
+  }
+  static void press(QWidget *w, Qt::Key k) {
+    QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+  }
+  bool asked(const QString &start) const {
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.startsWith(start)) return true;
+    return false;
+  }
+};
+
+// --- The website list as a picker ------------------------------------------------------------
+
+TEST_F(PagewrightAddressesTest, EnterOnAWebsiteFromTheMenuPutsItsAddressIntoTheSource) {
+  QStringList groups;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    for (int i = 0; w.lstGroup && i < w.lstGroup->count(); ++i) groups << w.lstGroup->item(i)->text();
+    pick(w.ListView1, QStringLiteral("Qt"));
+    press(w.ListView1, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+  });
+  box()->setText(QStringLiteral("<A HREF=\"\"></A>"));
+  box()->setSelStart(9);
+  box()->setSelLength(0);
+  menu("mnuMacro_WebPages");
+  EXPECT_EQ(src(), QStringLiteral("<A HREF=\"https://doc.qt.io/\"></A>"));
+  EXPECT_TRUE(box()->dataChanged());
+  // The file's closing empty line is no group.
+  EXPECT_EQ(groups, QStringList{QStringLiteral("https://www.debian.org/ https://doc.qt.io/")});
+}
+
+TEST_F(PagewrightAddressesTest, TheToolButtonsListAndADoubleClickPickTooButASeparatorPicksNothing) {
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral(".   .   .   .   .   .   .   .   ."));
+    EXPECT_FALSE(w.PickSelectedEntry());
+    pick(w.ListView1, QStringLiteral("Debian"));
+    Q_EMIT w.ListView1->itemDoubleClicked(w.ListView1->currentItem(), 0);
+  });
+  box()->setText(QString());
+  frame->runFrameCommand(QStringLiteral("ToolWebPages"));
+  EXPECT_EQ(src(), QStringLiteral("https://www.debian.org/"));
+}
+
+TEST_F(PagewrightAddressesTest, TheLinkWindowsListButtonFillsItsAddress) {
+  QString address;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Qt"));
+    press(w.ListView1, Qt::Key_Return);
+  });
+  frmLink::setRunner([&](frmLink &w) {
+    w.Picture1->click();
+    address = w.address->text();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_WebLink");
+  frmLink::setRunner({});
+  EXPECT_EQ(address, QStringLiteral("https://doc.qt.io/"));
+}
+
+// --- The e-mail address list -------------------------------------------------------------------
+
+TEST_F(PagewrightAddressesTest, CopyToTextInsertsTheQuotedFormSortedByName) {
+  QString first, caption;
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    first = w.ListView1->topLevelItem(0)->text(0);
+    caption = w.windowTitle();
+    pick(w.ListView1, QStringLiteral("Zora"));
+    w.cmdCopy->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  box()->setText(QString());
+  menu("mnuMacro_Email");
+  EXPECT_EQ(first, QStringLiteral("Ada"));
+  EXPECT_EQ(caption, QStringLiteral("Email address list :  ") + path(QStringLiteral("MY_EMAIL.LST")) +
+                         QStringLiteral("  ( 2 entries )"));
+  EXPECT_EQ(src(), QStringLiteral("\"Zora\" <zora@example.org>"));
+}
+
+TEST_F(PagewrightAddressesTest, SendEmailAsksAndHandsTheBareAddressToTheMailProgram) {
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    w.cmdSendMail->click();
+  });
+  box()->setText(QStringLiteral("kept"));
+  prompts().queueAnswer(mb::Ok);
+  menu("mnuMacro_Email");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:ada@example.org"));
+  EXPECT_TRUE(asked(QStringLiteral("Enter the subject for this email")));
+  EXPECT_EQ(src(), QStringLiteral("kept"));
+}
+
+TEST_F(PagewrightAddressesTest, AnAddedEntryMarksTheListAndCancelAsksBeforeItIsLost) {
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    w.cmdAdd->click();
+    EXPECT_TRUE(w.altered());
+    EXPECT_EQ(w.ListView1->currentItem()->text(0), QString());
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(asked(QStringLiteral("Save list before exiting this level ? ")));
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), kEmailList);
+}
+
+TEST_F(PagewrightAddressesTest, SaveToDiskCancelledInTheDialogStaysOpenWithTheChanges) {
+  bool stayed = false;
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    w.cmdDuplicate->click();
+    w.cmdSave->click();  // the dialog is cancelled (the fixture's hook)
+    stayed = w.isVisible() && w.altered();
+    // Accepted under a new name, the list is written whole.
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, QStringLiteral("Save email list to disk"));
+      return path(QStringLiteral("new.lst"));
+    });
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(readFile(QStringLiteral("new.lst")),
+            QByteArray("Ada\r\nada@example.org\r\n\r\nAda\r\nada@example.org\r\n\r\nZora\r\nzora@example.org\r\n\r\n"));
+  EXPECT_EQ(G().settings.text(line::EmailList), path(QStringLiteral("new.lst")));
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), kEmailList);
+}
+
+TEST_F(PagewrightAddressesTest, AnEntryWithoutAddressOrBeginningWithASemicolonIsRefusedNamingIt) {
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> {
+    return path(QStringLiteral("MY_EMAIL.LST"));
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    w.cmdEdit1->click();
+    ASSERT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Text for name"));
+    w.txtEdit->setText(QStringLiteral(";Ada"));
+    w.cmdAccept->click();
+    EXPECT_TRUE(w.Frame1->isVisible());
+    w.cmdReject->click();
+    w.cmdAdd->click();
+    w.cmdEdit1->click();
+    w.txtEdit->setText(QStringLiteral("Nobody"));
+    w.cmdAccept->click();
+    w.cmdSave->click();  // "Nobody" has no address yet
+    EXPECT_TRUE(w.isVisible());
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(asked(QStringLiteral("A name or address cannot begin with \";\"")));
+  bool named = false;
+  for (const MessageRequest &m : prompts().messages)
+    named = named || (m.text.startsWith(QStringLiteral("This entry needs both a name and an address")) &&
+                      m.text.contains(QStringLiteral("Nobody")));
+  EXPECT_TRUE(named);
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), kEmailList);
+}
+
+TEST_F(PagewrightAddressesTest, DeletingAsksAndTheCloseBoxWritesWithoutTheDeletedEntries) {
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> {
+    return path(QStringLiteral("MY_EMAIL.LST"));
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Zora"));
+    w.cmdDelete->click();
+    EXPECT_TRUE(w.altered());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  prompts().queueAnswer(mb::Yes);
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(asked(QStringLiteral("Delete 1 items from list ? ")));
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), QByteArray("Ada\r\nada@example.org\r\n\r\n"));
+}
+
+TEST_F(PagewrightAddressesTest, SenderAndTheWritingWindowGiveTheDraftForTheClipboard) {
+  QString draft;
+  frmWriteEmail::setRunner([&](frmWriteEmail &w) {
+    w.show();
+    draft = w.Text1->toPlainText();
+    w.cmdCopy->click();
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    w.cmdSetSender->click();
+    pick(w.ListView1, QStringLiteral("Zora"));
+    w.cmdWriteEmail->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(asked(QStringLiteral("The default sender of emails has been set to :\r\n\r\n\"Ada\" <ada@example.org>")));
+  EXPECT_EQ(G().settings.text(line::EmailSender), QStringLiteral("\"Ada\" <ada@example.org>"));
+  EXPECT_TRUE(draft.contains(QStringLiteral("\nTo    \"Zora\" <zora@example.org>\nFrom  \"Ada\" <ada@example.org>\n")))
+      << draft.toStdString();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nTo    \"Zora\" <zora@example.org>\r\n")));
+}
+
+TEST_F(PagewrightAddressesTest, AnUnreadableListIsNamedAndTheWindowStaysUsable) {
+  writeFile(QStringLiteral("MY_EMAIL.LST"), QByteArray("Ada\r\nada@\0example.org\r\n", 24));
+  int rows = -1;
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    rows = w.entryCount();
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Email");
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + path(QStringLiteral("MY_EMAIL.LST"))));
+}
+
+TEST(EmailListFile, ReadsPairsSkippingCommentsAndBlankLinesAndWritesThemBack) {
+  const struct {
+    QByteArray bytes;
+    QList<EmailEntry> entries;
+  } cases[] = {
+      {"A\r\na@x\r\n\r\nB\r\nb@x\r\n\r\n", {{"A", "a@x"}, {"B", "b@x"}}},
+      {"; c\r\nA\r\n\r\n; c\r\na@x\r\nB\r\n", {{"A", "a@x"}, {"B", ""}}},
+      {"\r\n\r\n", {}},
+  };
+  for (const auto &c : cases) {
+    const QList<EmailEntry> read = parseEmailList(c.bytes);
+    EXPECT_EQ(read, c.entries) << c.bytes.toStdString();
+    QList<EmailEntry> writable;
+    for (const EmailEntry &e : read)
+      if (emailEntryRefusal(e).isEmpty()) writable << e;
+    EXPECT_EQ(parseEmailList(serializeEmailList(writable)), writable);
+  }
+  EXPECT_EQ(serializeEmailList({{"---", "---"}, {"A", "a@x"}}), QByteArray("A\r\na@x\r\n\r\n"));
+  EXPECT_TRUE(emailEntryRefusal({"---", "---"}).isEmpty());
+  EXPECT_FALSE(emailEntryRefusal({"A", ""}).isEmpty());
+  EXPECT_FALSE(emailEntryRefusal({"A", ";a@x"}).isEmpty());
+  EXPECT_EQ(emailDraftText("Monday, Jan 5 2026", "\"A\" <a@x>", "me"),
+            QStringLiteral("\r\nDate  Monday, Jan 5 2026\r\n\r\nTo    \"A\" <a@x>\r\nFrom  me\r\n\r\n\r\n"));
+}
+
+// --- The recent-files window --------------------------------------------------------------------
+
+TEST_F(PagewrightAddressesTest, TheRecentListFromTheMenuReopensAFileAtItsCaret) {
+  const QString one = writeFile(QStringLiteral("one.htm"), "<P>first page</P>");
+  const QString two = writeFile(QStringLiteral("two.htm"), "<P>second page here</P>");
+  G().RecordRecentFile(QDir::toNativeSeparators(one), 3);
+  G().RecordRecentFile(QDir::toNativeSeparators(two), 7);
+  QStringList menus;
+  bool box = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    for (QAction *a : w.findChildren<QMenuBar *>().value(0)->actions()) menus << a->text();
+    box = w.chkAutoReleaseList && !w.chkAutoReleaseList->isChecked();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("two.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->clearSelection();
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  menu("mnuFile_Recent");
+  EXPECT_EQ(menus, QStringList({"E&xit", "&Delete", "&Empty", "&Load", "&Info", "&Cols to view", "&View file"}));
+  EXPECT_TRUE(box);
+  ASSERT_TRUE(active());
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("two.htm")));
+  EXPECT_EQ(active()->rtfText->selStart(), 7);
+}
+
+TEST_F(PagewrightAddressesTest, ExitKeepsTheEmptyWhenFullBoxEscDoesNotAndLoadWithoutRowStaysOpen) {
+  G().RecordRecentFile(QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a")), 0);
+  G().settings.setValue(line::AutoReleaseRecentList, 0);
+  const auto run = [&](bool escape) {
+    frmFileList::setRunner([&, escape](frmFileList &w) {
+      w.show();
+      w.chkAutoReleaseList->setChecked(true);
+      w.ListView1->clearSelection();
+      w.mnuLoad->trigger();
+      EXPECT_TRUE(w.isVisible());
+      if (escape) press(w.ListView1, Qt::Key_Escape);
+      else w.mnuExit->trigger();
+      EXPECT_FALSE(w.isVisible());
+    });
+    frame->runFrameCommand(QStringLiteral("ToolRecent"));
+  };
+  run(true);
+  EXPECT_EQ(G().settings.number(line::AutoReleaseRecentList), 0);
+  run(false);
+  EXPECT_EQ(G().settings.number(line::AutoReleaseRecentList), 1);
+}
+
+TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWrittenList) {
+  const QString a = QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a"));
+  const QString b = QDir::toNativeSeparators(writeFile(QStringLiteral("b.htm"), "b"));
+  G().RecordRecentFile(a, 1);
+  G().RecordRecentFile(b, 2);
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("a.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    w.mnuDelete->trigger();  // "&Delete"
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_FALSE(recentFileTable().join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");
+  ASSERT_TRUE(G().WriteRecentFileList());
+  const QByteArray written = readFile(QStringLiteral("VH_Pagewright.rec"));
+  EXPECT_TRUE(written.startsWith(QByteArray(b.toUtf8() + " | 2*"))) << written.toStdString();
+  EXPECT_FALSE(written.contains("a.htm"));
+  EXPECT_EQ(written.count("\r\n"), 1);
+}
+
+// --- The picker's favourite folders, copy and move, recent files -------------------------------
+
+QAction *pickerItem(frmMyGetFile &d, const char *name) {
+  for (QAction *a : d.findChildren<QAction *>())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersFavouriteLocationsGoToTheChosenFolder) {
+  QDir(folder()).mkpath(QStringLiteral("site/pages"));
+  const QString target = path(QStringLiteral("site/pages"));
+  writeFile(QStringLiteral("favourites.lst"), QString(target + QStringLiteral("\r\n\r\n-----\r\n")).toUtf8());
+  G().settings.setValue(line::FavouritesList, path(QStringLiteral("favourites.lst")));
+  QString caption, listed;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    caption = w.windowTitle();
+    w.List1->setCurrentRow(0);
+    w.cmdGotoFolder->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    QAction *fav = pickerItem(d, "mnuFavLocs");
+    ASSERT_TRUE(fav);
+    fav->trigger();
+    listed = d.listedFolder();
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  EXPECT_EQ(caption, QStringLiteral("Favourite locations; items in list: 1"));
+  EXPECT_EQ(QDir::cleanPath(listed), QDir::cleanPath(target));
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersCopyAndMoveShowTheCopyWindowForTheMarkedFiles) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  writeFile(QStringLiteral("b.htm"), "b");
+  writeFile(QStringLiteral("c.htm"), "c");
+  QStringList captions;
+  frmCopyMove::setRunner([&](frmCopyMove &w) { captions << w.windowTitle(); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.selectNames({QStringLiteral("a.htm")});
+    pickerItem(d, "mnuCopyFiles")->trigger();
+    d.selectNames({QStringLiteral("a.htm"), QStringLiteral("b.htm"), QStringLiteral("c.htm")});
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier);
+    QApplication::sendEvent(d.ListView1, &x);
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_EQ(captions[0], QStringLiteral(" [ Copy ]  Target for: a.htm"));
+  EXPECT_EQ(captions[1], QStringLiteral(" [ Move ]  Target for:  3 file(s)"));
+}
+
+TEST_F(PagewrightAddressesTest, ThePickersRecentFilesTakeTheFileChosenThere) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>page</P>");
+  G().RecordRecentFile(QDir::toNativeSeparators(page), 4);
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("page.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pickerItem(d, "MenuFile_RecentFiles")->trigger();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
+// --- Open with ----------------------------------------------------------------------------------
+
+TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndARundllEntryIsNoShell) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  writeFile(QStringLiteral("progs.lst"), "rundll32.exe\r\nshell32.dll,OpenAs_RunDLL\r\n;\r\n");
+  G().settings.setValue(line::OpenWithListFile, path(QStringLiteral("progs.lst")));
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return false;  // no such program here
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuLoadFile->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    QPushButton *viewWith = w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"));
+    ASSERT_TRUE(viewWith);
+    EXPECT_EQ(viewWith->text(), QStringLiteral("&View file with selected program"));
+    viewWith->click();
+  });
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, QStringLiteral("rundll32.exe"));
+  EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("shell32.dll,OpenAs_RunDLL"), page}));
+  EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

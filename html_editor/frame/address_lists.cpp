@@ -1,0 +1,101 @@
+// The website and e-mail address lists as sources of addresses for the text.
+
+#include <QDir>
+#include <QUrl>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "html_editor/frame/email_list_window.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright {
+
+namespace {
+
+frmWebList::Options pagewrightWebListOptions() {
+  // The suite's form without its edit button: "&Edit item" is a menu item here.
+  frmWebList::Options options = standardWebListOptions();
+  options.editButton = false;
+  options.dropBlankGroups = true;
+  options.widenToBar = true;
+  return options;
+}
+
+}  // namespace
+
+void Pagewright::ShowWebsiteList(QWidget *owner) { frmWebList::showModal(pagewrightWebListOptions(), owner ? owner : &main_); }
+
+QString Pagewright::PickWebAddress(QWidget *owner) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("PickedListEntry"), QString());
+  h.DialogResult = 0;
+  frmWebList::Options options = pagewrightWebListOptions();
+  options.pickMode = true;
+  frmWebList::showModal(options, owner ? owner : &main_);
+  const QString picked = h.value(QStringLiteral("PickedListEntry")).toString();
+  h.DialogResult = 0;
+  return picked;
+}
+
+QString Pagewright::PickEmailAddress(QWidget *owner, int *result) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("PickedListEntry"), QString());
+  h.DialogResult = 0;
+  frmEmailList::showModal(*this, owner ? owner : &main_);
+  if (result) *result = h.DialogResult;
+  h.DialogResult = 0;
+  return h.value(QStringLiteral("PickedListEntry")).toString();
+}
+
+void Pagewright::InsertWebAddress() {
+  if (ViewMode == view::WebPage) {
+    WarnNotInTxtPadOrPreview();
+    return;
+  }
+  const QString picked = PickWebAddress(&main_);
+  TextControl *t = activeEditor();
+  if (!picked.isEmpty() && t) {
+    t->setSelText(picked);
+    ShowDocumentAltered();
+  }
+  FocusActiveEditor();
+}
+
+void Pagewright::InsertOrMailEmailAddress() {
+  if (ViewMode == view::WebPage) {
+    WarnNotInTxtPadOrPreview();
+    return;
+  }
+  int result = 0;
+  const QString picked = PickEmailAddress(&main_, &result);
+  if (picked.isEmpty()) {
+    FocusActiveEditor();
+    return;
+  }
+  if (result == 2) {
+    const int answer =
+        msgBox(QStringLiteral("Enter the subject for this email and use Ctrl-V or the \"Paste\" option\r\n"
+                              "to insert your email into the body of the email text"),
+               mb::OkCancel | mb::Information);
+    // The address is handed to the mail program as a mailto address, never to a shell.
+    if (answer == mb::Ok) {
+      QUrl mail;
+      mail.setScheme(QStringLiteral("mailto"));
+      mail.setPath(picked);
+      openWithDesktop(mail);
+    }
+    FocusActiveEditor();
+    return;
+  }
+  if (TextControl *t = activeEditor()) {
+    t->setSelText(picked);
+    ShowDocumentAltered();
+  }
+  FocusActiveEditor();
+}
+
+}  // namespace vh::pagewright

@@ -1,0 +1,76 @@
+#include "html_editor/frame/email_list.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::pagewright {
+
+QList<EmailEntry> parseEmailList(const QByteArray &bytes) {
+  QList<EmailEntry> entries;
+  bool name = true;
+  for (const QString &line : splitListLines(bytes)) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    if (name) entries.append(EmailEntry{line, QString()});
+    else entries.last().address = line;
+    name = !name;
+  }
+  return entries;
+}
+
+QByteArray serializeEmailList(const QList<EmailEntry> &entries) {
+  QStringList lines;
+  for (const EmailEntry &e : entries) {
+    if (e.name == kEmailDeleted) continue;
+    lines << e.name << e.address << QString();
+  }
+  return joinListLines(lines);
+}
+
+QString emailEntryRefusal(const EmailEntry &entry) {
+  if (entry.name == kEmailDeleted) return QString();
+  const QString named = QStringLiteral("\r\n\r\nName:  ") + entry.name + QStringLiteral("\r\nAddress:  ") + entry.address;
+  if (entry.name.isEmpty() || entry.address.isEmpty())
+    return QStringLiteral("This entry needs both a name and an address:") + named;
+  if (entry.name.startsWith(QLatin1Char(';')) || entry.address.startsWith(QLatin1Char(';')))
+    return QStringLiteral("A name or address cannot begin with \";\":") + named;
+  for (const QString &t : {entry.name, entry.address})
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+      return QStringLiteral("A name or address cannot hold a line break:") + named;
+  return QString();
+}
+
+QString emailQuotedForm(const EmailEntry &entry) {
+  return QLatin1Char('"') + entry.name + QStringLiteral("\" <") + entry.address + QLatin1Char('>');
+}
+
+EmailListRead readEmailListFile(const QString &path, QList<EmailEntry> &entries, QString *error) {
+  const QString native = nativeListPath(path);
+  const QFileInfo info(native);
+  if (path.trimmed().isEmpty() || !info.exists()) return EmailListRead::Missing;
+  if (info.size() > kEmailListMaxBytes) return EmailListRead::TooLarge;
+  QFile file(native);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return EmailListRead::Unreadable;
+  }
+  const QByteArray bytes = file.read(kEmailListMaxBytes + 1);
+  if (bytes.size() > kEmailListMaxBytes) return EmailListRead::TooLarge;
+  if (!isListFileBytes(bytes)) return EmailListRead::Damaged;
+  entries = parseEmailList(bytes);
+  return EmailListRead::Read;
+}
+
+bool writeEmailListFile(const QString &path, const QList<EmailEntry> &entries, QString *error) {
+  if (path.trimmed().isEmpty()) {
+    if (error) *error = QStringLiteral("No file name");
+    return false;
+  }
+  return writeWholeFile(nativeListPath(path), serializeEmailList(entries), error);
+}
+
+}  // namespace vh::pagewright
