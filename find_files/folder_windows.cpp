@@ -15,6 +15,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
+#include "find_files/search_notices.h"
 
 namespace vh::hunter {
 
@@ -35,7 +36,7 @@ void frmHunter::mnuFindFolder_Click() {
     PickHunterFile(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this,
                    QStringLiteral("All files"), QStringLiteral("*.*"));
   };
-  o.interruptNotice = [](QWidget *window) { frmInterrupt::showNotice(window); };
+  o.interruptNotice = [](QWidget *window) { ShowInterruptNotice(window); };
   settings_.set(line::FolderSearchText, frmDirSearch::showModal(o, this));
 }
 
@@ -56,7 +57,10 @@ void frmHunter::OpenFoldersWindow() {
     return;
   }
   // A folder gone meanwhile is passed over.
-  if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) ShowFolderInTree(chosen);
+  if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) {
+    ShowFolderInTree(chosen);
+    TreeView1->setFocus();
+  }
 }
 
 void frmHunter::AddToTodaysFolders(int from) {

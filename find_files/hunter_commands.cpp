@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -205,6 +206,10 @@ void frmHunter::buildMenus() {
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
       {"mnuFavouriteLocations", [this] { mnuFavouriteLocations_Click(); }},
+      {"mnuLocateFolder", [this] { mnuLocateFolder_Click(); }},
+      {"mnuView_SelectCheckedItems", [this] { mnuView_SelectCheckedItems_Click(); }},
+      {"mnuView_RemoveChecking", [this] { mnuView_RemoveChecking_Click(); }},
+      {"mnuView_RemoveFromList", [this] { mnuView_RemoveFromList_Click(); }},
       {"mnuClipNames", [this] { ClipFileNames(1); }},
       {"mnuListInfo", [this] { mnuListInfo_Click(); }},
       {"mnuSaveCsv", [this] { mnuSaveAsCSVFile_Click(); }},
@@ -264,7 +269,7 @@ void frmHunter::buildPopupMenus() {
                                           {"Open file with ...", [this] { OpenFileWith(); }},
                                           {"", {}},
                                           {"Info on current file", [this] { mnuInfo_Click(); }},
-                                          {"Locate folder with file", unavailable},
+                                          {"Locate folder with file", [this] { mnuLocateFolder_Click(); }},
                                           {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
                                           {"Find item in list", unavailable},
                                           {"Clip file names", [this] { ClipFileNames(1); }},
@@ -308,6 +313,10 @@ void frmHunter::wireControls() {
   connect(txtSearchSpec->lineEdit(), &QLineEdit::textEdited, this, &frmHunter::fragmentTyped);
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { fragmentChosen(); });
   connect(TreeView1, &FolderTree::folderChosen, this, &frmHunter::TreeView1_NodeClick);
+  connect(TreeView1, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem *node) { TreeView1_Expand(FolderTree::keyOf(node)); });
+  ListView1->header()->setSectionsClickable(true);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmHunter::ListView1_ColumnClick);
   connect(filListAll, &QListWidget::itemDoubleClicked, this, [this] { ViewAllFilesFile(); });
   connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ViewFoundFile(); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
@@ -578,7 +587,8 @@ void frmHunter::mnuDetailedView_Click() {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder);
-  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, QString(), this);
+  // The file last located in the tree is selected when it is listed.
+  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, locatedFile_, this);
   QDir::setCurrent(before);
   filListAll->setFocus();
 }
@@ -612,7 +622,9 @@ void frmHunter::mnuFavouriteLocations_Click() {
 
 void frmHunter::ShowFolderInTree(const QString &folder) {
   QString key = QDir::cleanPath(folder);
+  treeMoving_ = true;
   TreeView1->SetTreePath(key);
+  treeMoving_ = false;
   if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->scrollToItem(node);
   TreeView1_NodeClick(key);
 }

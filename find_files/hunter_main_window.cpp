@@ -143,6 +143,9 @@ void frmHunter::buildWindow() {
   TreeView1->setIndentation(24);
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  // A clicked node shows its own picture while selected; the folders
+  // visited before it show theirs with the visited sign.
+  TreeView1->setChosenPicture(0);
   filListAll = objectNamed(new QListWidget(client), "filListAll");
   filListAll->setContextMenuPolicy(Qt::CustomContextMenu);
   Label1 = objectNamed(new QLabel(QStringLiteral("Folder:"), client), "Label1");
@@ -258,14 +261,19 @@ void frmHunter::startUp(const QStringList &arguments) {
   dir1_ = start;
   FillListBar();
   // The start folder's node selected, opened and in view.
+  treeMoving_ = true;
   if (TreeView1->SetTreePath(start)) {
     if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
       TreeView1->expandItem(node);
       TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
     }
   }
+  treeMoving_ = false;
   txtTreeDirectory->setText(start);
 
+  // The sort of the last run is taken up by the first header click.
+  found_->setSortColumn(int(settings_.number(line::SortColumn)));
+  found_->setSortOrder(int(settings_.number(line::SortOrder)));
   found_->setTickBoxes(settings_.number(line::TickBoxes) == 1);
 
   updatingFragment_ = true;
