@@ -20,6 +20,10 @@
 namespace vh::hunter {
 
 void frmHunter::mnuFindFolder_Click() {
+  settings_.set(line::FolderSearchText, frmDirSearch::showModal(folderSearchOptions(), this));
+}
+
+FolderSearchOptions frmHunter::folderSearchOptions() {
   FolderSearchOptions o;
   o.branchRoot = treeFolder_;
   o.searchText = settings_.text(line::FolderSearchText);
@@ -37,7 +41,7 @@ void frmHunter::mnuFindFolder_Click() {
                    QStringLiteral("All files"), QStringLiteral("*.*"));
   };
   o.interruptNotice = [](QWidget *window) { ShowInterruptNotice(window); };
-  settings_.set(line::FolderSearchText, frmDirSearch::showModal(o, this));
+  return o;
 }
 
 void frmHunter::OpenFoldersWindow() {

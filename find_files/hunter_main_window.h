@@ -28,6 +28,7 @@ class QToolButton;
 class QTreeView;
 
 namespace vh {
+struct FolderSearchOptions;
 class FolderTree;
 class QuickViewBox;
 }
@@ -174,6 +175,9 @@ class frmHunter : public QMainWindow {
   void mnuHighlightDuplicates_Click();
   void mnuCompareSource_Click();
   void mnuFindFolder_Click();
+  // What the folder search window is given: its branch, its text, where
+  // its commands lead and how a stop is told.
+  FolderSearchOptions folderSearchOptions();
   void OpenFoldersWindow();
   // The folders gathered today in this run (lstTodaysFolders).
   QStringList todaysFolders;
