@@ -160,8 +160,6 @@ void FoundFilesModel::appendRows(const QList<FoundFile> &files) {
   if (files.isEmpty()) return;
   const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first + int(files.size()) - 1);
-  rows_.reserve(rows_.size() + size_t(files.size()));
-  order_.reserve(order_.size() + size_t(files.size()));
   for (const FoundFile &f : files) {
     Row r;
     r.name = f.name;
@@ -270,9 +268,17 @@ qint64 FoundFilesModel::dateKey(const Row &r) const {
   return r.dateKey;
 }
 
+const QString &FoundFilesModel::folded(const Row &r, int column) const {
+  if (r.foldedColumn != column) {
+    r.foldedText = (column == FolderColumn ? r.folder : r.name).toCaseFolded();
+    r.foldedColumn = column;
+  }
+  return r.foldedText;
+}
+
 int FoundFilesModel::compareRows(const Row &a, const Row &b) const {
   switch (sortColumn_) {
-    case FolderColumn: return a.folder.compare(b.folder, Qt::CaseInsensitive);
+    case FolderColumn: return QString::compare(folded(a, FolderColumn), folded(b, FolderColumn));
     case SizeColumn: {
       const qint64 x = a.textual ? sizeFromText(a.sizeText) : std::max<qint64>(a.size, 0);
       const qint64 y = b.textual ? sizeFromText(b.sizeText) : std::max<qint64>(b.size, 0);
@@ -282,7 +288,7 @@ int FoundFilesModel::compareRows(const Row &a, const Row &b) const {
       const qint64 x = dateKey(a), y = dateKey(b);
       return x < y ? -1 : x > y ? 1 : 0;
     }
-    default: return a.name.compare(b.name, Qt::CaseInsensitive);
+    default: return QString::compare(folded(a, NameColumn), folded(b, NameColumn));
   }
 }
 
@@ -393,6 +399,7 @@ void FoundFilesModel::markRemoved(int row) {
   r.sizeText.clear();
   r.dateText.clear();
   r.dateKey = kNoKey;
+  r.foldedColumn = -1;
   r.kind = 1;
   Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
@@ -415,6 +422,7 @@ void FoundFilesModel::setName(int row, const QString &name) {
   if (!valid(row)) return;
   at(row).name = name;
   at(row).kind = 0;
+  at(row).foldedColumn = -1;
   Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 

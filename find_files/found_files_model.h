@@ -117,6 +117,11 @@ class FoundFilesModel : public QAbstractTableModel {
     bool textual = false;
     QString sizeText, dateText;
     mutable qint64 dateKey = kNoKey;  // computed when first sorted by date
+    // The name or the folder in case-folded form, made when first sorted
+    // by that column, so that comparisons need not fold each character
+    // each time.
+    mutable QString foldedText;
+    mutable int foldedColumn = -1;
   };
   static constexpr qint64 kNoKey = std::numeric_limits<qint64>::min();
   Row &at(int row) { return rows_[size_t(order_[size_t(row)])]; }
@@ -125,6 +130,7 @@ class FoundFilesModel : public QAbstractTableModel {
   int compareRows(const Row &a, const Row &b) const;
   bool before(const Row &a, const Row &b) const;
   qint64 dateKey(const Row &r) const;
+  const QString &folded(const Row &r, int column) const;
   // Rows appended at `first` and after, placed by the sort among the rows
   // before them.
   void placeNewRows(int first);

@@ -27,6 +27,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/folder_search_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -384,6 +385,24 @@ TEST_F(FoundListTest, AStoppedFolderSearchAndCopySayItInTheProgramsWordsCentredO
   prompts().queueAnswer(mb::No);  // no explorer on the target
   w.action("mnuCopyFiles")->trigger();
   EXPECT_EQ(notices, QStringList({"User pressed Escape! Process cancelled."}));
+}
+
+
+TEST_F(FoundListTest, AStartDriveThatIsNotThereIsNamedAndTheStartGoesOn) {
+  Drive system;
+  system.letter = QLatin1Char('C');
+  system.root = QStringLiteral("/");
+  setDriveTableOverride({system});
+  frmHunter w;
+  start(w, {{line::StartDrive, "q"}, {line::StartFolder, "Q:\\Texts"}});
+  clearDriveTableOverride();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Q: is not available.\r\n\r\n"
+                                        "If this is a removable drive, is there a diskette inserted ?\r\n"
+                                        "On a network, check that you have the right to logon to\r\n"
+                                        "this drive (applies especially to Windows NT users).");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(w.treeFolder(), root) << "the command line's folder";
 }
 
 }  // namespace

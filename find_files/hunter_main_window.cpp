@@ -227,6 +227,11 @@ void frmHunter::startUp(const QStringList &arguments) {
 
   ReadSystemFolders();
   settings_.read(HunterSettings::defaultPath());
+  // The drive the last run ended on, when it is not there now, is named;
+  // the start goes on from the current drive.
+  const QString lastDrive = settings_.text(line::StartDrive).left(1).toUpper();
+  if (!lastDrive.isEmpty() && lastDrive[0].isLetter() && !driveForLetter(lastDrive[0]))
+    WarnDriveNotAvailable(lastDrive);
   settings_.enterStoredFolder();
   updatingFragment_ = true;
   txtSearchSpec->addItems(readFragmentHistory(fragmentHistoryPath()));

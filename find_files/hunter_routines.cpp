@@ -13,6 +13,15 @@ void ShowOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
 void NotAvailableCommand() { Host::current().showOptionUnavailable(); }
 
+QString driveNotAvailableText(const QString &drive) {
+  return drive + QStringLiteral(": is not available.\r\n\r\n"
+                                "If this is a removable drive, is there a diskette inserted ?\r\n"
+                                "On a network, check that you have the right to logon to\r\n"
+                                "this drive (applies especially to Windows NT users).");
+}
+
+void WarnDriveNotAvailable(const QString &drive) { msgBox(driveNotAvailableText(drive), mb::OkOnly | mb::Exclamation); }
+
 void WarnImageListError() { msgBox(QStringLiteral("Error with image list!"), mb::OkOnly | mb::Exclamation); }
 
 QString clearListQuestionText(qint64 rows) {

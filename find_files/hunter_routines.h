@@ -14,6 +14,10 @@ void ShowOptionUnavailable();
 // The same box for the commands and keys this program does not offer.
 void NotAvailableCommand();
 void WarnImageListError();
+// "<drive>: is not available." with the hints for removable and network
+// drives (warning icon); the drive as its letter ("G").
+void WarnDriveNotAvailable(const QString &drive);
+QString driveNotAvailableText(const QString &drive);
 
 // The title of the program's confirmation boxes.
 inline constexpr char kConfirmTitle[] = "Please confirm...";
