@@ -321,13 +321,25 @@ void FoundFilesModel::placeNewRows(int first) {
   std::stable_sort(fresh.begin(), fresh.end(), [this](int x, int y) { return before(at(x), at(y)); });
   // Each new row goes after the rows it does not come before: a search
   // over them, not a comparison with every row, so that a list of many
-  // thousand rows takes new rows at little cost.
+  // thousand rows takes new rows at little cost.  The new rows are in
+  // order, so each search starts where the last one ended and widens its
+  // steps from there before it halves them.
   std::vector<int> order;
   order.reserve(size_t(n));
   int from = 0;
   for (const int f : fresh) {
-    int lo = from, hi = first;
     const Row &row = at(f);
+    int lo = from, hi = first;
+    for (int step = 1;; step *= 2) {
+      const int probe = from + step - 1;
+      if (probe >= first) break;
+      if (before(row, at(probe))) {
+        hi = probe;
+        break;
+      }
+      lo = probe + 1;
+      if (step > first) break;
+    }
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
       if (before(row, at(mid))) hi = mid;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPersistentModelIndex>
 #include <limits>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace vh::hunter {
@@ -210,6 +211,44 @@ TEST(FoundFilesModel, TextsOfSizesAndDatesAsNumbers) {
   EXPECT_EQ(dateKeyFromText(QString()), -1);
   for (const char *odd : {"2024.03.05 14:07", "2024-03-05  14:07", "abcd.ef.gh  ij:kl"})
     EXPECT_EQ(dateKeyFromText(QString::fromLatin1(odd)), std::numeric_limits<qint64>::max()) << odd;
+}
+
+
+// Batches of many sizes placed one after another give what one stable
+// sort of all the rows gives, for every column and both orders.
+TEST(FoundFilesModelSort, BatchesPlacedOneByOneEqualOneSortOfAll) {
+  std::mt19937 random(7);
+  for (int column = 0; column < FoundFilesModel::ColumnCount; ++column)
+    for (int order = 0; order < 2; ++order) {
+      FoundFilesModel placed;
+      QList<FoundFile> all;
+      auto batch = [&](int size) {
+        QList<FoundFile> rows;
+        for (int i = 0; i < size; ++i) {
+          const int v = int(random() % 50);
+          rows.push_back({QStringLiteral("N%1").arg(v % 7) + (v % 2 ? "a" : "B"), QStringLiteral("/f%1/").arg(v % 5),
+                          qint64(v % 9) * 1000, qint64(v % 11) * 86400});
+        }
+        all += rows;
+        placed.appendRows(rows);
+      };
+      batch(3);
+      placed.setSortOrder(order == 0 ? 1 : 0);
+      placed.sortByColumn(column);
+      for (const int size : {1, 40, 2, 300, 7, 0, 64}) batch(size);
+      FoundFilesModel once;
+      once.appendRows(all);
+      once.setSortOrder(order == 0 ? 1 : 0);
+      once.sortByColumn(column);
+      ASSERT_EQ(placed.rowCount(), once.rowCount());
+      // The same rows in the same places: ties too stand as they came.
+      QStringList a, b;
+      for (int r = 0; r < once.rowCount(); ++r) {
+        a << placed.key(r);
+        b << once.key(r);
+      }
+      EXPECT_EQ(a, b) << column << " " << order;
+    }
 }
 
 }  // namespace
