@@ -8,13 +8,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -28,6 +26,7 @@
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/platform/system/drives.h"
+#include "common/quick_view/quick_view_box.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -403,6 +402,26 @@ TEST_F(FoundListTest, AStartDriveThatIsNotThereIsNamedAndTheStartGoesOn) {
                                         "this drive (applies especially to Windows NT users).");
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
   EXPECT_EQ(w.treeFolder(), root) << "the command line's folder";
+}
+
+
+TEST_F(FoundListTest, TheQuickViewPaneFollowsTheMovementKeysPressedAlone) {
+  frmHunter w;
+  start(w, {{line::QuickViewShown, "1"}});
+  clickNode(w, root + "/A");
+  searchFor(w, "notes");
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  w.ListView1->setFocus();
+  w.ListView1->selectionModel()->setCurrentIndex(w.foundFiles().index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                                 QItemSelectionModel::Rows);
+  QTest::keyClick(w.ListView1, Qt::Key_Down);
+  EXPECT_EQ(w.QuickViewFrame->boxFile, w.foundFiles().fullPath(1));
+  // Ctrl moves the current row without showing its file.
+  QTest::keyClick(w.ListView1, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(w.ListView1->currentIndex().row(), 2);
+  EXPECT_EQ(w.QuickViewFrame->boxFile, w.foundFiles().fullPath(1));
+  QTest::keyClick(w.ListView1, Qt::Key_Home);
+  EXPECT_EQ(w.QuickViewFrame->boxFile, w.foundFiles().fullPath(0));
 }
 
 }  // namespace

@@ -382,11 +382,11 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
-    // The pane follows the list's movement keys, not a selection that
-    // Shift widens.
+    // The pane follows the list's movement keys pressed alone, not a
+    // selection that Shift widens or a Ctrl move of the current row only.
     const auto *k = static_cast<QKeyEvent *>(event);
     const int key = k->key();
-    if (!(k->modifiers() & Qt::ShiftModifier) && !k->isAutoRepeat() &&
+    if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !k->isAutoRepeat() &&
         (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
          key == Qt::Key_Home || key == Qt::Key_End))
       ShowCurrentTextFile();
