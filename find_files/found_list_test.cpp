@@ -142,7 +142,21 @@ TEST_F(FoundListTest, ASearchFromTheTreeIntoTheListSortedByItsHeadersAndLocatedF
   EXPECT_EQ(w.txtTreeDirectory->text(), root + "/A");
   ASSERT_EQ(w.filListAll->count(), 3);
   EXPECT_EQ(w.filListAll->item(0)->text(), "a notes.pdf");
-  searchFor(w, "notes");
+  // From the "All files" list: Enter views its file, F12 searches.
+  writeFile("VH_Workbench/VH_Workbench", "");
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.arguments;
+    return true;
+  });
+  w.filListAll->setFocus();
+  w.filListAll->setCurrentRow(2);
+  QTest::keyClick(w.filListAll, Qt::Key_Return);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith("/A/" + w.filListAll->item(2)->text())) << started[0].toStdString();
+  w.txtSearchSpec->setEditText("notes");
+  w.filListAll->setFocus();
+  QTest::keyClick(w.filListAll, Qt::Key_F12);
   ASSERT_EQ(w.foundFiles().rowCount(), 3);
   EXPECT_FALSE(w.foundFiles().sorting()) << "rows stand as found until a header is clicked";
 
