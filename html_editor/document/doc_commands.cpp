@@ -434,8 +434,12 @@ void mdiDocForm::buildCommands() {
     g.FocusActiveEditor();
   };
   for (const char *name : {"mnuMacro_WebPages_Clack", "mnuMacro_Email_Clack", "mnuEdit_ViewAndPaste_Clack",
-                           "mnuWindow_Calculator_Clack", "mnuMisc_About_Clack"})
+                           "mnuWindow_Calculator_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
+  c[QStringLiteral("mnuMisc_About_Clack")] = [&g] {
+    g.ShowAbout();
+    g.FocusActiveEditor();
+  };
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
   c[QStringLiteral("mnuMacro_Dictionary_Clack")] = [this, &g] {

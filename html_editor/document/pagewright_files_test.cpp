@@ -27,6 +27,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/test_write_limit.h"
+#include "common/core/backup_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -482,7 +483,9 @@ TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) 
   QFile::remove(copy);
   G().settings.setValue(line::BackupFolder, path(QStringLiteral("gone")));
   type(QStringLiteral("x"));
+  frmBackup::setRunner([](frmBackup &) {});
   static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  frmBackup::setRunner({});
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
   EXPECT_FALSE(QFile::exists(copy));

@@ -69,7 +69,8 @@ inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowse
 inline constexpr int WebListTop = 212, WebListLeft = 213, WebListHeight = 214, WebListWidth = 215;
 inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 219, OverwriteHeight = 220;
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
-inline constexpr int SmartQuotesWhenTyping = 69;
+inline constexpr int SmartQuotesWhenTyping = 69, SmallBulletToHardSpace = 70;
+inline constexpr int HelpBackColour = 23, ViewerBackColour = 40;
 inline constexpr int SideBarShown = 228, SideBarWidthStep = 229;
 inline constexpr int DockstripFontName = 230, DockstripFontSize = 231, DockstripFontBold = 232;
 inline constexpr int DoubleCheckExit = 234;
