@@ -247,17 +247,20 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
         dialog.clearLastListedPath();
         dialog.ListFiles();
         return true;
-      // Viewing and the file operations come with their own windows.
-      case Qt::Key_Space:
-      case Qt::Key_Delete:
-      case Qt::Key_F2:
+      case Qt::Key_Space: dialog.ViewSelectedFile(); return true;
+      case Qt::Key_Delete: dialog.DeleteSelectedFiles(); return true;
+      case Qt::Key_F2: dialog.RenameSelectedFile(); return true;
+      // Copying comes with its own window.
       case Qt::Key_F10: unavailable(); return true;
       default: break;
     }
   }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F) {
+    BufferShortForm(dialog);
+    return true;
+  }
   if ((mods == Qt::ControlModifier && (k == Qt::Key_C || k == Qt::Key_X)) ||
-      (mods == Qt::ShiftModifier && k == Qt::Key_F10) ||
-      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F)) {
+      (mods == Qt::ShiftModifier && k == Qt::Key_F10)) {
     unavailable();
     return true;
   }
@@ -555,6 +558,11 @@ void installPagewrightPicker(Pagewright &g) {
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
+  form.viewsEmptyList = true;
+  form.viewFile = [](frmMyGetFile &, const QString &path) {
+    if (Pagewright *g = program()) ViewFileByType(*g, path, 0);
+    return true;
+  };
   form.firstListed = [](frmMyGetFile &dialog) {
     Pagewright *p = program();
     if (!p || p->FileDialogKind != 44) return false;
@@ -631,7 +639,10 @@ void installPagewrightPicker(Pagewright &g) {
       {QStringLiteral("My Documents"), GotoMyDocuments},
       {QStringLiteral("Downloads folder"), goStandard(QStandardPaths::DownloadLocation)},
       {QStringLiteral("Desktop folder"), goStandard(QStandardPaths::DesktopLocation)},
-      {QStringLiteral("Your Browser"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Your Browser"),
+       [](frmMyGetFile &dialog) {
+         if (Pagewright *g = program()) AskOpenInBrowser(*g, dialog);
+       }},
       {QStringLiteral("Windows Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }},
       {QStringLiteral("Show Desktop"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ToggleDesktop); }},
       {QStringLiteral("Exit this level"), [](frmMyGetFile &dialog) { dialog.Cancel(); }},
@@ -655,11 +666,19 @@ void installPagewrightPicker(Pagewright &g) {
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
       later("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )"),
       later("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )"),
-      later("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )"),
-      later("&Edit", "mnuRenameFile", "&Rename file    ( F2 )"),
-      later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
-      later("&View", "mnuViewFile", "&View file", "F6"),
-      later("&View", "mnuNewFile", "&New file", "Shift+F2"),
+      command("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )", "",
+              [](frmMyGetFile &dialog) { dialog.DeleteSelectedFiles(); }),
+      command("&Edit", "mnuRenameFile", "&Rename file    ( F2 )", "",
+              [](frmMyGetFile &dialog) { dialog.RenameSelectedFile(); }),
+      command("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins",
+              [](frmMyGetFile &dialog) { dialog.DuplicateSelectedFile(); }),
+      command("&View", "mnuViewFile", "&View file", "F6", [](frmMyGetFile &dialog) { dialog.ViewSelectedFile(); }),
+      command("&View", "mnuNewFile", "&New file", "Shift+F2",
+              [](frmMyGetFile &dialog) {
+                ShowPlainViewer(QString(), true);
+                dialog.RefreshFileList();
+                dialog.ReselectListItem();
+              }),
       command("&View", "mnuYourProgram", "&Your program", "F9",
               [](frmMyGetFile &dialog) {
                 // The window shows the file selected in the list.
@@ -669,7 +688,10 @@ void installPagewrightPicker(Pagewright &g) {
                 if (!names.isEmpty()) g->SelectedFileName = QDir(dialog.listedFolder()).filePath(names.first());
                 g->ShowYourProgramWindow();
               }),
-      later("&View", "mnuPdfViewer", "&Which PDF viewer"),
+      command("&View", "mnuPdfViewer", "&Which PDF viewer", "",
+              [](frmMyGetFile &) {
+                if (Pagewright *g = program()) ChoosePdfViewer(*g);
+              }),
       later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
       later("F&olders", "mnuNewFolder", "&New folder", "F8"),
       later("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8"),
@@ -681,8 +703,8 @@ void installPagewrightPicker(Pagewright &g) {
       command("&Misc", "mnuExplorer", "E&xplorer", "",
               [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }),
       later("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1"),
-      later("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B"),
-      later("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)"),
+      command("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B", BufferFileNames),
+      command("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)", "", BufferShortForm),
       command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),
       later("&Misc", "mnuTimeDate", "&Time && date"),
       later("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6"),

@@ -39,6 +39,7 @@ inline constexpr int PickerPath = 74, PickerTop = 75, PickerLeft = 76, PickerHei
 inline constexpr int PickerFontName = 79, PickerFontSize = 80;
 inline constexpr int SyntaxColouringOn = 82;
 inline constexpr int CodeListFile = 85;
+inline constexpr int PdfViewerPath = 95;
 inline constexpr int HeldWordList = 94, HeldWordListTwin = 147;
 inline constexpr int HeldWordListAutoSave = 146;
 inline constexpr int HeldWordListLeft = 148, HeldWordListTop = 149, HeldWordListWidth = 150, HeldWordListHeight = 151;
