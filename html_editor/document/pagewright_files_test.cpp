@@ -762,7 +762,7 @@ TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) 
   QStringList said;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
-    for (const char *name : {"MenuFile_RecentFiles", "mnuCopyFiles", "mnuNewFolder", "mnuFavLocs"}) {
+    for (const char *name : {"MenuFile_RecentFiles", "mnuCopyFiles", "mnuFindFiles", "mnuFavLocs"}) {
       QAction *a = pickerCommand(d, name);
       ASSERT_NE(a, nullptr) << name;
       prompts().clear();

@@ -13,7 +13,11 @@
 #include <QTreeView>
 
 #include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
+#include "common/text_windows/stamp_format_chooser.h"
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -49,6 +53,9 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frm_RTF_ASC::setRunner({});
     frm_RTF_HTM::setRunner({});
     frmRenFile::setRunner({});
+    frmNewDir::setRunner({});
+    frmDirectoryInfo::setRunner({});
+    frmSetType::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -293,6 +300,32 @@ TEST_F(PagewrightPickerFilesTest, TheBrowserRowAsksAndStartsTheBrowserWithTheNam
   ASSERT_EQ(started.size(), 2);
   EXPECT_EQ(started[0], QStringList({browser, QDir::toNativeSeparators(path(QStringLiteral("page.htm")))}));
   EXPECT_EQ(started[1], QStringList({browser}));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampFormatWork) {
+  frmNewDir::setRunner([](frmNewDir &w) {
+    w.Text2->setText(QStringLiteral("made"));
+    w.cmdAccept->click();
+  });
+  QString facts;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) { facts = w.Text1->toPlainText(); });
+  int formatShown = 0;
+  frmSetType::setRunner([&](frmSetType &w) {
+    ++formatShown;
+    w.lstDateType->setCurrentRow(1);
+    w.lstTimeType->setCurrentRow(1);
+    w.cmdOk->click();
+  });
+  inPicker(QString(), [](frmMyGetFile &d) {
+    command(d, "mnuNewFolder")->trigger();
+    command(d, "mnuDirInfo")->trigger();
+    command(d, "mnuTimeDate")->trigger();
+  });
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("made"))).isDir());
+  EXPECT_TRUE(facts.contains(QStringLiteral("Current dir.:"))) << qPrintable(facts);
+  EXPECT_EQ(formatShown, 1);
+  EXPECT_EQ(G().settings.number(line::FileDateFormat), 1);
+  EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   // The file picker's own lines.
   bindSetting(QStringLiteral("DayFirstDates"), line::FileDateFormat);
   bindSetting(QStringLiteral("TwentyFourHourClock"), line::FileTimeFormat);
+  // The time format window's choice.
+  bindSetting(QStringLiteral("TimeFormat"), 4);
+  // The viewers' back colour.
+  bindSetting(QStringLiteral("PlainWindow.BackColour"), line::ViewerBackColour);
   bindSetting(QStringLiteral("CustomPatternIndex"), line::FilePatternIndex);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::PickerPath);
   bindSetting(QStringLiteral("FileDialog.Top"), line::PickerTop);

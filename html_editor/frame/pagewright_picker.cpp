@@ -30,6 +30,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/stamp_format_chooser.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -385,6 +386,23 @@ FileDialogProgramCommand later(const char *menu, const char *name, const char *c
   return command(menu, name, caption, keys, [](frmMyGetFile &) { unavailable(); });
 }
 
+// "&Time && date": the stamp formats of settings lines 9 and 10, the list
+// read again in them.
+void ChooseStampFormat(frmMyGetFile &dialog) {
+  Pagewright *p = program();
+  if (!p) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DateStampFormat"), p->settings.number(line::FileDateFormat));
+  h.setValue(QStringLiteral("TimeStampFormat"), p->settings.number(line::FileTimeFormat));
+  frmSetType::showModal(&dialog);
+  p->settings.setValue(line::FileDateFormat, h.value(QStringLiteral("DateStampFormat")).toInt());
+  p->settings.setValue(line::FileTimeFormat, h.value(QStringLiteral("TimeStampFormat")).toInt());
+  dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
+                                                   p->settings.number(line::FileTimeFormat) == 1));
+  dialog.clearLastListedPath();
+  dialog.ListFiles();
+}
+
 // Takes the dialog's answer back into the request fields.
 void takeAnswer(Pagewright &g, int mode) {
   Host &h = Host::current();
@@ -662,7 +680,7 @@ void installPagewrightPicker(Pagewright &g) {
       later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
       later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
       later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
-      later("&File", "mnuDirInfo", "Directory &info", "Shift+F9"),
+      command("&File", "mnuDirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &dialog) { dialog.DirectoryInfo(); }),
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
       later("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )"),
       later("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )"),
@@ -693,9 +711,11 @@ void installPagewrightPicker(Pagewright &g) {
                 if (Pagewright *g = program()) ChoosePdfViewer(*g);
               }),
       later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
-      later("F&olders", "mnuNewFolder", "&New folder", "F8"),
-      later("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8"),
-      later("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )"),
+      command("F&olders", "mnuNewFolder", "&New folder", "F8", [](frmMyGetFile &dialog) { dialog.NewFolder(); }),
+      command("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8",
+              [](frmMyGetFile &dialog) { dialog.DeleteFolder(); }),
+      command("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )", "",
+              [](frmMyGetFile &dialog) { dialog.RenameFolder(); }),
       later("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12"),
       later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
       later("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11"),
@@ -706,8 +726,9 @@ void installPagewrightPicker(Pagewright &g) {
       command("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B", BufferFileNames),
       command("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)", "", BufferShortForm),
       command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),
-      later("&Misc", "mnuTimeDate", "&Time && date"),
-      later("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6"),
+      command("&Misc", "mnuTimeDate", "&Time && date", "", ChooseStampFormat),
+      command("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6",
+              [](frmMyGetFile &dialog) { dialog.DateStampFiles(); }),
   });
 }
 
