@@ -328,5 +328,33 @@ TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampForm
   EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
 }
 
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithoutWrapping) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word, another word\\par}");
+  QStringList menus;
+  QList<int> finds;
+  QStringList said;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QAction *a : w.menuBar->actions()) menus << a->text();
+    QAction *find = nullptr;
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuFind")) find = a;
+    ASSERT_TRUE(find);
+    for (int i = 0; i < 3; ++i) {
+      prompts().clear();
+      prompts().queueInput(QStringLiteral("WORD"));
+      find->trigger();
+      finds << w.ThisTextCtrl->selStart();
+      said << lastMessage();
+    }
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(menus, QStringList({QStringLiteral("E&xit"), QStringLiteral("&Back colour"), QStringLiteral("&Find"),
+                                QStringLiteral("&Save"), QStringLiteral("&Cumulative clipboard")}));
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], 4);
+  EXPECT_EQ(finds[1], 18);
+  EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

@@ -61,7 +61,7 @@ inline constexpr int LoadListLong = 179;
 inline constexpr int MainBackColour = 180;
 inline constexpr int MainLeft = 182, MainTop = 183, MainHeight = 184, MainWidth = 185;
 inline constexpr int ControlFontName = 186, ControlFontSize = 187, ControlFontBold = 188, UseControlFont = 189;
-inline constexpr int ShowInfoOnSave = 190;
+inline constexpr int ShowInfoOnSave = 190, NameWindowWidth = 191;
 inline constexpr int ConfirmNoSave = 196;
 inline constexpr int GraphicalZoom = 204;
 inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;

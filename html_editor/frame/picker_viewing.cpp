@@ -1,4 +1,8 @@
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <memory>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +20,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "html_editor/frame/pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
@@ -43,12 +48,84 @@ void openInBrowser(Pagewright &g, const QString &path) {
   g.RunBrowser(QDir::toNativeSeparators(path));
 }
 
+constexpr char kViewerForm[] = "PagewrightViewer";
+
+// The viewer's own find: from after its last find, case ignored, never
+// round to the top.
+void findInViewer(frm_RTF_HTM &w, int &findStart, QString &findText) {
+  const std::optional<QString> what =
+      inputBox(QStringLiteral("Enter string to find in text\r\n\r\nSearch is not sensitive to case"), w.windowTitle(),
+               findText, &w);
+  if (!what || what->isEmpty()) return;
+  findText = *what;
+  const int at = w.ThisTextCtrl->find(findText, findStart, TextControl::FindNoMessageBox);
+  if (at < 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for \r\n\r\n\"") + findText + QStringLiteral("\"\r\n"),
+           mb::OkOnly | mb::Information, QString(), &w);
+    return;
+  }
+  findStart = at + int(findText.size());
+}
+
+void applyViewerColour(frm_RTF_HTM &w, long colour) {
+  if (colour > 0) paintWidgetBackground(w.ThisTextCtrl->editor(), colour);
+}
+
+// The HTML editor's form of the formatted viewer: "E&xit", "&Back colour",
+// "&Find", "&Save" and "&Cumulative clipboard" (Ctrl+Y); Ctrl+S and
+// Ctrl+F12 save under the name.
+void buildViewerForm(frm_RTF_HTM &w) {
+  auto *bar = new QMenuBar(&w);
+  w.menuBar = bar;
+  static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
+  const auto top = [&w, bar](const char *name, const QString &caption, auto &&run) {
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    QObject::connect(a, &QAction::triggered, &w, run);
+    return a;
+  };
+  const auto keys = [&w](const QList<QKeySequence> &sequences, auto &&run) {
+    auto *a = new QAction(&w);
+    a->setShortcuts(sequences);
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, &w, run);
+    w.addAction(a);
+    return a;
+  };
+  auto findStart = std::make_shared<int>(0);
+  auto findText = std::make_shared<QString>();
+  w.mnuExit = top("mnuExit", QStringLiteral("E&xit"), [&w] { w.close(); });
+  top("mnuBackColour", QStringLiteral("&Back colour"), [&w] {
+    Host &h = Host::current();
+    long colour = long(h.keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong());
+    if (colour <= 0) colour = 0xFFFFFF;
+    // A cancelled dialog keeps the colour.
+    if (ChooseColourSetting(&w, true, colour)) {
+      h.keepValue(QStringLiteral("PlainWindow.BackColour"), qint64(colour));
+      applyViewerColour(w, colour);
+    }
+    w.ThisTextCtrl->setFocus();
+  });
+  top("mnuFind", QStringLiteral("&Find"), [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
+  w.mnuSaveAs = top("mnuSave", QStringLiteral("&Save"), [&w] { w.SaveAs(); });
+  top("mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), [&w] { w.CumulativeClipboard(); });
+  keys({QKeySequence(QStringLiteral("Ctrl+F"))}, [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
+  keys({QKeySequence(QStringLiteral("Ctrl+Y"))}, [&w] { w.CumulativeClipboard(); });
+  w.mnuSave = keys({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [&w] { w.Save(); });
+  applyViewerColour(w, long(Host::current().keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong()));
+}
+
 void showFormattedViewer(const QString &path) {
   Host &h = Host::current();
+  registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
+  const QVariant form = h.value(QStringLiteral("TextWindowForm"));
+  h.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kViewerForm));
   h.setValue(QStringLiteral("TextWindowFile"), path);
   h.setValue(QStringLiteral("TextWindowMode"), 0);
   frm_RTF_HTM::showModal(ActiveModalOr(h.mainWindow()));
   h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.setValue(QStringLiteral("TextWindowForm"), form);
 }
 
 }  // namespace
