@@ -356,5 +356,35 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithout
   EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
 }
 
+TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  G().settings.setValue(line::QuickViewWidthFactor, 48);
+  bool shown = false;
+  QString paneText, refusal;
+  qint64 widerAtTop = 0, narrower = 0;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    shown = d.QuickViewFrame->isVisible();
+    paneText = d.TXTextControl1->text();
+    // At 48 the pane is as wide as it goes; "2" narrows it by one 24th.
+    keyIn(d.ListView1, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    widerAtTop = G().settings.number(line::QuickViewWidthFactor);
+    keyIn(d.ListView1, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    narrower = G().settings.number(line::QuickViewWidthFactor);
+    prompts().clear();
+    command(d, "mnuDeleteFiles")->trigger();
+    refusal = lastMessage();
+    for (int i = 0; i < d.iGridListBar->count(); ++i)
+      if (d.iGridListBar->item(i)->text() == QStringLiteral("Text pane")) d.RunListBarCommand(i);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(paneText.startsWith(QStringLiteral("pane words"))) << qPrintable(paneText);
+  EXPECT_EQ(widerAtTop, 48);
+  EXPECT_EQ(narrower, 47);
+  EXPECT_FALSE(refusal.isEmpty());
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
+  EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

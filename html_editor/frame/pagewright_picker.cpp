@@ -113,6 +113,12 @@ void SetDefaultColumnWidths(frmMyGetFile &dialog) {
   dialog.ListView1->setColumnWidth(ColType, int(w / 5));
 }
 
+// The text pane on or off, the list laid out again.
+void ToggleTextPane(frmMyGetFile &dialog) {
+  dialog.ToggleTextPane();
+  SetDefaultColumnWidths(dialog);
+}
+
 void ToggleHtmlPattern(frmMyGetFile &dialog) {
   dialog.txtSearchSpec->setCurrentText(toggledHtmlPattern(dialog.txtSearchSpec->currentText()));
 }
@@ -258,6 +264,13 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
   }
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F) {
     BufferShortForm(dialog);
+    return true;
+  }
+  // The pane's width in 24ths, while it is shown (the shifted digits as
+  // some layouts give them too).
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+      (k == Qt::Key_1 || k == Qt::Key_Exclam || k == Qt::Key_2 || k == Qt::Key_At || k == Qt::Key_QuoteDbl)) {
+    dialog.ChangePaneWidth(k == Qt::Key_1 || k == Qt::Key_Exclam ? 1 : -1);
     return true;
   }
   if ((mods == Qt::ControlModifier && (k == Qt::Key_C || k == Qt::Key_X)) ||
@@ -651,7 +664,7 @@ void installPagewrightPicker(Pagewright &g) {
   form.commandBar = {
       {QStringLiteral("Favourite Locations"), [](frmMyGetFile &) { unavailable(); }},
       {QStringLiteral("Recent files"), [](frmMyGetFile &) { unavailable(); }},
-      {QStringLiteral("Text pane"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Text pane"), ToggleTextPane},
       {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
       {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
       {QStringLiteral("My Documents"), GotoMyDocuments},
@@ -710,7 +723,7 @@ void installPagewrightPicker(Pagewright &g) {
               [](frmMyGetFile &) {
                 if (Pagewright *g = program()) ChoosePdfViewer(*g);
               }),
-      later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
+      command("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7", ToggleTextPane),
       command("F&olders", "mnuNewFolder", "&New folder", "F8", [](frmMyGetFile &dialog) { dialog.NewFolder(); }),
       command("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8",
               [](frmMyGetFile &dialog) { dialog.DeleteFolder(); }),
