@@ -14,6 +14,8 @@
 
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/file_dialogs/templates_window.h"
+#include <QPushButton>
 #include "common/core/rename_window.h"
 #include "common/text_windows/stamp_format_chooser.h"
 #include <QListWidget>
@@ -56,6 +58,7 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmNewDir::setRunner({});
     frmDirectoryInfo::setRunner({});
     frmSetType::setRunner({});
+    frmCustomTemplate::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -384,6 +387,26 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_FALSE(refusal.isEmpty());
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheTemplateButtonListsByThePatternChosenFromTheProgramsList) {
+  writeFile(QStringLiteral("VH_PW-CustomTemplates.lst"), "*.txt\r\n*.htm;*.html\r\n");
+  writeFile(QStringLiteral("a.txt"), "x");
+  writeFile(QStringLiteral("b.htm"), "x");
+  QStringList offered;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    for (int i = 0; i < w.lstTemplates->count(); ++i) offered << w.lstTemplates->item(i)->text().trimmed();
+    w.txtCustomTemplate->setText(QStringLiteral("*.txt"));
+    w.cmdPorceed->click();
+  });
+  QStringList listed;
+  inPicker(QString(), [&](frmMyGetFile &d) {
+    d.findChild<QPushButton *>(QStringLiteral("cmdTemplate"))->click();
+    while (d.isListing()) QApplication::processEvents();
+    listed = d.listedNames();
+  });
+  EXPECT_TRUE(offered.contains(QStringLiteral("*.htm;*.html"))) << qPrintable(offered.join(QLatin1Char('|')));
+  EXPECT_EQ(listed, QStringList{QStringLiteral("a.txt")});
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(backuprole::Interval, line::BackupMinutes);
   bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
   setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
+  // The picker's "&Template" list, "VH_PW-CustomTemplates.lst" beside the program.
+  setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_PW"));
   installPagewrightPicker(frame.GLOBAL);
   // The shared windows that insert (the quick undelete) put plain text
   // into the active editor: the source box takes no formatting.
