@@ -39,6 +39,7 @@
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -425,7 +426,12 @@ void mdiDocForm::buildCommands() {
            mb::OkOnly | mb::Information);
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuFormat_SetCurDir_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuFormat_SetCurDir_Clack")] = [&g] {
+    // The folder chosen becomes the current one.
+    const QString folder = frmSetDirectory::choose(&g.main());
+    if (!folder.isEmpty() && QDir::setCurrent(folder)) g.ShowCurrentFolder();
+    g.FocusActiveEditor();
+  };
   // The command table of the window.
   c[QStringLiteral("mnuInsert_Date_Clack")] = [&g] { g.InsertDateStamp(); };
   c[QStringLiteral("mnuInsert_QuickCal_Clack")] = [&g] {

@@ -15,7 +15,10 @@
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/settings_window.h"
+#include <QComboBox>
+#include <QListWidget>
 
 namespace vh::pagewright::test {
 namespace {
@@ -33,6 +36,7 @@ class PagewrightInfoTest : public PagewrightTest {
     frmTreeHelp::setRunner({});
     frmAbout::setRunner({});
     frmBackup::setRunner({});
+    frmSetDirectory::setRunner({});
     setFontDialog(nullptr);
     setColourDialog(nullptr);
     PagewrightTest::TearDown();
@@ -263,6 +267,34 @@ TEST_F(PagewrightInfoTest, AMissingBackupFolderLeadsToTheBackupSettings) {
   EXPECT_EQ(shown, 1);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
+}
+
+TEST_F(PagewrightInfoTest, SetCurrentDirectoryMakesTheFolderShownCurrentAndCancelChangesNothing) {
+  QDir().mkpath(path(QStringLiteral("site/images")));
+  writeFile(QStringLiteral("site/index.htm"), "<p>");
+  QDir::setCurrent(folder());
+  QStringList folders, files;
+  frmSetDirectory::setRunner([&](frmSetDirectory &w) {
+    for (int i = 0; i < w.Dir1->count(); ++i)
+      if (w.Dir1->item(i)->text() == QStringLiteral("site")) Q_EMIT w.Dir1->itemActivated(w.Dir1->item(i));
+    for (int i = 0; i < w.Dir1->count(); ++i) folders << w.Dir1->item(i)->text();
+    for (int i = 0; i < w.File1->count(); ++i) files << w.File1->item(i)->text();
+    w.cmdCancel->click();
+  });
+  G().DialogResult() = 7;
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_SetCurDir")));
+  EXPECT_EQ(folders, QStringList({QStringLiteral(".."), QStringLiteral("images")}));
+  EXPECT_EQ(files, QStringList{QStringLiteral("index.htm")});
+  EXPECT_EQ(QDir::currentPath(), QDir(folder()).absolutePath());
+  EXPECT_EQ(G().DialogResult(), 7);
+  frmSetDirectory::setRunner([&](frmSetDirectory &w) {
+    w.ShowFolder(path(QStringLiteral("site/images")));
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_SetCurDir")));
+  EXPECT_EQ(QDir::currentPath(), QDir(path(QStringLiteral("site/images"))).absolutePath());
+  EXPECT_EQ(G().DialogResult(), 1);
+  QDir::setCurrent(folder());
 }
 
 }  // namespace

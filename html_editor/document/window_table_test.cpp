@@ -86,6 +86,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("settings"), command("mnuMisc_Settings")},
       {QStringLiteral("about"), command("mnuMisc_About")},
       {QStringLiteral("help"), command("mnuMisc_Text")},
+      {QStringLiteral("set current directory"), command("mnuFormat_SetCurDir")},
   }));
 }
 
