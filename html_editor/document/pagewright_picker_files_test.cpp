@@ -243,7 +243,12 @@ TEST_F(PagewrightPickerFilesTest, RenameAndDeleteWorkFromTheirKeys) {
 TEST_F(PagewrightPickerFilesTest, DeleteAsksAndSendsTheFileToTheTrash) {
   writeFile(QStringLiteral("bin.htm"), "<p>");
   prompts().queueAnswer(mb::No);
-  inPicker(QStringLiteral("bin.htm"), [](frmMyGetFile &d) { command(d, "mnuDeleteFiles")->trigger(); });
+  inPicker(QStringLiteral("bin.htm"), [](frmMyGetFile &d) {
+    // The key is the picker's while it is the active window, as it is
+    // when the user types in it.
+    QApplication::setActiveWindow(&d);
+    keyIn(d.ListView1, Qt::Key_Delete);
+  });
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete the following file ?")));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("bin.htm"))));
