@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
@@ -392,6 +393,26 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_FALSE(refusal.isEmpty());
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
+}
+
+TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpAndF11IsNotAvailable) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), "\xa7" "1One\r\n");
+  int helpShown = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helpShown; });
+  QString f11;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    QApplication::setActiveWindow(&d);
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F1);
+    prompts().clear();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F11);
+    f11 = lastMessage();
+    command(d, "mnuQuickView")->trigger();
+  });
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(helpShown, 1);
+  EXPECT_EQ(f11, kPickerUnavailable);
 }
 
 TEST_F(PagewrightPickerFilesTest, TheTemplateButtonListsByThePatternChosenFromTheProgramsList) {

@@ -27,7 +27,9 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/stamp_format_chooser.h"
@@ -657,6 +659,19 @@ void installPagewrightPicker(Pagewright &g) {
     }
     dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
                                                      p->settings.number(line::FileTimeFormat) == 1));
+    // The text pane's keys of this program beside the suite's: F1 the help
+    // window; F11 would start another suite's launcher.
+    if (dialog.TXTextControl1)
+      QObject::connect(dialog.TXTextControl1, &TextControl::KeyDown, &dialog, [](int &code, int &shiftState) {
+        if (shiftState != 0 || (code != vk::F1 && code != vk::F11)) return;
+        const int key = code;
+        code = 0;
+        if (key == vk::F1) {
+          if (Pagewright *g = program()) g->ShowHelpTree();
+        } else {
+          unavailable();
+        }
+      });
   };
   const auto goStandard = [](QStandardPaths::StandardLocation where) {
     return [where](frmMyGetFile &dialog) { goToFolder(dialog, standardFolder(where)); };
