@@ -401,6 +401,8 @@ void bindScribeSettings(Host &h) {
       {"Cleaning.SelectWholeText", 876},
       {"Cleaning.SpaceBefore", 877},
       {"Cleaning.SpaceAfter", 878},
+      // "Use &smart quotes when typing", for the shared windows' text panes.
+      {"SmartQuotesWhenTyping", 49},
       // The text statistics window.
       {"Statistics.WordListFile", 80},
       {"Statistics.CommentChar", 87},
