@@ -1,4 +1,6 @@
 #include "word_processor/structure/structure_window.h"
+
+#include "word_processor/structure/find_in_tree_window.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
 
@@ -107,8 +109,9 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Plain copy text sections", "Ctrl+F6"},
       {"RTF copy text sections", "Ctrl+Shift+F6"},
       {"Delete sections in text", ""},
-      {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
   };
+  item(more, "mnuFindInTree", QStringLiteral("&Find string in tree    ( Ctrl-F )"), QStringLiteral("Ctrl+F"),
+       [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
        [this] { frmVeryShortText::showModal(treeInfoText(), this); });
   for (const auto &u : unavailable)
@@ -157,6 +160,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     popup.addAction(QStringLiteral("Goto position"), this, [this] { GotoSelectedHeading(); });
     popup.addAction(QStringLiteral("To outset"), this, [this] { ReturnToOutset(); });
     popup.addAction(QStringLiteral("Refresh"), this, [this] { Refresh(); });
+    popup.addAction(QStringLiteral("Find string"), this, [this] { FindStringInTree(); });
     popup.addAction(QStringLiteral("Exit this level"), this, [this] { close(); });
     popup.exec(treeEntries->viewport()->mapToGlobal(at));
   });
@@ -446,6 +450,13 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmDocStruct::FindStringInTree() {
+  findInTreeState().FindInTreeMode = kFindInTreeHeadings;
+  frmFindTextInTree::showModal(treeEntries, nullptr, this);
+  ShowCurrentNodeInfo();
+  treeEntries->setFocus();
 }
 
 void frmDocStruct::keepState() {

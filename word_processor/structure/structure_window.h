@@ -72,6 +72,8 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void ToggleMarker();
   void ShowCurrentNodeInfo();
   void BuildTreeInfo();
+  // Ctrl+F: the find window over the tree's display texts.
+  void FindStringInTree();
   // The summary "Information on tree" shows in the short text window.
   QString treeInfoText() const;
   // The node of a key "X_n", nullptr when none.

@@ -1,0 +1,134 @@
+// "Find string in tree / text": Ctrl+F in the structure window walks the
+// headings, the anchors window's "&Find string" walks its preview's text.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/annotations/anchors_window.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/structure_window.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeFindInTreeTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmDocStruct::setRunner({});
+    frmFindTextInTree::setRunner({});
+    frmAnchorTargot::setRunner({});
+    structureState() = StructureState();
+    findInTreeState() = FindInTreeState();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+};
+
+TEST_F(ScribeFindInTreeTest, CtrlFInTheStructureWindowFindsTheNextHeadingWithoutWrapping) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Apples\r\n\u00A72 Pears\r\n\u00A72 apple pie\r\n\u00A71 Plums"));
+  text()->setSelStart(0);
+  QStringList found;
+  QList<int> heights;
+  int caretSeen = -1;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    w.treeEntries->setCurrentItem(w.node(1));
+    frmFindTextInTree::setRunner([&](frmFindTextInTree &f) {
+      heights << f.height();
+      EXPECT_EQ(f.windowTitle(), QStringLiteral("Find string in tree / text"));
+      EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+      f.txtStrToFind->setText(QStringLiteral("APPLE"));
+      f.cmdSearch->click();  // case does not matter; the one after node 1
+      found << w.treeEntries->currentItem()->text(0);
+      // The source's caret does not follow the find.
+      caretSeen = text()->selStart();
+      vh::test::PromptRecorder::current().clear();
+      f.cmdSearch->click();  // nothing after it: no wrap-around
+      found << w.treeEntries->currentItem()->text(0);
+      ASSERT_EQ(vh::test::PromptRecorder::current().messages.size(), 1);
+      EXPECT_EQ(vh::test::PromptRecorder::current().messages[0].text, QStringLiteral("No match for this string:\r\n\r\nAPPLE"));
+      // After Go to top the first heading itself is found.
+      f.cmdGotoTop->click();
+      f.cmdSearch->click();
+      found << w.treeEntries->currentItem()->text(0);
+      f.cmdClose->click();
+    });
+    QAction *find = w.findChild<QAction *>(QStringLiteral("mnuFindInTree"));
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    find->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  ASSERT_EQ(found.size(), 3);
+  EXPECT_TRUE(found[0].contains(QStringLiteral("apple pie"))) << found[0].toStdString();
+  EXPECT_EQ(found[1], found[0]);
+  EXPECT_TRUE(found[2].contains(QStringLiteral("Apples"))) << found[2].toStdString();
+  EXPECT_EQ(caretSeen, 0);
+  EXPECT_EQ(findInTreeState().LastTreeSearchString, QStringLiteral("APPLE"));
+  EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
+TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {
+  start(writeFile(QStringLiteral("a.txt"), "Note one. note two. Note three."));
+  text()->setSelStart(0);
+  QList<int> starts, expected;
+  QString note, section, label;
+  bool listFocused = false;
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    w.show();
+    w.TXTextControl1->setSelStart(0);
+    label = w.lbl2->text();
+    const QString preview = w.TXTextControl1->text();
+    const int first = int(preview.indexOf(QStringLiteral("Note"))), third = int(preview.indexOf(QStringLiteral("Note"), first + 1));
+    expected = {first, third, first, third};
+    frmFindTextInTree::setRunner([&](frmFindTextInTree &f) {
+      note = f.lblNote->text();
+      section = f.lblSection->text();
+      EXPECT_TRUE(f.Frame1->isVisibleTo(&f));
+      f.txtStrToFind->setText(QStringLiteral("Note"));
+      for (int i = 0; i < 2; ++i) {
+        f.cmdSearch->click();
+        starts << w.TXTextControl1->selStart();
+      }
+      f.cmdGotoTop->click();
+      for (int i = 0; i < 2; ++i) {
+        f.cmdSearch->click();
+        starts << w.TXTextControl1->selStart();
+      }
+      // Escape closes without DialogResult 1: the list takes the focus.
+      QTest::keyClick(f.txtStrToFind, Qt::Key_Escape);
+    });
+    QAction *find = w.findChild<QAction *>(QStringLiteral("mnuFind"));
+    ASSERT_TRUE(find);
+    find->trigger();
+    listFocused = w.focusWidget() == w.ListView1;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  // The search begins after the caret; "note two" is passed over, the case
+  // counts; Go to top starts again at the beginning.
+  EXPECT_EQ(starts, expected);
+  EXPECT_FALSE(label.isEmpty());
+  EXPECT_EQ(note, label);
+  EXPECT_FALSE(section.isEmpty());
+  EXPECT_EQ(findInTreeState().LastAnchorSearchString, QStringLiteral("Note"));
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  EXPECT_TRUE(listFocused);
+}
+
+}  // namespace
+}  // namespace vh::scribe
