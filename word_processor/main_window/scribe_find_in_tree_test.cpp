@@ -14,7 +14,9 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/annotations/anchors_window.h"
+#include "word_processor/core/smart_quotes.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/find_in_tree_window.h"
 #include "word_processor/structure/structure_window.h"
@@ -128,6 +130,68 @@ TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {
   EXPECT_EQ(findInTreeState().LastAnchorSearchString, QStringLiteral("Note"));
   EXPECT_EQ(Host::current().DialogResult, 0);
   EXPECT_TRUE(listFocused);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStructurePaneTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmDocStruct::setRunner({});
+    frmSymbolTables::setRunner({});
+    structureState() = StructureState();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+};
+
+TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSingleClickAside) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(189, 1);  // a single click relocates
+  text()->setText(QStringLiteral("\u00A71 One\r\nbody\r\n\u00A71 Two\r\nmore"));
+  text()->setSelStart(0);
+  int symbolsShown = 0;
+  frmSymbolTables::setRunner([&](frmSymbolTables &) { ++symbolsShown; });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    QAction *view = w.findChild<QAction *>(QStringLiteral("mnuViewTextInBox"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->shortcut(), QKeySequence(QStringLiteral("F4")));
+    EXPECT_FALSE(w.textPaneShown());
+    view->trigger();
+    ASSERT_TRUE(w.textPaneShown());
+    EXPECT_EQ(w.txtSection->text(), text()->text());
+    EXPECT_FALSE(structureState().SingleClick) << "no relocation while the pane shows";
+    EXPECT_EQ(G().settings.number(992), 1);
+    // Another heading: the pane's caret goes to its title.
+    w.treeEntries->setCurrentItem(w.node(2));
+    EXPECT_EQ(w.txtSection->selStart(), w.treePosition[1].toInt() + 1);
+    // Typing in the pane: smart quotes by the program's setting; the
+    // document is untouched.
+    G().settings.set(line::SmartQuotes, 1);
+    w.txtSection->setSelStart(0);
+    QTest::keyClick(w.txtSection->editor(), Qt::Key_QuoteDbl, Qt::ShiftModifier);
+    EXPECT_TRUE(w.txtSection->text().startsWith(QChar(0x201C)));
+    EXPECT_FALSE(text()->text().startsWith(QChar(0x201C)));
+    // Ctrl+U in the pane: the symbol tables, which write into the pane.
+    QTest::keyClick(w.txtSection->editor(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(symbolsShown, 1);
+    view->trigger();
+    EXPECT_FALSE(w.textPaneShown());
+    EXPECT_TRUE(structureState().SingleClick) << "hiding the pane restores it";
+    EXPECT_EQ(G().settings.number(992), 0);
+    // Shown again and the window closed: single click comes back as well.
+    view->trigger();
+    EXPECT_FALSE(structureState().SingleClick);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_TRUE(structureState().SingleClick);
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include "word_processor/structure/structure_window.h"
 
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QCoreApplication>
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/find_in_tree_window.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
@@ -34,6 +43,11 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 // Settings line of "Action for tree node": 1 a single click on a heading
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
+// The text pane: shown or not, the splitter's place, its colour and font.
+constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, kPaneFontNameLine = 167,
+              kPaneFontSizeLine = 168;
+// The caller code of the tool windows that write into the pane.
+constexpr int kPaneCallerCode = 42;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
@@ -85,8 +99,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Tree to Windows clip&board", "Ctrl+B"},
       {"Tree to text &window", "Ctrl+W"},
       {"&Page total", "Ctrl+T"},
-      {"&View text in box", "F4"},
-      {"&Refresh text view", ""},
       {"Text &help", "F1"},
       {"&Colour for text", ""},
       {"&Font for text", ""},
@@ -110,6 +122,12 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"RTF copy text sections", "Ctrl+Shift+F6"},
       {"Delete sections in text", ""},
   };
+  item(more, "mnuViewTextInBox", QStringLiteral("&View text in box"), QStringLiteral("F4"), [this] { ToggleTextPane(); });
+  item(more, "mnuRefreshTextView", QStringLiteral("&Refresh text view"), QString(), [this] {
+    if (!textPaneShown()) return;
+    LoadTextPane();
+    SyncTextPane();
+  });
   item(more, "mnuFindInTree", QStringLiteral("&Find string in tree    ( Ctrl-F )"), QStringLiteral("Ctrl+F"),
        [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
@@ -127,7 +145,26 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
   treeEntries->setHeaderHidden(true);
   treeEntries->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid->addWidget(treeEntries, 0, 0, 1, 4);
+  imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
+  imgSplitH->setChildrenCollapsible(false);
+  imgSplitH->addWidget(treeEntries);
+  txtSection = objectNamed(new TextControl(this), "txtSection");
+  imgSplitH->addWidget(txtSection);
+  // Neither side comes nearer than 40 pixels to the window's edge.
+  treeEntries->setMinimumHeight(40);
+  txtSection->setMinimumHeight(40);
+  txtSection->hide();
+  {
+    ScribeSettings &s = G().settings;
+    QFont font(s.text(kPaneFontNameLine).isEmpty() ? QStringLiteral("Cambria") : s.text(kPaneFontNameLine));
+    if (s.number(kPaneFontSizeLine) > 0) font.setPointSize(int(s.number(kPaneFontSizeLine)));
+    txtSection->editor()->document()->setDefaultFont(font);
+    if (s.number(kPaneColourLine) > 0) txtSection->setTextBkColor(s.number(kPaneColourLine));
+  }
+  AttachSmartQuotes(txtSection, true);
+  txtSection->editor()->installEventFilter(this);
+  connect(treeEntries, &QTreeWidget::currentItemChanged, this, [this] { SyncTextPane(); });
+  grid->addWidget(imgSplitH, 0, 0, 1, 4);
   lblInfo = objectNamed(new QLabel(this), "lblInfo");
   lblCurrInfo = objectNamed(new QLabel(this), "lblCurrInfo");
   grid->addWidget(lblInfo, 1, 0, 1, 2);
@@ -179,6 +216,13 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   QString caption = w ? w->caption() : QString();
   caption = caption.mid(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))) + 1);
   setWindowTitle(QStringLiteral("Structure of text: ") + caption);
+  // A pane shown from its setting leaves the single-click setting alone.
+  if (G().settings.number(kPaneShownLine) == 1 && !nodes_.isEmpty()) {
+    txtSection->show();
+    LoadTextPane();
+    SyncTextPane();
+    if (G().settings.number(kPaneSplitLine) > 40) imgSplitH->setSizes({int(G().settings.number(kPaneSplitLine)), height()});
+  }
 }
 
 void frmDocStruct::showForActiveText(QWidget *parent) {
@@ -421,6 +465,20 @@ void frmDocStruct::BuildTreeInfo() {
 }
 
 bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
+  if (txtSection && watched == txtSection->editor()) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      if (event->type() == QEvent::KeyPress && paneKey(k)) return true;
+      // The pane's own keys come before the window's menu keys.
+      const bool own = (k->modifiers() & Qt::ControlModifier) &&
+                       (k->key() == Qt::Key_U || k->key() == Qt::Key_A || k->key() == Qt::Key_F || k->key() == Qt::Key_F3);
+      if (event->type() == QEvent::ShortcutOverride && own) {
+        event->accept();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   if (watched != treeEntries) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     // The tree's own arrow handling would fight the level keys.
@@ -459,9 +517,111 @@ void frmDocStruct::FindStringInTree() {
   treeEntries->setFocus();
 }
 
+bool frmDocStruct::textPaneShown() const { return txtSection && !txtSection->isHidden(); }
+
+void frmDocStruct::ToggleTextPane() {
+  if (nodes_.isEmpty()) return;
+  StructureState &st = structureState();
+  if (textPaneShown()) {
+    txtSection->hide();
+    G().settings.set(kPaneShownLine, 0);
+    if (keptSingleClick_ >= 0) st.SingleClick = keptSingleClick_ == 1;
+    keptSingleClick_ = -1;
+  } else {
+    G().settings.set(kPaneShownLine, 1);
+    txtSection->show();
+    LoadTextPane();
+    SyncTextPane();
+    // Auto relocation is not possible while the pane shows.
+    keptSingleClick_ = st.SingleClick ? 1 : 0;
+    st.SingleClick = false;
+  }
+  if (treeEntries->currentItem()) treeEntries->scrollToItem(treeEntries->currentItem());
+}
+
+void frmDocStruct::LoadTextPane() {
+  QTextDocument *pane = txtSection->editor()->document();
+  pane->clear();
+  if (source_) {
+    // The whole formatted text; the source's own selection stays.
+    QTextCursor all(source_->editor()->document());
+    all.select(QTextCursor::Document);
+    QTextCursor into(pane);
+    into.insertFragment(all.selection());
+  } else {
+    txtSection->setText(structureState().StructureText);
+  }
+  txtSection->setDataChanged(false);
+  paneLoaded_ = true;
+}
+
+void frmDocStruct::SyncTextPane() {
+  if (!textPaneShown()) return;
+  if (!paneLoaded_) LoadTextPane();
+  const int n = nodeNumber(treeEntries->currentItem());
+  if (n == 0) return;
+  const int caret = std::clamp(treePosition.value(n - 1).toInt() + 1, 0, txtSection->textLength());
+  txtSection->setSelStart(caret);
+  ScrollPaneToPosition(caret);
+}
+
+void frmDocStruct::ScrollPaneToPosition(int caret) {
+  QTextEdit *e = txtSection->editor();
+  txtSection->setSelStart(caret);
+  QCoreApplication::processEvents();
+  // The heading's line a quarter of the pane's height below its top.
+  QScrollBar *bar = e->verticalScrollBar();
+  const int lineTop = e->cursorRect().top() + bar->value();
+  bar->setValue(std::max(0, lineTop - e->viewport()->height() / 4));
+}
+
+bool frmDocStruct::paneKey(QKeyEvent *k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int key = k->key();
+  auto toggle = [this](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+    (txtSection->*set)((txtSection->*get)() ? 0 : 1);
+  };
+  if (mods == Qt::ControlModifier && key == Qt::Key_U) {
+    // The symbol tables write into the pane while they show.
+    frmSymbolTables::showModal(txtSection, kPaneCallerCode, this);
+    txtSection->setFocus();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_A) return txtSection->selectAll(), true;
+  if (mods == Qt::ControlModifier && key == Qt::Key_F3) return txtSection->setControlChars(!txtSection->controlChars()), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_B)
+    return toggle(&TextControl::fontBold, &TextControl::setFontBold), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_I)
+    return toggle(&TextControl::fontItalic, &TextControl::setFontItalic), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_U)
+    return toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline), true;
+  // The pane's other tool windows and the control's dialogs are not part
+  // of this program yet.
+  const bool unavailable =
+      (mods == (Qt::ControlModifier | Qt::AltModifier) && (key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y || key == Qt::Key_V)) ||
+      (mods == Qt::ControlModifier &&
+       (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
+        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7 || key == Qt::Key_Y ||
+        key == Qt::Key_9)) ||
+      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
+      (mods == Qt::AltModifier && key == Qt::Key_F3) || (mods == Qt::NoModifier && key == Qt::Key_F7);
+  if (unavailable) {
+    ShowOptionUnavailable();
+    txtSection->setFocus();
+    return true;
+  }
+  return false;
+}
+
 void frmDocStruct::keepState() {
   if (kept_) return;
   kept_ = true;
+  // Closed with the pane shown: the single-click setting comes back.
+  if (keptSingleClick_ >= 0) {
+    structureState().SingleClick = keptSingleClick_ == 1;
+    keptSingleClick_ = -1;
+  }
+  if (textPaneShown() && !imgSplitH->sizes().isEmpty()) G().settings.set(kPaneSplitLine, imgSplitH->sizes().first());
   StructureState &st = structureState();
   st.Placement = geometry();
   st.ShownDepth = std::max(ShownDepth - 1, 0);

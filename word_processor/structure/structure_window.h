@@ -10,8 +10,10 @@
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/structure/heading_scan.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -74,6 +76,15 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void BuildTreeInfo();
   // Ctrl+F: the find window over the tree's display texts.
   void FindStringInTree();
+  // The text pane below the tree: the source's whole formatted text,
+  // following the selected heading.
+  void ToggleTextPane();
+  void LoadTextPane();
+  void SyncTextPane();
+  void ScrollPaneToPosition(int caret);
+  bool textPaneShown() const;
+  TextControl *txtSection = nullptr;
+  QSplitter *imgSplitH = nullptr;
   // The summary "Information on tree" shows in the short text window.
   QString treeInfoText() const;
   // The node of a key "X_n", nullptr when none.
@@ -93,6 +104,10 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QList<QTreeWidgetItem *> nodes_;
   QIcon images_[4];
   bool kept_ = false;
+  bool paneLoaded_ = false;
+  // The single-click setting kept aside while the pane shows; -1 none.
+  int keptSingleClick_ = -1;
+  bool paneKey(QKeyEvent *k);
 };
 
 }  // namespace vh::scribe
