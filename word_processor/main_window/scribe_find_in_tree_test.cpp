@@ -20,6 +20,7 @@
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/find_in_tree_window.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 namespace {
@@ -181,6 +182,13 @@ TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSing
     // Ctrl+U in the pane: the symbol tables, which write into the pane.
     QTest::keyClick(w.txtSection->editor(), Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(symbolsShown, 1);
+    // Ctrl+9: the small strings, for the pane's caller code only while shown.
+    int smallStringsCode = -1;
+    frmSmallStrings::setRunner([&](frmSmallStrings &) { smallStringsCode = G().InsertCallerCode; });
+    QTest::keyClick(w.txtSection->editor(), Qt::Key_9, Qt::ControlModifier);
+    frmSmallStrings::setRunner({});
+    EXPECT_EQ(smallStringsCode, 42);
+    EXPECT_NE(G().InsertCallerCode, 42);
     view->trigger();
     EXPECT_FALSE(w.textPaneShown());
     EXPECT_TRUE(structureState().SingleClick) << "hiding the pane restores it";

@@ -10,6 +10,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
 
@@ -587,6 +588,21 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     txtSection->setFocus();
     return true;
   }
+  if (mods == Qt::ControlModifier && key == Qt::Key_9) {
+    // The small strings go into the pane at its caret; the window's source
+    // stays the same.
+    const int kept = G().InsertCallerCode;
+    G().InsertCallerCode = kPaneCallerCode;
+    SetSmallStringsTarget(kPaneCallerCode, [this](const QString &fontName, const QString &text) {
+      if (!fontName.isEmpty()) txtSection->setFontName(fontName);
+      txtSection->setSelText(text);
+    });
+    frmSmallStrings::showModal(this);
+    SetSmallStringsTarget(kPaneCallerCode, {});
+    G().InsertCallerCode = kept;
+    txtSection->setFocus();
+    return true;
+  }
   if (mods == Qt::ControlModifier && key == Qt::Key_A) return txtSection->selectAll(), true;
   if (mods == Qt::ControlModifier && key == Qt::Key_F3) return txtSection->setControlChars(!txtSection->controlChars()), true;
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_B)
@@ -601,8 +617,7 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
       (mods == (Qt::ControlModifier | Qt::AltModifier) && (key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y || key == Qt::Key_V)) ||
       (mods == Qt::ControlModifier &&
        (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
-        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7 || key == Qt::Key_Y ||
-        key == Qt::Key_9)) ||
+        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7 || key == Qt::Key_Y)) ||
       (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
       (mods == Qt::AltModifier && key == Qt::Key_F3) || (mods == Qt::NoModifier && key == Qt::Key_F7);
   if (unavailable) {
