@@ -204,3 +204,58 @@ TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSing
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStructureDisplayTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmDocStruct::setRunner({});
+    structureState() = StructureState();
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeStructureDisplayTest, SortingAndCheckBoxesFromTheCommandsMenu) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  active()->TXTextControl1->setText(QStringLiteral("\u00A71 Pears\r\n\u00A72 Inner\r\n\u00A71 Apples\r\n\u00A71 Figs"));
+  QStringList sorted, restored;
+  int checkable = 0, ticked = 0;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    auto tops = [&w] {
+      QStringList out;
+      for (int i = 0; i < w.treeEntries->topLevelItemCount(); ++i) out << w.treeEntries->topLevelItem(i)->text(0).trimmed();
+      return out;
+    };
+    auto trigger = [&w](const char *name) {
+      QAction *a = w.findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    };
+    trigger("mnuToggleSorting");
+    sorted = tops();
+    EXPECT_EQ(w.node(2)->parent(), w.node(1)) << "a branch goes with its heading";
+    trigger("mnuToggleSorting");
+    restored = tops();
+    trigger("mnuShowCheckBoxes");
+    trigger("mnuSelectAllBoxes");
+    for (int i = 1; i <= 4; ++i) {
+      checkable += !w.node(i)->data(0, Qt::CheckStateRole).isNull();
+      ticked += w.node(i)->checkState(0) == Qt::Checked;
+    }
+    trigger("mnuShowCheckBoxes");
+    EXPECT_TRUE(w.node(1)->data(0, Qt::CheckStateRole).isNull());
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(sorted, QStringList({"Apples", "Figs", "Pears"}));
+  EXPECT_EQ(restored, QStringList({"Pears", "Apples", "Figs"}));
+  EXPECT_EQ(checkable, 4);
+  EXPECT_EQ(ticked, 4);
+  EXPECT_EQ(G().settings.number(531), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,5 +1,6 @@
 #include "word_processor/structure/structure_window.h"
 
+#include <QHash>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextCursor>
@@ -45,6 +46,7 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
 // The text pane: shown or not, the splitter's place, its colour and font.
+constexpr int kCheckBoxesLine = 531;
 constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, kPaneFontNameLine = 167,
               kPaneFontSizeLine = 168;
 // The caller code of the tool windows that write into the pane.
@@ -111,13 +113,9 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Button colo&ur", ""},
       {"&Colour for tree", ""},
       {"&Font for tree", ""},
-      {"Toggle &sorting", "Ctrl+Shift+F5"},
       {"Show &text sections", "F8"},
       {"&Highlight full row", "Ctrl+F8"},
       {"Size of &branch", "Ctrl+Shift+F8"},
-      {"Show check boxes", "F3"},
-      {"Select all check boxes", "Shift+F3"},
-      {"Deselect all boxes", "Ctrl+Shift+F3"},
       {"Copy tree labels", "Shift+F6"},
       {"Plain copy text sections", "Ctrl+F6"},
       {"RTF copy text sections", "Ctrl+Shift+F6"},
@@ -129,6 +127,13 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     LoadTextPane();
     SyncTextPane();
   });
+  item(more, "mnuToggleSorting", QStringLiteral("Toggle &sorting"), QStringLiteral("Ctrl+Shift+F5"), [this] { ToggleSorting(); });
+  item(more, "mnuShowCheckBoxes", QStringLiteral("Show check boxes"), QStringLiteral("F3"), [this] {
+    G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);
+    ApplyCheckBoxes();
+  });
+  item(more, "mnuSelectAllBoxes", QStringLiteral("Select all check boxes"), QStringLiteral("Shift+F3"), [this] { TickAll(true); });
+  item(more, "mnuDeselectAllBoxes", QStringLiteral("Deselect all boxes"), QStringLiteral("Ctrl+Shift+F3"), [this] { TickAll(false); });
   item(more, "mnuFindInTree", QStringLiteral("&Find string in tree    ( Ctrl-F )"), QStringLiteral("Ctrl+F"),
        [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
@@ -316,6 +321,8 @@ void frmDocStruct::BuildStructureTree() {
     FocusActiveText();
   }
   BuildTreeInfo();
+  ApplyCheckBoxes();
+  sorted_ = false;
   ShownDepth = st.ShownDepth + 1;
   for (int i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(Levels[i] < ShownDepth);
   treeEntries->show();
@@ -515,6 +522,45 @@ void frmDocStruct::FindStringInTree() {
   findInTreeState().FindInTreeMode = kFindInTreeHeadings;
   frmFindTextInTree::showModal(treeEntries, nullptr, this);
   ShowCurrentNodeInfo();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ApplyCheckBoxes() {
+  const bool shown = G().settings.number(kCheckBoxesLine) == 1;
+  for (QTreeWidgetItem *n : nodes_) {
+    if (shown && n->data(0, Qt::CheckStateRole).isNull()) n->setCheckState(0, Qt::Unchecked);
+    else if (!shown) n->setData(0, Qt::CheckStateRole, QVariant());
+  }
+}
+
+void frmDocStruct::TickAll(bool on) {
+  if (G().settings.number(kCheckBoxesLine) != 1) return;
+  for (QTreeWidgetItem *n : nodes_) n->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmDocStruct::ToggleSorting() {
+  if (sorted_) {
+    // Back to the order of the text.
+    Refresh();
+    return;
+  }
+  // The top-level headings alphabetically; their branches go with them and
+  // the node numbers and positions stay.
+  QTreeWidgetItem *current = treeEntries->currentItem();
+  QList<QTreeWidgetItem *> top;
+  QHash<QTreeWidgetItem *, bool> expanded;
+  for (QTreeWidgetItem *n : nodes_) expanded.insert(n, n->isExpanded());
+  while (treeEntries->topLevelItemCount() > 0) top << treeEntries->takeTopLevelItem(0);
+  std::stable_sort(top.begin(), top.end(), [](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+    return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+  });
+  treeEntries->addTopLevelItems(top);
+  for (auto it = expanded.cbegin(); it != expanded.cend(); ++it) it.key()->setExpanded(it.value());
+  if (current) {
+    treeEntries->setCurrentItem(current);
+    treeEntries->scrollToItem(current);
+  }
+  sorted_ = true;
   treeEntries->setFocus();
 }
 

@@ -83,6 +83,13 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void SyncTextPane();
   void ScrollPaneToPosition(int caret);
   bool textPaneShown() const;
+  // "Show check boxes" (line 531), "Select all check boxes", "Deselect all
+  // boxes", and "Toggle &sorting" (the top-level headings alphabetically;
+  // off, the text's order again).
+  void ApplyCheckBoxes();
+  void TickAll(bool on);
+  void ToggleSorting();
+  bool sorted() const { return sorted_; }
   TextControl *txtSection = nullptr;
   QSplitter *imgSplitH = nullptr;
   // The summary "Information on tree" shows in the short text window.
@@ -105,6 +112,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QIcon images_[4];
   bool kept_ = false;
   bool paneLoaded_ = false;
+  bool sorted_ = false;
   // The single-click setting kept aside while the pane shows; -1 none.
   int keptSingleClick_ = -1;
   bool paneKey(QKeyEvent *k);
