@@ -247,6 +247,17 @@ TEST_F(ScribeStructureDisplayTest, SortingAndCheckBoxesFromTheCommandsMenu) {
     }
     trigger("mnuShowCheckBoxes");
     EXPECT_TRUE(w.node(1)->data(0, Qt::CheckStateRole).isNull());
+    // The picture sets go round: 2 to 3 keeps the tree, 3 to 4 builds it anew.
+    QTreeWidgetItem *first = w.node(1);
+    trigger("mnuNodeIcon");
+    trigger("mnuNodeIcon");
+    trigger("mnuNodeIcon");
+    EXPECT_EQ(w.node(1), first);
+    EXPECT_EQ(structureState().NodeIconSet, 3);
+    trigger("mnuNodeIcon");
+    EXPECT_NE(w.node(1), first);
+    trigger("mnuNodeIcon");
+    EXPECT_EQ(G().settings.number(73), 0);
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));

@@ -197,7 +197,7 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
   text()->setText(QStringLiteral("\u00A71 One"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
     for (const char *caption :
-         {"&Save tree to text file", "S&how tree as PDF", "&Node icon to use", "Delete sections in text"}) {
+         {"&Save tree to text file", "S&how tree as PDF", "Delete sections in text"}) {
       QAction *found = nullptr;
       for (QAction *a : w.findChildren<QAction *>())
         if (a->text() == QLatin1String(caption)) found = a;

@@ -46,7 +46,7 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
 // The text pane: shown or not, the splitter's place, its colour and font.
-constexpr int kCheckBoxesLine = 531;
+constexpr int kCheckBoxesLine = 531, kNodeIconLine = 73;
 constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, kPaneFontNameLine = 167,
               kPaneFontSizeLine = 168;
 // The caller code of the tool windows that write into the pane.
@@ -109,7 +109,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
       {"S&how tree as PDF", "F6"},
       {"View &Windows clipboard", "Ctrl+Shift+F9"},
-      {"&Node icon to use", "Ctrl+F4"},
       {"Button colo&ur", ""},
       {"&Colour for tree", ""},
       {"&Font for tree", ""},
@@ -127,6 +126,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     LoadTextPane();
     SyncTextPane();
   });
+  item(more, "mnuNodeIcon", QStringLiteral("&Node icon to use"), QStringLiteral("Ctrl+F4"), [this] { NextNodeIconSet(); });
   item(more, "mnuToggleSorting", QStringLiteral("Toggle &sorting"), QStringLiteral("Ctrl+Shift+F5"), [this] { ToggleSorting(); });
   item(more, "mnuShowCheckBoxes", QStringLiteral("Show check boxes"), QStringLiteral("F3"), [this] {
     G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);
@@ -211,6 +211,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
 
   StructureState &st = structureState();
   st.SingleClick = G().settings.number(kStructureClickLine) == 1;
+  st.NodeIconSet = std::clamp(int(G().settings.number(kNodeIconLine)), 0, 4);
   ShownDepth = 1;
   BuildStructureTree();
   Outset = source_ ? source_->selStart() : 0;
@@ -522,6 +523,25 @@ void frmDocStruct::FindStringInTree() {
   findInTreeState().FindInTreeMode = kFindInTreeHeadings;
   frmFindTextInTree::showModal(treeEntries, nullptr, this);
   ShowCurrentNodeInfo();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::NextNodeIconSet() {
+  StructureState &st = structureState();
+  const int was = st.NodeIconSet;
+  st.NodeIconSet = (was + 1) % 5;
+  G().settings.set(kNodeIconLine, st.NodeIconSet);
+  // Set 4 draws its deeper headings apart, so going to it or from it builds
+  // the tree anew; the other steps change the pictures only.
+  if (was >= 3) {
+    const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
+    BuildStructureTree();
+    selectHeadingNamed(remembered);
+  } else {
+    LoadNodeIcons();
+    for (QTreeWidgetItem *n : nodes_)
+      if (!n->text(0).isEmpty()) n->setIcon(0, images_[0]);
+  }
   treeEntries->setFocus();
 }
 

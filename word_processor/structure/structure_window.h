@@ -87,6 +87,8 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // boxes", and "Toggle &sorting" (the top-level headings alphabetically;
   // off, the text's order again).
   void ApplyCheckBoxes();
+  // "&Node icon to use": the next of the five picture sets (line 73).
+  void NextNodeIconSet();
   void TickAll(bool on);
   void ToggleSorting();
   bool sorted() const { return sorted_; }
