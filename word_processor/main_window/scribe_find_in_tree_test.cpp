@@ -189,6 +189,22 @@ TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSing
     frmSmallStrings::setRunner({});
     EXPECT_EQ(smallStringsCode, 42);
     EXPECT_NE(G().InsertCallerCode, 42);
+    // Ctrl+Y: the storage area takes the pane's selection and inserts back
+    // into the pane.
+    w.txtSection->setSelStart(0);
+    w.txtSection->setSelLength(3);
+    QString deposit;
+    frmClipTmp::setRunner([&](frmClipTmp &area) {
+      deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+      area.TXTempClip->setText(QStringLiteral("kept"));
+      area.TXTempClip->selectAll();
+      area.InsertSelection();
+    });
+    QTest::keyClick(w.txtSection->editor(), Qt::Key_Y, Qt::ControlModifier);
+    frmClipTmp::setRunner([](frmClipTmp &) {});
+    EXPECT_FALSE(deposit.isEmpty());
+    EXPECT_TRUE(w.txtSection->text().startsWith(QStringLiteral("kept"))) << w.txtSection->text().toStdString();
+    EXPECT_FALSE(text()->text().startsWith(QStringLiteral("kept")));
     view->trigger();
     EXPECT_FALSE(w.textPaneShown());
     EXPECT_TRUE(structureState().SingleClick) << "hiding the pane restores it";

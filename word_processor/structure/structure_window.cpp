@@ -30,6 +30,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -669,6 +670,20 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     txtSection->setFocus();
     return true;
   }
+  if (mods == Qt::ControlModifier && key == Qt::Key_Y) {
+    // OpenStorageArea: the pane's selection goes in, the chosen text comes
+    // back into the pane.
+    Host &h = Host::current();
+    registerTextReceiver(kPaneCallerCode, [this] { return TextReceiver{txtSection, {}}; });
+    h.setValue(QStringLiteral("ClipInsertTarget"), kPaneCallerCode);
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+    h.setValue(QStringLiteral("ClipDepositText"),
+               txtSection->selLength() > 0 ? QString::fromUtf8(txtSection->rtfSelText()) : QString());
+    h.showStorageArea();
+    unregisterTextReceiver(kPaneCallerCode);
+    txtSection->setFocus();
+    return true;
+  }
   if (mods == Qt::ControlModifier && key == Qt::Key_A) return txtSection->selectAll(), true;
   if (mods == Qt::ControlModifier && key == Qt::Key_F3) return txtSection->setControlChars(!txtSection->controlChars()), true;
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_B)
@@ -683,7 +698,7 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
       (mods == (Qt::ControlModifier | Qt::AltModifier) && (key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y || key == Qt::Key_V)) ||
       (mods == Qt::ControlModifier &&
        (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
-        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7 || key == Qt::Key_Y)) ||
+        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7)) ||
       (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
       (mods == Qt::AltModifier && key == Qt::Key_F3) || (mods == Qt::NoModifier && key == Qt::Key_F7);
   if (unavailable) {
