@@ -13,6 +13,8 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/annotations/anchors_window.h"
@@ -282,6 +284,45 @@ TEST_F(ScribeStructureDisplayTest, SortingAndCheckBoxesFromTheCommandsMenu) {
   EXPECT_EQ(checkable, 4);
   EXPECT_EQ(ticked, 4);
   EXPECT_EQ(G().settings.number(531), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeStructureDisplayTest, FontsAndColoursOfTreeAndTextAreKept) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  active()->TXTextControl1->setText(QStringLiteral("\u00A71 One\r\n\u00A71 Two"));
+  QFont tree(QStringLiteral("DejaVu Sans"), 14);
+  tree.setBold(true);
+  tree.setItalic(true);
+  setFontDialog([&tree](QWidget *, const QFont &) { return std::optional<QFont>(tree); });
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  int labelSize = 0;
+  QColor nodeBack;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    for (const char *name : {"mnuTreeFont", "mnuTreeColour", "mnuTextColour", "mnuTextFont"})
+      w.findChild<QAction *>(QLatin1String(name))->trigger();
+    labelSize = w.lblInfo->font().pointSize();
+    nodeBack = w.node(1)->background(0).color();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  setFontDialog(nullptr);
+  setColourDialog(nullptr);
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.text(484), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(s.number(485), 14);
+  EXPECT_EQ(s.text(486), QStringLiteral("3"));
+  EXPECT_EQ(labelSize, 13);
+  EXPECT_EQ(nodeBack, QColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(s.number(57), colourValue(QColor(0x10, 0x20, 0x30)));
+  EXPECT_EQ(s.number(58), colourValue(QColor(0x10, 0x20, 0x30)));
+  EXPECT_EQ(s.text(167), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(s.number(168), 14);
 }
 
 }  // namespace

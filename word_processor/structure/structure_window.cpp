@@ -31,6 +31,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
+#include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -48,6 +49,7 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 constexpr int kStructureClickLine = 189;
 // The text pane: shown or not, the splitter's place, its colour and font.
 constexpr int kCheckBoxesLine = 531, kNodeIconLine = 73;
+constexpr int kTreeColourLine = 57, kTreeFontNameLine = 484, kTreeFontSizeLine = 485, kTreeFontStyleLine = 486;
 constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, kPaneFontNameLine = 167,
               kPaneFontSizeLine = 168;
 // The caller code of the tool windows that write into the pane.
@@ -104,15 +106,11 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Tree to text &window", "Ctrl+W"},
       {"&Page total", "Ctrl+T"},
       {"Text &help", "F1"},
-      {"&Colour for text", ""},
-      {"&Font for text", ""},
       {"Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R"},
       {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
       {"S&how tree as PDF", "F6"},
       {"View &Windows clipboard", "Ctrl+Shift+F9"},
       {"Button colo&ur", ""},
-      {"&Colour for tree", ""},
-      {"&Font for tree", ""},
       {"Show &text sections", "F8"},
       {"&Highlight full row", "Ctrl+F8"},
       {"Size of &branch", "Ctrl+Shift+F8"},
@@ -127,6 +125,10 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     LoadTextPane();
     SyncTextPane();
   });
+  item(more, "mnuTextColour", QStringLiteral("&Colour for text"), QString(), [this] { ChooseTextColour(); });
+  item(more, "mnuTextFont", QStringLiteral("&Font for text"), QString(), [this] { ChooseTextFont(); });
+  item(more, "mnuTreeColour", QStringLiteral("&Colour for tree"), QString(), [this] { ChooseTreeColour(); });
+  item(more, "mnuTreeFont", QStringLiteral("&Font for tree"), QString(), [this] { ChooseTreeFont(); });
   item(more, "mnuNodeIcon", QStringLiteral("&Node icon to use"), QStringLiteral("Ctrl+F4"), [this] { NextNodeIconSet(); });
   item(more, "mnuToggleSorting", QStringLiteral("Toggle &sorting"), QStringLiteral("Ctrl+Shift+F5"), [this] { ToggleSorting(); });
   item(more, "mnuShowCheckBoxes", QStringLiteral("Show check boxes"), QStringLiteral("F3"), [this] {
@@ -215,6 +217,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   st.NodeIconSet = std::clamp(int(G().settings.number(kNodeIconLine)), 0, 4);
   ShownDepth = 1;
   BuildStructureTree();
+  ApplyTreeFont();
   Outset = source_ ? source_->selStart() : 0;
   if (st.Placement.isValid()) setGeometry(st.Placement);
   else resize(520, 560);
@@ -324,6 +327,7 @@ void frmDocStruct::BuildStructureTree() {
   }
   BuildTreeInfo();
   ApplyCheckBoxes();
+  ApplyTreeColour();
   sorted_ = false;
   ShownDepth = st.ShownDepth + 1;
   for (int i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(Levels[i] < ShownDepth);
@@ -525,6 +529,70 @@ void frmDocStruct::FindStringInTree() {
   frmFindTextInTree::showModal(treeEntries, nullptr, this);
   ShowCurrentNodeInfo();
   treeEntries->setFocus();
+}
+
+void frmDocStruct::ApplyTreeFont() {
+  const ScribeSettings &s = G().settings;
+  if (s.text(kTreeFontNameLine).isEmpty()) return;
+  QFont f(s.text(kTreeFontNameLine));
+  if (s.number(kTreeFontSizeLine) > 0) f.setPointSize(int(s.number(kTreeFontSizeLine)));
+  const int style = s.text(kTreeFontStyleLine).toInt();
+  f.setBold(style == 1 || style == 3);
+  f.setItalic(style == 2 || style == 3);
+  treeEntries->setFont(f);
+  // The two count labels one point smaller.
+  QFont small = f;
+  if (f.pointSize() > 1) small.setPointSize(f.pointSize() - 1);
+  lblInfo->setFont(small);
+  lblCurrInfo->setFont(small);
+}
+
+void frmDocStruct::ApplyTreeColour() {
+  const long colour = G().settings.number(kTreeColourLine);
+  if (colour <= 0) return;
+  QPalette p = treeEntries->palette();
+  p.setColor(QPalette::Base, colourFromValue(colour));
+  treeEntries->setPalette(p);
+  for (QTreeWidgetItem *n : nodes_) n->setBackground(0, colourFromValue(colour));
+}
+
+void frmDocStruct::ChooseTreeFont() {
+  const std::optional<QFont> chosen = ChooseFont(this, treeEntries->font());
+  if (!chosen || chosen->family().isEmpty()) return;
+  ScribeSettings &s = G().settings;
+  s.set(kTreeFontNameLine, chosen->family());
+  s.set(kTreeFontSizeLine, std::max(1, chosen->pointSize()));
+  const int style = chosen->bold() && chosen->italic() ? 3 : chosen->italic() ? 2 : chosen->bold() ? 1 : 0;
+  s.set(kTreeFontStyleLine, QString::number(style));
+  ApplyTreeFont();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ChooseTreeColour() {
+  const long chosen = PickColour(this, true, colourValue(treeEntries->palette().color(QPalette::Base)));
+  if (chosen < 0) return;
+  G().settings.set(kTreeColourLine, qint64(chosen));
+  ApplyTreeColour();
+}
+
+void frmDocStruct::ChooseTextColour() {
+  const long chosen = PickColour(this, false, colourValue(txtSection->editor()->palette().color(QPalette::Base)));
+  if (chosen < 0) return;
+  G().settings.set(kPaneColourLine, qint64(chosen));
+  txtSection->setTextBkColor(chosen);
+}
+
+void frmDocStruct::ChooseTextFont() {
+  ScribeSettings &s = G().settings;
+  QFont initial(s.text(kPaneFontNameLine).isEmpty() ? QStringLiteral("Cambria") : s.text(kPaneFontNameLine));
+  if (s.number(kPaneFontSizeLine) > 0) initial.setPointSize(int(s.number(kPaneFontSizeLine)));
+  const std::optional<QFont> chosen = ChooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return;
+  s.set(kPaneFontNameLine, chosen->family());
+  s.set(kPaneFontSizeLine, std::max(1, chosen->pointSize()));
+  txtSection->editor()->document()->setDefaultFont(*chosen);
+  txtSection->setFontName(chosen->family());
+  txtSection->setFontSize(std::max(1, chosen->pointSize()));
 }
 
 void frmDocStruct::NextNodeIconSet() {

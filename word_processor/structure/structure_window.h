@@ -89,6 +89,14 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void ApplyCheckBoxes();
   // "&Node icon to use": the next of the five picture sets (line 73).
   void NextNodeIconSet();
+  // The tree's font (lines 484-486) and colour (57), the pane's colour (58)
+  // and font (167, 168), chosen from the Commands menu.
+  void ApplyTreeFont();
+  void ApplyTreeColour();
+  void ChooseTreeFont();
+  void ChooseTreeColour();
+  void ChooseTextColour();
+  void ChooseTextFont();
   void TickAll(bool on);
   void ToggleSorting();
   bool sorted() const { return sorted_; }
