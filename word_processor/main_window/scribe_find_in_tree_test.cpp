@@ -14,6 +14,7 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/control_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/platform/system/units.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -205,6 +206,13 @@ TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSing
     QTest::keyClick(w.txtSection->editor(), Qt::Key_Y, Qt::ControlModifier);
     frmClipTmp::setRunner([](frmClipTmp &) {});
     EXPECT_FALSE(deposit.isEmpty());
+    // F7: the screen lock.
+    int locks = 0;
+    frmWallpaper::setRunner([&locks](frmWallpaper &) { ++locks; });
+    QTest::keyClick(w.txtSection->editor(), Qt::Key_F7);
+    QTest::keyClick(w.treeEntries, Qt::Key_F7);
+    frmWallpaper::setRunner({});
+    EXPECT_EQ(locks, 2);
     EXPECT_TRUE(w.txtSection->text().startsWith(QStringLiteral("kept"))) << w.txtSection->text().toStdString();
     EXPECT_FALSE(text()->text().startsWith(QStringLiteral("kept")));
     view->trigger();

@@ -500,6 +500,10 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
     if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
       return true;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
   }
   if (event->type() != QEvent::KeyRelease) return QDialog::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);
@@ -752,6 +756,12 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     txtSection->setFocus();
     return true;
   }
+  if (mods == Qt::NoModifier && key == Qt::Key_F7) {
+    // The screen lock.
+    Host::current().showWallpaper();
+    txtSection->setFocus();
+    return true;
+  }
   if (mods == Qt::ControlModifier && key == Qt::Key_A) return txtSection->selectAll(), true;
   if (mods == Qt::ControlModifier && key == Qt::Key_F3) return txtSection->setControlChars(!txtSection->controlChars()), true;
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_B)
@@ -768,7 +778,7 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
        (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
         key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7)) ||
       (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
-      (mods == Qt::AltModifier && key == Qt::Key_F3) || (mods == Qt::NoModifier && key == Qt::Key_F7);
+      (mods == Qt::AltModifier && key == Qt::Key_F3);
   if (unavailable) {
     ShowOptionUnavailable();
     txtSection->setFocus();
