@@ -213,6 +213,11 @@ TEST_F(ScribeStructurePaneTest, F4ShowsTheTextWhichFollowsTheHeadingAndKeepsSing
     QTest::keyClick(w.treeEntries, Qt::Key_F7);
     frmWallpaper::setRunner({});
     EXPECT_EQ(locks, 2);
+    // Ctrl+Shift+F2 on the tree centres the window on the main window.
+    main->setGeometry(100, 100, 1000, 700);
+    w.move(0, 0);
+    QTest::keyRelease(w.treeEntries, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(w.pos(), QPoint(0, 0));
     EXPECT_TRUE(w.txtSection->text().startsWith(QStringLiteral("kept"))) << w.txtSection->text().toStdString();
     EXPECT_FALSE(text()->text().startsWith(QStringLiteral("kept")));
     view->trigger();

@@ -525,6 +525,13 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
     GotoSelectedHeading();
     return true;
   }
+  // The window beside or over the main window.
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    QWidget *mainWindow = Host::current().mainWindow();
+    if (k->key() == Qt::Key_L && mainWindow) return DockFormLeftOfMain(mainWindow, this, 0), true;
+    if (k->key() == Qt::Key_R && mainWindow) return DockFormRightOfMain(mainWindow, this, 0), true;
+    if (k->key() == Qt::Key_F2) return CentreFormOnMain(this, 0), true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 
