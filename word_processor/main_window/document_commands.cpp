@@ -32,6 +32,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
@@ -794,6 +795,12 @@ void DocumentWindow::addEditingCommands() {
     if (row == 1) frmDocStruct::showForActiveText(window());
     else if (row >= 2 && row <= 14) runKeyCommand(QLatin1String(commands[row - 1]));
     SetDialogStatus(0);
+  };
+  // Shift+F3: the statistics of the selection, the text up to the caret or
+  // the whole text; the focus goes back to the text afterwards.
+  c[QStringLiteral("mnuStr_WordStatistics_Clack")] = [this, focus] {
+    frmStatistics::showModal(TXTextControl1, caption(), window());
+    focus();
   };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
