@@ -12,7 +12,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
 namespace {
 
@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(bytes.mid(bytes.size() / 2));
   box->setText(text.left(2000));
   box->setSelStart(0);
-  const QStringList lines = vh::workbench::parseMacroLines(macro, bytes.size() % 2 == 1);
+  const QStringList lines = vh::parseMacroLines(macro, bytes.size() % 2 == 1);
   for (const QString &l : lines) {
     const qsizetype brace = l.indexOf(QLatin1Char('}'));
     if (brace >= 0 && brace != l.size() - 1) abort();
   }
   int steps = 0;
-  vh::workbench::MacroHooks hooks;
+  vh::MacroHooks hooks;
   hooks.activeText = [] { return box; };
   hooks.activeCaption = [] { return QString(); };
   hooks.log = [](const QString &) {};
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   hooks.switchText = [](const QString &) { return false; };
   // A bounded number of checks, so an endless loop body stops.
   hooks.stopRequested = [&steps] { return ++steps > 2000; };
-  vh::workbench::MacroInterpreter(hooks).run(lines);
+  vh::MacroInterpreter(hooks).run(lines);
   if (box->selStart() < 0 || box->selStart() > box->textLength()) abort();
   if (box->textLength() > 4000000) abort();
   return 0;
