@@ -1,7 +1,9 @@
 // Feeds arbitrary macro texts to the parser and the interpreter on a text
 // box that no window shows.  The first half of the input is the macro, the
 // second the text it runs on; loops are cut short by a round budget, and
-// every message box is answered at once.
+// every message box is answered at once.  The input's length picks smart
+// quotes and the word processor's ways (nothing inserted after a failed
+// find, counts past 16 bits), so both programs' macros are driven.
 
 #include <QApplication>
 #include <QByteArray>
@@ -57,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   hooks.switchText = [](const QString &) { return false; };
   // A bounded number of checks, so an endless loop body stops.
   hooks.stopRequested = [&steps] { return ++steps > 2000; };
+  hooks.replaceOnlyAfterFind = hooks.wideCounts = (bytes.size() / 2) % 2 == 1;
   vh::MacroInterpreter(hooks).run(lines);
   if (box->selStart() < 0 || box->selStart() > box->textLength()) abort();
   if (box->textLength() > 4000000) abort();
