@@ -100,6 +100,12 @@ const QStringList &macroCommandWords() {
   return words;
 }
 
+const QStringList &macroParagraphWords() {
+  static const QStringList words = {"{CtrlChars}",   "{AlignJustify}", "{SpacingTop}",     "{SpacingBottom}",
+                                    "{LineSpacing}", "{LineSpacingExact}", "{FontTextBkColor}"};
+  return words;
+}
+
 TextControl *MacroInterpreter::text() const { return hooks_.activeText ? hooks_.activeText() : nullptr; }
 
 int MacroInterpreter::clampPosition(double n) const {
@@ -394,6 +400,23 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
   } else if (is("{FontForeColor}")) {
     const double n = inlineNumber();
     if (t && n >= 0 && n <= 0xFFFFFF) t->setForeColor(long(n));
+  } else if (hooks_.paragraphCommands && is("{CtrlChars}")) {
+    if (t) t->setControlChars(true);
+  } else if (hooks_.paragraphCommands && is("{AlignJustify}")) {
+    if (t) t->setAlignment(3);
+  } else if (hooks_.paragraphCommands && (is("{SpacingTop}") || is("{SpacingBottom}"))) {
+    const double n = inlineNumber();
+    const int twips = int(std::clamp(n * 50, 0.0, 31680.0));
+    if (t) is("{SpacingTop}") ? t->setIndentT(twips) : t->setIndentB(twips);
+  } else if (hooks_.paragraphCommands && is("{LineSpacing}")) {
+    const double n = inlineNumber();
+    if (t && n >= 1 && n <= 1000) t->setLineSpacing(int(n));
+  } else if (hooks_.paragraphCommands && is("{LineSpacingExact}")) {
+    const double n = inlineNumber();
+    if (t && n >= 1 && n <= 31680) t->setLineSpacingT(int(n));
+  } else if (hooks_.paragraphCommands && is("{FontTextBkColor}")) {
+    const double n = inlineNumber();
+    if (t && n >= 0 && n <= 0xFFFFFF) t->setTextBkColor(long(n));
   } else if (is("{FontSuperscript}")) {
     if (t) t->setBaseLine(hooks_.superscriptTwips);
   } else if (is("{FontSubscript}")) {
@@ -407,6 +430,7 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
       t->setFontUnderline(0);
       t->setFontStrikethru(0);
       t->setForeColor(0);
+      if (hooks_.paragraphCommands) t->setTextBkColor(0xFFFFFF);
     }
   } else if (is("{FontUppercase}") || is("{FontLowercase}")) {
     if (t && t->selLength() > 0) {

@@ -30,8 +30,10 @@ QString expandMacroCounter(const QString &text, qint64 round);
 // The number a line starts with (rounded); 0 when it starts with none.
 double macroLeadingNumber(const QString &line);
 
-// The command words the interpreter knows, as the command list shows them.
+// The command words the interpreter knows, as the command list shows them
+// (the text tool's; the word processor knows macroParagraphWords() too).
 const QStringList &macroCommandWords();
+const QStringList &macroParagraphWords();
 
 struct MacroHooks {
   std::function<TextControl *()> activeText;  // nullptr: no text open
@@ -53,6 +55,11 @@ struct MacroHooks {
   // Counts of "{RepeatTimes}" beyond 16 bits are taken as written (up to
   // kMaxRounds); else such a count runs once.
   bool wideCounts = false;
+  // The word processor's further commands: "{CtrlChars}", "{AlignJustify}",
+  // "{SpacingTop}", "{SpacingBottom}", "{LineSpacing}",
+  // "{LineSpacingExact}", "{FontTextBkColor}"; "{FontNoFormatting}" also
+  // makes the background white.
+  bool paragraphCommands = false;
 };
 
 enum class MacroEnd { Completed, Stopped, Unrecognised };

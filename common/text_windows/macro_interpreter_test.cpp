@@ -35,7 +35,7 @@ class MacroTest : public ::testing::Test {
     h.markAltered = [this] { ++altered; };
     h.newText = [this](const QString &t) { newTexts << t; };
     h.stopRequested = [this] { return stop(); };
-    h.replaceOnlyAfterFind = h.wideCounts = scribe;
+    h.replaceOnlyAfterFind = h.wideCounts = h.paragraphCommands = scribe;
     return MacroInterpreter(h).run(parseMacroLines(macro, false));
   }
   QString text() const { return box.text(); }
@@ -169,6 +169,24 @@ TEST_F(MacroTest, WordProcessorInsertsNothingAfterAFailedFind) {
   // A failed block find counts as a failed find, too.
   run(QStringLiteral("{FindBlock}\r\n<\r\n>\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("a <b"));
   EXPECT_TRUE(text().startsWith(QStringLiteral("a <b")));
+}
+
+TEST_F(MacroTest, WordProcessorParagraphCommands) {
+  // The text tool does not know them.
+  EXPECT_EQ(run(QStringLiteral("{AlignJustify}\r\n"), QStringLiteral("a")), MacroEnd::Unrecognised);
+  scribe = true;
+  PromptRecorder::current().clear();
+  run(QStringLiteral("{SelectAll}\r\n{AlignJustify}\r\n{SpacingTop}\r\n4\r\n{SpacingBottom}\r\n2\r\n"
+                     "{LineSpacing}\r\n150\r\n{FontTextBkColor}\r\n255\r\n"),
+      QStringLiteral("abc"));
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(box.alignment(), 3);
+  EXPECT_EQ(box.indentT(), 200);
+  EXPECT_EQ(box.indentB(), 100);
+  EXPECT_EQ(box.lineSpacing(), 150);
+  EXPECT_EQ(box.textBkColor(), 255);
+  run(QStringLiteral("{SelectAll}\r\n{FontNoFormatting}\r\n"), QStringLiteral("abc"));
+  EXPECT_EQ(box.textBkColor(), 0xFFFFFF);
 }
 
 TEST_F(MacroTest, WordProcessorCountsPastSixteenBits) {

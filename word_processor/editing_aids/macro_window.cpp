@@ -41,11 +41,7 @@ constexpr int kSmartQuotesLine = 49;
 
 QString macroCommandListPath() { return programFile("VH_Scribe_MacroCommands.lst"); }
 
-QString ExpandCounter(const QString &text, int runCounter) {
-  const qsizetype at = text.indexOf(QStringLiteral("^n"), 0, Qt::CaseInsensitive);
-  if (at < 0) return text;
-  return text.left(at) + QString::number(runCounter) + text.mid(at + 2);
-}
+QString ExpandCounter(const QString &text, int runCounter) { return expandMacroCounter(text, runCounter); }
 
 frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandListPath(), parent) {
   Options o;
@@ -132,6 +128,7 @@ void frmMacroFunction::mnuStartMacro_Click() {
   hooks.superscriptTwips = offset > 0 && offset < 1440 ? int(offset) : 60;
   hooks.replaceOnlyAfterFind = true;
   hooks.wideCounts = true;
+  hooks.paragraphCommands = true;
   const MacroEnd end = MacroInterpreter(hooks).run(lines);
 
   cmdStopMacro->setEnabled(false);
