@@ -1,4 +1,4 @@
-// Edit "Replace embedded &numbers": markers become numbered text clips,
+// Format "Replace embedded &numbers": markers become numbered text clips,
 // delimited text is renumbered, clips go back to markers, and the lines
 // with the finds can be collected and copied.
 
