@@ -22,7 +22,7 @@
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/text_windows/text_statistics.h"
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ int main(int argc, char **argv) {
   qint64 words = 0, unique = 0, replaced = 0;
   vh::TextControl box;
   const QStringList macro =
-      vh::workbench::parseMacroLines(QStringLiteral("{FindAll}\r\n\"NEEDLE\"\r\n{ReplaceWith}\r\n\"thread\"\r\n"), false);
+      vh::parseMacroLines(QStringLiteral("{FindAll}\r\n\"NEEDLE\"\r\n{ReplaceWith}\r\n\"thread\"\r\n"), false);
 
   const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   const bool runCounts = only.isEmpty() || only == QLatin1String("counts");
@@ -110,14 +110,14 @@ int main(int argc, char **argv) {
   r.add(
       findAll,
       [&] {
-        vh::workbench::MacroHooks h;
+        vh::MacroHooks h;
         h.activeText = [&box] { return &box; };
         h.activeCaption = [] { return QStringLiteral("bench.txt"); };
         h.log = [](const QString &) {};
         h.markAltered = [] {};
         h.newText = [](const QString &) {};
         h.stopRequested = [] { return false; };
-        vh::workbench::MacroInterpreter(h).run(macro);
+        vh::MacroInterpreter(h).run(macro);
         replaced = box.text().count(QStringLiteral("thread"));
       },
       [&] {
