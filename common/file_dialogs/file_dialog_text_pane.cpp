@@ -100,6 +100,10 @@ void frmMyGetFile::buildTextPane() {
   connect(cmdTXCumClip, &QPushButton::clicked, this, &frmMyGetFile::TextPaneCumClip);
   connect(cmdTXViewAndPaste, &QPushButton::clicked, this, &frmMyGetFile::TextPaneViewAndPaste);
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &code, int &shiftState) {
+    if (const FileDialogForm *form = fileDialogForm(); form && form->paneKeyPress && form->paneKeyPress(*this, code, shiftState)) {
+      code = 0;
+      return;
+    }
     const PaneKeyAction a = paneKeyCommand(KeyCode{code, shiftState});
     if (a.command == PaneCommand::None) return;
     TextControl &t = *TXTextControl1;
@@ -356,8 +360,17 @@ void frmMyGetFile::TextPaneCumClip() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CumClipIncomingText"),
              TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
-  h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selText());
-  h.setValue(QStringLiteral("ClipDepositKind"), 0);
+  const FileDialogForm *form = fileDialogForm();
+  if (form && form->paneClipsRichText) {
+    // Empty without a selection: the cumulative clipboard then deposits nothing.
+    h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selLength() > 0
+                                                      ? QString::fromUtf8(TXTextControl1->rtfSelText())
+                                                      : QString());
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+  } else {
+    h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selText());
+    h.setValue(QStringLiteral("ClipDepositKind"), 0);
+  }
   h.setValue(QStringLiteral("CumClipCallerCode"), 63);
   // The storage area inserts back into this pane.
   h.setValue(QStringLiteral("ClipInsertTarget"), 63);

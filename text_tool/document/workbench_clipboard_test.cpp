@@ -3,6 +3,7 @@
 // the file and what the window keeps between openings.
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/storage_notice.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/parameters_window.h"
@@ -259,6 +261,77 @@ TEST_F(WorkbenchClipboardTest, TheMacroEditorsCtrlYInsertsIntoTheMacroAndTheSett
   });
   ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
   EXPECT_EQ(shown, 2);
+}
+
+
+// The deposit as the text tool writes it: the whole heading line small,
+// the deposit in 12 points, an empty line before the separator and one
+// line break after it.  The notice has "&Ok" alone; closed otherwise it
+// keeps the options and the deposit goes on with them.
+TEST_F(WorkbenchClipboardTest, TheDepositsHeadingIsSmallAndTheSeparatorFollowsAnEmptyLine) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 5, true, true, QStringLiteral("L"));
+  ASSERT_NE(w, nullptr);
+  const QString sep = clipSeparatorLine();
+  QString text = w->rtfClipboard->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(text, QStringLiteral("\n\n") + kMark + QStringLiteral("1L\n\nalpha\n\n") + sep + QStringLiteral("\n"))
+      << text.toStdString();
+  TextControl &box = *w->rtfClipboard;
+  auto sizeAt = [&box](int at) {
+    box.setSelStart(at);
+    box.setSelLength(1);
+    return box.fontSize();
+  };
+  const int marker = int(text.indexOf(kMark));
+  EXPECT_EQ(sizeAt(marker), 8);
+  EXPECT_EQ(sizeAt(marker + 2), 8);  // the label
+  // After the heading line the text goes on in 12 points (the plain
+  // text's selection names no size of its own).
+  EXPECT_EQ(sizeAt(int(text.indexOf(QStringLiteral("alpha")))), 12);
+
+  bool cancelShown = true, previewShown = true;
+  frmNotifyTmpClip::setRunner([&](frmNotifyTmpClip &n) {
+    cancelShown = !n.cmdCancel->isHidden();
+    previewShown = !n.TXTextControl1->isHidden();
+    n.chkAddToCMarker->setChecked(false);  // not taken: the notice is closed
+    n.reject();
+  });
+  TextControl *doc = active()->rtfRichTextBox1;
+  doc->setSelStart(6);
+  doc->setSelLength(4);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_FALSE(cancelShown);
+  EXPECT_FALSE(previewShown);
+  // The earlier options: marker, label and separator again.
+  text = w->rtfClipboard->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_TRUE(text.endsWith(kMark + QStringLiteral("1L\n\nbeta\n\n") + sep + QStringLiteral("\n"))) << text.toStdString();
+}
+
+// "&Find" (Ctrl+F) is the text tool's find dialog on the window's text.
+TEST_F(WorkbenchClipboardTest, FindSearchesTheClipboardsTextWithTheTextToolsFindDialog) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 10, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  w->rtfClipboard->setSelStart(0);
+  w->rtfClipboard->setSelLength(0);
+  int shown = 0;
+  frmFindString::setRunner([&](frmFindString &f) {
+    ++shown;
+    f.cboFindString->setCurrentText(QStringLiteral("beta"));
+    f.cmdFind_Click();
+    f.close();
+  });
+  QAction *find = w->action(QStringLiteral("Find"));
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+  find->trigger();
+  frmFindString::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->rtfClipboard->selText(), QStringLiteral("beta"));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
@@ -264,7 +265,7 @@ void frmClipTmpWorkbench::Deposit() {
   if (deposit.isEmpty()) return;
   // Closing the notice any other way than "&Ok" keeps the options of the
   // deposit before; the deposit goes in all the same.
-  frmNotifyTmpClip::showModal(this);
+  frmNotifyTmpClip::showModal(this, false);
   StorageDepositOptions options;
   options.textAtStart = kept(clipvalue::TextAtStart).toInt() == 1;
   options.addTreeMarker = kept(clipvalue::AddTreeMarker).toInt() == 1;
@@ -273,6 +274,13 @@ void frmClipTmpWorkbench::Deposit() {
   options.separator = clipSeparatorLine();
   options.breaksBeforeMarker = 2;
   options.blankLabelTakesFirstLine = true;
+  // The heading line small, the deposit after it in 12 points; the
+  // separator after an empty line, with one line break behind it.
+  options.greyMarker = false;
+  options.headingFontSize = 8;
+  options.bodyFontSize = 12;
+  options.breaksBeforeSeparator = 2;
+  options.breaksAfterSeparator = 1;
   depositIntoStorage(*rtfClipboard, deposit, run(clipvalue::DepositKind, 2).toInt(), options, tocMarkerChar(), 8);
   setRun(clipvalue::DepositText, QString());
   setRun(clipvalue::DepositKind, 2);
@@ -431,7 +439,7 @@ void frmClipTmpWorkbench::TextFont() {
 }
 
 void frmClipTmpWorkbench::Find() {
-  FindReplaceDialog::runFind(*rtfClipboard, this);
+  frmFindString::showFor(findTargetOf(rtfClipboard), this);
   focusText();
 }
 
@@ -568,7 +576,11 @@ void frmClipTmpWorkbench::applyColour() {
 
 void frmClipTmpWorkbench::Colour() {
   long colour = kept(kBackColour, -1).toLongLong();
-  if (colour < 0) colour = 0xFFFFFF;
+  if (colour < 0) {
+    // None chosen yet: the system's window colour.
+    const QColor base = tvClipboard->palette().color(QPalette::Base);
+    colour = long(base.red()) | long(base.green()) << 8 | long(base.blue()) << 16;
+  }
   if (ChooseColourSetting(this, true, colour)) {
     keep(kBackColour, qint64(colour));
     applyColour();

@@ -1,0 +1,206 @@
+// The text tool's file chooser from File > Open: the QuickView pane's Clip
+// keeps the formatting, the file commands work beside a shown pane, the
+// pane's state lasts in the settings file, and "&Buffer file names",
+// "Set default director&y", "&Delete file(s)" and "&Delete folder" in the
+// text tool's words.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_notice.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_chooser.h"
+#include "text_tool/frame/workbench_clipboard.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class ChooserOperationsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    folder = QFileInfo(writeFile("texts/a.txt", QByteArray(2000, 'x'))).absolutePath();
+    writeFile("texts/b.txt", "bee");
+    writeFile("texts/c.txt", "sea");
+    writeFile("texts/e.rtf", "{\\rtf1\\ansi plain {\\b bold} end\\par}");
+    start();
+    setOwnFileDialogRunner(nullptr);
+    host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  static int rowOf(frmMyGetFile &d, const QString &name) {
+    const QList<FileRow> &rows = d.listModel->rows();
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows.at(i).name == name) return i;
+    return -1;
+  }
+  static void choose(frmMyGetFile &d, const QStringList &names) {
+    d.ListView1->setFocus();
+    d.selectNames(names);
+    d.ListView1->setCurrentIndex(d.listModel->index(rowOf(d, names.first()), 0));
+    d.selectNames(names);
+  }
+  static void run(frmMyGetFile &d, const char *action) {
+    QAction *a = d.findChild<QAction *>(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  QString folder;
+};
+
+TEST_F(ChooserOperationsTest, ThePanesClipKeepsTheFormattingAndFileCommandsWorkBesideThePane) {
+  bool boldInClip = false;
+  QString clipText;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    clipText = c.rtfClipboard->text();
+    const int at = int(clipText.indexOf(QStringLiteral("bold")));
+    c.rtfClipboard->setSelStart(at + 1);
+    c.rtfClipboard->setSelLength(0);
+    boldInClip = at >= 0 && c.rtfClipboard->fontBold() == 1;
+    c.close();
+  });
+  bool paneShown = false;
+  QStringList after;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("e.rtf")});
+    run(d, "mnuQuickView");  // "Show &QuickView text pane"
+    paneShown = d.QuickViewFrame->isVisible();
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    QTest::keyClick(pane.editor(), Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+    // With the pane shown a file is still deleted, after the text tool's question.
+    choose(d, {QStringLiteral("c.txt")});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(d.ListView1, Qt::Key_Delete);
+    QApplication::processEvents();
+    for (const FileRow &r : d.listModel->rows()) after << r.name;
+    pane.setDataChanged(false);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(paneShown);
+  EXPECT_TRUE(clipText.contains(QStringLiteral("plain bold end"))) << clipText.toStdString();
+  EXPECT_TRUE(boldInClip);
+  const QString note = QStringLiteral("\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
+                                      "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("Delete this file ?\r\n\r\nc.txt") + note))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/c.txt")));
+  EXPECT_EQ(after, QStringList({"a.txt", "b.txt", "e.rtf"}));
+  // The pane's state is a line of the settings file: the next chooser opens with it.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewOn), 1);
+  bool shownAgain = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    shownAgain = d.QuickViewFrame->isVisible();
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewOn), 0);
+}
+
+TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTextToolsWords) {
+  QDir(folder).mkpath(QStringLiteral("full"));
+  writeFile("texts/full/kept.txt", "kept");
+  QDir(folder).mkpath(QStringLiteral("empty"));
+  QString fullLines, simpleLines, pdfTitle;
+  int questionsBefore = 0, questionsAfter = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    pdfTitle = Host::current().value(QStringLiteral("PickerTitle")).toString();
+    Host::current().DialogResult = 0;
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    prompts().queueAnswer(mb::Yes);
+    run(d, "MenuMisc_Buffer");
+    fullLines = QApplication::clipboard()->text();
+    // The plain name list: the names alone, unasked.
+    run(d, "mnuToggleDisplayMode");
+    choose(d, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    questionsBefore = int(prompts().messages.size());
+    run(d, "MenuMisc_Buffer");
+    questionsAfter = int(prompts().messages.size());
+    simpleLines = QApplication::clipboard()->text();
+    run(d, "mnuToggleDisplayMode");
+
+    prompts().queueAnswer(mb::Yes);
+    run(d, "mnuFile_SetDefaultDir");
+    EXPECT_EQ(Host::current().setting(QStringLiteral("DefaultFolder")).toString(), d.txtFullPath->text());
+    prompts().queueAnswer(mb::No);
+    run(d, "mnuFile_SetDefaultDir");
+    EXPECT_EQ(Host::current().setting(QStringLiteral("DefaultFolder")).toString(), QString());
+
+    d.GoToFolder(folder + QStringLiteral("/full"));
+    run(d, "mnuFolder_Delete");
+    d.GoToFolder(folder + QStringLiteral("/empty"));
+    prompts().queueAnswer(mb::Yes);
+    run(d, "mnuFolder_Delete");
+    run(d, "MnuFile_Folio_Lens");  // "&Which PDF viewer"
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  const QStringList lines = fullLines.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << fullLines.toStdString();
+  EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("a.txt\t"))) << fullLines.toStdString();
+  EXPECT_TRUE(lines.at(0).endsWith(QLatin1Char('\t')));
+  EXPECT_EQ(lines.at(0).count(QLatin1Char('\t')), 3);
+  EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("b.txt\t")));
+  EXPECT_EQ(simpleLines, QStringLiteral("a.txt\r\nb.txt\r\n"));
+  // Only the paste hint: no question in the plain list.
+  EXPECT_EQ(questionsAfter - questionsBefore, 1);
+  const QStringList texts = messageTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Copy full information for each file ?\r\n")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Use this directory as default?\r\n\r\n") + folder + QStringLiteral("\r\n")))
+      << texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("You can only delete an empty folder!")));
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/full/kept.txt")));
+  bool asked = false;
+  for (const QString &t : texts) asked = asked || t.startsWith(QStringLiteral("Do you wish to delete this folder ?"));
+  EXPECT_TRUE(asked) << texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/empty")));
+  EXPECT_EQ(pdfTitle, QStringLiteral("Locate PDF program"));
+}
+
+TEST(ChooserBufferLines, FullInformationOrNamesAlone) {
+  const QList<QStringList> rows = {{"a.txt", "2,000", "Text file"}, {"b.rtf", "24", "Rich Text"}};
+  EXPECT_EQ(chooserBufferLines(rows, true),
+            QStringList({"a.txt\t2,000\tText file\t\r\n", "b.rtf\t24\tRich Text\t\r\n"}));
+  EXPECT_EQ(chooserBufferLines(rows, false), QStringList({"a.txt\r\n", "b.rtf\r\n"}));
+  EXPECT_TRUE(chooserBufferLines({}, true).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
