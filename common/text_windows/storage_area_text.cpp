@@ -78,6 +78,13 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   }
   if (options.useSeparator && !text.text().isEmpty()) {
     text.setForeColor(kDepositBlack);
+    if (options.plainSeparator) {
+      text.setFontBold(0);
+      text.setFontItalic(0);
+      text.setFontUnderline(0);
+      text.setFontStrikethru(0);
+      if (options.bodyFontSize > 0) text.setFontSize(options.bodyFontSize);
+    }
     text.setSelText(kCrLf.repeated(std::max(0, options.breaksBeforeSeparator)) +
                     (options.separator.isEmpty() ? storageSeparatorLine() : options.separator) +
                     kCrLf.repeated(std::max(0, options.breaksAfterSeparator)));

@@ -39,6 +39,9 @@ struct StorageDepositOptions {
   // Line breaks between the deposit and the separator, and after it.
   int breaksBeforeSeparator = 1;
   int breaksAfterSeparator = 2;
+  // The separator in plain characters (not bold, italic, underlined or
+  // struck through), whatever the deposit's last characters were.
+  bool plainSeparator = false;
 };
 
 // Writes a deposited selection into the collection: at its start (after a

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ class ChooserOperationsTest : public WorkbenchTest {
     folder = QFileInfo(writeFile("texts/a.txt", QByteArray(2000, 'x'))).absolutePath();
     writeFile("texts/b.txt", "bee");
     writeFile("texts/c.txt", "sea");
-    writeFile("texts/e.rtf", "{\\rtf1\\ansi plain {\\b bold} end\\par}");
+    writeFile("texts/e.rtf", "{\\rtf1\\ansi plain {\\b bold end}\\par}");
     start();
     setOwnFileDialogRunner(nullptr);
     host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
@@ -70,9 +71,12 @@ class ChooserOperationsTest : public WorkbenchTest {
 };
 
 TEST_F(ChooserOperationsTest, ThePanesClipKeepsTheFormattingAndFileCommandsWorkBesideThePane) {
-  bool boldInClip = false;
+  bool boldInClip = false, separatorBold = true;
   QString clipText;
-  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) {
+    n.chkUseSeparator->setChecked(true);
+    n.Accept();
+  });
   frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
     c.show();
     clipText = c.rtfClipboard->text();
@@ -80,6 +84,9 @@ TEST_F(ChooserOperationsTest, ThePanesClipKeepsTheFormattingAndFileCommandsWorkB
     c.rtfClipboard->setSelStart(at + 1);
     c.rtfClipboard->setSelLength(0);
     boldInClip = at >= 0 && c.rtfClipboard->fontBold() == 1;
+    // The separator after it in plain characters.
+    c.rtfClipboard->setSelStart(int(clipText.indexOf(clipSeparatorLine())) + 1);
+    separatorBold = c.rtfClipboard->fontBold() == 1;
     c.close();
   });
   bool paneShown = false;
@@ -109,6 +116,8 @@ TEST_F(ChooserOperationsTest, ThePanesClipKeepsTheFormattingAndFileCommandsWorkB
   EXPECT_TRUE(paneShown);
   EXPECT_TRUE(clipText.contains(QStringLiteral("plain bold end"))) << clipText.toStdString();
   EXPECT_TRUE(boldInClip);
+  EXPECT_TRUE(clipText.contains(clipSeparatorLine()));
+  EXPECT_FALSE(separatorBold);
   const QString note = QStringLiteral("\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
                                       "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
   EXPECT_TRUE(messageTexts().contains(QStringLiteral("Delete this file ?\r\n\r\nc.txt") + note))
@@ -192,6 +201,36 @@ TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTe
   EXPECT_TRUE(asked) << texts.join(QStringLiteral(" | ")).toStdString();
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/empty")));
   EXPECT_EQ(pdfTitle, QStringLiteral("Locate PDF program"));
+}
+
+// The pane's Find button finds the find box's text in the pane and keeps
+// it for the next run; Ctrl+Q in the pane says the option is not there.
+TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) {
+  QString found;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("e.rtf")});
+    run(d, "mnuQuickView");
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    d.cmdTXFindString->setText(QStringLiteral("bold"));
+    pane.setFocus();
+    pane.setSelStart(0);
+    pane.setSelLength(0);
+    d.cmdTXFind->click();
+    QApplication::processEvents();
+    found = pane.selText();
+    QTest::keyClick(pane.editor(), Qt::Key_Q, Qt::ControlModifier);
+    pane.setDataChanged(false);
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(found, QStringLiteral("bold"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST(ChooserBufferLines, FullInformationOrNamesAlone) {

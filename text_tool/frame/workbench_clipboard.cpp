@@ -281,6 +281,7 @@ void frmClipTmpWorkbench::Deposit() {
   options.bodyFontSize = 12;
   options.breaksBeforeSeparator = 2;
   options.breaksAfterSeparator = 1;
+  options.plainSeparator = true;
   depositIntoStorage(*rtfClipboard, deposit, run(clipvalue::DepositKind, 2).toInt(), options, tocMarkerChar(), 8);
   setRun(clipvalue::DepositText, QString());
   setRun(clipvalue::DepositKind, 2);
