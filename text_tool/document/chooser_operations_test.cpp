@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_notice.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_chooser.h"
 #include "text_tool/frame/workbench_clipboard.h"
@@ -204,7 +205,8 @@ TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTe
 }
 
 // The pane's Find button finds the find box's text in the pane and keeps
-// it for the next run; Ctrl+Q in the pane says the option is not there.
+// it for the next run; Ctrl+Q in the pane says the option is not there;
+// F7 in the list and the name box locks the screen.
 TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) {
   QString found;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -224,9 +226,16 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
     QTest::keyClick(pane.editor(), Qt::Key_Q, Qt::ControlModifier);
     pane.setDataChanged(false);
     run(d, "mnuQuickView");
+    // F7 in the list and in the name box: the screen lock.
+    QTest::keyClick(d.ListView1, Qt::Key_F7);
+    QTest::keyClick(d.txtFileName, Qt::Key_F7);
     d.cmdNoLoad->click();
   });
+  int locks = 0;
+  frmWallpaper::setRunner([&](frmWallpaper &) { ++locks; });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmWallpaper::setRunner({});
+  EXPECT_EQ(locks, 2);
   EXPECT_EQ(found, QStringLiteral("bold"));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));
   EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))

@@ -483,6 +483,10 @@ void installChooserForm() {
       dialog.ListView1->setFocus();
       return true;
     }
+    if (key->key() == Qt::Key_F7 && mods == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
     if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier) return false;
     // The next pattern of the box, listed at once; the focus stays where
     // the key was pressed.
@@ -497,8 +501,12 @@ void installChooserForm() {
     return true;
   };
   form.nameKeyPress = [](frmMyGetFile &dialog, QKeyEvent *key) {
-    if (key->key() != Qt::Key_F3) return false;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_F7 && mods == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
+    if (key->key() != Qt::Key_F3) return false;
     if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
     const QString name = dialog.txtFileName->text();
     const ChooserName next = mods == Qt::ControlModifier ? capitalisedToggledName(name) : toggleNameExtension(name);
