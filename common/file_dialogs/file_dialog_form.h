@@ -199,6 +199,9 @@ struct FileDialogForm {
   // suite's words.
   QString deleteOneFileLead;
   bool deleteBeeps = false;
+  // The value of the setting "TextPaneViewMode" that stands for the
+  // pane's page view (0 is the normal view).
+  int pageViewSetting = 2;
   // The title of "&Which PDF viewer"'s file question; empty: the suite's.
   QString pdfPickerTitle;
   // "Set default director&y" in the program's own way; unset: the suite's

@@ -268,7 +268,8 @@ void frmMyGetFile::ShowCurrentTextFile() {
                      paneFile_);
       return;
     }
-    const bool page = fd::intSetting("TextPaneViewMode") == 2;
+    const FileDialogForm *paneForm = fileDialogForm();
+    const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);
     QPalette p = lblLeftMargin2->palette();
     p.setColor(QPalette::Window, page ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
@@ -393,7 +394,8 @@ void frmMyGetFile::ToggleTextPaneViewMode() {
   QPalette p = lblLeftMargin2->palette();
   p.setColor(QPalette::Window, toPage ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
   lblLeftMargin2->setPalette(p);
-  fd::setSetting("TextPaneViewMode", toPage ? 2 : 0);
+  const FileDialogForm *form = fileDialogForm();
+  fd::setSetting("TextPaneViewMode", toPage ? (form ? form->pageViewSetting : 2) : 0);
 }
 
 }  // namespace vh

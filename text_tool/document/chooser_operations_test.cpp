@@ -209,6 +209,8 @@ TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTe
 // F7 in the list and the name box locks the screen.
 TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) {
   QString found;
+  double pageLine = -1;
+  int pageView = -1;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     QApplication::processEvents();
@@ -224,6 +226,14 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
     QApplication::processEvents();
     found = pane.selText();
     QTest::keyClick(pane.editor(), Qt::Key_Q, Qt::ControlModifier);
+    // Alt+F3: the page view, kept as 1 on its settings line and used for
+    // the next file shown.
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    pageLine = frame->GLOBAL.settings.number(line::QuickViewPageMode);
+    choose(d, {QStringLiteral("b.txt")});
+    d.ShowCurrentTextFile();
+    pageView = pane.viewMode();
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
     pane.setDataChanged(false);
     run(d, "mnuQuickView");
     // F7 in the list and in the name box: the screen lock.
@@ -236,6 +246,9 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   frmWallpaper::setRunner({});
   EXPECT_EQ(locks, 2);
+  EXPECT_EQ(pageLine, 1);
+  EXPECT_EQ(pageView, 2);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewPageMode), 0);
   EXPECT_EQ(found, QStringLiteral("bold"));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));
   EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))

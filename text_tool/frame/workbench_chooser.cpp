@@ -530,6 +530,7 @@ void installChooserForm() {
   form.pdfPickerTitle = QStringLiteral("Locate PDF program");
   form.setDefaultFolder = setDefaultFolder;
   form.centreShare = 0.95;
+  form.pageViewSetting = 1;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
 }
