@@ -310,12 +310,17 @@ TEST_F(WorkbenchClipboardTest, TheDepositsHeadingIsSmallAndTheSeparatorFollowsAn
   EXPECT_TRUE(text.endsWith(kMark + QStringLiteral("1L\n\nbeta\n\n") + sep + QStringLiteral("\n"))) << text.toStdString();
 }
 
-// "&Find" (Ctrl+F) is the text tool's find dialog on the window's text.
+// "&Find" (Ctrl+F) is the text tool's find dialog on the window's text;
+// the menus are in the user's menu font.
 TEST_F(WorkbenchClipboardTest, FindSearchesTheClipboardsTextWithTheTextToolsFindDialog) {
   start();
+  host->setSetting(QStringLiteral("MenuFont.Size"), 15);
+  host->setSetting(QStringLiteral("MenuFont.Bold"), 1);
   openEach({writeFile("a.txt", "alpha beta")});
   frmClipTmpWorkbench *w = deposit(0, 10, false, false, QString());
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->menuBar->font().pointSize(), 15);
+  EXPECT_TRUE(w->menuBar->font().bold());
   w->rtfClipboard->setSelStart(0);
   w->rtfClipboard->setSelLength(0);
   int shown = 0;

@@ -221,6 +221,7 @@ void frmClipTmpWorkbench::loadWindow() {
   Host &host = Host::current();
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
+  ApplyMenuFont(menuBar);
   QWidget *main = host.mainWindow();
   const TwipsRect place = keptWindowPlacement(QStringLiteral("ClipWindowPlace"));
   if (place.width > 0 && place.height > 0)
