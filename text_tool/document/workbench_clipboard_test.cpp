@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/storage_notice.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/parameters_window.h"
@@ -337,6 +339,44 @@ TEST_F(WorkbenchClipboardTest, FindSearchesTheClipboardsTextWithTheTextToolsFind
   frmFindString::setRunner(nullptr);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(w->rtfClipboard->selText(), QStringLiteral("beta"));
+}
+
+
+// "Wo&rd list" (Ctrl+K) without a selection: the word picked in the held
+// word list comes in at the caret, plain, in the default font.
+TEST_F(WorkbenchClipboardTest, AWordPickedInTheHeldListComesInPlainInTheDefaultFont) {
+  start();
+  host->setSetting(QStringLiteral("DefaultFontName"), QStringLiteral("Liberation Serif"));
+  host->setSetting(QStringLiteral("DefaultFontSize"), 14);
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  TextControl &box = *w->rtfClipboard;
+  box.setSelStart(0);
+  box.setSelLength(0);
+  box.setFontBold(1);
+  box.setFontItalic(1);
+  int lists = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &h) {
+    ++lists;
+    h.lstWordList->addItem(QStringLiteral("picked"));
+    h.lstWordList->setCurrentRow(h.lstWordList->count() - 1);
+    h.lstWordList->item(h.lstWordList->count() - 1)->setSelected(true);
+    h.mnuInsert_Click();
+  });
+  QAction *words = w->action(QStringLiteral("Word list"));
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+  words->trigger();
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(lists, 1);
+  ASSERT_TRUE(box.text().startsWith(QStringLiteral("picked"))) << box.text().toStdString();
+  box.setSelStart(1);
+  box.setSelLength(1);
+  EXPECT_EQ(box.fontBold(), 0);
+  EXPECT_EQ(box.fontItalic(), 0);
+  EXPECT_EQ(box.fontName(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(box.fontSize(), 14);
 }
 
 }  // namespace

@@ -598,8 +598,26 @@ void frmClipTmpWorkbench::Divider() {
 }
 
 void frmClipTmpWorkbench::WordList() {
-  Host::current().setValue(QStringLiteral("CallerCode"), kClipTextCode);
-  if (WordListIntoText(*rtfClipboard, 1024)) setAltered(true);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), kClipTextCode);
+  if (rtfClipboard->selLength() > 0) {
+    WordListIntoText(*rtfClipboard, 1024);
+    return focusText();
+  }
+  // A word chosen in the held list comes in plain, in the default font.
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  host.showWordList();
+  const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+  if (!pick.isEmpty()) {
+    TextControl &t = *rtfClipboard;
+    t.setFontItalic(0);
+    t.setFontBold(0);
+    t.setFontUnderline(0);
+    t.setFontName(kept("DefaultFontName", QStringLiteral("Arial")).toString());
+    if (const double size = kept("DefaultFontSize", 12).toDouble(); size > 0) t.setFontSize(size);
+    t.setSelText(pick);
+    setAltered(true);
+  }
   focusText();
 }
 
