@@ -379,5 +379,47 @@ TEST_F(WorkbenchClipboardTest, AWordPickedInTheHeldListComesInPlainInTheDefaultF
   EXPECT_EQ(box.fontSize(), 14);
 }
 
+
+// "&Open file on disk" (Ctrl+O) of a file that holds no text leaves the
+// window's text as it was; a rich text read only in part is shown and
+// said, and Ctrl+F12 then asks for a name instead of writing over it.
+TEST_F(WorkbenchClipboardTest, AFileWithoutTextIsNotLoadedAndOneReadInPartIsNeverSavedOverUnasked) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  QByteArray binary("MZ\x90");
+  binary.append(QByteArray(64, '\0'));
+  binary.append("program");
+  const QString program = writeFile("tool.bin", binary);
+  const QByteArray broken("{\\rtf1\\ansi kept words {\\b and more");
+  const QString partial = writeFile("partial.rtf", broken);
+  QStringList asked;
+  std::optional<QString> answer = program;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick.title;
+    return answer;
+  });
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  const QString before = w->rtfClipboard->text();
+  prompts().queueAnswer(mb::Yes);  // load over the altered text
+  QAction *open = w->action(QStringLiteral("Open file on disk"));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  open->trigger();
+  EXPECT_EQ(w->rtfClipboard->text(), before);
+  EXPECT_TRUE(messageTexts().join("|").contains(QStringLiteral("This file holds no text and is not loaded:")))
+      << messageTexts().join("|").toStdString();
+
+  answer = partial;
+  prompts().queueAnswer(mb::Yes);
+  open->trigger();
+  EXPECT_TRUE(w->rtfClipboard->text().contains(QStringLiteral("kept words"))) << w->rtfClipboard->text().toStdString();
+  asked.clear();
+  answer = std::nullopt;  // the name question is given up
+  QTest::keyClick(w->rtfClipboard->editor(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Save text to disk")}));
+  EXPECT_EQ(readFile("partial.rtf"), broken);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -319,10 +319,26 @@ void frmClipTmpWorkbench::done(int result) {
 // --- File ---
 
 bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
+  const int format = isRtfName(path) ? textformat::Rtf : textformat::Plain;
+  if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+    // A program or picture read as text would come back as noise, and a
+    // save would write the noise over it.
+    msgBox(QStringLiteral("This file holds no text and is not loaded:") + kCrLf + kCrLf + path, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return false;
+  }
+  QString problem;
+  const QMetaObject::Connection told = connect(rtfClipboard, &TextControl::Error, this,
+                                               [&problem](int, const QString &description) { problem = description; });
   rtfClipboard->setText(QString());
-  if (!loadTextWithPage(*rtfClipboard, path, isRtfName(path) ? textformat::Rtf : textformat::Plain)) return false;
+  const bool loaded = loadTextWithPage(*rtfClipboard, path, format);
+  disconnect(told);
+  if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!loaded) return false;
   keep(clipvalue::FilePath, path);
-  setRun(clipvalue::UnreadFile, QString());
+  // A file read only in part is never written over without a question:
+  // Ctrl+F12 then asks for a name.
+  setRun(clipvalue::UnreadFile, problem.isEmpty() ? QString() : path);
   setWindowTitle(QStringLiteral("File: ") + path);
   setAltered(false);
   keepContents();
