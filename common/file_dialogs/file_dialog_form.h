@@ -190,9 +190,8 @@ struct FileDialogForm {
   // text control reports them), asked before the dialog's: true when the
   // key was taken.
   std::function<bool(frmMyGetFile &dialog, int key, int shift)> paneKeyPress;
-  // "&Buffer file names" in the program's words: the text for the selected
-  // rows (empty when none is selected or the user gave up), shown with the
-  // program's own hint; unset: the suite's.
+  // "&Buffer file names" the program's own way (its question, its lines
+  // for the selected rows, its hint); unset: the suite's.
   std::function<void(frmMyGetFile &dialog)> bufferNames;
   // "&Delete file(s)" asks about one file with this first line (the note
   // on the trash follows), after a beep when `deleteBeeps`; empty: the

@@ -206,10 +206,11 @@ TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTe
 
 // The pane's Find button finds the find box's text in the pane and keeps
 // it for the next run; Ctrl+Q in the pane says the option is not there;
-// F7 in the list and the name box locks the screen.
+// the width keys of the list; F7 in the list and the name box locks the
+// screen.
 TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) {
   QString found;
-  double pageLine = -1;
+  double pageLine = -1, wider = 0, narrower = 0, hidden = 0;
   int pageView = -1;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
@@ -236,11 +237,25 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
     QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
     pane.setDataChanged(false);
     run(d, "mnuQuickView");
+    // 1 and 2 with Alt or Ctrl+Shift in the list: the pane wider and
+    // narrower, kept on its settings line; with the pane hidden nothing.
+    run(d, "mnuQuickView");
+    const double factor = frame->GLOBAL.settings.number(line::QuickViewWidthFactor);
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier | Qt::ShiftModifier);
+    wider = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
+    QTest::keyClick(d.ListView1, Qt::Key_At, Qt::ControlModifier | Qt::ShiftModifier);
+    narrower = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
+    d.TXTextControl1->setDataChanged(false);
+    run(d, "mnuQuickView");
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier);
+    hidden = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
     // F7 in the list and in the name box: the screen lock.
     QTest::keyClick(d.ListView1, Qt::Key_F7);
     QTest::keyClick(d.txtFileName, Qt::Key_F7);
     d.cmdNoLoad->click();
   });
+  frame->GLOBAL.settings.set(line::QuickViewWidthFactor, 12);
   int locks = 0;
   frmWallpaper::setRunner([&](frmWallpaper &) { ++locks; });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
@@ -248,6 +263,9 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
   EXPECT_EQ(locks, 2);
   EXPECT_EQ(pageLine, 1);
   EXPECT_EQ(pageView, 2);
+  EXPECT_EQ(wider, 2);
+  EXPECT_EQ(narrower, 1);
+  EXPECT_EQ(hidden, 1);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewPageMode), 0);
   EXPECT_EQ(found, QStringLiteral("bold"));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));

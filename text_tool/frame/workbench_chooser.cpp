@@ -487,6 +487,14 @@ void installChooserForm() {
       Host::current().showWallpaper();
       return true;
     }
+    // 1 and 2 with Ctrl+Shift, or with Alt alone or combined: the pane
+    // wider or narrower.
+    if (const KeyCode code = keyCodeOf(*key);
+        inList && (code.key == '1' || code.key == '2') &&
+        (code.shift == (shift::Ctrl | shift::Shift) || (code.shift & shift::Alt) != 0)) {
+      dialog.ChangePaneWidth(code.key == '1' ? 1 : -1);
+      return true;
+    }
     if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier) return false;
     // The next pattern of the box, listed at once; the focus stays where
     // the key was pressed.
