@@ -198,6 +198,9 @@ struct FileDialogForm {
   // suite's words.
   QString deleteOneFileLead;
   bool deleteBeeps = false;
+  // The pane's notices and its altered-text question name the file by its
+  // full path; false: by its name.
+  bool paneNamesFullPath = false;
   // The value of the setting "TextPaneViewMode" that stands for the
   // pane's page view (0 is the normal view).
   int pageViewSetting = 2;

@@ -164,9 +164,16 @@ void frmMyGetFile::buildTextPane() {
 
 bool frmMyGetFile::paneAltered() const { return TXTextControl1 && TXTextControl1->dataChanged(); }
 
+namespace {
+QString paneFileNamed(const QString &path) {
+  const FileDialogForm *form = fileDialogForm();
+  return form && form->paneNamesFullPath ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+}  // namespace
+
 int frmMyGetFile::TextBoxChange(const QString &file) {
   return msgBox(joinLines({QStringLiteral("Text in box was changed."), QString(),
-                           QLatin1Char('"') + file.mid(file.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1Char('"'),
+                           QLatin1Char('"') + paneFileNamed(file) + QLatin1Char('"'),
                            QString(), QStringLiteral("To save to disk choose \"YES\".")}),
                 mb::YesNo | mb::Exclamation);
 }
@@ -191,7 +198,7 @@ void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
   t.setFontSize(12);
   t.setFontBold(0);
   t.setFontItalic(0);
-  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
   t.setDataChanged(false);
   paneLoading_ = false;
 }

@@ -212,6 +212,8 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
   QString found;
   double pageLine = -1, wider = 0, narrower = 0, hidden = 0;
   int pageView = -1;
+  QString notice;
+  writeFile("texts/page.htm", "<html><body>page</body></html>");
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     QApplication::processEvents();
@@ -235,6 +237,14 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
     d.ShowCurrentTextFile();
     pageView = pane.viewMode();
     QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    // An altered pane asks with the file's full path before the next file;
+    // a file of another type gives the notice with its full path.
+    pane.setSelStart(0);
+    pane.setSelText(QStringLiteral("changed "));
+    prompts().queueAnswer(mb::No);
+    choose(d, {QStringLiteral("page.htm")});
+    d.ShowCurrentTextFile();
+    notice = pane.text();
     pane.setDataChanged(false);
     run(d, "mnuQuickView");
     // 1 and 2 with Alt or Ctrl+Shift in the list: the pane wider and
@@ -263,6 +273,11 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
   EXPECT_EQ(locks, 2);
   EXPECT_EQ(pageLine, 1);
   EXPECT_EQ(pageView, 2);
+  EXPECT_TRUE(notice.contains(QStringLiteral("Not a text file:"))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(folder + QStringLiteral("/page.htm"))) << notice.toStdString();
+  EXPECT_TRUE(messageTexts().join(QStringLiteral("|")).contains(QStringLiteral("Text in box was changed.\r\n\r\n\"") +
+                                                                 folder + QStringLiteral("/b.txt\"")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(wider, 2);
   EXPECT_EQ(narrower, 1);
   EXPECT_EQ(hidden, 1);

@@ -539,6 +539,7 @@ void installChooserForm() {
   form.setDefaultFolder = setDefaultFolder;
   form.centreShare = 0.95;
   form.pageViewSetting = 1;
+  form.paneNamesFullPath = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
 }
