@@ -86,6 +86,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("TextPaneShown"), line::QuickViewOn);
+  bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
+  bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
+  bindSetting(QStringLiteral("TextPaneFindText"), line::QuickViewFindText);
+  bindSetting(QStringLiteral("ListBarFontName"), line::ListBarFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::ListBarFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::ListBarFontBold);
+  bindSetting(QStringLiteral("F1OpensNotes"), line::F1OpensNotes);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
   bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);
   bindSetting(QStringLiteral("TopicalList.GridColour"), line::TopicalListColour);
