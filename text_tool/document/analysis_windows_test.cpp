@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -47,6 +50,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
     frmGridSave::setRunner(nullptr);
     frmPunctuation::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
+    frmTreeHelp::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   void SetUp() override {
@@ -217,6 +221,35 @@ TEST_F(AnalysisWindowsTest, ThreeWordClustersFromTheToolsMenu) {
   EXPECT_TRUE(statistics.contains(QStringLiteral("Examined    \t8\t")));
   EXPECT_TRUE(statistics.endsWith(QStringLiteral("Lexical cluster analysis concluded.\t\r\n\r\n")));
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ClusterLength), 3);
+}
+
+TEST_F(AnalysisWindowsTest, TheClusterWindowsHelpShowsTheProgramsHelpTextInTheHelpTree) {
+  openText("texts/clusters.txt", "the cat sat\r\n");
+  // The help text the program ships, beside the program as it is installed.
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/text_tool/VH_Workbench_Help.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QString help = writeFile("VH_Workbench_Help.rtf", shipped.readAll());
+  QString shownFile;
+  QStringList titles;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    shownFile = h.helpFile;
+    for (const HelpTopic &t : h.topics) titles << t.title;
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.M_Help->trigger();
+    // Without the file the window names it and stays.
+    QFile::remove(help);
+    w.M_Help->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(QFileInfo(shownFile), QFileInfo(help));
+  EXPECT_TRUE(titles.contains(QStringLiteral("Lexical clusters"))) << titles.join(u'|').toStdString();
+  EXPECT_TRUE(titles.contains(QStringLiteral("Cluster contexts")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Cannot locate"))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_Help.rtf")));
 }
 
 TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {

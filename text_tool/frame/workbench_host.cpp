@@ -179,6 +179,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
   bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
   bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  // The clip window keeps its boxes in the folder of the mini texts.
+  bindSetting(QStringLiteral("ClipBoxFolder"), line::MiniTextsFolder);
+  bindSetting(QStringLiteral("frmWinClips.Left"), line::ClipBoxesLeft);
+  bindSetting(QStringLiteral("frmWinClips.Top"), line::ClipBoxesTop);
+  bindSetting(QStringLiteral("frmWinClips.Width"), line::ClipBoxesWidth);
+  bindSetting(QStringLiteral("frmWinClips.Height"), line::ClipBoxesHeight);
   bindSetting(QStringLiteral("DateFormatIndex"), line::DateFormatIndex);
   bindSetting(QStringLiteral("TimeFormatIndex"), line::TimeFormatIndex);
   bindSetting(QStringLiteral("TemplateListPath"), line::TemplateListFile);
