@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -202,20 +203,21 @@ void frmWinClips::buildWindow() {
   struct Item {
     const char *menu, *name, *caption, *key, *button, *tip;
     void (frmWinClips::*run)();
+    QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
   };
   const Item items[] = {
-      {"&File", "mnuLoad", "&Load previous contents", "Ctrl+L", "cmdLoad", "Load previous contents", &frmWinClips::mnuLoad_Click},
-      {"&File", "mnuSave", "&Save all text boxes", "Ctrl+S", "cmdSave", "Save text boxes to disk", nullptr},
-      {"&File", "mnuFolder", "Set default &folder", "F11", "cmdFolder", "Set default folder", &frmWinClips::mnuFolder_Click},
-      {"&File", "mnuExit", "E&xit", "", "cmdExit", "Close window", nullptr},
-      {"&Edit", "mnuAllInOne", "&All boxes in one", "F12", "cmdAllInOne", "View all boxes in one", &frmWinClips::mnuAllInOne_Click},
-      {"&Edit", "mnuCopyOneBox", "&Copy one box contents", "Ctrl+F12", "cmdCopyOneBox", "Copy one box contents to Windows clipboard", &frmWinClips::mnuCopyOneBox_Click},
-      {"&Edit", "mnuFullView", "&Toggle full screen", "F5", "cmdFullView", "Toggle full screen for box contents", &frmWinClips::mnuFullView_Click},
-      {"&Edit", "mnuClipStyles", "&View clipboard", "F6", "cmdClipStyles", "View Windows clipboard", &frmWinClips::mnuClipStyles_Click},
-      {"&Edit", "mnuEmpty", "&Empty all boxes", "Ctrl+Y", "cmdEmpty", "Empty boxes", &frmWinClips::mnuEmpty_Click},
-      {"&Edit", "mnuCentreScreen", "Resi&ze window", "Ctrl+Shift+F2", "cmdCentreScreen", "Resize window", &frmWinClips::mnuCentreScreen_Click},
+      {"&File", "mnuLoad", "&Load previous contents", "Ctrl+L", "cmdLoad", "Load previous contents", &frmWinClips::mnuLoad_Click, QStyle::SP_DialogOpenButton},
+      {"&File", "mnuSave", "&Save all text boxes", "Ctrl+S", "cmdSave", "Save text boxes to disk", nullptr, QStyle::SP_DialogSaveButton},
+      {"&File", "mnuFolder", "Set default &folder", "F11", "cmdFolder", "Set default folder", &frmWinClips::mnuFolder_Click, QStyle::SP_DirIcon},
+      {"&File", "mnuExit", "E&xit", "", "cmdExit", "Close window", nullptr, QStyle::SP_DialogCloseButton},
+      {"&Edit", "mnuAllInOne", "&All boxes in one", "F12", "cmdAllInOne", "View all boxes in one", &frmWinClips::mnuAllInOne_Click, QStyle::SP_FileDialogListView},
+      {"&Edit", "mnuCopyOneBox", "&Copy one box contents", "Ctrl+F12", "cmdCopyOneBox", "Copy one box contents to Windows clipboard", &frmWinClips::mnuCopyOneBox_Click, QStyle::SP_FileDialogDetailedView},
+      {"&Edit", "mnuFullView", "&Toggle full screen", "F5", "cmdFullView", "Toggle full screen for box contents", &frmWinClips::mnuFullView_Click, QStyle::SP_TitleBarMaxButton},
+      {"&Edit", "mnuClipStyles", "&View clipboard", "F6", "cmdClipStyles", "View Windows clipboard", &frmWinClips::mnuClipStyles_Click, QStyle::SP_FileDialogContentsView},
+      {"&Edit", "mnuEmpty", "&Empty all boxes", "Ctrl+Y", "cmdEmpty", "Empty boxes", &frmWinClips::mnuEmpty_Click, QStyle::SP_TrashIcon},
+      {"&Edit", "mnuCentreScreen", "Resi&ze window", "Ctrl+Shift+F2", "cmdCentreScreen", "Resize window", &frmWinClips::mnuCentreScreen_Click, QStyle::SP_TitleBarNormalButton},
       {"&Misc", "mnuHelp", "Brief &help", "F1", nullptr, nullptr, &frmWinClips::mnuHelp_Click},
-      {"&Misc", "mnuExplorer", "E&xplorer", "Ctrl+Shift+F9", "cmdExplorer", "Windows Explorer", &frmWinClips::mnuExplorer_Click},
+      {"&Misc", "mnuExplorer", "E&xplorer", "Ctrl+Shift+F9", "cmdExplorer", "Windows Explorer", &frmWinClips::mnuExplorer_Click, QStyle::SP_DirOpenIcon},
   };
   QHash<QString, QMenu *> menus;
   for (const Item &item : items) {
@@ -244,8 +246,10 @@ void frmWinClips::buildWindow() {
       connect(a, &QAction::triggered, this, &QWidget::close);
     }
     if (item.button) {
+      // A strip of picture buttons, each named by its tip.
       auto *b = objectNamed(new QToolButton(strip), item.button);
-      b->setText(QString(QLatin1String(item.caption)).remove(QLatin1Char('&')));
+      b->setIcon(style()->standardIcon(item.picture));
+      b->setToolButtonStyle(Qt::ToolButtonIconOnly);
       b->setToolTip(QLatin1String(item.tip));
       b->setFocusPolicy(Qt::NoFocus);
       connect(b, &QToolButton::clicked, a, &QAction::trigger);
