@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -50,6 +51,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  // The program's own form of the clipboard view: two views under a row of
+  // buttons, handing its text to the window that opened it.
+  setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
+    ClipboardViewerWindow::showForReceivers(ViewAndPasteForm::textTool(), ActiveModalOr(Host::current().mainWindow()));
+  });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
