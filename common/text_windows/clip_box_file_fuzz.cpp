@@ -2,7 +2,9 @@
 // file named by an ending the first byte picks (rich text, HTML in its
 // five endings, plain text): a file that cannot be read leaves the box as
 // it was; one that is read is saved as the box's file and read back into
-// another box with the same words.
+// another box with the same words (control characters and the code points
+// a rich text keeps for itself have no form in a saved rich text: they are
+// left out of the comparison).
 
 #include <QApplication>
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QFile>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -27,6 +30,19 @@ class Answering : public vh::PromptInterceptor {
   int message(const vh::MessageRequest &) override { return vh::mb::Ok; }
   std::optional<QString> input(const vh::InputRequest &) override { return std::nullopt; }
 };
+
+// The words of a text as a rich text can hold them.
+QString words(const QString &text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (const QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') continue;
+    if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF) continue;
+    kept += ch;
+  }
+  return kept.simplified();
+}
 
 }  // namespace
 
@@ -65,12 +81,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   vh::TextControl *box = window->rtfBox(1);
   box->setText(QStringLiteral("before"));
   if (!window->LoadClipBoxFile(1, path)) {
-    if (box->text() != QLatin1String("before")) abort();
+    if (box->text() != QLatin1String("before")) {
+      fprintf(stderr, "failed load changed the box: [%s]\n", qPrintable(box->text()));
+      abort();
+    }
     return 0;
   }
-  const QString words = box->text().simplified();
-  if (!window->SaveClipBoxFile(1, saved)) abort();
-  if (!window->LoadClipBoxFile(2, saved)) abort();
-  if (window->rtfBox(2)->text().simplified() != words) abort();
+  const QString before = words(box->text());
+  if (!window->SaveClipBoxFile(1, saved)) {
+    fprintf(stderr, "the box was not saved\n");
+    abort();
+  }
+  if (!window->LoadClipBoxFile(2, saved)) {
+    fprintf(stderr, "the saved box did not load\n");
+    abort();
+  }
+  if (words(window->rtfBox(2)->text()) != before) {
+    fprintf(stderr, "read back [%s] for [%s]\n", window->rtfBox(2)->text().toUtf8().toHex(' ').constData(), before.toUtf8().toHex(' ').constData());
+    abort();
+  }
   return 0;
 }

@@ -272,7 +272,7 @@ void frmWinClips::buildWindow() {
     grid->addWidget(box, (n - 1) % 6, (n - 1) / 6);
     const ClipBoxKeyContext keys{this, Host::current().mainWindow(), kClipBoxCount, [this] { Altered = 1; },
                                  [this](int other) { rtfBox(other)->setFocus(); }};
-    connect(box, &TextControl::KeyDown, this, [this, box, n, keys](int &key, int &shift) {
+    connect(box, &TextControl::KeyDown, this, [box, n, keys](int &key, int &shift) {
       clipBoxKeyDown(*box, n, key, shift, keys);
     });
     connect(box, &TextControl::KeyPress, this, [this](int &c) {

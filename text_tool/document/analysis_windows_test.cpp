@@ -502,10 +502,22 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
     // The occurrence on the text's second line.
     w.lstContext->setCurrentRow(6);
     w.cmdGotoText->click();
+    // Nothing selected: said, and no naming dialog.
     w.lstContext->clearSelection();
+    prompts().clear();
+    w.cmdSaveContext->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You must select some rows before saving to disk !"));
     w.lstContext->item(0)->setSelected(true);
     w.lstContext->item(1)->setSelected(true);
     w.cmdSaveContext->click();
+    // Over an existing file the question has Yes preset.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSaveContext->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Do you wish to overwrite this file? ")));
+    EXPECT_EQ(prompts().messages[0].defaultButton, 1);
     w.cmdContextExit->click();
     EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
     prompts().queueAnswer(mb::Yes);
