@@ -17,6 +17,7 @@
 
 #include "clip_viewer/snipwatch_layout.h"
 #include "clip_viewer/snipwatch_settings.h"
+#include "common/text_windows/clip_boxes_window.h"
 
 class QAction;
 class QFrame;
@@ -37,8 +38,8 @@ class cCustomClipboard;
 namespace vh::snipwatch {
 
 // Back colours of the clip boxes: the box filled last, and the others.
-inline constexpr long kNewestBoxColour = 0xF7FFFF;
-inline constexpr long kBoxColour = 0xFFFFFF;
+inline constexpr long kNewestBoxColour = kNewestClipBoxColour;
+inline constexpr long kBoxColour = kClipBoxColour;
 
 // The clipboard label's texts, by what the clipboard holds.
 inline const QString kLabelRtf = QStringLiteral("RTF text");

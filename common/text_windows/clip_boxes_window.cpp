@@ -542,18 +542,30 @@ void frmWinClips::mnuFullView_Click() {
   ExpandClipBox(CurrentBox);
 }
 
-void frmWinClips::mnuCopyOneBox_Click() {
-  if (!fullViewShown()) {
+bool copyLargeEditorText(TextControl &editor, bool shown, QWidget *window) {
+  if (!shown) {
     msgBox(QStringLiteral("Option only with all boxes in one (display: F12)"), mb::OkOnly | mb::Information,
-           QString(), this);
-    return;
+           QString(), window);
+    return false;
   }
-  TXTextControl1->setFocus();
-  TXTextControl1->setSelStart(0);
-  TXTextControl1->setSelLength(TXTextControl1->textLength());
-  TXTextControl1->copy();
-  TXTextControl1->setSelStart(0);
-  TXTextControl1->setSelLength(0);
+  editor.setFocus();
+  editor.setSelStart(0);
+  editor.setSelLength(editor.textLength());
+  editor.copy();
+  editor.setSelStart(0);
+  editor.setSelLength(0);
+  return true;
+}
+
+QString clipBoxesHelpText(const QString &folder) {
+  return joinLines({QStringLiteral("Ctrl-Left Mouse Button expands a box to a full window."),
+                    QStringLiteral("Ctrl-Left Mouse Button closes the full window again,"),
+                    QStringLiteral("writing back any changes made to text."), QString(),
+                    QStringLiteral("Storage folder:  ") + folder});
+}
+
+void frmWinClips::mnuCopyOneBox_Click() {
+  if (!copyLargeEditorText(*TXTextControl1, fullViewShown(), this)) return;
   // The copy is a clipboard change of its own: it is captured too.  The
   // viewer shows what went there, without a Retrieve.
   showClipboardViewerFor(99);
@@ -585,11 +597,7 @@ void frmWinClips::mnuEmpty_Click() {
 void frmWinClips::mnuCentreScreen_Click() { CentreFormOnMain(this, 1); }
 
 void frmWinClips::mnuHelp_Click() {
-  msgBox(joinLines({QStringLiteral("Ctrl-Left Mouse Button expands a box to a full window."),
-                    QStringLiteral("Ctrl-Left Mouse Button closes the full window again,"),
-                    QStringLiteral("writing back any changes made to text."), QString(),
-                    QStringLiteral("Storage folder:  ") + QDir::toNativeSeparators(storageFolder())}),
-         mb::OkOnly | mb::Information, QString(), this);
+  msgBox(clipBoxesHelpText(QDir::toNativeSeparators(storageFolder())), mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmWinClips::mnuExplorer_Click() { ExploreFolder(storageFolder(), this); }

@@ -66,6 +66,12 @@ struct ClipBoxKeyContext {
 // docking keys.  An eaten key comes back as 0.
 void clipBoxKeyDown(TextControl &editor, int box, int &key, int &shift, const ClipBoxKeyContext &context);
 
+// "&Copy one box contents": the large editor's whole text to the
+// clipboard; refused with a message while the editor is not shown.
+bool copyLargeEditorText(TextControl &editor, bool shown, QWidget *window);
+// The text of "Brief &help" for the storage folder.
+QString clipBoxesHelpText(const QString &folder);
+
 class frmWinClips : public QDialog {
   Q_OBJECT
  public:

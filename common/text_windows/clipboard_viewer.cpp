@@ -643,48 +643,28 @@ void ClipboardViewerWindow::Retrieve() {
       accept();
       return;
     }
-    if (!target_) {
-      if (!cmdRetrieve->isEnabled()) return;
-      // The rich view's whole text as rich text, or the text view's text,
-      // to the window the opener named.
-      QByteArray rtfText;
-      QString plain;
-      if (ViewState == 0) {
-        TXTextControl1->setSelStart(0);
-        TXTextControl1->setSelLength(0);
-        rtfText = TXTextControl1->rtfSelText();
-        plain = TXTextControl1->text();
-      } else {
-        plain = Text1->toPlainText();
+    // Without a target of its own (the text tool's form) the text goes
+    // where the opener's codes say, as in the suite's form below.
+    if (!target_ && !cmdRetrieve->isEnabled()) return;
+    if (target_) {
+      switch (ViewState) {
+        case 0:
+          // The selection, or the whole view when nothing is selected.
+          if (TXTextControl1->selLength() == 0) TXTextControl1->setSelStart(0);
+          target_->setRtfSelText(TXTextControl1->rtfSelText());
+          break;
+        case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
+        default: target_->setSelText(Text1->toPlainText()); break;
       }
-      const std::optional<int> code =
-          clipboardReceiverCode(host.value(QStringLiteral("ViewerHostMode"), 0).toInt(), request_,
-                                host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,
-                                host.value(QStringLiteral("MiniTextTarget"), 0).toInt(),
-                                host.value(QStringLiteral("CallerCode"), 0).toInt());
-      const bool pasted = code && insertIntoReceiver(*code, rtfText, plain);
-      host.DialogResult = pasted ? 1 : 0;
-      DialogResult = host.DialogResult;
+      DialogResult = 1;
       accept();
       return;
     }
-    switch (ViewState) {
-      case 0:
-        // The selection, or the whole view when nothing is selected.
-        if (TXTextControl1->selLength() == 0) TXTextControl1->setSelStart(0);
-        target_->setRtfSelText(TXTextControl1->rtfSelText());
-        break;
-      case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
-      default: target_->setSelText(Text1->toPlainText()); break;
-    }
-    DialogResult = 1;
-    accept();
-    return;
   }
   const int hostMode = host.value(QStringLiteral("ViewerHostMode"), 0).toInt();
   const int caller = host.value(QStringLiteral("CallerCode"), 0).toInt();
   if (hostMode == 73 || caller == -8) {
-    host.DialogResult = 1;
+    host.DialogResult = DialogResult = 1;
     close();
     return;
   }
