@@ -362,7 +362,8 @@ void ClipboardViewerWindow::buildButtons() {
   }
   for (QPushButton *b : {cmdBasicRTF, cmdRetrieve}) b->installEventFilter(this);
 
-  resize(twipsToPixels(8100), twipsToPixels(5310));
+  // The text tool's row of seven buttons wants a wider window.
+  resize(twipsToPixels(textTool ? 10500 : 8100), twipsToPixels(5310));
   if (!form_.placeRole.isEmpty()) restoreWindowPlacement(this, form_.placeRole, parentWidget());
   ViewState = form_.firstView;
   FirstActivation();

@@ -45,6 +45,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
       {QStringLiteral("auto replace"), command("MenuEdit_AutoReplace")},
       {QStringLiteral("Windows clips"), command("mnuSnipwatch")},
+      {QStringLiteral("View and paste"), command("mnuEdit_ViewAndPaste")},
   }));
 }
 
