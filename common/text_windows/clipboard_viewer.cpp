@@ -599,7 +599,8 @@ bool ClipboardViewerWindow::saveContents() {
   // The suite's form offers the suite's file choice, the others the
   // program's common dialog.
   const std::optional<QString> chosen =
-      kind_ == Kind::Suite
+      form_.askSaveName ? form_.askSaveName()
+      : kind_ == Kind::Suite
           ? pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
                                 QString(), QString()})
           : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
@@ -616,7 +617,7 @@ bool ClipboardViewerWindow::saveContents() {
   since.start();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, *chosen, format);
-  if (saved && kind_ == Kind::Suite) holdSaveNotice(since);
+  if (saved && (kind_ == Kind::Suite || form_.textToolForm)) holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
   disconnect(told);
   if (!saved) ReportSaveDeleteFailure(*chosen, false, reason, FailureWording::ReasonSentence);

@@ -107,6 +107,10 @@ struct ViewAndPasteForm {
   // suite's form, and is unavailable when the caller code or a preset
   // DialogResult is 99; the buttons take the docking and centring keys.
   bool textToolForm = false;
+  // The program's own file question for "&Save contents" (the text tool's
+  // tree file picker): the chosen path, nullopt when cancelled.  Empty:
+  // the form's usual dialog.
+  std::function<std::optional<QString>()> askSaveName;
   // That form: the text view first, "&Toggle text styles" between it
   // ("  text") and the rich view ("  RTF"), the rich view saved as rich
   // text to a name ending in ".rtf" and as plain text to any other.

@@ -30,6 +30,7 @@
 #include "text_tool/frame/file_question.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_host.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -147,7 +148,7 @@ void frmMacroFunction::showClipboardViewer() {
   // The macro text is plain: the view shown comes over as its text, at the
   // caret over the selection.
   TextControl taken;
-  if (ClipboardViewerWindow::showFor(taken, ViewAndPasteForm::textTool(), this) == 1)
+  if (ClipboardViewerWindow::showFor(taken, workbenchClipboardViewForm(), this) == 1)
     txtMacro->insertPlainText(taken.text());
   txtMacro->setFocus();
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -127,7 +128,12 @@ TEST_F(WorkbenchStorageAreaTest, TheClipboardViewIsTheTextToolsTwoViewForm) {
   QStringList menus;
   bool retrieveEnabled = false;
   const QString saveAs = path("saved.txt");
-  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saveAs; });
+  QString pickerTitle;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    pickerTitle = Host::current().value(QStringLiteral("PickerTitle")).toString();
+    Host::current().setValue(QStringLiteral("PickerPath"), saveAs);
+    Host::current().DialogResult = 1;
+  });
   ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
     caption = v.windowTitle();
     for (QAction *a : v.menuBar->actions()) menus << a->text();
@@ -142,7 +148,8 @@ TEST_F(WorkbenchStorageAreaTest, TheClipboardViewIsTheTextToolsTwoViewForm) {
     v.cmdRetrieve->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
-  setFileDialogHook(nullptr);
+  frmGetFileFromTree::setRunner(nullptr);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Save clipboard contents to file"));
   EXPECT_EQ(caption, QStringLiteral("Current contents of Windows clipboard"));
   EXPECT_EQ(menus, (QStringList{"E&xit", "Clipboard &viewer", "To cumulative &clipboard", "&Save contents",
                                 "&Toggle text styles", "&Retrieve"}));

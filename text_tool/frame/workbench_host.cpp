@@ -38,10 +38,23 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench_clipboard.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
+
+ViewAndPasteForm workbenchClipboardViewForm() {
+  ViewAndPasteForm form = ViewAndPasteForm::textTool();
+  // "&Save contents" asks with the program's tree file picker.
+  form.askSaveName = []() -> std::optional<QString> {
+    const QString chosen = askFileFromTree(QStringLiteral("Save clipboard contents to file"), QStringLiteral("*.*"),
+                                           QString(), true);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  };
+  return form;
+}
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
@@ -54,7 +67,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program's own form of the clipboard view: two views under a row of
   // buttons, handing its text to the window that opened it.
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
-    ClipboardViewerWindow::showForReceivers(ViewAndPasteForm::textTool(), ActiveModalOr(Host::current().mainWindow()));
+    ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
   });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
