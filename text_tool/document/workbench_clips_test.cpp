@@ -80,8 +80,12 @@ TEST_F(WorkbenchClipsTest, ClipsFillTheBoxesInTurnAndGoToTheirFilesAndBack) {
   EXPECT_EQ(w->rtfBox(1)->text(), QStringLiteral("clip 13"));
   EXPECT_EQ(w->CurrentClipSlot, 1);
 
+  // Ctrl+S in a box is the window's "&Save all text boxes".
   prompts().clear();
-  w->action(QStringLiteral("mnuSave"))->trigger();
+  w->activateWindow();
+  w->rtfBox(3)->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(w->rtfBox(3)->editor(), Qt::Key_S, Qt::ControlModifier);
   for (int n = 1; n <= 12; ++n)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("store/VH_Scribe_WinClip_%1.rtf").arg(n, 2, 10, QLatin1Char('0')))).isFile());
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -109,12 +113,13 @@ TEST_F(WorkbenchClipsTest, TheLargeViewWritesBackAndTheViewerRetrievesIntoTheCur
   ASSERT_NE(w, nullptr);
   copyText(QStringLiteral("one"));
   copyText(QStringLiteral("two"));
-  // F5 (its button here) shows the current box large; Ctrl and a click in
-  // the large editor writes it back.
+  // F5 shows the box that has the focus large; Ctrl and a click in the
+  // large editor writes it back.
+  w->activateWindow();
   w->rtfBox(2)->setFocus();
   QApplication::processEvents();
-  w->CurrentBox = 2;
-  w->button(QStringLiteral("cmdFullView"))->click();
+  EXPECT_EQ(w->CurrentBox, 2);
+  QTest::keyClick(w->rtfBox(2)->editor(), Qt::Key_F5);
   ASSERT_TRUE(w->fullViewShown());
   EXPECT_EQ(w->lblFrameCaption->text(), QStringLiteral(" Text box 2 "));
   EXPECT_EQ(w->TXTextControl1->text(), QStringLiteral("two"));
