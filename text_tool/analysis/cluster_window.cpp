@@ -204,7 +204,7 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   connect(M_Save, &QAction::triggered, this, [this] { SaveRows(false); });
   connect(M_SaveDelimited, &QAction::triggered, this, [this] { SaveRows(true); });
   connect(M_Help, &QAction::triggered, this, [this] {
-    if (!busy_) ShowWorkbenchHelp(this);
+    if (!busy_) ShowHelpTree();
   });
   connect(lstClusters, &QListView::activated, this, [this] { ViewContext(); });
 

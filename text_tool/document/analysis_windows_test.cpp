@@ -250,6 +250,11 @@ TEST_F(AnalysisWindowsTest, TheClusterWindowsHelpShowsTheProgramsHelpTextInTheHe
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Cannot locate"))) << prompts().messages[0].text.toStdString();
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_Help.rtf")));
+  // The text's "View &help text" shows the same help text.
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Keys\\par}");
+  shownFile.clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuMisc_Help")));
+  EXPECT_EQ(QFileInfo(shownFile), QFileInfo(help));
 }
 
 TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {

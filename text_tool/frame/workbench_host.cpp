@@ -1,6 +1,7 @@
 #include "text_tool/frame/workbench_host.h"
 
 #include "common/core/launcher.h"
+#include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
@@ -30,6 +31,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
@@ -64,6 +66,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  // The help tree of every "&Help" of the program: its own help text.
+  setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
+  setHelpTreeHandler([](const QString &path) {
+    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::Tree);
+  });
   // The program's own form of the clipboard view: two views under a row of
   // buttons, handing its text to the window that opened it.
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
@@ -280,6 +287,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 
 WorkbenchHost::~WorkbenchHost() {
   unregisterTextReceiver(0);
+  setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);

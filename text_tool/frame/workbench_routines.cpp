@@ -18,7 +18,6 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
-#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
@@ -55,12 +54,6 @@ void ShowOptionUnavailable() {
 }
 
 QString workbenchHelpFile() { return QDir(programFolder()).filePath(QStringLiteral("VH_Workbench_Help.rtf")); }
-
-void ShowWorkbenchHelp(QWidget *parent) {
-  const QString help = workbenchHelpFile();
-  if (!QFileInfo(help).isFile()) return ShowCannotLocate(help);
-  frmTreeHelp::showModal(help, parent, HelpLayout::Tree);
-}
 
 void ShowListNeeded() {
   msgBox(QStringLiteral("Option only available when a list of files is visible."), mb::OkOnly | mb::Exclamation);

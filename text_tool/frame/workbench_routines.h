@@ -36,10 +36,9 @@ void ShowNotEnoughSpace();
 void ShowDriveUnavailable(const QString &drive);
 QString driveUnavailableText(const QString &drive);
 void ShowCannotLoadFile(const QString &path, const QString &extra = QString());
-// The program's help text "VH_Workbench_Help.rtf" of the program folder in
-// the help tree window; a missing file is named.
+// The program's help text "VH_Workbench_Help.rtf" of the program folder,
+// which the common ShowHelpTree shows in the help tree window.
 QString workbenchHelpFile();
-void ShowWorkbenchHelp(QWidget *parent);
 QString cannotLoadFileText(const QString &path, const QString &extra);
 
 // --- Paths and windows ---
