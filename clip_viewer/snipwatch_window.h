@@ -19,19 +19,13 @@
 #include "clip_viewer/snipwatch_settings.h"
 #include "common/text_windows/clip_boxes_window.h"
 
-class QAction;
-class QFrame;
+// The Qt classes and the text control's parts come with the shared clip
+// window's header.
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QTableWidget;
-class QToolButton;
 
 namespace vh {
-class TextButtonBar;
-class TextControl;
-class TextRuler;
-class TextStatusBar;
 class cCustomClipboard;
 }  // namespace vh
 
