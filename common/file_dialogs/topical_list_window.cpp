@@ -1182,8 +1182,16 @@ void frmTopicalList::RunListBarCommand(int row) {
       break;
     case 5: explorerOnEntry(); break;
     case 6: runBrowser(); break;
-    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(FolderOfSelectedEntry())); break;
-    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(FolderOfSelectedEntry())); break;
+    // The text tool starts the two finders bare; the others hand them the
+    // entry's folder.
+    case 7:
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")),
+                      textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
+      break;
+    case 8:
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")),
+                      textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
+      break;
     case 9: RunSuiteProgram(QLatin1String(kPdfViewer)); break;
     case 10: ToggleDesktop(); break;
     case 11: reject(); return;

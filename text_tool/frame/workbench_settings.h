@@ -99,6 +99,7 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+inline constexpr int ClipBoxesLeft = 492, ClipBoxesTop = 493, ClipBoxesWidth = 494, ClipBoxesHeight = 495;
 // The paragraph window: tab count, its three check boxes, its place.
 inline constexpr int ParagraphTabCount = 479, ParagraphRightIndent = 480, ParagraphHanging = 481,
                      ParagraphBullet = 482, ParagraphTop = 248, ParagraphLeft = 249;
