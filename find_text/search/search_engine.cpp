@@ -1,4 +1,4 @@
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +13,11 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
-#include "find_text/file_kinds.h"
-#include "find_text/search_text.h"
-#include "common/text_windows/special_codes_dialog.h"
-#include "find_text/section_replacement.h"
-#include "find_text/word_text.h"
+#include "find_text/search/file_kinds.h"
+#include "find_text/search/search_text.h"
+#include "common/platform/system/special_codes.h"
+#include "find_text/search/section_replacement.h"
+#include "find_text/search/word_text.h"
 
 namespace vh::seeker {
 
