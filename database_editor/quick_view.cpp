@@ -24,7 +24,7 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   setObjectName(QStringLiteral("frmQuickViewDb"));
   if (!request_.valuesOnly) request_.valuesOnly = &localValuesOnly_;
   grdDataGrid = objectNamed(new vh::Grid(this), "grdDataGrid");
-  auto button = [this](const char *name, const QString &caption, QWidget *owner) {
+  auto button = [](const char *name, const QString &caption, QWidget *owner) {
     auto *b = objectNamed(new QPushButton(caption, owner), name);
     b->setAutoDefault(false);
     return b;

@@ -141,7 +141,7 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   quickHost().DialogResult = 0;
 
   menuBar = new QMenuBar(this);
-  auto command = [this](QMenu *menu, const char *name, const char *caption, const char *key, auto handler) {
+  auto command = [](QMenu *menu, const char *name, const char *caption, const char *key, auto handler) {
     QAction *a = addWindowMenuCommand(menu, QLatin1String(caption),
                                       *key ? QList<QKeySequence>{QKeySequence(QLatin1String(key))}
                                            : QList<QKeySequence>{},

@@ -131,7 +131,7 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
     cmdPutCorrection->setText(QStringLiteral("=>  &Correction cell"));
     auto *bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    const auto command = [this, bar](const char *name, const char *caption, QPushButton *button) {
+    const auto command = [bar](const char *name, const char *caption, QPushButton *button) {
       QAction *a = bar->addAction(QLatin1String(caption));
       a->setObjectName(QLatin1String(name));
       connect(a, &QAction::triggered, button, &QPushButton::click);

@@ -704,11 +704,11 @@ TEST_F(TextWindowTest, TheComponentsDialogsFromTheirMenuItemsAndKeys) {
 TEST_F(TextWindowTest, TheRulerTakesTheUnitChosenInTheTabWidthWindow) {
   Host::current().keepValue(QStringLiteral("MeasureUnits"), 2);
   auto w = open(QString(), 1);
-  EXPECT_FALSE(w->TXRuler1->metric());
+  EXPECT_FALSE(w->TXRuler1->isMetric());
   EXPECT_EQ(w->TXRuler1->snapStep(), 180);
   Host::current().keepValue(QStringLiteral("MeasureUnits"), 1);
   w->SetRulerUnits();
-  EXPECT_TRUE(w->TXRuler1->metric());
+  EXPECT_TRUE(w->TXRuler1->isMetric());
   EXPECT_EQ(w->TXRuler1->snapStep(), 142);
   Host::current().keepValue(QStringLiteral("MeasureUnits"), QVariant());
 }

@@ -78,7 +78,7 @@ frmExtract::frmExtract(CorpusSettings &settings, const QStringList &fieldNames, 
   }
   for (int k = 0; k < 2; ++k)
     FrameFilter->txtConnect[k]->setPlainText(entry(FrameFilter->lstConnectors, settings_.number(first + 9 + k)));
-  FrameFilter->onPick = [this, first](int list, int target, int row) {
+  FrameFilter->onPick = [this](int list, int target, int row) {
     const int line = list == 0 ? first + target : list == 1 ? first + 3 + target : first + 9 + target;
     settings_.set(line, row);
   };

@@ -209,7 +209,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   installFieldListWindow(*this);
   // The help window's marker dialog.
   setSharedWindow(QStringLiteral("EnterTocMarker"),
-                  [this] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });
+                  [] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });
   // The text editor window's calculator on its selection ("CalcSourceText");
   // "&Transfer result" leaves DialogResult 1 and the result in "CalcResult".
   setSharedWindow(QStringLiteral("CalcOptions"), [this] {

@@ -117,7 +117,7 @@ frmFindString::frmFindString(TextControl &text, QWidget *parent) : QDialog(paren
   for (QAbstractButton *b : {static_cast<QAbstractButton *>(chkCase), static_cast<QAbstractButton *>(optUp),
                              static_cast<QAbstractButton *>(optDown)})
     connect(b, &QAbstractButton::clicked, this, [this] { txtFindString->editor()->setFocus(); });
-  connect(txtWordDelimiters, &QLineEdit::textEdited, this, [this](const QString &t) {
+  connect(txtWordDelimiters, &QLineEdit::textEdited, this, [](const QString &t) {
     findHost().setSetting(QStringLiteral("WordDelimiters"), t);
   });
   txtFindString->editor()->setFocus();

@@ -163,7 +163,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(options, "Key com&binations", "Ctrl+F5", na);
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Load notes file", "Ctrl+L", na);
-  add(view, "&Cumulative clipboard", "Ctrl+Y", [this] {
+  add(view, "&Cumulative clipboard", "Ctrl+Y", [] {
     Host &host = Host::current();
     host.setValue(QStringLiteral("ClipDepositText"), QString());
     host.showStorageArea();

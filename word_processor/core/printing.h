@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/pdf_encryption.h"
 
 class QPrinter;
 
@@ -57,9 +58,6 @@ bool ExportToPdf(DocumentWindowBase *window);  // true when written
 // the text control only (never in a file); "" for none.
 QString PdfUserPassword(const TextControl *control);
 void SetPdfUserPassword(TextControl *control, const QString &password);
-// The PDF encrypted (AES-256) with the user password and a random owner
-// password; nullopt with the reason when the PDF could not be read back.
-std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userPassword, QString *error = nullptr);
 // Writes the text as PDF through the printout's pages, encrypted when the
 // text control holds a password; false with the reason when the file could
 // not be written whole.

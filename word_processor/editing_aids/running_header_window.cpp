@@ -207,7 +207,7 @@ frmRunningHeader::frmRunningHeader(TextControl &target, QWidget *parent) : QDial
   button(cmdRemove, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove header from current text"), [this] { Remove(); });
   button(cmdFont, "cmdFont", QStringLiteral("Font"), QStringLiteral("Font of header and footer"), [this] { ChooseFont(); });
   button(cmdAlign, "cmdAlign", QStringLiteral("Align"), QStringLiteral("Alignment of the header"), [this] { ChooseAlignment(false); });
-  button(cmdPageSetup, "cmdPageSetup", QStringLiteral("Page setup"), QStringLiteral("Page setup"), [this] {
+  button(cmdPageSetup, "cmdPageSetup", QStringLiteral("Page setup"), QStringLiteral("Page setup"), [] {
     const int before = Host::current().DialogResult;
     ShowPageSetup([](int) {});
     Host::current().DialogResult = before;

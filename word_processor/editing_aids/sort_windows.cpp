@@ -175,7 +175,7 @@ frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDi
   top->addWidget(chkAddNumberingToParagraphs);
   top->addStretch(1);
   layout->addLayout(top);
-  auto item = [this, bar](const QString &caption, QPushButton *b) {
+  auto item = [bar](const QString &caption, QPushButton *b) {
     QAction *a = bar->addAction(caption);
     connect(a, &QAction::triggered, b, &QPushButton::click);
   };

@@ -149,7 +149,7 @@ TEST_F(ScribeTabTypesTest, TheUnitQuestionGivesEveryRulerAndThePageDialogsItsUni
   EXPECT_TRUE(askedImperial);
   EXPECT_EQ(G().MeasureUnit, 2);
   EXPECT_EQ(G().settings.number(line::Centimetres), 1);
-  EXPECT_TRUE(w->TXRuler1->metric());
+  EXPECT_TRUE(w->TXRuler1->isMetric());
 }
 
 }  // namespace

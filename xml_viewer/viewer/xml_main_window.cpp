@@ -295,13 +295,13 @@ void frmXML::buildMenus() {
   add(mnuPopupMenu1, "mnuPopCopyTree", "Copy tree", "", [this] { ExportTree(); });
   mnuPopupMenu1->addSeparator();
   add(mnuPopupMenu1, "mnuPopTextEditor1", "Text editor", "", [this] { ShowTextEditor(); });
-  add(mnuPopupMenu1, "mnuPopExplorer1", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+  add(mnuPopupMenu1, "mnuPopExplorer1", "Explorer", "", [] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu2 = new QMenu(this);
   mnuPopupMenu2->setObjectName(QStringLiteral("mnuPopupMenu2"));
   add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", [this] { FindString(0, false); });
   mnuPopupMenu2->addSeparator();
   add(mnuPopupMenu2, "mnuPopTextEditor2", "Text editor", "", [this] { ShowTextEditor(); });
-  add(mnuPopupMenu2, "mnuPopExplorer2", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+  add(mnuPopupMenu2, "mnuPopExplorer2", "Explorer", "", [] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu3 = new QMenu(this);
   mnuPopupMenu3->setObjectName(QStringLiteral("mnuPopupMenu3"));
   add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", [this] { FindString(1, false); });
@@ -309,7 +309,7 @@ void frmXML::buildMenus() {
   add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", [this] { CopyXmlSelection(); });
   mnuPopupMenu3->addSeparator();
   add(mnuPopupMenu3, "mnuPopTextEditor3", "Text editor", "", [this] { ShowTextEditor(); });
-  add(mnuPopupMenu3, "mnuPopExplorer3", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+  add(mnuPopupMenu3, "mnuPopExplorer3", "Explorer", "", [] { ExploreFolder(QDir::currentPath()); });
 }
 
 void frmXML::buildToolbar() {

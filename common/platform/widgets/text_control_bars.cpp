@@ -343,7 +343,7 @@ TextControl *TextRuler::textControl() const { return link_->control(); }
 
 QSize TextRuler::sizeHint() const { return QSize(400, kRulerHeight); }
 
-bool TextRuler::metric() const {
+bool TextRuler::isMetric() const {
   return metric_ ? *metric_ : QLocale::system().measurementSystem() == QLocale::MetricSystem;
 }
 
@@ -354,7 +354,7 @@ void TextRuler::setMetric(std::optional<bool> metric) {
 }
 
 int TextRuler::snapStep() const {
-  return metric() ? 142 : 180;
+  return isMetric() ? 142 : 180;
 }
 
 TextRuler::Geometry TextRuler::geometryNow() const {
@@ -573,7 +573,7 @@ void TextRuler::paintEvent(QPaintEvent *) {
 
   // The scale: a tick every step, a longer one every half unit, the
   // number of units every whole one.
-  const bool inCm = metric();
+  const bool inCm = isMetric();
   const double unit = inCm ? 566.93 : 1440.0;  // twips
   const int parts = inCm ? 4 : 8;
   p.setPen(palette().color(QPalette::WindowText));

@@ -95,7 +95,7 @@ class TextRuler : public QWidget {
   // The ruler's unit: centimetres or inches as the user chose them
   // (nullopt: the system's measures).
   void setMetric(std::optional<bool> metric);
-  bool metric() const;
+  bool isMetric() const;
 
   QSize sizeHint() const override;
 
