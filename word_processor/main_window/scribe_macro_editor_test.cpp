@@ -330,5 +330,34 @@ TEST_F(ScribeMacroEditorTest, TheRulerMarksTheTabStopsOfTheMacroTextInRed) {
   EXPECT_FALSE(redColumns.contains(left));
 }
 
+TEST_F(ScribeMacroEditorTest, PauseCancelEndsTheRunAndCancelOnAStepSkipsTheRestOfItsRound) {
+  start(writeFile("a.txt", ""));
+  G().settings.set(344, 3);
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_NE(runWithF12(""), nullptr);  // opened (its missing macro file named)
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  frmMacroFunction *w = runWithF12("{Type}\na\n{Pause}\n{Type}\nb\n");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Press any key to continue. Cancel to stop macro.");
+  EXPECT_EQ(prompts().messages[1].text, "Macro terminated by user.");
+  EXPECT_EQ(t->text(), "a");
+  EXPECT_TRUE(w->txtMacro->isVisible());
+  EXPECT_FALSE(w->cmdStopMacro->isEnabled());
+
+  // Each command asked: in the first of two rounds Cancel on the second
+  // "{Type}" skips that round's rest; the next round runs whole.
+  G().settings.set(784, 1);
+  t->setText("");
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::Cancel, mb::Yes, mb::Yes}) prompts().queueAnswer(answer);
+  runWithF12("{RepeatTimes}\n2\n{RepeatStart}\n{Type}\nx\n{Type}\ny\n{RepeatEnd}\n");
+  EXPECT_EQ(t->text(), "xxy");
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[0].text, "Execute this command now?\r\n\r\n\"{Type}\"");
+  G().settings.set(784, 0);
+  w->txtMacro->document()->setModified(false);
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
