@@ -359,5 +359,31 @@ TEST_F(ScribeMacroEditorTest, PauseCancelEndsTheRunAndCancelOnAStepSkipsTheRestO
   w->txtMacro->document()->setModified(false);
 }
 
+TEST_F(ScribeMacroEditorTest, NewTextOpensANamedWindowAndSwitchTextGoesBackToTheFirst) {
+  start(writeFile("a.txt", "start"));
+  G().settings.set(344, 3);
+  DocumentWindowBase *first = active();
+  const QString firstCaption = first->caption();
+  ASSERT_NE(runWithF12(""), nullptr);
+  prompts().clear();
+  frmMacroFunction *w =
+      runWithF12("{NewText}\nReport\n{Type}\nnew\n{SwitchText}\n\"\"\n{GotoEnd}\n{Type}\n+\n"
+                 "{SwitchText}\nREPORT\n{Type}\n!\n{SwitchText}\nnone such\n{Type}\n?\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  DocumentWindowBase *report = nullptr;
+  for (int slot = 1; slot <= 20; ++slot)
+    if (DocumentWindowBase *d = DocumentInSlot(slot); d && d->caption() == "Report") report = d;
+  ASSERT_NE(report, nullptr);
+  // A caption that no window has changes nothing: the last text stays.
+  EXPECT_EQ(report->TXTextControl1->text(), "new!?");
+  EXPECT_EQ(first->TXTextControl1->text(), "start+");
+  EXPECT_EQ(first->caption(), firstCaption);
+  EXPECT_FALSE(G().MacroRunning);
+  w->txtMacro->document()->setModified(false);
+  report->TXTextControl1->setText("");
+  SlotOf(report)->Altered = 0;
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
