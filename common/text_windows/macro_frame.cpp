@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -46,11 +47,13 @@ class MacroRuler : public QWidget {
     setObjectName(QStringLiteral("picRuler"));
     setFixedHeight(18);
   }
+  bool inches = false;
 
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
+    if (inches) return paintInches(p);
     const QFontMetrics m(text_->font());
     const int step = std::max(1, m.horizontalAdvance(QLatin1Char('0')));
     const int left = text_->contentsRect().left() + int(text_->document()->documentMargin());
@@ -62,6 +65,39 @@ class MacroRuler : public QWidget {
       p.drawLine(x, height() - 1, x, height() - (ten ? 8 : 4));
       if (ten && c > 0) p.drawText(x + 2, height() - 8, QString::number(c));
     }
+  }
+
+  // Inches over the window's width: the inch numbers at the top, ticks
+  // from the top every eighth (the half inch longest, the quarters
+  // longer), and a red mark at each tab stop of the macro text.
+  void paintInches(QPainter &p) {
+    const double pixelsPerInch = logicalDpiX();
+    const auto twips = [&](double t) { return t * pixelsPerInch / 1440.0; };
+    const int left = text_->contentsRect().left() + int(text_->document()->documentMargin());
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(8);
+    p.setFont(arial);
+    p.setPen(palette().windowText().color());
+    const int inchCount = int(std::lround(window()->width() / pixelsPerInch));
+    for (int i = 0; i <= 8 * inchCount; ++i) {
+      const int x = left + int(std::lround(i * pixelsPerInch / 8.0));
+      if (i % 8 == 0) {
+        if (i == 0) continue;
+        const QString label = QLatin1Char(' ') + QString::number(i / 8);
+        const int w = p.fontMetrics().horizontalAdvance(label);
+        p.drawText(x - w / 2, p.fontMetrics().ascent(), label);
+        continue;
+      }
+      const double length = i % 8 == 4 ? 160 : (i % 2 == 0 ? 120 : 96);
+      p.drawLine(x, 0, x, int(std::lround(twips(length))));
+    }
+    const double tab = text_->tabStopDistance();
+    if (tab <= 0) return;
+    const int bottom = height() - int(std::lround(twips(20)));
+    const int top = bottom - int(std::lround(twips(96)));
+    const int markWidth = std::max(1, int(std::lround(twips(12))));
+    for (double x = tab; left + x < width(); x += tab)
+      p.fillRect(QRect(left + int(x), top, markWidth, bottom - top), Qt::red);
   }
 
  private:
@@ -192,6 +228,12 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
 }
 
 MacroFrame::~MacroFrame() = default;
+
+void MacroFrame::setOptions(const Options &options) {
+  options_ = options;
+  static_cast<MacroRuler *>(picRuler)->inches = options_.inchRuler;
+  picRuler->update();
+}
 
 void MacroFrame::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
@@ -366,6 +408,17 @@ bool MacroFrame::macroKey(QKeyEvent *key, bool inLog) {
   const bool ctrlAlt = mods == (Qt::ControlModifier | Qt::AltModifier);
   const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
   if (inLog) return false;  // the log answers Ctrl-F and F5 through the menu
+  if (options_.fillingDockKeys && (ctrlAlt || ctrlShift || ctrl) && (k == Qt::Key_L || k == Qt::Key_R || k == Qt::Key_F2)) {
+    QWidget *main = Host::current().mainWindow();
+    if (k == Qt::Key_F2 && ctrlShift) CentreFormOnMain(this, 0);
+    else if (k == Qt::Key_L && ctrlAlt) DockFormLeftOfMain(main, this, 1);
+    else if (k == Qt::Key_L && ctrlShift) DockFormLeftOfMain(main, this, 0);
+    else if (k == Qt::Key_R) DockFormRightOfMain(main, this, ctrlShift ? 0 : 1);
+    else if (k == Qt::Key_L && ctrl) mnuLoad_Click();
+    else return false;
+    ShowStatus();
+    return true;
+  }
   if (ctrl && k == Qt::Key_L) {
     mnuLoad_Click();
   } else if (alt && k == Qt::Key_C) {

@@ -41,9 +41,17 @@ class MacroFrame : public QDialog {
     bool reportEmptyMacroPath = false;
     // What the status bar's altered panel says while the macro is altered.
     QString alteredText = QStringLiteral("Altered");
+    // The word processor's placing keys: Ctrl+Alt+L, Ctrl+R and Ctrl+Alt+R
+    // dock the window filling the room beside the main window,
+    // Ctrl+Shift+L and Ctrl+Shift+R keep its width, Ctrl+Shift+F2 centres
+    // it on the main window.
+    bool fillingDockKeys = false;
+    // An inch ruler with a tick every eighth and a red mark at each tab stop
+    // of the macro text (else a character ruler).
+    bool inchRuler = false;
   };
   explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
-  void setOptions(const Options &options) { options_ = options; }
+  void setOptions(const Options &options);
   ~MacroFrame() override;
 
   QMenuBar *menuBar;

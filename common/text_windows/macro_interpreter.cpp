@@ -183,17 +183,21 @@ void MacroInterpreter::replaceWith(const QString &with) {
     return;
   }
   int end = t->selStart() + int(with.size());
-  insert(with);
-  ++replacements_;
-  if (replaceAll_) {
-    // The finds are taken from one copy of the text, scanned once, and
-    // replaced as one edit: taking the text anew and laying it out again
-    // for each find would make a long text's replace-all take hours.
+  if (!replaceAll_ || search_.isEmpty()) {
+    insert(with);
+    ++replacements_;
+    if (replaceAll_) noMoreFinds(search_, QStringLiteral("replacements"), replacements_);
+  } else {
+    // The selection and every later find are replaced as one edit, the
+    // finds taken from one copy of the text scanned once: taking the text
+    // anew and laying it out again for each find would make a long text's
+    // replace-all take hours.  The search goes on after the selection,
+    // where it would go on after its replacement.
     const QString s = t->text();
-    QList<std::pair<int, int>> ranges;
-    qsizetype from = end, lastLook = end;
+    QList<std::pair<int, int>> ranges{{t->selStart(), t->selLength()}};
+    qsizetype from = qsizetype(t->selStart()) + t->selLength(), lastLook = from;
     bool stop = false;
-    while (!search_.isEmpty() && !stop) {
+    while (!stop) {
       const qsizetype at = s.indexOf(search_, from, Qt::CaseInsensitive);
       // The stop request is looked at every few thousand characters
       // scanned, not at every character or every find.
@@ -206,12 +210,10 @@ void MacroInterpreter::replaceWith(const QString &with) {
       ranges.append({int(at), int(search_.size())});
       from = at + search_.size();
     }
-    if (!ranges.isEmpty()) {
-      t->replaceRanges(ranges, with);
-      if (hooks_.markAltered) hooks_.markAltered();
-      end = t->selStart();
-      replacements_ += ranges.size();
-    }
+    t->replaceRanges(ranges, with);
+    if (hooks_.markAltered) hooks_.markAltered();
+    end = t->selStart();
+    replacements_ += ranges.size();
     noMoreFinds(search_, QStringLiteral("replacements"), replacements_);
   }
   search_.clear();
@@ -352,7 +354,7 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
   } else if (is("{MoveHome}")) {
     if (t) {
       const int line = lineOf(t->selStart());
-      const int start = lineStart(line == 1 ? 2 : line);
+      const int start = lineStart(line == 1 && !hooks_.moveHomeOnFirstLine ? 2 : line);
       if (start >= 0) t->setSelStart(start);
     }
   } else if (is("{MoveEnd}")) {
@@ -512,7 +514,7 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
         if (hooks_.wideCounts) count = qint64(std::clamp(n, -1.0, double(kMaxRounds)));
         else count = n < -32768 || n > 32767 ? 1 : qint64(n);
         hooks_.log(countLine);
-        hooks_.log(lines.value(i + 2));
+        hooks_.log(hooks_.repeatStartLoggedAsWord ? QStringLiteral("{RepeatStart}") : lines.value(i + 2));
         body = i + 3;
       }
       QStringList bodyLines;
@@ -534,7 +536,10 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
           bool consumed = false, skipRound = false;
           if (!dispatch(bodyLines[b], bodyLines.value(b + 1), consumed, skipRound)) return MacroEnd::Unrecognised;
           // The taken line shows in the log where it stands, too.
-          if (consumed) hooks_.log(bodyLines.value(++b));
+          if (consumed) {
+            ++b;
+            if (!hooks_.takenLineLoggedOnce) hooks_.log(bodyLines.value(b));
+          }
           if (skipRound || findFailed_) break;
         }
         if (findFailed_) break;
@@ -548,7 +553,7 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
     findFailed_ = false;
     bool consumed = false, skipRound = false;
     if (!dispatch(line, lines.value(i + 1), consumed, skipRound)) return MacroEnd::Unrecognised;
-    if (consumed) hooks_.log(lines.value(i + 1));
+    if (consumed && !hooks_.takenLineLoggedOnce) hooks_.log(lines.value(i + 1));
     i += consumed ? 2 : 1;
   }
   return stopped_ ? MacroEnd::Stopped : MacroEnd::Completed;

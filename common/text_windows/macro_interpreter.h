@@ -60,6 +60,15 @@ struct MacroHooks {
   // "{LineSpacingExact}", "{FontTextBkColor}"; "{FontNoFormatting}" also
   // makes the background white.
   bool paragraphCommands = false;
+  // The word processor's execution view: the line a command takes as its
+  // argument is written once (the text tool's writes it twice), and the
+  // third line of a counted block is written as "{RepeatStart}" whatever
+  // it holds.
+  bool takenLineLoggedOnce = false;
+  bool repeatStartLoggedAsWord = false;
+  // "{MoveHome}" on the first line stays there (the text tool's goes to
+  // the start of the second line).
+  bool moveHomeOnFirstLine = false;
 };
 
 enum class MacroEnd { Completed, Stopped, Unrecognised };

@@ -49,7 +49,11 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   o.keepEmptyCommandLines = true;
   o.reportEmptyMacroPath = true;
   o.alteredText = QStringLiteral("Text altered");
+  o.fillingDockKeys = true;
+  o.inchRuler = true;
   setOptions(o);
+  panelFolder->setToolTip(QStringLiteral("Current directory"));
+  panelAltered->setToolTip(QStringLiteral("State of current text"));
   setAttribute(Qt::WA_DeleteOnClose);
   ApplyWindowStyle(this);
 }
@@ -129,6 +133,9 @@ void frmMacroFunction::mnuStartMacro_Click() {
   hooks.replaceOnlyAfterFind = true;
   hooks.wideCounts = true;
   hooks.paragraphCommands = true;
+  hooks.takenLineLoggedOnce = true;
+  hooks.repeatStartLoggedAsWord = true;
+  hooks.moveHomeOnFirstLine = true;
   const MacroEnd end = MacroInterpreter(hooks).run(lines);
 
   cmdStopMacro->setEnabled(false);

@@ -162,6 +162,8 @@ frmPrintExport::frmPrintExport(DocumentWindowBase *window, QWidget *parent) : QD
   SetDialogStatus(0);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  // The menu in the user's menu font (settings lines 584 to 586).
+  ApplyMenuFont(bar);
   resize(std::max(width(), 560), sizeHint().height());
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QScreen>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -44,6 +46,19 @@ class ScribeMacroEditorTest : public ScribeTest {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (auto *m = qobject_cast<frmMacroFunction *>(w); m && m->isVisible()) return m;
     return nullptr;
+  }
+  // Opens the editor through Alt+D (its choice set to the macro module)
+  // and runs the macro with F12.
+  frmMacroFunction *runWithF12(const QString &macro) {
+    if (!editor()) QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_D, Qt::AltModifier);
+    frmMacroFunction *w = editor();
+    if (!w) return nullptr;
+    w->txtMacro->setPlainText(macro);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    w->txtMacro->setFocus();
+    QTest::keyClick(w->txtMacro, Qt::Key_F12);
+    return w;
   }
 };
 
@@ -199,6 +214,175 @@ TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWin
   ASSERT_EQ(editor(), w);
   EXPECT_EQ(w->macroText(), "{SelectAll}");
   EXPECT_TRUE(QFileInfo(path("plain")).isFile());
+}
+
+TEST_F(ScribeMacroEditorTest, TheExecutionViewShowsATakenLineOnceAndTheBlockStartAsWritten) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(344, 3);
+  G().settings.set(60, 360);
+  frmMacroFunction *w = runWithF12("{Indent}\n2\n{RepeatTimes}\n2\nstart here\n{Type}\nQ\n{RepeatEnd}\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtMacroExecution->toPlainText(),
+            "{Indent}\n2\n{RepeatTimes}\n2\n{RepeatStart}\n{Type}\nQ\n{Type}\nQ\n{RepeatEnd}");
+  EXPECT_EQ(active()->TXTextControl1->indentL(), 720);
+  EXPECT_EQ(active()->TXTextControl1->text(), "QQtext");
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, MoveHomeGoesToTheStartOfTheCaretsOwnLine) {
+  start(writeFile("a.txt", "abc def\r\nxyz uvw\r\n"));
+  G().settings.set(344, 3);
+  TextControl *t = active()->TXTextControl1;
+  struct Case {
+    const char *before;  // the caret stands before this text
+    const char *lineStart;
+  } cases[] = {{"def", "abc"}, {"uvw", "xyz"}, {"abc", "abc"}};
+  for (const Case &c : cases) {
+    t->setSelStart(int(t->text().indexOf(QLatin1String(c.before))));
+    frmMacroFunction *w = runWithF12("{MoveHome}\n");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(t->selStart(), t->text().indexOf(QLatin1String(c.lineStart))) << c.before;
+    w->txtMacro->document()->setModified(false);
+  }
+}
+
+TEST_F(ScribeMacroEditorTest, AReplaceAllReplacesEveryFindAfterTheSearchStartInOneGo) {
+  start(writeFile("a.txt", "ab Ab cab\r\nAB, and ab"));
+  G().settings.set(344, 3);
+  TextControl *t = active()->TXTextControl1;
+  // From the top: the find, then every later one, either case; a
+  // replacement that holds the find string is not found again.
+  frmMacroFunction *w = runWithF12("{GotoTop}\n{FindAll}\nab\n{ReplaceWith}\nxab\n{Type}\n|\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(t->text(), "xab xab cxab\r\nxab, and xab|");
+  EXPECT_TRUE(w->txtMacroExecution->toPlainText().contains("// no more finds for:  \"ab\";  replacements: 5"));
+  EXPECT_NE(SlotOf(active())->Altered, 0);
+  // From a held position on, the finds before it stay.
+  t->setText("ab ab ab");
+  w = runWithF12("{GotoTop}\n{MoveRight}\n3\n{HoldCursorPosition}\n{GotoCursorPosition}\n{FindAll}\nab\n"
+                        "{ReplaceWith}\nc\n");
+  EXPECT_EQ(t->text(), "ab c c");
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, ThePlacingKeysDockFillingOrKeepingTheWidthAndCentre) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(344, 3);
+  frmMacroFunction *w = runWithF12("");
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w->txtMacro, k, m); };
+  const int width = std::max(540, w->minimumSizeHint().width());
+  // Places go through twips and the frame: a few pixels either way.
+  constexpr int kSlack = 8;
+  // Room on the left of the main window.
+  main->setGeometry(620, 50, 150, 300);
+  w->resize(width, 300);
+  key(Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NEAR(w->geometry().left(), 0, kSlack);
+  EXPECT_NEAR(w->width(), 620, kSlack);
+  w->resize(width, 300);
+  key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(w->geometry().right() + 1, 620, kSlack);
+  EXPECT_EQ(w->width(), width);
+  // Room on the right.
+  main->setGeometry(0, 50, 150, 300);
+  for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::AltModifier}) {
+    w->resize(width, 300);
+    key(Qt::Key_R, m);
+    EXPECT_NEAR(w->geometry().left(), 150, kSlack);
+    EXPECT_NEAR(w->geometry().right() + 1, QGuiApplication::primaryScreen()->availableGeometry().right() + 1, kSlack);
+  }
+  w->resize(width, 300);
+  key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(w->geometry().left(), 150, kSlack);
+  EXPECT_EQ(w->width(), width);
+  // Ctrl+Shift+F2 centres it on the main window.
+  main->setGeometry(100, 50, 600, 400);
+  w->move(0, 0);
+  key(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_LE(std::abs(w->geometry().center().x() - main->geometry().center().x()), 1);
+  EXPECT_LE(std::abs(w->geometry().center().y() - main->geometry().center().y()), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, TheRulerMarksTheTabStopsOfTheMacroTextInRed) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(344, 3);
+  frmMacroFunction *w = runWithF12("");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->panelFolder->toolTip(), "Current directory");
+  EXPECT_EQ(w->panelAltered->toolTip(), "State of current text");
+  w->txtMacro->setTabStopDistance(80);
+  const QImage ruler = w->picRuler->grab().toImage();
+  const int left = w->txtMacro->contentsRect().left() + int(w->txtMacro->document()->documentMargin());
+  QList<int> redColumns;
+  for (int x = 0; x < ruler.width(); ++x)
+    for (int y = 0; y < ruler.height(); ++y)
+      if (ruler.pixelColor(x, y) == QColor(Qt::red)) {
+        redColumns << x;
+        break;
+      }
+  ASSERT_FALSE(redColumns.isEmpty());
+  EXPECT_EQ(redColumns.first(), left + 80);
+  EXPECT_TRUE(redColumns.contains(left + 160));
+  EXPECT_FALSE(redColumns.contains(left));
+}
+
+TEST_F(ScribeMacroEditorTest, PauseCancelEndsTheRunAndCancelOnAStepSkipsTheRestOfItsRound) {
+  start(writeFile("a.txt", ""));
+  G().settings.set(344, 3);
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_NE(runWithF12(""), nullptr);  // opened (its missing macro file named)
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  frmMacroFunction *w = runWithF12("{Type}\na\n{Pause}\n{Type}\nb\n");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Press any key to continue. Cancel to stop macro.");
+  EXPECT_EQ(prompts().messages[1].text, "Macro terminated by user.");
+  EXPECT_EQ(t->text(), "a");
+  EXPECT_TRUE(w->txtMacro->isVisible());
+  EXPECT_FALSE(w->cmdStopMacro->isEnabled());
+
+  // Each command asked: in the first of two rounds Cancel on the second
+  // "{Type}" skips that round's rest; the next round runs whole.
+  G().settings.set(784, 1);
+  t->setText("");
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::Cancel, mb::Yes, mb::Yes}) prompts().queueAnswer(answer);
+  runWithF12("{RepeatTimes}\n2\n{RepeatStart}\n{Type}\nx\n{Type}\ny\n{RepeatEnd}\n");
+  EXPECT_EQ(t->text(), "xxy");
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[0].text, "Execute this command now?\r\n\r\n\"{Type}\"");
+  G().settings.set(784, 0);
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, NewTextOpensANamedWindowAndSwitchTextGoesBackToTheFirst) {
+  start(writeFile("a.txt", "start"));
+  G().settings.set(344, 3);
+  DocumentWindowBase *first = active();
+  const QString firstCaption = first->caption();
+  ASSERT_NE(runWithF12(""), nullptr);
+  prompts().clear();
+  frmMacroFunction *w =
+      runWithF12("{NewText}\nReport\n{Type}\nnew\n{SwitchText}\n\"\"\n{GotoEnd}\n{Type}\n+\n"
+                 "{SwitchText}\nREPORT\n{Type}\n!\n{SwitchText}\nnone such\n{Type}\n?\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  DocumentWindowBase *report = nullptr;
+  for (int slot = 1; slot <= 20; ++slot)
+    if (DocumentWindowBase *d = DocumentInSlot(slot); d && d->caption() == "Report") report = d;
+  ASSERT_NE(report, nullptr);
+  // A caption that no window has changes nothing: the last text stays.
+  EXPECT_EQ(report->TXTextControl1->text(), "new!?");
+  EXPECT_EQ(first->TXTextControl1->text(), "start+");
+  EXPECT_EQ(first->caption(), firstCaption);
+  EXPECT_FALSE(G().MacroRunning);
+  w->txtMacro->document()->setModified(false);
+  report->TXTextControl1->setText("");
+  SlotOf(report)->Altered = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/page_dialog.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/lists_and_settings/output_options.h"
@@ -81,6 +83,40 @@ TEST_F(ScribeOutputOptionsTest, PrintShowsTheOptionsAndPrintsWithTheStemOnTheCli
   frmPrintExport::setRunner([](frmPrintExport &w) { QTest::keyClick(w.txtFileName, Qt::Key_Return); });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
   EXPECT_EQ(printed, 2);
+}
+
+TEST_F(ScribeOutputOptionsTest, ItsMenuHasTheMenuFontAndPageSetupLeavesTheWindowOpen) {
+  start(writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Body\\par}"));
+  G().settings.set(584, QStringLiteral("DejaVu Serif"));
+  G().settings.set(585, 15);
+  G().settings.set(586, 1);
+  TextControl *t = active()->TXTextControl1;
+  const int left = t->pageMarginL(), top = t->pageMarginT();
+  int pageDialogs = 0;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    ++pageDialogs;
+    d.txtLeftMargin->setText(QStringLiteral("3.00"));
+    d.btnCancel->click();
+  });
+  bool stillOpen = false;
+  frmPrintExport::setRunner([&](frmPrintExport &w) {
+    const QFont f = w.findChild<QMenuBar *>()->font();
+    EXPECT_EQ(f.family(), "DejaVu Serif");
+    EXPECT_EQ(f.pointSize(), 15);
+    EXPECT_TRUE(f.bold());
+    w.show();
+    w.findChild<QAction *>(QStringLiteral("mnuPageSetup"))->trigger();
+    stillOpen = w.isVisible();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  frmPageDlg::setRunner({});
+  EXPECT_EQ(pageDialogs, 1);
+  EXPECT_TRUE(stillOpen);
+  // A cancelled page setup leaves the page as it was; nothing is printed.
+  EXPECT_EQ(t->pageMarginL(), left);
+  EXPECT_EQ(t->pageMarginT(), top);
+  EXPECT_EQ(printed, 0);
 }
 
 TEST_F(ScribeOutputOptionsTest, ColoursAreAskedAndKept) {
