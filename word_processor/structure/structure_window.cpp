@@ -729,8 +729,10 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     (txtSection->*set)((txtSection->*get)() ? 0 : 1);
   };
   if (mods == Qt::ControlModifier && key == Qt::Key_U) {
-    // The symbol tables write into the pane while they show.
-    frmSymbolTables::showModal(txtSection, kPaneCallerCode, this);
+    // The symbol tables write into the pane while they show: for them the
+    // pane is a text like the document (their own caller codes name the
+    // boxes that always take a symbol, which the pane is not).
+    frmSymbolTables::showModal(txtSection, 0, this);
     txtSection->setFocus();
     return true;
   }
