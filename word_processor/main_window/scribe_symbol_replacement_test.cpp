@@ -156,6 +156,13 @@ TEST(SymbolReplacementListTest, TheListEndsAtTheFirstLineThatIsNoPair) {
   EXPECT_EQ(pairs[0].replacement.toPlainText(), QStringLiteral("A"));
   EXPECT_EQ(pairs[1].find.size(), 2);  // a character beyond the 16-bit range is one character
   EXPECT_EQ(pairs[1].replacement.toPlainText(), QStringLiteral("Z"));
+  // The replacement is one character: what follows it is no part of it.
+  QTextDocument longer;
+  longer.setPlainText(QStringLiteral("a\tBC comment\nb\t") + QChar(0xD835) + QChar(0xDC01) + QStringLiteral("x"));
+  const QList<SymbolReplacement> single = readSymbolReplacements(&longer);
+  ASSERT_EQ(single.size(), 2);
+  EXPECT_EQ(single[0].replacement.toPlainText(), QStringLiteral("B"));
+  EXPECT_EQ(single[1].replacement.toPlainText(), QString(QChar(0xD835)) + QChar(0xDC01));
 }
 
 }  // namespace
