@@ -19,6 +19,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -234,6 +235,23 @@ TEST_F(ScribeStructurePaneKeysTest, FullRowButtonColourClipboardCentreAndResizeF
   openStructure([&](frmDocStruct &w) {
     EXPECT_NE(w.treeEntries->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, w.treeEntries), 0);
     EXPECT_EQ(w.cmdOutset->palette().color(QPalette::Button), QColor(0x20, 0x60, 0x20));
+  });
+}
+
+TEST_F(ScribeStructurePaneKeysTest, TheSingleClickAnswerGivenWhileThePaneShowsTakesEffectWhenItHides) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(189, 0);
+  openStructure([&](frmDocStruct &w) {
+    trigger(w, "mnuViewTextInBox");
+    vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+    trigger(w, "mnuTreeNodeAction");
+    ASSERT_FALSE(vh::test::PromptRecorder::current().messages.isEmpty());
+    EXPECT_TRUE(vh::test::PromptRecorder::current().messages.last().text.contains(
+        QStringLiteral("N.B.: Auto relocate is not possible when text box is open.")));
+    EXPECT_FALSE(structureState().SingleClick) << "off while the pane shows";
+    EXPECT_EQ(G().settings.number(189), 1);
+    trigger(w, "mnuViewTextInBox");
+    EXPECT_TRUE(structureState().SingleClick) << "the answer, not the value kept before";
   });
 }
 

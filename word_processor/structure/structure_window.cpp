@@ -160,8 +160,12 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   for (const auto &u : unavailable)
     item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
-    const bool on = AskAutoRelocate(structureState().SingleClick, true, this);
-    structureState().SingleClick = on;
+    const bool shownWithPane = keptSingleClick_ >= 0;
+    const bool on = AskAutoRelocate(shownWithPane ? keptSingleClick_ == 1 : structureState().SingleClick, true, this);
+    // While the pane shows the answer waits aside: it takes effect when the
+    // pane is hidden (relocation is off while it shows).
+    if (shownWithPane) keptSingleClick_ = on ? 1 : 0;
+    else structureState().SingleClick = on;
     G().settings.set(kStructureClickLine, on ? 1 : 0);
   });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
