@@ -187,6 +187,8 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
   TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),
                             QStringLiteral("Page: "));
+  // Its four panels only.
+  for (QLabel *other : {TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
   lblLeftMargin = objectNamed(new QLabel(paneArea), "lblLeftMargin");
   lblLeftMargin->setFixedWidth(twipsToPixels(240));
   lblLeftMargin->setAutoFillBackground(true);
