@@ -194,7 +194,9 @@ TEST_F(ScribeStructurePaneKeysTest, FullRowButtonColourClipboardCentreAndResizeF
     viewerCode = Host::current().DialogResult;
     ++viewers;
   });
+  G().settings.set(34, 0);  // as a settings file from before keeps it: no colour
   openStructure([&](frmDocStruct &w) {
+    EXPECT_NE(w.cmdRefresh->palette().color(QPalette::Button), QColor(0, 0, 0));
     const auto fullRow = [&w] {
       return w.treeEntries->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, w.treeEntries) != 0;
     };

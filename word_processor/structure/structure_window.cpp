@@ -697,7 +697,7 @@ void frmDocStruct::ToggleFullRow() {
 void frmDocStruct::ChooseButtonColour() {
   ScribeSettings &s = G().settings;
   const long kept = long(s.number(kWindowColourLine));
-  const long chosen = PickColour(this, false, kept < 0 ? colourValue(palette().color(QPalette::Window)) : kept);
+  const long chosen = PickColour(this, false, kept <= 0 ? colourValue(palette().color(QPalette::Window)) : kept);
   if (chosen < 0) return;
   s.set(kWindowColourLine, qint64(chosen));
   ApplyButtonColours();
@@ -706,7 +706,9 @@ void frmDocStruct::ChooseButtonColour() {
 void frmDocStruct::ApplyButtonColours() {
   const ScribeSettings &s = G().settings;
   const long colour = long(s.number(kWindowColourLine));
-  if (colour == -1 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
+  // -1 is no colour; so is 0, which a settings file written before the
+  // line held this colour keeps there.
+  if (colour <= 0 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
   auto paint = [](QWidget *w, QPalette::ColorRole role, long value) {
     QPalette p = w->palette();
     p.setColor(role, colourFromValue(value));
