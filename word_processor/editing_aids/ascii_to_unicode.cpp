@@ -220,6 +220,11 @@ void frmAsciiToUnicode::mnuInfo_Click() {
 
 void frmAsciiToUnicode::cmdStop_Click() { StopFlag = 1; }
 
+void frmAsciiToUnicode::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Busy == 0) StopFlag = 0;
+  QDialog::changeEvent(event);
+}
+
 void frmAsciiToUnicode::cmdProceed_Click() {
   if (!target_ || Busy == 1) return;
   if (msgBox(QStringLiteral("Begin replacements now?"), mb::YesNo | mb::Question) != mb::Yes) return;

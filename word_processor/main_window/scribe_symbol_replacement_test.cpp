@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -94,6 +96,22 @@ TEST_F(ScribeSymbolReplacementTest, HaltBeforeProceedStopsAtOnceAndNoLeavesTheTe
   });
   EXPECT_EQ(text()->document()->firstBlock().text(), QStringLiteral("abab"));
   EXPECT_FALSE(text()->dataChanged());
+}
+
+TEST_F(ScribeSymbolReplacementTest, AHaltLeftFromBeforeIsForgottenWhenTheWindowIsActivated) {
+  startWithText();
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    trigger(d, "mnuHalt");
+    EXPECT_EQ(d.StopFlag, 1);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.StopFlag, 0);
+    prompts().queueAnswer(mb::Yes);
+    trigger(d, "mnuProceed");
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 replacements made in text."));
+    d.close();
+  });
 }
 
 TEST_F(ScribeSymbolReplacementTest, AWindowAtWorkRefusesToClose) {
