@@ -21,7 +21,7 @@
 #include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
-#include "common/text_windows/text_statistics.h"
+#include "common/core/text_statistics.h"
 #include "common/text_windows/macro_interpreter.h"
 
 namespace {

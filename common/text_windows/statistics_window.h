@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
-#include "common/text_windows/text_statistics.h"
+#include "common/core/text_statistics.h"
 
 class QCheckBox;
 class QFrame;

@@ -36,6 +36,14 @@
 namespace vh {
 
 namespace {
+bool &paneTypingAid() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+
+namespace {
 
 constexpr int kLinkKind = 1;
 constexpr int kEditorMinWidthTwips = 8430, kEditorMinHeightTwips = 5000;
@@ -212,6 +220,13 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   connect(txtFieldEntry, &TextControl::KeyDown, this,
           [this](int &k, int &s) { entryKeyDown(*txtFieldEntry, k, s); });
   connect(txtAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) { entryKeyDown(*txtAllFields, k, s); });
+  for (TextControl *box : {txtFieldEntry, txtAllFields})
+    connect(box, &TextControl::KeyPress, this, [box](int &code) {
+      if (!paneTypingAid()) return;
+      if (code == '\t') code = 0;
+      else if (Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1)
+        code = SmartQuoteAtCaret(*box, code);
+    });
 
   setMinimumSize(twipsToPixels(kEditorMinWidthTwips), twipsToPixels(kEditorMinHeightTwips));
   const TwipsRect place = keptWindowPlacement(kEditorPlace);
@@ -568,6 +583,8 @@ void frmViewEditField::mnuFontEdit_Click() {
 void frmViewEditField::SwapCharacters(TextControl &box) {
   if (SwapCharactersAtCaret(box)) altered = true;
 }
+
+void frmViewEditField::setPaneTypingAid(bool on) { paneTypingAid() = on; }
 
 void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum) {
   using namespace vh::shift;

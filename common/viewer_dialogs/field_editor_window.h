@@ -52,6 +52,11 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
  public:
   explicit frmViewEditField(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // The word processor's typing aid in both field boxes: every Tab is
+  // dropped and, while the host role "SmartQuotesWhenTyping" is 1, a
+  // straight quote becomes the curly one the character before the caret
+  // asks for.  Off (as before) unless a program turns it on.
+  static void setPaneTypingAid(bool on);
 
   void mnuAllFields_Click();
   void mnuHideAllFieldsPane_Click();

@@ -37,9 +37,13 @@ QList<SymbolReplacement> readSymbolReplacements(const QTextDocument *list) {
     // looked at), or one without a replacement.
     if (line.isEmpty() || line.size() < findLength + 2) break;
     if (!first && line.at(findLength) != QLatin1Char('\t')) break;
+    // The replacement is the one character after the tab, with its format;
+    // whatever follows it on the line is not part of the pair.
+    const int from = findLength + 1;
+    const int replacementLength = line.at(from).isHighSurrogate() && from + 1 < line.size() ? 2 : 1;
     QTextCursor c(const_cast<QTextDocument *>(list));
-    c.setPosition(b.position() + findLength + 1);
-    c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+    c.setPosition(b.position() + from);
+    c.setPosition(b.position() + from + replacementLength, QTextCursor::KeepAnchor);
     out.append({line.left(findLength), c.selection()});
   }
   return out;
@@ -216,6 +220,11 @@ void frmAsciiToUnicode::mnuInfo_Click() {
 
 void frmAsciiToUnicode::cmdStop_Click() { StopFlag = 1; }
 
+void frmAsciiToUnicode::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Busy == 0) StopFlag = 0;
+  QDialog::changeEvent(event);
+}
+
 void frmAsciiToUnicode::cmdProceed_Click() {
   if (!target_ || Busy == 1) return;
   if (msgBox(QStringLiteral("Begin replacements now?"), mb::YesNo | mb::Question) != mb::Yes) return;
@@ -237,7 +246,8 @@ void frmAsciiToUnicode::cmdProceed_Click() {
   Busy = 0;
   if (count > 0) {
     ReplacementsMade = 1;
-    msgBox(QString::number(count) + QStringLiteral(" replacements made in text."), mb::OkOnly | mb::Information);
+    msgBox(formatNumber(count, QStringLiteral("###,###")) + QStringLiteral(" replacements made in text."),
+           mb::OkOnly | mb::Information);
   } else {
     msgBox(QStringLiteral("No finds for symbols in replacement list."), mb::OkOnly | mb::Information);
   }

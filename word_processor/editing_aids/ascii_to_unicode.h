@@ -60,6 +60,8 @@ class frmAsciiToUnicode : public QDialog, public ModalDriver<frmAsciiToUnicode> 
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Each activation clears a stop request left from before.
+  void changeEvent(QEvent *event) override;
 
  private:
   void showListCaption();

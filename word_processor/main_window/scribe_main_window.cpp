@@ -31,6 +31,7 @@
 #include <QUrl>
 #include <QToolBar>
 
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -247,6 +248,8 @@ ScribeMainWindow::ScribeMainWindow() {
   frmStatistics::setFileErrorReporter([](const QString &path, const QString &reason) { ReportFileError(path, false, reason, true); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
   frmSymbolTables::setInfoInBox(true);
+  // The field boxes type as the word processor's other tool panes do.
+  frmViewEditField::setPaneTypingAid(true);
   frmSymbolTables::setHelpOpener([](QWidget *owner) { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), owner); });
   frmSymbolTables::setFilePicker([](QWidget *owner, const QString &title, const QString &pattern, const QString &start) {
     return PickFileFromTree(owner, title, pattern, start, false);

@@ -1466,3 +1466,35 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The field editor's boxes type as the program's other tool panes: every
+// Tab is dropped, straight quotes become curly while smart quotes are on.
+TEST_F(ScribeMarkersTest, TheFieldEditorsBoxesDropTabsAndTypeSmartQuotes) {
+  TextControl *t = startWith("see word here");
+  ASSERT_TRUE(t);
+  G().settings.set(49, 1);
+  QString typed, typedAll;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    w.show();
+    for (TextControl *box : {w.txtFieldEntry, w.txtAllFields}) {
+      box->setText(QString());
+      QTest::keyClick(box->editor(), Qt::Key_Tab);
+      QTest::keyClicks(box->editor(), QStringLiteral("a \"b\""));
+    }
+    typed = w.txtFieldEntry->text();
+    typedAll = w.txtAllFields->text();
+    w.close();
+  });
+  select(t, 4, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  const QString curly = QStringLiteral("a ") + QChar(0x201C) + QStringLiteral("b") + QChar(0x201D);
+  EXPECT_EQ(typed, curly);
+  EXPECT_EQ(typedAll, curly);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -45,7 +45,7 @@ TEST_F(ScribeStatisticsPicture, TheStatisticsAndTheStructurePane) {
   });
   main->runCommand(QStringLiteral("mnuStr_WordStatistics"));
   frmDocStruct::setRunner([](frmDocStruct &w) {
-    w.resize(520, 600);
+    w.resize(640, 700);
     w.show();
     w.findChild<QAction *>(QStringLiteral("mnuViewTextInBox"))->trigger();
     w.treeEntries->setCurrentItem(w.node(2));

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -96,6 +98,22 @@ TEST_F(ScribeSymbolReplacementTest, HaltBeforeProceedStopsAtOnceAndNoLeavesTheTe
   EXPECT_FALSE(text()->dataChanged());
 }
 
+TEST_F(ScribeSymbolReplacementTest, AHaltLeftFromBeforeIsForgottenWhenTheWindowIsActivated) {
+  startWithText();
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    trigger(d, "mnuHalt");
+    EXPECT_EQ(d.StopFlag, 1);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.StopFlag, 0);
+    prompts().queueAnswer(mb::Yes);
+    trigger(d, "mnuProceed");
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 replacements made in text."));
+    d.close();
+  });
+}
+
 TEST_F(ScribeSymbolReplacementTest, AWindowAtWorkRefusesToClose) {
   startWithText();
   openFromFindWindow([&](frmAsciiToUnicode &d) {
@@ -156,6 +174,13 @@ TEST(SymbolReplacementListTest, TheListEndsAtTheFirstLineThatIsNoPair) {
   EXPECT_EQ(pairs[0].replacement.toPlainText(), QStringLiteral("A"));
   EXPECT_EQ(pairs[1].find.size(), 2);  // a character beyond the 16-bit range is one character
   EXPECT_EQ(pairs[1].replacement.toPlainText(), QStringLiteral("Z"));
+  // The replacement is one character: what follows it is no part of it.
+  QTextDocument longer;
+  longer.setPlainText(QStringLiteral("a\tBC comment\nb\t") + QChar(0xD835) + QChar(0xDC01) + QStringLiteral("x"));
+  const QList<SymbolReplacement> single = readSymbolReplacements(&longer);
+  ASSERT_EQ(single.size(), 2);
+  EXPECT_EQ(single[0].replacement.toPlainText(), QStringLiteral("B"));
+  EXPECT_EQ(single[1].replacement.toPlainText(), QString(QChar(0xD835)) + QChar(0xDC01));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/structure_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -257,6 +258,43 @@ TEST_F(ScribeSymbolsTest, CtrlOneInTheBlitzBoxPutsTheChosenSymbolIntoTheBox) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(main->txtBlitzFind->text(), QStringLiteral("x") + QChar(0x283));
   EXPECT_EQ(text()->text(), QStringLiteral("abc"));
+}
+
+// Ctrl+U in the structure window's text pane: the chosen symbol goes into
+// the pane at its caret (and into the transcription boxes); the document
+// the window shows stays as it is.
+TEST_F(ScribeSymbolsTest, CtrlUInTheStructurePaneInsertsTheSymbolIntoThePane) {
+  start(writeFile(QStringLiteral("text.txt"), "x"));
+  G().settings.set(line::SymbolTablePath, writeFile(QStringLiteral("IPA symbols.rtf"), kTable));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\nbody"));
+  text()->setSelStart(0);
+  text()->setDataChanged(false);
+  const QString before = text()->text();
+  bool shown = false;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.show();
+    QAction *view = w.findChild<QAction *>(QStringLiteral("mnuViewTextInBox"));
+    ASSERT_TRUE(view);
+    view->trigger();
+    ASSERT_TRUE(w.textPaneShown());
+    w.txtSection->setSelStart(0);
+    frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+      shown = true;
+      caretToCell(d, 0, 1);
+      trigger(d, "mnuInsertSymbol");
+      EXPECT_EQ(plain(d.txtBoxPhonetic), QString(QChar(0x283)));
+    });
+    key(w.txtSection->editor(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(w.txtSection->text().startsWith(QChar(0x283))) << w.txtSection->text().toStdString();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frmDocStruct::setRunner({});
+  structureState() = StructureState();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_FALSE(text()->dataChanged());
 }
 
 }  // namespace

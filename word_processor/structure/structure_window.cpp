@@ -1,6 +1,9 @@
 #include "word_processor/structure/structure_window.h"
 
+#include <QDir>
 #include <QHash>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextCursor>
@@ -30,6 +33,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
@@ -54,6 +60,8 @@ constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, 
               kPaneFontSizeLine = 168;
 // The caller code of the tool windows that write into the pane.
 constexpr int kPaneCallerCode = 42;
+// "&Highlight full row", and the window colour of "Button colo&ur" (-1 none).
+constexpr int kFullRowLine = 532, kWindowColourLine = 34;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
@@ -106,13 +114,8 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Tree to text &window", "Ctrl+W"},
       {"&Page total", "Ctrl+T"},
       {"Text &help", "F1"},
-      {"Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R"},
-      {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
       {"S&how tree as PDF", "F6"},
-      {"View &Windows clipboard", "Ctrl+Shift+F9"},
-      {"Button colo&ur", ""},
       {"Show &text sections", "F8"},
-      {"&Highlight full row", "Ctrl+F8"},
       {"Size of &branch", "Ctrl+Shift+F8"},
       {"Copy tree labels", "Shift+F6"},
       {"Plain copy text sections", "Ctrl+F6"},
@@ -141,11 +144,28 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
        [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
        [this] { frmVeryShortText::showModal(treeInfoText(), this); });
+  item(more, "mnuResizeRight", QStringLiteral("Resize to &right    ( Ctrl-Alt-R )"), QStringLiteral("Ctrl+Alt+R"), [this] {
+    if (QWidget *m = Host::current().mainWindow()) DockFormRightOfMain(m, this, 1);
+    treeEntries->setFocus();
+  });
+  item(more, "mnuResizeLeft", QStringLiteral("Resize to &left    ( Ctrl-Alt-L )"), QStringLiteral("Ctrl+Alt+L"), [this] {
+    if (QWidget *m = Host::current().mainWindow()) DockFormLeftOfMain(m, this, 1);
+    treeEntries->setFocus();
+  });
+  item(more, "mnuViewClipboard", QStringLiteral("View &Windows clipboard"), QStringLiteral("Ctrl+Shift+F9"),
+       [this] { ViewWindowsClipboard(); });
+  item(more, "mnuButtonColour", QStringLiteral("Button colo&ur"), QString(), [this] { ChooseButtonColour(); });
+  item(more, "mnuHighlightFullRow", QStringLiteral("&Highlight full row"), QStringLiteral("Ctrl+F8"),
+       [this] { ToggleFullRow(); });
   for (const auto &u : unavailable)
     item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
-    const bool on = AskAutoRelocate(structureState().SingleClick, true, this);
-    structureState().SingleClick = on;
+    const bool shownWithPane = keptSingleClick_ >= 0;
+    const bool on = AskAutoRelocate(shownWithPane ? keptSingleClick_ == 1 : structureState().SingleClick, true, this);
+    // While the pane shows the answer waits aside: it takes effect when the
+    // pane is hidden (relocation is off while it shows).
+    if (shownWithPane) keptSingleClick_ = on ? 1 : 0;
+    else structureState().SingleClick = on;
     G().settings.set(kStructureClickLine, on ? 1 : 0);
   });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
@@ -157,18 +177,47 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
   imgSplitH->setChildrenCollapsible(false);
   imgSplitH->addWidget(treeEntries);
-  txtSection = objectNamed(new TextControl(this), "txtSection");
-  imgSplitH->addWidget(txtSection);
+  // The pane with its button bar, ruler and status bar, the margin strip
+  // beside them.
+  paneArea = objectNamed(new QWidget(this), "paneArea");
+  txtSection = objectNamed(new TextControl(paneArea), "txtSection");
+  makeTextBars(paneArea, txtSection, TXButtonBar1, TXRuler1, TXStatusBar1);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),
+                            QStringLiteral("Page: "));
+  // Its four panels only.
+  for (QLabel *other : {TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
+  lblLeftMargin = objectNamed(new QLabel(paneArea), "lblLeftMargin");
+  lblLeftMargin->setFixedWidth(twipsToPixels(240));
+  lblLeftMargin->setAutoFillBackground(true);
+  {
+    auto *row = new QHBoxLayout(paneArea);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(lblLeftMargin);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(TXButtonBar1);
+    column->addWidget(TXRuler1);
+    column->addWidget(txtSection, 1);
+    column->addWidget(TXStatusBar1);
+    row->addLayout(column, 1);
+  }
+  imgSplitH->addWidget(paneArea);
   // Neither side comes nearer than 40 pixels to the window's edge.
   treeEntries->setMinimumHeight(40);
-  txtSection->setMinimumHeight(40);
-  txtSection->hide();
+  paneArea->setMinimumHeight(40);
+  paneArea->hide();
   {
-    ScribeSettings &s = G().settings;
-    QFont font(s.text(kPaneFontNameLine).isEmpty() ? QStringLiteral("Cambria") : s.text(kPaneFontNameLine));
-    if (s.number(kPaneFontSizeLine) > 0) font.setPointSize(int(s.number(kPaneFontSizeLine)));
-    txtSection->editor()->document()->setDefaultFont(font);
-    if (s.number(kPaneColourLine) > 0) txtSection->setTextBkColor(s.number(kPaneColourLine));
+    // The pane writes in the menu font; its colour is the pane's setting.
+    txtSection->editor()->document()->setDefaultFont(bar->font());
+    const long colour = long(G().settings.number(kPaneColourLine));
+    if (colour > 0) paintPaneColour(colour);
+    // The page view's background: dark or light as the program shows it.
+    txtSection->setDarkPageBackground(G().settings.number(line::DarkPageBackground) == 1);
   }
   AttachSmartQuotes(txtSection, true);
   txtSection->editor()->installEventFilter(this);
@@ -191,10 +240,23 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); });
   cmdToggleMarker = button("cmdToggleMarker", QStringLiteral("&Marker"), [this] { ToggleMarker(); });
   cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("E&xit"), [this] { close(); });
-  int column = 0;
-  for (QPushButton *b : {cmdOpenTree, cmdCloseTree, cmdGotoTextPoint, cmdOutset}) grid->addWidget(b, 2, column++);
-  column = 0;
-  for (QPushButton *b : {cmdRefresh, cmdToggleMarker, cmdCloseWindow}) grid->addWidget(b, 3, column++);
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), [this] { CentreOnScreen(); });
+  Picture1 = objectNamed(new QWidget(this), "Picture1");
+  {
+    auto *strip = new QGridLayout(Picture1);
+    strip->setContentsMargins(0, 0, 0, 0);
+    int column = 0;
+    for (QPushButton *b : {cmdOpenTree, cmdCloseTree, cmdGotoTextPoint, cmdOutset}) {
+      b->setParent(Picture1);
+      strip->addWidget(b, 0, column++);
+    }
+    column = 0;
+    for (QPushButton *b : {cmdRefresh, cmdToggleMarker, cmdCentreOnScreen, cmdCloseWindow}) {
+      b->setParent(Picture1);
+      strip->addWidget(b, 1, column++);
+    }
+  }
+  grid->addWidget(Picture1, 2, 0, 1, 4);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) {
     NodeClick(i);
     ShowCurrentNodeInfo();
@@ -216,6 +278,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   st.SingleClick = G().settings.number(kStructureClickLine) == 1;
   st.NodeIconSet = std::clamp(int(G().settings.number(kNodeIconLine)), 0, 4);
   ShownDepth = 1;
+  ApplyFullRow();
   BuildStructureTree();
   ApplyTreeFont();
   Outset = source_ ? source_->selStart() : 0;
@@ -229,11 +292,14 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   setWindowTitle(QStringLiteral("Structure of text: ") + caption);
   // A pane shown from its setting leaves the single-click setting alone.
   if (G().settings.number(kPaneShownLine) == 1 && !nodes_.isEmpty()) {
-    txtSection->show();
+    paneArea->show();
     LoadTextPane();
     SyncTextPane();
     if (G().settings.number(kPaneSplitLine) > 40) imgSplitH->setSizes({int(G().settings.number(kPaneSplitLine)), height()});
   }
+  // Never smaller than 6400 x 3000 twips.
+  setMinimumSize(twipsToPixels(6400), twipsToPixels(3000));
+  ApplyButtonColours();
 }
 
 void frmDocStruct::showForActiveText(QWidget *parent) {
@@ -484,8 +550,16 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
       auto *k = static_cast<QKeyEvent *>(event);
       if (event->type() == QEvent::KeyPress && paneKey(k)) return true;
       // The pane's own keys come before the window's menu keys.
-      const bool own = (k->modifiers() & Qt::ControlModifier) &&
-                       (k->key() == Qt::Key_U || k->key() == Qt::Key_A || k->key() == Qt::Key_F || k->key() == Qt::Key_F3);
+      const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+      const int key = k->key();
+      const bool own = (m == Qt::ControlModifier &&
+                        (key == Qt::Key_U || key == Qt::Key_A || key == Qt::Key_F || key == Qt::Key_F3 ||
+                         key == Qt::Key_R || key == Qt::Key_F5 || key == Qt::Key_Y || key == Qt::Key_9)) ||
+                       (m == (Qt::ControlModifier | Qt::AltModifier) &&
+                        (key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y)) ||
+                       (m == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                        (key == Qt::Key_B || key == Qt::Key_I || key == Qt::Key_U || key == Qt::Key_T)) ||
+                       (m == Qt::AltModifier && key == Qt::Key_F3);
       if (event->type() == QEvent::ShortcutOverride && own) {
         event->accept();
         return true;
@@ -511,12 +585,18 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
   const bool ctrlOrAlt = mods & (Qt::ControlModifier | Qt::AltModifier);
   const bool keypad = mods & Qt::KeypadModifier;
   ShowCurrentNodeInfo();
-  if ((k->key() == Qt::Key_R && (mods & Qt::AltModifier)) || (k->key() == Qt::Key_Right && ctrlOrAlt) ||
+  const bool altAlone = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
+  if (k->key() == Qt::Key_V && (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) ==
+                                   (Qt::ControlModifier | Qt::AltModifier)) {
+    ViewWindowsClipboard();
+    return true;
+  }
+  if ((k->key() == Qt::Key_R && altAlone) || (k->key() == Qt::Key_Right && ctrlOrAlt) ||
       (k->key() == Qt::Key_Plus && keypad)) {
     OpenUpTree();
     return true;
   }
-  if ((k->key() == Qt::Key_L && (mods & Qt::AltModifier)) || (k->key() == Qt::Key_Left && ctrlOrAlt) ||
+  if ((k->key() == Qt::Key_L && altAlone) || (k->key() == Qt::Key_Left && ctrlOrAlt) ||
       (k->key() == Qt::Key_Minus && keypad)) {
     CloseUpTree();
     return true;
@@ -590,7 +670,87 @@ void frmDocStruct::ChooseTextColour() {
   const long chosen = PickColour(this, false, colourValue(txtSection->editor()->palette().color(QPalette::Base)));
   if (chosen < 0) return;
   G().settings.set(kPaneColourLine, qint64(chosen));
-  txtSection->setTextBkColor(chosen);
+  paintPaneColour(chosen);
+}
+
+void frmDocStruct::paintPaneColour(long colour) {
+  txtSection->setTextBkColor(colour);
+  QPalette p = lblLeftMargin->palette();
+  p.setColor(QPalette::Window, colourFromValue(colour));
+  lblLeftMargin->setPalette(p);
+}
+
+void frmDocStruct::ApplyFullRow() {
+  // The selection's colour reaches from the tree's left edge, over the
+  // indent and the branch lines, as a full row.
+  treeEntries->setStyleSheet(G().settings.number(kFullRowLine) == 1
+                                 ? QStringLiteral("QTreeView { show-decoration-selected: 1; }")
+                                 : QStringLiteral("QTreeView { show-decoration-selected: 0; }"));
+}
+
+void frmDocStruct::ToggleFullRow() {
+  G().settings.set(kFullRowLine, G().settings.number(kFullRowLine) == 1 ? 0 : 1);
+  ApplyFullRow();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ChooseButtonColour() {
+  ScribeSettings &s = G().settings;
+  const long kept = long(s.number(kWindowColourLine));
+  const long chosen = PickColour(this, false, kept <= 0 ? colourValue(palette().color(QPalette::Window)) : kept);
+  if (chosen < 0) return;
+  s.set(kWindowColourLine, qint64(chosen));
+  ApplyButtonColours();
+}
+
+void frmDocStruct::ApplyButtonColours() {
+  const ScribeSettings &s = G().settings;
+  const long colour = long(s.number(kWindowColourLine));
+  // -1 is no colour; so is 0, which a settings file written before the
+  // line held this colour keeps there.
+  if (colour <= 0 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
+  auto paint = [](QWidget *w, QPalette::ColorRole role, long value) {
+    QPalette p = w->palette();
+    p.setColor(role, colourFromValue(value));
+    w->setPalette(p);
+  };
+  setAutoFillBackground(true);
+  paint(this, QPalette::Window, colour);
+  Picture1->setAutoFillBackground(true);
+  paint(Picture1, QPalette::Window, colour);
+  for (QPushButton *b : findChildren<QPushButton *>())
+    if (b->objectName().compare(QLatin1String("cmdExit"), Qt::CaseInsensitive) != 0) paint(b, QPalette::Button, colour);
+  paint(cmdCloseWindow, QPalette::Button, 0xF7FFFF);
+}
+
+void frmDocStruct::CentreOnScreen() {
+  QWidget *m = Host::current().mainWindow();
+  if (isMaximized()) showNormal();
+  if (m) {
+    const QRect main = m->frameGeometry();
+    resize(main.width() * 95 / 100, main.height() * 95 / 100);
+    CentreFormOnMain(this, 0);
+  }
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ViewWindowsClipboard() {
+  Host &h = Host::current();
+  h.DialogResult = 99;
+  h.showClipboardViewer();
+  h.DialogResult = 0;
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ExploreDocumentFolder() {
+  const DocumentWindowBase *w = ActiveDocument();
+  const QString caption = w ? w->caption() : QString();
+  const int cut = int(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))));
+  QString folder = cut > 0 ? caption.left(cut) : QString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::currentPath();
+  const QString current = QDir::currentPath();
+  ExploreFolder(folder, this);
+  QDir::setCurrent(current);
 }
 
 void frmDocStruct::ChooseTextFont() {
@@ -664,19 +824,19 @@ void frmDocStruct::ToggleSorting() {
   treeEntries->setFocus();
 }
 
-bool frmDocStruct::textPaneShown() const { return txtSection && !txtSection->isHidden(); }
+bool frmDocStruct::textPaneShown() const { return paneArea && !paneArea->isHidden(); }
 
 void frmDocStruct::ToggleTextPane() {
   if (nodes_.isEmpty()) return;
   StructureState &st = structureState();
   if (textPaneShown()) {
-    txtSection->hide();
+    paneArea->hide();
     G().settings.set(kPaneShownLine, 0);
     if (keptSingleClick_ >= 0) st.SingleClick = keptSingleClick_ == 1;
     keptSingleClick_ = -1;
   } else {
     G().settings.set(kPaneShownLine, 1);
-    txtSection->show();
+    paneArea->show();
     LoadTextPane();
     SyncTextPane();
     // Auto relocation is not possible while the pane shows.
@@ -690,6 +850,14 @@ void frmDocStruct::LoadTextPane() {
   QTextDocument *pane = txtSection->editor()->document();
   pane->clear();
   if (source_) {
+    // The source's zoom and page, so the pane breaks its lines as the text.
+    txtSection->setZoomFactor(source_->zoomFactor());
+    txtSection->setPageWidth(source_->pageWidth());
+    txtSection->setPageHeight(source_->pageHeight());
+    txtSection->setPageMarginL(source_->pageMarginL());
+    txtSection->setPageMarginT(source_->pageMarginT());
+    txtSection->setPageMarginR(source_->pageMarginR());
+    txtSection->setPageMarginB(source_->pageMarginB());
     // The whole formatted text; the source's own selection stays.
     QTextCursor all(source_->editor()->document());
     all.select(QTextCursor::Document);
@@ -729,8 +897,10 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     (txtSection->*set)((txtSection->*get)() ? 0 : 1);
   };
   if (mods == Qt::ControlModifier && key == Qt::Key_U) {
-    // The symbol tables write into the pane while they show.
-    frmSymbolTables::showModal(txtSection, kPaneCallerCode, this);
+    // The symbol tables write into the pane while they show: for them the
+    // pane is a text like the document (their own caller codes name the
+    // boxes that always take a symbol, which the pane is not).
+    frmSymbolTables::showModal(txtSection, 0, this);
     txtSection->setFocus();
     return true;
   }
@@ -777,20 +947,46 @@ bool frmDocStruct::paneKey(QKeyEvent *k) {
     return toggle(&TextControl::fontItalic, &TextControl::setFontItalic), true;
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_U)
     return toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline), true;
-  // The pane's other tool windows and the control's dialogs are not part
-  // of this program yet.
-  const bool unavailable =
-      (mods == (Qt::ControlModifier | Qt::AltModifier) && (key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y || key == Qt::Key_V)) ||
-      (mods == Qt::ControlModifier &&
-       (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
-        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7)) ||
-      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
-      (mods == Qt::AltModifier && key == Qt::Key_F3);
-  if (unavailable) {
-    ShowOptionUnavailable();
+  // The control's own dialogs and the pane's other tools; the pane has
+  // the focus again afterwards.
+  const auto then = [this](auto &&run) {
+    run();
     txtSection->setFocus();
     return true;
+  };
+  TextControl &pane = *txtSection;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier,
+                              ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+  if (mods == ctrl && key == Qt::Key_F) return then([&] { FindReplaceDialog::runFind(pane, this); });
+  if (mods == ctrl && key == Qt::Key_R) return then([&] { FindReplaceDialog::run(pane, this); });
+  if (mods == ctrl && (key == Qt::Key_2 || key == Qt::Key_4)) return then([&] { ParagraphDialog::run(pane, this); });
+  if (mods == ctrlShift && (key == Qt::Key_3 || key == Qt::Key_NumberSign))
+    return then([&] { InsertTableDialog::run(pane, this); });
+  if (mods == ctrl && key == Qt::Key_F5) return then([&] { BulletsNumberingDialog::run(pane, this); });
+  if (mods == ctrl && (key == Qt::Key_0 || key == Qt::Key_1)) return then([&] { FontDialog::run(pane, this); });
+  if ((mods == ctrlShift && key == Qt::Key_T) || (mods == ctrl && key == Qt::Key_8))
+    return then([&] {
+      if (pane.tableAtInputPos() != 0) TableFormatDialog::run(pane, this);
+      else WarnNotInTable();
+    });
+  if (mods == ctrlAlt && key == Qt::Key_Y) return then([&] { SymbolDialog::run(pane, this); });
+  if (mods == ctrl && key == Qt::Key_7) return then([&] { PageSetupDialog::run(pane, this); });
+  if (mods == Qt::AltModifier && key == Qt::Key_F3) {
+    // Page view without the margin strip, or back to the normal view with it.
+    const bool toPage = pane.viewMode() == 0;
+    pane.setViewMode(toPage ? 2 : 0);
+    lblLeftMargin->setVisible(!toPage);
+    return true;
   }
+  if (mods == ctrlAlt && key == Qt::Key_V)
+    return then([] {
+      Host &h = Host::current();
+      h.DialogResult = kPaneCallerCode;
+      h.showClipboardViewer();
+      h.DialogResult = 0;
+    });
+  if (mods == ctrlAlt && key == Qt::Key_X) return then([this] { ExploreDocumentFolder(); });
+  if (mods == ctrlAlt && key == Qt::Key_D) return then([] { ToggleDesktop(); });
   return false;
 }
 

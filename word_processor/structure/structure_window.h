@@ -18,7 +18,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -102,6 +105,29 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   bool sorted() const { return sorted_; }
   TextControl *txtSection = nullptr;
   QSplitter *imgSplitH = nullptr;
+  // The pane's own bars and the margin strip on its left, together below
+  // the splitter.
+  QWidget *paneArea = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
+  QLabel *lblLeftMargin = nullptr;
+  // The button strip and the button that centres the window on the main
+  // window at nearly its size.
+  QWidget *Picture1 = nullptr;
+  QPushButton *cmdCentreOnScreen = nullptr;
+  // "&Highlight full row" (line 532): the selection spans the tree's row.
+  void ApplyFullRow();
+  void ToggleFullRow();
+  // "Button colo&ur": the window colour (line 34, -1 none) on the window,
+  // its button strip and its buttons, when buttons are shown in colour.
+  void ChooseButtonColour();
+  void ApplyButtonColours();
+  void CentreOnScreen();
+  // "View &Windows clipboard": the clipboard viewer, then the tree.
+  void ViewWindowsClipboard();
+  // Ctrl+Alt+X in the pane: the active text's folder in the file manager.
+  void ExploreDocumentFolder();
   // The summary "Information on tree" shows in the short text window.
   QString treeInfoText() const;
   // The node of a key "X_n", nullptr when none.
@@ -117,6 +143,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void selectInSource(int n);
   bool selectHeadingNamed(const QString &text);
   void keepState();
+  void paintPaneColour(long colour);
   TextControl *source_;
   QList<QTreeWidgetItem *> nodes_;
   QIcon images_[4];

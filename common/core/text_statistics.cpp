@@ -1,4 +1,4 @@
-#include "common/text_windows/text_statistics.h"
+#include "common/core/text_statistics.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -66,19 +66,25 @@ bool WordScan(const QString &text, const WordScanOptions &options, const WordSca
     }
     start = -1;
   };
+  bool inComment = false;
   for (qsizetype p = 0; p < n; ++p) {
+    // A long comment yields as the text does, so a stop is seen in it too.
     if (p > 0 && p % every == 0 && sink.yield && sink.yield(p)) return false;
-    char16_t c = s[p];
-    if (hasComment && c == comment) {
-      // The word before the comment ends where the comment begins.
+    const char16_t c = s[p];
+    const bool lineEnd = c == u'\f' || c == u'\r' || c == u'\n';
+    if (inComment) {
+      if (!lineEnd) continue;
+      inComment = false;  // the line end goes on as any character does
+    } else if (hasComment && c == comment && !lineEnd) {
+      // The comment's characters are left out of the pending word, which
+      // goes on after it (a line end then completes it).
       if (start >= 0) {
         pieced.append(QStringView(s + start, p - start));
         piecing = true;
         start = -1;
       }
-      while (p < n && s[p] != u'\f' && s[p] != u'\r' && s[p] != u'\n') ++p;
-      if (p >= n) break;
-      c = s[p];
+      inComment = true;
+      continue;
     }
     const unsigned char f = flags[c];
     if (f & (Separator | SentenceEnd)) {

@@ -1,4 +1,4 @@
-#include "common/text_windows/text_statistics.h"
+#include "common/core/text_statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,8 @@ TEST_F(TextStatisticsTest, WordsAreCutAtSeparatorsAndLosePunctuation) {
       {"one tw#o three\r\nfour", "", "#", {"one", "tw", "four"}},
       {"one two #three", "", "#", {"one", "two"}},
       {"one #", "", "#", {"one"}},
+      // A line end as comment character starts no comment.
+      {"one\ntwo", "", "\n", {"one", "two"}},
       // Outside the code page a character is kept.
       {"\xce\xb1\xce\xb2 \xe2\x80\x94", "", "", {"\xce\xb1\xce\xb2", "\xe2\x80\x94"}},
   };
@@ -55,6 +57,24 @@ TEST_F(TextStatisticsTest, WordsAreCutAtSeparatorsAndLosePunctuation) {
     o.commentChar = QString::fromUtf8(c.comment);
     EXPECT_EQ(scan(QString::fromUtf8(c.text), o).words, c.words) << c.text;
   }
+}
+
+TEST_F(TextStatisticsTest, ALongCommentStillYieldsSoAStopIsSeenInIt) {
+  WordScanOptions o;
+  o.commentChar = QStringLiteral("#");
+  o.yieldEvery = 100;
+  const QString text = QStringLiteral("first #") + QString(1000, QLatin1Char('x')) + QStringLiteral("\nlast");
+  QList<qint64> yields;
+  WordScanSink sink;
+  QStringList words;
+  sink.word = [&](QStringView w) { words << w.toString(); };
+  sink.yield = [&](qint64 at) {
+    yields << at;
+    return at >= 500;  // stop half way through the comment
+  };
+  EXPECT_FALSE(WordScan(text, o, sink));
+  EXPECT_EQ(yields, QList<qint64>({100, 200, 300, 400, 500}));
+  EXPECT_EQ(words, QStringList({"first"}));
 }
 
 TEST_F(TextStatisticsTest, ASentenceDelimiterEndsTheWordBeforeIt) {
