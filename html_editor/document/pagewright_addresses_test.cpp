@@ -20,6 +20,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/history_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -515,6 +516,135 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
   EXPECT_EQ(started[0].program, QStringLiteral("rundll32.exe"));
   EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("shell32.dll,OpenAs_RunDLL"), page}));
   EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+// --- The website list's own dialogs ---------------------------------------------------------------
+
+QAction *listAction(QWidget &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroughItsOwnDialogs) {
+  QStringList titles;
+  QStringList filters;
+  QString proposed;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    filters << r.filters.join(QLatin1Char('|'));
+    if (r.title == QStringLiteral("Get website list from disk")) proposed = r.fileName;
+    if (r.title == QStringLiteral("Save website list to disk")) return path(QStringLiteral("saved.lst"));
+    return std::nullopt;
+  });
+  QStringList info;
+  bool misc = true;
+  QKeySequence groupKey, duplicateKey;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    misc = listAction(w, QStringLiteral("&Misc")) != nullptr || w.mnuMisc != nullptr;
+    if (QAction *a = listAction(w, QStringLiteral("&Open group window"))) groupKey = a->shortcut();
+    if (QAction *a = listAction(w, QStringLiteral("Du&plicate"))) duplicateKey = a->shortcut();
+    listAction(w, QStringLiteral("&Open list"))->trigger();
+    w.imgSet_2->click();
+    info = w.listInfoTexts();
+    listAction(w, QStringLiteral("Sa&ve list"))->trigger();
+    w.close();
+  });
+  QDir::setCurrent(QDir::tempPath());
+  menu("mnuWindow_WebSites");
+  EXPECT_FALSE(misc);
+  EXPECT_EQ(groupKey, QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(duplicateKey, QKeySequence(Qt::CTRL | Qt::Key_F5));
+  EXPECT_EQ(titles, QStringList({"Get website list from disk", "Specify browser to use", "Save website list to disk"}));
+  EXPECT_TRUE(filters.value(0).startsWith(QStringLiteral("List of websites (*.lst)"))) << filters.value(0).toStdString();
+  EXPECT_EQ(proposed, path(QStringLiteral("MY_WEB.LST")));
+  // "&Info about list" names the list's folder, not the current one.
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(QDir::cleanPath(info[3]), QDir::cleanPath(QFileInfo(path(QStringLiteral("MY_WEB.LST"))).absolutePath()));
+  // The list written whole, ticks kept, the group line without the closing blank one.
+  EXPECT_EQ(readFile(QStringLiteral("saved.lst")),
+            QByteArray("Debian\r\nhttps://www.debian.org/\r\n1\r\n.   .   .   .   .   .   .   .   .\r\n\r\n0\r\n"
+                       "Qt\r\nhttps://doc.qt.io/\r\n0\r\n***\r\nhttps://www.debian.org/ https://doc.qt.io/\r\n\r\n"));
+  EXPECT_EQ(readFile(QStringLiteral("MY_WEB.LST")), kWebList);
+}
+
+// --- The web address history -----------------------------------------------------------------------
+
+const QByteArray kHistory =
+    "https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"
+    "https://a.example/\r\n2026.12.03\r\nthird\r\n";
+
+TEST_F(PagewrightAddressesTest, TheHistoryRetrievesAnAddressAndStaysLoadedWithItsList) {
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  G().settings.setValue(line::NameBoxFontName, QStringLiteral("Courier New"));
+  G().settings.setValue(line::NameBoxFontSize, 12);
+  frmHistory *first = nullptr;
+  QString caption;
+  QStringList headers;
+  QFont font;
+  frmHistory::setRunner([&](frmHistory &w) {
+    first = &w;
+    w.show();
+    caption = w.windowTitle();
+    for (int i = 0; i < w.ListView1->columnCount(); ++i) headers << w.ListView1->headerItem()->text(i);
+    font = w.ListView1->font();
+    pick(w.ListView1, QStringLiteral("https://a.example/"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDelete->click();
+    pick(w.ListView1, QStringLiteral("https://doc.qt.io/"));
+    Q_EMIT w.ListView1->itemDoubleClicked(w.ListView1->currentItem(), 0);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QStringLiteral("https://doc.qt.io/"));
+  EXPECT_EQ(G().RetrievedWebAddress, QStringLiteral("https://doc.qt.io/"));
+  EXPECT_EQ(caption, QStringLiteral("Web page addresses; File: ") + path(QStringLiteral("VH_Browse.lst")));
+  EXPECT_EQ(headers, QStringList({"Address", "Last accessed", "Comment"}));
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_FALSE(font.bold());
+  // The deleted entry is gone from the file, which was written whole.
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")),
+            QByteArray("https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"));
+
+  // Shown again: the same window with its list, whatever the file holds now;
+  // "&Cancel" hands back nothing.
+  writeFile(QStringLiteral("VH_Browse.lst"), "https://other.example/\r\n\r\n\r\n");
+  frmHistory *second = nullptr;
+  int rows = 0;
+  frmHistory::setRunner([&](frmHistory &w) {
+    second = &w;
+    w.show();
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QString());
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(rows, 3);
+  frmHistory::setRunner({});
+
+  // The module's writer puts the window's list back into the file: two
+  // addresses, the deleted row left out, six lines.
+  G().SaveWebAddressList();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")),
+            QByteArray("https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"));
+}
+
+TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndReportsAFileItCannotWrite) {
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  // Never shown: nothing to write, the file stays.
+  G().SaveWebAddressList();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")), kHistory);
+  frmHistory::setRunner([&](frmHistory &w) { w.cmdCancel->click(); });
+  G().ShowWebAddressHistory();
+  frmHistory::setRunner({});
+  // The file's place has become a folder: the writer says so and nothing is lost.
+  QFile::remove(path(QStringLiteral("VH_Browse.lst")));
+  QDir().mkpath(path(QStringLiteral("VH_Browse.lst")));
+  prompts().messages.clear();
+  G().SaveWebAddressList();
+  EXPECT_TRUE(asked(QStringLiteral("Cannot save this file"))) << (prompts().messages.isEmpty() ? std::string("none") : prompts().messages.first().text.toStdString());
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
 }
 
 }  // namespace
