@@ -360,6 +360,49 @@ TEST_F(PagewrightAddressesTest, TheRecentListFromTheMenuReopensAFileAtItsCaret) 
   EXPECT_EQ(active()->rtfText->selStart(), 7);
 }
 
+TEST_F(PagewrightAddressesTest, TheRecentListMarksAMissingFileAndReleasesAFullListToSixteenWhenTicked) {
+  const QString here = QDir::toNativeSeparators(writeFile(QStringLiteral("here.htm"), "h"));
+  const QString gone = QDir::toNativeSeparators(path(QStringLiteral("gone.htm")));
+  const auto fill = [&](int count) {
+    for (int i = 1; i < G().RecentFiles.size(); ++i) G().RecentFiles[i].clear();
+    for (int i = 1; i <= count; ++i)
+      G().RecentFiles[i] = (i == 1 ? gone : here + QString::number(i)) + QStringLiteral(" | 5*2026.12.01   10:00");
+    G().RecentFiles[2] = here + QStringLiteral(" | 9*2026.12.02   11:00");
+  };
+  G().settings.setValue(line::AutoReleaseRecentList, 1);
+  struct Case {
+    int filled, listed;
+  };
+  for (const Case c : {Case{72, 16}, Case{70, 70}}) {
+    fill(c.filled);
+    int rows = 0;
+    QString offset, hereOffset;
+    frmFileList::setRunner([&](frmFileList &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      QTreeWidgetItem *missing = row(w.ListView1, QStringLiteral("gone.htm"));
+      ASSERT_TRUE(missing);
+      offset = missing->text(2);
+      if (QTreeWidgetItem *present = row(w.ListView1, QStringLiteral("here.htm"))) hereOffset = present->text(2);
+      w.ListView1->clearSelection();
+      w.ListView1->setCurrentItem(missing);
+      missing->setSelected(true);
+      prompts().messages.clear();
+      w.mnuInfo->trigger();
+      EXPECT_TRUE(asked(QStringLiteral("Cannot locate"))) << c.filled;
+      w.mnuExit->trigger();
+    });
+    menu("mnuFile_Recent");
+    EXPECT_EQ(rows, c.listed) << c.filled;
+    EXPECT_EQ(offset, QStringLiteral("file not found!"));
+    // The text after the first "|", its blank included.
+    EXPECT_EQ(hereOffset, QStringLiteral(" 9*2026.12.02   11:00"));
+    int kept = 0;
+    for (int i = 1; i < G().RecentFiles.size(); ++i) kept += G().RecentFiles[i].isEmpty() ? 0 : 1;
+    EXPECT_EQ(kept, c.listed) << c.filled;
+  }
+}
+
 TEST_F(PagewrightAddressesTest, ExitKeepsTheEmptyWhenFullBoxEscDoesNotAndLoadWithoutRowStaysOpen) {
   G().RecordRecentFile(QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a")), 0);
   G().settings.setValue(line::AutoReleaseRecentList, 0);
