@@ -449,6 +449,33 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
   EXPECT_EQ(written.count("\r\n"), 1);
 }
 
+TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEntry) {
+  const QString a = QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a"));
+  const QString b = QDir::toNativeSeparators(writeFile(QStringLiteral("b.htm"), "b"));
+  G().RecordRecentFile(a, 1);
+  G().RecordRecentFile(b, 2);
+  int left = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("b.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    // The window the user works in is the active one (a key not typed by
+    // the user goes to the active window's shortcuts first).
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    press(w.ListView1, Qt::Key_Delete);
+    left = w.ListView1->topLevelItemCount();
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");
+  EXPECT_EQ(left, 1);
+  EXPECT_TRUE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
+  EXPECT_FALSE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("b.htm")));
+}
+
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
 
 QAction *pickerItem(frmMyGetFile &d, const char *name) {
