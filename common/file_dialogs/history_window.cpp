@@ -110,7 +110,14 @@ void frmHistory::LoadHistoryList() {
   ListView1->setHeaderLabels({QStringLiteral("Address"), QStringLiteral("Last accessed"), QStringLiteral("Comment")});
   // A file that cannot be read leaves the list empty, and an empty list
   // is never written, so such a file is kept as it is.
-  if (!file_.isEmpty() && readWebHistory(file_, entries_) != WebHistoryRead::Read) entries_.clear();
+  const WebHistoryRead read = file_.isEmpty() ? WebHistoryRead::Missing : readWebHistory(file_, entries_);
+  if (read != WebHistoryRead::Read) entries_.clear();
+  if (form_.sayUnreadable && (read == WebHistoryRead::Unreadable || read == WebHistoryRead::TooLarge)) {
+    QStringList lines{QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file_)};
+    if (read == WebHistoryRead::TooLarge)
+      lines << QString() << QStringLiteral("The file is too large for a list of web page addresses.");
+    msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Exclamation, QString(), this);
+  }
   ListView1->setSortingEnabled(false);
   for (int i = 0; i < entries_.size(); ++i) {
     auto *item = new QTreeWidgetItem(ListView1);

@@ -34,6 +34,9 @@ struct HistoryWindowForm {
   std::optional<QFont> listFont;
   // The "saving" notice stands while the file is written.
   bool savingNotice = false;
+  // A file that is there but cannot be read (or is too large) is named in
+  // a message; it stays as it is either way.
+  bool sayUnreadable = false;
 };
 
 class frmHistory : public QDialog, public ModalDriver<frmHistory> {

@@ -717,5 +717,26 @@ TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndR
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
 }
 
+TEST_F(PagewrightAddressesTest, AHistoryFileTooLargeIsNamedAndLeftAsItIs) {
+  const QString file = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.resize(9LL * 1024 * 1024));
+  }
+  G().WebAddressListPath = file;
+  int rows = -1;
+  frmHistory::setRunner([&](frmHistory &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCancel->click();
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QString());
+  frmHistory::setRunner({});
+  G().SaveWebAddressList();
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file)));
+  EXPECT_EQ(QFileInfo(file).size(), 9LL * 1024 * 1024);
+  EXPECT_TRUE(readFile(QStringLiteral("VH_Browse.lst")).startsWith(kHistory));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

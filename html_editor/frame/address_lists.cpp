@@ -75,6 +75,7 @@ QString Pagewright::ShowWebAddressHistory() {
     if (const int size = int(settings.number(line::NameBoxFontSize)); size > 0) f.setPointSize(size);
     form.listFont = f;
     form.savingNotice = true;
+    form.sayUnreadable = true;
     // Parented to the main window, it lasts as long as the program.
     history = new frmHistory(WebAddressListPath, QString(), form, &main_);
     ApplyUserFontToControls(history, 0);
