@@ -51,6 +51,7 @@ PACKAGES=(
   libblkid-dev  # volume serial numbers of the system information
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
   libxml2-dev  # VH_Tagscope reads a UTF-8 file with libxml2 first
+  libqpdf-dev  # password-protected PDF files of VH_Scribe (AES-256)
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

@@ -22,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 
 namespace vh::snipwatch {
@@ -29,10 +30,7 @@ namespace vh::snipwatch {
 namespace {
 
 // Key codes of the scheme.
-enum Key : int {
-  kBackspace = 8, kTab = 9, kUp = 38, kDown = 40, kDelete = 46, kDigit0 = 48, kDigit1 = 49, kDigit4 = 52,
-  kA = 65, kB = 66, kF = 70, kI = 73, kL = 76, kR = 82, kS = 83, kU = 85, kV = 86, kX = 88, kF3 = 114, kF7 = 118
-};
+enum Key : int { kS = 83, kV = 86, kX = 88, kF7 = 118 };
 enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
 
 QString boxCaption(int n) { return QStringLiteral(" Text box %1 ").arg(n); }
@@ -74,7 +72,6 @@ int frmSnipwatch::boxOf(const QObject *watched) const {
 // --- The key scheme -------------------------------------------------------
 
 void frmSnipwatch::editorKeyDown(TextControl *editor, int box, int &key, int &shift) {
-  const bool large = box == 0;
   auto consume = [&key] { key = 0; };
   if ((key == kS && shift == kCtrl + kAlt) || (key == kX && shift == kAlt)) {
     ToggleListBarFocus();
@@ -88,80 +85,10 @@ void frmSnipwatch::editorKeyDown(TextControl *editor, int box, int &key, int &sh
     consume();
     return StepDockstripWidth();
   }
-  if ((key == kV || key == kX) && shift == kCtrl) {
-    BoxesAltered = 1;
-    return;
-  }
-  if (key == kBackspace || key == kDelete) {
-    BoxesAltered = 1;
-    return;
-  }
-  if (shift >= kCtrl + kShift) {
-    auto toggle = [&](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
-      (editor->*set)((editor->*get)() ? 0 : 1);
-      BoxesAltered = 1;
-      consume();
-    };
-    if (key == kB) return toggle(&TextControl::fontBold, &TextControl::setFontBold);
-    if (key == kI) return toggle(&TextControl::fontItalic, &TextControl::setFontItalic);
-    if (key == kU) return toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline);
-    if (key == kX) return toggle(&TextControl::fontStrikethru, &TextControl::setFontStrikethru);
-  }
-  if ((key == kDigit0 || key == kDigit1) && shift == kCtrl) {
-    consume();
-    BoxesAltered = 1;
-    FontDialog::run(*editor, this);
-    return;
-  }
-  if (key == kDigit4 && shift == kCtrl) {
-    consume();
-    BoxesAltered = 1;
-    ParagraphDialog::run(*editor, this);
-    return;
-  }
-  if ((key == kF || key == kR) && shift == kCtrl) {
-    consume();
-    FindReplaceDialog::run(*editor, this);
-    return;
-  }
-  if (key == kF3 && shift == kCtrl) {
-    editor->setControlChars(!editor->controlChars());
-    return consume();
-  }
-  if (large && key == kF3 && shift == kAlt) {
-    if (editor->viewMode() == TextControl::NormalView)
-      editor->setViewMode(TextControl::PageView);
-    else if (editor->viewMode() == TextControl::PageView)
-      editor->setViewMode(TextControl::NormalView);
-    return consume();
-  }
-  if (key == kA && shift == kCtrl) {
-    editor->setSelStart(0);
-    editor->setSelLength(-1);
-    return consume();
-  }
-  if (key == kTab && shift == 0) {
-    editor->setSelText(QStringLiteral("\t"));
-    BoxesAltered = 1;
-    return consume();
-  }
-  // Moving between boxes leaves the key to the box as well.
-  if (!large && key == kUp && shift == kCtrl) {
-    rtfBox(box == 1 ? kBoxCount : box - 1)->setFocus();
-    return;
-  }
-  if (!large && key == kDown && shift == kCtrl && box < kBoxCount) {
-    rtfBox(box + 1)->setFocus();
-    return;
-  }
-  if ((key == kL || key == kR) && (shift == kCtrl + kShift || shift == kCtrl + kAlt)) {
-    const int mode = shift == kCtrl + kAlt ? 1 : 0;
-    if (key == kL)
-      DockFormLeftOfMain(this, this, mode);
-    else
-      DockFormRightOfMain(this, this, mode);
-    return consume();
-  }
+  // The rest is the clip boxes' own scheme.
+  const ClipBoxKeyContext context{this, this, kBoxCount, [this] { BoxesAltered = 1; },
+                                  [this](int other) { rtfBox(other)->setFocus(); }};
+  clipBoxKeyDown(*editor, box, key, shift, context);
 }
 
 // --- One box large, and back ------------------------------------------------

@@ -1,4 +1,5 @@
 #include "clip_viewer/snipwatch_window.h"
+#include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -525,26 +526,11 @@ void frmSnipwatch::mnuCumulative_Click() {
 }
 
 void frmSnipwatch::mnuCopyOneBox_Click() {
-  if (!largeEditorShown()) {
-    msgBox(QStringLiteral("Option only with all boxes in one (display: F12)"), mb::OkOnly + mb::Information,
-           QString(), this);
-    return;
-  }
-  TXTextControl1->setFocus();
-  TXTextControl1->setSelStart(0);
-  TXTextControl1->setSelLength(TXTextControl1->textLength());
-  TXTextControl1->copy();
-  TXTextControl1->setSelStart(0);
-  TXTextControl1->setSelLength(0);
-  TellPasteFromClipboard();
+  if (copyLargeEditorText(*TXTextControl1, largeEditorShown(), this)) TellPasteFromClipboard();
 }
 
 void frmSnipwatch::ShowBriefHelp() {
-  msgBox(joinLines({QStringLiteral("Ctrl-Left Mouse Button expands a box to a full window."),
-                    QStringLiteral("Ctrl-Left Mouse Button closes the full window again,"),
-                    QStringLiteral("writing back any changes made to text."), QString(),
-                    QStringLiteral("Storage folder:  ") + settings.text(line::StorageFolder)}),
-         mb::OkOnly + mb::Information, QString(), this);
+  msgBox(clipBoxesHelpText(settings.text(line::StorageFolder)), mb::OkOnly + mb::Information, QString(), this);
 }
 
 void frmSnipwatch::mnuSettings_Click() { frmSettings::showModal(*this); }

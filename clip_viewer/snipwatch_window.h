@@ -17,28 +17,23 @@
 
 #include "clip_viewer/snipwatch_layout.h"
 #include "clip_viewer/snipwatch_settings.h"
+#include "common/text_windows/clip_boxes_window.h"
 
-class QAction;
-class QFrame;
+// The Qt classes and the text control's parts come with the shared clip
+// window's header.
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QTableWidget;
-class QToolButton;
 
 namespace vh {
-class TextButtonBar;
-class TextControl;
-class TextRuler;
-class TextStatusBar;
 class cCustomClipboard;
 }  // namespace vh
 
 namespace vh::snipwatch {
 
 // Back colours of the clip boxes: the box filled last, and the others.
-inline constexpr long kNewestBoxColour = 0xF7FFFF;
-inline constexpr long kBoxColour = 0xFFFFFF;
+inline constexpr long kNewestBoxColour = kNewestClipBoxColour;
+inline constexpr long kBoxColour = kClipBoxColour;
 
 // The clipboard label's texts, by what the clipboard holds.
 inline const QString kLabelRtf = QStringLiteral("RTF text");

@@ -15,10 +15,15 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
+#include "find_files/search_notices.h"
 
 namespace vh::hunter {
 
 void frmHunter::mnuFindFolder_Click() {
+  settings_.set(line::FolderSearchText, frmDirSearch::showModal(folderSearchOptions(), this));
+}
+
+FolderSearchOptions frmHunter::folderSearchOptions() {
   FolderSearchOptions o;
   o.branchRoot = treeFolder_;
   o.searchText = settings_.text(line::FolderSearchText);
@@ -35,8 +40,8 @@ void frmHunter::mnuFindFolder_Click() {
     PickHunterFile(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this,
                    QStringLiteral("All files"), QStringLiteral("*.*"));
   };
-  o.interruptNotice = [](QWidget *window) { frmInterrupt::showNotice(window); };
-  settings_.set(line::FolderSearchText, frmDirSearch::showModal(o, this));
+  o.interruptNotice = [](QWidget *window) { ShowInterruptNotice(window); };
+  return o;
 }
 
 void frmHunter::OpenFoldersWindow() {
@@ -56,7 +61,10 @@ void frmHunter::OpenFoldersWindow() {
     return;
   }
   // A folder gone meanwhile is passed over.
-  if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) ShowFolderInTree(chosen);
+  if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) {
+    ShowFolderInTree(chosen);
+    TreeView1->setFocus();
+  }
 }
 
 void frmHunter::AddToTodaysFolders(int from) {

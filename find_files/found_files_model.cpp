@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/local_time.h"
@@ -76,13 +78,13 @@ const QStringList &FoundFilesModel::headers() {
 
 FoundFilesModel::FoundFilesModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-int FoundFilesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int FoundFilesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(order_.size()); }
 
 int FoundFilesModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString FoundFilesModel::text(int row, int column) const {
-  if (row < 0 || row >= int(rows_.size())) return QString();
-  const Row &r = rows_[size_t(row)];
+  if (!valid(row)) return QString();
+  const Row &r = at(row);
   switch (column) {
     case NameColumn: return r.name;
     case FolderColumn: return r.folder;
@@ -93,15 +95,15 @@ QString FoundFilesModel::text(int row, int column) const {
 }
 
 QString FoundFilesModel::key(int row) const {
-  if (row < 0 || row >= int(rows_.size())) return QString();
-  return QStringLiteral("K_") + QString::number(rows_[size_t(row)].key);
+  if (!valid(row)) return QString();
+  return QStringLiteral("K_") + QString::number(at(row).key);
 }
 
 QString FoundFilesModel::fullPath(int row) const { return text(row, FolderColumn) + text(row, NameColumn); }
 
 int FoundFilesModel::kind(int row) const {
-  if (row < 0 || row >= int(rows_.size())) return 1;
-  const Row &r = rows_[size_t(row)];
+  if (!valid(row)) return 1;
+  const Row &r = at(row);
   if (r.kind == 0) {
     const qsizetype dot = r.name.lastIndexOf(QLatin1Char('.'));
     r.kind = dot < 0 ? 1 : FileKindFromExtension(r.name.mid(dot)).code;
@@ -110,15 +112,15 @@ int FoundFilesModel::kind(int row) const {
 }
 
 QVariant FoundFilesModel::data(const QModelIndex &index, int role) const {
-  if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+  if (!index.isValid() || !valid(index.row())) return {};
   const int row = index.row();
   switch (role) {
     case Qt::DisplayRole: return text(row, index.column());
     case Qt::DecorationRole:
-      if (index.column() == NameColumn && icons_ && rows_[size_t(row)].size >= 0) return kindIcon(kind(row));
+      if (index.column() == NameColumn && icons_ && at(row).size >= 0) return kindIcon(kind(row));
       return {};
     case Qt::CheckStateRole:
-      if (index.column() == NameColumn && tickBoxes_) return rows_[size_t(row)].ticked ? Qt::Checked : Qt::Unchecked;
+      if (index.column() == NameColumn && tickBoxes_) return at(row).ticked ? Qt::Checked : Qt::Unchecked;
       return {};
     case Qt::TextAlignmentRole:
       if (index.column() == SizeColumn) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -128,8 +130,10 @@ QVariant FoundFilesModel::data(const QModelIndex &index, int role) const {
 }
 
 bool FoundFilesModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-  if (role != Qt::CheckStateRole || !tickBoxes_ || !index.isValid() || index.column() != NameColumn) return false;
-  rows_[size_t(index.row())].ticked = value.toInt() == Qt::Checked;
+  if (role != Qt::CheckStateRole || !tickBoxes_ || !index.isValid() || index.column() != NameColumn ||
+      !valid(index.row()))
+    return false;
+  at(index.row()).ticked = value.toInt() == Qt::Checked;
   Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
   return true;
 }
@@ -146,9 +150,15 @@ Qt::ItemFlags FoundFilesModel::flags(const QModelIndex &index) const {
   return f;
 }
 
+void FoundFilesModel::appendStored(Row &&row) {
+  row.key = nextKey_++;
+  order_.push_back(int(rows_.size()));
+  rows_.push_back(std::move(row));
+}
+
 void FoundFilesModel::appendRows(const QList<FoundFile> &files) {
   if (files.isEmpty()) return;
-  const int first = int(rows_.size());
+  const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first + int(files.size()) - 1);
   for (const FoundFile &f : files) {
     Row r;
@@ -156,26 +166,26 @@ void FoundFilesModel::appendRows(const QList<FoundFile> &files) {
     r.folder = f.folder;
     r.size = std::max<qint64>(f.size, 0);
     r.modified = f.modified;
-    r.key = nextKey_++;
-    rows_.push_back(std::move(r));
+    appendStored(std::move(r));
   }
   endInsertRows();
+  if (sorting_) placeNewRows(first);
 }
 
 void FoundFilesModel::appendTextRow(const QString &text) {
-  const int first = int(rows_.size());
+  const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first);
   Row r;
   r.name = text;
-  r.key = nextKey_++;
   r.kind = 1;
-  rows_.push_back(std::move(r));
+  appendStored(std::move(r));
   endInsertRows();
+  if (sorting_) placeNewRows(first);
 }
 
 void FoundFilesModel::appendListRows(const QList<ListRow> &rows) {
   if (rows.isEmpty()) return;
-  const int first = int(rows_.size());
+  const int first = int(order_.size());
   beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
   for (const ListRow &l : rows) {
     Row r;
@@ -185,10 +195,10 @@ void FoundFilesModel::appendListRows(const QList<ListRow> &rows) {
     r.textual = true;
     r.sizeText = l.size;
     r.dateText = l.date;
-    r.key = nextKey_++;
-    rows_.push_back(std::move(r));
+    appendStored(std::move(r));
   }
   endInsertRows();
+  if (sorting_) placeNewRows(first);
 }
 
 ListRow FoundFilesModel::listRow(int row) const {
@@ -197,16 +207,183 @@ ListRow FoundFilesModel::listRow(int row) const {
 
 QList<ListRow> FoundFilesModel::listRows() const {
   QList<ListRow> out;
-  out.reserve(qsizetype(rows_.size()));
-  for (int r = 0; r < int(rows_.size()); ++r) out.push_back(listRow(r));
+  out.reserve(qsizetype(order_.size()));
+  for (int r = 0; r < int(order_.size()); ++r) out.push_back(listRow(r));
   return out;
 }
 
 void FoundFilesModel::clear() {
   beginResetModel();
   rows_.clear();
+  order_.clear();
   endResetModel();
 }
+
+// --- Sorting ---
+
+qint64 sizeFromText(const QString &text) {
+  qint64 value = 0;
+  for (const QChar c : text)
+    if (c.isDigit() && c.unicode() < 128) {
+      // A number beyond any file stays the largest rather than wrap.
+      if (value > (std::numeric_limits<qint64>::max() - 9) / 10) return std::numeric_limits<qint64>::max();
+      value = value * 10 + (c.unicode() - '0');
+    }
+  return value;
+}
+
+qint64 dateKeyFromText(const QString &text) {
+  if (text.isEmpty()) return -1;
+  // "yyyy.mm.dd  hh:mm": digits where digits stand, the marks between them.
+  static const char kForm[] = "9999.99.99  99:99";
+  if (text.size() != qsizetype(sizeof kForm - 1)) return std::numeric_limits<qint64>::max();
+  qint64 key = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (kForm[i] == '9') {
+      if (c < '0' || c > '9') return std::numeric_limits<qint64>::max();
+      key = key * 10 + (c - '0');
+    } else if (c != char16_t(kForm[i])) {
+      return std::numeric_limits<qint64>::max();
+    }
+  }
+  return key;
+}
+
+qint64 FoundFilesModel::dateKey(const Row &r) const {
+  if (r.dateKey != kNoKey) return r.dateKey;
+  if (r.textual) {
+    r.dateKey = dateKeyFromText(r.dateText);
+  } else if (r.size < 0) {
+    r.dateKey = -1;
+  } else {
+    std::tm local{};
+    if (localTimeFields(r.modified, &local)) {
+      r.dateKey = ((((qint64(local.tm_year) + 1900) * 100 + local.tm_mon + 1) * 100 + local.tm_mday) * 100 +
+                   local.tm_hour) * 100 + local.tm_min;
+    } else {
+      r.dateKey = dateKeyFromText(rowDateText(r.modified));
+    }
+  }
+  return r.dateKey;
+}
+
+const QString &FoundFilesModel::folded(const Row &r, int column) const {
+  if (r.foldedColumn != column) {
+    r.foldedText = (column == FolderColumn ? r.folder : r.name).toCaseFolded();
+    r.foldedColumn = column;
+  }
+  return r.foldedText;
+}
+
+int FoundFilesModel::compareRows(const Row &a, const Row &b) const {
+  switch (sortColumn_) {
+    case FolderColumn: return QString::compare(folded(a, FolderColumn), folded(b, FolderColumn));
+    case SizeColumn: {
+      const qint64 x = a.textual ? sizeFromText(a.sizeText) : std::max<qint64>(a.size, 0);
+      const qint64 y = b.textual ? sizeFromText(b.sizeText) : std::max<qint64>(b.size, 0);
+      return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case DateColumn: {
+      const qint64 x = dateKey(a), y = dateKey(b);
+      return x < y ? -1 : x > y ? 1 : 0;
+    }
+    default: return QString::compare(folded(a, NameColumn), folded(b, NameColumn));
+  }
+}
+
+bool FoundFilesModel::before(const Row &a, const Row &b) const {
+  const int c = compareRows(a, b);
+  return sortOrder_ == 1 ? c > 0 : c < 0;
+}
+
+void FoundFilesModel::setSortColumn(int column) { sortColumn_ = column >= 0 && column < ColumnCount ? column : 0; }
+
+void FoundFilesModel::setSortOrder(int order) { sortOrder_ = order == 1 ? 1 : 0; }
+
+bool FoundFilesModel::sortByColumn(int column) {
+  if (order_.size() < 2 || column < 0 || column >= ColumnCount) return false;
+  sorting_ = true;
+  sortColumn_ = column;
+  sortOrder_ = sortOrder_ == 0 ? 1 : 0;
+  std::vector<int> order(order_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  std::stable_sort(order.begin(), order.end(), [this](int x, int y) { return before(at(x), at(y)); });
+  applyOrder(order);
+  return true;
+}
+
+void FoundFilesModel::placeNewRows(int first) {
+  const int n = int(order_.size());
+  if (first >= n) return;
+  std::vector<int> fresh(size_t(n - first));
+  for (int i = first; i < n; ++i) fresh[size_t(i - first)] = i;
+  std::stable_sort(fresh.begin(), fresh.end(), [this](int x, int y) { return before(at(x), at(y)); });
+  // Each new row goes after the rows it does not come before: a search
+  // over them, not a comparison with every row, so that a list of many
+  // thousand rows takes new rows at little cost.  The new rows are in
+  // order, so each search starts where the last one ended and widens its
+  // steps from there before it halves them.
+  std::vector<int> order;
+  order.reserve(size_t(n));
+  int from = 0;
+  for (const int f : fresh) {
+    const Row &row = at(f);
+    int lo = from, hi = first;
+    for (int step = 1;; step *= 2) {
+      const int probe = from + step - 1;
+      if (probe >= first) break;
+      if (before(row, at(probe))) {
+        hi = probe;
+        break;
+      }
+      lo = probe + 1;
+      if (step > first) break;
+    }
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (before(row, at(mid))) hi = mid;
+      else lo = mid + 1;
+    }
+    for (; from < lo; ++from) order.push_back(from);
+    order.push_back(f);
+  }
+  for (; from < first; ++from) order.push_back(from);
+  applyOrder(order);
+}
+
+void FoundFilesModel::applyOrder(const std::vector<int> &order) {
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList from = persistentIndexList();
+  std::vector<int> next(order.size());
+  for (size_t i = 0; i < order.size(); ++i) next[i] = order_[size_t(order[i])];
+  if (!from.isEmpty()) {
+    std::vector<int> newRowOf(order.size());
+    for (size_t i = 0; i < order.size(); ++i) newRowOf[size_t(order[i])] = int(i);
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &i : from)
+      to << (i.row() < int(newRowOf.size()) ? index(newRowOf[size_t(i.row())], i.column()) : QModelIndex());
+    order_.swap(next);
+    changePersistentIndexList(from, to);
+  } else {
+    order_.swap(next);
+  }
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FoundFilesModel::removeListRow(int row) {
+  if (!valid(row)) return;
+  beginRemoveRows(QModelIndex(), row, row);
+  const int stored = order_[size_t(row)];
+  order_.erase(order_.begin() + row);
+  rows_.erase(rows_.begin() + stored);
+  for (int &o : order_)
+    if (o > stored) --o;
+  endRemoveRows();
+}
+
+// --- Ticks and changes in place ---
 
 void FoundFilesModel::setTickBoxes(bool on) {
   if (tickBoxes_ == on) return;
@@ -215,19 +392,17 @@ void FoundFilesModel::setTickBoxes(bool on) {
   endResetModel();
 }
 
-bool FoundFilesModel::isTicked(int row) const {
-  return tickBoxes_ && row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].ticked;
-}
+bool FoundFilesModel::isTicked(int row) const { return tickBoxes_ && valid(row) && at(row).ticked; }
 
 void FoundFilesModel::setTicked(int row, bool on) {
-  if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].ticked == on) return;
-  rows_[size_t(row)].ticked = on;
+  if (!valid(row) || at(row).ticked == on) return;
+  at(row).ticked = on;
   if (tickBoxes_) Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
 void FoundFilesModel::markRemoved(int row) {
-  if (row < 0 || row >= int(rows_.size())) return;
-  Row &r = rows_[size_t(row)];
+  if (!valid(row)) return;
+  Row &r = at(row);
   r.name = QStringLiteral("- - -");
   r.folder.clear();
   r.size = -1;
@@ -235,35 +410,38 @@ void FoundFilesModel::markRemoved(int row) {
   r.textual = true;
   r.sizeText.clear();
   r.dateText.clear();
+  r.dateKey = kNoKey;
+  r.foldedColumn = -1;
   r.kind = 1;
   Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 void FoundFilesModel::untickAll() {
   for (Row &r : rows_) r.ticked = false;
-  if (tickBoxes_ && !rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::CheckStateRole});
+  if (tickBoxes_ && !order_.empty())
+    Q_EMIT dataChanged(index(0, 0), index(int(order_.size()) - 1, 0), {Qt::CheckStateRole});
 }
 
 void FoundFilesModel::setIconsShown(bool on) {
   if (icons_ == on) return;
   icons_ = on;
-  if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::DecorationRole});
+  if (!order_.empty()) Q_EMIT dataChanged(index(0, 0), index(int(order_.size()) - 1, 0), {Qt::DecorationRole});
 }
 
-bool FoundFilesModel::isRemoved(int row) const {
-  return row >= 0 && row < int(rows_.size()) && rows_[size_t(row)].folder.isEmpty();
-}
+bool FoundFilesModel::isRemoved(int row) const { return valid(row) && at(row).folder.isEmpty(); }
 
 void FoundFilesModel::setName(int row, const QString &name) {
-  if (row < 0 || row >= int(rows_.size())) return;
-  rows_[size_t(row)].name = name;
-  rows_[size_t(row)].kind = 0;
+  if (!valid(row)) return;
+  at(row).name = name;
+  at(row).kind = 0;
+  at(row).foldedColumn = -1;
   Q_EMIT dataChanged(index(row, NameColumn), index(row, NameColumn));
 }
 
 void FoundFilesModel::setModified(int row, qint64 secondsSinceEpoch) {
-  if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].size < 0) return;
-  rows_[size_t(row)].modified = secondsSinceEpoch;
+  if (!valid(row) || at(row).size < 0) return;
+  at(row).modified = secondsSinceEpoch;
+  at(row).dateKey = kNoKey;
   Q_EMIT dataChanged(index(row, DateColumn), index(row, DateColumn));
 }
 

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <limits>
 #include <vector>
 
 #include "find_files/file_search.h"
@@ -24,6 +25,13 @@ struct ListRow {
   QString name, folder, size, date;
   bool operator==(const ListRow &) const = default;
 };
+
+// The number a "Size" text stands for: its digits ("1,234" is 1234); an
+// empty text is 0.
+qint64 sizeFromText(const QString &text);
+// "yyyy.mm.dd  hh:mm" as yyyymmddhhmm, so that numbers order as times do;
+// -1 for an empty text, and after every time a text of another form.
+qint64 dateKeyFromText(const QString &text);
 
 // The small icon of a file kind (`FileKindFromExtension`), one per kind.
 QIcon kindIcon(int kind);
@@ -62,6 +70,25 @@ class FoundFilesModel : public QAbstractTableModel {
   QString fullPath(int row) const;
   int kind(int row) const;
 
+  // Sorting: a column (0 to 3 from the left), an order (0 ascending, 1
+  // descending) and a switch that is off until the first sort, so that
+  // rows stand in the order they came; once on, new rows are placed by
+  // the sort too.  Names and folders compare without regard to case,
+  // sizes by number, dates in time order; rows that compare equal keep
+  // the order they came in.
+  void setSortColumn(int column);
+  void setSortOrder(int order);
+  int sortColumn() const { return sortColumn_; }
+  int sortOrder() const { return sortOrder_; }
+  bool sorting() const { return sorting_; }
+  // A click on a column header: with two rows or more the switch goes on,
+  // the column becomes the sort column, the order flips and the rows are
+  // sorted.  False, and nothing changed, with fewer rows.
+  bool sortByColumn(int column);
+
+  // The row leaves the list; its file is not touched.
+  void removeListRow(int row);
+
   void setTickBoxes(bool on);
   bool tickBoxes() const { return tickBoxes_; }
   bool isTicked(int row) const;
@@ -89,8 +116,36 @@ class FoundFilesModel : public QAbstractTableModel {
     // A row read from a list file keeps its size and date as written.
     bool textual = false;
     QString sizeText, dateText;
+    mutable qint64 dateKey = kNoKey;  // computed when first sorted by date
+    // The name or the folder in case-folded form, made when first sorted
+    // by that column, so that comparisons need not fold each character
+    // each time.
+    mutable QString foldedText;
+    mutable int foldedColumn = -1;
   };
+  static constexpr qint64 kNoKey = std::numeric_limits<qint64>::min();
+  Row &at(int row) { return rows_[size_t(order_[size_t(row)])]; }
+  const Row &at(int row) const { return rows_[size_t(order_[size_t(row)])]; }
+  bool valid(int row) const { return row >= 0 && row < int(order_.size()); }
+  int compareRows(const Row &a, const Row &b) const;
+  bool before(const Row &a, const Row &b) const;
+  qint64 dateKey(const Row &r) const;
+  const QString &folded(const Row &r, int column) const;
+  // Rows appended at `first` and after, placed by the sort among the rows
+  // before them.
+  void placeNewRows(int first);
+  // order[newRow] = the old row it shows; selections and the current row
+  // go with their rows.
+  void applyOrder(const std::vector<int> &order);
+  void appendStored(Row &&row);
+
+  // The rows in the order they came; order_ gives the row shown at each
+  // place, so a sort moves numbers, not rows.
   std::vector<Row> rows_;
+  std::vector<int> order_;
+  int sortColumn_ = 0;
+  int sortOrder_ = 0;
+  bool sorting_ = false;
   int nextKey_ = 1;
   bool tickBoxes_ = false;
   bool icons_ = true;

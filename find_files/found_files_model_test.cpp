@@ -1,6 +1,9 @@
 #include "find_files/found_files_model.h"
 
 #include <QDateTime>
+#include <QPersistentModelIndex>
+#include <limits>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace vh::hunter {
@@ -70,6 +73,182 @@ TEST(FoundFilesModel, TickBoxesOnlyWhenShown) {
   EXPECT_TRUE(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
   EXPECT_TRUE(m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole));
   EXPECT_TRUE(m.isTicked(0));
+}
+
+
+// The names of the rows in list order.
+QStringList names(const FoundFilesModel &m) {
+  QStringList out;
+  for (int r = 0; r < m.rowCount(); ++r) out << m.text(r, 0);
+  return out;
+}
+
+qint64 at(int year, int month, int day, int hour, int minute) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+TEST(FoundFilesModelSort, EachColumnByItsMeaningAndEveryClickFlipsTheOrder) {
+  // name, size, date: sizes beyond nine digits, names in mixed case, the
+  // same minute in two rows.
+  const QList<FoundFile> files = {{"beta.txt", "/b/", 20000, at(2024, 3, 5, 14, 7)},
+                                  {"Alpha.txt", "/C/", 1000, at(2023, 12, 31, 8, 30)},
+                                  {"gamma.txt", "/a/", 1500000000, at(2024, 3, 5, 14, 7)},
+                                  {"delta.txt", "/a/", 0, at(2025, 1, 1, 0, 0)}};
+  struct Case {
+    int column;
+    QStringList descending, ascending;
+  };
+  const Case cases[] = {
+      {0, {"gamma.txt", "delta.txt", "beta.txt", "Alpha.txt"}, {"Alpha.txt", "beta.txt", "delta.txt", "gamma.txt"}},
+      // Equal folders keep the order they came in, either way.
+      {1, {"Alpha.txt", "beta.txt", "gamma.txt", "delta.txt"}, {"gamma.txt", "delta.txt", "beta.txt", "Alpha.txt"}},
+      {2, {"gamma.txt", "beta.txt", "Alpha.txt", "delta.txt"}, {"delta.txt", "Alpha.txt", "beta.txt", "gamma.txt"}},
+      {3, {"delta.txt", "beta.txt", "gamma.txt", "Alpha.txt"}, {"Alpha.txt", "beta.txt", "gamma.txt", "delta.txt"}},
+  };
+  for (const Case &c : cases) {
+    FoundFilesModel m;
+    m.appendRows(files);
+    // The order of the last run (ascending): the first click sorts descending.
+    m.setSortOrder(0);
+    ASSERT_TRUE(m.sortByColumn(c.column));
+    EXPECT_EQ(m.sortColumn(), c.column);
+    EXPECT_EQ(m.sortOrder(), 1);
+    EXPECT_EQ(names(m), c.descending) << c.column;
+    ASSERT_TRUE(m.sortByColumn(c.column));
+    EXPECT_EQ(m.sortOrder(), 0);
+    EXPECT_EQ(names(m), c.ascending) << c.column;
+  }
+  // The size texts stay as they were.
+  FoundFilesModel m;
+  m.appendRows(files);
+  m.setSortOrder(1);
+  m.sortByColumn(2);
+  EXPECT_EQ(m.text(1, 2), "1,000");
+  EXPECT_EQ(m.text(2, 2), "20,000");
+  // Another column flips the order too.
+  m.sortByColumn(0);
+  EXPECT_EQ(m.sortOrder(), 1);
+}
+
+TEST(FoundFilesModelSort, FewerThanTwoRowsChangeNothing) {
+  FoundFilesModel m;
+  EXPECT_FALSE(m.sortByColumn(2));
+  m.appendRows({{"a.txt", "/", 1234, 0}});
+  m.setSortColumn(1);
+  EXPECT_FALSE(m.sortByColumn(2));
+  EXPECT_FALSE(m.sorting());
+  EXPECT_EQ(m.sortColumn(), 1);
+  EXPECT_EQ(m.sortOrder(), 0);
+  EXPECT_EQ(m.text(0, 2), "1,234");
+  // A stored column beyond the four is the first.
+  m.setSortColumn(7);
+  EXPECT_EQ(m.sortColumn(), 0);
+}
+
+TEST(FoundFilesModelSort, OnceSortedNewRowsArePlacedByTheSort) {
+  FoundFilesModel m;
+  m.appendRows({{"m.txt", "/", 1, 0}, {"c.txt", "/", 1, 0}});
+  EXPECT_EQ(names(m), QStringList({"m.txt", "c.txt"})) << "unsorted rows stand as they came";
+  m.setSortOrder(1);
+  m.sortByColumn(0);  // ascending
+  m.appendRows({{"z.txt", "/", 1, 0}, {"a.txt", "/", 1, 0}, {"k.txt", "/", 1, 0}});
+  m.appendTextRow("No find for: \"q\"");
+  m.appendListRows({{"D.txt", "/x/", "12", "2024.01.01  10:00"}});
+  EXPECT_EQ(names(m), QStringList({"a.txt", "c.txt", "D.txt", "k.txt", "m.txt", "No find for: \"q\"", "z.txt"}));
+  // Keys go with their rows.
+  EXPECT_EQ(m.key(0), "K_4");
+  // A clear keeps the sort for the rest of the run.
+  m.clear();
+  m.appendRows({{"b", "/", 1, 0}, {"a", "/", 1, 0}});
+  EXPECT_EQ(names(m), QStringList({"a", "b"}));
+}
+
+TEST(FoundFilesModelSort, RowsReadFromAListAndRemovedRowsSortByTheirTexts) {
+  FoundFilesModel m;
+  m.appendListRows({{"big", "/", "2,000,000,000", "2020.05.05  10:00"},
+                    {"odd", "/", "", "not a date"},
+                    {"small", "/", "999", ""}});
+  m.appendRows({{"found", "/", 5000, at(2021, 1, 1, 0, 0)}});
+  m.markRemoved(3);
+  m.setSortOrder(1);
+  m.sortByColumn(2);
+  EXPECT_EQ(names(m), QStringList({"odd", "- - -", "small", "big"})) << "empty sizes count as none";
+  m.setSortOrder(1);
+  m.sortByColumn(3);
+  EXPECT_EQ(names(m), QStringList({"- - -", "small", "big", "odd"})) << "empty dates first, other texts last";
+}
+
+TEST(FoundFilesModelSort, SelectionAndCurrentRowGoWithTheirRows) {
+  FoundFilesModel m;
+  m.appendRows({{"b", "/", 1, 0}, {"c", "/", 1, 0}, {"a", "/", 1, 0}});
+  const QPersistentModelIndex c = m.index(1, 0);
+  m.setSortOrder(1);
+  m.sortByColumn(0);
+  EXPECT_EQ(c.row(), 2);
+  m.appendRows({{"aa", "/", 1, 0}});
+  EXPECT_EQ(c.row(), 3);
+  EXPECT_EQ(m.text(c.row(), 0), "c");
+}
+
+TEST(FoundFilesModel, ARemovedListRowLeavesTheOthersInOrder) {
+  FoundFilesModel m;
+  m.appendRows({{"b", "/", 1, 0}, {"c", "/", 1, 0}, {"a", "/", 1, 0}});
+  m.setSortOrder(1);
+  m.sortByColumn(0);
+  m.removeListRow(1);
+  EXPECT_EQ(names(m), QStringList({"a", "c"}));
+  m.removeListRow(5);
+  EXPECT_EQ(m.rowCount(), 2);
+  m.appendRows({{"b2", "/", 1, 0}});
+  EXPECT_EQ(names(m), QStringList({"a", "b2", "c"}));
+  EXPECT_EQ(m.key(1), "K_4");
+}
+
+TEST(FoundFilesModel, TextsOfSizesAndDatesAsNumbers) {
+  const std::pair<const char *, qint64> sizes[] = {{"", 0}, {"7", 7}, {"1,000", 1000}, {"1,500,000,000", 1500000000}};
+  for (const auto &[text, value] : sizes) EXPECT_EQ(sizeFromText(QString::fromLatin1(text)), value) << text;
+  EXPECT_EQ(dateKeyFromText(QStringLiteral("2024.03.05  14:07")), 202403051407);
+  EXPECT_EQ(dateKeyFromText(QString()), -1);
+  for (const char *odd : {"2024.03.05 14:07", "2024-03-05  14:07", "abcd.ef.gh  ij:kl"})
+    EXPECT_EQ(dateKeyFromText(QString::fromLatin1(odd)), std::numeric_limits<qint64>::max()) << odd;
+}
+
+
+// Batches of many sizes placed one after another give what one stable
+// sort of all the rows gives, for every column and both orders.
+TEST(FoundFilesModelSort, BatchesPlacedOneByOneEqualOneSortOfAll) {
+  std::mt19937 random(7);
+  for (int column = 0; column < FoundFilesModel::ColumnCount; ++column)
+    for (int order = 0; order < 2; ++order) {
+      FoundFilesModel placed;
+      QList<FoundFile> all;
+      auto batch = [&](int size) {
+        QList<FoundFile> rows;
+        for (int i = 0; i < size; ++i) {
+          const int v = int(random() % 50);
+          rows.push_back({QStringLiteral("N%1").arg(v % 7) + (v % 2 ? "a" : "B"), QStringLiteral("/f%1/").arg(v % 5),
+                          qint64(v % 9) * 1000, qint64(v % 11) * 86400});
+        }
+        all += rows;
+        placed.appendRows(rows);
+      };
+      batch(3);
+      placed.setSortOrder(order == 0 ? 1 : 0);
+      placed.sortByColumn(column);
+      for (const int size : {1, 40, 2, 300, 7, 0, 64}) batch(size);
+      FoundFilesModel once;
+      once.appendRows(all);
+      once.setSortOrder(order == 0 ? 1 : 0);
+      once.sortByColumn(column);
+      ASSERT_EQ(placed.rowCount(), once.rowCount());
+      // The same rows in the same places: ties too stand as they came.
+      QStringList a, b;
+      for (int r = 0; r < once.rowCount(); ++r) {
+        a << placed.key(r);
+        b << once.key(r);
+      }
+      EXPECT_EQ(a, b) << column << " " << order;
+    }
 }
 
 }  // namespace

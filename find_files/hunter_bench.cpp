@@ -12,7 +12,10 @@
 // then writes the four texts of every row as the list shows them.  For
 // every file also beside find -printf '%s %T@ %p\n' (size, raw time and
 // path, the plainest listing with size and date a user would ask find
-// for).  Goal: ratio <= 1.0 for each.
+// for).  The same two searches run once more with the list sorted by name
+// from its first rows on, as after a header click, so that every later
+// batch is placed by the sort.  Goals: "*.*" at most 0.5 x find, a name
+// fragment at most 1.0 x, sorted or not.
 // Usage: hunter_bench [folder]; needs find (findutils).
 
 #include <QCoreApplication>
@@ -43,14 +46,19 @@ constexpr int kRounds = 5;
 const char *const kPrintf = "%f %h %s %TY.%Tm.%Td %TH:%TM\\n";
 
 // The driver: one search as the window runs it, every row written out.
-int searchAndWrite(const QString &root, const QString &templates, const QString &fragment) {
+int searchAndWrite(const QString &root, const QString &templates, const QString &fragment, bool sorted) {
   FoundFilesModel model;
+  // Ascending by name at the first click.
+  model.setSortOrder(1);
   FileSearchRequest request;
   request.startFolder = root;
   request.templates = templates;
   request.fragment = fragment;
   FileSearch search(request);
-  const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) { model.appendRows(rows); });
+  const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) {
+    model.appendRows(rows);
+    if (sorted && !model.sorting()) model.sortByColumn(FoundFilesModel::NameColumn);
+  });
   QFile stdOut;
   if (!stdOut.open(stdout, QIODevice::WriteOnly)) return 1;
   QByteArray buffer;
@@ -80,9 +88,9 @@ qint64 lineCount(const QString &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc == 5 && QByteArray(argv[1]) == "--search")
+  if (argc == 5 && (QByteArray(argv[1]) == "--search" || QByteArray(argv[1]) == "--search-sorted"))
     return searchAndWrite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                          QString::fromLocal8Bit(argv[4]));
+                          QString::fromLocal8Bit(argv[4]), QByteArray(argv[1]) == "--search-sorted");
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
   if (!buildTree(root)) {
@@ -117,6 +125,10 @@ int main(int argc, char **argv) {
   side(QStringLiteral("VH_Hunter *.*"), self,
        {QStringLiteral("--search"), root, QStringLiteral("*.pdf"), QStringLiteral("*.*")});
   side(QStringLiteral("find -iname '*'"), QStringLiteral("find"), findAll);
+  side(QStringLiteral("VH_Hunter notes / *.pdf sorted"), self,
+       {QStringLiteral("--search-sorted"), root, QStringLiteral("*.pdf"), QStringLiteral("notes")});
+  side(QStringLiteral("VH_Hunter *.* sorted"), self,
+       {QStringLiteral("--search-sorted"), root, QStringLiteral("*.pdf"), QStringLiteral("*.*")});
   side(QStringLiteral("find -printf '%s %T@ %p'"), QStringLiteral("find"), findPlain);
   // One unmeasured round brings the tree into the page cache for all; each
   // measured run is still a process of its own.
@@ -129,15 +141,24 @@ int main(int argc, char **argv) {
   if (lineCount(outputs[QStringLiteral("VH_Hunter notes / *.pdf")]) !=
           lineCount(outputs[QStringLiteral("find -iname notes, *.pdf")]) ||
       lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -iname '*'")]) ||
-      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -printf '%s %T@ %p'")]))
+      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -printf '%s %T@ %p'")]) ||
+      lineCount(outputs[QStringLiteral("VH_Hunter *.* sorted")]) != lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) ||
+      lineCount(outputs[QStringLiteral("VH_Hunter notes / *.pdf sorted")]) !=
+          lineCount(outputs[QStringLiteral("VH_Hunter notes / *.pdf")]))
     std::printf("warning: the programs found different numbers of files\n");
   r.printTimes();
   r.printRatio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf"));
   r.printRatio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'"));
   r.printRatio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -printf '%s %T@ %p'"));
+  r.printRatio(QStringLiteral("VH_Hunter notes / *.pdf sorted"), QStringLiteral("find -iname notes, *.pdf"));
+  r.printRatio(QStringLiteral("VH_Hunter *.* sorted"), QStringLiteral("find -iname '*'"));
   std::printf("ratio hunter_notes_pdf_vs_find %.2f\n",
               r.ratio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf")));
   std::printf("ratio hunter_all_vs_find %.2f\n", r.ratio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'")));
+  std::printf("ratio hunter_notes_pdf_sorted_vs_find %.2f\n",
+              r.ratio(QStringLiteral("VH_Hunter notes / *.pdf sorted"), QStringLiteral("find -iname notes, *.pdf")));
+  std::printf("ratio hunter_all_sorted_vs_find %.2f\n",
+              r.ratio(QStringLiteral("VH_Hunter *.* sorted"), QStringLiteral("find -iname '*'")));
   std::printf("ratio hunter_all_vs_find_plain %.2f\n",
               r.ratio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -printf '%s %T@ %p'")));
   return 0;

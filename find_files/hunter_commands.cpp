@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,6 +208,10 @@ void frmHunter::buildMenus() {
       {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
       {"mnuFavouriteLocations", [this] { mnuFavouriteLocations_Click(); }},
+      {"mnuLocateFolder", [this] { mnuLocateFolder_Click(); }},
+      {"mnuView_SelectCheckedItems", [this] { mnuView_SelectCheckedItems_Click(); }},
+      {"mnuView_RemoveChecking", [this] { mnuView_RemoveChecking_Click(); }},
+      {"mnuView_RemoveFromList", [this] { mnuView_RemoveFromList_Click(); }},
       {"mnuClipNames", [this] { ClipFileNames(1); }},
       {"mnuListInfo", [this] { mnuListInfo_Click(); }},
       {"mnuSaveCsv", [this] { mnuSaveAsCSVFile_Click(); }},
@@ -260,14 +265,13 @@ void frmHunter::buildPopupMenus() {
     }
     return menu;
   };
-  const auto unavailable = [] { NotAvailableCommand(); };
   const auto exitProgram = [this] { close(); };
   mnuPopupFound = popup("mnuPopupFound", {{"View current file", [this] { ViewFoundFile(); }},
                                           {"Load file with program", [this] { mnuYourProgram_Click(); }},
                                           {"Open file with ...", [this] { OpenFileWith(); }},
                                           {"", {}},
                                           {"Info on current file", [this] { mnuInfo_Click(); }},
-                                          {"Locate folder with file", unavailable},
+                                          {"Locate folder with file", [this] { mnuLocateFolder_Click(); }},
                                           {"Date stamp for file(s)", [this] { mnuDateStamp_Click(); }},
                                           {"Find item in list", [this] { mnuFindInList_Click(); }},
                                           {"Clip file names", [this] { ClipFileNames(1); }},
@@ -311,6 +315,10 @@ void frmHunter::wireControls() {
   connect(txtSearchSpec->lineEdit(), &QLineEdit::textEdited, this, &frmHunter::fragmentTyped);
   connect(txtSearchSpec, &QComboBox::activated, this, [this] { fragmentChosen(); });
   connect(TreeView1, &FolderTree::folderChosen, this, &frmHunter::TreeView1_NodeClick);
+  connect(TreeView1, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem *node) { TreeView1_Expand(FolderTree::keyOf(node)); });
+  ListView1->header()->setSectionsClickable(true);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmHunter::ListView1_ColumnClick);
   connect(filListAll, &QListWidget::itemDoubleClicked, this, [this] { ViewAllFilesFile(); });
   connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ViewFoundFile(); });
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
@@ -379,11 +387,11 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
-    // The pane follows the list's movement keys, not a selection that
-    // Shift widens.
+    // The pane follows the list's movement keys pressed alone, not a
+    // selection that Shift widens or a Ctrl move of the current row only.
     const auto *k = static_cast<QKeyEvent *>(event);
     const int key = k->key();
-    if (!(k->modifiers() & Qt::ShiftModifier) && !k->isAutoRepeat() &&
+    if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !k->isAutoRepeat() &&
         (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
          key == Qt::Key_Home || key == Qt::Key_End))
       ShowCurrentTextFile();
@@ -583,7 +591,8 @@ void frmHunter::mnuDetailedView_Click() {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder);
-  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, QString(), this);
+  // The file last located in the tree is selected when it is listed.
+  frmDetailedViewFiles::showModal(settings_, folder, allFilesPattern_, locatedFile_, this);
   QDir::setCurrent(before);
   filListAll->setFocus();
 }
@@ -619,7 +628,9 @@ void frmHunter::ShowFolderInTree(const QString &folder) {
   // A deep tree takes a while to open level by level.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString key = QDir::cleanPath(folder);
+  treeMoving_ = true;
   TreeView1->SetTreePath(key);
+  treeMoving_ = false;
   if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->scrollToItem(node);
   TreeView1_NodeClick(key);
   QApplication::restoreOverrideCursor();

@@ -9,6 +9,8 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
+#include "find_files/search_notices.h"
+#include "common/file_dialogs/copy_move_window.h"
 
 namespace vh::hunter {
 
@@ -55,6 +57,8 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
   bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
   bindSetting(QStringLiteral("Picker.Width"), line::PickerWidth);
   setMainWindow(&window);
+  // A copy or move the user stopped is told in this program's words.
+  setCopyMoveStopNotice([](QWidget *parent, const QString &) { ShowInterruptNotice(parent); });
 }
 
 QWidget *HunterHost::mainWindow() const { return &window_; }

@@ -143,6 +143,9 @@ void frmHunter::buildWindow() {
   TreeView1->setIndentation(24);
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  // A clicked node shows its own picture while selected; the folders
+  // visited before it show theirs with the visited sign.
+  TreeView1->setChosenPicture(0);
   filListAll = objectNamed(new QListWidget(client), "filListAll");
   filListAll->setContextMenuPolicy(Qt::CustomContextMenu);
   Label1 = objectNamed(new QLabel(QStringLiteral("Folder:"), client), "Label1");
@@ -225,6 +228,11 @@ void frmHunter::startUp(const QStringList &arguments) {
 
   ReadSystemFolders();
   settings_.read(HunterSettings::defaultPath());
+  // The drive the last run ended on, when it is not there now, is named;
+  // the start goes on from the current drive.
+  const QString lastDrive = settings_.text(line::StartDrive).left(1).toUpper();
+  if (!lastDrive.isEmpty() && lastDrive[0].isLetter() && !driveForLetter(lastDrive[0]))
+    WarnDriveNotAvailable(lastDrive);
   settings_.enterStoredFolder();
   updatingFragment_ = true;
   txtSearchSpec->addItems(readFragmentHistory(fragmentHistoryPath()));
@@ -259,14 +267,19 @@ void frmHunter::startUp(const QStringList &arguments) {
   dir1_ = start;
   FillListBar();
   // The start folder's node selected, opened and in view.
+  treeMoving_ = true;
   ExpandTreeToFolder(start);
   treeFolder_ = start;
   if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
     TreeView1->expandItem(node);
     TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
   }
+  treeMoving_ = false;
   txtTreeDirectory->setText(start);
 
+  // The sort of the last run is taken up by the first header click.
+  found_->setSortColumn(int(settings_.number(line::SortColumn)));
+  found_->setSortOrder(int(settings_.number(line::SortOrder)));
   found_->setTickBoxes(settings_.number(line::TickBoxes) == 1);
   DateLimit = settings_.dateLimit();
 

@@ -29,6 +29,7 @@ class QToolButton;
 class QTreeView;
 
 namespace vh {
+struct FolderSearchOptions;
 class FolderTree;
 class QuickViewBox;
 }
@@ -125,6 +126,11 @@ class frmHunter : public QMainWindow {
   void ShowColoursAndFonts();
   void SelectAllRows();
   void DeselectAllRows();
+  // A click on a column header of "Files found" (0 to 3 from the left).
+  void ListView1_ColumnClick(int column);
+  void mnuView_SelectCheckedItems_Click();
+  void mnuView_RemoveChecking_Click();
+  void mnuView_RemoveFromList_Click();
   void ExploreFolderLine();
   // "&Windows Explorer" of the menu, its tool button and the list's menu:
   // the current row's folder.
@@ -134,6 +140,12 @@ class frmHunter : public QMainWindow {
   // "Detailed view of "All &files" list" (Ctrl+Shift+F5).
   void mnuDetailedView_Click();
   void mnuFavouriteLocations_Click();
+  // "&Locate file folder in tree" (Ctrl+L): the current find's folder in
+  // the tree, then its files in the detailed view with the find selected.
+  void mnuLocateFolder_Click();
+  QString locatedFile() const { return locatedFile_; }  // g_LocatedFile
+  // A node opened in the tree, by its key.
+  void TreeView1_Expand(const QString &key);
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
   void ShowFolderInTree(const QString &folder);
@@ -182,6 +194,9 @@ class frmHunter : public QMainWindow {
   void mnuHighlightDuplicates_Click();
   void mnuCompareSource_Click();
   void mnuFindFolder_Click();
+  // What the folder search window is given: its branch, its text, where
+  // its commands lead and how a stop is told.
+  FolderSearchOptions folderSearchOptions();
   void OpenFoldersWindow();
   // The folders gathered today in this run (lstTodaysFolders).
   QStringList todaysFolders;
@@ -267,6 +282,10 @@ class frmHunter : public QMainWindow {
   QString dir1_;        // the hidden folder list that follows the tree
   QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
   QString exitFolder_;
+  QString locatedFile_;
+  // The tree is opened down to a folder by the program: the nodes opened
+  // on the way do not each become the folder.
+  bool treeMoving_ = false;
 
   // The search.
   FileSearch *search_ = nullptr;

@@ -565,16 +565,20 @@ TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles
   EXPECT_EQ(w.txtTreeDirectory->text(), root + "/A");
   EXPECT_EQ(w.filListAll->count(), 3);
   w.TreeView1_NodeClick(root + "/A");
-  // Opening another node only shows its folders: the search stays where
-  // the folder line says.
+  // Opening another node reads its folders and makes it the folder of the
+  // tree, the search, the folder line and the "All files" list.
   w.TreeView1->expandItem(w.TreeView1->itemForKey(root));
   QTreeWidgetItem *b = w.TreeView1->itemForKey(root + "/B");
   ASSERT_NE(b, nullptr);
   w.TreeView1->expandItem(b);
   ASSERT_EQ(b->childCount(), 1);
   EXPECT_EQ(FolderTree::keyOf(b->child(0)), root + "/B/B1");
-  EXPECT_EQ(w.searchFolder(), root + "/A");
-  EXPECT_EQ(w.treeFolder(), root + "/A");
+  EXPECT_EQ(w.searchFolder(), root + "/B");
+  EXPECT_EQ(w.treeFolder(), root + "/B");
+  EXPECT_EQ(w.txtTreeDirectory->text(), root + "/B");
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "b notes.txt");
+  w.TreeView1_NodeClick(root + "/A");
   // Choosing a fragment from the history lists only what it names.
   w.txtSearchSpec->addItem("notes.txt");
   w.txtSearchSpec->setCurrentIndex(w.txtSearchSpec->count() - 1);
@@ -692,16 +696,13 @@ TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmHunter w;
   start(w, {root});
   prompts().clear();
-  for (const char *name : {"mnuLocateFolder"}) {
+  for (const char *name : {"mnuOfficeLocations"}) {
     prompts().clear();
     w.action(name)->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, kUnavailable) << name;
     EXPECT_EQ(prompts().messages[0].icon, mb::Information);
   }
-  prompts().clear();
-  w.toolButton("Locate file folder in tree")->click();
-  EXPECT_EQ(prompts().messages.size(), 1);
   // Viewing with an empty list says what to do first.
   prompts().clear();
   w.action("mnuViewFoundFile")->trigger();

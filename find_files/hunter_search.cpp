@@ -341,6 +341,9 @@ void frmHunter::TreeView1_NodeClick(const QString &key) {
   treeFolder_ = key;
   // The bin of old Windows drives is no folder to list.
   if (key.right(8) == QLatin1String("RECYCLED")) return;
+  // The folder the tree showed before keeps the sign of a visited folder
+  // for when it is selected again.
+  FolderTree::markSelectedPicture(TreeView1->itemForKey(dir1_), FolderTree::ShownFolder);
   dir1_ = treeFolder_;
   dirList_ = treeFolder_;
   txtTreeDirectory->setText(treeFolder_);

@@ -7,7 +7,9 @@
 #include <QTextCursor>
 
 #include "common/core/launcher.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 
@@ -54,12 +56,13 @@ frmShowText::frmShowText(NoticeMode mode, const QStringList &paths, QWidget *mai
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdExplorer, &QPushButton::clicked, this, &frmShowText::cmdExplorer_Click);
 
-  // As wide as the main window less 640 twips and centred on it.
+  // As wide as the main window less 640 twips, from 320 twips left of
+  // it; the work area keeps it on the screen.
   TwipsRect place{0, 0, 8000, kNoticeHeightTwips};
   if (mainWindow) {
     const TwipsRect main = placementOf(mainWindow);
     place.width = std::max(3000, main.width - 640);
-    place.left = main.left + 320;
+    place.left = main.left - 320;
     place.top = main.top + std::max(0, (main.height - kNoticeHeightTwips) / 2);
   }
   applyPlacement(this, place);
@@ -76,15 +79,27 @@ void frmShowText::cmdExplorer_Click() {
   RunUnicodeFileExplorer(glyphAtlasFolder(RTF_TextBox->textCursor().selectedText()));
 }
 
+// The buttons stand in a row above the text, which reaches to 80 twips
+// from the right and bottom edges.
 void frmShowText::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   const int margin = twipsToPixels(80);
   const int buttonHeight = cmdClose->sizeHint().height();
   const int buttonWidth = std::max(cmdClose->sizeHint().width(), cmdExplorer->sizeHint().width());
-  const int bottom = height() - margin - buttonHeight;
-  RTF_TextBox->setGeometry(margin, margin, std::max(1, width() - 2 * margin), std::max(1, bottom - 2 * margin));
-  cmdExplorer->setGeometry(margin, bottom, buttonWidth, buttonHeight);
-  cmdClose->setGeometry(width() - margin - buttonWidth, bottom, buttonWidth, buttonHeight);
+  cmdExplorer->setGeometry(margin, margin, buttonWidth, buttonHeight);
+  cmdClose->setGeometry(2 * margin + buttonWidth, margin, buttonWidth, buttonHeight);
+  const int top = 2 * margin + buttonHeight;
+  RTF_TextBox->setGeometry(margin, top, std::max(1, width() - 2 * margin), std::max(1, height() - top - margin));
+}
+
+void ShowInterruptNotice(QWidget *parent) {
+  frmInterrupt window(parent ? parent : Host::current().mainWindow(), kEscapeNotice);
+  const QWidget *main = Host::current().mainWindow();
+  if (const std::optional<TwipsRect> area = workAreaOf(main ? main : &window)) {
+    const int width = pixelsToTwips(window.width()), height = pixelsToTwips(window.height());
+    applyPlacement(&window, {(area->width - width) / 2 + area->left, (area->height - height) / 2, width, height});
+  }
+  window.run();
 }
 
 }  // namespace vh::hunter

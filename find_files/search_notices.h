@@ -28,6 +28,13 @@ QString noticeText(NoticeMode mode, const QStringList &paths);
 // selection unchanged.
 QString glyphAtlasFolder(const QString &selection);
 
+// What frmInterrupt says in this program when the user stopped the folder
+// search, a copy or a move.
+inline const QString kEscapeNotice = QStringLiteral("User pressed Escape! Process cancelled.");
+// frmInterrupt with that text, centred in the work area of the main
+// window's screen (a test's driver instead).
+void ShowInterruptNotice(QWidget *parent);
+
 class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   Q_OBJECT
  public:

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::hunter {
@@ -52,6 +54,25 @@ TEST_F(SearchNoticeWindowTest, GlyphAtlasStartsTheExplorerOnTheSelectedFolder) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].arguments, QStringList({"/data/texts/"}));
   EXPECT_EQ(w.cmdClose->text(), "E&xit");
+}
+
+
+TEST_F(SearchNoticeWindowTest, TheReportStandsLeftOfTheMainWindowAndItsTextReachesNearTheEdges) {
+  QWidget main;
+  applyPlacement(&main, {2000, 1500, 6000, 5000});
+  main.show();
+  frmShowText w(NoticeMode::LongNames, {"/x"}, &main);
+  w.show();
+  const TwipsRect place = placementOf(&w);
+  EXPECT_NEAR(place.width, 6000 - 640, 30);
+  EXPECT_NEAR(place.left, 2000 - 320, 30);
+  const QRect box = w.RTF_TextBox->geometry();
+  EXPECT_NEAR(w.width() - box.right() - 1, twipsToPixels(80), 1);
+  EXPECT_NEAR(w.height() - box.bottom() - 1, twipsToPixels(80), 1);
+  EXPECT_LT(w.cmdClose->geometry().bottom(), box.top()) << "the buttons above the text";
+  // "E&xit" closes it.
+  w.cmdClose->click();
+  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <functional>
 
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 namespace vh::seeker {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "common/platform/system/vb_format.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 namespace vh::seeker {
 

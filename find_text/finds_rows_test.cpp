@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "common/testing/program_folder_fixture.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 namespace vh::seeker {
 namespace {

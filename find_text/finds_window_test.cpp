@@ -18,7 +18,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {

@@ -5,8 +5,8 @@
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/list_file.h"
-#include "find_text/search_text.h"
-#include "find_text/section_replacement.h"
+#include "find_text/search/search_text.h"
+#include "find_text/search/section_replacement.h"
 
 namespace vh::seeker {
 

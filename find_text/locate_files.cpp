@@ -11,7 +11,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/byte_search.h"
-#include "find_text/search_text.h"
+#include "find_text/search/search_text.h"
 
 namespace vh::seeker {
 

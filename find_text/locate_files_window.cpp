@@ -22,7 +22,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "find_text/search_aid_windows.h"
-#include "find_text/search_text.h"
+#include "find_text/search/search_text.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/seeker_settings.h"
 

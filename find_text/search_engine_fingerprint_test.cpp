@@ -16,7 +16,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/program_folder_fixture.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 namespace vh::seeker {
 namespace {

@@ -1,4 +1,4 @@
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "find_text/search_text.h"
+#include "find_text/search/search_text.h"
 
 #include <QStringDecoder>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "find_text/section_replacement.h"
+#include "find_text/search/section_replacement.h"
 
 #include "common/testing/program_folder_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "find_text/section_replacement.h"
+#include "find_text/search/section_replacement.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {

@@ -62,7 +62,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
-#include "find_text/section_replacement.h"
+#include "find_text/search/section_replacement.h"
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "find_text/locate_files_window.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_settings.h"
 

@@ -33,10 +33,10 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "find_text/file_kinds.h"
+#include "find_text/search/file_kinds.h"
 #include "find_text/image_viewer_window.h"
-#include "find_text/search_engine.h"
-#include "find_text/search_text.h"
+#include "find_text/search/search_engine.h"
+#include "find_text/search/search_text.h"
 #include "find_text/seeker_settings.h"
 #include "find_text/show_text_window.h"
 

@@ -385,7 +385,11 @@ void ShowCannotChangeDirectory(const QString &folder) {
 void setHelpTreeHandler(std::function<void(const QString &)> handler) { helpTreeHandler() = std::move(handler); }
 
 void ShowHelpTree() {
-  const QString path = Host::current().setting(QStringLiteral("HelpTreeFile")).toString();
+  Host &host = Host::current();
+  const QString role = QStringLiteral("HelpTreeFile");
+  // A program that keeps no settings line for its help file names it as a
+  // host value.
+  const QString path = host.hasSetting(role) ? host.setting(role).toString() : host.value(role).toString();
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
     return;

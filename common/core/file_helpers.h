@@ -153,7 +153,8 @@ void ReadEmailTextFile();
 void ShowCannotChangeDirectory(const QString &folder);
 QString cannotChangeDirectoryText(const QString &folder);
 
-// Opens the help tree of the setting "HelpTreeFile" through the program's
+// Opens the help tree of the setting "HelpTreeFile" (or, where no settings
+// line is bound to it, the host value of that name) through the program's
 // handler; a missing file gives the cannot-locate box.
 void setHelpTreeHandler(std::function<void(const QString &path)> handler);
 void ShowHelpTree();

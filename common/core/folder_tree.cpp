@@ -318,7 +318,7 @@ bool FolderTree::SetTreePath(const QString &path) {
 void FolderTree::choose(QTreeWidgetItem *item) {
   if (!item || isPlaceholder(item) || !refills_) return;
   // A folder entered from the tree shows itself open while it is selected.
-  if (item->parent()) setSelectedPicture(item, OpenFolder);
+  if (item->parent() && chosenPicture_ > 0) setSelectedPicture(item, chosenPicture_);
   Q_EMIT folderChosen(keyOf(item));
 }
 

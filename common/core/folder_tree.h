@@ -71,6 +71,11 @@ class FolderTree : public QTreeWidget {
   // walk the tree and list only when released).
   bool selectionRefills() const { return refills_; }
   void setSelectionRefills(bool on) { refills_ = on; }
+  // The selected picture a node takes when the user chooses it (default
+  // OpenFolder; 0 leaves the node's selected picture as it is).
+  void setChosenPicture(int picture) { chosenPicture_ = picture; }
+  // A node's picture while it is selected (0 = its own).
+  static void markSelectedPicture(QTreeWidgetItem *item, int picture) { setSelectedPicture(item, picture); }
   // Off: the arrow keys only show the folder they reach (folderShown), and
   // Enter or Space lists it; on (the default) releasing them lists it too.
   void setArrowsListOnRelease(bool on) { arrowsList_ = on; }
@@ -97,6 +102,7 @@ class FolderTree : public QTreeWidget {
   bool showHidden_ = false;
   bool refills_ = false;
   bool arrowsList_ = true;
+  int chosenPicture_ = OpenFolder;
 };
 
 }  // namespace vh

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -468,6 +470,63 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
 void frmDirectoryInfo::showModal(QWidget *parent, DirectoryInfoForm form) {
   frmDirectoryInfo w(parent, form);
   runModal(w);
+}
+
+frmTimeType::frmTimeType(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmTimeType"));
+  setWindowTitle(QStringLiteral("Time Format"));
+  auto *layout = new QVBoxLayout(this);
+  lstClient = new QListWidget(this);
+  lstClient->setObjectName(QStringLiteral("lstClient"));
+  lstClient->addItems({QStringLiteral(" 10:08:36 PM"), QStringLiteral(" 10:08 PM"), QStringLiteral(" 22:08:36"),
+                       QStringLiteral(" 22:08")});
+  layout->addWidget(lstClient);
+  auto *buttons = new QHBoxLayout;
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
+  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  buttons->addWidget(cmdAccept);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  const int chosen = Host::current().value(QStringLiteral("ChosenTimeFormat"), 0).toInt();
+  if (chosen >= 0 && chosen < lstClient->count()) lstClient->setCurrentRow(chosen);
+  lstClient->installEventFilter(this);
+  connect(cmdAccept, &QPushButton::clicked, this, &frmTimeType::Accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyUserFontToControls(this, 0);
+  adjustSize();
+  CentreFormOnScreen(this, parent);
+}
+
+void frmTimeType::showModal(QWidget *parent) {
+  frmTimeType w(parent);
+  runModal(w);
+}
+
+void frmTimeType::Accept() {
+  const int row = lstClient->currentRow();
+  if (row < 0) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTimeFormat"), row);
+  h.setSetting(QStringLiteral("TimeFormat"), row);
+  h.DialogResult = 1;
+  accept();
+}
+
+bool frmTimeType::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstClient && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Accept();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh

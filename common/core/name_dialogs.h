@@ -20,6 +20,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -127,6 +128,22 @@ class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
   explicit frmDirectoryInfo(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
   static void showModal(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
   QPlainTextEdit *Text1;
+};
+
+// frmTimeType, "Time Format": the clock's four forms by example, the
+// choice (0 to 3) in host value "ChosenTimeFormat" and in the setting
+// "TimeFormat"; "&Accept" and Enter take it (DialogResult 1), "&Cancel"
+// and Escape change nothing.
+class frmTimeType : public QDialog, public ModalDriver<frmTimeType> {
+ public:
+  explicit frmTimeType(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  QListWidget *lstClient;
+  QPushButton *cmdAccept, *cmdCancel;
+  void Accept();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace vh

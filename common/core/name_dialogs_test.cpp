@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -157,6 +158,41 @@ TEST_F(NameDialogsTest, DuplicateWindowHasItsFixedHeightAndTheSharedWidth) {
     w.resize(twipsToPixels(10005), w.height());
   }
   EXPECT_EQ(host_.setting(kNamePromptWidthRole).toInt(), 10005) << "the rename window opens at this width too";
+  host_.setSettingsStore(nullptr);
+}
+
+TEST_F(NameDialogsTest, TheTimeFormatWindowTakesThePositionOnAcceptAndChangesNothingOnCancel) {
+  PositionalSettings settings(4);
+  host_.setSettingsStore(&settings);
+  host_.bindSetting(QStringLiteral("TimeFormat"), 4);
+  host_.setValue(QStringLiteral("ChosenTimeFormat"), 2);
+  struct Case {
+    int row;
+    bool accept;
+    int chosen;
+  };
+  for (const Case &c : {Case{3, true, 3}, Case{0, false, 3}, Case{1, true, 1}}) {
+    host_.DialogResult = 0;
+    int shownRow = -1;
+    frmTimeType::setRunner([&](frmTimeType &w) {
+      shownRow = w.lstClient->currentRow();
+      EXPECT_EQ(w.lstClient->count(), 4);
+      w.lstClient->setCurrentRow(c.row);
+      if (c.accept)
+        QTest::keyClick(w.lstClient, Qt::Key_Return);
+      else
+        w.cmdCancel->click();
+    });
+    const int before = host_.value(QStringLiteral("ChosenTimeFormat")).toInt();
+    frmTimeType::showModal();
+    EXPECT_EQ(shownRow, before);
+    EXPECT_EQ(host_.value(QStringLiteral("ChosenTimeFormat")).toInt(), c.chosen);
+    EXPECT_EQ(host_.DialogResult, c.accept ? 1 : 0);
+    if (c.accept) {
+      EXPECT_EQ(settings.number(4), c.row);
+    }
+  }
+  frmTimeType::setRunner({});
   host_.setSettingsStore(nullptr);
 }
 

@@ -49,6 +49,7 @@ bool refusedFilesInUse(const QString &folder, const QStringList &names) {
 
 bool frmMyGetFile::refusedWithPane() {
   if (fd::intSetting("TextPaneShown") != 1) return false;
+  if (const FileDialogForm *form = fileDialogForm(); form && form->fileOpsWithPane) return false;
   msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
   return true;
 }
@@ -84,7 +85,12 @@ void frmMyGetFile::DeleteSelectedFiles() {
     return;
   }
   if (refusedFilesInUse(folder_, lstMarkedFiles_)) return;
-  if (msgBox(deleteFilesQuestion(lstMarkedFiles_), mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
+  const FileDialogForm *form = fileDialogForm();
+  const bool ownWords = form && !form->deleteOneFileLead.isEmpty();
+  if (form && form->deleteBeeps) QApplication::beep();
+  const QString question =
+      ownWords ? deleteFilesQuestion(lstMarkedFiles_, form->deleteOneFileLead) : deleteFilesQuestion(lstMarkedFiles_);
+  if (msgBox(question, mb::YesNo | (ownWords ? mb::Question : mb::Exclamation) | mb::DefaultButton2) != mb::Yes) {
     ListView1->setFocus();
     return;
   }

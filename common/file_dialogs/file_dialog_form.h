@@ -180,6 +180,35 @@ struct FileDialogForm {
   // Which files the text pane loads; the others show "Not a text file:".
   // Unset: every text the suite reads.
   std::function<bool(const QString &path)> paneShows;
+  // The pane's Clip hands its selection on as rich text (the program's
+  // cumulative clipboard takes formatting); false: as plain text.
+  bool paneClipsRichText = false;
+  // Deleting, moving and renaming files go on while the text pane is
+  // shown; false: they are refused then.
+  bool fileOpsWithPane = false;
+  // A program's own keys of the text pane (key code and shift state as the
+  // text control reports them), asked before the dialog's: true when the
+  // key was taken.
+  std::function<bool(frmMyGetFile &dialog, int key, int shift)> paneKeyPress;
+  // "&Buffer file names" the program's own way (its question, its lines
+  // for the selected rows, its hint); unset: the suite's.
+  std::function<void(frmMyGetFile &dialog)> bufferNames;
+  // "&Delete file(s)" asks about one file with this first line (the note
+  // on the trash follows), after a beep when `deleteBeeps`; empty: the
+  // suite's words.
+  QString deleteOneFileLead;
+  bool deleteBeeps = false;
+  // The pane's notices and its altered-text question name the file by its
+  // full path; false: by its name.
+  bool paneNamesFullPath = false;
+  // The value of the setting "TextPaneViewMode" that stands for the
+  // pane's page view (0 is the normal view).
+  int pageViewSetting = 2;
+  // The title of "&Which PDF viewer"'s file question; empty: the suite's.
+  QString pdfPickerTitle;
+  // "Set default director&y" in the program's own way; unset: the suite's
+  // default-folder window.
+  std::function<void(frmMyGetFile &dialog)> setDefaultFolder;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -100,6 +100,10 @@ void frmMyGetFile::buildTextPane() {
   connect(cmdTXCumClip, &QPushButton::clicked, this, &frmMyGetFile::TextPaneCumClip);
   connect(cmdTXViewAndPaste, &QPushButton::clicked, this, &frmMyGetFile::TextPaneViewAndPaste);
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &code, int &shiftState) {
+    if (const FileDialogForm *form = fileDialogForm(); form && form->paneKeyPress && form->paneKeyPress(*this, code, shiftState)) {
+      code = 0;
+      return;
+    }
     const PaneKeyAction a = paneKeyCommand(KeyCode{code, shiftState});
     if (a.command == PaneCommand::None) return;
     TextControl &t = *TXTextControl1;
@@ -160,9 +164,16 @@ void frmMyGetFile::buildTextPane() {
 
 bool frmMyGetFile::paneAltered() const { return TXTextControl1 && TXTextControl1->dataChanged(); }
 
+namespace {
+QString paneFileNamed(const QString &path) {
+  const FileDialogForm *form = fileDialogForm();
+  return form && form->paneNamesFullPath ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+}  // namespace
+
 int frmMyGetFile::TextBoxChange(const QString &file) {
   return msgBox(joinLines({QStringLiteral("Text in box was changed."), QString(),
-                           QLatin1Char('"') + file.mid(file.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1Char('"'),
+                           QLatin1Char('"') + paneFileNamed(file) + QLatin1Char('"'),
                            QString(), QStringLiteral("To save to disk choose \"YES\".")}),
                 mb::YesNo | mb::Exclamation);
 }
@@ -187,7 +198,7 @@ void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
   t.setFontSize(12);
   t.setFontBold(0);
   t.setFontItalic(0);
-  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
   t.setDataChanged(false);
   paneLoading_ = false;
 }
@@ -264,7 +275,8 @@ void frmMyGetFile::ShowCurrentTextFile() {
                      paneFile_);
       return;
     }
-    const bool page = fd::intSetting("TextPaneViewMode") == 2;
+    const FileDialogForm *paneForm = fileDialogForm();
+    const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);
     QPalette p = lblLeftMargin2->palette();
     p.setColor(QPalette::Window, page ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
@@ -356,8 +368,17 @@ void frmMyGetFile::TextPaneCumClip() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CumClipIncomingText"),
              TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
-  h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selText());
-  h.setValue(QStringLiteral("ClipDepositKind"), 0);
+  const FileDialogForm *form = fileDialogForm();
+  if (form && form->paneClipsRichText) {
+    // Empty without a selection: the cumulative clipboard then deposits nothing.
+    h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selLength() > 0
+                                                      ? QString::fromUtf8(TXTextControl1->rtfSelText())
+                                                      : QString());
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+  } else {
+    h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selText());
+    h.setValue(QStringLiteral("ClipDepositKind"), 0);
+  }
   h.setValue(QStringLiteral("CumClipCallerCode"), 63);
   // The storage area inserts back into this pane.
   h.setValue(QStringLiteral("ClipInsertTarget"), 63);
@@ -380,7 +401,8 @@ void frmMyGetFile::ToggleTextPaneViewMode() {
   QPalette p = lblLeftMargin2->palette();
   p.setColor(QPalette::Window, toPage ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
   lblLeftMargin2->setPalette(p);
-  fd::setSetting("TextPaneViewMode", toPage ? 2 : 0);
+  const FileDialogForm *form = fileDialogForm();
+  fd::setSetting("TextPaneViewMode", toPage ? (form ? form->pageViewSetting : 2) : 0);
 }
 
 }  // namespace vh

@@ -22,6 +22,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
@@ -202,7 +203,10 @@ void frmMyGetFile::WhichPdfViewer() {
   Host &h = Host::current();
   // Programs here carry no ".exe": every file is offered.
   h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.*"));
-  h.setValue(QStringLiteral("PickerTitle"), QStringLiteral("Select program location"));
+  const FileDialogForm *form = fileDialogForm();
+  const QString title =
+      form && !form->pdfPickerTitle.isEmpty() ? form->pdfPickerTitle : QStringLiteral("Select program location");
+  h.setValue(QStringLiteral("PickerTitle"), title);
   h.setValue(QStringLiteral("PickerPath"), fd::textSetting("PdfProgram"));
   QString chosen;
   if (!IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
@@ -212,7 +216,7 @@ void frmMyGetFile::WhichPdfViewer() {
     h.DialogResult = 0;
   } else {
     QString start;
-    chosen = ShowWindowsFileDialog(QStringLiteral("*.*"), QStringLiteral("Select program location"),
+    chosen = ShowWindowsFileDialog(QStringLiteral("*.*"), title,
                                    fd::textSetting("PdfProgram"), start, 0)
                  .file;
   }
@@ -233,6 +237,7 @@ void frmMyGetFile::RunDosShell() {
 
 void frmMyGetFile::BufferFileNames() {
   if (listing_) return;
+  if (const FileDialogForm *form = fileDialogForm(); form && form->bufferNames) return form->bufferNames(*this);
   const QString folder = EnsureTrailingBackslash(txtFullPath->text());
   const int answer =
       msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
@@ -260,6 +265,7 @@ void frmMyGetFile::BufferFileNames() {
 }
 
 void frmMyGetFile::SetDefaultDirectory() {
+  if (const FileDialogForm *form = fileDialogForm(); form && form->setDefaultFolder) return form->setDefaultFolder(*this);
   const int answer = frmDefaultFolder::showModal(txtFullPath->text(), fd::textSetting("DefaultFolder"), this);
   Host::current().DialogResult = 0;
   if (answer == 1) fd::setSetting("DefaultFolder", txtFullPath->text());

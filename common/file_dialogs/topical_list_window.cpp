@@ -1182,8 +1182,16 @@ void frmTopicalList::RunListBarCommand(int row) {
       break;
     case 5: explorerOnEntry(); break;
     case 6: runBrowser(); break;
-    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(FolderOfSelectedEntry())); break;
-    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(FolderOfSelectedEntry())); break;
+    // The text tool starts the two finders bare; the others hand them the
+    // entry's folder.
+    case 7:
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")),
+                      textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
+      break;
+    case 8:
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")),
+                      textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
+      break;
     case 9: RunSuiteProgram(QLatin1String(kPdfViewer)); break;
     case 10: ToggleDesktop(); break;
     case 11: reject(); return;
@@ -1758,9 +1766,11 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
   }
   if (inNote) {
     if (noteKey(key.key, key.shift)) return true;
-    // Straight quotes typed become curly ones.
+    // Straight quotes typed become curly ones while the program's typing
+    // setting says so (a program without one always has them).
     const QString typed = keyEvent->text();
-    if (typed == QLatin1String("\"") || typed == QLatin1String("'")) {
+    if ((typed == QLatin1String("\"") || typed == QLatin1String("'")) &&
+        Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 1).toInt() == 1) {
       const int code = SmartQuoteAtCaret(*rtfTextNote, typed.at(0).unicode());
       rtfTextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
       return true;

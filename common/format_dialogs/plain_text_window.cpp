@@ -46,8 +46,25 @@ const QString kSuperscriptOffset = QStringLiteral("PlainWindow.SuperscriptOffset
 }  // namespace
 
 frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent), FilePath(path), loadedPath_(path) {
+  init(path);
+}
+
+frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent, const PlainViewerForm &form)
+    : QDialog(parent), FilePath(form.newText ? QStringLiteral("Untitled.Txt") : path), loadedPath_(FilePath) {
+  viewerForm_ = true;
+  if (form.newText) {
+    // Nothing to read: a new text may be saved wherever the user says.
+    readable_ = true;
+    init(QString());
+    loadedPath_.clear();
+  } else {
+    init(path);
+  }
+}
+
+void frm_RTF_ASC::init(const QString &path) {
   setObjectName(QStringLiteral("frm_RTF_ASC"));
-  setWindowTitle(QStringLiteral("File: ") + path);
+  setWindowTitle(viewerForm_ ? QStringLiteral("File :  ") + FilePath : QStringLiteral("File: ") + path);
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
   ThisTextCtrl = objectNamed(new QTextEdit(this), "ThisTextCtrl");
@@ -58,7 +75,9 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
   layout->addWidget(staStatusBar1);
   if (QWidget *main = Host::current().mainWindow()) resize(main->size());
   QFile file(path);
-  if (path.isEmpty() || !file.exists()) {
+  if (viewerForm_ && path.isEmpty() && readable_) {
+    // A new text.
+  } else if (path.isEmpty() || !file.exists()) {
     ShowCannotLocate(path);
   } else if (file.open(QIODevice::ReadOnly)) {
     const QByteArray bytes = file.readAll();
@@ -81,9 +100,46 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
       staStatusBar1->showMessage(QStringLiteral("This file could not be read exactly: it is not saved over."));
   }
   ThisTextCtrl->document()->setModified(false);
-  buildMenus();
+  if (viewerForm_)
+    buildViewerMenus();
+  else
+    buildMenus();
   ThisTextCtrl->installEventFilter(this);
   applyLook();
+}
+
+void frm_RTF_ASC::buildViewerMenus() {
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  layout()->setMenuBar(menuBar);
+  const auto top = [this](const char *name, const QString &caption, std::function<void()> run) {
+    QAction *a = menuBar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return a;
+  };
+  const auto keys = [this](const QList<QKeySequence> &sequences, std::function<void()> run) {
+    auto *a = new QAction(this);
+    a->setShortcuts(sequences);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    addAction(a);
+    return a;
+  };
+  mnuExit = top("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+  mnuBackColour = top("mnuBackColour", QStringLiteral("&Back colour"), [this] { BackColour(); });
+  mnuFind = top("mnuFind", QStringLiteral("&Find"), [this] { FindString(); });
+  mnuSaveAs = top("mnuSave", QStringLiteral("&Save"), [this] { SaveAs(); });
+  mnuClipboard = top("mnuClip", QStringLiteral("&Clip"), [this] { ClipSelection(); });
+  keys({QKeySequence(QStringLiteral("Ctrl+F"))}, [this] { FindString(); });
+  mnuSave = keys({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [this] {
+    // An untitled text has no name to save under yet.
+    if (loadedPath_.isEmpty() && FilePath == QLatin1String("Untitled.Txt"))
+      SaveAs();
+    else
+      SaveText();
+  });
+  keys({QKeySequence(QStringLiteral("Ctrl+Alt+D"))}, [] { ToggleDesktop(); });
+  keys({QKeySequence(QStringLiteral("Ctrl+Alt+X"))}, [this] { ExploreFolder(QFileInfo(FilePath).absolutePath(), this); });
 }
 
 void frm_RTF_ASC::buildMenus() {
@@ -168,8 +224,8 @@ void frm_RTF_ASC::buildMenus() {
 
 void frm_RTF_ASC::applyLook() {
   Host &host = Host::current();
-  const QString name = host.keptValue(kFontName).toString();
-  const int size = host.keptValue(kFontSize, 0).toInt();
+  const QString name = viewerForm_ ? QStringLiteral("Courier New") : host.keptValue(kFontName).toString();
+  const int size = viewerForm_ ? 9 : host.keptValue(kFontSize, 0).toInt();
   if (!name.isEmpty()) {
     QFont font(name);
     if (size > 0) font.setPointSize(size);
@@ -267,6 +323,14 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     // still takes it.
     const bool ctrlY = mods == Qt::ControlModifier && key->key() == Qt::Key_Y;
     const bool clearFormat = mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Home;
+    // In the viewer a blank alone does not alter the text.
+    if (viewerForm_ && !overriding && mods == Qt::NoModifier && key->key() == Qt::Key_Space) {
+      const bool wasAltered = altered();
+      ThisTextCtrl->textCursor().insertText(QStringLiteral(" "));
+      ThisTextCtrl->document()->setModified(wasAltered);
+      return true;
+    }
+    if (viewerForm_ && (altDigit || ctrlK || clearFormat)) return QDialog::eventFilter(watched, event);
     if (altDigit || ctrlK || ctrlY || clearFormat) {
       // The key comes here as a key press, whatever the box would do with it.
       if (overriding) {
@@ -536,7 +600,11 @@ bool frm_RTF_ASC::SaveText() {
 
 bool frm_RTF_ASC::SaveAs() {
   const std::optional<QString> chosen =
-      pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save file to disk"), FilePath, QString(), true});
+      viewerForm_ ? pickTextWindowFile({true,
+                                        QStringLiteral("Web files (*.xml;*.htm;*.html;*.xhtml)|*.xml;*.htm;*.html;*.xhtml"),
+                                        QStringLiteral("Save view file to disk"), FilePath, QString(), true})
+                  : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save file to disk"),
+                                        FilePath, QString(), true});
   if (!chosen) return false;
   const QString before = FilePath;
   FilePath = QDir::isAbsolutePath(*chosen) ? *chosen : QDir::current().filePath(*chosen);

@@ -17,9 +17,21 @@ namespace vh {
 
 class SearchHaltBar;
 
+// The HTML editor's form of the window, a viewer beside its file picker:
+// the menus "E&xit", "&Back colour", "&Find", "&Save" (the save dialog
+// "Save view file to disk" on the web types) and "&Clip", the text in
+// Courier New 9, Ctrl+S and Ctrl+F12 saving under the name, Ctrl+Alt+D the
+// desktop and Ctrl+Alt+X the file's folder; typing blanks alone leaves the
+// text unaltered.  With `newText` the window starts on an empty
+// "Untitled.Txt".
+struct PlainViewerForm {
+  bool newText = false;
+};
+
 class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
  public:
   explicit frm_RTF_ASC(const QString &path, QWidget *parent = nullptr);
+  frm_RTF_ASC(const QString &path, QWidget *parent, const PlainViewerForm &form);
   ~frm_RTF_ASC() override;
   static void run(frm_RTF_ASC &window) { runModal(window); }
 
@@ -71,6 +83,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void FromBuffers();
 
   QMenuBar *menuBar = nullptr;
+  // The viewer form's "E&xit" and "&Back colour" (its "&Find", "&Save" and
+  // "&Clip" are mnuFind, mnuSaveAs and mnuClipboard).
+  QAction *mnuExit = nullptr, *mnuBackColour = nullptr;
   QAction *mnuNextFile = nullptr, *mnuQuitSearch = nullptr;
   QAction *mnuInfo = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
           *mnuClipboard = nullptr, *mnuToBuffers = nullptr, *mnuFromBuffers = nullptr, *mnuArray = nullptr,
@@ -97,7 +112,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   QString withLineEnds(QString text) const;
   // The text in place of the selection, the window altered.
   void replaceSelection(const QString &text);
+  void init(const QString &path);
   void buildMenus();
+  void buildViewerMenus();
+  bool viewerForm_ = false;
   void applyLook();
   bool actOnCloseDecision(int decision);
   // Whether the window may close: an altered text is asked for once.

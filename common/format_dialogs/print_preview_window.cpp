@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -38,24 +39,50 @@ bool previewablePageSize(int widthTwips, int heightTwips) {
   return fits(widthTwips) && fits(heightTwips);
 }
 
-PreviewPageBox::PreviewPageBox(frmPrintPreview &preview, QWidget *parent) : QWidget(parent), preview_(preview) {
+PreviewPageBox::PreviewPageBox(frmPrintPreview &preview, QWidget *parent)
+    : QWidget(parent), preview_(preview), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("picPage1"));
   setAutoFillBackground(false);
+  printer_->setFullPage(true);
+  view = new QPrintPreviewWidget(printer_.get(), this);
+  view->setObjectName(QStringLiteral("previewWidget"));
+  view->setViewMode(QPrintPreviewWidget::SinglePageView);
+  view->setZoomMode(QPrintPreviewWidget::FitInView);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  // The widget asks for the page whenever it lays its preview out; the
+  // text's printing painter draws just the current page.
+  connect(view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+    drawn_ = false;
+    TextControl *control = preview_.control();
+    if (!control) return;
+    const int page = preview_.page();
+    drawn_ = control->printPages(*printer, page, page, preview_.pageFill);
+  });
+}
+
+PreviewPageBox::~PreviewPageBox() {
+  // The widget draws on the printer until it goes.
+  delete view;
+  view = nullptr;
+}
+
+void PreviewPageBox::updatePage() {
+  if (view && preview_.control()) view->updatePreview();
 }
 
 void PreviewPageBox::paintEvent(QPaintEvent *) {
-  drewPage = false;
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (!preview_.control()) return;
-  // Painting only draws: the text's caret goes to a page where the page
-  // changes, not at every repaint.
-  const int zoom = preview_.FitPreviewZoom();
-  if (zoom <= 0) return;
-  const double width = twipsToPixels(preview_.pageWidth()) * zoom / 100.0;
-  drewPage = preview_.control()->paintPage(painter, preview_.page(), width, preview_.pageFill);
-  painter.setPen(Qt::gray);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Painting only shows what was drawn: the text's caret goes to a page
+  // where the page changes, not at every repaint; a box too small for a
+  // readable page shows none.
+  const bool fits = preview_.control() && preview_.FitPreviewZoom() > 0;
+  if (view) view->setVisible(fits);
+  drewPage = fits && drawn_;
+  if (!fits) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+  }
 }
 
 frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent) {
@@ -119,6 +146,7 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent) {
   connect(cboPagesInText, &QComboBox::activated, this, [this](int index) {
     if (index < 0) return;
     page_ = index + 1;
+    picPage1->updatePage();
     picPage1->update();
     UpdatePageButtons();
   });
@@ -188,8 +216,9 @@ int frmPrintPreview::FitPreviewZoom() const {
 }
 
 void frmPrintPreview::RedrawPage() {
-  picPage1->update();
   LayoutPreview();
+  picPage1->updatePage();
+  picPage1->update();
 }
 
 void frmPrintPreview::UpdatePageButtons() {

@@ -1,12 +1,13 @@
 #pragma once
 // frmPrintPreview, "Print Preview": one page of a text at a time, fitted
 // into the window, paged with the buttons, the menu, the page list and
-// Page Up / Page Down, and printed through the print dialog.  The pages are
-// drawn by the text control's own page painter, the one its printouts and
-// PDF files come from.
+// Page Up / Page Down, and printed through the print dialog.  The page is
+// shown by Qt's print preview widget, drawn by the text control's own
+// printing painter, the one its printouts and PDF files come from.
 
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/text_control.h"
@@ -15,6 +16,8 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
 class QPushButton;
 
 namespace vh {
@@ -22,18 +25,25 @@ namespace vh {
 class TextControl;
 class frmPrintPreview;
 
-// The page box: draws the preview's current page into itself.
+// The page box: the preview's current page in a print preview widget that
+// fills it.
 class PreviewPageBox : public QWidget {
  public:
   explicit PreviewPageBox(frmPrintPreview &preview, QWidget *parent);
-  // Whether the last paint drew the page.
+  ~PreviewPageBox() override;
+  // Whether the last paint showed the page.
   bool drewPage = false;
+  // Draws the current page anew (after the page or the text changed).
+  void updatePage();
+  QPrintPreviewWidget *view = nullptr;
 
  protected:
   void paintEvent(QPaintEvent *event) override;
 
  private:
   frmPrintPreview &preview_;
+  std::unique_ptr<QPrinter> printer_;
+  bool drawn_ = false;
 };
 
 class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {

@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -47,7 +48,8 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
-QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, bool closingMarkers) {
+QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, bool closingMarkers,
+                                bool hangOrphans) {
   QList<HelpHeading> out;
   const QString marker = markerText.isEmpty() ? QString(QChar(0x00A7)) : markerText;
   const qsizetype m = marker.size();
@@ -73,7 +75,8 @@ QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, 
     HelpHeading h{reach.mid(titleStart, stop - titleStart), int(at), level, -1, int(stop)};
     if (!out.isEmpty() && level > 1) {
       h.parent = last[level - 1];
-      if (h.parent < 0) continue;  // no heading of the level above to hang it on
+      for (int above = level - 2; hangOrphans && h.parent < 0 && above >= 1; --above) h.parent = last[above];
+      if (h.parent < 0 && !hangOrphans) continue;  // no heading of the level above to hang it on
     }
     const int index = int(out.size());
     out << h;
@@ -152,27 +155,7 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     connect(cmdFind, &QPushButton::clicked, this, &frmTreeHelp::FindFromStart);
     connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
     connect(cmdWindow, &QPushButton::clicked, this, &frmTreeHelp::ToggleTree);
-    menuBar = objectNamed(new QMenuBar(this), "mnuBar");
-    layout->setMenuBar(menuBar);
-    auto item = [this](const char *name, const QString &caption, std::function<void()> handler) {
-      QAction *a = menuBar->addAction(caption);
-      a->setObjectName(QLatin1String(name));
-      connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    };
-    item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
-    item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
-    item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
-    item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
-    frameInfo = objectNamed(new QFrame(this), "frameInfo");
-    frameInfo->setFrameShape(QFrame::Panel);
-    frameInfo->setAutoFillBackground(true);
-    lblInfo = objectNamed(new QLabel(frameInfo), "lblInfo");
-    cmdInfoOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), frameInfo), "cmdInfoOk");
-    auto *info = new QVBoxLayout(frameInfo);
-    info->addWidget(lblInfo);
-    info->addWidget(cmdInfoOk, 0, Qt::AlignRight);
-    frameInfo->hide();
-    connect(cmdInfoOk, &QPushButton::clicked, frameInfo, &QWidget::hide);
+    addHelpMenu();
   }
   if (form == HelpLayout::TextOnly) {
     tvTopics->hide();
@@ -189,7 +172,7 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
   }
-  if (form == HelpLayout::Headings) {
+  if (levelled()) {
     // The find box and the buttons stand below the tree and the text.
     layout->removeItem(bar);
     layout->addLayout(bar);
@@ -207,15 +190,39 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     for (QPushButton *b : {cmdFind, cmdNext}) b->setAutoDefault(false);
     bar->insertWidget(1, cmdFind);
     bar->insertWidget(2, cmdNext);
-    connect(cmdFind, &QPushButton::clicked, this, [this] {
-      findStart_ = 0;
-      findText(false);
-    });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { findText(false); });
+    if (form == HelpLayout::LevelledWithTools) {
+      // "&Find" leaves where "&Next" goes on; only "&Next" moves it.
+      txtFind->setText(QString());
+      connect(cmdFind, &QPushButton::clicked, this, [this] {
+        lastSearch_ = txtFind->text();
+        const QTextCursor found =
+            lastSearch_.isEmpty() ? QTextCursor() : rtfHelp->document()->find(lastSearch_, 0, QTextDocument::FindFlags());
+        showFind(found);
+      });
+      connect(cmdNext, &QPushButton::clicked, this, [this] {
+        if (lastSearch_.isEmpty()) return;
+        const QTextCursor found = rtfHelp->document()->find(lastSearch_, findStart_, QTextDocument::FindCaseSensitively);
+        if (!found.isNull()) findStart_ = found.selectionEnd();
+        showFind(found);
+      });
+      addHelpMenu();
+      setWindowTitle(QStringLiteral("Viewing: ") + helpFile);
+    } else {
+      connect(cmdFind, &QPushButton::clicked, this, [this] {
+        findStart_ = 0;
+        findText(false);
+      });
+      connect(cmdNext, &QPushButton::clicked, this, [this] { findText(false); });
+    }
     connect(tvTopics, &QTreeWidget::itemClicked, this, &frmTreeHelp::ShowHeading);
     txtFind->installEventFilter(this);
     tvTopics->installEventFilter(this);
     buildHeadings();
+    if (form == HelpLayout::LevelledWithTools) {
+      ApplyHelpColours();
+      LoadTreeImages();
+      connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
+    }
     resize(twipsToPixels(kHeadingsWidthTwips), twipsToPixels(kHeadingsHeightTwips));
     if (parent) {
       const QRect owner = parent->window()->frameGeometry();
@@ -249,12 +256,37 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   CentreFormOnScreen(this, parent);
 }
 
+void frmTreeHelp::addHelpMenu() {
+  menuBar = objectNamed(new QMenuBar(this), "mnuBar");
+  static_cast<QVBoxLayout *>(QDialog::layout())->setMenuBar(menuBar);
+  auto item = [this](const char *name, const QString &caption, std::function<void()> handler) {
+    QAction *a = menuBar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  };
+  item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
+  item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
+  item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
+  item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
+  frameInfo = objectNamed(new QFrame(this), "frameInfo");
+  frameInfo->setFrameShape(QFrame::Panel);
+  frameInfo->setAutoFillBackground(true);
+  lblInfo = objectNamed(new QLabel(frameInfo), "lblInfo");
+  cmdInfoOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), frameInfo), "cmdInfoOk");
+  auto *info = new QVBoxLayout(frameInfo);
+  info->addWidget(lblInfo);
+  info->addWidget(cmdInfoOk, 0, Qt::AlignRight);
+  frameInfo->hide();
+  connect(cmdInfoOk, &QPushButton::clicked, frameInfo, &QWidget::hide);
+}
+
 void frmTreeHelp::buildHeadings() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The marker the user writes them with, which the marker dialog may
   // have changed from "§".
   headings = helpHeadings(rtfHelp->document()->toPlainText(),
-                          Host::current().keptValue(QStringLiteral("TocMarkerText")).toString());
+                          Host::current().keptValue(QStringLiteral("TocMarkerText")).toString(), false,
+                          layout == HelpLayout::LevelledWithTools);
   QList<QTreeWidgetItem *> items;
   for (int i = 0; i < headings.size(); ++i) {
     const HelpHeading &h = headings[i];
@@ -286,7 +318,7 @@ void frmTreeHelp::ShowHeading(QTreeWidgetItem *item) {
 }
 
 bool frmTreeHelp::eventFilter(QObject *watched, QEvent *event) {
-  if (layout == HelpLayout::Headings && event->type() == QEvent::KeyPress &&
+  if (levelled() && event->type() == QEvent::KeyPress &&
       (watched == txtFind || watched == tvTopics)) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -357,10 +389,19 @@ void frmTreeHelp::LoadTreeImages() {
 
 void frmTreeHelp::showNodePictures() {
   QTreeWidgetItem *current = tvTopics->currentItem();
-  for (int i = 0; i < tvTopics->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = tvTopics->topLevelItem(i);
-    item->setIcon(0, item == current ? openNode_ : closedNode_);
+  for (QTreeWidgetItemIterator it(tvTopics); *it; ++it) (*it)->setIcon(0, *it == current ? openNode_ : closedNode_);
+}
+
+void frmTreeHelp::showFind(const QTextCursor &found) {
+  if (!found.isNull()) {
+    rtfHelp->setTextCursor(found);
+    rtfHelp->ensureCursorVisible();
+    rtfHelp->setFocus();
+    return;
   }
+  QApplication::beep();
+  msgBox(QStringLiteral("No (further) find for :  \r\n\r\n\"") + lastSearch_ + QLatin1Char('"'),
+         mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmTreeHelp::ShowTopic(int index) {

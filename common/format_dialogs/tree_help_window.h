@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QTextCursor;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,7 +51,11 @@ struct HelpHeading {
 // characters counts as one "§".
 // With `closingMarkers` (the file manager's help window) a marker that
 // ends a heading closes it and starts no heading of its own.
-QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString(), bool closingMarkers = false);
+// With `hangOrphans` a 3 or 4 with no heading of the level above hangs
+// under the nearest heading of a level above it (a root when there is
+// none), so that every mark gets its node in text order.
+QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString(), bool closingMarkers = false,
+                                bool hangOrphans = false);
 
 // The lines that tell about a file: "Archived   " with its date and time,
 // "File size   " with its length in groups of three, "Folder   " with the
@@ -64,8 +69,12 @@ QStringList fileFactLines(const QString &path, const QDateTime &now);
 // new-table program) the help text alone with "&Find", "&Next" and
 // "E&xit", the find box keeping the last search text for the run; or (the
 // find-text program) a tree of levelled headings with "&Find", "&Next" and
-// "E&xit" below it, the last search text offered again at each opening.
-enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings };
+// "E&xit" below it, the last search text offered again at each opening;
+// or (the HTML editor) the levelled headings, every mark a node, with the
+// menus "E&xit", "&Info", "&Colours", "&Nodes", the caption "Viewing: " and
+// the file, "&Find" from the start ignoring case and "&Next" from after its
+// own last find comparing case.
+enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings, LevelledWithTools };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
@@ -124,6 +133,10 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void ShowHeading(QTreeWidgetItem *item);
   // Where "&Next" of the headings layout goes on (from 0).
   int findStart_ = 0;
+  QString lastSearch_;  // what "&Find" looked for, which "&Next" goes on with
+  bool levelled() const { return layout == HelpLayout::Headings || layout == HelpLayout::LevelledWithTools; }
+  void addHelpMenu();
+  void showFind(const QTextCursor &found);
   void showNodePictures();
   long *helpColour_ = nullptr;
   QIcon closedNode_, openNode_;

@@ -150,3 +150,36 @@ TEST_F(TreeHelpTest, RtfHelpGivesTopicsAndFindsOnwards) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(HelpHeadingsOrphans, AMarkWithoutItsParentHangsUnderTheNearestAncestorWhenAsked) {
+  const QString s = QString(QChar(0xA7));
+  const QString text = s + "1A\n" + s + "3B\n" + s + "2C\n" + s + "4D\n" + s + "1E\n";
+  struct Case {
+    bool hang;
+    QList<int> parents;
+    QStringList titles;
+  };
+  const Case cases[] = {{false, {-1, 0, -1}, {"A", "C", "E"}}, {true, {-1, 0, 0, 2, -1}, {"A", "B", "C", "D", "E"}}};
+  for (const Case &c : cases) {
+    const QList<HelpHeading> h = helpHeadings(text, QString(), false, c.hang);
+    QList<int> parents;
+    QStringList titles;
+    for (const HelpHeading &one : h) {
+      parents << one.parent;
+      titles << one.title;
+    }
+    EXPECT_EQ(parents, c.parents) << c.hang;
+    EXPECT_EQ(titles, c.titles) << c.hang;
+  }
+  // A first heading of level 3 is a root either way; a 4 after it hangs on it.
+  const QList<HelpHeading> first = helpHeadings(s + "3X\n" + s + "4Y", QString(), false, true);
+  ASSERT_EQ(first.size(), 2);
+  EXPECT_EQ(first[0].parent, -1);
+  EXPECT_EQ(first[1].parent, 0);
+}
+
+}  // namespace
+}  // namespace vh

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "common/platform/system/modal_driver.h"
-#include "common/text_windows/appearance_scheme.h"
+#include "common/core/appearance_scheme.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -15,7 +15,7 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
-#include "common/text_windows/appearance_scheme.h"
+#include "common/core/appearance_scheme.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_windows_host.h"
 

@@ -84,6 +84,18 @@ std::optional<int> clipboardReceiverCode(int hostMode, int request, bool fieldEd
   return std::nullopt;
 }
 
+ViewAndPasteForm ViewAndPasteForm::textTool() {
+  ViewAndPasteForm form;
+  form.textToolForm = true;
+  form.firstView = 2;
+  form.views = {2, 0};
+  form.viewLabels = {QStringLiteral("  RTF"), QString(), QStringLiteral("  text")};
+  form.noTextNotice = noClipboardTextNotice();
+  form.savesRtfByNameOnly = true;
+  form.placeRole = QStringLiteral("ViewerPlace");
+  return form;
+}
+
 ViewAndPasteForm ViewAndPasteForm::clipboardViewer(const QString &placeRole,
                                                    std::function<void(QWidget *)> showAllTypes) {
   ViewAndPasteForm form;
@@ -264,9 +276,21 @@ void ClipboardViewerWindow::buildButtons() {
   setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
+  const bool textTool = form_.textToolForm;
+  const bool saves = form_.saveAndAllTypes || textTool;
+  if (textTool) {
+    Host &host = Host::current();
+    request_ = host.DialogResult;
+    host.DialogResult = 0;
+  }
   auto *bar = new QMenuBar(this);
+  menuBar = bar;
   mnuExit = bar->addAction(QStringLiteral("E&xit"));
-  if (form_.saveAndAllTypes) mnuSaveContents = bar->addAction(QStringLiteral("&Save contents"));
+  if (textTool) {
+    mnuSnipwatch = bar->addAction(QStringLiteral("Clipboard &viewer"));
+    mnuCumulativeClip = bar->addAction(QStringLiteral("To cumulative &clipboard"));
+  }
+  if (saves) mnuSaveContents = bar->addAction(QStringLiteral("&Save contents"));
   mnuToggle = bar->addAction(QStringLiteral("&Toggle text styles"));
   if (form_.saveAndAllTypes) mnuAllTypes = bar->addAction(QStringLiteral("&All types"));
   mnuRetrieve = bar->addAction(QStringLiteral("&Retrieve"));
@@ -285,9 +309,16 @@ void ClipboardViewerWindow::buildButtons() {
   button(cmdRetrieve, "cmdRetrieve", QStringLiteral("Retrieve"), QStringLiteral("Retrieve"));
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdExit);
-  if (form_.saveAndAllTypes) {
+  if (saves) {
     button(cmdSaveContents, "cmdSaveContents", QStringLiteral("Save"), QStringLiteral("Save contents to disk"));
     buttons->addWidget(cmdSaveContents);
+  }
+  if (textTool) {
+    button(cmdSnipwatch, "cmdSnipwatch", QStringLiteral("Viewer"), QStringLiteral("Clipboard viewer"));
+    button(cmdCumulativeClip, "cmdCumulativeClip", QStringLiteral("Cumulative"),
+           QStringLiteral("To cumulative clipboard"));
+    buttons->addWidget(cmdSnipwatch);
+    buttons->addWidget(cmdCumulativeClip);
   }
   buttons->addWidget(cmdBasicRTF);
   if (form_.saveAndAllTypes) {
@@ -310,20 +341,38 @@ void ClipboardViewerWindow::buildButtons() {
   connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
   connect(mnuToggle, &QAction::triggered, cmdBasicRTF, &QPushButton::click);
   connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);
-  if (form_.saveAndAllTypes) {
+  if (saves) {
     connect(cmdSaveContents, &QPushButton::clicked, this, [this] { saveContents(); });
+    connect(mnuSaveContents, &QAction::triggered, cmdSaveContents, &QPushButton::click);
+  }
+  if (textTool) {
+    connect(cmdSnipwatch, &QPushButton::clicked, this, [] { RunSuiteProgram(QStringLiteral("VH_Snipwatch")); });
+    connect(cmdCumulativeClip, &QPushButton::clicked, this, [this] {
+      CumulativeClipboard();
+      accept();
+    });
+    connect(mnuSnipwatch, &QAction::triggered, cmdSnipwatch, &QPushButton::click);
+    connect(mnuCumulativeClip, &QAction::triggered, cmdCumulativeClip, &QPushButton::click);
+  }
+  if (form_.saveAndAllTypes) {
     connect(cmdAllTypes, &QPushButton::clicked, this, [this] {
       if (form_.showAllTypes) form_.showAllTypes(this);
     });
-    connect(mnuSaveContents, &QAction::triggered, cmdSaveContents, &QPushButton::click);
     connect(mnuAllTypes, &QAction::triggered, cmdAllTypes, &QPushButton::click);
   }
   for (QPushButton *b : {cmdBasicRTF, cmdRetrieve}) b->installEventFilter(this);
 
-  resize(twipsToPixels(8100), twipsToPixels(5310));
+  // The text tool's row of seven buttons wants a wider window.
+  resize(twipsToPixels(textTool ? 10500 : 8100), twipsToPixels(5310));
   if (!form_.placeRole.isEmpty()) restoreWindowPlacement(this, form_.placeRole, parentWidget());
   ViewState = form_.firstView;
   FirstActivation();
+  if (textTool) {
+    // Opened to look only (the structure window, the small strings list).
+    const bool viewOnly = request_ == 99 || Host::current().value(QStringLiteral("CallerCode"), 0).toInt() == 99;
+    cmdRetrieve->setEnabled(!viewOnly);
+    mnuRetrieve->setEnabled(!viewOnly);
+  }
   if (form_.decorate) form_.decorate(this);
 }
 
@@ -375,6 +424,13 @@ int ClipboardViewerWindow::showFor(TextControl &target, const ViewAndPasteForm &
   ClipboardViewerWindow window(target, form, parent);
   runModal(window);
   return window.DialogResult;
+}
+
+int ClipboardViewerWindow::showForReceivers(const ViewAndPasteForm &form, QWidget *parent) {
+  ClipboardViewerWindow w(Kind::Buttons, nullptr, form, parent);
+  runModal(w);
+  if (!w.closed_) w.done(QDialog::Rejected);
+  return w.DialogResult;
 }
 
 std::optional<QString> ClipboardViewerWindow::retrieveText(const ViewAndPasteForm &form, QWidget *parent) {
@@ -543,7 +599,8 @@ bool ClipboardViewerWindow::saveContents() {
   // The suite's form offers the suite's file choice, the others the
   // program's common dialog.
   const std::optional<QString> chosen =
-      kind_ == Kind::Suite
+      form_.askSaveName ? form_.askSaveName()
+      : kind_ == Kind::Suite
           ? pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
                                 QString(), QString()})
           : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
@@ -560,7 +617,7 @@ bool ClipboardViewerWindow::saveContents() {
   since.start();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, *chosen, format);
-  if (saved && kind_ == Kind::Suite) holdSaveNotice(since);
+  if (saved && (kind_ == Kind::Suite || form_.textToolForm)) holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
   disconnect(told);
   if (!saved) ReportSaveDeleteFailure(*chosen, false, reason, FailureWording::ReasonSentence);
@@ -588,23 +645,28 @@ void ClipboardViewerWindow::Retrieve() {
       accept();
       return;
     }
-    switch (ViewState) {
-      case 0:
-        // The selection, or the whole view when nothing is selected.
-        if (TXTextControl1->selLength() == 0) TXTextControl1->setSelStart(0);
-        target_->setRtfSelText(TXTextControl1->rtfSelText());
-        break;
-      case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
-      default: target_->setSelText(Text1->toPlainText()); break;
+    // Without a target of its own (the text tool's form) the text goes
+    // where the opener's codes say, as in the suite's form below.
+    if (!target_ && !cmdRetrieve->isEnabled()) return;
+    if (target_) {
+      switch (ViewState) {
+        case 0:
+          // The selection, or the whole view when nothing is selected.
+          if (TXTextControl1->selLength() == 0) TXTextControl1->setSelStart(0);
+          target_->setRtfSelText(TXTextControl1->rtfSelText());
+          break;
+        case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
+        default: target_->setSelText(Text1->toPlainText()); break;
+      }
+      DialogResult = 1;
+      accept();
+      return;
     }
-    DialogResult = 1;
-    accept();
-    return;
   }
   const int hostMode = host.value(QStringLiteral("ViewerHostMode"), 0).toInt();
   const int caller = host.value(QStringLiteral("CallerCode"), 0).toInt();
   if (hostMode == 73 || caller == -8) {
-    host.DialogResult = 1;
+    host.DialogResult = DialogResult = 1;
     close();
     return;
   }
@@ -669,6 +731,19 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
       if (key->key() == Qt::Key_Escape) {
         reject();
         return true;
+      }
+      if (form_.textToolForm) {
+        if (watched == cmdRetrieve && key->key() == Qt::Key_F12) {
+          Retrieve();
+          return true;
+        }
+        if (DockFormByKey(Host::current().mainWindow(), this, key->key(), key->modifiers())) return true;
+        if (watched == cmdBasicRTF && key->key() == Qt::Key_F2 &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                (Qt::ControlModifier | Qt::ShiftModifier)) {
+          CentreFormOnMain(this, 0);
+          return true;
+        }
       }
       if (watched == cmdBasicRTF && key->key() == Qt::Key_F12) {
         Retrieve();

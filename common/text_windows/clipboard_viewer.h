@@ -101,6 +101,21 @@ struct ViewAndPasteForm {
   // reads the clipboard itself (no text window is open to take it).
   bool retrieveReportsOnly = false;
 
+  // The text tool's form: "Clipboard &viewer" and "To cumulative
+  // &clipboard" with their buttons, "&Save contents" without "&All types";
+  // Retrieve goes to the receiver of the opener's caller code, as in the
+  // suite's form, and is unavailable when the caller code or a preset
+  // DialogResult is 99; the buttons take the docking and centring keys.
+  bool textToolForm = false;
+  // The program's own file question for "&Save contents" (the text tool's
+  // tree file picker): the chosen path, nullopt when cancelled.  Empty:
+  // the form's usual dialog.
+  std::function<std::optional<QString>()> askSaveName;
+  // That form: the text view first, "&Toggle text styles" between it
+  // ("  text") and the rich view ("  RTF"), the rich view saved as rich
+  // text to a name ending in ".rtf" and as plain text to any other.
+  static ViewAndPasteForm textTool();
+
   // The clipboard viewer program's: the full view first, the notice of what
   // the clipboard holds instead of text, saving and all types, its place
   // kept.
@@ -119,6 +134,9 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   static void showModal(QWidget *parent = nullptr);
   // The button form: 1 when text was handed to the target, else 0.
   static int showFor(TextControl &target, const ViewAndPasteForm &form, QWidget *parent = nullptr);
+  // The button form that retrieves into the opener's receiver
+  // (`form.textToolForm`); DialogResult 1 when text was handed over.
+  static int showForReceivers(const ViewAndPasteForm &form, QWidget *parent = nullptr);
   // The editable form: the text retrieved, nothing when closed without.
   static std::optional<QString> retrieveText(const ViewAndPasteForm &form, QWidget *parent = nullptr);
 
@@ -156,9 +174,9 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   // The button and editable forms': the view's name (the first intro line).
   QLabel *Label1 = nullptr;
   QPushButton *cmdExit = nullptr, *cmdSaveContents = nullptr, *cmdBasicRTF = nullptr, *cmdAllTypes = nullptr,
-              *cmdRetrieve = nullptr;
+              *cmdRetrieve = nullptr, *cmdSnipwatch = nullptr, *cmdCumulativeClip = nullptr;
   QAction *mnuExit = nullptr, *mnuSaveContents = nullptr, *mnuToggle = nullptr, *mnuAllTypes = nullptr,
-          *mnuRetrieve = nullptr;
+          *mnuRetrieve = nullptr, *mnuSnipwatch = nullptr, *mnuCumulativeClip = nullptr;
   // The button and editable forms' answer: 1 after a Retrieve.
   int DialogResult = 0;
   int ViewState = 0;  // 0 full, 1 basic, 2 plain text

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/system/special_codes.h"
 
 class QListWidget;
 class QPushButton;
@@ -18,17 +19,6 @@ namespace vh {
 // markers follow them as they are.
 const QStringList &specialCodeNames();
 const QStringList &specialCodes();
-
-// The text with its special codes replaced, read left to right: "^pb" form
-// feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical tab.  The
-// word processor takes the codes in lower case only, the corpus program's
-// custom function in any case.
-QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
-// The same with a program's own table of codes and the characters they
-// stand for; a longer code that begins like a shorter one comes first.
-using SpecialCodeTable = QList<std::pair<QString, QString>>;
-QString expandSpecialCodes(const QString &text, const SpecialCodeTable &codes,
-                           Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
 
 struct SpecialCodeChoice {
   QString text;     // empty: nothing chosen

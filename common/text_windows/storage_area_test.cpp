@@ -162,6 +162,44 @@ TEST(StorageAreaRules, StrictTreesLeaveOutHeadingsWithoutAParent) {
   EXPECT_EQ(nodes[1].key, "X_3");
 }
 
+// A heading line in a size of its own: marker, level, label and the breaks
+// before them small, the text after in the body's size; the separator's
+// line breaks as asked and in plain characters.
+TEST(StorageAreaRules, AHeadingSizeWritesTheWholeHeadingLineSmall) {
+  TextControl text;
+  text.setText("old");
+  StorageDepositOptions o;
+  o.addTreeMarker = true;
+  o.useSeparator = true;
+  o.treeLabel = "L";
+  o.greyMarker = false;
+  o.headingFontSize = 8;
+  o.bodyFontSize = 12;
+  o.breaksBeforeMarker = 2;
+  o.breaksBeforeSeparator = 2;
+  o.breaksAfterSeparator = 1;
+  o.plainSeparator = true;
+  o.separator = "+-+";
+  text.setSelStart(text.textLength());
+  text.setFontBold(1);
+  depositIntoStorage(text, "new", 0, o, kMark, 8);
+  EXPECT_EQ(text.text(), "old\r\n\r\n" + QString(kMark) + "1L\r\n\r\nnew\r\n\r\n+-+\r\n");
+  auto at = [&text](const QString &s) {
+    text.setSelStart(int(text.text().indexOf(s)));
+    text.setSelLength(1);
+  };
+  at(QString(kMark));
+  EXPECT_EQ(text.fontSize(), 8);
+  at("L");
+  EXPECT_EQ(text.fontSize(), 8);
+  at("new");
+  EXPECT_EQ(text.fontSize(), 12);
+  at("+-+");
+  EXPECT_EQ(text.fontSize(), 12);
+  EXPECT_EQ(text.fontBold(), 0);
+  EXPECT_EQ(buildStorageTree(text.text(), kMark, true).value(0).text, "L");
+}
+
 TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
   TextControl text;
   text.setText("old");

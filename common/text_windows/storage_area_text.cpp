@@ -43,7 +43,18 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   // next.
   const double base = text.document()->defaultFont().pointSizeF();
   if (base > 0) text.setFontSize(base);
-  if (options.addTreeMarker) {
+  if (options.addTreeMarker && options.headingFontSize > 0) {
+    const bool blank = options.treeLabel.trimmed().isEmpty();
+    const QString label = !blank                             ? options.treeLabel
+                          : options.blankLabelTakesFirstLine ? QString()
+                                                             : QStringLiteral("Heading");
+    text.setFontSize(options.headingFontSize);
+    text.setSelText(kCrLf.repeated(std::max(0, options.breaksBeforeMarker)) + marker + QLatin1Char('1') + label);
+    // The lines after the heading already in the body's size, so that the
+    // deposit's paragraph does not start small.
+    if (options.bodyFontSize > 0) text.setFontSize(options.bodyFontSize);
+    if (!label.isEmpty()) text.setSelText(kCrLf + kCrLf);
+  } else if (options.addTreeMarker) {
     const double size = text.fontSize();
     const bool blank = options.treeLabel.trimmed().isEmpty();
     const QString label = !blank                             ? options.treeLabel
@@ -67,7 +78,16 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   }
   if (options.useSeparator && !text.text().isEmpty()) {
     text.setForeColor(kDepositBlack);
-    text.setSelText(kCrLf + (options.separator.isEmpty() ? storageSeparatorLine() : options.separator) + kCrLf + kCrLf);
+    if (options.plainSeparator) {
+      text.setFontBold(0);
+      text.setFontItalic(0);
+      text.setFontUnderline(0);
+      text.setFontStrikethru(0);
+      if (options.bodyFontSize > 0) text.setFontSize(options.bodyFontSize);
+    }
+    text.setSelText(kCrLf.repeated(std::max(0, options.breaksBeforeSeparator)) +
+                    (options.separator.isEmpty() ? storageSeparatorLine() : options.separator) +
+                    kCrLf.repeated(std::max(0, options.breaksAfterSeparator)));
   } else {
     text.setSelText(kCrLf + kCrLf);
   }

@@ -31,6 +31,17 @@ struct StorageDepositOptions {
   // A blank label leaves the marker and its level alone on the heading, so
   // the deposit's first line becomes the heading (else "Heading" is used).
   bool blankLabelTakesFirstLine = false;
+  // Above 0: the whole heading line (its line breaks, marker, level and
+  // label) in this size, and what follows it in `bodyFontSize`; 0: the
+  // marker alone small, the label in the text's own size.
+  double headingFontSize = 0;
+  double bodyFontSize = 0;
+  // Line breaks between the deposit and the separator, and after it.
+  int breaksBeforeSeparator = 1;
+  int breaksAfterSeparator = 2;
+  // The separator in plain characters (not bold, italic, underlined or
+  // struck through), whatever the deposit's last characters were.
+  bool plainSeparator = false;
 };
 
 // Writes a deposited selection into the collection: at its start (after a

@@ -82,8 +82,11 @@ frmNotifyTmpClip::frmNotifyTmpClip(QWidget *parent) : QDialog(parent) {
   connect(cmdCancel, &QPushButton::clicked, this, &frmNotifyTmpClip::Cancel);
 }
 
-void frmNotifyTmpClip::showModal(QWidget *parent) {
+void frmNotifyTmpClip::showModal(QWidget *parent, bool extras) {
   frmNotifyTmpClip notice(parent);
+  notice.cmdCancel->setVisible(extras);
+  notice.TXTextControl1->setVisible(extras);
+  if (!extras) notice.resize(notice.width(), notice.minimumSizeHint().height());
   runModal(notice);
 }
 

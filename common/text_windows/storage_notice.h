@@ -22,7 +22,10 @@ class frmNotifyTmpClip : public QDialog, public ModalDriver<frmNotifyTmpClip> {
  public:
   explicit frmNotifyTmpClip(QWidget *parent = nullptr);
   // Counts the notice and shows it modally; DialogResult holds the answer.
-  static void showModal(QWidget *parent = nullptr);
+  // Without `extras` the notice has no preview of the selection and no
+  // "&Cancel": "&Ok" takes the options, closing it any other way keeps them
+  // as they were.
+  static void showModal(QWidget *parent = nullptr, bool extras = true);
 
   TextControl *TXTextControl1;
   QCheckBox *chkTmpClipboardTextAtStart, *chkAddToCMarker, *chkUseSeparator;

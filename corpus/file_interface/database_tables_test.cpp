@@ -597,6 +597,121 @@ TEST(TableRuns, LocateCountsShownRecordsAndOneField) {
   EXPECT_FALSE(locateInTables(dir.path(), {"t.dbf"}, 1, o));
 }
 
+// The locate passes over records by their stored bytes before it decodes
+// a value; every case where bytes and decoded values could part says
+// whether it finds, and where.
+struct LocateCase {
+  const char *what;
+  QString text;
+  bool caseInsensitive;
+  QString searchField;         // empty: all fields
+  QList<QStringList> records;  // NAME (C 6), CITY (C 6), AGE (N 4)
+  QList<int> deleted;
+  quint32 record;  // 0: nothing found
+  int field;
+};
+
+TEST(TableRuns, LocateFindsByStoredBytesExactlyAsByDecodedValues) {
+  const QList<dbase::Field> fields{{"NAME", 'C', 6, 0, 0}, {"CITY", 'C', 6, 0, 0}, {"AGE", 'N', 4, 0, 0}};
+  const auto u = [](const char *text) { return QString::fromUtf8(text); };
+  const QList<LocateCase> cases = {
+      {"accented capitals fold", u("ÄRG"), true, "", {{"bob", "x", "1"}, {u("färgen"), "y", "2"}}, {}, 2, 1},
+      {"accented capitals kept apart", u("ÄRG"), false, "", {{u("färgen"), "y", "2"}}, {}, 0, 0},
+      {"two-bit fold of y diaeresis", u("Ÿ"), true, "", {{"a", "b", "1"}, {"c", u("aÿb"), "2"}}, {}, 2, 2},
+      {"a letter beyond the code page folds to the micro sign", u("5Μm"), true, "", {{"x", u("5µm"), "3"}}, {}, 1, 2},
+      {"the Kelvin sign folds to k", u("\u212Aey"), true, "", {{"lock", "x", "1"}, {"KEY", "x", "2"}}, {}, 2, 1},
+      {"the Kelvin sign is not k when case counts", u("\u212Aey"), false, "", {{"key", "x", "2"}}, {}, 0, 0},
+      {"the euro sign is the byte 0x80", u("5€"), false, "", {{"a", u("15€"), "1"}}, {}, 1, 2},
+      {"the control character U+0080 is not", u("5\u0080"), true, "", {{"a", u("15€"), "1"}}, {}, 0, 0},
+      {"no character of the code page at all", u("ā"), true, "", {{"a", "b", "1"}}, {}, 0, 0},
+      {"across two fields", "efgh", true, "", {{"abcdef", "ghij", "1"}, {"zz", "xefghx", "2"}}, {}, 2, 2},
+      {"across a field's trailing blanks", "b    c", true, "", {{"ab", "cd", "1"}}, {}, 0, 0},
+      {"trailing blanks of the text", "ab  ", true, "", {{"ab", "cd", "1"}}, {}, 1, 1},
+      {"a number's leading blanks are not its value", " 42", true, "", {{"a", "b", "42"}}, {}, 0, 0},
+      {"a number found", "42", true, "", {{"a", "b", "7"}, {"c", "d", "42"}}, {}, 2, 3},
+      {"into the number after a full field", "ef4", true, "", {{"abcdef", "abcdef", "4"}}, {}, 0, 0},
+      {"the only find in a deleted record", "quay", true, "", {{"quay", "x", "1"}, {"a", "b", "2"}}, {0}, 0, 0},
+      {"deleted records are not counted", "quay", true, "", {{"a", "b", "1"}, {"c", "d", "2"}, {"quay", "x", "3"}}, {1}, 2, 1},
+      {"one field only", "paris", true, "CITY", {{"paris", "rome", "1"}, {"ann", "Paris", "2"}}, {}, 2, 2},
+      {"the first field of the record", "an", true, "", {{"x", "y", "1"}, {"bo", "Ann", "2"}, {"Ann", "x", "3"}}, {}, 2, 2},
+      {"longer than any field", "abcdefgh", true, "", {{"abcdef", "gh", "1"}}, {}, 0, 0},
+  };
+  for (const LocateCase &c : cases) {
+    QTemporaryDir dir;
+    const QString t = dir.filePath("t.dbf");
+    ASSERT_TRUE(dbase::Table::create(t, fields));
+    {
+      auto table = dbase::Table::open(t, dbase::Table::Mode::Exclusive);
+      for (const QStringList &r : c.records) ASSERT_TRUE(table->appendRecord(r)) << c.what;
+      for (int r : c.deleted) ASSERT_TRUE(table->setDeleted(quint32(r), true));
+    }
+    LocateOptions o;
+    o.text = c.text;
+    o.caseInsensitive = c.caseInsensitive;
+    o.allFields = c.searchField.isEmpty();
+    o.searchField = c.searchField;
+    const auto find = locateInTables(dir.path(), {"t.dbf"}, 1, o);
+    if (c.record == 0) {
+      EXPECT_FALSE(find) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(find) << c.what;
+    EXPECT_EQ(find->record, c.record) << c.what;
+    EXPECT_EQ(find->field, c.field) << c.what;
+  }
+}
+
+// Dates, logical values and memos are not their stored bytes: they are
+// found as shown, next to character fields checked by their bytes.
+TEST(TableRuns, LocateFindsDatesLogicalValuesAndMemosAsShown) {
+  QTemporaryDir dir;
+  const QString t = dir.filePath("t.dbf");
+  ASSERT_TRUE(dbase::Table::create(
+      t, {{"NAME", 'C', 6, 0, 0}, {"BORN", 'D', 8, 0, 0}, {"OK", 'L', 1, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
+  {
+    auto table = dbase::Table::open(t, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(table->appendRecord({"ann", "2023-05-01", "F", "a harbour"}));
+    ASSERT_TRUE(table->appendRecord({"bob", "2024-01-15", "T", QString::fromUtf8("the Ferry’s rope")}));
+  }
+  struct Case {
+    QString text;
+    quint32 record;
+    int field;
+  } cases[] = {{"2024-01", 2, 2}, {"20240115", 0, 0}, {"t", 2, 3}, {QString::fromUtf8("FERRY’S"), 2, 4}, {"bob", 2, 1},
+               {"quay", 0, 0}};
+  for (const Case &c : cases) {
+    LocateOptions o;
+    o.text = c.text;
+    const auto find = locateInTables(dir.path(), {"t.dbf"}, 1, o);
+    if (c.record == 0) {
+      EXPECT_FALSE(find) << c.text.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(find) << c.text.toStdString();
+    EXPECT_EQ(find->record, c.record) << c.text.toStdString();
+    EXPECT_EQ(find->field, c.field) << c.text.toStdString();
+  }
+}
+
+// A table whose bytes cannot hold the text is passed over, and the locate
+// goes on to the next one.
+TEST(TableRuns, LocateGoesOnToTheNextTable) {
+  QTemporaryDir dir;
+  const QList<dbase::Field> fields{{"NAME", 'C', 8, 0, 0}};
+  for (const char *name : {"a.dbf", "b.dbf"}) {
+    ASSERT_TRUE(dbase::Table::create(dir.filePath(name), fields));
+    auto table = dbase::Table::open(dir.filePath(name), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(table->appendRecord({QString(name) == "a.dbf" ? "rope" : "tide"}));
+  }
+  LocateOptions o;
+  o.text = "TIDE";
+  auto find = locateInTables(dir.path(), {"a.dbf", "b.dbf"}, 1, o);
+  ASSERT_TRUE(find);
+  EXPECT_EQ(find->node, 2);
+  EXPECT_EQ(find->record, 1u);
+  o.text = QString::fromUtf8("tīde");
+  EXPECT_FALSE(locateInTables(dir.path(), {"a.dbf", "b.dbf"}, 1, o));
+}
+
 }  // namespace
 }  // namespace vh::corpus
-

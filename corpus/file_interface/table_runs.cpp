@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <array>
+#include <vector>
+
 #include "common/core/whole_copy.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/byte_matcher.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
 #include "corpus/frame/corpus_messages.h"
@@ -170,12 +174,80 @@ QStringList tableFieldNames(const QString &path) {
   return names;
 }
 
+namespace {
+
+// Which stored bytes can stand for each character of the text a locate
+// seeks.  A value of a C, N or F field is its bytes read as Windows-1252,
+// one character a byte, and only trimmed, so a value holds the text only
+// where its field's bytes hold a run of such bytes; records without one
+// are passed over before a value is decoded.  Each byte is judged by the
+// same comparison as the values, one character at a time, so letter case,
+// the bytes 0x80-0x9F and characters beyond Windows-1252 (which no byte
+// shows) come out as they would decoded; a record that passes is still
+// decoded and compared as a whole.
+class StoredBytesCheck {
+ public:
+  StoredBytesCheck(const QString &needle, Qt::CaseSensitivity cs) : shows_(needle.size()) {
+    for (qsizetype k = 0; k < needle.size(); ++k) {
+      const QStringView wanted = QStringView(needle).mid(k, 1);
+      bool any = false;
+      unsigned char first = 0, mask = 0;
+      for (int b = 0; b < 256; ++b) {
+        const QChar shown(ansiToUnicode(static_cast<unsigned char>(b)));
+        if (!QStringView(&shown, 1).contains(wanted, cs)) continue;
+        shows_[k][b] = true;
+        if (!any) first = static_cast<unsigned char>(b);
+        any = true;
+        mask |= static_cast<unsigned char>(b ^ first);
+      }
+      if (!any) impossible_ = true;
+      // Passes every byte of the set (and perhaps a few more, which the
+      // full check refuses).
+      const bytematch::ByteProbe probe{mask, static_cast<unsigned char>(first | mask)};
+      if (k == 0) head_ = probe;
+      if (k == needle.size() - 1) tail_ = probe;
+    }
+  }
+
+  // Some character of the text is shown by no byte at all.
+  bool impossible() const { return impossible_; }
+  qsizetype length() const { return qsizetype(shows_.size()); }
+
+  // The first place at or after `from` where the text may start and end
+  // within `size` bytes, or -1.
+  qsizetype next(const unsigned char *data, qsizetype from, qsizetype size) const {
+    const qsizetype n = length();
+    for (qsizetype i = from; (i = bytematch::nextCandidate(data, i, size - n, head_, n - 1, tail_)) >= 0; ++i)
+      if (holdsAt(data + i)) return i;
+    return -1;
+  }
+
+  // Whether `size` bytes of one field may hold the text.
+  bool mayHold(const unsigned char *data, qsizetype size) const { return !impossible_ && next(data, 0, size) >= 0; }
+
+ private:
+  bool holdsAt(const unsigned char *data) const {
+    for (qsizetype k = 0; k < length(); ++k)
+      if (!shows_[size_t(k)][data[k]]) return false;
+    return true;
+  }
+
+  std::vector<std::array<bool, 256>> shows_;
+  bytematch::ByteProbe head_, tail_;
+  bool impossible_ = false;
+};
+
+bool isStoredText(const dbase::Field &field) { return field.type == 'C' || field.type == 'N' || field.type == 'F'; }
+
+}  // namespace
+
 std::optional<LocateFind> locateInTables(const QString &baseFolder, const QStringList &nodeFiles, int fromNode,
                                          const LocateOptions &options, const TableRunProgress &progress) {
   const QString needle = trimmedRight(options.text);
   if (needle.isEmpty()) return std::nullopt;
   const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
   const QString wanted = trimmedRight(options.searchField);
+  const StoredBytesCheck check(needle, cs);
   for (int node = std::max(1, fromNode); node <= nodeFiles.size(); ++node) {
     if (!isTableNodeName(nodeFiles[node - 1])) continue;
     const QString path = tablePathOfNode(baseFolder, nodeFiles[node - 1]);
@@ -184,17 +256,60 @@ std::optional<LocateFind> locateInTables(const QString &baseFolder, const QStrin
     auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly);
     if (!table) continue;
     QList<int> fields;
+    bool allStored = true;
     for (int f = 0; f < table->fieldCount(); ++f)
-      if (options.allFields || trimmedRight(table->fields()[f].name) == wanted) fields << f;
-    if (fields.isEmpty()) continue;
-    quint32 shown = 0;
-    for (quint32 r = 0; r < table->recordCount(); ++r) {
-      if (table->isDeleted(r)) continue;
-      ++shown;
-      for (int f : fields) {
-        const QString value = trimmedRight(table->value(r, f));
-        if (!value.isEmpty() && value.contains(needle, cs)) return LocateFind{node, path, shown, f + 1};
+      if (options.allFields || trimmedRight(table->fields()[f].name) == wanted) {
+        fields << f;
+        allStored = allStored && isStoredText(table->fields()[f]);
       }
+    if (fields.isEmpty()) continue;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(table->recordBytes().data());
+    const int length = table->recordLength();
+    // The record's first field in order whose value holds the text, or 0.
+    auto fieldHolding = [&](quint32 r, bool checkBytes) {
+      for (int f : fields) {
+        const dbase::Field &field = table->fields()[f];
+        if (checkBytes && isStoredText(field) &&
+            !check.mayHold(bytes + qint64(r) * length + field.offset, field.length))
+          continue;
+        const QString value = trimmedRight(table->value(r, f));
+        if (!value.isEmpty() && value.contains(needle, cs)) return f + 1;
+      }
+      return 0;
+    };
+    auto shownUpTo = [&](quint32 record) {
+      quint32 shown = 0;
+      for (quint32 r = 0; r <= record; ++r)
+        if (!table->isDeleted(r)) ++shown;
+      return shown;
+    };
+    if (!allStored) {
+      // A date, logical or memo value is not its stored bytes: every record
+      // is read, its stored-text fields checked by their bytes first.
+      for (quint32 r = 0; r < table->recordCount(); ++r) {
+        if (table->isDeleted(r)) continue;
+        if (const int field = fieldHolding(r, true)) return LocateFind{node, path, shownUpTo(r), field};
+      }
+      continue;
+    }
+    if (check.impossible()) continue;
+    // One scan of all the records' bytes; a place counts only where the
+    // text lies wholly inside one field that is searched.
+    std::vector<int> fieldEnd(size_t(length), 0);
+    for (int f : fields) {
+      const dbase::Field &field = table->fields()[f];
+      for (int o = field.offset; o < field.offset + field.length; ++o) fieldEnd[size_t(o)] = field.offset + field.length;
+    }
+    const qsizetype size = table->recordBytes().size();
+    for (qsizetype at = 0; (at = check.next(bytes, at, size)) >= 0;) {
+      const quint32 r = quint32(at / length);
+      if (fieldEnd[size_t(at % length)] < at % length + check.length()) {
+        ++at;
+        continue;
+      }
+      if (!table->isDeleted(r))
+        if (const int field = fieldHolding(r, false)) return LocateFind{node, path, shownUpTo(r), field};
+      at = qsizetype(r + 1) * length;
     }
   }
   return std::nullopt;

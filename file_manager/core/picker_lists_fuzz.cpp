@@ -15,7 +15,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/favourites.h"
 #include "common/platform/system/wildcard.h"
-#include "common/text_windows/appearance_scheme.h"
+#include "common/core/appearance_scheme.h"
 #include "file_manager/core/picker_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

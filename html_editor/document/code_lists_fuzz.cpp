@@ -4,7 +4,8 @@
 // file is the same table and never holds a line break; a replacement list
 // written as the windows write it reads back the same; every code entry
 // lies inside the text, its title on one line; every file call is text of
-// the page, no longer than a call can be, listed once.
+// the page, no longer than a call can be, listed once; the help text's
+// headings each get a node, hung on a heading above them.
 
 #include <QGuiApplication>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 #include "common/file_dialogs/file_calls_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/macros_window.h"
@@ -77,5 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   // A second scan of the same page adds nothing.
   if (CollectFileCalls(page, QStringLiteral("again"), calls)) std::abort();
+
+  // The help text's headings as the help window reads them: every mark a
+  // node in text order, each hung on an earlier heading of a higher level
+  // (or a root), none beyond the 64 characters a mark reaches.
+  const QList<HelpHeading> headings = helpHeadings(page, QString(), false, true);
+  const QList<HelpHeading> strict = helpHeadings(page, QString(), false, false);
+  if (headings.size() < strict.size()) std::abort();
+  int previous = -1;
+  for (int i = 0; i < headings.size(); ++i) {
+    const HelpHeading &h = headings[i];
+    if (h.position <= previous || page.at(h.position) != QChar(0xA7)) std::abort();
+    if (h.level < 1 || h.level > 4 || h.title.size() > 63) std::abort();
+    if (h.parent >= i || h.parent < -1) std::abort();
+    if (h.parent >= 0 && i > 0 && headings[h.parent].level >= h.level && h.parent != 0) std::abort();
+    previous = h.position;
+  }
   return 0;
 }

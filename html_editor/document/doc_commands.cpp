@@ -39,6 +39,7 @@
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -425,7 +426,12 @@ void mdiDocForm::buildCommands() {
            mb::OkOnly | mb::Information);
     g.FocusActiveEditor();
   };
-  c[QStringLiteral("mnuFormat_SetCurDir_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuFormat_SetCurDir_Clack")] = [&g] {
+    // The folder chosen becomes the current one.
+    const QString folder = frmSetDirectory::choose(&g.main());
+    if (!folder.isEmpty() && QDir::setCurrent(folder)) g.ShowCurrentFolder();
+    g.FocusActiveEditor();
+  };
   // The command table of the window.
   c[QStringLiteral("mnuInsert_Date_Clack")] = [&g] { g.InsertDateStamp(); };
   c[QStringLiteral("mnuInsert_QuickCal_Clack")] = [&g] {
@@ -435,8 +441,12 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuMacro_WebPages_Clack")] = [&g] { g.InsertWebAddress(); };
   c[QStringLiteral("mnuMacro_Email_Clack")] = [&g] { g.InsertOrMailEmailAddress(); };
-  for (const char *name : {"mnuEdit_ViewAndPaste_Clack", "mnuWindow_Calculator_Clack", "mnuMisc_About_Clack"})
+  for (const char *name : {"mnuEdit_ViewAndPaste_Clack", "mnuWindow_Calculator_Clack"})
     c[QLatin1String(name)] = windowNotBuilt(false);
+  c[QStringLiteral("mnuMisc_About_Clack")] = [&g] {
+    g.ShowAbout();
+    g.FocusActiveEditor();
+  };
   buildToolCommands();
   c[QStringLiteral("mnuMacro_Macros_Clack")] = [&g] { RunMacroWindow(g); };
   c[QStringLiteral("mnuMacro_Dictionary_Clack")] = [this, &g] {

@@ -27,6 +27,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/test_write_limit.h"
+#include "common/core/backup_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -482,7 +483,9 @@ TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) 
   QFile::remove(copy);
   G().settings.setValue(line::BackupFolder, path(QStringLiteral("gone")));
   type(QStringLiteral("x"));
+  frmBackup::setRunner([](frmBackup &) {});
   static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  frmBackup::setRunner({});
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
   EXPECT_FALSE(QFile::exists(copy));
@@ -759,7 +762,7 @@ TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) 
   QStringList said;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
-    for (const char *name : {"mnuDosShell", "mnuViewFile", "mnuNewFolder", "mnuSetShortTerm"}) {
+    for (const char *name : {"mnuDosShell", "mnuFindFiles", "mnuSetShortTerm"}) {
       QAction *a = pickerCommand(d, name);
       ASSERT_NE(a, nullptr) << name;
       prompts().clear();
@@ -767,12 +770,12 @@ TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) 
       said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
     }
     prompts().clear();
-    d.RunListBarCommand(2);  // "Text pane"
+    d.RunListBarCommand(4);  // "Short term folder"
     said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
     d.Cancel();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
-  ASSERT_EQ(said.size(), 5);
+  ASSERT_EQ(said.size(), 4);
   for (const QString &s : said) EXPECT_EQ(s, QStringLiteral("This minor option in not available in the Varnholt suite."));
 }
 

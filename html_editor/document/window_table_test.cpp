@@ -25,6 +25,7 @@ class WindowTable : public PagewrightTest {
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeSettings();
   const QString page = writeFile(QStringLiteral("harbour.htm"), "<html><head><title>Harbour</title></head><body><p>The boats are in.</p></body></html>");
+  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), "{\\rtf1\\ansi \\'a71Start\\par words\\par \\'a72More\\par}");
   start({page});
   auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(frame.get(), QLatin1String(name)); }; };
   // The text pad's own windows, from its view.
@@ -85,6 +86,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("pad alignment"), padCommand("mnuTextPad_Alignment")},
       {QStringLiteral("paragraph spacing"), padCommand("mnuTextPad_ParagraphSpacing")},
       {QStringLiteral("shapes and style elements"), padCommand("mnuTextPad_StyleElements")},
+      {QStringLiteral("settings"), command("mnuMisc_Settings")},
+      {QStringLiteral("about"), command("mnuMisc_About")},
+      {QStringLiteral("help"), command("mnuMisc_Text")},
+      {QStringLiteral("set current directory"), command("mnuFormat_SetCurDir")},
   }));
 }
 

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -574,8 +575,7 @@ void Pagewright::BackupAlteredTexts() {
       msgBox(QStringLiteral("The following backup directory does not exist: \r\n\r\n") + folder +
                  QStringLiteral("\r\n\r\nYou can now specify an existing directory."),
              mb::OkOnly | mb::Critical);
-      // The backup settings window is not built yet.
-      Host::current().showOptionUnavailable();
+      frmBackup::showModal(&main_);
       continue;
     }
     std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + copy + QStringLiteral("\r\n"), &main_));

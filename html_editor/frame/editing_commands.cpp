@@ -3,6 +3,7 @@
 // help command.
 
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -10,6 +11,7 @@
 #include <QTextFragment>
 #include <QTextEdit>
 
+#include "common/core/about_box.h"
 #include "common/core/altered_files_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
@@ -17,9 +19,11 @@
 #include "common/core/launcher.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/system/message_box.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
+#include "html_editor/frame/settings_window.h"
 
 namespace vh::pagewright {
 
@@ -318,8 +322,21 @@ void Pagewright::ShowHelpTree() {
     ShowCannotLocate(HelpFilePath);
     return;
   }
-  // The help window of this program is not built yet.
-  Host::current().showOptionUnavailable();
+  long colour = long(settings.number(line::HelpBackColour));
+  frmTreeHelp::showModal(HelpFilePath, &main_, HelpLayout::LevelledWithTools, &colour);
+  settings.setValue(line::HelpBackColour, qint64(colour));
+}
+
+void Pagewright::ShowAbout() {
+  AboutBoxContent about;
+  about.caption = QStringLiteral("Running under ") + QSysInfo::prettyProductName();
+  about.lines = {QStringLiteral("VH Pagewright a compact text editor for processing internet"),
+                 QStringLiteral("files in HTML (Hypertext Markup Language) format")};
+  frmAbout::showModal(about, &main_);
+}
+
+void Pagewright::ShowSettingsWindow() {
+  frmSettings::showModal(*this, &main_);
 }
 
 }  // namespace vh::pagewright

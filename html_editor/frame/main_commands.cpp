@@ -127,9 +127,12 @@ void frmMDIParent::buildFrameCommands() {
     g.ShowYourProgramWindow();
     g.FocusActiveEditor();
   };
-  // The graphical editor's settings and the settings window are not built yet.
-  for (const char *name : {"GraphicalSettings", "Settings"})
-    c[QLatin1String(name)] = notAvailable;
+  // The graphical editor's settings are not built yet.
+  c[QStringLiteral("GraphicalSettings")] = notAvailable;
+  c[QStringLiteral("Settings")] = [&g] {
+    g.ShowSettingsWindow();
+    g.FocusActiveEditor();
+  };
   // The table builder and the font command are the active document's.
   for (const auto &row : {std::pair{"ShowTableMaker", "mnuFormat_Table_Clack"},
                           std::pair{"InsertFontTag", "mnuEdit_NameSize_Clack"}}) {

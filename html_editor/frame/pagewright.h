@@ -295,6 +295,8 @@ class Pagewright {
   // The default directory (lines 216) made current again after a start.
   void ReturnToDefaultDirectory();
   void ShowHelpTree();
+  void ShowAbout();
+  void ShowSettingsWindow();
   // Held-positions lines waiting for their window.
   QStringList HeldPositionLines;
   int StopRequest = 0;

@@ -12,6 +12,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/core/rename_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "html_editor/frame/main_window.h"
@@ -71,6 +72,16 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   // The file picker's own lines.
   bindSetting(QStringLiteral("DayFirstDates"), line::FileDateFormat);
   bindSetting(QStringLiteral("TwentyFourHourClock"), line::FileTimeFormat);
+  // The name boxes of the rename, duplicate and folder windows, and their
+  // shared width.
+  bindSetting(kNameBoxFontNameRole, line::NameBoxFontName);
+  bindSetting(kNameBoxFontSizeRole, line::NameBoxFontSize);
+  bindSetting(kNamePromptWidthRole, line::NameWindowWidth);
+  bindSetting(QStringLiteral("NewFolder.Width"), line::NameWindowWidth);
+  // The time format window's choice.
+  bindSetting(QStringLiteral("TimeFormat"), 4);
+  // The viewers' back colour.
+  bindSetting(QStringLiteral("PlainWindow.BackColour"), line::ViewerBackColour);
   bindSetting(QStringLiteral("CustomPatternIndex"), line::FilePatternIndex);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::PickerPath);
   bindSetting(QStringLiteral("FileDialog.Top"), line::PickerTop);
@@ -96,6 +107,8 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(backuprole::Interval, line::BackupMinutes);
   bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
   setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
+  // The picker's "&Template" list, "VH_PW-CustomTemplates.lst" beside the program.
+  setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_PW"));
   installPagewrightPicker(frame.GLOBAL);
   // The shared windows that insert (the quick undelete) put plain text
   // into the active editor: the source box takes no formatting.

@@ -28,9 +28,12 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/stamp_format_chooser.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -111,6 +114,12 @@ void SetDefaultColumnWidths(frmMyGetFile &dialog) {
   dialog.ListView1->setColumnWidth(ColName, int(w * 27 / 48));
   dialog.ListView1->setColumnWidth(ColSize, int(w / 10));
   dialog.ListView1->setColumnWidth(ColType, int(w / 5));
+}
+
+// The text pane on or off, the list laid out again.
+void ToggleTextPane(frmMyGetFile &dialog) {
+  dialog.ToggleTextPane();
+  SetDefaultColumnWidths(dialog);
 }
 
 void ToggleHtmlPattern(frmMyGetFile &dialog) {
@@ -248,10 +257,10 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
         dialog.clearLastListedPath();
         dialog.ListFiles();
         return true;
-      // Viewing and the file operations come with their own windows.
-      case Qt::Key_Space:
-      case Qt::Key_Delete:
-      case Qt::Key_F2:
+      case Qt::Key_Space: dialog.ViewSelectedFile(); return true;
+      case Qt::Key_Delete: dialog.DeleteSelectedFiles(); return true;
+      case Qt::Key_F2: dialog.RenameSelectedFile(); return true;
+      // Copying comes with its own window.
       case Qt::Key_F10: unavailable(); return true;
       default: break;
     }
@@ -261,8 +270,18 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     dialog.CopyOrMoveSelectedFiles(k == Qt::Key_C ? 1 : 2);
     return true;
   }
-  if ((mods == Qt::ShiftModifier && k == Qt::Key_F10) ||
-      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F)) {
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F) {
+    BufferShortForm(dialog);
+    return true;
+  }
+  // The pane's width in 24ths, while it is shown (the shifted digits as
+  // some layouts give them too).
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+      (k == Qt::Key_1 || k == Qt::Key_Exclam || k == Qt::Key_2 || k == Qt::Key_At || k == Qt::Key_QuoteDbl)) {
+    dialog.ChangePaneWidth(k == Qt::Key_1 || k == Qt::Key_Exclam ? 1 : -1);
+    return true;
+  }
+  if (mods == Qt::ShiftModifier && k == Qt::Key_F10) {
     unavailable();
     return true;
   }
@@ -385,6 +404,23 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
 
 FileDialogProgramCommand later(const char *menu, const char *name, const char *caption, const char *keys = "") {
   return command(menu, name, caption, keys, [](frmMyGetFile &) { unavailable(); });
+}
+
+// "&Time && date": the stamp formats of settings lines 9 and 10, the list
+// read again in them.
+void ChooseStampFormat(frmMyGetFile &dialog) {
+  Pagewright *p = program();
+  if (!p) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DateStampFormat"), p->settings.number(line::FileDateFormat));
+  h.setValue(QStringLiteral("TimeStampFormat"), p->settings.number(line::FileTimeFormat));
+  frmSetType::showModal(&dialog);
+  p->settings.setValue(line::FileDateFormat, h.value(QStringLiteral("DateStampFormat")).toInt());
+  p->settings.setValue(line::FileTimeFormat, h.value(QStringLiteral("TimeStampFormat")).toInt());
+  dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
+                                                   p->settings.number(line::FileTimeFormat) == 1));
+  dialog.clearLastListedPath();
+  dialog.ListFiles();
 }
 
 // Takes the dialog's answer back into the request fields.
@@ -563,6 +599,11 @@ void installPagewrightPicker(Pagewright &g) {
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
+  form.viewsEmptyList = true;
+  form.viewFile = [](frmMyGetFile &, const QString &path) {
+    if (Pagewright *g = program()) ViewFileByType(*g, path, 0);
+    return true;
+  };
   form.firstListed = [](frmMyGetFile &dialog) {
     Pagewright *p = program();
     if (!p || p->FileDialogKind != 44) return false;
@@ -626,6 +667,19 @@ void installPagewrightPicker(Pagewright &g) {
     }
     dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
                                                      p->settings.number(line::FileTimeFormat) == 1));
+    // The text pane's keys of this program beside the suite's: F1 the help
+    // window; F11 would start another suite's launcher.
+    if (dialog.TXTextControl1)
+      QObject::connect(dialog.TXTextControl1, &TextControl::KeyDown, &dialog, [](int &code, int &shiftState) {
+        if (shiftState != 0 || (code != vk::F1 && code != vk::F11)) return;
+        const int key = code;
+        code = 0;
+        if (key == vk::F1) {
+          if (Pagewright *g = program()) g->ShowHelpTree();
+        } else {
+          unavailable();
+        }
+      });
   };
   const auto goStandard = [](QStandardPaths::StandardLocation where) {
     return [where](frmMyGetFile &dialog) { goToFolder(dialog, standardFolder(where)); };
@@ -633,13 +687,16 @@ void installPagewrightPicker(Pagewright &g) {
   form.commandBar = {
       {QStringLiteral("Favourite Locations"), [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }},
       {QStringLiteral("Recent files"), [](frmMyGetFile &dialog) { dialog.RecentFiles(); }},
-      {QStringLiteral("Text pane"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Text pane"), ToggleTextPane},
       {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
       {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
       {QStringLiteral("My Documents"), GotoMyDocuments},
       {QStringLiteral("Downloads folder"), goStandard(QStandardPaths::DownloadLocation)},
       {QStringLiteral("Desktop folder"), goStandard(QStandardPaths::DesktopLocation)},
-      {QStringLiteral("Your Browser"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Your Browser"),
+       [](frmMyGetFile &dialog) {
+         if (Pagewright *g = program()) AskOpenInBrowser(*g, dialog);
+       }},
       {QStringLiteral("Windows Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }},
       {QStringLiteral("Show Desktop"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ToggleDesktop); }},
       {QStringLiteral("Exit this level"), [](frmMyGetFile &dialog) { dialog.Cancel(); }},
@@ -659,17 +716,25 @@ void installPagewrightPicker(Pagewright &g) {
       later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
       later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
       later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
-      later("&File", "mnuDirInfo", "Directory &info", "Shift+F9"),
+      command("&File", "mnuDirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &dialog) { dialog.DirectoryInfo(); }),
       command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
       command("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )", "",
               [](frmMyGetFile &dialog) { dialog.CopyOrMoveSelectedFiles(1); }),
       command("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )", "",
               [](frmMyGetFile &dialog) { dialog.CopyOrMoveSelectedFiles(2); }),
-      later("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )"),
-      later("&Edit", "mnuRenameFile", "&Rename file    ( F2 )"),
-      later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
-      later("&View", "mnuViewFile", "&View file", "F6"),
-      later("&View", "mnuNewFile", "&New file", "Shift+F2"),
+      command("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )", "",
+              [](frmMyGetFile &dialog) { dialog.DeleteSelectedFiles(); }),
+      command("&Edit", "mnuRenameFile", "&Rename file    ( F2 )", "",
+              [](frmMyGetFile &dialog) { dialog.RenameSelectedFile(); }),
+      command("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins",
+              [](frmMyGetFile &dialog) { dialog.DuplicateSelectedFile(); }),
+      command("&View", "mnuViewFile", "&View file", "F6", [](frmMyGetFile &dialog) { dialog.ViewSelectedFile(); }),
+      command("&View", "mnuNewFile", "&New file", "Shift+F2",
+              [](frmMyGetFile &dialog) {
+                ShowPlainViewer(QString(), true);
+                dialog.RefreshFileList();
+                dialog.ReselectListItem();
+              }),
       command("&View", "mnuYourProgram", "&Your program", "F9",
               [](frmMyGetFile &dialog) {
                 // The window shows the file selected in the list.
@@ -679,11 +744,16 @@ void installPagewrightPicker(Pagewright &g) {
                 if (!names.isEmpty()) g->SelectedFileName = QDir(dialog.listedFolder()).filePath(names.first());
                 g->ShowYourProgramWindow();
               }),
-      later("&View", "mnuPdfViewer", "&Which PDF viewer"),
-      later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
-      later("F&olders", "mnuNewFolder", "&New folder", "F8"),
-      later("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8"),
-      later("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )"),
+      command("&View", "mnuPdfViewer", "&Which PDF viewer", "",
+              [](frmMyGetFile &) {
+                if (Pagewright *g = program()) ChoosePdfViewer(*g);
+              }),
+      command("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7", ToggleTextPane),
+      command("F&olders", "mnuNewFolder", "&New folder", "F8", [](frmMyGetFile &dialog) { dialog.NewFolder(); }),
+      command("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8",
+              [](frmMyGetFile &dialog) { dialog.DeleteFolder(); }),
+      command("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )", "",
+              [](frmMyGetFile &dialog) { dialog.RenameFolder(); }),
       command("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &dialog) { dialog.ShowFavouriteLocations(); }),
       later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
@@ -692,11 +762,12 @@ void installPagewrightPicker(Pagewright &g) {
       command("&Misc", "mnuExplorer", "E&xplorer", "",
               [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }),
       later("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1"),
-      later("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B"),
-      later("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)"),
+      command("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B", BufferFileNames),
+      command("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)", "", BufferShortForm),
       command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),
-      later("&Misc", "mnuTimeDate", "&Time && date"),
-      later("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6"),
+      command("&Misc", "mnuTimeDate", "&Time && date", "", ChooseStampFormat),
+      command("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6",
+              [](frmMyGetFile &dialog) { dialog.DateStampFiles(); }),
   });
 }
 

@@ -36,4 +36,24 @@ void FindNameInFileList(frmMyGetFile &dialog);
 // the first file whose name holds the name without its extension.
 void FindNearestMatch(frmMyGetFile &dialog, const QString &name);
 
+// Viewing from the picker: the file at `path` (the picker's selected one)
+// with what suits its type; mode 0 asks whether a web page goes to the
+// browser.  With an empty path (an empty list) the plain viewer opens on a
+// new text.
+void ViewFileByType(Pagewright &g, const QString &path, int mode);
+// The plain viewer on a file, or on a new text.
+void ShowPlainViewer(const QString &path, bool newText);
+// The selected names into the clipboard: "&Buffer file names" (with the
+// question of full information) and "&Buffer short form".
+void BufferFileNames(frmMyGetFile &dialog);
+void BufferShortForm(frmMyGetFile &dialog);
+// "&Which PDF viewer": the program chosen becomes settings line 95.
+void ChoosePdfViewer(Pagewright &g);
+// Command-bar row "Your Browser": the browser with the name box's file, or
+// alone.
+void AskOpenInBrowser(Pagewright &g, frmMyGetFile &dialog);
+// The program of a settings line, else its drive-folder form; empty when
+// neither exists.
+QString existingProgram(const QString &path);
+
 }  // namespace vh::pagewright

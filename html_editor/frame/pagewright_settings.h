@@ -39,6 +39,7 @@ inline constexpr int PickerPath = 74, PickerTop = 75, PickerLeft = 76, PickerHei
 inline constexpr int PickerFontName = 79, PickerFontSize = 80;
 inline constexpr int SyntaxColouringOn = 82;
 inline constexpr int CodeListFile = 85;
+inline constexpr int PdfViewerPath = 95;
 inline constexpr int HeldWordList = 94, HeldWordListTwin = 147;
 inline constexpr int HeldWordListAutoSave = 146;
 inline constexpr int HeldWordListLeft = 148, HeldWordListTop = 149, HeldWordListWidth = 150, HeldWordListHeight = 151;
@@ -60,7 +61,7 @@ inline constexpr int LoadListLong = 179;
 inline constexpr int MainBackColour = 180;
 inline constexpr int MainLeft = 182, MainTop = 183, MainHeight = 184, MainWidth = 185;
 inline constexpr int ControlFontName = 186, ControlFontSize = 187, ControlFontBold = 188, UseControlFont = 189;
-inline constexpr int ShowInfoOnSave = 190;
+inline constexpr int ShowInfoOnSave = 190, NameWindowWidth = 191;
 inline constexpr int ConfirmNoSave = 196;
 inline constexpr int GraphicalZoom = 204;
 inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
@@ -69,7 +70,8 @@ inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowse
 inline constexpr int WebListTop = 212, WebListLeft = 213, WebListHeight = 214, WebListWidth = 215;
 inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 219, OverwriteHeight = 220;
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
-inline constexpr int SmartQuotesWhenTyping = 69;
+inline constexpr int SmartQuotesWhenTyping = 69, SmallBulletToHardSpace = 70;
+inline constexpr int HelpBackColour = 23, ViewerBackColour = 40;
 inline constexpr int SideBarShown = 228, SideBarWidthStep = 229;
 inline constexpr int DockstripFontName = 230, DockstripFontSize = 231, DockstripFontBold = 232;
 inline constexpr int DoubleCheckExit = 234;

@@ -204,7 +204,7 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   connect(M_Save, &QAction::triggered, this, [this] { SaveRows(false); });
   connect(M_SaveDelimited, &QAction::triggered, this, [this] { SaveRows(true); });
   connect(M_Help, &QAction::triggered, this, [this] {
-    if (!busy_) ShowOptionUnavailable();
+    if (!busy_) ShowHelpTree();
   });
   connect(lstClusters, &QListView::activated, this, [this] { ViewContext(); });
 
@@ -374,14 +374,20 @@ void frmCluster::SaveContext() {
   QStringList picked;
   for (int i = 0; i < lstContext->count(); ++i)
     if (lstContext->item(i)->isSelected()) picked << lstContext->item(i)->text();
+  if (picked.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("You must select some rows before saving to disk !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   frmContextSave naming(wb_, int(picked.size()), this);
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterContextsFile).trimmed();
   if (QFileInfo::exists(path)) {
     QApplication::beep();
+    // Unlike the list rows' question, this one has Yes preset.
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
-               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+               mb::YesNo | mb::Question | mb::DefaultButton1) != mb::Yes)
       return;
   }
   QString error;

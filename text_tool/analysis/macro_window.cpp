@@ -24,11 +24,13 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_host.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -142,7 +144,14 @@ void frmMacroFunction::showCumulativeClipboard() {
   host.setValue(QStringLiteral("ClipMacroEditor"), QVariant());
   txtMacro->setFocus();
 }
-void frmMacroFunction::showClipboardViewer() { ShowOptionUnavailable(); }
+void frmMacroFunction::showClipboardViewer() {
+  // The macro text is plain: the view shown comes over as its text, at the
+  // caret over the selection.
+  TextControl taken;
+  if (ClipboardViewerWindow::showFor(taken, workbenchClipboardViewForm(), this) == 1)
+    txtMacro->insertPlainText(taken.text());
+  txtMacro->setFocus();
+}
 
 void frmMacroFunction::mnuHelp_Click() {
   const QString path = macroFolderFile("VH_Workbench_MacroHelp.rtf");

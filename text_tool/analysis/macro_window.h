@@ -4,7 +4,7 @@
 // information and held word list.  Modeless, one at a time.
 
 #include "common/text_windows/macro_frame.h"
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
 namespace vh::workbench {
 

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -47,6 +50,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
     frmGridSave::setRunner(nullptr);
     frmPunctuation::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
+    frmTreeHelp::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   void SetUp() override {
@@ -217,6 +221,40 @@ TEST_F(AnalysisWindowsTest, ThreeWordClustersFromTheToolsMenu) {
   EXPECT_TRUE(statistics.contains(QStringLiteral("Examined    \t8\t")));
   EXPECT_TRUE(statistics.endsWith(QStringLiteral("Lexical cluster analysis concluded.\t\r\n\r\n")));
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ClusterLength), 3);
+}
+
+TEST_F(AnalysisWindowsTest, TheClusterWindowsHelpShowsTheProgramsHelpTextInTheHelpTree) {
+  openText("texts/clusters.txt", "the cat sat\r\n");
+  // The help text the program ships, beside the program as it is installed.
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/text_tool/VH_Workbench_Help.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QString help = writeFile("VH_Workbench_Help.rtf", shipped.readAll());
+  QString shownFile;
+  QStringList titles;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    shownFile = h.helpFile;
+    for (const HelpTopic &t : h.topics) titles << t.title;
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.M_Help->trigger();
+    // Without the file the window names it and stays.
+    QFile::remove(help);
+    w.M_Help->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(QFileInfo(shownFile), QFileInfo(help));
+  EXPECT_TRUE(titles.contains(QStringLiteral("Lexical clusters"))) << titles.join(u'|').toStdString();
+  EXPECT_TRUE(titles.contains(QStringLiteral("Cluster contexts")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Cannot locate"))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_Help.rtf")));
+  // The text's "View &help text" shows the same help text.
+  writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi \\u167?Keys\\par}");
+  shownFile.clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuMisc_Help")));
+  EXPECT_EQ(QFileInfo(shownFile), QFileInfo(help));
 }
 
 TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
@@ -469,10 +507,22 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
     // The occurrence on the text's second line.
     w.lstContext->setCurrentRow(6);
     w.cmdGotoText->click();
+    // Nothing selected: said, and no naming dialog.
     w.lstContext->clearSelection();
+    prompts().clear();
+    w.cmdSaveContext->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You must select some rows before saving to disk !"));
     w.lstContext->item(0)->setSelected(true);
     w.lstContext->item(1)->setSelected(true);
     w.cmdSaveContext->click();
+    // Over an existing file the question has Yes preset.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSaveContext->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Do you wish to overwrite this file? ")));
+    EXPECT_EQ(prompts().messages[0].defaultButton, 1);
     w.cmdContextExit->click();
     EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
     prompts().queueAnswer(mb::Yes);

@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QClipboard>
 #include <gtest/gtest.h>
+
+#include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -149,7 +152,8 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   w->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
   frmTxtInfo::setRunner(nullptr);
   EXPECT_EQ(infoShown, 1);
-  // Ctrl+Y opens the cumulative clipboard; the clipboard view is not built.
+  // Ctrl+Y opens the cumulative clipboard, Ctrl+Alt+V the clipboard view,
+  // whose Retrieve types the clipboard's text at the caret.
   int clipShown = 0;
   frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
     ++clipShown;
@@ -158,8 +162,19 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
   frmClipTmpWorkbench::setRunner(nullptr);
   EXPECT_EQ(clipShown, 1);
+  QApplication::clipboard()->setText(QStringLiteral("Find \"x\""));
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.Retrieve();
+  });
+  w->txtMacro->setPlainText(QStringLiteral("[]"));
+  QTextCursor at = w->txtMacro->textCursor();
+  at.setPosition(1);
+  w->txtMacro->setTextCursor(at);
   QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(messageTexts(), QStringList(3, QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("[Find \"x\"]"));
+  EXPECT_EQ(messageTexts(), QStringList(2, QStringLiteral("This minor option in not available in the Varnholt suite.")));
   // The place is kept for the next opening.
   w->resize(700, 480);
   w->close();

@@ -44,6 +44,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("auto find"), command("mnuEdit_AutoFind")},
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
       {QStringLiteral("auto replace"), command("MenuEdit_AutoReplace")},
+      {QStringLiteral("Windows clips"), command("mnuSnipwatch")},
+      {QStringLiteral("View and paste"), command("mnuEdit_ViewAndPaste")},
   }));
 }
 

@@ -3,6 +3,8 @@
 // the file and what the window keeps between openings.
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -15,6 +17,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/storage_notice.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/parameters_window.h"
@@ -259,6 +263,162 @@ TEST_F(WorkbenchClipboardTest, TheMacroEditorsCtrlYInsertsIntoTheMacroAndTheSett
   });
   ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_UserSettings")));
   EXPECT_EQ(shown, 2);
+}
+
+
+// The deposit as the text tool writes it: the whole heading line small,
+// the deposit in 12 points, an empty line before the separator and one
+// line break after it.  The notice has "&Ok" alone; closed otherwise it
+// keeps the options and the deposit goes on with them.
+TEST_F(WorkbenchClipboardTest, TheDepositsHeadingIsSmallAndTheSeparatorFollowsAnEmptyLine) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 5, true, true, QStringLiteral("L"));
+  ASSERT_NE(w, nullptr);
+  const QString sep = clipSeparatorLine();
+  QString text = w->rtfClipboard->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(text, QStringLiteral("\n\n") + kMark + QStringLiteral("1L\n\nalpha\n\n") + sep + QStringLiteral("\n"))
+      << text.toStdString();
+  TextControl &box = *w->rtfClipboard;
+  auto sizeAt = [&box](int at) {
+    box.setSelStart(at);
+    box.setSelLength(1);
+    return box.fontSize();
+  };
+  const int marker = int(text.indexOf(kMark));
+  EXPECT_EQ(sizeAt(marker), 8);
+  EXPECT_EQ(sizeAt(marker + 2), 8);  // the label
+  // After the heading line the text goes on in 12 points (the plain
+  // text's selection names no size of its own).
+  EXPECT_EQ(sizeAt(int(text.indexOf(QStringLiteral("alpha")))), 12);
+
+  bool cancelShown = true, previewShown = true;
+  frmNotifyTmpClip::setRunner([&](frmNotifyTmpClip &n) {
+    cancelShown = !n.cmdCancel->isHidden();
+    previewShown = !n.TXTextControl1->isHidden();
+    n.chkAddToCMarker->setChecked(false);  // not taken: the notice is closed
+    n.reject();
+  });
+  TextControl *doc = active()->rtfRichTextBox1;
+  doc->setSelStart(6);
+  doc->setSelLength(4);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_FALSE(cancelShown);
+  EXPECT_FALSE(previewShown);
+  // The earlier options: marker, label and separator again.
+  text = w->rtfClipboard->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_TRUE(text.endsWith(kMark + QStringLiteral("1L\n\nbeta\n\n") + sep + QStringLiteral("\n"))) << text.toStdString();
+}
+
+// "&Find" (Ctrl+F) is the text tool's find dialog on the window's text;
+// the menus are in the user's menu font.
+TEST_F(WorkbenchClipboardTest, FindSearchesTheClipboardsTextWithTheTextToolsFindDialog) {
+  start();
+  host->setSetting(QStringLiteral("MenuFont.Size"), 15);
+  host->setSetting(QStringLiteral("MenuFont.Bold"), 1);
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 10, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->menuBar->font().pointSize(), 15);
+  EXPECT_TRUE(w->menuBar->font().bold());
+  w->rtfClipboard->setSelStart(0);
+  w->rtfClipboard->setSelLength(0);
+  int shown = 0;
+  frmFindString::setRunner([&](frmFindString &f) {
+    ++shown;
+    f.cboFindString->setCurrentText(QStringLiteral("beta"));
+    f.cmdFind_Click();
+    f.close();
+  });
+  QAction *find = w->action(QStringLiteral("Find"));
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+  find->trigger();
+  frmFindString::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->rtfClipboard->selText(), QStringLiteral("beta"));
+}
+
+
+// "Wo&rd list" (Ctrl+K) without a selection: the word picked in the held
+// word list comes in at the caret, plain, in the default font.
+TEST_F(WorkbenchClipboardTest, AWordPickedInTheHeldListComesInPlainInTheDefaultFont) {
+  start();
+  host->setSetting(QStringLiteral("DefaultFontName"), QStringLiteral("Liberation Serif"));
+  host->setSetting(QStringLiteral("DefaultFontSize"), 14);
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  TextControl &box = *w->rtfClipboard;
+  box.setSelStart(0);
+  box.setSelLength(0);
+  box.setFontBold(1);
+  box.setFontItalic(1);
+  int lists = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &h) {
+    ++lists;
+    h.lstWordList->addItem(QStringLiteral("picked"));
+    h.lstWordList->setCurrentRow(h.lstWordList->count() - 1);
+    h.lstWordList->item(h.lstWordList->count() - 1)->setSelected(true);
+    h.mnuInsert_Click();
+  });
+  QAction *words = w->action(QStringLiteral("Word list"));
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+  words->trigger();
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(lists, 1);
+  ASSERT_TRUE(box.text().startsWith(QStringLiteral("picked"))) << box.text().toStdString();
+  box.setSelStart(1);
+  box.setSelLength(1);
+  EXPECT_EQ(box.fontBold(), 0);
+  EXPECT_EQ(box.fontItalic(), 0);
+  EXPECT_EQ(box.fontName(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(box.fontSize(), 14);
+}
+
+
+// "&Open file on disk" (Ctrl+O) of a file that holds no text leaves the
+// window's text as it was; a rich text read only in part is shown and
+// said, and Ctrl+F12 then asks for a name instead of writing over it.
+TEST_F(WorkbenchClipboardTest, AFileWithoutTextIsNotLoadedAndOneReadInPartIsNeverSavedOverUnasked) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  QByteArray binary("MZ\x90");
+  binary.append(QByteArray(64, '\0'));
+  binary.append("program");
+  const QString program = writeFile("tool.bin", binary);
+  const QByteArray broken("{\\rtf1\\ansi kept words {\\b and more");
+  const QString partial = writeFile("partial.rtf", broken);
+  QStringList asked;
+  std::optional<QString> answer = program;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick.title;
+    return answer;
+  });
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  const QString before = w->rtfClipboard->text();
+  prompts().queueAnswer(mb::Yes);  // load over the altered text
+  QAction *open = w->action(QStringLiteral("Open file on disk"));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  open->trigger();
+  EXPECT_EQ(w->rtfClipboard->text(), before);
+  EXPECT_TRUE(messageTexts().join("|").contains(QStringLiteral("This file holds no text and is not loaded:")))
+      << messageTexts().join("|").toStdString();
+
+  answer = partial;
+  prompts().queueAnswer(mb::Yes);
+  open->trigger();
+  EXPECT_TRUE(w->rtfClipboard->text().contains(QStringLiteral("kept words"))) << w->rtfClipboard->text().toStdString();
+  asked.clear();
+  answer = std::nullopt;  // the name question is given up
+  QTest::keyClick(w->rtfClipboard->editor(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Save text to disk")}));
+  EXPECT_EQ(readFile("partial.rtf"), broken);
 }
 
 }  // namespace

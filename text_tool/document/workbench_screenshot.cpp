@@ -4,6 +4,7 @@
 // window.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
 #include "common/text_windows/auto_replace_window.h"
+#include "common/text_windows/clip_boxes_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
@@ -165,6 +168,33 @@ TEST_F(WorkbenchPictures, AutoReplaceWindow) {
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("MenuEdit_AutoReplace"));
   frmAutoReplace::setRunner(nullptr);
+}
+
+
+TEST_F(WorkbenchPictures, WindowsClipsAndTheClipboardView) {
+  start();
+  openEach({writeFile("Harbour report.txt", "The boats are in.")});
+  ASSERT_TRUE(trigger("mnuSnipwatch"));
+  frmWinClips *clips = frmWinClips::loaded();
+  ASSERT_NE(clips, nullptr);
+  for (const char *clip : {"The boats are in.", "Ferries leave at nine.", "Winds from the west, later north.",
+                           "Tides: high water 6:40"}) {
+    QApplication::clipboard()->setText(QLatin1String(clip));
+    QApplication::processEvents();
+  }
+  clips->resize(720, 620);
+  QApplication::processEvents();
+  vh::test::keepPicture(*clips, QStringLiteral("workbench-windows-clips.png"));
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(v, QStringLiteral("workbench-clipboard-view.png"));
+  });
+  ASSERT_TRUE(trigger("mnuEdit_ViewAndPaste"));
+  ClipboardViewerWindow::setRunner(nullptr);
+  clips->Altered = 0;
+  clips->close();
+  QApplication::processEvents();
 }
 
 }  // namespace

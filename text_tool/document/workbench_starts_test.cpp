@@ -8,6 +8,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -23,6 +24,7 @@ class WorkbenchStartsTest : public WorkbenchTest {
     });
   }
   void TearDown() override {
+    frmTopicalList::setRunner({});
     setProgramStarter({});
     WorkbenchTest::TearDown();
   }
@@ -62,6 +64,35 @@ TEST_F(WorkbenchStartsTest, WebmailFromATextStartsTheBrowserWithTheAddressAsOneA
   QApplication::processEvents();
   EXPECT_EQ(started.size(), 1) << "an address that begins with a hyphen starts nothing";
   EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("An address must not begin with a hyphen.")));
+}
+
+
+TEST_F(WorkbenchStartsTest, TheTopicalListsFinderRowsStartTheFindersWithoutAFolder) {
+  for (const char *name : {"VH_Seeker", "VH_Hunter"}) {
+    const QString program = writeFile(name, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  start();
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  QStringList captions;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    captions << w.iGridListBar->item(7)->text() << w.iGridListBar->item(8)->text();
+    w.RunListBarCommand(7);
+    w.RunListBarCommand(8);
+    w.reject();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Find Text"), QStringLiteral("Find Files")}));
+  ASSERT_EQ(started.size(), 2) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("VH_Seeker")));
+  EXPECT_TRUE(started[1].program.endsWith(QStringLiteral("VH_Hunter")));
+  // The entry's folder is not handed to them.
+  EXPECT_TRUE(started[0].arguments.isEmpty()) << started[0].arguments.join(u' ').toStdString();
+  EXPECT_TRUE(started[1].arguments.isEmpty()) << started[1].arguments.join(u' ').toStdString();
 }
 
 }  // namespace

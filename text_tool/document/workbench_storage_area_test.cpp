@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -107,6 +113,69 @@ TEST_F(WorkbenchStorageAreaTest, ViewAndPasteRetrievesTheClipboardIntoTheActiveT
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(w->rtfRichTextBox1->text().endsWith(QStringLiteral("two<k>"))) << w->rtfRichTextBox1->text().toStdString();
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(WorkbenchStorageAreaTest, TheClipboardViewIsTheTextToolsTwoViewForm) {
+  const QString file = writeFile("a.txt", "one two");
+  start({file});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  auto *rich = new QMimeData;
+  rich->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} word\\par}"));
+  rich->setText(QStringLiteral("bold word"));
+  QApplication::clipboard()->setMimeData(rich);
+  QString caption, firstLabel, secondLabel, savedText;
+  QStringList menus;
+  bool retrieveEnabled = false;
+  const QString saveAs = path("saved.txt");
+  QString pickerTitle;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    pickerTitle = Host::current().value(QStringLiteral("PickerTitle")).toString();
+    Host::current().setValue(QStringLiteral("PickerPath"), saveAs);
+    Host::current().DialogResult = 1;
+  });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    caption = v.windowTitle();
+    for (QAction *a : v.menuBar->actions()) menus << a->text();
+    firstLabel = v.Label1->text();
+    retrieveEnabled = v.cmdRetrieve->isEnabled();
+    // Saving gives the rich view's text, here plain for a ".txt" name.
+    v.cmdSaveContents->click();
+    v.cmdBasicRTF->click();
+    secondLabel = v.Label1->text();
+    w->rtfRichTextBox1->setSelStart(4);
+    w->rtfRichTextBox1->setSelLength(0);
+    v.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  frmGetFileFromTree::setRunner(nullptr);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Save clipboard contents to file"));
+  EXPECT_EQ(caption, QStringLiteral("Current contents of Windows clipboard"));
+  EXPECT_EQ(menus, (QStringList{"E&xit", "Clipboard &viewer", "To cumulative &clipboard", "&Save contents",
+                                "&Toggle text styles", "&Retrieve"}));
+  EXPECT_EQ(firstLabel, QStringLiteral("  text")) << "the window opens in the text view";
+  EXPECT_EQ(secondLabel, QStringLiteral("  RTF"));
+  EXPECT_TRUE(retrieveEnabled);
+  EXPECT_EQ(readFile("saved.txt").trimmed(), QByteArray("bold word"));
+  // From the rich view the text goes over formatted.
+  EXPECT_EQ(w->rtfRichTextBox1->text().left(13), QStringLiteral("one bold word"));
+  w->rtfRichTextBox1->setSelStart(5);
+  w->rtfRichTextBox1->setSelLength(1);
+  EXPECT_EQ(w->rtfRichTextBox1->fontBold(), 1);
+  EXPECT_NE(frame->GLOBAL.DocSlots[w->Tag].Altered, 0);
+
+  // Opened to look only (a preset result of 99), Retrieve is unavailable.
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) { retrieveEnabled = v.cmdRetrieve->isEnabled(); });
+  host->DialogResult = 99;
+  Host::current().showClipboardViewer();
+  EXPECT_FALSE(retrieveEnabled);
+
+  // "To cumulative clipboard" deposits the text view's text there.
+  QString stored;
+  insertFirstFiveOfStorageArea(stored);
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.mnuCumulativeClip->trigger(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(stored.contains(QStringLiteral("bold word"))) << stored.toStdString();
 }
 
 TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakesTheClipboard) {

@@ -34,6 +34,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
@@ -395,7 +396,12 @@ void frmMDIParent::buildMenus() {
     else ShowOptionUnavailable();
     GLOBAL.FocusActiveText();
   });
-  addCommand("mnuSnipwatch", QStringLiteral("Clipboard &viewer"), QStringLiteral("Shift+F2"), na());
+  addCommand("mnuSnipwatch", QStringLiteral("Clipboard &viewer"), QStringLiteral("Shift+F2"), [this] {
+    // An open clip window is closed first (asking about altered boxes) and
+    // opened anew.
+    frmWinClips::showWindow(this);
+    GLOBAL.FocusActiveText();
+  });
   addCommand("MenuMisc_MoreCommands", QStringLiteral("&More commands    ( Alt-M )"), QString(), [] {});
   miscMenu->addSeparator();
   addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
@@ -747,8 +753,7 @@ void frmMDIParent::ShowDockstrip() {
 }
 
 void frmMDIParent::AddClipToClipBoxes() {
-  // The clip window that collects the clipboard's contents is not part of
-  // the program yet; the notifier runs without a receiver.
+  if (frmWinClips *clips = frmWinClips::loaded()) clips->CaptureClipToBox();
 }
 
 void frmMDIParent::startClipboardWatch(bool on) {

@@ -1,7 +1,11 @@
 #include "text_tool/frame/workbench_chooser.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,10 +22,13 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/documents/text_document_io.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
 
@@ -203,7 +210,94 @@ void dateStampFiles(frmMyGetFile &dialog) {
   dialog.DateStampFiles();
 }
 
+// "&Buffer file names": in the simple mode the names alone, unasked;
+// otherwise the question whether each line carries the first three
+// columns' texts.
+void bufferFileNames(frmMyGetFile &dialog) {
+  const bool simple = simpleList();
+  int answer = mb::No;
+  if (!simple) {
+    answer = msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
+    if (answer == mb::Cancel) return;
+  }
+  QList<int> rows;
+  for (const QModelIndex &i : dialog.ListView1->selectionModel()->selectedRows()) rows.append(i.row());
+  std::sort(rows.begin(), rows.end());
+  const QStringList lines = chooserBufferLines(
+      [&] {
+        QList<QStringList> cells;
+        for (int r : rows)
+          cells.append({dialog.listModel->row(r).name, dialog.listModel->index(r, ColSize).data().toString(),
+                        dialog.listModel->index(r, ColType).data().toString()});
+        return cells;
+      }(),
+      answer == mb::Yes);
+  if (lines.isEmpty()) {
+    msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(lines.join(QString()));
+  ShowPasteHint();
+}
+
+void setDefaultFolder(frmMyGetFile &dialog) {
+  const QString path = dialog.txtFullPath->text();
+  const int answer = msgBox(QStringLiteral("Use this directory as default?\r\n\r\n") + path + QStringLiteral("\r\n"),
+                            mb::YesNo | mb::Question);
+  Host::current().setSetting(QStringLiteral("DefaultFolder"), answer == mb::Yes ? path : QString());
+}
+
+// The pane's keys that differ from the suite's pane: Ctrl+Q says the
+// option is not there, F1 opens the topical notes or the help.  (Ctrl+F is
+// the menu's "Find te&xt" here too; the pane finds through its button.)
+bool paneKey(frmMyGetFile &, int key, int shiftState) {
+  using namespace vh::shift;
+  if (key == 'Q' && shiftState == Ctrl) {
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (key == vk::F1) {
+    const bool notes = shiftState == Alt ||
+                       (shiftState == 0 && Host::current().setting(QStringLiteral("F1OpensNotes")).toInt() == 1);
+    if (notes) {
+      Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
+      Host::current().showTopicalNotes();
+      Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+    } else {
+      ShowHelpTree();
+    }
+    return true;
+  }
+  return false;
+}
+
+FolderRemovalWords folderRemovalWords() {
+  FolderRemovalWords w;
+  w.rootRefusal = QStringLiteral("You cannot delete the root folder!");
+  w.refusal = [](frmMyGetFile &dialog) {
+    const QDir folder(dialog.listedFolder());
+    const bool holds = !folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+    return holds ? QStringLiteral("You can only delete an empty folder!") : QString();
+  };
+  w.question = QStringLiteral("Do you wish to delete this folder ?");
+  return w;
+}
+
 }  // namespace
+
+QStringList chooserBufferLines(const QList<QStringList> &rows, bool fullInformation) {
+  QStringList lines;
+  for (const QStringList &cells : rows) {
+    if (cells.isEmpty()) continue;
+    if (fullInformation)
+      lines.append(cells.value(0) + QLatin1Char('\t') + cells.value(1) + QLatin1Char('\t') + cells.value(2) +
+                   QStringLiteral("\t\r\n"));
+    else
+      lines.append(cells.value(0) + QStringLiteral("\r\n"));
+  }
+  return lines;
+}
 
 bool quickViewShows(const QString &path) {
   return TextFormatFromExtension(path, 1, TextFormatVariant::AlsoProgramSources) != textformat::NotText;
@@ -389,6 +483,18 @@ void installChooserForm() {
       dialog.ListView1->setFocus();
       return true;
     }
+    if (key->key() == Qt::Key_F7 && mods == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
+    // 1 and 2 with Ctrl+Shift, or with Alt alone or combined: the pane
+    // wider or narrower.
+    if (const KeyCode code = keyCodeOf(*key);
+        inList && (code.key == '1' || code.key == '2') &&
+        (code.shift == (shift::Ctrl | shift::Shift) || (code.shift & shift::Alt) != 0)) {
+      dialog.ChangePaneWidth(code.key == '1' ? 1 : -1);
+      return true;
+    }
     if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier) return false;
     // The next pattern of the box, listed at once; the focus stays where
     // the key was pressed.
@@ -403,8 +509,12 @@ void installChooserForm() {
     return true;
   };
   form.nameKeyPress = [](frmMyGetFile &dialog, QKeyEvent *key) {
-    if (key->key() != Qt::Key_F3) return false;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_F7 && mods == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
+    if (key->key() != Qt::Key_F3) return false;
     if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
     const QString name = dialog.txtFileName->text();
     const ChooserName next = mods == Qt::ControlModifier ? capitalisedToggledName(name) : toggleNameExtension(name);
@@ -418,6 +528,18 @@ void installChooserForm() {
   form.commandBar = chooserCommandBar();
   form.suiteBarLook = true;
   form.paneShows = [](const QString &path) { return quickViewShows(path); };
+  form.paneClipsRichText = true;
+  form.fileOpsWithPane = true;
+  form.paneKeyPress = paneKey;
+  form.bufferNames = bufferFileNames;
+  form.deleteOneFileLead = QStringLiteral("Delete this file ?");
+  form.deleteBeeps = true;
+  form.folderRemoval = folderRemovalWords();
+  form.pdfPickerTitle = QStringLiteral("Locate PDF program");
+  form.setDefaultFolder = setDefaultFolder;
+  form.centreShare = 0.95;
+  form.pageViewSetting = 1;
+  form.paneNamesFullPath = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
 }

@@ -32,6 +32,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
@@ -220,6 +221,7 @@ void frmClipTmpWorkbench::loadWindow() {
   Host &host = Host::current();
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
+  ApplyMenuFont(menuBar);
   QWidget *main = host.mainWindow();
   const TwipsRect place = keptWindowPlacement(QStringLiteral("ClipWindowPlace"));
   if (place.width > 0 && place.height > 0)
@@ -264,7 +266,7 @@ void frmClipTmpWorkbench::Deposit() {
   if (deposit.isEmpty()) return;
   // Closing the notice any other way than "&Ok" keeps the options of the
   // deposit before; the deposit goes in all the same.
-  frmNotifyTmpClip::showModal(this);
+  frmNotifyTmpClip::showModal(this, false);
   StorageDepositOptions options;
   options.textAtStart = kept(clipvalue::TextAtStart).toInt() == 1;
   options.addTreeMarker = kept(clipvalue::AddTreeMarker).toInt() == 1;
@@ -273,6 +275,14 @@ void frmClipTmpWorkbench::Deposit() {
   options.separator = clipSeparatorLine();
   options.breaksBeforeMarker = 2;
   options.blankLabelTakesFirstLine = true;
+  // The heading line small, the deposit after it in 12 points; the
+  // separator after an empty line, with one line break behind it.
+  options.greyMarker = false;
+  options.headingFontSize = 8;
+  options.bodyFontSize = 12;
+  options.breaksBeforeSeparator = 2;
+  options.breaksAfterSeparator = 1;
+  options.plainSeparator = true;
   depositIntoStorage(*rtfClipboard, deposit, run(clipvalue::DepositKind, 2).toInt(), options, tocMarkerChar(), 8);
   setRun(clipvalue::DepositText, QString());
   setRun(clipvalue::DepositKind, 2);
@@ -309,10 +319,26 @@ void frmClipTmpWorkbench::done(int result) {
 // --- File ---
 
 bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
+  const int format = isRtfName(path) ? textformat::Rtf : textformat::Plain;
+  if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+    // A program or picture read as text would come back as noise, and a
+    // save would write the noise over it.
+    msgBox(QStringLiteral("This file holds no text and is not loaded:") + kCrLf + kCrLf + path, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return false;
+  }
+  QString problem;
+  const QMetaObject::Connection told = connect(rtfClipboard, &TextControl::Error, this,
+                                               [&problem](int, const QString &description) { problem = description; });
   rtfClipboard->setText(QString());
-  if (!loadTextWithPage(*rtfClipboard, path, isRtfName(path) ? textformat::Rtf : textformat::Plain)) return false;
+  const bool loaded = loadTextWithPage(*rtfClipboard, path, format);
+  disconnect(told);
+  if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!loaded) return false;
   keep(clipvalue::FilePath, path);
-  setRun(clipvalue::UnreadFile, QString());
+  // A file read only in part is never written over without a question:
+  // Ctrl+F12 then asks for a name.
+  setRun(clipvalue::UnreadFile, problem.isEmpty() ? QString() : path);
   setWindowTitle(QStringLiteral("File: ") + path);
   setAltered(false);
   keepContents();
@@ -431,7 +457,7 @@ void frmClipTmpWorkbench::TextFont() {
 }
 
 void frmClipTmpWorkbench::Find() {
-  FindReplaceDialog::runFind(*rtfClipboard, this);
+  frmFindString::showFor(findTargetOf(rtfClipboard), this);
   focusText();
 }
 
@@ -568,7 +594,11 @@ void frmClipTmpWorkbench::applyColour() {
 
 void frmClipTmpWorkbench::Colour() {
   long colour = kept(kBackColour, -1).toLongLong();
-  if (colour < 0) colour = 0xFFFFFF;
+  if (colour < 0) {
+    // None chosen yet: the system's window colour.
+    const QColor base = tvClipboard->palette().color(QPalette::Base);
+    colour = long(base.red()) | long(base.green()) << 8 | long(base.blue()) << 16;
+  }
   if (ChooseColourSetting(this, true, colour)) {
     keep(kBackColour, qint64(colour));
     applyColour();
@@ -584,8 +614,26 @@ void frmClipTmpWorkbench::Divider() {
 }
 
 void frmClipTmpWorkbench::WordList() {
-  Host::current().setValue(QStringLiteral("CallerCode"), kClipTextCode);
-  if (WordListIntoText(*rtfClipboard, 1024)) setAltered(true);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), kClipTextCode);
+  if (rtfClipboard->selLength() > 0) {
+    WordListIntoText(*rtfClipboard, 1024);
+    return focusText();
+  }
+  // A word chosen in the held list comes in plain, in the default font.
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  host.showWordList();
+  const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+  if (!pick.isEmpty()) {
+    TextControl &t = *rtfClipboard;
+    t.setFontItalic(0);
+    t.setFontBold(0);
+    t.setFontUnderline(0);
+    t.setFontName(kept("DefaultFontName", QStringLiteral("Arial")).toString());
+    if (const double size = kept("DefaultFontSize", 12).toDouble(); size > 0) t.setFontSize(size);
+    t.setSelText(pick);
+    setAltered(true);
+  }
   focusText();
 }
 

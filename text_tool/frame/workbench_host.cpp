@@ -1,6 +1,7 @@
 #include "text_tool/frame/workbench_host.h"
 
 #include "common/core/launcher.h"
+#include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
@@ -24,11 +25,13 @@
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
@@ -37,10 +40,23 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench_clipboard.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
+
+ViewAndPasteForm workbenchClipboardViewForm() {
+  ViewAndPasteForm form = ViewAndPasteForm::textTool();
+  // "&Save contents" asks with the program's tree file picker.
+  form.askSaveName = []() -> std::optional<QString> {
+    const QString chosen = askFileFromTree(QStringLiteral("Save clipboard contents to file"), QStringLiteral("*.*"),
+                                           QString(), true);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  };
+  return form;
+}
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
@@ -50,6 +66,16 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  // The help tree of every "&Help" of the program: its own help text.
+  setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
+  setHelpTreeHandler([](const QString &path) {
+    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::Tree);
+  });
+  // The program's own form of the clipboard view: two views under a row of
+  // buttons, handing its text to the window that opened it.
+  setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
+    ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
+  });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
@@ -86,6 +112,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("TextPaneShown"), line::QuickViewOn);
+  bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
+  bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
+  bindSetting(QStringLiteral("TextPaneFindText"), line::QuickViewFindText);
+  bindSetting(QStringLiteral("ListBarFontName"), line::ListBarFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::ListBarFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::ListBarFontBold);
+  bindSetting(QStringLiteral("F1OpensNotes"), line::F1OpensNotes);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
   bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);
   bindSetting(QStringLiteral("TopicalList.GridColour"), line::TopicalListColour);
@@ -179,6 +213,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
   bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
   bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  // The clip window keeps its boxes in the folder of the mini texts.
+  bindSetting(QStringLiteral("ClipBoxFolder"), line::MiniTextsFolder);
+  bindSetting(QStringLiteral("frmWinClips.Left"), line::ClipBoxesLeft);
+  bindSetting(QStringLiteral("frmWinClips.Top"), line::ClipBoxesTop);
+  bindSetting(QStringLiteral("frmWinClips.Width"), line::ClipBoxesWidth);
+  bindSetting(QStringLiteral("frmWinClips.Height"), line::ClipBoxesHeight);
   bindSetting(QStringLiteral("DateFormatIndex"), line::DateFormatIndex);
   bindSetting(QStringLiteral("TimeFormatIndex"), line::TimeFormatIndex);
   bindSetting(QStringLiteral("TemplateListPath"), line::TemplateListFile);
@@ -255,6 +295,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 
 WorkbenchHost::~WorkbenchHost() {
   unregisterTextReceiver(0);
+  setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);

@@ -2,14 +2,19 @@
 // VH_Workbench's side of the host contract: its main window, its settings
 // lines behind the roles the shared windows use, the file a second copy
 // hands over, the secondary text window, and its own wording of the
-// not-available and not-enough-space messages.  The storage area and the
-// Windows-clipboard viewer are the shared ones.
+// not-available and not-enough-space messages.  The Windows-clipboard
+// viewer is the shared one in the text tool's form.
 
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh::workbench {
 
 class frmMDIParent;
+
+// The clipboard view as the text tool shows it (every opener of the
+// program): the text tool's form, saving through the tree file picker.
+ViewAndPasteForm workbenchClipboardViewForm();
 
 class WorkbenchHost : public vh::TextWindowsHost {
  public:

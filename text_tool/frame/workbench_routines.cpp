@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -51,6 +52,8 @@ TextControl *activeBox(const Workbench &wb) {
 void ShowOptionUnavailable() {
   msgBox(QStringLiteral("This minor option in not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
+
+QString workbenchHelpFile() { return QDir(programFolder()).filePath(QStringLiteral("VH_Workbench_Help.rtf")); }
 
 void ShowListNeeded() {
   msgBox(QStringLiteral("Option only available when a list of files is visible."), mb::OkOnly | mb::Exclamation);

@@ -36,6 +36,9 @@ void ShowNotEnoughSpace();
 void ShowDriveUnavailable(const QString &drive);
 QString driveUnavailableText(const QString &drive);
 void ShowCannotLoadFile(const QString &path, const QString &extra = QString());
+// The program's help text "VH_Workbench_Help.rtf" of the program folder,
+// which the common ShowHelpTree shows in the help tree window.
+QString workbenchHelpFile();
 QString cannotLoadFileText(const QString &path, const QString &extra);
 
 // --- Paths and windows ---

@@ -1,5 +1,5 @@
 #pragma once
-// VH_Workbench's settings: 597 positional lines (line N holds setting N),
+// VH_Workbench's settings: 601 positional lines (line N holds setting N),
 // kept in VH_Workbench.ini in the program folder: read once at start,
 // written whole at exit.
 
@@ -68,6 +68,10 @@ inline constexpr int FileDialogFolder = 173;
 inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight = 176, FileDialogWidth = 177;
 inline constexpr int FileDialogFontName = 178, FileDialogFontSize = 179, FileDialogSplitter = 180;
 inline constexpr int SimpleFileList = 182, FullListScreen = 341;
+// The file chooser's QuickView pane (shown, width factor 1..48, page view)
+// and its last find text; the command bar's font.
+inline constexpr int QuickViewOn = 553, QuickViewWidthFactor = 554, QuickViewPageMode = 555, QuickViewFindText = 598;
+inline constexpr int ListBarFontName = 599, ListBarFontSize = 600, ListBarFontBold = 601;
 inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;
 inline constexpr int ToolbarButtonSize = 407, ShowOfficeFiles = 411, ShowTextFiles = 412, ShowPdfFiles = 413,
                      ShowImageFiles = 414, IndividualIcons = 527, CheckUnicodeNames = 534, ListCheckBoxes = 556,
@@ -95,6 +99,7 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+inline constexpr int ClipBoxesLeft = 492, ClipBoxesTop = 493, ClipBoxesWidth = 494, ClipBoxesHeight = 495;
 // The paragraph window: tab count, its three check boxes, its place.
 inline constexpr int ParagraphTabCount = 479, ParagraphRightIndent = 480, ParagraphHanging = 481,
                      ParagraphBullet = 482, ParagraphTop = 248, ParagraphLeft = 249;
@@ -151,7 +156,7 @@ inline constexpr int ClusterLength = 384, PunctuationToBlanks = 385, Punctuation
 inline constexpr int ClusterRemovePunctuation = 387, ClusterAllTexts = 389;
 }  // namespace line
 
-inline constexpr int kSettingsLines = 597;
+inline constexpr int kSettingsLines = 601;
 inline constexpr long kWhite = 16777215;
 
 class WorkbenchSettings {

@@ -27,7 +27,7 @@ TEST(WorkbenchSettings, StartValuesAndChecks) {
   EXPECT_EQ(s.text(line::AutoCorrectPunctuation).size(), 12);
   // A text window is white until the user chooses a colour.
   EXPECT_EQ(s.number(line::DocumentBackColour), kWhite);
-  EXPECT_EQ(s.lines().lineCount(), 597);
+  EXPECT_EQ(s.lines().lineCount(), 601);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -23,6 +24,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/structure/find_in_tree_window.h"
 
 namespace vh::scribe {
 
@@ -64,7 +66,8 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
                 [this] { CheckConsistency(); });
   windowMenuCommand(this, text, "mnuNew", QStringLiteral("&New Anchor/Target"), QStringLiteral("Ctrl+N"), [this] { NewAnchorTarget(); });
   windowMenuCommand(this, text, "mnuInsert", QStringLiteral("&Insert target    ( Insert )"), QString(), [this] { SetTargetPosition(); });
-  windowMenuCommand(this, text, "mnuFind", QStringLiteral("&Find string    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+F"), na);
+  windowMenuCommand(this, text, "mnuFind", QStringLiteral("&Find string    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+Shift+F"),
+                    [this] { FindStringInText(); });
   windowMenuCommand(this, text, "mnuControlChars", QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
                 [this] { TXTextControl1->setControlChars(!TXTextControl1->controlChars()); });
   windowMenuCommand(this, text, "mnuCentreWindow", QStringLiteral("Centre &window"), QStringLiteral("Ctrl+Shift+F2"), na);
@@ -143,6 +146,15 @@ frmAnchorTargot::~frmAnchorTargot() { annotationValues().AnchorsWindowOpen = fal
 void frmAnchorTargot::showModal(TextControl *document, QWidget *parent) {
   frmAnchorTargot w(document, parent);
   runModal(w);
+}
+
+// The find window over the preview's text, with the new note's number and
+// the section in its frame.
+void frmAnchorTargot::FindStringInText() {
+  findInTreeState().FindInTreeMode = kFindInTreeAnchorText;
+  frmFindTextInTree::showModal(nullptr, TXTextControl1, this, lbl2->text(), lbl4->text());
+  findInTreeState().FindInTreeMode = kFindInTreeHeadings;
+  if (Host::current().DialogResult != 1) ListView1->setFocus();
 }
 
 int frmAnchorTargot::currentSection() const {

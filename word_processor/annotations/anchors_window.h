@@ -42,6 +42,8 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   int DeleteCheckedFields(int count);
   void Reformat();
   void Renumber();
+  // "&Find string": the find window over the preview's text.
+  void FindStringInText();
   void CheckConsistency();
 
  protected:

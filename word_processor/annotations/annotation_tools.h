@@ -1,11 +1,13 @@
 #pragma once
 // What the annotation windows share: the markup tag pairs written into
-// plain-text comments, the cancel notice of long listings, the smart-quotes
-// filter of their text boxes, and the program-wide values through which
+// plain-text comments, the cancel notice of long listings (the smart-quotes
+// filter of their text boxes is core/smart_quotes.h's), and the program-wide values through which
 // the modal windows report to the document window.
 
 #include <QString>
 #include <functional>
+
+#include "word_processor/core/smart_quotes.h"
 
 class QAction;
 class QMenu;
@@ -18,7 +20,7 @@ class TextControl;
 namespace vh::scribe {
 
 namespace line {
-inline constexpr int SmartQuotes = 49, FootnoteTop = 1123, FootnoteLeft = 1124, FootnoteBoxZoom = 1125,
+inline constexpr int FootnoteTop = 1123, FootnoteLeft = 1124, FootnoteBoxZoom = 1125,
                      FootnoteBoxFontName = 1126, FootnoteBoxFontSize = 1127, FootnoteWidth = 1151,
                      FootnoteHeight = 1152, FootnoteSplitterTop = 1153;
 inline constexpr int CommentsTop = 988, CommentsLeft = 989, CommentsWidth = 990, CommentsHeight = 991,
@@ -47,16 +49,6 @@ QString closingTag(int kind);
 
 // GLOBAL.InformOperationCancelled.
 void InformOperationCancelled();
-
-// The key-press filter of the annotation windows' text boxes: Tab is
-// swallowed (only while text is selected when tabOnlyWithSelection), and
-// with smart quotes on a typed straight quote becomes the curly one the
-// character before the caret asks for.  The code becomes 0 when the box
-// is to do nothing more with the key.
-void SmartQuotesKeyPress(TextControl *box, int &code, bool tabOnlyWithSelection = false);
-// Puts the filter on a box's key presses.
-void AttachSmartQuotes(TextControl *box, bool tabOnlyWithSelection = false);
-
 
 // A menu item of an annotation window, named for tests and forwarded
 // commands, whose key works while the window is active.

@@ -1,5 +1,11 @@
 #include "word_processor/core/printing.h"
 
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <QRandomGenerator>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -174,6 +180,37 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
 void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 
+QString PdfUserPassword(const TextControl *control) {
+  return control ? control->property("vhPdfUserPassword").toString() : QString();
+}
+
+void SetPdfUserPassword(TextControl *control, const QString &password) {
+  if (control) control->setProperty("vhPdfUserPassword", password.isEmpty() ? QVariant() : QVariant(password));
+}
+
+std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userPassword, QString *error) {
+  try {
+    QPDF in;
+    in.setSuppressWarnings(true);
+    in.processMemoryFile("text.pdf", pdf.constData(), size_t(pdf.size()));
+    QPDFWriter out(in);
+    out.setOutputMemory();
+    // The owner password only guards the permissions; nobody needs to know
+    // it, and an empty one would let anyone open the file as its owner.
+    const QByteArray owner = QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+                             QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const QByteArray user = userPassword.toUtf8();
+    out.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true, true, true, true,
+                                  qpdf_r3p_full, true);
+    out.write();
+    const std::shared_ptr<Buffer> buffer = out.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+  } catch (const std::exception &e) {
+    if (error) *error = QStringLiteral("The PDF could not be protected with its password: ") + QString::fromUtf8(e.what());
+    return std::nullopt;
+  }
+}
+
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!window || !window->TXTextControl1) return false;
   TextControl *t = window->TXTextControl1;
@@ -194,6 +231,12 @@ bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!drawn) {
     if (error) *error = QStringLiteral("The pages could not be drawn.");
     return false;
+  }
+  if (const QString password = PdfUserPassword(t); !password.isEmpty()) {
+    // Encrypted in memory: no unprotected copy ever reaches the disk.
+    std::optional<QByteArray> protectedPdf = EncryptPdf(bytes, password, error);
+    if (!protectedPdf) return false;
+    bytes = std::move(*protectedPdf);
   }
   return writeWholeFile(path, bytes, error);
 }
@@ -227,19 +270,20 @@ void PrintText(DocumentWindowBase *window) {
   }
 }
 
-void ExportToPdf(DocumentWindowBase *window) {
-  if (!window) return;
+bool ExportToPdf(DocumentWindowBase *window) {
+  if (!window) return false;
   const QString name = pdfName(window->caption(), QStringLiteral("Export current file to a PDF"));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
   const bool written = WritePdf(window, name, &error);
   QApplication::restoreOverrideCursor();
   if (!written) {
     msgBox(error, mb::OkOnly);
-    return;
+    return false;
   }
   RunPdfViewer(name);
+  return true;
 }
 
 TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window) {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include "common/platform/widgets/text_control.h"
 
 class QPrinter;
@@ -51,9 +52,17 @@ void PrintText(DocumentWindowBase *window);
 TextControl::PageTextFill PageTextFillFor(DocumentWindowBase *window);
 // Asks for a PDF name and writes the text there; the PDF window opens the
 // file only after a good write.
-void ExportToPdf(DocumentWindowBase *window);
-// Writes the text as PDF through the printout's pages; false with the
-// reason when the file could not be written whole.
+bool ExportToPdf(DocumentWindowBase *window);  // true when written
+// The password a PDF of the text demands to be opened, kept in memory on
+// the text control only (never in a file); "" for none.
+QString PdfUserPassword(const TextControl *control);
+void SetPdfUserPassword(TextControl *control, const QString &password);
+// The PDF encrypted (AES-256) with the user password and a random owner
+// password; nullopt with the reason when the PDF could not be read back.
+std::optional<QByteArray> EncryptPdf(const QByteArray &pdf, const QString &userPassword, QString *error = nullptr);
+// Writes the text as PDF through the printout's pages, encrypted when the
+// text control holds a password; false with the reason when the file could
+// not be written whole.
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error = nullptr);
 
 }  // namespace vh::scribe

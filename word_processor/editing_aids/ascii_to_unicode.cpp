@@ -28,10 +28,15 @@ namespace vh::scribe {
 
 QList<SymbolReplacement> readSymbolReplacements(const QTextDocument *list) {
   QList<SymbolReplacement> out;
-  for (QTextBlock b = list->begin(); b.isValid(); b = b.next()) {
+  bool first = true;
+  for (QTextBlock b = list->begin(); b.isValid(); b = b.next(), first = false) {
     const QString line = b.text();
     const int findLength = line.size() >= 2 && line.at(0).isHighSurrogate() ? 2 : 1;
-    if (line.size() < findLength + 2 || line.at(findLength) != QLatin1Char('\t')) continue;
+    // The walk ends at the first line that is no pair: an empty one, a later
+    // one whose second character is no tab (the first line's is not
+    // looked at), or one without a replacement.
+    if (line.isEmpty() || line.size() < findLength + 2) break;
+    if (!first && line.at(findLength) != QLatin1Char('\t')) break;
     QTextCursor c(const_cast<QTextDocument *>(list));
     c.setPosition(b.position() + findLength + 1);
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);

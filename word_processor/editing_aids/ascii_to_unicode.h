@@ -25,8 +25,9 @@ struct SymbolReplacement {
   QString find;                       // one character
   QTextDocumentFragment replacement;  // formatted, in the list's font
 };
-// The pairs of a list; a line without a character, a tab and a
-// replacement is passed over.
+// The pairs of a list, from its first line up to the first line that is
+// no pair (empty, a later line without a tab after its character, or no
+// replacement).
 QList<SymbolReplacement> readSymbolReplacements(const QTextDocument *list);
 // Replaces, pair by pair from the start of `doc`, each character set in
 // `findFont` (no regard to case of the name); `stop` is asked before each

@@ -1,6 +1,8 @@
 #include "word_processor/editing_aids/macro_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,11 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/macro_interpreter.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -28,16 +34,14 @@ namespace {
 
 QString programFile(const char *name) { return QDir(G().programFolder).filePath(QLatin1String(name)); }
 QString macroPath() { return Host::current().setting(QStringLiteral("MacroFile")).toString(); }
+// "Use &smart quotes when typing".
+constexpr int kSmartQuotesLine = 49;
 
 }  // namespace
 
 QString macroCommandListPath() { return programFile("VH_Scribe_MacroCommands.lst"); }
 
-QString ExpandCounter(const QString &text, int runCounter) {
-  const qsizetype at = text.indexOf(QStringLiteral("^n"), 0, Qt::CaseInsensitive);
-  if (at < 0) return text;
-  return text.left(at) + QString::number(runCounter) + text.mid(at + 2);
-}
+QString ExpandCounter(const QString &text, int runCounter) { return expandMacroCounter(text, runCounter); }
 
 frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandListPath(), parent) {
   Options o;
@@ -50,7 +54,105 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   ApplyWindowStyle(this);
 }
 
-void frmMacroFunction::mnuStartMacro_Click() { ShowOptionUnavailable(); }
+void frmMacroFunction::mnuStartMacro_Click() {
+  if (running_) return;
+  Host &h = Host::current();
+  if (h.setting(QStringLiteral("MacroConfirmStart"), 0).toInt() == 1 &&
+      msgBox(QStringLiteral("Execute this macro now?\r\n\r\nWarning! Save a text before using a macro on it."),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes) {
+    setRanOnce();
+    txtMacro->setFocus();
+    return;
+  }
+  Global &g = G();
+  const QStringList lines = parseMacroLines(macroText(), g.settings.number(kSmartQuotesLine) == 1);
+  g.MacroRunning = true;
+  running_ = true;
+  stop_ = false;
+  cmdStopMacro->setEnabled(true);
+  txtMacroExecution->clear();
+  showLog(true);
+
+  MacroHooks hooks;
+  hooks.activeText = []() -> TextControl * {
+    DocumentWindowBase *doc = ActiveDocument();
+    return doc ? doc->TXTextControl1 : nullptr;
+  };
+  hooks.activeCaption = [] {
+    DocumentWindowBase *doc = ActiveDocument();
+    return doc ? doc->caption() : QString();
+  };
+  hooks.newText = [](const QString &title) {
+    // A running macro names its new texts (the new-document routine reads
+    // the name while the macro runs).
+    G().NewDocumentName = title;
+    if (DocumentWindowBase *w = NewUntitledDocument()) {
+      w->showDocument();
+      if (w->TXTextControl1) w->TXTextControl1->setFocus();
+    }
+    G().NewDocumentName.clear();
+  };
+  hooks.switchText = [](const QString &caption) {
+    for (int slot = 1; slot <= G().DocumentWindows.size(); ++slot) {
+      DocumentWindowBase *w = DocumentInSlot(slot);
+      if (w && w->caption().compare(caption, Qt::CaseInsensitive) == 0) {
+        QApplication::processEvents();
+        w->showDocument();
+        if (w->TXTextControl1) w->TXTextControl1->setFocus();
+        return true;
+      }
+    }
+    return false;
+  };
+  hooks.log = [this](const QString &l) { txtMacroExecution->appendPlainText(l); };
+  hooks.markAltered = [] {
+    MarkActiveTextAltered();
+    if (DocumentWindowBase *doc = ActiveDocument(); doc && doc->TXTextControl1)
+      doc->TXTextControl1->setDataChanged(true);
+  };
+  QElapsedTimer clock;
+  clock.start();
+  hooks.stopRequested = [this, &clock] {
+    // Input (the Stop button, Esc) is taken every 30 ms, not at every line.
+    if (clock.elapsed() >= 30) {
+      QApplication::processEvents();
+      clock.restart();
+    }
+    return stop_;
+  };
+  hooks.confirmEachStep = h.setting(QStringLiteral("MacroConfirmEachStep"), 0).toInt() == 1;
+  hooks.smartQuotes = g.settings.number(kSmartQuotesLine) == 1;
+  const qint64 tab = g.settings.number(line::DefaultTabWidth);
+  hooks.tabWidthTwips = tab > 0 && tab < 31680 ? int(tab) : 720;
+  const qint64 offset = g.settings.number(line::SuperscriptOffset);
+  hooks.superscriptTwips = offset > 0 && offset < 1440 ? int(offset) : 60;
+  hooks.replaceOnlyAfterFind = true;
+  hooks.wideCounts = true;
+  hooks.paragraphCommands = true;
+  const MacroEnd end = MacroInterpreter(hooks).run(lines);
+
+  cmdStopMacro->setEnabled(false);
+  if (end == MacroEnd::Stopped)
+    msgBox(QStringLiteral("Macro terminated by user."), mb::OkOnly | mb::Critical, QString(), this);
+  showLog(false);
+  setRanOnce();
+  running_ = false;
+  stop_ = false;
+  g.MacroRunning = false;
+  txtMacro->setFocus();
+}
+
+void frmMacroFunction::cmdStopMacro_Click() {
+  if (running_) stop_ = true;
+}
+
+void frmMacroFunction::reject() {
+  if (running_) {
+    stop_ = true;
+    return;
+  }
+  MacroFrame::reject();
+}
 
 void frmMacroFunction::mnuHelp_Click() {
   const QString path = programFile("VH_Scribe_MacroHelp.rtf");

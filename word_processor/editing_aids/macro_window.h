@@ -3,8 +3,8 @@
 // suite's macro frame with the program's command list
 // (VH_Scribe_MacroCommands.lst), help, file information, word list and
 // settings; and frmMacroSettings, the run options and what Alt+D starts.
-// The macro interpreter is not part of this installation: "&Start macro"
-// says so.
+// "&Start macro" runs the macro through the suite's macro interpreter
+// against the active document.
 
 #include <QDialog>
 
@@ -28,12 +28,20 @@ class frmMacroFunction : public MacroFrame {
   explicit frmMacroFunction(QWidget *parent = nullptr);
 
   void mnuStartMacro_Click() override;
+  void cmdStopMacro_Click() override;
+  bool running() const override { return running_; }
+  // Esc while a macro runs stops it; the window stays.
+  void reject() override;
   void mnuHelp_Click() override;
   void mnuInfo_Click() override;
   void mnuSettings_Click() override;
   void cmdSurveyFiles_Click() override;
   void cmdWordList_Click() override;
   QString askMacroFile(const QString &title, bool save) override;
+
+ private:
+  bool running_ = false;
+  bool stop_ = false;
 };
 
 // Opens the editor modeless, or brings the open one to the front.

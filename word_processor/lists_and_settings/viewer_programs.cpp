@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,36 +88,39 @@ frmCustomLoad::frmCustomLoad(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Custom load"));
   Host &h = Host::current();
   const QString file = h.value(QStringLiteral("CustomLoadFile")).toString();
-  auto *grid = new QGridLayout;
+  auto *programs = new QGroupBox(QStringLiteral("Custom programs"), this);
+  auto *grid = new QGridLayout(programs);
   const int choice = h.setting(QStringLiteral("CustomLoad.Choice"), 1).toInt();
   for (int i = 0; i < 4; ++i) {
     const QString role = QStringLiteral("CustomLoad.Program%1").arg(i + 1);
-    Option[i] = objectNamed(new QRadioButton(QStringLiteral("&%1").arg(i + 1), this), QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
-    prgText[i] = objectNamed(new QLineEdit(h.setting(role).toString(), this), QStringLiteral("prgText%1").arg(i + 1).toLatin1().constData());
-    imgSet[i] = objectNamed(new QPushButton(QStringLiteral("..."), this), QStringLiteral("imgSet_%1").arg(i + 1).toLatin1().constData());
+    Option[i] = objectNamed(new QRadioButton(QStringLiteral("&%1").arg(i + 1), programs), QStringLiteral("Option%1").arg(i + 1).toLatin1().constData());
+    prgText[i] = objectNamed(new QLineEdit(h.setting(role).toString(), programs), QStringLiteral("prgText%1").arg(i + 1).toLatin1().constData());
+    imgSet[i] = objectNamed(new QPushButton(QStringLiteral("..."), programs), QStringLiteral("imgSet_%1").arg(i + 1).toLatin1().constData());
     imgSet[i]->setToolTip(QStringLiteral("Choose program %1").arg(i + 1));
     grid->addWidget(Option[i], i, 0);
     grid->addWidget(prgText[i], i, 1);
     grid->addWidget(imgSet[i], i, 2);
-    connect(prgText[i], &QLineEdit::textChanged, this, [role](const QString &text) {
-      Host::current().setSetting(role, text);
-    });
     connect(imgSet[i], &QPushButton::clicked, this, [this, i] { Browse(i); });
   }
   grid->setColumnStretch(1, 1);
-  Option[qBound(1, choice, 4) - 1]->setChecked(true);
-  lblFile = objectNamed(new QLabel(QStringLiteral("File:  ") + QFileInfo(file).fileName(), this), "lblFile");
-  lblFolder = objectNamed(new QLabel(QStringLiteral("Folder:  ") + QDir::currentPath(), this), "lblFolder");
-  cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdLoad");
+  // A stored choice outside 1 to 4 ticks none.
+  if (choice >= 1 && choice <= 4) Option[choice - 1]->setChecked(true);
+  auto *fileLabel = new QLabel(QStringLiteral("File to load with a custom program"), this);
+  lblFile = objectNamed(new QLabel(QFileInfo(file).fileName(), this), "lblCurrentFile");
+  auto *folderLabel = new QLabel(QStringLiteral("Current directory"), this);
+  lblFolder = objectNamed(new QLabel(QDir::toNativeSeparators(QDir::currentPath()), this), "lblCurDir");
+  cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdOK");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdLoad);
   buttons->addWidget(cmdClose);
   auto *layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(fileLabel);
   layout->addWidget(lblFile);
+  layout->addWidget(folderLabel);
   layout->addWidget(lblFolder);
+  layout->addWidget(programs);
   layout->addLayout(buttons);
   connect(cmdLoad, &QPushButton::clicked, this, &frmCustomLoad::Load);
   connect(cmdClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -132,17 +136,22 @@ void frmCustomLoad::showModal(QWidget *parent) {
 }
 
 void frmCustomLoad::Browse(int index) {
-  const QString chosen = programPick(this, QStringLiteral("Get program for custom load"), prgText[index]->text());
-  if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) prgText[index]->setText(chosen);
+  const QString role = QStringLiteral("CustomLoad.Program%1").arg(index + 1);
+  const QString chosen = programPick(this, QStringLiteral("Get your program"), Host::current().setting(role).toString());
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  prgText[index]->setText(chosen);
+  Host::current().setSetting(role, chosen);
 }
 
 void frmCustomLoad::Load() {
-  int chosen = 0;
+  int chosen = -1;
   for (int i = 0; i < 4; ++i)
     if (Option[i]->isChecked()) chosen = i;
   Host &h = Host::current();
-  h.setSetting(QStringLiteral("CustomLoad.Choice"), chosen + 1);
-  const QString program = prgText[chosen]->text();
+  if (chosen >= 0) h.setSetting(QStringLiteral("CustomLoad.Choice"), chosen + 1);
+  // The stored path: a path typed into a box and never picked is not used.
+  const QString program =
+      chosen < 0 ? QString() : h.setting(QStringLiteral("CustomLoad.Program%1").arg(chosen + 1)).toString();
   const QString file = h.value(QStringLiteral("CustomLoadFile")).toString();
   if (program.isEmpty() || !QFileInfo(program).isFile()) {
     msgBox(QStringLiteral("Cannot locate this program : \r\n") + program + QLatin1Char('\t'), mb::OkOnly | mb::Critical);

@@ -32,6 +32,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
@@ -52,7 +53,9 @@
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/numbering_window.h"
 #include "word_processor/editing_aids/page_setup_command.h"
+#include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/editing_aids/replace_lists.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/editing_aids/replace_sections_window.h"
@@ -795,6 +798,12 @@ void DocumentWindow::addEditingCommands() {
     else if (row >= 2 && row <= 14) runKeyCommand(QLatin1String(commands[row - 1]));
     SetDialogStatus(0);
   };
+  // Shift+F3: the statistics of the selection, the text up to the caret or
+  // the whole text; the focus goes back to the text afterwards.
+  c[QStringLiteral("mnuStr_WordStatistics_Clack")] = [this, focus] {
+    frmStatistics::showModal(TXTextControl1, caption(), window());
+    focus();
+  };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };
@@ -1087,10 +1096,17 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("MenuMisc_MainCommands_Clack")] = [] { RunMainCommand(); };
   c[QStringLiteral("mnuFile_Print_Clack")] = [this] {
+    // The output options come first: they print, export instead, or close.
+    const int chosen = frmPrintExport::showModal(this, this);
+    if (chosen == 0 || chosen == 77) return;
     if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
     PrintText(this);
   };
-  c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
+  c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportTextToPdf(this, this); };
+  c[QStringLiteral("mnuEdit_Numbering_Clack")] = [this] {
+    frmNumbering::showModal(this);
+    TXTextControl1->setFocus();
+  };
   c[QStringLiteral("mnuFile_PrintPreview_Clack")] = [this] {
     frmPrintPreview::ShowPreview(*TXTextControl1, this, PageTextFillFor(this));
     TXTextControl1->setFocus();

@@ -10,6 +10,7 @@ const QList<KeyRow> &documentKeyTable() {
   static const QList<KeyRow> rows = {
       {vk::F10, 0, "mnuFile_SaveAs_Clack", false},
       {vk::Backspace, 1, "mnuInsert_ImagesObjects_Clack", false},
+      {vk::F3, 1, "mnuStr_WordStatistics_Clack", false},
       {vk::F4, 1, "ToggleMaximized", false},
       {vk::F5, 1, "InsertFile", false},
       {vk::F10, 1, "mnuFile_QuickCopy", false},

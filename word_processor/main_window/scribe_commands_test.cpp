@@ -58,6 +58,7 @@
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
+#include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/clean_text_window.h"
 #include "word_processor/tables/table_convert_params.h"
@@ -72,7 +73,13 @@ const QString kNotAvailable = QStringLiteral("This option is not available in th
 
 class ScribeCommandsTest : public ScribeTest {
  protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    // The print command's output options choose to print.
+    frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdPrint->click(); });
+  }
   void TearDown() override {
+    frmPrintExport::setRunner({});
     frmCleanText::setRunner({});
     frmMainCommands::setRunner({});
     frmTableConvertParams::setRunner({});

@@ -264,15 +264,31 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
     EXPECT_EQ(started[0].program, viewer);
     EXPECT_EQ(started[0].arguments, QStringList{path("c/texts/a.txt")});
 
+    Host::current().setSetting(QStringLiteral("CustomLoad.Program2"), viewer);
     frmCustomLoad::setRunner([&](frmCustomLoad &w) {
-      w.prgText[1]->setText(viewer);
+      EXPECT_EQ(w.prgText[1]->text(), viewer);
+      // A path typed into the box and never picked is not the one used.
+      w.prgText[1]->setText(path("typed but never picked"));
       w.Option[1]->setChecked(true);
       w.cmdLoad->click();
     });
     trigger(d, "mnuView_CustomLoad");
     ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[1].program, viewer);
     EXPECT_EQ(started[1].arguments, QStringList{path("c/texts/a.txt")});
     EXPECT_EQ(G().settings.number(467), 2);
+    EXPECT_EQ(G().settings.text(464), viewer);
+    // A stored choice of 0 ticks none, and Load names the empty program.
+    G().settings.set(467, 0);
+    prompts().clear();
+    frmCustomLoad::setRunner([&](frmCustomLoad &w) {
+      for (QRadioButton *o : w.Option) EXPECT_FALSE(o->isChecked());
+      w.cmdLoad->click();
+    });
+    trigger(d, "mnuView_CustomLoad");
+    EXPECT_EQ(started.size(), 2);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Cannot locate this program : \r\n\t");
 
     frmCreateNewFile::setRunner([](frmCreateNewFile &w) {
       w.txtNewFile->setText("new notes");

@@ -28,6 +28,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_settings.h"

@@ -401,6 +401,16 @@ void bindScribeSettings(Host &h) {
       {"Cleaning.SelectWholeText", 876},
       {"Cleaning.SpaceBefore", 877},
       {"Cleaning.SpaceAfter", 878},
+      // "Use &smart quotes when typing", for the shared windows' text panes.
+      {"SmartQuotesWhenTyping", 49},
+      // The text statistics window.
+      {"Statistics.WordListFile", 80},
+      {"Statistics.CommentChar", 87},
+      {"Statistics.Punctuation", 88},
+      {"Statistics.SentenceDelimiters", 90},
+      {"Statistics.WordDelimiters", 92},
+      {"Statistics.LineDelimiter", 93},
+      {"Statistics.CalcUniqueWords", 659},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

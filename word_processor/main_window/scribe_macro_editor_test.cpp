@@ -21,7 +21,6 @@
 namespace vh::scribe::test {
 namespace {
 
-const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
 class ScribeMacroEditorTest : public ScribeTest {
  protected:
@@ -89,14 +88,17 @@ TEST_F(ScribeMacroEditorTest, TheFormatMenuOpensItOnTheShippedCommandList) {
   click("^n");
   EXPECT_EQ(w->macroText(), "{Type}\r\n{GotoEnd}\r\nChapter ^n");
 
-  // The interpreter is not part of this installation.
+  // F12 runs it: "Chapter ^n" follows a command that takes no data, so
+  // nothing is typed, and the run's lines stay for "View last".
   prompts().clear();
   w->activateWindow();
   QApplication::setActiveWindow(w);
   w->txtMacro->setFocus();
   QTest::keyClick(w->txtMacro, Qt::Key_F12);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->ranOnce());
+  EXPECT_EQ(w->txtMacroExecution->toPlainText(), "{Type}\n{GotoEnd}\nChapter ^n");
+  EXPECT_EQ(active()->TXTextControl1->text(), "text");
 
   // Settings: the run options and Alt+D's choice, kept at once.
   frmMacroSettings::setRunner([](frmMacroSettings &s) {
@@ -116,6 +118,43 @@ TEST_F(ScribeMacroEditorTest, TheFormatMenuOpensItOnTheShippedCommandList) {
   // Alt+D in the text now opens the editor.
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_D, Qt::AltModifier);
   EXPECT_NE(editor(), nullptr);
+}
+
+TEST_F(ScribeMacroEditorTest, AltDRunsAMacroWithLoopsOnTheActiveText) {
+  start(writeFile("a.txt", "one cat, two Cats\r\nend"));
+  G().settings.set(344, 3);
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_D, Qt::AltModifier);
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  // A counted block types numbered lines; an open loop replaces until no
+  // find is left; a replace after the failed find inserts nothing; the last
+  // line runs without a line end after it.
+  w->txtMacro->setPlainText(
+      "{GotoEnd}\n{Type}\n\"^p\"\n{RepeatTimes}\n3\n{RepeatStart}\n{Type}\n\"Line ^n^p\"\n{RepeatEnd}\n"
+      "{GotoTop}\n{BeginLoop}\n{Find}\ncat\n{ReplaceWith}\ndog\n{EndLoop}\n"
+      "{Find}\nbird\n{ReplaceWith}\n!\n"
+      "{GotoTop}\n{Type}\n>");
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->txtMacro->setFocus();
+  QTest::keyClick(w->txtMacro, Qt::Key_F12);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(active()->TXTextControl1->text(), ">one dog, two dogs\r\nend\r\nLine 1\r\nLine 2\r\nLine 3\r\n");
+  EXPECT_NE(SlotOf(active())->Altered, 0);
+  const QString log = w->txtMacroExecution->toPlainText();
+  EXPECT_EQ(log.count("Line ^n"), 3);
+  EXPECT_TRUE(log.contains("// no more finds for:  \"cat\";  finds: 2"));
+  EXPECT_TRUE(log.contains("// no more finds for:  \"bird\";  finds: 0"));
+
+  // An unknown command ends the run with its message; the text keeps what
+  // was done before it.
+  w->txtMacro->setPlainText("{GotoEnd}\n{Type}\nX\n{Fly}\n{Type}\nY\n");
+  QTest::keyClick(w->txtMacro, Qt::Key_F12);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Not a recognised macro command:\r\n\r\n\"{Fly}\"\r\n\r\nMacro execution terminated.");
+  EXPECT_TRUE(active()->TXTextControl1->text().endsWith("X"));
+  w->txtMacro->document()->setModified(false);
 }
 
 TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWindow) {

@@ -46,6 +46,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/paragraph_dialogs.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -223,6 +224,27 @@ ScribeMainWindow::ScribeMainWindow() {
   });
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
+  // The statistics window's word list is named in the program's save
+  // dialog (its kind 4); its help is the program's help, modal.
+  frmStatistics::setSaveChooser([](QWidget *, const QString &proposed) {
+    Host &h = Host::current();
+    h.FileDialogMode = 4;
+    h.FileDialogSaveMode = 1;
+    h.FileDialogPattern = QStringLiteral("*.*");
+    h.ChosenFile.clear();
+    h.TargetFolder = QFileInfo(proposed).isAbsolute() ? QFileInfo(proposed).absolutePath() : QDir::currentPath();
+    h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
+    h.DialogResult = 0;
+    RunChosenFileDialog();
+    h.FileDialogSaveMode = 0;
+    h.FileDialogMode = 0;
+    QString chosen;
+    if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
+    h.TargetFolder.clear();
+    return chosen;
+  });
+  frmStatistics::setHelpOpener([](QWidget *) { ShowHelp(1); });
+  frmStatistics::setFileErrorReporter([](const QString &path, const QString &reason) { ReportFileError(path, false, reason, true); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
   frmSymbolTables::setInfoInBox(true);
   frmSymbolTables::setHelpOpener([](QWidget *owner) { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), owner); });
@@ -677,6 +699,9 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
                QDir::toNativeSeparators(g.settingsPath),
            mb::OkOnly | mb::Exclamation);
   g.recent.emptyWhenFull = s.number(line::EmptyRecentWhenFull) == 1;
+  // The punctuation the word scan drops, from its setting (flags are only
+  // ever added while the program runs).
+  MarkPunctuation(s.text(88));
   ShowToolBarRows(s.number(line::ShowToolBar) != 0);
   if (!s.text(line::BackupFoldersFile).isEmpty()) {
     ListFileOptions options;

@@ -21,7 +21,7 @@ class ScribePrintPreviewTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmPrintPreview::setRunner({});
-    setPrintDialogRunner({});
+    vh::setPrintDialogRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -38,7 +38,7 @@ TEST_F(ScribePrintPreviewTest, TheMenuAndTheKeyPreviewTheTextAndItsPrintWritesTh
     pages = p.pageCount();
     p.btnNext->click();
     label = p.lblPage->text();
-    setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
+    vh::setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       range = {1, 1, 1};

@@ -196,8 +196,8 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
   text()->setText(QStringLiteral("\u00A71 One"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    for (const char *caption : {"&Save tree to text file", "S&how tree as PDF", "&Node icon to use",
-                                "&Find string in tree    ( Ctrl-F )", "Delete sections in text"}) {
+    for (const char *caption :
+         {"&Save tree to text file", "S&how tree as PDF", "Delete sections in text"}) {
       QAction *found = nullptr;
       for (QAction *a : w.findChildren<QAction *>())
         if (a->text() == QLatin1String(caption)) found = a;

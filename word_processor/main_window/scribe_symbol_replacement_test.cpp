@@ -17,10 +17,11 @@ namespace {
 using test::ScribeTest;
 
 // a -> alpha, b -> beta, the Greek letters in DejaVu Sans; a line without a
-// tab and an empty line are no pairs.
+// tab ends the list, so the pair after it is never used.
 const QByteArray kList =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Sans;}}"
-    "\\pard\\f0 a\\tab\\f1\\u945?\\par\\pard\\f0 no tab here\\par\\pard\\par\\pard\\f0 b\\tab\\f1\\u946?\\par}";
+    "\\pard\\f0 a\\tab\\f1\\u945?\\par\\pard\\f0 b\\tab\\f1\\u946?\\par\\pard\\f0 no tab here\\par"
+    "\\pard\\f0 A\\tab\\f1\\u947?\\par}";
 // "ab" in Old Greek, then "ab" in Arial.
 const QByteArray kText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Old Greek;}}\\pard\\f1 ab\\f0 ab\\par}";
 
@@ -127,12 +128,31 @@ TEST_F(ScribeSymbolReplacementTest, AMissingListLeavesTheListEmpty) {
   EXPECT_EQ(G().settings.text(line::FindFont), QStringLiteral("Old Greek"));
 }
 
-TEST(SymbolReplacementListTest, LinesWithoutATabOrReplacementAreNoPairs) {
+TEST(SymbolReplacementListTest, TheListEndsAtTheFirstLineThatIsNoPair) {
+  struct Case {
+    QString list;
+    QStringList finds;
+  } cases[] = {
+      // A second line without a tab: only the first line's pair.
+      {QStringLiteral("a\tA\nno tab\nc\tC"), {"a"}},
+      {QStringLiteral("a\tA\n\nc\tC"), {"a"}},
+      {QStringLiteral("a\tA\nb\t\nc\tC"), {"a"}},
+      // The first line's second character is not looked at.
+      {QStringLiteral("a A\nb\tB"), {"a", "b"}},
+      {QStringLiteral("a\tA\n") + QChar(0xD835) + QChar(0xDC00) + QStringLiteral("\tZ"),
+       {"a", QString(QChar(0xD835)) + QChar(0xDC00)}},
+  };
+  for (const Case &c : cases) {
+    QTextDocument list;
+    list.setPlainText(c.list);
+    QStringList finds;
+    for (const SymbolReplacement &p : readSymbolReplacements(&list)) finds << p.find;
+    EXPECT_EQ(finds, c.finds) << c.list.toStdString();
+  }
   QTextDocument list;
-  list.setPlainText(QStringLiteral("a\tA\nno tab\n\nb\t\n") + QChar(0xD835) + QChar(0xDC00) + QStringLiteral("\tZ"));
+  list.setPlainText(QStringLiteral("a\tA\n") + QChar(0xD835) + QChar(0xDC00) + QStringLiteral("\tZ"));
   const QList<SymbolReplacement> pairs = readSymbolReplacements(&list);
   ASSERT_EQ(pairs.size(), 2);
-  EXPECT_EQ(pairs[0].find, QStringLiteral("a"));
   EXPECT_EQ(pairs[0].replacement.toPlainText(), QStringLiteral("A"));
   EXPECT_EQ(pairs[1].find.size(), 2);  // a character beyond the 16-bit range is one character
   EXPECT_EQ(pairs[1].replacement.toPlainText(), QStringLiteral("Z"));

@@ -25,6 +25,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/main_commands.h"
+#include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -269,7 +270,9 @@ TEST_F(ScribeToolBarTest, ThePdfsNameIsAskedForByTitleAndPattern) {
     Host::current().DialogResult = 1;
   });
   frm_Folio_Lens::setRunner([](frm_Folio_Lens &w) { w.close(); });
+  frmPDFOptions::setRunner([](frmPDFOptions &w) { w.cmdOK->click(); });
   main->forward(QStringLiteral("mnuExportToPDF_Clack"));
+  frmPDFOptions::setRunner({});
   EXPECT_TRUE(title.startsWith(QStringLiteral("Export current file to a PDF"))) << title.toStdString();
   EXPECT_EQ(pattern, QStringLiteral("*.pdf"));
   QFile written(target);

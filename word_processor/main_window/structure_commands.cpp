@@ -32,6 +32,7 @@
 #include "common/text_windows/locate_window.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -596,8 +597,6 @@ void DocumentWindow::InsertCommentFileMarker() {
 
 namespace {
 
-// The open texts as the locate window searches themnamespace {
-
 // The open texts as the locate window searches them: the document table's
 // windows, by slot.
 class ScribeLocateDocuments : public LocateDocuments {
@@ -618,6 +617,11 @@ class ScribeLocateDocuments : public LocateDocuments {
   void activate(int slot) override {
     if (DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr)
       w->showDocument();
+  }
+  // "Te&xt statistics": the statistics window on the active text.
+  void showTextStatistics() override {
+    if (DocumentWindowBase *w = ActiveDocument()) frmStatistics::showModal(w->TXTextControl1, w->caption(), w->window());
+    else frmStatistics::showModal(nullptr, QString());
   }
 };
 

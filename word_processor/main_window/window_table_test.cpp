@@ -34,6 +34,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("running header"), command("mnuFile_RunningHeader")},
       {QStringLiteral("alt-key macros"), command("mnuInsert_AltMacro")},
       {QStringLiteral("macro editor"), command("mnuFormat_Macro")},
+      {QStringLiteral("output options"), command("mnuFile_Print")},
+      {QStringLiteral("marker numbering"), command("mnuEdit_Numbering")},
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},
       {QStringLiteral("thumbnails"), command("mnuWindow_Thumbnails")},
       {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},

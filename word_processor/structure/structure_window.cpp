@@ -1,4 +1,17 @@
 #include "word_processor/structure/structure_window.h"
+
+#include <QHash>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QCoreApplication>
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/smart_quotes.h"
+#include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
 
@@ -17,6 +30,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_receivers.h"
+#include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -32,6 +47,13 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 // Settings line of "Action for tree node": 1 a single click on a heading
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
+// The text pane: shown or not, the splitter's place, its colour and font.
+constexpr int kCheckBoxesLine = 531, kNodeIconLine = 73;
+constexpr int kTreeColourLine = 57, kTreeFontNameLine = 484, kTreeFontSizeLine = 485, kTreeFontStyleLine = 486;
+constexpr int kPaneShownLine = 992, kPaneSplitLine = 936, kPaneColourLine = 58, kPaneFontNameLine = 167,
+              kPaneFontSizeLine = 168;
+// The caller code of the tool windows that write into the pane.
+constexpr int kPaneCallerCode = 42;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
@@ -83,32 +105,40 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"Tree to Windows clip&board", "Ctrl+B"},
       {"Tree to text &window", "Ctrl+W"},
       {"&Page total", "Ctrl+T"},
-      {"&View text in box", "F4"},
-      {"&Refresh text view", ""},
       {"Text &help", "F1"},
-      {"&Colour for text", ""},
-      {"&Font for text", ""},
       {"Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R"},
       {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
       {"S&how tree as PDF", "F6"},
       {"View &Windows clipboard", "Ctrl+Shift+F9"},
-      {"&Node icon to use", "Ctrl+F4"},
       {"Button colo&ur", ""},
-      {"&Colour for tree", ""},
-      {"&Font for tree", ""},
-      {"Toggle &sorting", "Ctrl+Shift+F5"},
       {"Show &text sections", "F8"},
       {"&Highlight full row", "Ctrl+F8"},
       {"Size of &branch", "Ctrl+Shift+F8"},
-      {"Show check boxes", "F3"},
-      {"Select all check boxes", "Shift+F3"},
-      {"Deselect all boxes", "Ctrl+Shift+F3"},
       {"Copy tree labels", "Shift+F6"},
       {"Plain copy text sections", "Ctrl+F6"},
       {"RTF copy text sections", "Ctrl+Shift+F6"},
       {"Delete sections in text", ""},
-      {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
   };
+  item(more, "mnuViewTextInBox", QStringLiteral("&View text in box"), QStringLiteral("F4"), [this] { ToggleTextPane(); });
+  item(more, "mnuRefreshTextView", QStringLiteral("&Refresh text view"), QString(), [this] {
+    if (!textPaneShown()) return;
+    LoadTextPane();
+    SyncTextPane();
+  });
+  item(more, "mnuTextColour", QStringLiteral("&Colour for text"), QString(), [this] { ChooseTextColour(); });
+  item(more, "mnuTextFont", QStringLiteral("&Font for text"), QString(), [this] { ChooseTextFont(); });
+  item(more, "mnuTreeColour", QStringLiteral("&Colour for tree"), QString(), [this] { ChooseTreeColour(); });
+  item(more, "mnuTreeFont", QStringLiteral("&Font for tree"), QString(), [this] { ChooseTreeFont(); });
+  item(more, "mnuNodeIcon", QStringLiteral("&Node icon to use"), QStringLiteral("Ctrl+F4"), [this] { NextNodeIconSet(); });
+  item(more, "mnuToggleSorting", QStringLiteral("Toggle &sorting"), QStringLiteral("Ctrl+Shift+F5"), [this] { ToggleSorting(); });
+  item(more, "mnuShowCheckBoxes", QStringLiteral("Show check boxes"), QStringLiteral("F3"), [this] {
+    G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);
+    ApplyCheckBoxes();
+  });
+  item(more, "mnuSelectAllBoxes", QStringLiteral("Select all check boxes"), QStringLiteral("Shift+F3"), [this] { TickAll(true); });
+  item(more, "mnuDeselectAllBoxes", QStringLiteral("Deselect all boxes"), QStringLiteral("Ctrl+Shift+F3"), [this] { TickAll(false); });
+  item(more, "mnuFindInTree", QStringLiteral("&Find string in tree    ( Ctrl-F )"), QStringLiteral("Ctrl+F"),
+       [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
        [this] { frmVeryShortText::showModal(treeInfoText(), this); });
   for (const auto &u : unavailable)
@@ -124,7 +154,26 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
   treeEntries->setHeaderHidden(true);
   treeEntries->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid->addWidget(treeEntries, 0, 0, 1, 4);
+  imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
+  imgSplitH->setChildrenCollapsible(false);
+  imgSplitH->addWidget(treeEntries);
+  txtSection = objectNamed(new TextControl(this), "txtSection");
+  imgSplitH->addWidget(txtSection);
+  // Neither side comes nearer than 40 pixels to the window's edge.
+  treeEntries->setMinimumHeight(40);
+  txtSection->setMinimumHeight(40);
+  txtSection->hide();
+  {
+    ScribeSettings &s = G().settings;
+    QFont font(s.text(kPaneFontNameLine).isEmpty() ? QStringLiteral("Cambria") : s.text(kPaneFontNameLine));
+    if (s.number(kPaneFontSizeLine) > 0) font.setPointSize(int(s.number(kPaneFontSizeLine)));
+    txtSection->editor()->document()->setDefaultFont(font);
+    if (s.number(kPaneColourLine) > 0) txtSection->setTextBkColor(s.number(kPaneColourLine));
+  }
+  AttachSmartQuotes(txtSection, true);
+  txtSection->editor()->installEventFilter(this);
+  connect(treeEntries, &QTreeWidget::currentItemChanged, this, [this] { SyncTextPane(); });
+  grid->addWidget(imgSplitH, 0, 0, 1, 4);
   lblInfo = objectNamed(new QLabel(this), "lblInfo");
   lblCurrInfo = objectNamed(new QLabel(this), "lblCurrInfo");
   grid->addWidget(lblInfo, 1, 0, 1, 2);
@@ -157,6 +206,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     popup.addAction(QStringLiteral("Goto position"), this, [this] { GotoSelectedHeading(); });
     popup.addAction(QStringLiteral("To outset"), this, [this] { ReturnToOutset(); });
     popup.addAction(QStringLiteral("Refresh"), this, [this] { Refresh(); });
+    popup.addAction(QStringLiteral("Find string"), this, [this] { FindStringInTree(); });
     popup.addAction(QStringLiteral("Exit this level"), this, [this] { close(); });
     popup.exec(treeEntries->viewport()->mapToGlobal(at));
   });
@@ -164,8 +214,10 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
 
   StructureState &st = structureState();
   st.SingleClick = G().settings.number(kStructureClickLine) == 1;
+  st.NodeIconSet = std::clamp(int(G().settings.number(kNodeIconLine)), 0, 4);
   ShownDepth = 1;
   BuildStructureTree();
+  ApplyTreeFont();
   Outset = source_ ? source_->selStart() : 0;
   if (st.Placement.isValid()) setGeometry(st.Placement);
   else resize(520, 560);
@@ -175,6 +227,13 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   QString caption = w ? w->caption() : QString();
   caption = caption.mid(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))) + 1);
   setWindowTitle(QStringLiteral("Structure of text: ") + caption);
+  // A pane shown from its setting leaves the single-click setting alone.
+  if (G().settings.number(kPaneShownLine) == 1 && !nodes_.isEmpty()) {
+    txtSection->show();
+    LoadTextPane();
+    SyncTextPane();
+    if (G().settings.number(kPaneSplitLine) > 40) imgSplitH->setSizes({int(G().settings.number(kPaneSplitLine)), height()});
+  }
 }
 
 void frmDocStruct::showForActiveText(QWidget *parent) {
@@ -267,6 +326,9 @@ void frmDocStruct::BuildStructureTree() {
     FocusActiveText();
   }
   BuildTreeInfo();
+  ApplyCheckBoxes();
+  ApplyTreeColour();
+  sorted_ = false;
   ShownDepth = st.ShownDepth + 1;
   for (int i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(Levels[i] < ShownDepth);
   treeEntries->show();
@@ -417,6 +479,20 @@ void frmDocStruct::BuildTreeInfo() {
 }
 
 bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
+  if (txtSection && watched == txtSection->editor()) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      if (event->type() == QEvent::KeyPress && paneKey(k)) return true;
+      // The pane's own keys come before the window's menu keys.
+      const bool own = (k->modifiers() & Qt::ControlModifier) &&
+                       (k->key() == Qt::Key_U || k->key() == Qt::Key_A || k->key() == Qt::Key_F || k->key() == Qt::Key_F3);
+      if (event->type() == QEvent::ShortcutOverride && own) {
+        event->accept();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   if (watched != treeEntries) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     // The tree's own arrow handling would fight the level keys.
@@ -424,6 +500,10 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
     if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
       return true;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
+      Host::current().showWallpaper();
+      return true;
+    }
   }
   if (event->type() != QEvent::KeyRelease) return QDialog::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);
@@ -445,12 +525,284 @@ bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
     GotoSelectedHeading();
     return true;
   }
+  // The window beside or over the main window.
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    QWidget *mainWindow = Host::current().mainWindow();
+    if (k->key() == Qt::Key_L && mainWindow) return DockFormLeftOfMain(mainWindow, this, 0), true;
+    if (k->key() == Qt::Key_R && mainWindow) return DockFormRightOfMain(mainWindow, this, 0), true;
+    if (k->key() == Qt::Key_F2) return CentreFormOnMain(this, 0), true;
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmDocStruct::FindStringInTree() {
+  findInTreeState().FindInTreeMode = kFindInTreeHeadings;
+  frmFindTextInTree::showModal(treeEntries, nullptr, this);
+  ShowCurrentNodeInfo();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ApplyTreeFont() {
+  const ScribeSettings &s = G().settings;
+  if (s.text(kTreeFontNameLine).isEmpty()) return;
+  QFont f(s.text(kTreeFontNameLine));
+  if (s.number(kTreeFontSizeLine) > 0) f.setPointSize(int(s.number(kTreeFontSizeLine)));
+  const int style = s.text(kTreeFontStyleLine).toInt();
+  f.setBold(style == 1 || style == 3);
+  f.setItalic(style == 2 || style == 3);
+  treeEntries->setFont(f);
+  // The two count labels one point smaller.
+  QFont small = f;
+  if (f.pointSize() > 1) small.setPointSize(f.pointSize() - 1);
+  lblInfo->setFont(small);
+  lblCurrInfo->setFont(small);
+}
+
+void frmDocStruct::ApplyTreeColour() {
+  const long colour = G().settings.number(kTreeColourLine);
+  if (colour <= 0) return;
+  QPalette p = treeEntries->palette();
+  p.setColor(QPalette::Base, colourFromValue(colour));
+  treeEntries->setPalette(p);
+  for (QTreeWidgetItem *n : nodes_) n->setBackground(0, colourFromValue(colour));
+}
+
+void frmDocStruct::ChooseTreeFont() {
+  const std::optional<QFont> chosen = ChooseFont(this, treeEntries->font());
+  if (!chosen || chosen->family().isEmpty()) return;
+  ScribeSettings &s = G().settings;
+  s.set(kTreeFontNameLine, chosen->family());
+  s.set(kTreeFontSizeLine, std::max(1, chosen->pointSize()));
+  const int style = chosen->bold() && chosen->italic() ? 3 : chosen->italic() ? 2 : chosen->bold() ? 1 : 0;
+  s.set(kTreeFontStyleLine, QString::number(style));
+  ApplyTreeFont();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ChooseTreeColour() {
+  const long chosen = PickColour(this, true, colourValue(treeEntries->palette().color(QPalette::Base)));
+  if (chosen < 0) return;
+  G().settings.set(kTreeColourLine, qint64(chosen));
+  ApplyTreeColour();
+}
+
+void frmDocStruct::ChooseTextColour() {
+  const long chosen = PickColour(this, false, colourValue(txtSection->editor()->palette().color(QPalette::Base)));
+  if (chosen < 0) return;
+  G().settings.set(kPaneColourLine, qint64(chosen));
+  txtSection->setTextBkColor(chosen);
+}
+
+void frmDocStruct::ChooseTextFont() {
+  ScribeSettings &s = G().settings;
+  QFont initial(s.text(kPaneFontNameLine).isEmpty() ? QStringLiteral("Cambria") : s.text(kPaneFontNameLine));
+  if (s.number(kPaneFontSizeLine) > 0) initial.setPointSize(int(s.number(kPaneFontSizeLine)));
+  const std::optional<QFont> chosen = ChooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return;
+  s.set(kPaneFontNameLine, chosen->family());
+  s.set(kPaneFontSizeLine, std::max(1, chosen->pointSize()));
+  txtSection->editor()->document()->setDefaultFont(*chosen);
+  txtSection->setFontName(chosen->family());
+  txtSection->setFontSize(std::max(1, chosen->pointSize()));
+}
+
+void frmDocStruct::NextNodeIconSet() {
+  StructureState &st = structureState();
+  const int was = st.NodeIconSet;
+  st.NodeIconSet = (was + 1) % 5;
+  G().settings.set(kNodeIconLine, st.NodeIconSet);
+  // Set 4 draws its deeper headings apart, so going to it or from it builds
+  // the tree anew; the other steps change the pictures only.
+  if (was >= 3) {
+    const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
+    BuildStructureTree();
+    selectHeadingNamed(remembered);
+  } else {
+    LoadNodeIcons();
+    for (QTreeWidgetItem *n : nodes_)
+      if (!n->text(0).isEmpty()) n->setIcon(0, images_[0]);
+  }
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ApplyCheckBoxes() {
+  const bool shown = G().settings.number(kCheckBoxesLine) == 1;
+  for (QTreeWidgetItem *n : nodes_) {
+    if (shown && n->data(0, Qt::CheckStateRole).isNull()) n->setCheckState(0, Qt::Unchecked);
+    else if (!shown) n->setData(0, Qt::CheckStateRole, QVariant());
+  }
+}
+
+void frmDocStruct::TickAll(bool on) {
+  if (G().settings.number(kCheckBoxesLine) != 1) return;
+  for (QTreeWidgetItem *n : nodes_) n->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmDocStruct::ToggleSorting() {
+  if (sorted_) {
+    // Back to the order of the text.
+    Refresh();
+    return;
+  }
+  // The top-level headings alphabetically; their branches go with them and
+  // the node numbers and positions stay.
+  QTreeWidgetItem *current = treeEntries->currentItem();
+  QList<QTreeWidgetItem *> top;
+  QHash<QTreeWidgetItem *, bool> expanded;
+  for (QTreeWidgetItem *n : nodes_) expanded.insert(n, n->isExpanded());
+  while (treeEntries->topLevelItemCount() > 0) top << treeEntries->takeTopLevelItem(0);
+  std::stable_sort(top.begin(), top.end(), [](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+    return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+  });
+  treeEntries->addTopLevelItems(top);
+  for (auto it = expanded.cbegin(); it != expanded.cend(); ++it) it.key()->setExpanded(it.value());
+  if (current) {
+    treeEntries->setCurrentItem(current);
+    treeEntries->scrollToItem(current);
+  }
+  sorted_ = true;
+  treeEntries->setFocus();
+}
+
+bool frmDocStruct::textPaneShown() const { return txtSection && !txtSection->isHidden(); }
+
+void frmDocStruct::ToggleTextPane() {
+  if (nodes_.isEmpty()) return;
+  StructureState &st = structureState();
+  if (textPaneShown()) {
+    txtSection->hide();
+    G().settings.set(kPaneShownLine, 0);
+    if (keptSingleClick_ >= 0) st.SingleClick = keptSingleClick_ == 1;
+    keptSingleClick_ = -1;
+  } else {
+    G().settings.set(kPaneShownLine, 1);
+    txtSection->show();
+    LoadTextPane();
+    SyncTextPane();
+    // Auto relocation is not possible while the pane shows.
+    keptSingleClick_ = st.SingleClick ? 1 : 0;
+    st.SingleClick = false;
+  }
+  if (treeEntries->currentItem()) treeEntries->scrollToItem(treeEntries->currentItem());
+}
+
+void frmDocStruct::LoadTextPane() {
+  QTextDocument *pane = txtSection->editor()->document();
+  pane->clear();
+  if (source_) {
+    // The whole formatted text; the source's own selection stays.
+    QTextCursor all(source_->editor()->document());
+    all.select(QTextCursor::Document);
+    QTextCursor into(pane);
+    into.insertFragment(all.selection());
+  } else {
+    txtSection->setText(structureState().StructureText);
+  }
+  txtSection->setDataChanged(false);
+  paneLoaded_ = true;
+}
+
+void frmDocStruct::SyncTextPane() {
+  if (!textPaneShown()) return;
+  if (!paneLoaded_) LoadTextPane();
+  const int n = nodeNumber(treeEntries->currentItem());
+  if (n == 0) return;
+  const int caret = std::clamp(treePosition.value(n - 1).toInt() + 1, 0, txtSection->textLength());
+  txtSection->setSelStart(caret);
+  ScrollPaneToPosition(caret);
+}
+
+void frmDocStruct::ScrollPaneToPosition(int caret) {
+  QTextEdit *e = txtSection->editor();
+  txtSection->setSelStart(caret);
+  QCoreApplication::processEvents();
+  // The heading's line a quarter of the pane's height below its top.
+  QScrollBar *bar = e->verticalScrollBar();
+  const int lineTop = e->cursorRect().top() + bar->value();
+  bar->setValue(std::max(0, lineTop - e->viewport()->height() / 4));
+}
+
+bool frmDocStruct::paneKey(QKeyEvent *k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int key = k->key();
+  auto toggle = [this](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+    (txtSection->*set)((txtSection->*get)() ? 0 : 1);
+  };
+  if (mods == Qt::ControlModifier && key == Qt::Key_U) {
+    // The symbol tables write into the pane while they show.
+    frmSymbolTables::showModal(txtSection, kPaneCallerCode, this);
+    txtSection->setFocus();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_9) {
+    // The small strings go into the pane at its caret; the window's source
+    // stays the same.
+    const int kept = G().InsertCallerCode;
+    G().InsertCallerCode = kPaneCallerCode;
+    SetSmallStringsTarget(kPaneCallerCode, [this](const QString &fontName, const QString &text) {
+      if (!fontName.isEmpty()) txtSection->setFontName(fontName);
+      txtSection->setSelText(text);
+    });
+    frmSmallStrings::showModal(this);
+    SetSmallStringsTarget(kPaneCallerCode, {});
+    G().InsertCallerCode = kept;
+    txtSection->setFocus();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_Y) {
+    // OpenStorageArea: the pane's selection goes in, the chosen text comes
+    // back into the pane.
+    Host &h = Host::current();
+    registerTextReceiver(kPaneCallerCode, [this] { return TextReceiver{txtSection, {}}; });
+    h.setValue(QStringLiteral("ClipInsertTarget"), kPaneCallerCode);
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+    h.setValue(QStringLiteral("ClipDepositText"),
+               txtSection->selLength() > 0 ? QString::fromUtf8(txtSection->rtfSelText()) : QString());
+    h.showStorageArea();
+    unregisterTextReceiver(kPaneCallerCode);
+    txtSection->setFocus();
+    return true;
+  }
+  if (mods == Qt::NoModifier && key == Qt::Key_F7) {
+    // The screen lock.
+    Host::current().showWallpaper();
+    txtSection->setFocus();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_A) return txtSection->selectAll(), true;
+  if (mods == Qt::ControlModifier && key == Qt::Key_F3) return txtSection->setControlChars(!txtSection->controlChars()), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_B)
+    return toggle(&TextControl::fontBold, &TextControl::setFontBold), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_I)
+    return toggle(&TextControl::fontItalic, &TextControl::setFontItalic), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_U)
+    return toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline), true;
+  // The pane's other tool windows and the control's dialogs are not part
+  // of this program yet.
+  const bool unavailable =
+      (mods == (Qt::ControlModifier | Qt::AltModifier) && (key == Qt::Key_X || key == Qt::Key_D || key == Qt::Key_Y || key == Qt::Key_V)) ||
+      (mods == Qt::ControlModifier &&
+       (key == Qt::Key_F || key == Qt::Key_R || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_F5 ||
+        key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_8 || key == Qt::Key_7)) ||
+      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_T || key == Qt::Key_NumberSign)) ||
+      (mods == Qt::AltModifier && key == Qt::Key_F3);
+  if (unavailable) {
+    ShowOptionUnavailable();
+    txtSection->setFocus();
+    return true;
+  }
+  return false;
 }
 
 void frmDocStruct::keepState() {
   if (kept_) return;
   kept_ = true;
+  // Closed with the pane shown: the single-click setting comes back.
+  if (keptSingleClick_ >= 0) {
+    structureState().SingleClick = keptSingleClick_ == 1;
+    keptSingleClick_ = -1;
+  }
+  if (textPaneShown() && !imgSplitH->sizes().isEmpty()) G().settings.set(kPaneSplitLine, imgSplitH->sizes().first());
   StructureState &st = structureState();
   st.Placement = geometry();
   st.ShownDepth = std::max(ShownDepth - 1, 0);

@@ -10,8 +10,10 @@
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/structure/heading_scan.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -72,6 +74,34 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void ToggleMarker();
   void ShowCurrentNodeInfo();
   void BuildTreeInfo();
+  // Ctrl+F: the find window over the tree's display texts.
+  void FindStringInTree();
+  // The text pane below the tree: the source's whole formatted text,
+  // following the selected heading.
+  void ToggleTextPane();
+  void LoadTextPane();
+  void SyncTextPane();
+  void ScrollPaneToPosition(int caret);
+  bool textPaneShown() const;
+  // "Show check boxes" (line 531), "Select all check boxes", "Deselect all
+  // boxes", and "Toggle &sorting" (the top-level headings alphabetically;
+  // off, the text's order again).
+  void ApplyCheckBoxes();
+  // "&Node icon to use": the next of the five picture sets (line 73).
+  void NextNodeIconSet();
+  // The tree's font (lines 484-486) and colour (57), the pane's colour (58)
+  // and font (167, 168), chosen from the Commands menu.
+  void ApplyTreeFont();
+  void ApplyTreeColour();
+  void ChooseTreeFont();
+  void ChooseTreeColour();
+  void ChooseTextColour();
+  void ChooseTextFont();
+  void TickAll(bool on);
+  void ToggleSorting();
+  bool sorted() const { return sorted_; }
+  TextControl *txtSection = nullptr;
+  QSplitter *imgSplitH = nullptr;
   // The summary "Information on tree" shows in the short text window.
   QString treeInfoText() const;
   // The node of a key "X_n", nullptr when none.
@@ -91,6 +121,11 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QList<QTreeWidgetItem *> nodes_;
   QIcon images_[4];
   bool kept_ = false;
+  bool paneLoaded_ = false;
+  bool sorted_ = false;
+  // The single-click setting kept aside while the pane shows; -1 none.
+  int keptSingleClick_ = -1;
+  bool paneKey(QKeyEvent *k);
 };
 
 }  // namespace vh::scribe

@@ -338,6 +338,12 @@ QByteArray Table::rawValue(quint32 record, int field) const {
   return QByteArray(reinterpret_cast<const char *>(r + f.offset), f.length);
 }
 
+QByteArrayView Table::recordBytes() const {
+  if (!base_ || recordCount_ == 0) return {};
+  // parse() has made sure the counted records lie inside the file.
+  return QByteArrayView(reinterpret_cast<const char *>(base_) + headerLength_, qint64(recordCount_) * recordLength_);
+}
+
 QString Table::value(quint32 record, int field) const {
   const unsigned char *r = recordBase(record);
   if (!r || field < 0 || field >= fields_.size()) return QString();

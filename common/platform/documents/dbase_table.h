@@ -12,6 +12,7 @@
 // damaged file is never written to.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -117,6 +118,11 @@ class Table {
   bool isDeleted(quint32 record) const;
   // The field's bytes as stored.
   QByteArray rawValue(quint32 record, int field) const;
+  // Every counted record's bytes as stored, one after the other, each
+  // recordLength() long with its deletion mark first: a search can pass
+  // over the records whose bytes cannot hold what it looks for before it
+  // decodes a value.
+  QByteArrayView recordBytes() const;
   // The value as shown: C without trailing blanks, N and F trimmed, D as
   // yyyy-mm-dd (empty when blank), L as its letter (empty for "?" or
   // blank), M the memo's text.

@@ -389,6 +389,38 @@ void TextControl::setSelText(const QString &text) {
   if (from >= 0) markInsertion(from, cursor.position());
 }
 
+void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text) {
+  if (ranges.isEmpty()) return;
+  if (isTrackChangesEnabled()) {
+    int grow = 0;
+    for (const auto &[start, length] : ranges) {
+      setSelStart(start + grow);
+      setSelLength(length);
+      setSelText(text);
+      grow += int(text.size()) - length;
+    }
+    return;
+  }
+  // Qt positions are taken before anything changes, and the ranges are
+  // replaced from the last, so that each position still holds.
+  QList<std::pair<int, int>> qt;
+  qt.reserve(ranges.size());
+  for (const auto &[start, length] : ranges) qt.append({d->positions.toQt(start), d->positions.toQt(start + length)});
+  const QString inserted = controlTextToQt(text);
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  for (auto it = qt.crbegin(); it != qt.crend(); ++it) {
+    cursor.setPosition(it->first);
+    cursor.setPosition(it->second, QTextCursor::KeepAnchor);
+    cursor.insertText(inserted);
+  }
+  cursor.endEditBlock();
+  qint64 grow = 0;
+  for (const auto &[start, length] : ranges) grow += text.size() - length;
+  const auto &[lastStart, lastLength] = ranges.back();
+  setSelStart(int(lastStart + grow - (text.size() - lastLength) + text.size()));
+}
+
 QByteArray TextControl::rtfSelText() const {
   const QTextCursor cursor = d->editor->textCursor();
   if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection());

@@ -84,6 +84,11 @@ class TextControl : public QWidget {
   void setSelLength(int length);      // from selStart(); -1 to the end of the text
   QString selText() const;
   void setSelText(const QString &text);  // replaces the selection; caret after it
+  // Replaces each range (start, length; ascending, not overlapping, in the
+  // text as it is now) by `text`, as one edit, so that thousands of
+  // replacements in a long text lay it out once; the caret goes after the
+  // last.  While changes are tracked each is marked as typing would be.
+  void replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text);
   QByteArray rtfSelText() const;         // the whole text when nothing is selected
   void setRtfSelText(const QByteArray &rtf);
   void selectAll();

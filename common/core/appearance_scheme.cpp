@@ -1,4 +1,4 @@
-#include "common/text_windows/appearance_scheme.h"
+#include "common/core/appearance_scheme.h"
 
 #include <QStringList>
 

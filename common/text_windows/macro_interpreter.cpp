@@ -1,4 +1,4 @@
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
-namespace vh::workbench {
+namespace vh {
 
 namespace {
 
@@ -69,7 +69,7 @@ QStringList parseMacroLines(const QString &macro, bool smartQuotes) {
   return lines;
 }
 
-QString expandCounter(const QString &text, qint64 round) {
+QString expandMacroCounter(const QString &text, qint64 round) {
   const qsizetype at = text.indexOf(QStringLiteral("^n"), 0, Qt::CaseInsensitive);
   if (at < 0) return text;
   QString out = text;
@@ -77,7 +77,7 @@ QString expandCounter(const QString &text, qint64 round) {
   return out;
 }
 
-double leadingNumber(const QString &line) {
+double macroLeadingNumber(const QString &line) {
   static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
   const QRegularExpressionMatch m = number.match(line);
   if (!m.hasMatch()) return 0;
@@ -97,6 +97,12 @@ const QStringList &macroCommandWords() {
       "{FontUppercase}", "{FontLowercase}", "{FontForeColor}", "{AlignLeft}", "{AlignRight}", "{AlignCenter}",
       "{NewText}", "{SwitchText}", "{Time1}", "{Time2}", "{Time3}", "{Date1}", "{Date2}", "{Date3}", "{Date4}",
       "{Date5}", "{Date6}", "{Date7}"};
+  return words;
+}
+
+const QStringList &macroParagraphWords() {
+  static const QStringList words = {"{CtrlChars}",   "{AlignJustify}", "{SpacingTop}",     "{SpacingBottom}",
+                                    "{LineSpacing}", "{LineSpacingExact}", "{FontTextBkColor}"};
   return words;
 }
 
@@ -158,9 +164,11 @@ void MacroInterpreter::find(const QString &what, bool all) {
   t->setSelLength(0);
   const qsizetype at = findFrom(what, searchStart_);
   if (at < 0) {
+    lastFindFailed_ = true;
     noMoreFinds(what, QStringLiteral("finds"), finds_);
     return;
   }
+  lastFindFailed_ = false;
   t->setSelStart(int(at));
   t->setSelLength(int(what.size()));
   ++finds_;
@@ -169,18 +177,40 @@ void MacroInterpreter::find(const QString &what, bool all) {
 void MacroInterpreter::replaceWith(const QString &with) {
   TextControl *t = text();
   if (!t) return;
+  if (hooks_.replaceOnlyAfterFind && lastFindFailed_) {
+    search_.clear();
+    replaceAll_ = false;
+    return;
+  }
   int end = t->selStart() + int(with.size());
   insert(with);
   ++replacements_;
   if (replaceAll_) {
-    while (!hooks_.stopRequested || !hooks_.stopRequested()) {
-      const qsizetype at = findFrom(search_, end + 1);
-      if (at < 0) break;
-      t->setSelStart(int(at));
-      t->setSelLength(int(search_.size()));
-      insert(with);
-      end = int(at) + int(with.size());
-      ++replacements_;
+    // The finds are taken from one copy of the text, scanned once, and
+    // replaced as one edit: taking the text anew and laying it out again
+    // for each find would make a long text's replace-all take hours.
+    const QString s = t->text();
+    QList<std::pair<int, int>> ranges;
+    qsizetype from = end, lastLook = end;
+    bool stop = false;
+    while (!search_.isEmpty() && !stop) {
+      const qsizetype at = s.indexOf(search_, from, Qt::CaseInsensitive);
+      // The stop request is looked at every few thousand characters
+      // scanned, not at every character or every find.
+      const qsizetype reached = at < 0 ? s.size() : at;
+      if (reached - lastLook >= kScanStep && hooks_.stopRequested) {
+        lastLook = reached;
+        stop = hooks_.stopRequested();
+      }
+      if (at < 0 || stop) break;
+      ranges.append({int(at), int(search_.size())});
+      from = at + search_.size();
+    }
+    if (!ranges.isEmpty()) {
+      t->replaceRanges(ranges, with);
+      if (hooks_.markAltered) hooks_.markAltered();
+      end = t->selStart();
+      replacements_ += ranges.size();
     }
     noMoreFinds(search_, QStringLiteral("replacements"), replacements_);
   }
@@ -192,7 +222,7 @@ void MacroInterpreter::replaceWith(const QString &with) {
 
 void MacroInterpreter::argument(const QString &line) {
   TextControl *t = text();
-  const double n = leadingNumber(line);
+  const double n = macroLeadingNumber(line);
   const auto onOff = [&](auto set) {
     if (!t) return;
     if (line.compare(QStringLiteral("On"), Qt::CaseInsensitive) == 0) (t->*set)(1);
@@ -235,6 +265,7 @@ void MacroInterpreter::argument(const QString &line) {
       if (!haveBlockStart_) {
         t->setSelLength(0);
         if (findFrom(line, searchStart_) < 0) {
+          lastFindFailed_ = true;
           noMoreFinds(line, QStringLiteral("finds"), finds_);
           break;
         }
@@ -246,9 +277,11 @@ void MacroInterpreter::argument(const QString &line) {
       const qsizetype at = findFrom(blockStart_, searchStart_);
       const qsizetype end = at < 0 ? -1 : findFrom(line, at + blockStart_.size() + 1);
       if (end < 0) {
+        lastFindFailed_ = true;
         noMoreFinds(line, QStringLiteral("finds"), finds_);
         break;
       }
+      lastFindFailed_ = false;
       t->setSelStart(int(at));
       t->setSelLength(int(end + line.size() - at));
       ++finds_;
@@ -256,7 +289,7 @@ void MacroInterpreter::argument(const QString &line) {
     }
     case Pending::FindToEnd: break;
     case Pending::ReplaceWith: replaceWith(line); break;
-    case Pending::Type: insert(expandCounter(line, round_)); break;
+    case Pending::Type: insert(expandMacroCounter(line, round_)); break;
     case Pending::FontName:
       if (t && !line.trimmed().isEmpty()) t->setFontName(line.trimmed());
       break;
@@ -302,7 +335,7 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
   const auto inlineNumber = [&] {
     consumedNext = true;
     hooks_.log(next);
-    return leadingNumber(next);
+    return macroLeadingNumber(next);
   };
   const QLocale locale;
   const QDateTime now = QDateTime::currentDateTime();
@@ -367,6 +400,23 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
   } else if (is("{FontForeColor}")) {
     const double n = inlineNumber();
     if (t && n >= 0 && n <= 0xFFFFFF) t->setForeColor(long(n));
+  } else if (hooks_.paragraphCommands && is("{CtrlChars}")) {
+    if (t) t->setControlChars(true);
+  } else if (hooks_.paragraphCommands && is("{AlignJustify}")) {
+    if (t) t->setAlignment(3);
+  } else if (hooks_.paragraphCommands && (is("{SpacingTop}") || is("{SpacingBottom}"))) {
+    const double n = inlineNumber();
+    const int twips = int(std::clamp(n * 50, 0.0, 31680.0));
+    if (t) is("{SpacingTop}") ? t->setIndentT(twips) : t->setIndentB(twips);
+  } else if (hooks_.paragraphCommands && is("{LineSpacing}")) {
+    const double n = inlineNumber();
+    if (t && n >= 1 && n <= 1000) t->setLineSpacing(int(n));
+  } else if (hooks_.paragraphCommands && is("{LineSpacingExact}")) {
+    const double n = inlineNumber();
+    if (t && n >= 1 && n <= 31680) t->setLineSpacingT(int(n));
+  } else if (hooks_.paragraphCommands && is("{FontTextBkColor}")) {
+    const double n = inlineNumber();
+    if (t && n >= 0 && n <= 0xFFFFFF) t->setTextBkColor(long(n));
   } else if (is("{FontSuperscript}")) {
     if (t) t->setBaseLine(hooks_.superscriptTwips);
   } else if (is("{FontSubscript}")) {
@@ -380,6 +430,7 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
       t->setFontUnderline(0);
       t->setFontStrikethru(0);
       t->setForeColor(0);
+      if (hooks_.paragraphCommands) t->setTextBkColor(0xFFFFFF);
     }
   } else if (is("{FontUppercase}") || is("{FontLowercase}")) {
     if (t && t->selLength() > 0) {
@@ -457,8 +508,9 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
       qsizetype body = i + 1;
       if (repeat) {
         const QString countLine = lines.value(i + 1);
-        const double n = leadingNumber(countLine);
-        count = n < -32768 || n > 32767 ? 1 : qint64(n);
+        const double n = macroLeadingNumber(countLine);
+        if (hooks_.wideCounts) count = qint64(std::clamp(n, -1.0, double(kMaxRounds)));
+        else count = n < -32768 || n > 32767 ? 1 : qint64(n);
         hooks_.log(countLine);
         hooks_.log(lines.value(i + 2));
         body = i + 3;
@@ -502,4 +554,4 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
   return stopped_ ? MacroEnd::Stopped : MacroEnd::Completed;
 }
 
-}  // namespace vh::workbench
+}  // namespace vh

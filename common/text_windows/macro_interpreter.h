@@ -1,9 +1,11 @@
 #pragma once
-// The text tool's macro language: a plain text of one command ("{Find}",
-// "{ReplaceWith}", "{Type}", "{BeginLoop}" ...) or argument per line, run
-// line by line against the active text.  The interpreter needs no window:
-// it reaches the text, the user and the log through MacroHooks, so the
-// macro window, the tests and the fuzz target drive the same code.
+// The macro language of the text tool's and the word processor's Alt-D
+// macros: a plain text of one command ("{Find}", "{ReplaceWith}", "{Type}",
+// "{BeginLoop}" ...) or argument per line, run line by line against the
+// active text.  The interpreter needs no window: it reaches the text, the
+// user and the log through MacroHooks, so both macro windows, the tests and
+// the fuzz target drive the same code.  Where the two programs differ the
+// hooks say which way.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ namespace vh {
 class TextControl;
 }
 
-namespace vh::workbench {
+namespace vh {
 
 // The lines a macro text runs: cut at line ends (the last line runs too,
 // with or without one), comments (";" first) and empty lines dropped,
@@ -24,12 +26,14 @@ QStringList parseMacroLines(const QString &macro, bool smartQuotes);
 // LF, ^t tab (either case); straight quotes made typographic on request.
 QString decodeQuotedLine(const QString &line, bool smartQuotes);
 // The first "^n" (either case) replaced by the round number.
-QString expandCounter(const QString &text, qint64 round);
+QString expandMacroCounter(const QString &text, qint64 round);
 // The number a line starts with (rounded); 0 when it starts with none.
-double leadingNumber(const QString &line);
+double macroLeadingNumber(const QString &line);
 
-// The command words the interpreter knows, as the command list shows them.
+// The command words the interpreter knows, as the command list shows them
+// (the text tool's; the word processor knows macroParagraphWords() too).
 const QStringList &macroCommandWords();
+const QStringList &macroParagraphWords();
 
 struct MacroHooks {
   std::function<TextControl *()> activeText;  // nullptr: no text open
@@ -45,6 +49,17 @@ struct MacroHooks {
   bool smartQuotes = false;
   int tabWidthTwips = 720;
   int superscriptTwips = 60;
+  // A "{ReplaceWith}" after a failed find inserts nothing (else it
+  // replaces the selection, an empty one at the caret).
+  bool replaceOnlyAfterFind = false;
+  // Counts of "{RepeatTimes}" beyond 16 bits are taken as written (up to
+  // kMaxRounds); else such a count runs once.
+  bool wideCounts = false;
+  // The word processor's further commands: "{CtrlChars}", "{AlignJustify}",
+  // "{SpacingTop}", "{SpacingBottom}", "{LineSpacing}",
+  // "{LineSpacingExact}", "{FontTextBkColor}"; "{FontNoFormatting}" also
+  // makes the background white.
+  bool paragraphCommands = false;
 };
 
 enum class MacroEnd { Completed, Stopped, Unrecognised };
@@ -56,6 +71,11 @@ class MacroInterpreter {
 
   // The rounds of "{BeginLoop}".
   static constexpr int kLoopRounds = 8092;
+  // The most rounds a counted block runs with wide counts.
+  static constexpr qint64 kMaxRounds = 2147483647;
+  // How many characters a replace-all scans between two looks at the stop
+  // request.
+  static constexpr qsizetype kScanStep = 4096;
 
  private:
   enum class Pending {
@@ -87,9 +107,11 @@ class MacroInterpreter {
   bool replaceAll_ = false;
   qint64 round_ = 1, finds_ = 0, replacements_ = 0;
   bool findFailed_ = false;
+  // The last find of the run found nothing.
+  bool lastFindFailed_ = false;
   bool stopped_ = false;
   QString unrecognised_;
   QString startCaption_;
 };
 
-}  // namespace vh::workbench
+}  // namespace vh

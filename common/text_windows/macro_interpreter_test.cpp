@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
-namespace vh::workbench {
+namespace vh {
 namespace {
 
 using vh::test::PromptRecorder;
@@ -20,6 +22,9 @@ class MacroTest : public ::testing::Test {
   QStringList log;
   int altered = 0;
   QStringList newTexts;
+  // The word processor's ways where the two programs differ.
+  bool scribe = false;
+  std::function<bool()> stop = [] { return false; };
   MacroEnd run(const QString &macro, const QString &text) {
     box.setText(text);
     box.setSelStart(0);
@@ -29,7 +34,8 @@ class MacroTest : public ::testing::Test {
     h.log = [this](const QString &l) { log << l; };
     h.markAltered = [this] { ++altered; };
     h.newText = [this](const QString &t) { newTexts << t; };
-    h.stopRequested = [] { return false; };
+    h.stopRequested = [this] { return stop(); };
+    h.replaceOnlyAfterFind = h.wideCounts = h.paragraphCommands = scribe;
     return MacroInterpreter(h).run(parseMacroLines(macro, false));
   }
   QString text() const { return box.text(); }
@@ -44,11 +50,11 @@ TEST(MacroParseTest, Lines) {
   EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"\""), false), QString());
   EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"x^T^Ly^c\""), false), QStringLiteral("x\t\ny\r"));
   EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"say \"hi\"\""), true), QString::fromUtf16(u"say \u201Chi\u201D"));
-  EXPECT_EQ(expandCounter(QStringLiteral("n^N ^n"), 12), QStringLiteral("n12 ^n"));
-  EXPECT_EQ(leadingNumber(QStringLiteral("5 words")), 5);
-  EXPECT_EQ(leadingNumber(QStringLiteral("words")), 0);
-  EXPECT_EQ(leadingNumber(QStringLiteral("2.6")), 3);
-  EXPECT_EQ(leadingNumber(QStringLiteral("99999999999999999999999")), 1e23);
+  EXPECT_EQ(expandMacroCounter(QStringLiteral("n^N ^n"), 12), QStringLiteral("n12 ^n"));
+  EXPECT_EQ(macroLeadingNumber(QStringLiteral("5 words")), 5);
+  EXPECT_EQ(macroLeadingNumber(QStringLiteral("words")), 0);
+  EXPECT_EQ(macroLeadingNumber(QStringLiteral("2.6")), 3);
+  EXPECT_EQ(macroLeadingNumber(QStringLiteral("99999999999999999999999")), 1e23);
 }
 
 TEST_F(MacroTest, LastLineWithoutLineEndRuns) {
@@ -153,5 +159,74 @@ TEST_F(MacroTest, CopyPasteAndNewText) {
   EXPECT_EQ(newTexts, QStringList({"Report"}));
 }
 
+TEST_F(MacroTest, WordProcessorInsertsNothingAfterAFailedFind) {
+  scribe = true;
+  run(QStringLiteral("{MoveRight}\r\n2\r\n{Find}\r\nzz\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("abcd")));
+  // A find that succeeds still has its find replaced.
+  run(QStringLiteral("{Find}\r\nbc\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("a!d")));
+  // A failed block find counts as a failed find, too.
+  run(QStringLiteral("{FindBlock}\r\n<\r\n>\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("a <b"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("a <b")));
+}
+
+TEST_F(MacroTest, WordProcessorParagraphCommands) {
+  // The text tool does not know them.
+  EXPECT_EQ(run(QStringLiteral("{AlignJustify}\r\n"), QStringLiteral("a")), MacroEnd::Unrecognised);
+  scribe = true;
+  PromptRecorder::current().clear();
+  run(QStringLiteral("{SelectAll}\r\n{AlignJustify}\r\n{SpacingTop}\r\n4\r\n{SpacingBottom}\r\n2\r\n"
+                     "{LineSpacing}\r\n150\r\n{FontTextBkColor}\r\n255\r\n"),
+      QStringLiteral("abc"));
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(box.alignment(), 3);
+  EXPECT_EQ(box.indentT(), 200);
+  EXPECT_EQ(box.indentB(), 100);
+  EXPECT_EQ(box.lineSpacing(), 150);
+  EXPECT_EQ(box.textBkColor(), 255);
+  run(QStringLiteral("{SelectAll}\r\n{FontNoFormatting}\r\n"), QStringLiteral("abc"));
+  EXPECT_EQ(box.textBkColor(), 0xFFFFFF);
+}
+
+TEST_F(MacroTest, WordProcessorCountsPastSixteenBits) {
+  scribe = true;
+  run(QStringLiteral("{RepeatTimes}\r\n40000\r\n{RepeatStart}\r\n{MoveRight}\r\n1\r\n{RepeatEnd}\r\n"),
+      QStringLiteral("a"));
+  EXPECT_EQ(log.count(QStringLiteral("{MoveRight}")), 40000);
+}
+
+TEST_F(MacroTest, ReplaceAllOverALongTextReplacesEveryFindInPlace) {
+  struct Case {
+    const char *find, *with;
+  } cases[] = {{"xy", "-"}, {"xy", "<XY>"}, {"x", "x"}};
+  QString long_;
+  for (int i = 0; i < 2000; ++i) long_ += QStringLiteral("ab xy cd XY\r\n");
+  for (const Case &c : cases) {
+    log.clear();
+    run(QStringLiteral("{FindAll}\r\n%1\r\n{ReplaceWith}\r\n%2\r\n").arg(c.find, c.with), long_);
+    QString expected = long_;
+    expected.replace(QLatin1String(c.find), QLatin1String(c.with), Qt::CaseInsensitive);
+    EXPECT_EQ(text().left(expected.size()), expected) << c.find << " " << c.with;
+    EXPECT_TRUE(log.contains(QStringLiteral("// no more finds for:  \"%1\";  replacements: %2")
+                                 .arg(QLatin1String(c.find))
+                                 .arg(long_.count(QLatin1String(c.find), Qt::CaseInsensitive))));
+  }
+}
+
+TEST_F(MacroTest, ReplaceAllLooksAtTheStopRequestWhileItScansAndKeepsWhatItDid) {
+  QString long_;
+  for (int i = 0; i < 5000; ++i) long_ += QStringLiteral(".......x\r\n");
+  int looks = 0;
+  // Four looks go to the four lines before the scan.
+  stop = [&looks] { return ++looks > 8; };
+  run(QStringLiteral("{FindAll}\r\nx\r\n{ReplaceWith}\r\ny\r\n"), long_);
+  // Some finds were replaced before the stop, not all, and none after it.
+  const qsizetype replaced = text().count(QLatin1Char('y'));
+  EXPECT_GT(replaced, 1);
+  EXPECT_LT(replaced, 5000);
+  EXPECT_EQ(text().count(QLatin1Char('x')) + replaced, 5000);
+}
+
 }  // namespace
-}  // namespace vh::workbench
+}  // namespace vh

@@ -1,4 +1,4 @@
-#include "find_text/section_replacement.h"
+#include "find_text/search/section_replacement.h"
 
 #include <QFile>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control_positions.h"
-#include "find_text/search_text.h"
+#include "find_text/search/search_text.h"
 
 namespace vh::seeker {
 

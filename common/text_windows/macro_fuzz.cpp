@@ -1,7 +1,9 @@
 // Feeds arbitrary macro texts to the parser and the interpreter on a text
 // box that no window shows.  The first half of the input is the macro, the
 // second the text it runs on; loops are cut short by a round budget, and
-// every message box is answered at once.
+// every message box is answered at once.  The input's length picks smart
+// quotes and the word processor's ways (nothing inserted after a failed
+// find, counts past 16 bits), so both programs' macros are driven.
 
 #include <QApplication>
 #include <QByteArray>
@@ -12,7 +14,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
-#include "text_tool/analysis/macro_interpreter.h"
+#include "common/text_windows/macro_interpreter.h"
 
 namespace {
 
@@ -42,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(bytes.mid(bytes.size() / 2));
   box->setText(text.left(2000));
   box->setSelStart(0);
-  const QStringList lines = vh::workbench::parseMacroLines(macro, bytes.size() % 2 == 1);
+  const QStringList lines = vh::parseMacroLines(macro, bytes.size() % 2 == 1);
   for (const QString &l : lines) {
     const qsizetype brace = l.indexOf(QLatin1Char('}'));
     if (brace >= 0 && brace != l.size() - 1) abort();
   }
   int steps = 0;
-  vh::workbench::MacroHooks hooks;
+  vh::MacroHooks hooks;
   hooks.activeText = [] { return box; };
   hooks.activeCaption = [] { return QString(); };
   hooks.log = [](const QString &) {};
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   hooks.switchText = [](const QString &) { return false; };
   // A bounded number of checks, so an endless loop body stops.
   hooks.stopRequested = [&steps] { return ++steps > 2000; };
-  vh::workbench::MacroInterpreter(hooks).run(lines);
+  hooks.replaceOnlyAfterFind = hooks.wideCounts = hooks.paragraphCommands = (bytes.size() / 2) % 2 == 1;
+  vh::MacroInterpreter(hooks).run(lines);
   if (box->selStart() < 0 || box->selStart() > box->textLength()) abort();
   if (box->textLength() > 4000000) abort();
   return 0;

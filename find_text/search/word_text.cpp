@@ -1,4 +1,4 @@
-#include "find_text/word_text.h"
+#include "find_text/search/word_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/text_windows/special_codes_dialog.h"
+#include "common/platform/system/special_codes.h"
 
 namespace vh {
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "common/platform/system/ansi.h"
-#include "common/text_windows/appearance_scheme.h"
+#include "common/core/appearance_scheme.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +13,11 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
-#include "find_text/file_kinds.h"
-#include "find_text/search_text.h"
-#include "common/text_windows/special_codes_dialog.h"
-#include "find_text/section_replacement.h"
-#include "find_text/word_text.h"
+#include "find_text/search/file_kinds.h"
+#include "find_text/search/search_text.h"
+#include "common/platform/system/special_codes.h"
+#include "find_text/search/section_replacement.h"
+#include "find_text/search/word_text.h"
 
 namespace vh::seeker {
 
@@ -511,12 +511,17 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
           return;
       }
   }
-  const QDateTime modified = job.modified.isValid() ? job.modified : QFileInfo(job.path).lastModified();
+  // Asked only for a file that is listed: this runs on the one thread that
+  // takes the files in order, and a stat of every file searched made it
+  // the slowest step of a search on many threads.
+  const auto modified = [&] { return job.modified.isValid() ? job.modified : QFileInfo(job.path).lastModified(); };
   if (request_.justCollect && found != request_.onlyNegative) {
     out.collected << job.name + QStringLiteral("  |  ") + job.prefix;
-    if (request_.onlyNegative) out.finds << FindRecord{job.path, modified, 0};
+    if (request_.onlyNegative) out.finds << FindRecord{job.path, modified(), 0};
   }
   if (!found) return;
+  // Taken before a replacement writes the file, as the list showed it.
+  const QDateTime foundModified = modified();
   ++out.filesWithFinds;
   {
     std::lock_guard<std::mutex> lock(progressMutex_);
@@ -531,7 +536,7 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
     if (!stop_ && request_.askToContinue && !interaction_.askToContinue()) stop();
     if (stop_) return;
   }
-  if (!request_.onlyNegative) out.finds << FindRecord{job.path, modified, position};
+  if (!request_.onlyNegative) out.finds << FindRecord{job.path, foundModified, position};
 }
 
 void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {

@@ -17,7 +17,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control_positions.h"
-#include "find_text/search_text.h"
+#include "find_text/search/search_text.h"
 
 // The font configuration the application reads once at start-up stays in
 // memory until the process ends; that is no leak of the search.

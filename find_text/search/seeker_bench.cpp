@@ -26,7 +26,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
-#include "find_text/search_engine.h"
+#include "find_text/search/search_engine.h"
 
 namespace {
 

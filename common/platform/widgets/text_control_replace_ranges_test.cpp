@@ -1,0 +1,52 @@
+// Many replacements as one edit: every range takes the new text at its own
+// place, across paragraphs and characters outside the BMP, the caret goes
+// after the last, and tracked changes still keep what was replaced.
+
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+TEST(TextReplaceRanges, EachRangeTakesTheTextAtItsPlace) {
+  struct Case {
+    const char16_t *text;
+    QList<std::pair<int, int>> ranges;
+    const char16_t *with;
+    const char16_t *expected;
+    int caret;
+  } cases[] = {
+      {u"ab ab ab", {{0, 2}, {3, 2}, {6, 2}}, u"x", u"x x x", 5},
+      {u"ab ab ab", {{3, 2}}, u"longer", u"ab longer ab", 9},
+      // CR LF counts two positions; a pair outside the BMP one.
+      {u"a\r\nb \U0001F600 c\r\nd", {{0, 1}, {7, 1}, {10, 1}}, u"<>", u"<>\r\nb \U0001F600 <>\r\n<>", 14},
+      {u"keep", {}, u"x", u"keep", 0},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.setText(QString::fromUtf16(c.text));
+    t.setSelStart(0);
+    t.replaceRanges(c.ranges, QString::fromUtf16(c.with));
+    EXPECT_EQ(t.text(), QString::fromUtf16(c.expected)) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(t.selStart(), c.caret) << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
+TEST(TextReplaceRanges, TrackedChangesKeepTheReplacedTextAsDeletions) {
+  TextControl t;
+  t.setText(QStringLiteral("cat and cat"));
+  t.setTrackChangesEnabled(true);
+  t.replaceRanges({{0, 3}, {8, 3}}, QStringLiteral("dog"));
+  int deletions = 0, insertions = 0;
+  for (int id = t.trackChangeNext(0); id != 0; id = t.trackChangeNext(id)) {
+    if (t.trackChangeKind(id) == 2) ++deletions;
+    if (t.trackChangeKind(id) == 1) ++insertions;
+  }
+  EXPECT_EQ(deletions, 2);
+  EXPECT_EQ(insertions, 2);
+  EXPECT_TRUE(t.text().contains(QStringLiteral("dog")));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,171 @@
+#include "common/text_windows/text_statistics.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <vector>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+std::array<bool, 256> &PunctuationTable() {
+  static std::array<bool, 256> table{};
+  return table;
+}
+
+void MarkPunctuation(const QString &chars) {
+  for (const QChar c : chars) {
+    const int code = unicodeToAnsi(c.unicode());
+    if (code >= 0 && code < 256) PunctuationTable()[size_t(code)] = true;
+  }
+}
+
+namespace {
+
+enum : unsigned char { Separator = 1, Punctuation = 2, SentenceEnd = 4 };
+
+// One flag byte for every UTF-16 code unit, so the scan asks one table per
+// character however many settings take part.
+std::vector<unsigned char> characterClasses(const WordScanOptions &o) {
+  std::vector<unsigned char> flags(0x10000, 0);
+  for (const char16_t c : {u' ', u'\t', u'\f', u'\r', u'\n'}) flags[c] |= Separator;
+  if (o.endOfLine.size() == 1) flags[o.endOfLine.at(0).unicode()] |= Separator;
+  const std::array<bool, 256> &table = PunctuationTable();
+  for (int code = 0; code < 256; ++code)
+    if (table[size_t(code)]) flags[ansiToUnicode(static_cast<unsigned char>(code))] |= Punctuation;
+  for (const QChar c : o.sentenceDelimiters) flags[c.unicode()] |= SentenceEnd;
+  return flags;
+}
+
+}  // namespace
+
+bool WordScan(const QString &text, const WordScanOptions &options, const WordScanSink &sink) {
+  const std::vector<unsigned char> flags = characterClasses(options);
+  const bool hasComment = options.commentChar.size() == 1;
+  const char16_t comment = hasComment ? options.commentChar.at(0).unicode() : 0;
+  const qsizetype n = text.size();
+  const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+  const int every = std::max(1, options.yieldEvery);
+  qsizetype start = -1;  // the pending word's first kept character; -1 none
+  QString pieced;        // the pending word when punctuation was left out of it
+  bool piecing = false;
+  qint64 inSentence = 0;
+  auto completeWord = [&](qsizetype end) {
+    if (piecing) {
+      if (!pieced.isEmpty()) {
+        if (sink.word) sink.word(pieced);
+        ++inSentence;
+      }
+      pieced.resize(0);
+      piecing = false;
+    } else if (start >= 0) {
+      if (sink.word) sink.word(QStringView(s + start, end - start));
+      ++inSentence;
+    }
+    start = -1;
+  };
+  for (qsizetype p = 0; p < n; ++p) {
+    if (p > 0 && p % every == 0 && sink.yield && sink.yield(p)) return false;
+    char16_t c = s[p];
+    if (hasComment && c == comment) {
+      // The word before the comment ends where the comment begins.
+      if (start >= 0) {
+        pieced.append(QStringView(s + start, p - start));
+        piecing = true;
+        start = -1;
+      }
+      while (p < n && s[p] != u'\f' && s[p] != u'\r' && s[p] != u'\n') ++p;
+      if (p >= n) break;
+      c = s[p];
+    }
+    const unsigned char f = flags[c];
+    if (f & (Separator | SentenceEnd)) {
+      completeWord(p);
+    } else if (options.dropPunctuation && (f & Punctuation)) {
+      // Left out, the word goes on: what was kept so far is pieced together.
+      if (!piecing) {
+        if (start >= 0) pieced.append(QStringView(s + start, p - start));
+        piecing = true;
+        start = -1;
+      }
+    } else if (piecing) {
+      pieced.append(QChar(c));
+    } else if (start < 0) {
+      start = p;
+    }
+    if ((f & SentenceEnd) && inSentence > 0) {
+      if (sink.sentence) sink.sentence(inSentence);
+      inSentence = 0;
+    }
+  }
+  completeWord(n);
+  return true;
+}
+
+qint64 TextStatistics::averageWordLength() const { return words ? qint64(roundHalfEven(double(wordLengthSum) / double(words))) : 0; }
+qint64 TextStatistics::averageSentenceLength() const {
+  return sentences ? qint64(roundHalfEven(double(sentenceLengthSum) / double(sentences))) : 0;
+}
+
+QStringList TextStatistics::sortedUnique() const {
+  QStringList list(unique.cbegin(), unique.cend());
+  std::sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return list;
+}
+
+bool CountTextStatistics(const QString &text, const WordScanOptions &options, bool unique, TextStatistics &out,
+                         const std::function<bool(qint64 position)> &yield) {
+  out = TextStatistics{};
+  out.uniqueCounted = unique;
+  WordScanSink sink;
+  sink.word = [&out, unique](QStringView w) {
+    const qint64 length = w.size();
+    if (unique) out.unique.insert(w.toString().toLower());
+    if (out.words == 0 || length < out.shortestWord) out.shortestWord = length;
+    out.longestWord = std::max(out.longestWord, length);
+    ++out.words;
+    out.wordLengthSum += length;
+  };
+  sink.sentence = [&out](qint64 words) {
+    if (out.sentences == 0 || words < out.shortestSentence) out.shortestSentence = words;
+    out.longestSentence = std::max(out.longestSentence, words);
+    ++out.sentences;
+    out.sentenceLengthSum += words;
+  };
+  sink.yield = yield;
+  const bool done = WordScan(text, options, sink);
+  out.charactersExamined += double(text.size());
+  out.filesExamined += 1;
+  return done;
+}
+
+QString StatisticsReport(const TextStatistics &s, const QString &caption, double seconds) {
+  const QString F = QStringLiteral("###,###,###");
+  QStringList lines;
+  lines << QString() << QStringLiteral(" Total no. of words       ") + formatNumber(double(s.words), F);
+  if (s.uniqueCounted) lines << QStringLiteral(" Unique word total        ") + formatNumber(double(s.unique.size()), F);
+  lines << QStringLiteral(" Average word length      ") + QString::number(s.averageWordLength())
+        << QStringLiteral(" Maximum word length      ") + QString::number(s.longestWord)
+        << QStringLiteral(" Minimum word length      ") + QString::number(s.shortestWord) << QString()
+        << QStringLiteral(" Total no. of sentences   ") + formatNumber(double(s.sentences), F)
+        << QStringLiteral(" Average sentence length  ") + QString::number(s.averageSentenceLength()) +
+               QStringLiteral("  (words)")
+        << QStringLiteral(" Maximum sentence length  ") + QString::number(s.longestSentence)
+        << QStringLiteral(" Minimum sentence length  ") + QString::number(s.shortestSentence) << QString()
+        << QStringLiteral(" No. of files examined    ") + QString::number(s.filesExamined) << QString()
+        << QLatin1Char(' ') + caption << QString()
+        << QStringLiteral(" Total no. of characters  ") + formatNumber(s.charactersExamined, F) << QString()
+        << QStringLiteral(" Time taken for count     ") + formatNumber(seconds, QStringLiteral("####.##")) +
+               QStringLiteral(" secs.")
+        << QString();
+  QString out;
+  for (const QString &l : lines) out += l + kCrLf;
+  return out;
+}
+
+}  // namespace vh

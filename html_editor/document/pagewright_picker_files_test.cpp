@@ -1,0 +1,439 @@
+// Viewing and handling files from VH_Pagewright's file picker: the viewer by
+// the file's type, the plain viewer, renaming, deleting, the name buffers,
+// the PDF viewer's choice and the browser row, each from the picker's own
+// menu items, keys and command-bar rows.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/file_dialogs/templates_window.h"
+#include <QPushButton>
+#include "common/core/rename_window.h"
+#include "common/text_windows/stamp_format_chooser.h"
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/pagewright_picker.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+const QString kPickerUnavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
+
+class PagewrightPickerFilesTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    start();
+    setProgramStarter([this](const ProgramStart &s) {
+      started << (QStringList{s.program} + s.arguments);
+      return true;
+    });
+    frm_RTF_ASC::setRunner([this](frm_RTF_ASC &w) {
+      viewed << w.windowTitle();
+      if (viewer) viewer(w);
+    });
+    frm_RTF_HTM::setRunner([this](frm_RTF_HTM &) {
+      viewed << QStringLiteral("formatted:") + Host::current().value(QStringLiteral("TextWindowFile")).toString();
+    });
+    prompts().clear();
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    frm_RTF_ASC::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmRenFile::setRunner({});
+    frmNewDir::setRunner({});
+    frmDirectoryInfo::setRunner({});
+    frmSetType::setRunner({});
+    frmCustomTemplate::setRunner({});
+    setTextWindowPicker({});
+    PagewrightTest::TearDown();
+  }
+  static QAction *command(frmMyGetFile &d, const char *name) {
+    for (QAction *a : d.findChildren<QAction *>())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+  }
+  static void keyIn(QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    w->setFocus();
+    QTest::keyClick(w, k, mods);
+  }
+  // The picker of "&Open..." on every file of the test's folder, with one
+  // file current and selected, running `act`.
+  void inPicker(const QString &name, const std::function<void(frmMyGetFile &)> &act) {
+    frmMyGetFile::setRunner([this, name, act](frmMyGetFile &d) {
+      d.show();
+      d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+      d.GoToFolder(folder());
+      d.clearLastListedPath();
+      d.ListFiles();
+      while (d.isListing()) QApplication::processEvents();
+      const int row = int(d.listedNames().indexOf(name));
+      if (row >= 0) {
+        d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+        d.selectNames({name});
+      }
+      act(d);
+      d.Cancel();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  }
+  QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+
+  QStringList viewed;
+  QList<QStringList> started;
+  std::function<void(frm_RTF_ASC &)> viewer;
+};
+
+TEST_F(PagewrightPickerFilesTest, ViewFileGoesByTheFilesType) {
+  for (const char *name : {"notes.txt", "page.psp", "page.php", "letter.rtf", "letter.docx", "pic.png", "base.dbf"})
+    writeFile(QLatin1String(name), "x");
+  struct Case {
+    const char *file;
+    std::vector<int> answers;
+    QString viewed;  // the viewer's caption, or the formatted viewer's file
+    QString said;    // the last message
+  };
+  const QString plain = QStringLiteral("File :  ");
+  const Case cases[] = {
+      {"notes.txt", {}, plain + path(QStringLiteral("notes.txt")), QString()},
+      // A ".psp" page asks about the browser; "No" views it as text.
+      {"page.psp", {mb::No}, plain + path(QStringLiteral("page.psp")), QStringLiteral("Load this file with internet browser ?")},
+      {"page.php", {}, plain + path(QStringLiteral("page.php")), QString()},
+      {"letter.rtf", {}, QStringLiteral("formatted:") + path(QStringLiteral("letter.rtf")), QString()},
+      // Word is asked about with No as the default; No is the internal viewer.
+      {"letter.docx", {mb::No}, QStringLiteral("formatted:") + path(QStringLiteral("letter.docx")),
+       QStringLiteral("File has the extension .DOC(X).")},
+      {"pic.png", {}, QString(), kPickerUnavailable},
+      {"base.dbf", {}, QString(), kPickerUnavailable},
+  };
+  for (const Case &c : cases) {
+    viewed.clear();
+    prompts().clear();
+    for (int a : c.answers) prompts().queueAnswer(a);
+    inPicker(QLatin1String(c.file), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+    EXPECT_EQ(viewed.value(0), c.viewed) << c.file;
+    if (!c.said.isEmpty()) {
+      ASSERT_FALSE(prompts().messages.isEmpty()) << c.file;
+      EXPECT_TRUE(prompts().messages.first().text.startsWith(c.said)) << c.file;
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.file;
+    }
+  }
+  // "Yes" hands the page to the browser, folder and name as one argument.
+  const QString browser = writeFile(QStringLiteral("my browser"), "#!/bin/sh\n");
+  G().settings.setValue(line::UserBrowserPath, browser);
+  writeFile(QStringLiteral("a page.htm"), "<p>");
+  prompts().queueAnswer(mb::Yes);
+  inPicker(QStringLiteral("a page.htm"), [](frmMyGetFile &d) { command(d, "mnuViewFile")->trigger(); });
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], QStringList({browser, QDir::toNativeSeparators(path(QStringLiteral("a page.htm")))}));
+}
+
+TEST_F(PagewrightPickerFilesTest, APdfGoesToTheViewerOfTheSettingsWhichTheViewerCommandChooses) {
+  writeFile(QStringLiteral("doc.pdf"), "%PDF");
+  const QString viewerProgram = writeFile(QStringLiteral("pdfviewer"), "#!/bin/sh\n");
+  G().settings.setValue(line::PdfViewerPath, path(QStringLiteral("gone")));
+  inPicker(QStringLiteral("doc.pdf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(lastMessage().contains(path(QStringLiteral("gone")))) << qPrintable(lastMessage());
+  // "&Which PDF viewer": a cancelled dialog changes nothing, a choice is kept and said.
+  std::optional<QString> pick;
+  QString title;
+  setTextWindowPicker([&](const TextWindowPick &p) {
+    title = p.title;
+    return pick;
+  });
+  inPicker(QString(), [](frmMyGetFile &d) { command(d, "mnuPdfViewer")->trigger(); });
+  EXPECT_EQ(title, QStringLiteral("Get viewer for PDF files"));
+  EXPECT_EQ(G().settings.text(line::PdfViewerPath), path(QStringLiteral("gone")));
+  pick = viewerProgram;
+  prompts().clear();
+  inPicker(QString(), [](frmMyGetFile &d) { command(d, "mnuPdfViewer")->trigger(); });
+  EXPECT_EQ(G().settings.text(line::PdfViewerPath), QDir::toNativeSeparators(viewerProgram));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("PDF viewer set to this program: ")));
+  inPicker(QStringLiteral("doc.pdf"), [](frmMyGetFile &d) { command(d, "mnuViewFile")->trigger(); });
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], QStringList({QDir::toNativeSeparators(viewerProgram),
+                                     QDir::toNativeSeparators(path(QStringLiteral("doc.pdf")))}));
+}
+
+TEST_F(PagewrightPickerFilesTest, ThePlainViewerShowsTheFileAndBlanksAloneLeaveItUnaltered) {
+  writeFile(QStringLiteral("notes.txt"), "line one\r\nline two\r\n");
+  bool altered = true;
+  QString font, text;
+  viewer = [&](frm_RTF_ASC &w) {
+    font = w.ThisTextCtrl->font().family();
+    text = w.ThisTextCtrl->toPlainText();
+    w.show();
+    keyIn(w.ThisTextCtrl, Qt::Key_Space);
+    altered = w.altered();
+    QStringList menus;
+    for (QAction *a : w.menuBar->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({QStringLiteral("E&xit"), QStringLiteral("&Back colour"), QStringLiteral("&Find"),
+                                  QStringLiteral("&Save"), QStringLiteral("&Clip")}));
+    // Typed text is saved under the name with Ctrl+S, whole, in the file's line ends.
+    QTest::keyClick(w.ThisTextCtrl, Qt::Key_A);
+    EXPECT_TRUE(w.altered());
+    w.mnuSave->trigger();
+    EXPECT_FALSE(w.altered());
+  };
+  inPicker(QStringLiteral("notes.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(font, QStringLiteral("Courier New"));
+  EXPECT_EQ(text, QStringLiteral("line one\nline two\n"));
+  EXPECT_FALSE(altered);
+  QFile f(path(QStringLiteral("notes.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(" aline one\r\nline two\r\n"));
+}
+
+TEST_F(PagewrightPickerFilesTest, NewFileOpensTheViewerOnAnUntitledTextAndAFailedSaveKeepsItAltered) {
+  QString caption;
+  viewer = [&](frm_RTF_ASC &w) {
+    caption = w.windowTitle();
+    w.ThisTextCtrl->setPlainText(QStringLiteral("new words"));
+    w.ThisTextCtrl->document()->setModified(true);
+    // A name under a regular file cannot be written: said, still altered.
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> {
+      return writeFile(QStringLiteral("plain"), "x") + QStringLiteral("/sub.htm");
+    });
+    w.mnuSaveAs->trigger();
+    EXPECT_TRUE(w.altered());
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The file could not be saved:")));
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path(QStringLiteral("new.htm")); });
+    w.mnuSaveAs->trigger();
+    EXPECT_FALSE(w.altered());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("File :  ") + path(QStringLiteral("new.htm")));
+  };
+  QStringList listed;
+  inPicker(QString(), [&](frmMyGetFile &d) {
+    command(d, "mnuNewFile")->trigger();
+    listed = d.listedNames();
+  });
+  EXPECT_EQ(caption, QStringLiteral("File :  Untitled.Txt"));
+  EXPECT_TRUE(listed.contains(QStringLiteral("new.htm")));
+}
+
+TEST_F(PagewrightPickerFilesTest, RenameAndDeleteWorkFromTheirKeys) {
+  writeFile(QStringLiteral("old.htm"), "<p>");
+  writeFile(QStringLiteral("bin.htm"), "<p>");
+  frmRenFile::setRunner([](frmRenFile &w) {
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("old.htm"));
+    w.Text2->setText(QStringLiteral("renamed.htm"));
+    w.cmdAccept->click();
+  });
+  inPicker(QStringLiteral("old.htm"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_F2); });
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("old.htm"))));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("renamed.htm"))));
+}
+
+TEST_F(PagewrightPickerFilesTest, DeleteAsksAndSendsTheFileToTheTrash) {
+  writeFile(QStringLiteral("bin.htm"), "<p>");
+  prompts().queueAnswer(mb::No);
+  inPicker(QStringLiteral("bin.htm"), [](frmMyGetFile &d) {
+    // The key is the picker's while it is the active window, as it is
+    // when the user types in it.
+    QApplication::setActiveWindow(&d);
+    keyIn(d.ListView1, Qt::Key_Delete);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete the following file ?")));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("bin.htm"))));
+  prompts().queueAnswer(mb::Yes);
+  inPicker(QStringLiteral("bin.htm"), [](frmMyGetFile &d) { command(d, "mnuDeleteFiles")->trigger(); });
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("bin.htm"))));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheNameBuffersPutTheSelectedNamesInTheClipboard) {
+  writeFile(QStringLiteral("a.htm"), "12345");
+  writeFile(QStringLiteral("b.htm"), "1");
+  // Nothing selected: a beep and the warning.
+  inPicker(QString(), [this](frmMyGetFile &d) {
+    d.ListView1->clearSelection();
+    prompts().queueAnswer(mb::No);
+    command(d, "mnuBufferNames")->trigger();
+  });
+  EXPECT_EQ(lastMessage(), QStringLiteral("No files selected !\r\n"));
+  inPicker(QStringLiteral("a.htm"), [this](frmMyGetFile &d) {
+    d.selectNames({QStringLiteral("a.htm"), QStringLiteral("b.htm")});
+    prompts().queueAnswer(mb::No);
+    command(d, "mnuBufferNames")->trigger();
+  });
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a.htm\r\nb.htm\r\n"));
+  inPicker(QStringLiteral("a.htm"), [this](frmMyGetFile &d) {
+    prompts().queueAnswer(mb::Yes);
+    command(d, "mnuBufferNames")->trigger();
+  });
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("a.htm\t"))) << qPrintable(QApplication::clipboard()->text());
+  EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\t')), 4);
+  inPicker(QStringLiteral("b.htm"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); });
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("b.htm\r\n"));
+  EXPECT_EQ(lastMessage(), QStringLiteral("Names of 1 files put in clipboard\t"));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheBrowserRowAsksAndStartsTheBrowserWithTheNameOrAlone) {
+  const QString browser = writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
+  G().settings.setValue(line::UserBrowserPath, browser);
+  writeFile(QStringLiteral("page.htm"), "<p>");
+  const auto row = [](frmMyGetFile &d) {
+    for (int i = 0; i < d.iGridListBar->count(); ++i)
+      if (d.iGridListBar->item(i)->text() == QStringLiteral("Your Browser")) d.RunListBarCommand(i);
+  };
+  prompts().queueAnswer(mb::Cancel);
+  inPicker(QStringLiteral("page.htm"), [&](frmMyGetFile &d) {
+    d.txtFileName->setText(QStringLiteral("page.htm"));
+    row(d);
+  });
+  EXPECT_TRUE(started.isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  inPicker(QStringLiteral("page.htm"), [&](frmMyGetFile &d) {
+    d.txtFileName->setText(QStringLiteral("page.htm"));
+    row(d);
+  });
+  prompts().queueAnswer(mb::No);
+  inPicker(QStringLiteral("page.htm"), row);
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0], QStringList({browser, QDir::toNativeSeparators(path(QStringLiteral("page.htm")))}));
+  EXPECT_EQ(started[1], QStringList({browser}));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampFormatWork) {
+  frmNewDir::setRunner([](frmNewDir &w) {
+    w.Text2->setText(QStringLiteral("made"));
+    w.cmdAccept->click();
+  });
+  QString facts;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) { facts = w.Text1->toPlainText(); });
+  int formatShown = 0;
+  frmSetType::setRunner([&](frmSetType &w) {
+    ++formatShown;
+    w.lstDateType->setCurrentRow(1);
+    w.lstTimeType->setCurrentRow(1);
+    w.cmdOk->click();
+  });
+  inPicker(QString(), [](frmMyGetFile &d) {
+    command(d, "mnuNewFolder")->trigger();
+    command(d, "mnuDirInfo")->trigger();
+    command(d, "mnuTimeDate")->trigger();
+  });
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("made"))).isDir());
+  EXPECT_TRUE(facts.contains(QStringLiteral("Current dir.:"))) << qPrintable(facts);
+  EXPECT_EQ(formatShown, 1);
+  EXPECT_EQ(G().settings.number(line::FileDateFormat), 1);
+  EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithoutWrapping) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word, another word\\par}");
+  QStringList menus;
+  QList<int> finds;
+  QStringList said;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QAction *a : w.menuBar->actions()) menus << a->text();
+    QAction *find = nullptr;
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuFind")) find = a;
+    ASSERT_TRUE(find);
+    for (int i = 0; i < 3; ++i) {
+      prompts().clear();
+      prompts().queueInput(QStringLiteral("WORD"));
+      find->trigger();
+      finds << w.ThisTextCtrl->selStart();
+      said << lastMessage();
+    }
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(menus, QStringList({QStringLiteral("E&xit"), QStringLiteral("&Back colour"), QStringLiteral("&Find"),
+                                QStringLiteral("&Save"), QStringLiteral("&Cumulative clipboard")}));
+  ASSERT_EQ(finds.size(), 3);
+  EXPECT_EQ(finds[0], 4);
+  EXPECT_EQ(finds[1], 18);
+  EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  G().settings.setValue(line::QuickViewWidthFactor, 48);
+  bool shown = false;
+  QString paneText, refusal;
+  qint64 widerAtTop = 0, narrower = 0;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    shown = d.QuickViewFrame->isVisible();
+    paneText = d.TXTextControl1->text();
+    // At 48 the pane is as wide as it goes; "2" narrows it by one 24th.
+    keyIn(d.ListView1, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    widerAtTop = G().settings.number(line::QuickViewWidthFactor);
+    keyIn(d.ListView1, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    narrower = G().settings.number(line::QuickViewWidthFactor);
+    prompts().clear();
+    command(d, "mnuDeleteFiles")->trigger();
+    refusal = lastMessage();
+    for (int i = 0; i < d.iGridListBar->count(); ++i)
+      if (d.iGridListBar->item(i)->text() == QStringLiteral("Text pane")) d.RunListBarCommand(i);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(paneText.startsWith(QStringLiteral("pane words"))) << qPrintable(paneText);
+  EXPECT_EQ(widerAtTop, 48);
+  EXPECT_EQ(narrower, 47);
+  EXPECT_FALSE(refusal.isEmpty());
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
+  EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
+}
+
+TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpAndF11IsNotAvailable) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), "\xa7" "1One\r\n");
+  int helpShown = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helpShown; });
+  QString f11;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    QApplication::setActiveWindow(&d);
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F1);
+    prompts().clear();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F11);
+    f11 = lastMessage();
+    command(d, "mnuQuickView")->trigger();
+  });
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(helpShown, 1);
+  EXPECT_EQ(f11, kPickerUnavailable);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheTemplateButtonListsByThePatternChosenFromTheProgramsList) {
+  writeFile(QStringLiteral("VH_PW-CustomTemplates.lst"), "*.txt\r\n*.htm;*.html\r\n");
+  writeFile(QStringLiteral("a.txt"), "x");
+  writeFile(QStringLiteral("b.htm"), "x");
+  QStringList offered;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    for (int i = 0; i < w.lstTemplates->count(); ++i) offered << w.lstTemplates->item(i)->text().trimmed();
+    w.txtCustomTemplate->setText(QStringLiteral("*.txt"));
+    w.cmdPorceed->click();
+  });
+  QStringList listed;
+  inPicker(QString(), [&](frmMyGetFile &d) {
+    d.findChild<QPushButton *>(QStringLiteral("cmdTemplate"))->click();
+    while (d.isListing()) QApplication::processEvents();
+    listed = d.listedNames();
+  });
+  EXPECT_TRUE(offered.contains(QStringLiteral("*.htm;*.html"))) << qPrintable(offered.join(QLatin1Char('|')));
+  EXPECT_EQ(listed, QStringList{QStringLiteral("a.txt")});
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

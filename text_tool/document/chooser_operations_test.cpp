@@ -1,0 +1,300 @@
+// The text tool's file chooser from File > Open: the QuickView pane's Clip
+// keeps the formatting, the file commands work beside a shown pane, the
+// pane's state lasts in the settings file, and "&Buffer file names",
+// "Set default director&y", "&Delete file(s)" and "&Delete folder" in the
+// text tool's words.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_notice.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_chooser.h"
+#include "text_tool/frame/workbench_clipboard.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class ChooserOperationsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    folder = QFileInfo(writeFile("texts/a.txt", QByteArray(2000, 'x'))).absolutePath();
+    writeFile("texts/b.txt", "bee");
+    writeFile("texts/c.txt", "sea");
+    writeFile("texts/e.rtf", "{\\rtf1\\ansi plain {\\b bold end}\\par}");
+    start();
+    setOwnFileDialogRunner(nullptr);
+    host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  static int rowOf(frmMyGetFile &d, const QString &name) {
+    const QList<FileRow> &rows = d.listModel->rows();
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows.at(i).name == name) return i;
+    return -1;
+  }
+  static void choose(frmMyGetFile &d, const QStringList &names) {
+    d.ListView1->setFocus();
+    d.selectNames(names);
+    d.ListView1->setCurrentIndex(d.listModel->index(rowOf(d, names.first()), 0));
+    d.selectNames(names);
+  }
+  static void run(frmMyGetFile &d, const char *action) {
+    QAction *a = d.findChild<QAction *>(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  QString folder;
+};
+
+TEST_F(ChooserOperationsTest, ThePanesClipKeepsTheFormattingAndFileCommandsWorkBesideThePane) {
+  bool boldInClip = false, separatorBold = true;
+  QString clipText;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) {
+    n.chkUseSeparator->setChecked(true);
+    n.Accept();
+  });
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    clipText = c.rtfClipboard->text();
+    const int at = int(clipText.indexOf(QStringLiteral("bold")));
+    c.rtfClipboard->setSelStart(at + 1);
+    c.rtfClipboard->setSelLength(0);
+    boldInClip = at >= 0 && c.rtfClipboard->fontBold() == 1;
+    // The separator after it in plain characters.
+    c.rtfClipboard->setSelStart(int(clipText.indexOf(clipSeparatorLine())) + 1);
+    separatorBold = c.rtfClipboard->fontBold() == 1;
+    c.close();
+  });
+  bool paneShown = false;
+  QStringList after;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("e.rtf")});
+    run(d, "mnuQuickView");  // "Show &QuickView text pane"
+    paneShown = d.QuickViewFrame->isVisible();
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    QTest::keyClick(pane.editor(), Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+    // With the pane shown a file is still deleted, after the text tool's question.
+    choose(d, {QStringLiteral("c.txt")});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(d.ListView1, Qt::Key_Delete);
+    QApplication::processEvents();
+    for (const FileRow &r : d.listModel->rows()) after << r.name;
+    pane.setDataChanged(false);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(paneShown);
+  EXPECT_TRUE(clipText.contains(QStringLiteral("plain bold end"))) << clipText.toStdString();
+  EXPECT_TRUE(boldInClip);
+  EXPECT_TRUE(clipText.contains(clipSeparatorLine()));
+  EXPECT_FALSE(separatorBold);
+  const QString note = QStringLiteral("\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
+                                      "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("Delete this file ?\r\n\r\nc.txt") + note))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/c.txt")));
+  EXPECT_EQ(after, QStringList({"a.txt", "b.txt", "e.rtf"}));
+  // The pane's state is a line of the settings file: the next chooser opens with it.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewOn), 1);
+  bool shownAgain = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    shownAgain = d.QuickViewFrame->isVisible();
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewOn), 0);
+}
+
+TEST_F(ChooserOperationsTest, BufferNamesDefaultFolderAndFolderRemovalSpeakTheTextToolsWords) {
+  QDir(folder).mkpath(QStringLiteral("full"));
+  writeFile("texts/full/kept.txt", "kept");
+  QDir(folder).mkpath(QStringLiteral("empty"));
+  QString fullLines, simpleLines, pdfTitle;
+  int questionsBefore = 0, questionsAfter = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    pdfTitle = Host::current().value(QStringLiteral("PickerTitle")).toString();
+    Host::current().DialogResult = 0;
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    prompts().queueAnswer(mb::Yes);
+    run(d, "MenuMisc_Buffer");
+    fullLines = QApplication::clipboard()->text();
+    // The plain name list: the names alone, unasked.
+    run(d, "mnuToggleDisplayMode");
+    choose(d, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    questionsBefore = int(prompts().messages.size());
+    run(d, "MenuMisc_Buffer");
+    questionsAfter = int(prompts().messages.size());
+    simpleLines = QApplication::clipboard()->text();
+    run(d, "mnuToggleDisplayMode");
+
+    prompts().queueAnswer(mb::Yes);
+    run(d, "mnuFile_SetDefaultDir");
+    EXPECT_EQ(Host::current().setting(QStringLiteral("DefaultFolder")).toString(), d.txtFullPath->text());
+    prompts().queueAnswer(mb::No);
+    run(d, "mnuFile_SetDefaultDir");
+    EXPECT_EQ(Host::current().setting(QStringLiteral("DefaultFolder")).toString(), QString());
+
+    d.GoToFolder(folder + QStringLiteral("/full"));
+    run(d, "mnuFolder_Delete");
+    d.GoToFolder(folder + QStringLiteral("/empty"));
+    prompts().queueAnswer(mb::Yes);
+    run(d, "mnuFolder_Delete");
+    run(d, "MnuFile_Folio_Lens");  // "&Which PDF viewer"
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  const QStringList lines = fullLines.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << fullLines.toStdString();
+  EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("a.txt\t"))) << fullLines.toStdString();
+  EXPECT_TRUE(lines.at(0).endsWith(QLatin1Char('\t')));
+  EXPECT_EQ(lines.at(0).count(QLatin1Char('\t')), 3);
+  EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("b.txt\t")));
+  EXPECT_EQ(simpleLines, QStringLiteral("a.txt\r\nb.txt\r\n"));
+  // Only the paste hint: no question in the plain list.
+  EXPECT_EQ(questionsAfter - questionsBefore, 1);
+  const QStringList texts = messageTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Copy full information for each file ?\r\n")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Use this directory as default?\r\n\r\n") + folder + QStringLiteral("\r\n")))
+      << texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("You can only delete an empty folder!")));
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/full/kept.txt")));
+  bool asked = false;
+  for (const QString &t : texts) asked = asked || t.startsWith(QStringLiteral("Do you wish to delete this folder ?"));
+  EXPECT_TRUE(asked) << texts.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/empty")));
+  EXPECT_EQ(pdfTitle, QStringLiteral("Locate PDF program"));
+}
+
+// The pane's Find button finds the find box's text in the pane and keeps
+// it for the next run; Ctrl+Q in the pane says the option is not there;
+// the width keys of the list; F7 in the list and the name box locks the
+// screen.
+TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) {
+  QString found;
+  double pageLine = -1, wider = 0, narrower = 0, hidden = 0;
+  int pageView = -1;
+  QString notice;
+  writeFile("texts/page.htm", "<html><body>page</body></html>");
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("e.rtf")});
+    run(d, "mnuQuickView");
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    d.cmdTXFindString->setText(QStringLiteral("bold"));
+    pane.setFocus();
+    pane.setSelStart(0);
+    pane.setSelLength(0);
+    d.cmdTXFind->click();
+    QApplication::processEvents();
+    found = pane.selText();
+    QTest::keyClick(pane.editor(), Qt::Key_Q, Qt::ControlModifier);
+    // Alt+F3: the page view, kept as 1 on its settings line and used for
+    // the next file shown.
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    pageLine = frame->GLOBAL.settings.number(line::QuickViewPageMode);
+    choose(d, {QStringLiteral("b.txt")});
+    d.ShowCurrentTextFile();
+    pageView = pane.viewMode();
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    // An altered pane asks with the file's full path before the next file;
+    // a file of another type gives the notice with its full path.
+    pane.setSelStart(0);
+    pane.setSelText(QStringLiteral("changed "));
+    prompts().queueAnswer(mb::No);
+    choose(d, {QStringLiteral("page.htm")});
+    d.ShowCurrentTextFile();
+    notice = pane.text();
+    pane.setDataChanged(false);
+    run(d, "mnuQuickView");
+    // 1 and 2 with Alt or Ctrl+Shift in the list: the pane wider and
+    // narrower, kept on its settings line; with the pane hidden nothing.
+    run(d, "mnuQuickView");
+    const double factor = frame->GLOBAL.settings.number(line::QuickViewWidthFactor);
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier | Qt::ShiftModifier);
+    wider = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
+    QTest::keyClick(d.ListView1, Qt::Key_At, Qt::ControlModifier | Qt::ShiftModifier);
+    narrower = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
+    d.TXTextControl1->setDataChanged(false);
+    run(d, "mnuQuickView");
+    QTest::keyClick(d.ListView1, Qt::Key_1, Qt::AltModifier);
+    hidden = frame->GLOBAL.settings.number(line::QuickViewWidthFactor) - factor;
+    // F7 in the list and in the name box: the screen lock.
+    QTest::keyClick(d.ListView1, Qt::Key_F7);
+    QTest::keyClick(d.txtFileName, Qt::Key_F7);
+    d.cmdNoLoad->click();
+  });
+  frame->GLOBAL.settings.set(line::QuickViewWidthFactor, 12);
+  int locks = 0;
+  frmWallpaper::setRunner([&](frmWallpaper &) { ++locks; });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmWallpaper::setRunner({});
+  EXPECT_EQ(locks, 2);
+  EXPECT_EQ(pageLine, 1);
+  EXPECT_EQ(pageView, 2);
+  EXPECT_TRUE(notice.contains(QStringLiteral("Not a text file:"))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(folder + QStringLiteral("/page.htm"))) << notice.toStdString();
+  EXPECT_TRUE(messageTexts().join(QStringLiteral("|")).contains(QStringLiteral("Text in box was changed.\r\n\r\n\"") +
+                                                                 folder + QStringLiteral("/b.txt\"")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(wider, 2);
+  EXPECT_EQ(narrower, 1);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::QuickViewPageMode), 0);
+  EXPECT_EQ(found, QStringLiteral("bold"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(ChooserBufferLines, FullInformationOrNamesAlone) {
+  const QList<QStringList> rows = {{"a.txt", "2,000", "Text file"}, {"b.rtf", "24", "Rich Text"}};
+  EXPECT_EQ(chooserBufferLines(rows, true),
+            QStringList({"a.txt\t2,000\tText file\t\r\n", "b.rtf\t24\tRich Text\t\r\n"}));
+  EXPECT_EQ(chooserBufferLines(rows, false), QStringList({"a.txt\r\n", "b.rtf\r\n"}));
+  EXPECT_TRUE(chooserBufferLines({}, true).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,367 @@
+#include "word_processor/editing_aids/numbering_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+namespace {
+
+constexpr int kMarkerLine = 144, kClipLine = 145, kDelimLeftLine = 146, kDelimRightLine = 147,
+              kCollectLine = 1025, kRetainLine = 1026;
+constexpr int kStop = 27;
+
+TextControl *activeText() {
+  DocumentWindowBase *doc = ActiveDocument();
+  return doc ? doc->TXTextControl1 : nullptr;
+}
+
+// Whole numbers of the start value box; 0 for anything else.
+qint64 startValueOf(const QString &text) {
+  bool ok = false;
+  const qint64 v = text.trimmed().toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+}  // namespace
+
+QString buildClip(const QString &clip, qint64 counter) {
+  QString out = clip;
+  out.replace(QLatin1Char('#'), QString::number(counter));
+  return out;
+}
+
+frmNumbering::frmNumbering(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmNumbering"));
+  setWindowTitle(QStringLiteral("Replace embedded markers by text clip"));
+  Global &g = G();
+  auto *grid = new QGridLayout(this);
+  int row = 0;
+  auto box = [&](QLineEdit *&b, const char *name, const char *caption, const char *example) {
+    b = new QLineEdit(this);
+    b->setObjectName(QLatin1String(name));
+    grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+    grid->addWidget(b, row, 1);
+    if (example) grid->addWidget(new QLabel(QString::fromUtf8(example), this), row, 2);
+    ++row;
+  };
+  box(txtMarker, "txtMarker", "Marker", "E.g.: T ??");
+  box(txtTextClip, "txtTextClip", "Text clip", "E.g.: Table 1, etc.");
+  box(txtStartValue, "txtStartValue", "Start value", "Counter placeholder: #");
+  box(txtDelimLeft, "txtDelimLeft", "Left delimiter", "E.g.: [#] = 1,2,3, etc.: ((?\?)) = MyText, etc.");
+  box(txtDelimRight, "txtDelimRight", "Right delimter", nullptr);
+  auto check = [&](QCheckBox *&c, const char *name, const char *caption) {
+    c = new QCheckBox(QString::fromLatin1(caption), this);
+    c->setObjectName(QLatin1String(name));
+    grid->addWidget(c, row++, 0, 1, 3);
+  };
+  check(chkConfirm, "chkConfirm", "&Confirm replacements");
+  check(chkCollectMarkerLinesInList, "chkCollectMarkerLinesInList", "Collect &lines with finds in list");
+  check(chkRetainDelimiters, "chkRetainDelimiters", "&Retain delimiters");
+  auto button = [&](QPushButton *&b, const char *name, const char *caption) {
+    b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    grid->addWidget(b, row++, 0, 1, 3);
+  };
+  button(cmdStart, "cmdStart", "&Replace markers by text clips");
+  button(cmdReplace, "cmdReplace", "&Replace delimited text by text clip, e.g. for renumbering");
+  button(cmdRevert, "cmdRevert", "Re&vert text clips to markers");
+  txtCollectFinds = new QPlainTextEdit(this);
+  txtCollectFinds->setObjectName(QStringLiteral("txtCollectFinds"));
+  grid->addWidget(txtCollectFinds, row++, 0, 1, 3);
+  auto *buttons = new QHBoxLayout;
+  auto small = [&](QPushButton *&b, const char *name, const char *caption) {
+    b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  };
+  small(cmdTextToClipboard, "cmdTextToClipboard", "&Text contents to clipboard");
+  small(cmdHelp, "cmdHelp", "&Help");
+  small(cmdScratchpad, "cmdScratchpad", "Scratchpad");
+  small(cmdExit, "cmdExit", "E&xit this level");
+  grid->addLayout(buttons, row, 0, 1, 3);
+
+  txtStartValue->setText(QStringLiteral("1"));
+  txtMarker->setText(g.settings.text(kMarkerLine));
+  txtTextClip->setText(g.settings.text(kClipLine));
+  txtDelimLeft->setText(g.settings.text(kDelimLeftLine));
+  txtDelimRight->setText(g.settings.text(kDelimRightLine));
+  chkConfirm->setChecked(true);
+  chkCollectMarkerLinesInList->setChecked(g.settings.number(kCollectLine) == 1);
+  chkRetainDelimiters->setChecked(g.settings.number(kRetainLine) == 1);
+  connect(txtMarker, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kMarkerLine, t); });
+  connect(txtDelimLeft, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kDelimLeftLine, t); });
+  connect(txtDelimRight, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kDelimRightLine, t); });
+  connect(chkCollectMarkerLinesInList, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kCollectLine, on ? 1 : 0); });
+  connect(chkRetainDelimiters, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kRetainLine, on ? 1 : 0); });
+  connect(cmdStart, &QPushButton::clicked, this, &frmNumbering::cmdStart_Click);
+  connect(cmdReplace, &QPushButton::clicked, this, &frmNumbering::cmdReplace_Click);
+  connect(cmdRevert, &QPushButton::clicked, this, &frmNumbering::cmdRevert_Click);
+  connect(cmdTextToClipboard, &QPushButton::clicked, this, &frmNumbering::cmdTextToClipboard_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowFindReplaceHelp(this); });
+  connect(cmdScratchpad, &QPushButton::clicked, this, [] { RunTextEditor(); });
+  connect(cmdExit, &QPushButton::clicked, this, &frmNumbering::cmdExit_Click);
+  cmdExit->installEventFilter(this);
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
+  resize(sizeHint().expandedTo(QSize(560, 480)));
+  CentreFormOnScreen(this, parent);
+}
+
+void frmNumbering::showModal(QWidget *parent) {
+  frmNumbering w(parent);
+  runModal(w);
+}
+
+bool frmNumbering::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cmdExit && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    StopRequest = kStop;
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmNumbering::reject() {
+  if (running_) {
+    StopRequest = kStop;
+    return;
+  }
+  QDialog::reject();
+}
+
+void frmNumbering::done(int r) {
+  if (running_) {
+    StopRequest = kStop;
+    return;
+  }
+  G().settings.set(kMarkerLine, txtMarker->text());
+  G().settings.set(kClipLine, txtTextClip->text());
+  QDialog::done(r);
+}
+
+void frmNumbering::cmdExit_Click() {
+  if (running_) StopRequest = kStop;
+  else reject();
+}
+
+void frmNumbering::cmdTextToClipboard_Click() {
+  if (txtCollectFinds->toPlainText().isEmpty()) {
+    msgBox(QStringLiteral("Text box empty."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  QApplication::clipboard()->setText(txtCollectFinds->toPlainText());
+  ShowClipboardContents();
+}
+
+void frmNumbering::ReportReplacements(qint64 count) {
+  msgBox(QStringLiteral("Replacements made: ") + QLatin1Char(' ') + QString::number(count) + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  MarkActiveTextAltered();
+  if (TextControl *t = activeText()) t->setDataChanged(true);
+}
+
+void frmNumbering::ReportClipsInserted(qint64 count) {
+  msgBox(QStringLiteral("Text clip inserted ") + QLatin1Char(' ') + QString::number(count) + QStringLiteral(" times.\r\n"),
+         mb::OkOnly | mb::Information, QString(), this);
+  MarkActiveTextAltered();
+  if (TextControl *t = activeText()) t->setDataChanged(true);
+}
+
+bool frmNumbering::yieldAndStop() {
+  static QElapsedTimer clock;
+  if (!clock.isValid() || clock.elapsed() >= 30) {
+    QApplication::processEvents();
+    clock.restart();
+  }
+  return StopRequest == kStop;
+}
+
+void frmNumbering::beginRun() {
+  running_ = true;
+  cmdExit->setText(QStringLiteral("Escape = Stop"));
+  cmdExit->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void frmNumbering::endRun(TextControl *t, int outset) {
+  if (t) {
+    t->setFocus();
+    t->setSelStart(std::min(outset, t->textLength()));
+    t->setSelLength(0);
+  }
+  running_ = false;
+  cmdExit->setText(QStringLiteral("E&xit"));
+  QApplication::restoreOverrideCursor();
+}
+
+int frmNumbering::confirm() {
+  if (!chkConfirm->isChecked()) return mb::Yes;
+  return msgBox(QStringLiteral("Replace this instance?"), mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(),
+                this);
+}
+
+void frmNumbering::cmdStart_Click() {
+  if (running_) return;
+  TextControl *t = activeText();
+  const int asked = msgBox(QStringLiteral("Insert numbering now ?"), mb::YesNo | mb::Question, QString(), this);
+  StopRequest = -1;
+  if (asked != mb::Yes || !t) {
+    if (t) t->setFocus();
+    return;
+  }
+  beginRun();
+  txtCollectFinds->clear();
+  const int outset = t->selStart();
+  const qint64 start = startValueOf(txtStartValue->text());
+  const QString marker = txtMarker->text(), clip = txtTextClip->text();
+  if (clip.isEmpty() || marker.isEmpty() || start <= 0) {
+    msgBox(QStringLiteral("Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    endRun(t, outset);
+    return;
+  }
+  qint64 counter = start, count = 0;
+  int from = outset;
+  QString collected;
+  while (!yieldAndStop()) {
+    const QString text = t->text();
+    const qsizetype at = text.indexOf(marker, from, Qt::CaseInsensitive);
+    if (at < 0) break;
+    t->setSelStart(int(at));
+    t->setSelLength(int(marker.size()));
+    const QString built = buildClip(clip, counter);
+    const int answer = confirm();
+    if (answer == mb::Cancel) break;
+    if (answer == mb::Yes) {
+      t->setSelText(built);
+      if (chkCollectMarkerLinesInList->isChecked()) {
+        const QString now = t->text();
+        const qsizetype lf = now.indexOf(QLatin1Char('\n'), at + built.size());
+        QString line = lf < 0 ? QString() : now.mid(at, lf - at);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        collected += line + QLatin1Char('\n');
+      }
+      ++count;
+      ++counter;
+    }
+    // Past the clip's length either way: a clip that holds the marker
+    // itself is passed over, never replaced again.
+    from = int(at + built.size());
+  }
+  if (!collected.isEmpty()) txtCollectFinds->setPlainText(collected);
+  const bool stopped = StopRequest == kStop;
+  endRun(t, outset);
+  if (stopped) msgBox(QStringLiteral("User aborted process !"), mb::OkOnly | mb::Exclamation, QString(), this);
+  else ReportClipsInserted(count);
+}
+
+void frmNumbering::cmdReplace_Click() {
+  if (running_) return;
+  TextControl *t = activeText();
+  const int asked = msgBox(QStringLiteral("Do replacements now ?"), mb::YesNo | mb::Question, QString(), this);
+  StopRequest = -1;
+  if (asked != mb::Yes || !t) {
+    if (t) t->setFocus();
+    return;
+  }
+  beginRun();
+  const int outset = t->selStart();
+  const QString left = txtDelimLeft->text(), right = txtDelimRight->text(), clip = txtTextClip->text();
+  qint64 counter = startValueOf(txtStartValue->text()), count = 0;
+  int from = outset;
+  while (!left.isEmpty() && !right.isEmpty() && !yieldAndStop()) {
+    const QString text = t->text();
+    const qsizetype p = text.indexOf(left, from, Qt::CaseInsensitive);
+    if (p < 0) break;
+    const qsizetype q = text.indexOf(right, p + left.size(), Qt::CaseInsensitive);
+    if (q < 0) break;
+    t->setSelStart(int(p));
+    t->setSelLength(int(q + right.size() - p));
+    const int answer = confirm();
+    if (answer == mb::Cancel) break;
+    if (answer == mb::Yes) {
+      const QString built = buildClip(clip, counter);
+      const QString inserted = chkRetainDelimiters->isChecked() ? left + built + right : built;
+      t->setSelText(inserted);
+      ++count;
+      ++counter;
+      from = int(p + inserted.size());
+    } else {
+      from = int(q + right.size());
+    }
+  }
+  const bool stopped = StopRequest == kStop;
+  endRun(t, outset);
+  if (stopped) msgBox(QStringLiteral("User aborted process!"), mb::OkOnly | mb::Exclamation, QString(), this);
+  else ReportReplacements(count);
+}
+
+void frmNumbering::cmdRevert_Click() {
+  if (running_) return;
+  TextControl *t = activeText();
+  const int asked = msgBox(QStringLiteral("Revert text clips to markers ?"), mb::YesNo | mb::Question, QString(), this);
+  StopRequest = -1;
+  if (asked != mb::Yes || !t) {
+    if (t) t->setFocus();
+    return;
+  }
+  const int outset = t->selStart();
+  beginRun();
+  const QString marker = txtMarker->text();
+  const QString part = txtTextClip->text().left(std::max<qsizetype>(0, txtTextClip->text().size() - 1));
+  qint64 reverted = 0;
+  int from = outset;
+  while (!part.isEmpty() && !yieldAndStop()) {
+    const QString text = t->text();
+    const qsizetype p0 = text.indexOf(part, from, Qt::CaseInsensitive);
+    if (p0 < 0) break;
+    qsizetype i = p0 + part.size();
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+    if (i >= text.size()) break;
+    t->setSelStart(int(p0));
+    t->setSelLength(int(i - p0));
+    const int answer = confirm();
+    if (answer == mb::Cancel) break;
+    if (answer == mb::Yes) {
+      t->setSelText(marker);
+      ++reverted;
+      from = int(p0 + marker.size());
+    } else {
+      from = int(i);
+    }
+  }
+  const bool stopped = StopRequest == kStop;
+  endRun(t, outset);
+  if (stopped) {
+    msgBox(QStringLiteral("User aborted process!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (reverted > 0) {
+    MarkActiveTextAltered();
+    t->setDataChanged(true);
+  }
+  msgBox(QString::number(reverted) + QStringLiteral(" text clips reverted to markers."), mb::OkOnly | mb::Information,
+         QString(), this);
+}
+
+}  // namespace vh::scribe

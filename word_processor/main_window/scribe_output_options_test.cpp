@@ -1,0 +1,159 @@
+// The output options that File "&Print" shows first: print,
+// export to PDF instead (with the password question), colours, the name
+// stem on the clipboard; and the password-protected PDF that results.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/printing.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/lists_and_settings/output_options.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeOutputOptionsTest : public test::ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    setPrintDialogRunner([this](QPrinter &printer, int pages, PrintChoice &choice) {
+      ++printed;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path(QStringLiteral("printout.pdf")));
+      choice.to = pages;
+      return true;
+    });
+    setPdfNameChooser([this](const QString &, const QString &, const QString &) { return pdfTarget; });
+    frm_Folio_Lens::setRunner([](frm_Folio_Lens &w) { w.close(); });
+  }
+  void TearDown() override {
+    frmPrintExport::setRunner({});
+    frmPDFOptions::setRunner({});
+    frm_Folio_Lens::setRunner({});
+    setPrintDialogRunner({});
+    setPdfNameChooser({});
+    ScribeTest::TearDown();
+  }
+  int printed = 0;
+  QString pdfTarget;
+};
+
+TEST(OutputOptionsNames, TheStemIsTheNameBeforeItsLastDotOrTheWholeName) {
+  EXPECT_EQ(nameStem("notes.2024.rtf"), "notes.2024");
+  EXPECT_EQ(nameStem("README"), "README");
+  EXPECT_EQ(nameStem(".profile"), "");
+}
+
+TEST_F(ScribeOutputOptionsTest, PrintShowsTheOptionsAndPrintsWithTheStemOnTheClipboard) {
+  start(writeFile(QStringLiteral("notes.2024.rtf"), "{\\rtf1\\ansi Body\\par}"));
+  QString name, folder, selected;
+  frmPrintExport::setRunner([&](frmPrintExport &w) {
+    EXPECT_EQ(w.windowTitle(), "Output options");
+    name = w.txtFileName->text();
+    folder = w.txtFileFolder->text();
+    selected = w.txtFileName->selectedText();
+    w.chkCopyNameBeforePrinting->click();
+    w.cmdPrint->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(name, "notes.2024.rtf");
+  EXPECT_EQ(QDir(folder), QDir(this->folder()));
+  EXPECT_EQ(selected, "notes.2024");
+  EXPECT_EQ(G().settings.number(1195), 1);
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(QApplication::clipboard()->text(), "notes.2024");
+
+  // Closing it prints nothing; Enter in the name box prints.
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(printed, 1);
+  frmPrintExport::setRunner([](frmPrintExport &w) { QTest::keyClick(w.txtFileName, Qt::Key_Return); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(printed, 2);
+}
+
+TEST_F(ScribeOutputOptionsTest, ColoursAreAskedAndKept) {
+  start(writeFile(QStringLiteral("plain"), "Body"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  frmPrintExport::setRunner([](frmPrintExport &w) {
+    // A name without a dot is its own stem.
+    EXPECT_EQ(w.stem, "plain");
+    w.cmdPrintColours->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Print text using colours ?\r\n\r\nCurrent value  :   No\r\n");
+  EXPECT_EQ(G().settings.number(20), 1);
+  EXPECT_EQ(printed, 0);
+}
+
+TEST_F(ScribeOutputOptionsTest, ExportToPdfWithAPasswordWritesAnEncryptedPdfAndPrintsNothing) {
+  start(writeFile(QStringLiteral("notes.2024.rtf"), "{\\rtf1\\ansi Secret body\\par}"));
+  pdfTarget = path(QStringLiteral("out.pdf"));
+  G().settings.set(1195, 1);
+  int asked = 0;
+  frmPDFOptions::setRunner([&](frmPDFOptions &p) {
+    ++asked;
+    EXPECT_EQ(p.windowTitle(), "PDF Settings");
+    EXPECT_FALSE(p.chkUserPassword->isChecked());
+    EXPECT_FALSE(p.txtUserPassword->isEnabled());
+    p.chkUserPassword->click();
+    EXPECT_TRUE(p.txtUserPassword->isEnabled());
+    EXPECT_EQ(p.txtUserPassword->echoMode(), QLineEdit::Password);
+    // An empty password is refused and the window stays.
+    prompts().clear();
+    p.cmdOK->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              "Password field is empty. Please enter something or deselect the password option.");
+    p.txtUserPassword->setText("s3cret");
+    p.cmdOK->click();
+  });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(printed, 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), "notes.2024.pdf");
+  QPdfDocument locked;
+  EXPECT_EQ(locked.load(pdfTarget), QPdfDocument::Error::IncorrectPassword);
+  QPdfDocument opened;
+  opened.setPassword("s3cret");
+  ASSERT_EQ(opened.load(pdfTarget), QPdfDocument::Error::None);
+  EXPECT_TRUE(opened.getAllText(0).text().contains("Secret body"));
+  // Nothing of the password is in the file or the settings.
+  EXPECT_FALSE(readFile(QStringLiteral("out.pdf")).contains("s3cret"));
+
+  // The next export shows it ticked; untick it and the PDF opens freely.
+  frmPDFOptions::setRunner([](frmPDFOptions &p) {
+    EXPECT_TRUE(p.chkUserPassword->isChecked());
+    EXPECT_EQ(p.txtUserPassword->text(), "s3cret");
+    p.chkUserPassword->click();
+    p.cmdOK->click();
+  });
+  pdfTarget = path(QStringLiteral("open.pdf"));
+  main->forward(QStringLiteral("mnuExportToPDF_Clack"));
+  QPdfDocument free;
+  EXPECT_EQ(free.load(pdfTarget), QPdfDocument::Error::None);
+
+  // Cancel stops the export.
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdCancel->click(); });
+  pdfTarget = path(QStringLiteral("never.pdf"));
+  main->forward(QStringLiteral("mnuExportToPDF_Clack"));
+  EXPECT_FALSE(QFile::exists(pdfTarget));
+}
+
+}  // namespace
+}  // namespace vh::scribe

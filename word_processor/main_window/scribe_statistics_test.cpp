@@ -1,0 +1,88 @@
+// Word statistics from the Structure menu (Shift+F3): the count of the text
+// up to the caret or of the whole text, with its settings kept in the
+// settings file and the unique words saved through the program's dialog.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/statistics_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStatisticsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStatistics::setRunner({});
+    frmMyGetFile::setRunner({});
+    setFileDialogHook({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeStatisticsTest, ShiftF3CountsTheTextAndKeepsItsSettings) {
+  start(writeFile(QStringLiteral("essay.txt"), "Rain fell. The river rose; the town slept."));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(90, QStringLiteral("."));
+  t->setSelStart(0);
+  QString report, label;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Text statistics"));
+    EXPECT_EQ(w.txtSentenceDelimiters->text(), QStringLiteral("."));
+    w.chkCalcUniqueWords->setChecked(true);
+    w.txtLineDelimiter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+    report = w.txtResults->toPlainText();
+    label = w.Label9->text();
+    EXPECT_EQ(w.lblUniqueWordTotal->text(), QStringLiteral("7 items"));
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of words       8"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of sentences   2")));
+  EXPECT_TRUE(report.contains(QStringLiteral(" Unique word total        7")));
+  EXPECT_EQ(label, QStringLiteral(" essay.txt"));
+  // What the window's boxes hold goes into the settings lines.
+  EXPECT_EQ(G().settings.number(659), 1);
+  EXPECT_EQ(G().settings.text(93), QStringLiteral("|"));
+}
+
+TEST_F(ScribeStatisticsTest, TheMenuEntrySavesTheUniqueWordsThroughTheProgramsDialog) {
+  start(writeFile(QStringLiteral("essay.txt"), "b a b"));
+  const QString target = path(QStringLiteral("list.out"));
+  QString proposed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
+    Host::current().ChosenFile = target;
+    Host::current().DialogResult = 1;
+  });
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    proposed = r.fileName;
+    return target;
+  });
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    w.cmdUniqueWordsSelAll->click();
+    w.cmdUniqueWordsDiskSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("WordList.out"))) << proposed.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("list.out")), QByteArray("a\r\nb\r\n"));
+  EXPECT_EQ(G().settings.text(80), target);
+}
+
+}  // namespace
+}  // namespace vh::scribe
