@@ -738,5 +738,29 @@ TEST_F(PagewrightAddressesTest, AHistoryFileTooLargeIsNamedAndLeftAsItIs) {
   EXPECT_TRUE(readFile(QStringLiteral("VH_Browse.lst")).startsWith(kHistory));
 }
 
+TEST_F(PagewrightAddressesTest, TheWebsiteListsKeysRunItsOwnCommandsThoughTheMainMenuHasThemToo) {
+  int before = -1, afterAdd = -1;
+  bool groupShown = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    before = w.entryCount();
+    QTest::keyClick(w.ListView1, Qt::Key_F5);  // "&Add item"; the main menu's "Re&cent files"
+    afterAdd = w.entryCount();
+    w.RejectEdit();
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F9);  // "&Open group window"; the main menu's "&Your program"
+    groupShown = w.groupFrameShown();
+    w.ListChanged = 0;
+    w.close();
+  });
+  frmFileList::setRunner([](frmFileList &w) { ADD_FAILURE() << "the main menu's F5 ran"; w.reject(); });
+  menu("mnuWindow_WebSites");
+  EXPECT_EQ(afterAdd, before + 1);
+  EXPECT_TRUE(groupShown);
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
