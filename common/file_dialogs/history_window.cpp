@@ -1,6 +1,7 @@
 #include "common/file_dialogs/history_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,8 +10,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/core/file_helpers.h"
+#include "common/core/saving_notice.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -22,7 +25,11 @@ constexpr int kPositionRole = Qt::UserRole;
 }
 
 frmHistory::frmHistory(const QString &historyFile, const QString &previousChoice, QWidget *parent)
-    : QDialog(parent), HistoryChoice(previousChoice), file_(historyFile) {
+    : frmHistory(historyFile, previousChoice, HistoryWindowForm(), parent) {}
+
+frmHistory::frmHistory(const QString &historyFile, const QString &previousChoice, const HistoryWindowForm &form,
+                       QWidget *parent)
+    : QDialog(parent), HistoryChoice(previousChoice), file_(historyFile), form_(form) {
   setObjectName(QStringLiteral("frmHistory"));
   auto *l = new QVBoxLayout(this);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
@@ -74,10 +81,20 @@ frmHistory::frmHistory(const QString &historyFile, const QString &previousChoice
     Retrieve();
   });
 
+  if (form_.listFont) {
+    QFont f = *form_.listFont;
+    f.setBold(false);
+    ListView1->setFont(f);
+  }
   resize(760, 420);
-  CentreFormOnMain(this, 0);
+  if (form_.centreOnWorkArea)
+    CentreFormOnScreen(this, parent);
+  else
+    CentreFormOnMain(this, 0);
   LoadHistoryList();
 }
+
+void frmHistory::showAgain() { runModal(*this); }
 
 QString frmHistory::choose(const QString &historyFile, const QString &previousChoice, QWidget *parent) {
   frmHistory w(historyFile, previousChoice, parent);
@@ -88,11 +105,19 @@ QString frmHistory::choose(const QString &historyFile, const QString &previousCh
 void frmHistory::LoadHistoryList() {
   ListView1->clear();
   entries_.clear();
-  setWindowTitle(QStringLiteral("Web pages (internet addresses and file names)"));
+  setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Web pages (internet addresses and file names)")
+                                         : form_.caption);
   ListView1->setHeaderLabels({QStringLiteral("Address"), QStringLiteral("Last accessed"), QStringLiteral("Comment")});
   // A file that cannot be read leaves the list empty, and an empty list
   // is never written, so such a file is kept as it is.
-  if (!file_.isEmpty() && readWebHistory(file_, entries_) != WebHistoryRead::Read) entries_.clear();
+  const WebHistoryRead read = file_.isEmpty() ? WebHistoryRead::Missing : readWebHistory(file_, entries_);
+  if (read != WebHistoryRead::Read) entries_.clear();
+  if (form_.sayUnreadable && (read == WebHistoryRead::Unreadable || read == WebHistoryRead::TooLarge)) {
+    QStringList lines{QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file_)};
+    if (read == WebHistoryRead::TooLarge)
+      lines << QString() << QStringLiteral("The file is too large for a list of web page addresses.");
+    msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Exclamation, QString(), this);
+  }
   ListView1->setSortingEnabled(false);
   for (int i = 0; i < entries_.size(); ++i) {
     auto *item = new QTreeWidgetItem(ListView1);
@@ -128,7 +153,12 @@ WebHistoryEntry *frmHistory::selectedEntry() {
 bool frmHistory::writeList() {
   if (entries_.isEmpty() || file_.isEmpty()) return true;
   QString error;
-  if (writeWebHistory(file_, entries_, &error)) return true;
+  std::unique_ptr<frmSaving> notice;
+  if (form_.savingNotice)
+    notice.reset(frmSaving::showNotice(QStringLiteral("\r\n") + QDir::toNativeSeparators(file_) + QStringLiteral("\r\n"), this));
+  const bool written = writeWebHistory(file_, entries_, &error);
+  notice.reset();
+  if (written) return true;
   ReportSaveDeleteFailure(file_, false, error);
   return false;
 }

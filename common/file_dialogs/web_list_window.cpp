@@ -680,7 +680,11 @@ void frmWebList::OpenWebListFile() {
   if (!settleChanges(QStringLiteral("Save list before loading another one ? "))) return;
   FileDialogRequest r;
   r.kind = FileDialogRequest::Open;
-  r.title = QStringLiteral("Load list of websites");
+  r.title = options_.openTitle;
+  if (options_.openProposesList) {
+    r.fileName = Host::current().setting(weblistrole::File).toString();
+    r.defaultSuffix = QStringLiteral("lst");
+  }
   r.filters = dialogFilters(options_.listFilter);
   const std::optional<QString> chosen =
       options_.suiteForm
@@ -746,7 +750,7 @@ QStringList frmWebList::listInfoTexts() const {
   QStringList texts = listFileInfoTexts(file, QDateTime::currentDateTime());
   texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1) +
              QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
-  texts[3] = QDir::currentPath();
+  if (!options_.infoOfListFolder) texts[3] = QDir::currentPath();
   return texts;
 }
 
@@ -761,7 +765,7 @@ void frmWebList::ShowListInfo() {
 void frmWebList::ChooseBrowserProgram(int slot) {
   FileDialogRequest r;
   r.kind = FileDialogRequest::Open;
-  r.title = QStringLiteral("Specify custom browser");
+  r.title = options_.browserTitle;
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
   QLineEdit *box = slot == 1 ? prgText1 : slot == 2 ? prgText2 : prgText3;

@@ -108,6 +108,13 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // widened to it (inside the work area), so no button lies over another.
     bool widenToBar = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
+    // The titles of "&Open list" and of a browser slot's program choice.
+    QString openTitle = QStringLiteral("Load list of websites");
+    QString browserTitle = QStringLiteral("Specify custom browser");
+    // "&Info about list" names the list's own folder (not the current one).
+    bool infoOfListFolder = false;
+    // "&Open list" proposes the list's file.
+    bool openProposesList = false;
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
     // The bar's buttons at the smallest button size (twips); each larger
     // step adds 80 to the width and 40 to the height.

@@ -621,7 +621,9 @@ void frmFileList::fillList() {
   const QIcon missing = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   QList<QTreeWidgetItem *> items;
   for (const RecentFileRow &row : rows_) {
-    auto *item = new QTreeWidgetItem({row.file, row.location, row.offset, row.date});
+    // The editor's list says so of a file that is not there.
+    const QString offset = editorForm_ && !row.exists ? QStringLiteral("file not found!") : row.offset;
+    auto *item = new QTreeWidgetItem({row.file, row.location, offset, row.date});
     item->setIcon(0, row.exists ? present : missing);
     items.append(item);
   }
@@ -724,7 +726,12 @@ void frmFileList::TileView() {
 
 void frmFileList::ShowInfo() {
   const int current = currentRow();
-  if (current < 0 || rows_[current].offset.contains(QLatin1String("not found"))) return;
+  if (current < 0) return;
+  if (editorForm_ && !rows_[current].exists) {
+    ShowCannotLocate(rows_[current].fullPath());
+    return;
+  }
+  if (rows_[current].offset.contains(QLatin1String("not found"))) return;
   msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath()),
          mb::OkOnly | mb::Information);
 }

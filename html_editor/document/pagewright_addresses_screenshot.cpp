@@ -1,10 +1,11 @@
 // The pictures of VH_Pagewright's e-mail address list, its e-mail writing
-// window, the website list as a picker and the recent-files window as
-// their menu commands open them.
+// window, the website list as a picker, the recent-files window as their
+// menu commands open them, and the web address history.
 
 #include <QApplication>
 #include <QTreeWidget>
 
+#include "common/file_dialogs/history_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/screenshot.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -21,6 +22,7 @@ class PagewrightAddressesPicture : public PagewrightTest {
     frmWriteEmail::setRunner({});
     frmWebList::setRunner({});
     frmFileList::setRunner({});
+    frmHistory::setRunner({});
     PagewrightTest::TearDown();
   }
   template <class W>
@@ -67,6 +69,15 @@ TEST_F(PagewrightAddressesPicture, TheAddressListsAndTheRecentFiles) {
     w.reject();
   });
   frame->runCommand(QStringLiteral("mnuFile_Recent"));
+  // The web address history has no command: the program's routine shows it.
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"),
+                                     "https://harbour.example/news\r\n2026.12.18\r\nboat arrivals\r\n"
+                                     "https://harbour.example/tides\r\n2026.12.19\r\nspring tides\r\n");
+  frmHistory::setRunner([](frmHistory &w) {
+    picture(w, "pagewright-web-address-history.png");
+    w.CancelChoice();
+  });
+  G().ShowWebAddressHistory();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/history_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -359,6 +360,49 @@ TEST_F(PagewrightAddressesTest, TheRecentListFromTheMenuReopensAFileAtItsCaret) 
   EXPECT_EQ(active()->rtfText->selStart(), 7);
 }
 
+TEST_F(PagewrightAddressesTest, TheRecentListMarksAMissingFileAndReleasesAFullListToSixteenWhenTicked) {
+  const QString here = QDir::toNativeSeparators(writeFile(QStringLiteral("here.htm"), "h"));
+  const QString gone = QDir::toNativeSeparators(path(QStringLiteral("gone.htm")));
+  const auto fill = [&](int count) {
+    for (int i = 1; i < G().RecentFiles.size(); ++i) G().RecentFiles[i].clear();
+    for (int i = 1; i <= count; ++i)
+      G().RecentFiles[i] = (i == 1 ? gone : here + QString::number(i)) + QStringLiteral(" | 5*2026.12.01   10:00");
+    G().RecentFiles[2] = here + QStringLiteral(" | 9*2026.12.02   11:00");
+  };
+  G().settings.setValue(line::AutoReleaseRecentList, 1);
+  struct Case {
+    int filled, listed;
+  };
+  for (const Case c : {Case{72, 16}, Case{70, 70}}) {
+    fill(c.filled);
+    int rows = 0;
+    QString offset, hereOffset;
+    frmFileList::setRunner([&](frmFileList &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      QTreeWidgetItem *missing = row(w.ListView1, QStringLiteral("gone.htm"));
+      ASSERT_TRUE(missing);
+      offset = missing->text(2);
+      if (QTreeWidgetItem *present = row(w.ListView1, QStringLiteral("here.htm"))) hereOffset = present->text(2);
+      w.ListView1->clearSelection();
+      w.ListView1->setCurrentItem(missing);
+      missing->setSelected(true);
+      prompts().messages.clear();
+      w.mnuInfo->trigger();
+      EXPECT_TRUE(asked(QStringLiteral("Cannot locate"))) << c.filled;
+      w.mnuExit->trigger();
+    });
+    menu("mnuFile_Recent");
+    EXPECT_EQ(rows, c.listed) << c.filled;
+    EXPECT_EQ(offset, QStringLiteral("file not found!"));
+    // The text after the first "|", its blank included.
+    EXPECT_EQ(hereOffset, QStringLiteral(" 9*2026.12.02   11:00"));
+    int kept = 0;
+    for (int i = 1; i < G().RecentFiles.size(); ++i) kept += G().RecentFiles[i].isEmpty() ? 0 : 1;
+    EXPECT_EQ(kept, c.listed) << c.filled;
+  }
+}
+
 TEST_F(PagewrightAddressesTest, ExitKeepsTheEmptyWhenFullBoxEscDoesNotAndLoadWithoutRowStaysOpen) {
   G().RecordRecentFile(QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a")), 0);
   G().settings.setValue(line::AutoReleaseRecentList, 0);
@@ -403,6 +447,33 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
   EXPECT_TRUE(written.startsWith(QByteArray(b.toUtf8() + " | 2*"))) << written.toStdString();
   EXPECT_FALSE(written.contains("a.htm"));
   EXPECT_EQ(written.count("\r\n"), 1);
+}
+
+TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEntry) {
+  const QString a = QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "a"));
+  const QString b = QDir::toNativeSeparators(writeFile(QStringLiteral("b.htm"), "b"));
+  G().RecordRecentFile(a, 1);
+  G().RecordRecentFile(b, 2);
+  int left = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("b.htm"));
+    ASSERT_TRUE(item);
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    // The window the user works in is the active one (a key not typed by
+    // the user goes to the active window's shortcuts first).
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    press(w.ListView1, Qt::Key_Delete);
+    left = w.ListView1->topLevelItemCount();
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");
+  EXPECT_EQ(left, 1);
+  EXPECT_TRUE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
+  EXPECT_FALSE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("b.htm")));
 }
 
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
@@ -515,6 +586,180 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
   EXPECT_EQ(started[0].program, QStringLiteral("rundll32.exe"));
   EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("shell32.dll,OpenAs_RunDLL"), page}));
   EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+// --- The website list's own dialogs ---------------------------------------------------------------
+
+QAction *listAction(QWidget &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroughItsOwnDialogs) {
+  QStringList titles;
+  QStringList filters;
+  QString proposed;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    filters << r.filters.join(QLatin1Char('|'));
+    if (r.title == QStringLiteral("Get website list from disk")) proposed = r.fileName;
+    if (r.title == QStringLiteral("Save website list to disk")) return path(QStringLiteral("saved.lst"));
+    return std::nullopt;
+  });
+  QStringList info;
+  bool misc = true;
+  QKeySequence groupKey, duplicateKey;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    misc = listAction(w, QStringLiteral("&Misc")) != nullptr || w.mnuMisc != nullptr;
+    if (QAction *a = listAction(w, QStringLiteral("&Open group window"))) groupKey = a->shortcut();
+    if (QAction *a = listAction(w, QStringLiteral("Du&plicate"))) duplicateKey = a->shortcut();
+    listAction(w, QStringLiteral("&Open list"))->trigger();
+    w.imgSet_2->click();
+    info = w.listInfoTexts();
+    listAction(w, QStringLiteral("Sa&ve list"))->trigger();
+    w.close();
+  });
+  QDir::setCurrent(QDir::tempPath());
+  menu("mnuWindow_WebSites");
+  EXPECT_FALSE(misc);
+  EXPECT_EQ(groupKey, QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(duplicateKey, QKeySequence(Qt::CTRL | Qt::Key_F5));
+  EXPECT_EQ(titles, QStringList({"Get website list from disk", "Specify browser to use", "Save website list to disk"}));
+  EXPECT_TRUE(filters.value(0).startsWith(QStringLiteral("List of websites (*.lst)"))) << filters.value(0).toStdString();
+  EXPECT_EQ(proposed, path(QStringLiteral("MY_WEB.LST")));
+  // "&Info about list" names the list's folder, not the current one.
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(QDir::cleanPath(info[3]), QDir::cleanPath(QFileInfo(path(QStringLiteral("MY_WEB.LST"))).absolutePath()));
+  // The list written whole, ticks kept, the group line without the closing blank one.
+  EXPECT_EQ(readFile(QStringLiteral("saved.lst")),
+            QByteArray("Debian\r\nhttps://www.debian.org/\r\n1\r\n.   .   .   .   .   .   .   .   .\r\n\r\n0\r\n"
+                       "Qt\r\nhttps://doc.qt.io/\r\n0\r\n***\r\nhttps://www.debian.org/ https://doc.qt.io/\r\n\r\n"));
+  EXPECT_EQ(readFile(QStringLiteral("MY_WEB.LST")), kWebList);
+}
+
+// --- The web address history -----------------------------------------------------------------------
+
+const QByteArray kHistory =
+    "https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"
+    "https://a.example/\r\n2026.12.03\r\nthird\r\n";
+
+TEST_F(PagewrightAddressesTest, TheHistoryRetrievesAnAddressAndStaysLoadedWithItsList) {
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  G().settings.setValue(line::NameBoxFontName, QStringLiteral("Courier New"));
+  G().settings.setValue(line::NameBoxFontSize, 12);
+  frmHistory *first = nullptr;
+  QString caption;
+  QStringList headers;
+  QFont font;
+  frmHistory::setRunner([&](frmHistory &w) {
+    first = &w;
+    w.show();
+    caption = w.windowTitle();
+    for (int i = 0; i < w.ListView1->columnCount(); ++i) headers << w.ListView1->headerItem()->text(i);
+    font = w.ListView1->font();
+    pick(w.ListView1, QStringLiteral("https://a.example/"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDelete->click();
+    pick(w.ListView1, QStringLiteral("https://doc.qt.io/"));
+    Q_EMIT w.ListView1->itemDoubleClicked(w.ListView1->currentItem(), 0);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QStringLiteral("https://doc.qt.io/"));
+  EXPECT_EQ(G().RetrievedWebAddress, QStringLiteral("https://doc.qt.io/"));
+  EXPECT_EQ(caption, QStringLiteral("Web page addresses; File: ") + path(QStringLiteral("VH_Browse.lst")));
+  EXPECT_EQ(headers, QStringList({"Address", "Last accessed", "Comment"}));
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_FALSE(font.bold());
+  // The deleted entry is gone from the file, which was written whole.
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")),
+            QByteArray("https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"));
+
+  // Shown again: the same window with its list, whatever the file holds now;
+  // "&Cancel" hands back nothing.
+  writeFile(QStringLiteral("VH_Browse.lst"), "https://other.example/\r\n\r\n\r\n");
+  frmHistory *second = nullptr;
+  int rows = 0;
+  frmHistory::setRunner([&](frmHistory &w) {
+    second = &w;
+    w.show();
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QString());
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(rows, 3);
+  frmHistory::setRunner({});
+
+  // The module's writer puts the window's list back into the file: two
+  // addresses, the deleted row left out, six lines.
+  G().SaveWebAddressList();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")),
+            QByteArray("https://www.debian.org/\r\n2026.12.01\r\nthe distribution\r\nhttps://doc.qt.io/\r\n2026.12.02\r\n\r\n"));
+}
+
+TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndReportsAFileItCannotWrite) {
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  // Never shown: nothing to write, the file stays.
+  G().SaveWebAddressList();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")), kHistory);
+  frmHistory::setRunner([&](frmHistory &w) { w.cmdCancel->click(); });
+  G().ShowWebAddressHistory();
+  frmHistory::setRunner({});
+  // The file's place has become a folder: the writer says so and nothing is lost.
+  QFile::remove(path(QStringLiteral("VH_Browse.lst")));
+  QDir().mkpath(path(QStringLiteral("VH_Browse.lst")));
+  prompts().messages.clear();
+  G().SaveWebAddressList();
+  EXPECT_TRUE(asked(QStringLiteral("Cannot save this file"))) << (prompts().messages.isEmpty() ? std::string("none") : prompts().messages.first().text.toStdString());
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
+}
+
+TEST_F(PagewrightAddressesTest, AHistoryFileTooLargeIsNamedAndLeftAsItIs) {
+  const QString file = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.resize(9LL * 1024 * 1024));
+  }
+  G().WebAddressListPath = file;
+  int rows = -1;
+  frmHistory::setRunner([&](frmHistory &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCancel->click();
+  });
+  EXPECT_EQ(G().ShowWebAddressHistory(), QString());
+  frmHistory::setRunner({});
+  G().SaveWebAddressList();
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file)));
+  EXPECT_EQ(QFileInfo(file).size(), 9LL * 1024 * 1024);
+  EXPECT_TRUE(readFile(QStringLiteral("VH_Browse.lst")).startsWith(kHistory));
+}
+
+TEST_F(PagewrightAddressesTest, TheWebsiteListsKeysRunItsOwnCommandsThoughTheMainMenuHasThemToo) {
+  int before = -1, afterAdd = -1;
+  bool groupShown = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    before = w.entryCount();
+    QTest::keyClick(w.ListView1, Qt::Key_F5);  // "&Add item"; the main menu's "Re&cent files"
+    afterAdd = w.entryCount();
+    w.RejectEdit();
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F9);  // "&Open group window"; the main menu's "&Your program"
+    groupShown = w.groupFrameShown();
+    w.ListChanged = 0;
+    w.close();
+  });
+  frmFileList::setRunner([](frmFileList &w) { ADD_FAILURE() << "the main menu's F5 ran"; w.reject(); });
+  menu("mnuWindow_WebSites");
+  EXPECT_EQ(afterAdd, before + 1);
+  EXPECT_TRUE(groupShown);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QUrl>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/history_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -17,9 +19,19 @@ namespace vh::pagewright {
 namespace {
 
 frmWebList::Options pagewrightWebListOptions() {
-  // The suite's form without its edit button: "&Edit item" is a menu item here.
-  frmWebList::Options options = standardWebListOptions();
+  // The program's own form: its menus without the suite's "&Misc", its own
+  // open, save and browser dialogs, "&Edit item" a menu item only.
+  frmWebList::Options options;
+  options.keepsPlace = true;
   options.editButton = false;
+  options.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
+  options.groupWindowKey = QKeySequence(Qt::Key_F9);
+  options.saveTitle = QStringLiteral("Save website list to disk");
+  options.openTitle = QStringLiteral("Get website list from disk");
+  options.browserTitle = QStringLiteral("Specify browser to use");
+  options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  options.openProposesList = true;
+  options.infoOfListFolder = true;
   options.dropBlankGroups = true;
   options.widenToBar = true;
   return options;
@@ -49,6 +61,36 @@ QString Pagewright::PickEmailAddress(QWidget *owner, int *result) {
   if (result) *result = h.DialogResult;
   h.DialogResult = 0;
   return h.value(QStringLiteral("PickedListEntry")).toString();
+}
+
+QString Pagewright::ShowWebAddressHistory() {
+  RetrievedWebAddress.clear();
+  auto *history = static_cast<frmHistory *>(history_.data());
+  if (!history) {
+    HistoryWindowForm form;
+    form.caption = QStringLiteral("Web page addresses; File: ") + WebAddressListPath;
+    form.centreOnWorkArea = true;
+    QFont f;
+    if (const QString name = settings.text(line::NameBoxFontName); !name.isEmpty()) f.setFamily(name);
+    if (const int size = int(settings.number(line::NameBoxFontSize)); size > 0) f.setPointSize(size);
+    form.listFont = f;
+    form.savingNotice = true;
+    form.sayUnreadable = true;
+    // Parented to the main window, it lasts as long as the program.
+    history = new frmHistory(WebAddressListPath, QString(), form, &main_);
+    ApplyUserFontToControls(history, 0);
+    if (form.listFont) history->ListView1->setFont(*form.listFont);
+    history_ = history;
+  }
+  history->HistoryChoice.clear();
+  history->showAgain();
+  RetrievedWebAddress = history->HistoryChoice;
+  FocusActiveEditor();
+  return RetrievedWebAddress;
+}
+
+void Pagewright::SaveWebAddressList() {
+  if (auto *history = static_cast<frmHistory *>(history_.data())) history->writeList();
 }
 
 void Pagewright::InsertWebAddress() {

@@ -87,11 +87,34 @@ frmMDIParent::frmMDIParent() {
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   // A key typed in another window of the program (the file picker, say) is
   // that window's, also where a menu item of this one has it.
+  // The other window's own command for such a key still runs: taking the
+  // key from the shortcuts takes it from that window's menu items too.
   if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
     auto *key = static_cast<QKeyEvent *>(event);
-    const QWidget *target = static_cast<QWidget *>(watched);
+    auto *target = static_cast<QWidget *>(watched);
     if (target->window() != this && isMenuKey(QKeySequence(key->keyCombination()))) {
+      pendingOwnCommand_ = nullptr;
+      // A box that uses the key itself (Shift+Del cuts in a text box) keeps it.
+      QKeyEvent probe(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text());
+      probe.ignore();
+      static_cast<QObject *>(target)->event(&probe);
+      if (!probe.isAccepted()) {
+        if (QAction *own = windowCommandFor(target->window(), QKeySequence(key->keyCombination()))) {
+          pendingOwnCommand_ = own;
+          pendingOwnTarget_ = target;
+          pendingOwnKeys_ = key->keyCombination();
+        }
+      }
       key->accept();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress && pendingOwnCommand_ && watched == pendingOwnTarget_.data()) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QPointer<QAction> own = pendingOwnCommand_;
+    pendingOwnCommand_ = nullptr;
+    if (key->keyCombination() == pendingOwnKeys_) {
+      if (own && own->isEnabled()) own->trigger();
       return true;
     }
   }
@@ -149,6 +172,20 @@ bool frmMDIParent::runCommand(const QString &name) {
     }
   }
   return false;
+}
+
+QAction *frmMDIParent::windowCommandFor(QWidget *window, const QKeySequence &keys) {
+  if (!window || window == this) return nullptr;
+  for (QAction *a : window->findChildren<QAction *>()) {
+    if (!a->isEnabled() || a->shortcut() != keys) continue;
+    // An item of a menu bar, a menu or a widget of that window.
+    for (QObject *o : a->associatedObjects()) {
+      // A menu is a window of its own: its menu bar or widget tells.
+      for (auto *w = qobject_cast<QWidget *>(o); w; w = w->parentWidget())
+        if (w == window) return a;
+    }
+  }
+  return nullptr;
 }
 
 bool frmMDIParent::isMenuKey(const QKeySequence &keys) const {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -90,6 +91,9 @@ class frmMDIParent : public QMainWindow {
   // True when the keys are those of a menu command; an editor then leaves
   // them to the menu, whatever the system's own key scheme gives them.
   bool isMenuKey(const QKeySequence &keys) const;
+  // The enabled command of another window of the program (its menus' item,
+  // say) that has these keys; none for this window.
+  QAction *windowCommandFor(QWidget *window, const QKeySequence &keys);
   // The window's colour (settings line 180), -1 when none was applied.
   long appliedBackColour() const { return appliedColour_; }
   void applyBackColour(long colour);
@@ -115,6 +119,11 @@ class frmMDIParent : public QMainWindow {
 
   QHash<QString, StatusPanel *> panels_;
   QList<QAction *> commands_;
+  // A key another window has a command for, taken at its override: the
+  // key press that follows is that command's, not the focus widget's.
+  QPointer<QAction> pendingOwnCommand_;
+  QPointer<QWidget> pendingOwnTarget_;
+  QKeyCombination pendingOwnKeys_;
   QList<QAction *> windowListActions_;
   QHash<QString, std::function<void()>> frameCommands_;
   long appliedColour_ = -1;

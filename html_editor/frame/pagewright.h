@@ -5,6 +5,8 @@
 // refocus, the recurring messages and the small system queries.
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -192,8 +194,7 @@ class Pagewright {
   void SaveTextPad();
   bool WriteTextPadFile(DocumentWindowBase *window);
   void LoadTextPadFile();
-  // The recent-files and template windows open their choice here; the
-  // windows themselves are not built yet.
+  // The recent-files window opens the files taken at their carets.
   void OpenFromRecentList();
   // The website list and the e-mail address list as pickers: the address
   // picked ("" for none); the e-mail list's DialogResult (2 send) in `result`.
@@ -207,6 +208,14 @@ class Pagewright {
   void InsertOrMailEmailAddress();
   // The recipient the e-mail writing window shows.
   QString EmailRecipient;
+  // The web address history of WebAddressListPath: loaded at its first
+  // showing, it keeps its list until the program ends.  Gives back
+  // RetrievedWebAddress ("" after "&Cancel").  No command shows it.
+  QString ShowWebAddressHistory();
+  QString RetrievedWebAddress;
+  // Writes the history window's list to WebAddressListPath (nothing while
+  // the window was never shown or its list is empty).
+  void SaveWebAddressList();
   // The recent-files window over `owner`; its DialogResult, with the files
   // taken in ChosenRecentFiles and ChosenRecentCarets.
   int RunRecentFilesWindow(QWidget *owner);
@@ -342,6 +351,7 @@ class Pagewright {
   QString standardFilter_;
 
   frmMDIParent &main_;
+  QPointer<QWidget> history_;
   DocumentWindowFactory factory_;
 };
 
