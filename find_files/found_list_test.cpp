@@ -452,6 +452,9 @@ TEST_F(FoundListTest, TheStartFolderShowsItIsTheFolderTheTreeWasOpenedTo) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(w.TreeView1->currentItem(), node);
   EXPECT_EQ(FolderTree::shownPicture(node, true), FolderTree::ShownFolder);
+  // The tree hidden while its drives were read is back, the pointer normal.
+  EXPECT_TRUE(w.TreeView1->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Once another folder is chosen it keeps the sign for when it is
   // selected again.
   clickNode(w, root + "/A");
