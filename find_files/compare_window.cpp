@@ -244,7 +244,7 @@ void frmSourceFolder::mnuDeleteFiles_Click() {
 
 void frmSourceFolder::mnuFind_Click() {
   Host &h = Host::current();
-  frmFindStingInList::showModal(this);
+  vh::frmFindStingInList::showModal(this);
   const QString text = h.value(QStringLiteral("ListSearchText")).toString();
   if (h.DialogResult == 1 && !text.isEmpty()) {
     // The source list is searched from the entry after the current one.

@@ -1,6 +1,7 @@
-// frmHunter: opening a node of the folder tree and locating the folder of
-// a found file in it.
+// frmHunter: building the folder tree's drive level, opening a node and
+// locating the folder of a found file in it.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -11,6 +12,17 @@
 #include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
+
+void frmHunter::FillDriveTree() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  // The tree is not drawn half built while the drives' labels are read.
+  TreeView1->hide();
+  TreeView1->FillDriveTree();
+  QCoreApplication::processEvents();
+  TreeView1->show();
+  QApplication::restoreOverrideCursor();
+}
 
 void frmHunter::TreeView1_Expand(const QString &key) {
   // The program opening the tree down to a folder settles the folder

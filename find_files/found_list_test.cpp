@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -34,6 +35,7 @@
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/search_notices.h"
 #include "find_files/test_hunter.h"
 
@@ -62,6 +64,10 @@ class FoundListTest : public vh::test::ProgramFolderTest {
     frmInterrupt::setRunner({});
     frmCopyMove::setRunner({});
     frmAskCopyMove::setRunner({});
+    frmListForSearch::setRunner({});
+    frmFindStingInList::setRunner({});
+    frmShowText::setRunner({});
+    setFileDialogHook({});
     setRunningCopyActivator({});
     setProgramStarter({});
     Host::install(nullptr);
@@ -436,6 +442,88 @@ TEST_F(FoundListTest, TheQuickViewPaneFollowsTheMovementKeysPressedAlone) {
   EXPECT_EQ(w.QuickViewFrame->boxFile, w.foundFiles().fullPath(1));
   QTest::keyClick(w.ListView1, Qt::Key_Home);
   EXPECT_EQ(w.QuickViewFrame->boxFile, w.foundFiles().fullPath(0));
+}
+
+
+TEST_F(FoundListTest, TheStartFolderShowsItIsTheFolderTheTreeWasOpenedTo) {
+  frmHunter w;
+  start(w);
+  QTreeWidgetItem *node = w.TreeView1->itemForKey(root);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(w.TreeView1->currentItem(), node);
+  EXPECT_EQ(FolderTree::shownPicture(node, true), FolderTree::ShownFolder);
+  // The tree hidden while its drives were read is back, the pointer normal.
+  EXPECT_TRUE(w.TreeView1->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Once another folder is chosen it keeps the sign for when it is
+  // selected again.
+  clickNode(w, root + "/A");
+  EXPECT_EQ(FolderTree::shownPicture(node, true), FolderTree::ShownFolder);
+}
+
+TEST_F(FoundListTest, AListSearchsNoFindRowIsNotOpenedAsAFile) {
+  writeFile("fragments.txt", "notes\r\nzebra.txt\r\n");
+  frmHunter w;
+  start(w);
+  clickNode(w, root + "/A");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("fragments.txt"); });
+  frmShowText::setRunner([](frmShowText &) {});
+  frmListForSearch::setRunner([&](frmListForSearch &l) {
+    l.cmdLoadList->click();
+    l.cmdSelectAll_Click();
+    prompts().queueAnswer(mb::Yes);
+    l.cmdProceed->click();
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_F8, Qt::ControlModifier);
+  const QStringList rows = names(w);
+  ASSERT_TRUE(rows.contains("No find for: \"zebra.txt\"")) << rows.join(", ").toStdString();
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + " " + s.arguments.join(" ");
+    return true;
+  });
+  writeFile("VH_Workbench/VH_Workbench", "");
+  setCurrent(w, "No find for: \"zebra.txt\"");
+  prompts().clear();
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  QTest::keyClick(w.ListView1, Qt::Key_Return);
+  EXPECT_TRUE(started.isEmpty()) << started.join("; ").toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // A found file's row still opens its file.
+  setCurrent(w, "notes.txt");
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith(root + "/A/notes.txt")) << started[0].toStdString();
+}
+
+TEST_F(FoundListTest, RemoveChecksOfTheFindInListWindowAsksAndClearsTheListsTicks) {
+  frmHunter w;
+  start(w);
+  clickNode(w, root + "/A");
+  searchFor(w, "notes");
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  QStringList asked;
+  int tickedBetween = -1;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    f.txtStrToFind->setText("old");
+    f.cmdAllFinds->click();
+    tickedBetween = 0;
+    for (int r = 0; r < w.foundFiles().rowCount(); ++r)
+      if (w.foundFiles().isTicked(r)) ++tickedBetween;
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdRemoveChecks->click();
+    for (const auto &m : prompts().messages) asked << m.text;
+    f.cmdClose->click();
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(tickedBetween, 1);
+  EXPECT_EQ(asked, QStringList({"Remove  [  1  ]  ticks from check boxes?"}));
+  for (int r = 0; r < w.foundFiles().rowCount(); ++r) EXPECT_FALSE(w.foundFiles().isTicked(r)) << r;
+  EXPECT_TRUE(w.foundFiles().tickBoxes()) << "the tick boxes stay on for the run";
 }
 
 }  // namespace

@@ -643,9 +643,12 @@ void frmHunter::ExpandTreeToFolder(const QString &folder) {
   if (!TreeView1->SetTreePath(key)) return;
   dir1_ = key;
   treeFolder_ = key;
-  if (QTreeWidgetItem *node = TreeView1->itemForKey(key)) TreeView1->setCurrentItem(node);
-  // A drive's root lists its files as a folder chosen in the tree does.
+  QTreeWidgetItem *node = TreeView1->itemForKey(key);
+  if (node) TreeView1->setCurrentItem(node);
+  // A drive's root lists its files as a folder chosen in the tree does;
+  // any other folder shows, while selected, that the tree was opened to it.
   if (QDir(key).isRoot()) TreeView1_NodeClick(key);
+  else FolderTree::markSelectedPicture(node, FolderTree::ShownFolder);
   txtTreeDirectory->setText(key);
 }
 

@@ -556,7 +556,7 @@ TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList)
   w.action("mnuCompareSource")->trigger();
   auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
   ASSERT_TRUE(c);
-  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+  vh::frmFindStingInList::setRunner([](vh::frmFindStingInList &f) {
     f.txtStrToFind->setText("Old");
     f.cmdSearch->click();
   });
@@ -566,14 +566,14 @@ TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList)
   QTest::keyClick(c->lstSourceFiles, Qt::Key_F, Qt::ControlModifier);
   EXPECT_EQ(c->lstSourceFiles->currentRow(), 2);
   EXPECT_EQ(c->lstSourceFiles->item(2)->checkState(), Qt::Checked);
-  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+  vh::frmFindStingInList::setRunner([](vh::frmFindStingInList &f) {
     f.txtStrToFind->setText("nowhere");
     f.cmdSearch->click();
   });
   prompts().clear();
   c->cmdFind->click();
   EXPECT_EQ(prompts().messages.value(0).text, "No find for: \"nowhere\"");
-  frmFindStingInList::setRunner({});
+  vh::frmFindStingInList::setRunner({});
 }
 
 TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {

@@ -263,7 +263,7 @@ void frmHunter::startUp(const QStringList &arguments) {
 
   dirList_ = start;
   treeFolder_ = start;
-  TreeView1->FillDriveTree();
+  FillDriveTree();
   dir1_ = start;
   FillListBar();
   // The start folder's node selected, opened and in view.

@@ -146,6 +146,9 @@ class frmHunter : public QMainWindow {
   QString locatedFile() const { return locatedFile_; }  // g_LocatedFile
   // A node opened in the tree, by its key.
   void TreeView1_Expand(const QString &key);
+  // The drive level of the tree, built with the hourglass while the tree
+  // is hidden.
+  void FillDriveTree();
   // GLOBAL.ShowFolderInTree: the tree opened down to the folder, which
   // becomes the tree's folder and the one the "All files" list shows.
   void ShowFolderInTree(const QString &folder);
