@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
-#include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
@@ -35,6 +34,7 @@
 #include "find_files/hunter_main_window.h"
 #include "find_files/hunter_picker.h"
 #include "find_files/list_windows.h"
+#include "find_files/search_aid_windows.h"
 
 namespace vh::hunter {
 
@@ -243,22 +243,9 @@ void frmSourceFolder::mnuDeleteFiles_Click() {
 }
 
 void frmSourceFolder::mnuFind_Click() {
-  Host &h = Host::current();
-  vh::frmFindStingInList::showModal(this);
-  const QString text = h.value(QStringLiteral("ListSearchText")).toString();
-  if (h.DialogResult == 1 && !text.isEmpty()) {
-    // The source list is searched from the entry after the current one.
-    const int before = lstSourceFiles->currentRow();
-    for (int i = before + 1; i < lstSourceFiles->count(); ++i)
-      if (lstSourceFiles->item(i)->text().contains(text)) {
-        if (QListWidgetItem *old = lstSourceFiles->item(before)) old->setCheckState(Qt::Unchecked);
-        lstSourceFiles->setCurrentRow(i);
-        lstSourceFiles->item(i)->setCheckState(Qt::Checked);
-        lstSourceFiles->setFocus();
-        return;
-      }
-    msgBox(QStringLiteral("No find for: \"") + text + u'"', mb::OkOnly | mb::Exclamation);
-  }
+  // The find window works on the main window's "Files found" list, where
+  // the matches of the compare are, and answers nothing this window uses.
+  hunter::frmFindStingInList::showModal(main_);
   lstSourceFiles->setFocus();
 }
 

@@ -44,6 +44,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/compare_window.h"
 #include "find_files/found_files_model.h"
+#include "find_files/search_aid_windows.h"
 #include "find_files/hunter_csv.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
@@ -532,7 +533,7 @@ TEST_F(HunterListsTest, TheCsvWindowRefusesAFormThatCannotReadBack) {
   EXPECT_EQ(w.settings().text(line::CsvQuote), "");
 }
 
-TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList) {
+TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInTheFoundFiles) {
   frmHunter w;
   start(w);
   search(w);
@@ -556,24 +557,28 @@ TEST_F(HunterListsTest, TheCloneSortsByAColumnAndTheCompareWindowFindsInItsList)
   w.action("mnuCompareSource")->trigger();
   auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
   ASSERT_TRUE(c);
-  vh::frmFindStingInList::setRunner([](vh::frmFindStingInList &f) {
+  // The find window of Ctrl+F and "&Find in list" searches the main
+  // window's "Files found" list, not the source list.
+  QStringList titles;
+  hunter::frmFindStingInList::setRunner([&](hunter::frmFindStingInList &f) {
+    titles << f.windowTitle();
     f.txtStrToFind->setText("Old");
     f.cmdSearch->click();
   });
   c->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(c));
   c->lstSourceFiles->setCurrentRow(0);
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
   QTest::keyClick(c->lstSourceFiles, Qt::Key_F, Qt::ControlModifier);
-  EXPECT_EQ(c->lstSourceFiles->currentRow(), 2);
-  EXPECT_EQ(c->lstSourceFiles->item(2)->checkState(), Qt::Checked);
-  vh::frmFindStingInList::setRunner([](vh::frmFindStingInList &f) {
-    f.txtStrToFind->setText("nowhere");
-    f.cmdSearch->click();
-  });
-  prompts().clear();
+  ASSERT_EQ(titles, QStringList({"Find file in list"}));
+  const QModelIndex current = w.ListView1->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(w.foundFiles().text(current.row(), FoundFilesModel::NameColumn), "Old Notes.txt");
+  EXPECT_EQ(c->lstSourceFiles->currentRow(), 0) << "the source list stays where it was";
+  EXPECT_EQ(c->lstSourceFiles->item(0)->checkState(), Qt::Unchecked);
   c->cmdFind->click();
-  EXPECT_EQ(prompts().messages.value(0).text, "No find for: \"nowhere\"");
-  vh::frmFindStingInList::setRunner({});
+  EXPECT_EQ(titles.size(), 2);
+  hunter::frmFindStingInList::setRunner({});
 }
 
 TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {
