@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
@@ -371,6 +372,14 @@ void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, Cust
 void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 
 void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showTopicalList() {
+  const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;
+  const QString path = ShowTopicalListFor(
+      ActiveModalOr(&frame_), add ? value(QStringLiteral("TopicalListAddPaths")).toStringList() : QStringList());
+  DialogResult = path.isEmpty() ? 0 : 99;
+  if (!path.isEmpty()) SelectedFileName = path;
+}
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
