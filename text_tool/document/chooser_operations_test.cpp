@@ -385,6 +385,50 @@ TEST_F(ChooserOperationsTest, TheTopicalListRenameAndThePanesCtrlFActOnTheChosen
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("ea"));
 }
 
+// A deposit from the pane into the cumulative clipboard that a text keeps
+// open beside it: the window's Insert goes on serving that text.
+TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {
+  openEach({writeFile("texts/doc.txt", "doc text")});
+  ASSERT_NE(active(), nullptr);
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(3);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));  // Ctrl+Y
+  frmClipTmpWorkbench *clip = frmClipTmpWorkbench::openWindow();
+  ASSERT_NE(clip, nullptr);
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuQuickView");
+    choose(d, {QStringLiteral("b.txt")});
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    QTest::keyClick(pane.editor(), Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+    pane.setDataChanged(false);
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(frmClipTmpWorkbench::openWindow(), clip);
+  const QString held = clip->rtfClipboard->text();
+  const int at = int(held.indexOf(QStringLiteral("bee")));
+  ASSERT_GE(at, 0) << held.toStdString();
+  clip->rtfClipboard->setSelStart(at);
+  clip->rtfClipboard->setSelLength(3);
+  box->setSelStart(box->textLength());
+  box->setSelLength(0);
+  clip->action(QStringLiteral("Insert selection"))->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("bee"))) << box->text().toStdString();
+  EXPECT_FALSE(messageTexts().contains(QStringLiteral("The window to insert into is not open.")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  delete clip;
+}
+
 TEST(ChooserBufferLines, FullInformationOrNamesAlone) {
   const QList<QStringList> rows = {{"a.txt", "2,000", "Text file"}, {"b.rtf", "24", "Rich Text"}};
   EXPECT_EQ(chooserBufferLines(rows, true),
