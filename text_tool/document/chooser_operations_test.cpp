@@ -21,6 +21,7 @@
 
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
@@ -427,6 +428,38 @@ TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInserti
   EXPECT_FALSE(messageTexts().contains(QStringLiteral("The window to insert into is not open.")))
       << messageTexts().join(QStringLiteral(" | ")).toStdString();
   delete clip;
+}
+
+// "&Set customised program && extension" keeps its program and extension
+// on their settings lines, so the chooser's next opening shows them.
+TEST_F(ChooserOperationsTest, TheCustomisedProgramAndExtensionLastOnTheirSettingsLines) {
+  QString shownProgram, shownExtension;
+  int openings = 0;
+  frmListerProgram::setRunner([&](frmListerProgram &l) {
+    l.show();
+    ++openings;
+    shownProgram = l.txtProgram->text();
+    shownExtension = l.txtExtension->text();
+    if (openings == 1) {
+      Host::current().setValue(QStringLiteral("ListerProgram"), QStringLiteral("/usr/bin/viewer"));
+      QTest::keyClicks(l.txtExtension, QStringLiteral("abc"));
+    }
+    l.cmdOk->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuListerProgram");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ListerProgram), QStringLiteral("/usr/bin/viewer"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ListerExtension), QStringLiteral("ABC"));
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmListerProgram::setRunner(nullptr);
+  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(shownProgram, QStringLiteral("/usr/bin/viewer"));
+  EXPECT_EQ(shownExtension, QStringLiteral("ABC"));
 }
 
 TEST(ChooserBufferLines, FullInformationOrNamesAlone) {
