@@ -160,8 +160,22 @@ void frmMyGetFile::RenameSelectedFile() {
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;
   frmRenFile::showModal(this);
-  if (h.DialogResult == 1) h.setValue(QStringLiteral("RenamedFileName"), h.value(QStringLiteral("RenameNewName")));
+  const bool renamed = h.DialogResult == 1;
+  if (renamed) h.setValue(QStringLiteral("RenamedFileName"), h.value(QStringLiteral("RenameNewName")));
   h.DialogResult = 0;
+  const FileDialogForm *form = fileDialogForm();
+  if (!renamed || !form || !form->renameSelectsNewName) return;
+  // The next command on the selection acts on the file just renamed, not
+  // on whichever file took its row: the list read again selects it.
+  const QString now = QFileInfo(h.value(QStringLiteral("RenameNewName")).toString()).fileName();
+  RefreshFileList();
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (listModel->row(i).name != now) continue;
+    rememberedItem_ = i + 1;
+    ReselectListItem();
+    txtFileName->setText(now);
+    break;
+  }
 }
 
 void frmMyGetFile::DuplicateSelectedFile() {

@@ -209,6 +209,10 @@ struct FileDialogForm {
   // "Set default director&y" in the program's own way; unset: the suite's
   // default-folder window.
   std::function<void(frmMyGetFile &dialog)> setDefaultFolder;
+  // After "&Rename file" the renamed file is the selected and current
+  // entry of the list read again, and the list keeps the focus; false:
+  // as the suite leaves it.
+  bool renameSelectsNewName = false;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -14,10 +14,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/lister_program_window.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/system/message_box.h"
@@ -286,6 +291,175 @@ TEST_F(ChooserOperationsTest, ThePanesFindKeepsItsTextAndCtrlQSaysNotAvailable) 
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("bold"));
   EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))
       << messageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The chooser's "&Topical list" (F12) and "&Add file to topical list"
+// (Shift+Ins) open the program's topical list, and an entry chosen there
+// comes back as the text to load; after F2 the renamed file is the one
+// selected; Ctrl+F in the pane finds the find box's text there.
+TEST_F(ChooserOperationsTest, TheTopicalListRenameAndThePanesCtrlFActOnTheChosenFile) {
+  int listOpenings = 0;
+  bool added = false;
+  frmTopicalList::setRunner([&](frmTopicalList &t) {
+    t.show();
+    QApplication::processEvents();
+    ++listOpenings;
+    int row = -1;
+    for (int i = 0; i < t.ListView1->topLevelItemCount(); ++i)
+      if (t.ListView1->topLevelItem(i)->text(0) == QStringLiteral("b.txt")) row = i;
+    if (listOpenings == 1) {
+      added = row >= 0;
+      t.close();
+      return;
+    }
+    ASSERT_GE(row, 0);
+    t.selectRow(row);
+    t.InternalEdit();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("b.txt")});
+    QTest::keyClick(d.ListView1, Qt::Key_Insert, Qt::ShiftModifier);
+    QApplication::processEvents();
+    // The chooser is the active window again, as when the list closed.
+    d.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(d.ListView1, Qt::Key_F12);
+    QApplication::processEvents();
+    if (d.isVisible()) d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmTopicalList::setRunner(nullptr);
+  EXPECT_EQ(listOpenings, 2);
+  EXPECT_TRUE(added);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("b.txt"))) << active()->Caption().toStdString();
+  EXPECT_FALSE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.show();
+    r.Text2->setText(QStringLiteral("z.txt"));
+    r.cmdAccept->click();
+  });
+  QString current, found;
+  QStringList selected;
+  bool otherWindow = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("a.txt")});
+    QTest::keyClick(d.ListView1, Qt::Key_F2);
+    QApplication::processEvents();
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    for (const QModelIndex &i : d.ListView1->selectionModel()->selectedRows()) selected << d.listModel->row(i.row()).name;
+    run(d, "mnuQuickView");
+    choose(d, {QStringLiteral("c.txt")});
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    d.cmdTXFindString->setText(QStringLiteral("ea"));
+    pane.setFocus();
+    pane.setSelStart(0);
+    pane.setSelLength(0);
+    // A window the key must not open would wait for an answer here.
+    QTimer::singleShot(2000, &d, [&] {
+      if (QWidget *m = QApplication::activeModalWidget(); m && m != &d) {
+        otherWindow = true;
+        m->close();
+      }
+    });
+    QTest::keyClick(pane.editor(), Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    found = pane.selText();
+    pane.setDataChanged(false);
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmRenFile::setRunner(nullptr);
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/z.txt")));
+  EXPECT_EQ(current, QStringLiteral("z.txt"));
+  EXPECT_EQ(selected, QStringList({QStringLiteral("z.txt")}));
+  EXPECT_EQ(found, QStringLiteral("ea"));
+  EXPECT_FALSE(otherWindow);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("ea"));
+}
+
+// A deposit from the pane into the cumulative clipboard that a text keeps
+// open beside it: the window's Insert goes on serving that text.
+TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInsertingIntoTheText) {
+  openEach({writeFile("texts/doc.txt", "doc text")});
+  ASSERT_NE(active(), nullptr);
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(0);
+  box->setSelLength(3);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));  // Ctrl+Y
+  frmClipTmpWorkbench *clip = frmClipTmpWorkbench::openWindow();
+  ASSERT_NE(clip, nullptr);
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuQuickView");
+    choose(d, {QStringLiteral("b.txt")});
+    d.ShowCurrentTextFile();
+    TextControl &pane = *d.TXTextControl1;
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    QTest::keyClick(pane.editor(), Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+    pane.setDataChanged(false);
+    run(d, "mnuQuickView");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(frmClipTmpWorkbench::openWindow(), clip);
+  const QString held = clip->rtfClipboard->text();
+  const int at = int(held.indexOf(QStringLiteral("bee")));
+  ASSERT_GE(at, 0) << held.toStdString();
+  clip->rtfClipboard->setSelStart(at);
+  clip->rtfClipboard->setSelLength(3);
+  box->setSelStart(box->textLength());
+  box->setSelLength(0);
+  clip->action(QStringLiteral("Insert selection"))->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("bee"))) << box->text().toStdString();
+  EXPECT_FALSE(messageTexts().contains(QStringLiteral("The window to insert into is not open.")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  delete clip;
+}
+
+// "&Set customised program && extension" keeps its program and extension
+// on their settings lines, so the chooser's next opening shows them.
+TEST_F(ChooserOperationsTest, TheCustomisedProgramAndExtensionLastOnTheirSettingsLines) {
+  QString shownProgram, shownExtension;
+  int openings = 0;
+  frmListerProgram::setRunner([&](frmListerProgram &l) {
+    l.show();
+    ++openings;
+    shownProgram = l.txtProgram->text();
+    shownExtension = l.txtExtension->text();
+    if (openings == 1) {
+      Host::current().setValue(QStringLiteral("ListerProgram"), QStringLiteral("/usr/bin/viewer"));
+      QTest::keyClicks(l.txtExtension, QStringLiteral("abc"));
+    }
+    l.cmdOk->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuListerProgram");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ListerProgram), QStringLiteral("/usr/bin/viewer"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ListerExtension), QStringLiteral("ABC"));
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmListerProgram::setRunner(nullptr);
+  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(shownProgram, QStringLiteral("/usr/bin/viewer"));
+  EXPECT_EQ(shownExtension, QStringLiteral("ABC"));
 }
 
 TEST(ChooserBufferLines, FullInformationOrNamesAlone) {

@@ -248,11 +248,15 @@ void setDefaultFolder(frmMyGetFile &dialog) {
   Host::current().setSetting(QStringLiteral("DefaultFolder"), answer == mb::Yes ? path : QString());
 }
 
-// The pane's keys that differ from the suite's pane: Ctrl+Q says the
-// option is not there, F1 opens the topical notes or the help.  (Ctrl+F is
-// the menu's "Find te&xt" here too; the pane finds through its button.)
-bool paneKey(frmMyGetFile &, int key, int shiftState) {
+// The pane's keys that differ from the suite's pane: Ctrl+F finds the find
+// box's text as the pane's Find button does, Ctrl+Q says the option is not
+// there, F1 opens the topical notes or the help.
+bool paneKey(frmMyGetFile &dialog, int key, int shiftState) {
   using namespace vh::shift;
+  if (key == 'F' && shiftState == Ctrl) {
+    dialog.TextPaneFind();
+    return true;
+  }
   if (key == 'Q' && shiftState == Ctrl) {
     ShowOptionUnavailable();
     return true;
@@ -540,6 +544,7 @@ void installChooserForm() {
   form.centreShare = 0.95;
   form.pageViewSetting = 1;
   form.paneNamesFullPath = true;
+  form.renameSelectsNewName = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
 }

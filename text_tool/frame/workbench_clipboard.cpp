@@ -104,6 +104,7 @@ QString clipSeparatorLine() { return QStringLiteral("+-").repeated(40) + QLatin1
 frmClipTmpWorkbench::frmClipTmpWorkbench(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmClipTmp"));
   openOne() = this;
+  ownTarget_ = run(clipvalue::InsertTarget, -1).toInt();
   buildWindow();
   loadWindow();
   registerTextReceiver(kClipTextCode, [this] { return TextReceiver{rtfClipboard, [this] { setAltered(true); }}; });
@@ -429,6 +430,12 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
     focusText();
     return;
   }
+  // A later opener that is gone by now (the file chooser's pane, which
+  // deposited into the window a text keeps open) hands the Insert commands
+  // back to the window's own opener.
+  if (const std::optional<TextReceiver> later = textReceiver(target);
+      target != ownTarget_ && (!later || !later->text) && textReceiver(ownTarget_) && textReceiver(ownTarget_)->text)
+    target = ownTarget_;
   // Any other code is the text window's.
   if (!textReceiver(target)) target = 1;
   if (std::optional<TextReceiver> r = textReceiver(target); r && r->text) {

@@ -95,6 +95,8 @@ class frmClipTmpWorkbench : public QDialog, public vh::ModalDriver<frmClipTmpWor
   bool treeShown_ = false;
   bool altered_ = false;
   bool closed_ = false;
+  // The insert target of the opener that showed the window.
+  int ownTarget_ = -1;
 };
 
 }  // namespace vh::workbench

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
@@ -112,6 +113,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("OwnProgram"), line::ListerProgram);
+  bindSetting(QStringLiteral("OwnExtension"), line::ListerExtension);
   bindSetting(QStringLiteral("TextPaneShown"), line::QuickViewOn);
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
@@ -371,6 +374,14 @@ void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, Cust
 void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 
 void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showTopicalList() {
+  const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;
+  const QString path = ShowTopicalListFor(
+      ActiveModalOr(&frame_), add ? value(QStringLiteral("TopicalListAddPaths")).toStringList() : QStringList());
+  DialogResult = path.isEmpty() ? 0 : 99;
+  if (!path.isEmpty()) SelectedFileName = path;
+}
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 

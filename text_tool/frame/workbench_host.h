@@ -47,6 +47,11 @@ class WorkbenchHost : public vh::TextWindowsHost {
   // "&Tile view files" of the file chooser: the suite's tile window.
   void showTilePreview() override;
   void showFilePreview() override;
+  // "&Topical list" and "&Add file to topical list" of the file chooser:
+  // the program's topical list ("TopicalListAddMode" 1 adds
+  // "TopicalListAddPaths"); an entry chosen there comes back as
+  // DialogResult 99 with SelectedFileName.
+  void showTopicalList() override;
   // The held word list, modally, for a text window ("HeldWordListText",
   // "WordListPick"); the modeless one closes first.
   void showWordList() override;

@@ -63,6 +63,9 @@ inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128, TabWidthAsDefault = 30, CharacterTableFont = 418;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
+// The chooser's own program and the extension of the files it views
+// ("&Set customised program && extension").
+inline constexpr int ListerProgram = 150, ListerExtension = 151;
 inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight = 155;
 inline constexpr int FileDialogFolder = 173;
 inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight = 176, FileDialogWidth = 177;
