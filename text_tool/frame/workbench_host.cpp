@@ -23,6 +23,7 @@
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_preview_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -66,6 +67,21 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  // The name windows of a program that writes plain text and RTF only: F3
+  // swaps .txt and .rtf, Ctrl+F3 does so after capitals, and a new file is
+  // one of the two kinds.
+  EnterFileNameForm nameForm;
+  nameForm.cycleExtension = [](const QString &name) {
+    const ChooserName next = toggleNameExtension(name);
+    return NameAndPattern{next.name, next.pattern};
+  };
+  nameForm.capitalsCycle = [](const QString &name) {
+    const ChooserName next = capitalisedToggledName(name);
+    return NameAndPattern{next.name, next.pattern};
+  };
+  nameForm.saveCaption = kAcceptAndSaveCapital;
+  setEnterFileNameForm(std::move(nameForm));
+  setNewFileTwoKindsForm(true);
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
@@ -294,6 +310,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  setEnterFileNameForm({});
+  setNewFileTwoKindsForm(false);
   unregisterTextReceiver(0);
   setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
