@@ -743,5 +743,61 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
   EXPECT_TRUE(refused[0].startsWith(QStringLiteral("File already exists!"))) << refused[0].toStdString();
 }
 
+// Alt+V's preview in the text tool's form: one "&Edit" menu for the search
+// and window commands, and Ctrl+Q in the text giving the selection the
+// custom font and marking the text altered (closing then asks).
+TEST_F(ChooserWindowTest, AltVPreviewHasTheEditMenuAndCtrlQGivesTheCustomFont) {
+  writeFile("texts/b.txt", QByteArray("first line\r\nsecond line\r\n"));
+  host->setSetting(QStringLiteral("CustomFontName"), QStringLiteral("Courier New"));
+  host->setSetting(QStringLiteral("CustomFontSize"), 17);
+  QStringList menus, editItems;
+  QString fontName;
+  double fontSize = 0;
+  bool alteredAfter = false, openAfterCtrlQ = false;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    p.activateWindow();
+    QApplication::processEvents();
+    for (QAction *a : p.findChild<QMenuBar *>()->actions()) {
+      menus << a->text();
+      if (a->text() == QLatin1String("&Edit"))
+        for (QAction *i : a->menu()->actions()) editItems << i->text();
+    }
+    TextControl *t = p.TXTextControl1;
+    t->setFocus();
+    t->setSelStart(0);
+    t->setSelLength(5);
+    QTest::keyClick(t->editor(), Qt::Key_Q, Qt::ControlModifier);
+    openAfterCtrlQ = p.isVisible();
+    fontName = t->fontName();
+    fontSize = t->fontSize();
+    alteredAfter = p.altered();
+    prompts().queueAnswer(mb::No);  // "This text has been altered. Save it to disk?"
+    p.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit"}));
+  EXPECT_EQ(editItems, QStringList({"&Find string in current text", "&Replace strings in text",
+                                    "&Search in list of files", "&Centre screen", "S&ettings"}));
+  EXPECT_TRUE(openAfterCtrlQ);
+  EXPECT_EQ(fontName, QStringLiteral("Courier New"));
+  EXPECT_EQ(fontSize, 17.0);
+  EXPECT_TRUE(alteredAfter);
+  EXPECT_EQ(messageTexts().filter(QStringLiteral("This text has been altered")).size(), 1);
+  QFile f(folder + QStringLiteral("/b.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("first line\r\nsecond line\r\n"));  // No: the file as it was
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
