@@ -282,8 +282,12 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
   optRTFText = option("optRTFText", "Rich Text Format file");
   optPlainText = option("optPlainText", "Plain text file");
   optPlainText->setChecked(true);
-  if (twoKindsNewFile())
+  if (twoKindsNewFile()) {
     for (QRadioButton *o : {optWordXFile, optHTMLFile, optWordFile}) o->hide();
+    // Plain text first, as the two kinds are named.
+    types->removeWidget(optPlainText);
+    types->insertWidget(0, optPlainText);
+  }
   programForm_ = h.value(QStringLiteral("NewFileProgramForm"), 0).toInt() == 1;
   if (programForm_) {
     optHTMLFile->setText(QStringLiteral("HTML internet file"));

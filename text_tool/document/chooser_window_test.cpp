@@ -694,8 +694,9 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
       w.show();
       w.activateWindow();
       QApplication::processEvents();
-      for (QRadioButton *o : w.Frame1->findChildren<QRadioButton *>())
-        if (o->isVisible()) visibleKinds << o->text();
+      for (int i = 0; i < w.Frame1->layout()->count(); ++i)
+        if (auto *o = qobject_cast<QRadioButton *>(w.Frame1->layout()->itemAt(i)->widget()); o && o->isVisible())
+          visibleKinds << o->text();
       QTest::keyClicks(w.txtNewFile, c.typed);
       rtfTickedByName = w.optRTFText->isChecked();
       if (c.tickRtf) w.optRTFText->setChecked(true);
@@ -710,7 +711,7 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
       d.cmdNoLoad->click();
     });
     ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile"))) << c.typed.toStdString();
-    EXPECT_EQ(visibleKinds, QStringList({"Rich Text Format file", "Plain text file"})) << c.typed.toStdString();
+    EXPECT_EQ(visibleKinds, QStringList({"Plain text file", "Rich Text Format file"})) << c.typed.toStdString();
     EXPECT_EQ(rtfTickedByName, c.typed.endsWith(QLatin1String(".rtf"))) << c.typed.toStdString();
     const QString made = folder + QLatin1Char('/') + c.made;
     ASSERT_TRUE(QFileInfo::exists(made)) << c.made.toStdString();
