@@ -31,6 +31,7 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/core/find_string_in_list.h"
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QListWidget>
@@ -798,6 +799,35 @@ TEST_F(ChooserWindowTest, AltVPreviewHasTheEditMenuAndCtrlQGivesTheCustomFont) {
   QFile f(folder + QStringLiteral("/b.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("first line\r\nsecond line\r\n"));  // No: the file as it was
+}
+
+// Alt+S in the chooser's list: "Find file in list" in the text tool's
+// window colours, and the name it finds is the current row.
+TEST_F(ChooserWindowTest, AltSFindsInTheListInTheTextToolsColours) {
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  QString caption, current;
+  bool white = false;
+  frmFindStingInList::setRunner([&](frmFindStingInList &w) {
+    caption = w.windowTitle();
+    white = w.autoFillBackground() && w.palette().color(QPalette::Window) == QColor(Qt::white);
+    w.txtStrToFind->setText(QStringLiteral("D.R"));
+    w.cmdSearch->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    QTest::keyClick(d.ListView1, Qt::Key_S, Qt::AltModifier);
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral("Find file in list"));
+  EXPECT_TRUE(white);
+  EXPECT_EQ(current, QStringLiteral("d.rtf"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
 #include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -83,6 +84,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   nameForm.saveCaption = kAcceptAndSaveCapital;
   setEnterFileNameForm(std::move(nameForm));
   setNewFileTwoKindsForm(true);
+  // The list search of the chooser wears the text tool's window colours.
+  frmFindStingInList::setPreparer([this](frmFindStingInList &w) { SetWindowsColours(frame_.GLOBAL, &w); });
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
@@ -313,6 +316,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 WorkbenchHost::~WorkbenchHost() {
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
+  frmFindStingInList::setPreparer({});
   unregisterTextReceiver(0);
   setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
