@@ -686,10 +686,11 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
     bool tickRtf;
     QString made;
   };
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
   const Case cases[] = {{"Notes.doc", false, "Notes.txt"}, {"report", true, "report.rtf"},
                         {"draft.rtf", false, "draft.rtf"}, {"memo.docx", false, "memo.txt"}};
   for (const Case &c : cases) {
-    bool rtfTickedByName = false;
+    bool rtfTickedByName = false, white = false;
     QStringList visibleKinds;
     frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
       w.show();
@@ -698,6 +699,7 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
       for (int i = 0; i < w.Frame1->layout()->count(); ++i)
         if (auto *o = qobject_cast<QRadioButton *>(w.Frame1->layout()->itemAt(i)->widget()); o && o->isVisible())
           visibleKinds << o->text();
+      white = w.autoFillBackground() && w.palette().color(QPalette::Window) == QColor(Qt::white);
       QTest::keyClicks(w.txtNewFile, c.typed);
       rtfTickedByName = w.optRTFText->isChecked();
       if (c.tickRtf) w.optRTFText->setChecked(true);
@@ -713,6 +715,7 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
     });
     ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile"))) << c.typed.toStdString();
     EXPECT_EQ(visibleKinds, QStringList({"Plain text file", "Rich Text Format file"})) << c.typed.toStdString();
+    EXPECT_TRUE(white) << "the text tool's window colours";
     EXPECT_EQ(rtfTickedByName, c.typed.endsWith(QLatin1String(".rtf"))) << c.typed.toStdString();
     const QString made = folder + QLatin1Char('/') + c.made;
     ASSERT_TRUE(QFileInfo::exists(made)) << c.made.toStdString();

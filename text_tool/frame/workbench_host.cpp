@@ -84,8 +84,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   nameForm.saveCaption = kAcceptAndSaveCapital;
   setEnterFileNameForm(std::move(nameForm));
   setNewFileTwoKindsForm(true);
-  // The list search of the chooser wears the text tool's window colours.
+  // The list search and the new-file window of the chooser wear the text
+  // tool's window colours.
   frmFindStingInList::setPreparer([this](frmFindStingInList &w) { SetWindowsColours(frame_.GLOBAL, &w); });
+  frmCreateNewFile::setPreparer([this](frmCreateNewFile &w) { SetWindowsColours(frame_.GLOBAL, &w); });
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
@@ -317,6 +319,7 @@ WorkbenchHost::~WorkbenchHost() {
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
   frmFindStingInList::setPreparer({});
+  frmCreateNewFile::setPreparer({});
   unregisterTextReceiver(0);
   setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
