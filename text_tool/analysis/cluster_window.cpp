@@ -338,11 +338,17 @@ frmClusterContext::frmClusterContext(Workbench &wb, int slot, int position, int 
 }
 
 void frmCluster::ViewContext() {
-  if (busy_ || lstContext->count() == 0) return;
+  if (busy_) return;
   const bool frequencyList = !lstFrequency->isHidden();
   QListView *list = frequencyList ? lstFrequency : lstClusters;
   QString cluster;
-  const QModelIndex at = list->currentIndex();
+  // The last of the selected rows in list order; the current row when none is.
+  QModelIndex at = list->currentIndex();
+  if (list->selectionModel()) {
+    int last = -1;
+    for (const QModelIndex &i : list->selectionModel()->selectedRows()) last = std::max(last, i.row());
+    if (last >= 0) at = list->model()->index(last, 0);
+  }
   if (at.isValid()) {
     const QString row = at.data().toString();
     if (frequencyList) {
@@ -363,7 +369,7 @@ void frmCluster::ViewContext() {
   frameContext->raise();
   lstContext->setFocus();
   lstContext->clearSelection();
-  lstContext->setCurrentRow(current);
+  if (lstContext->count() > 0) lstContext->setCurrentRow(current);
 }
 
 void frmCluster::GotoText() {

@@ -479,7 +479,7 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
   openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
   const int slot = active()->Tag;
   QStringList contexts;
-  QString current, occurrence, position, caption, frequencyRow, fromBar;
+  QString current, occurrence, position, caption, frequencyRow, fromBar, lastSelected;
   QByteArray saved;
   frmClusterContext::setRunner([&](frmClusterContext &c) {
     caption = c.windowTitle();
@@ -525,6 +525,13 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
     EXPECT_EQ(prompts().messages[0].defaultButton, 1);
     w.cmdContextExit->click();
     EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
+    // Several rows selected: the last of them in list order, whatever row
+    // is current.
+    w.lstClusters->setCurrentIndex(w.lstClusters->model()->index(0, 0));
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(5, 0), QItemSelectionModel::Select);
+    w.M_ViewContext->trigger();
+    lastSelected = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    w.cmdContextExit->click();
     // "&Context" on the menu bar itself, from the frequency list: the
     // cluster after the four-digit count and the tab.
     EXPECT_TRUE(w.findChild<QMenuBar *>()->actions().contains(w.M_ViewContext));
@@ -540,6 +547,7 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
     w.cmdExit->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(lastSelected, contexts[5]);  // the first line of "The cat sat"
   EXPECT_TRUE(fromBar.startsWith(frequencyRow.mid(5), Qt::CaseInsensitive))
       << fromBar.toStdString() << " / " << frequencyRow.toStdString();
   frmClusterContext::setRunner(nullptr);
