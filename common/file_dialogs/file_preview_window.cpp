@@ -91,6 +91,7 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
   Host &h = Host::current();
   folder_ = h.value(QStringLiteral("PreviewFolder")).toString();
   canLoad_ = h.value(QStringLiteral("PreviewCanLoad"), true).toBool();
+  textToolForm_ = h.value(QStringLiteral("PreviewTextToolForm"), 0).toInt() == 1;
 
   auto *outer = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
@@ -111,7 +112,7 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
   add(file, mnuSaveAs, "mnuSaveAs", QStringLiteral("S&ave as ..."), QKeySequence(Qt::Key_F9), [this] { SaveAs(); });
   file->addSeparator();
   add(file, mnuExit, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-  QMenu *search = bar->addMenu(QStringLiteral("&Search"));
+  QMenu *search = bar->addMenu(textToolForm_ ? QStringLiteral("&Edit") : QStringLiteral("&Search"));
   add(search, mnuFind, "mnuFind", QStringLiteral("&Find string in current text"), QKeySequence(Qt::CTRL | Qt::Key_F),
       [this] { FindInText(0); });
   add(search, mnuReplAce, "mnuReplAce", QStringLiteral("&Replace strings in text"),
@@ -120,7 +121,7 @@ frmFilePreview::frmFilePreview(QWidget *parent) : QDialog(parent) {
       });
   add(search, mnuSearchInList, "mnuSearchInList", QStringLiteral("&Search in list of files"), QKeySequence(),
       [this] { FindInList(); });
-  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
+  QMenu *window = textToolForm_ ? search : bar->addMenu(QStringLiteral("&Window"));
   add(window, mnuCentreScreen, "mnuCentreScreen", QStringLiteral("&Centre screen"),
       QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { CentreScreen(); });
   add(window, mnuSettings, "mnuSettings", QStringLiteral("S&ettings"), QKeySequence(Qt::Key_F3),
@@ -502,6 +503,13 @@ bool frmFilePreview::textKey(int key, Qt::KeyboardModifiers mods) {
       t->setSelStart(at);
     });
   }
+  if (ctrl && key == Qt::Key_Q && textToolForm_) {
+    const Host &h = Host::current();
+    return format([&] {
+      t->setFontName(h.setting(QStringLiteral("CustomFontName"), QStringLiteral("Arial")).toString());
+      t->setFontSize(h.setting(QStringLiteral("CustomFontSize"), 12).toDouble());
+    });
+  }
   if (alt && key == Qt::Key_Q) {
     if (t->selLength() == 0) return true;
     const Host &h = Host::current();
@@ -526,6 +534,15 @@ bool frmFilePreview::textKey(int key, Qt::KeyboardModifiers mods) {
 }
 
 bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
+  // In the text tool's form Ctrl+Q in the text is the text's own key, not
+  // the menu's Exit.
+  if (event->type() == QEvent::ShortcutOverride && textToolForm_ && watched == TXTextControl1->editor()) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Q && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);
   const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;

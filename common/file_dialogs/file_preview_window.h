@@ -9,7 +9,11 @@
 // The caller sets the host values "PreviewFolder", "PreviewEntries" (the
 // names listed, in the dialog's order), "PreviewStart" (the entry shown
 // first) and "PreviewCanLoad" (false in a pure directory lister); "&Load
-// and edit file" leaves the chosen path in Host::SelectedFileName.
+// and edit file" leaves the chosen path in Host::SelectedFileName.  A
+// program whose host value "PreviewTextToolForm" is 1 gets the text tool's
+// form: one "&Edit" menu for the search and window commands, and Ctrl+Q in
+// the text giving the selection (or what is typed next) the settings'
+// "CustomFontName" and "CustomFontSize" (Ctrl+Q elsewhere still exits).
 
 #include <QDialog>
 #include <QString>
@@ -97,6 +101,7 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   bool altered_ = false;
   bool firstActivation_ = true;
   bool canLoad_ = true;
+  bool textToolForm_ = false;
   int shownRow_ = -1;
 };
 

@@ -62,7 +62,8 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   };
   mnuReject = item("mnuReject", "&Reject", [this] { Reject(); });
   mnuAccept = item("mnuAccept", "&Accept", [this] { Accept(); });
-  mnuAcceptSave = item("mnuAcceptSave", saveCaption, [this] { AcceptSave(); });
+  mnuAcceptSave = item("mnuAcceptSave", enterFileNameForm().saveCaption ? enterFileNameForm().saveCaption : saveCaption,
+                       [this] { AcceptSave(); });
   Frame1 = objectNamed(new QGroupBox(QString::fromLatin1(frameCaption), this), "Frame1");
   openingName_ = dialogName_ ? dialogName_->text() : QString();
   txtFileName = objectNamed(new QLineEdit(openingName_, Frame1), "txtFileName");
@@ -70,9 +71,11 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   auto *frame = new QGridLayout(Frame1);
   frame->addWidget(txtFileName, 0, 0, 1, 2);
   int n = 0;
-  for (const char *help : {"Ctrl(Shift)-U = spaces to underscores (and Caps)", "Ctrl-T = Add date to end of file name",
-                           "F3 = Toggle extension", "Ctrl-F3 = Caps + DOCX"}) {
-    frame->addWidget(new QLabel(QString::fromLatin1(help), Frame1), n / 2 + 1, n % 2);
+  QStringList hints{QStringLiteral("Ctrl(Shift)-U = spaces to underscores (and Caps)"),
+                    QStringLiteral("Ctrl-T = Add date to end of file name"), QStringLiteral("F3 = Toggle extension")};
+  if (!enterFileNameForm().capitalsCycle) hints << QStringLiteral("Ctrl-F3 = Caps + DOCX");
+  for (const QString &help : hints) {
+    frame->addWidget(new QLabel(help, Frame1), n / 2 + 1, n % 2);
     ++n;
   }
   auto *layout = new QVBoxLayout(this);
@@ -185,7 +188,8 @@ bool frmEnterFileName::eventFilter(QObject *watched, QEvent *event) {
     txtFileName->setCursorPosition(caret);
   } else if (is(vk::F3, 0) || is(vk::F3, shift::Ctrl)) {
     const EnterFileNameForm &form = enterFileNameForm();
-    const NameAndPattern next = k.shift != 0             ? ForceDocxName(txtFileName->text())
+    const NameAndPattern next = k.shift != 0 ? (form.capitalsCycle ? form.capitalsCycle(txtFileName->text())
+                                                                   : ForceDocxName(txtFileName->text()))
                                 : form.cycleExtension ? form.cycleExtension(txtFileName->text())
                                                       : CycleNameExtension(txtFileName->text());
     txtFileName->setText(next.name);
@@ -242,6 +246,15 @@ bool &wordProcessorNameWindows() {
 
 void setNameWindowsWordProcessorForm(bool on) { wordProcessorNameWindows() = on; }
 
+namespace {
+bool &twoKindsNewFile() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setNewFileTwoKindsForm(bool on) { twoKindsNewFile() = on; }
+
 frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDialog(parent), folder_(folder) {
   setObjectName(QStringLiteral("frmCreateNewFile"));
   setWindowTitle(QStringLiteral("Create new file"));
@@ -269,6 +282,12 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
   optRTFText = option("optRTFText", "Rich Text Format file");
   optPlainText = option("optPlainText", "Plain text file");
   optPlainText->setChecked(true);
+  if (twoKindsNewFile()) {
+    for (QRadioButton *o : {optWordXFile, optHTMLFile, optWordFile}) o->hide();
+    // Plain text first, as the two kinds are named.
+    types->removeWidget(optPlainText);
+    types->insertWidget(0, optPlainText);
+  }
   programForm_ = h.value(QStringLiteral("NewFileProgramForm"), 0).toInt() == 1;
   if (programForm_) {
     optHTMLFile->setText(QStringLiteral("HTML internet file"));
@@ -314,6 +333,10 @@ void frmCreateNewFile::showModal(const QString &folder, QWidget *parent) {
 void frmCreateNewFile::nameChanged(const QString &name) {
   lblNoOfChars->setText(QString::number(name.size()) + QStringLiteral(" chars."));
   const QString lower = name.toLower();
+  if (twoKindsNewFile()) {
+    (lower.endsWith(QLatin1String(".rtf")) ? optRTFText : optPlainText)->setChecked(true);
+    return;
+  }
   if (lower.endsWith(QLatin1String(".txt"))) optPlainText->setChecked(true);
   else if (lower.endsWith(QLatin1String(".rtf"))) optRTFText->setChecked(true);
   else if (lower.endsWith(QLatin1String(".docx"))) optWordXFile->setChecked(true);

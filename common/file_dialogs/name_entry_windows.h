@@ -44,6 +44,12 @@ inline constexpr const char *kAcceptAndSaveCapital = "Accept and &Save";
 struct EnterFileNameForm {
   // F3's ending cycle; empty: the suite's (.docx -> .txt -> .rtf).
   std::function<NameAndPattern(const QString &name)> cycleExtension;
+  // Ctrl+F3 and its hint; empty: the suite's capitals with ".docx".  A
+  // program that writes no .docx names gives its own and shows no hint.
+  std::function<NameAndPattern(const QString &name)> capitalsCycle;
+  // The third menu's caption where the program's differs from the
+  // opener's (null: the opener's).
+  const char *saveCaption = nullptr;
   // F5 and Ctrl+F5 first set a size above 24 or below 6 back to 12.
   bool resetOddFontSize = false;
   // The window's height, kept whatever the resize (twips; 0: the suite's
@@ -59,6 +65,10 @@ void setEnterFileNameForm(EnterFileNameForm form);
 // default-folder question says what each answer does in its own words.
 // Off (the suite's form) unless a program sets it at start.
 void setNameWindowsWordProcessorForm(bool on);
+// The text tool's form of the new-file window: only "Plain text file" and
+// "Rich Text Format file", a name ending in ".rtf" ticks the latter and any
+// other name the former.  Off (the suite's form) unless a program sets it.
+void setNewFileTwoKindsForm(bool on);
 
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:

@@ -88,14 +88,19 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   };
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   M_Save = add(file, "M_Save", QStringLiteral("&Save returns to disk"), QStringLiteral("Ctrl+S"));
-  M_SaveDelimited = add(file, "M_SaveDelimited", QStringLiteral("As &delimited text"), QStringLiteral("Ctrl+D"));
+  M_SaveAsDelimitedText = add(file, "M_SaveAsDelimitedText", QStringLiteral("As &delimited text"), QStringLiteral("Ctrl+D"));
   M_MarkAll = add(file, "M_MarkAll", QStringLiteral("Select &all rows"), QStringLiteral("Ctrl+A"));
   M_Statistics = add(file, "M_Statistics", QStringLiteral("A&nalysis statistics"), QStringLiteral("Ctrl+N"));
   M_Punctuation = add(file, "M_Punctuation", QStringLiteral("&Punctuation"), QString());
   M_Exit = add(file, "M_Exit", QStringLiteral("E&xit this level"), QStringLiteral("Ctrl+X"));
-  QMenu *context = bar->addMenu(QStringLiteral("&Context"));
-  M_Context = add(context, "M_Context", QStringLiteral("Show &contexts"), QString());
-  M_Help = add(bar->addMenu(QStringLiteral("&Help")), "M_Help", QStringLiteral("&Help"), QString());
+  // "&Context" and "&Help" are commands of the bar itself, not menus.
+  auto barItem = [bar](const char *name, const QString &caption) {
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+  };
+  M_ViewContext = barItem("M_ViewContext", QStringLiteral("&Context"));
+  M_Help = barItem("M_Help", QStringLiteral("&Help"));
 
   auto *size = new QHBoxLayout;
   size->addWidget(new QLabel(QStringLiteral("Size of\nCluster"), this));
@@ -200,9 +205,9 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   connect(lstContext, &QListWidget::itemDoubleClicked, this, [this] { GotoText(); });
   connect(cmdSaveContext, &QPushButton::clicked, this, [this] { SaveContext(); });
   connect(cmdContextExit, &QPushButton::clicked, frameContext, &QWidget::hide);
-  connect(M_Context, &QAction::triggered, this, [this] { ViewContext(); });
+  connect(M_ViewContext, &QAction::triggered, this, [this] { ViewContext(); });
   connect(M_Save, &QAction::triggered, this, [this] { SaveRows(false); });
-  connect(M_SaveDelimited, &QAction::triggered, this, [this] { SaveRows(true); });
+  connect(M_SaveAsDelimitedText, &QAction::triggered, this, [this] { SaveRows(true); });
   connect(M_Help, &QAction::triggered, this, [this] {
     if (!busy_) ShowHelpTree();
   });
@@ -333,11 +338,17 @@ frmClusterContext::frmClusterContext(Workbench &wb, int slot, int position, int 
 }
 
 void frmCluster::ViewContext() {
-  if (busy_ || lstContext->count() == 0) return;
+  if (busy_) return;
   const bool frequencyList = !lstFrequency->isHidden();
   QListView *list = frequencyList ? lstFrequency : lstClusters;
   QString cluster;
-  const QModelIndex at = list->currentIndex();
+  // The last of the selected rows in list order; the current row when none is.
+  QModelIndex at = list->currentIndex();
+  if (list->selectionModel()) {
+    int last = -1;
+    for (const QModelIndex &i : list->selectionModel()->selectedRows()) last = std::max(last, i.row());
+    if (last >= 0) at = list->model()->index(last, 0);
+  }
   if (at.isValid()) {
     const QString row = at.data().toString();
     if (frequencyList) {
@@ -358,7 +369,7 @@ void frmCluster::ViewContext() {
   frameContext->raise();
   lstContext->setFocus();
   lstContext->clearSelection();
-  lstContext->setCurrentRow(current);
+  if (lstContext->count() > 0) lstContext->setCurrentRow(current);
 }
 
 void frmCluster::GotoText() {

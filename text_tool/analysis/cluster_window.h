@@ -99,7 +99,7 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   void ViewContext();
   void GotoText();
   void SaveContext();
-  QAction *M_MarkAll, *M_Statistics, *M_Exit, *M_Punctuation, *M_Help, *M_Save, *M_SaveDelimited, *M_Context;
+  QAction *M_MarkAll, *M_Statistics, *M_Exit, *M_Punctuation, *M_Help, *M_Save, *M_SaveAsDelimitedText, *M_ViewContext;
 
   void cmdOk_Click();
   void Proceed();

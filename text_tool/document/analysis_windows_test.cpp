@@ -453,12 +453,12 @@ TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
     w.M_Save->trigger();
     shown = readFile("rows.txt");
     prompts().queueAnswer(mb::Yes);
-    w.M_SaveDelimited->trigger();
+    w.M_SaveAsDelimitedText->trigger();
     delimited = readFile("rows.txt");
     w.cmdSortFrequency->click();
     choose(w.lstFrequency, {0});
     prompts().queueAnswer(mb::Yes);
-    w.M_SaveDelimited->trigger();
+    w.M_SaveAsDelimitedText->trigger();
     byFrequency = readFile("rows.txt");
     prompts().queueAnswer(mb::Yes);
     w.cmdExit->click();
@@ -479,7 +479,7 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
   openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
   const int slot = active()->Tag;
   QStringList contexts;
-  QString current, occurrence, position, caption;
+  QString current, occurrence, position, caption, frequencyRow, fromBar, lastSelected;
   QByteArray saved;
   frmClusterContext::setRunner([&](frmClusterContext &c) {
     caption = c.windowTitle();
@@ -525,10 +525,31 @@ TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
     EXPECT_EQ(prompts().messages[0].defaultButton, 1);
     w.cmdContextExit->click();
     EXPECT_FALSE(w.frameContext->isVisibleTo(&w));
+    // Several rows selected: the last of them in list order, whatever row
+    // is current.
+    w.lstClusters->setCurrentIndex(w.lstClusters->model()->index(0, 0));
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(5, 0), QItemSelectionModel::Select);
+    w.M_ViewContext->trigger();
+    lastSelected = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    w.cmdContextExit->click();
+    // "&Context" on the menu bar itself, from the frequency list: the
+    // cluster after the four-digit count and the tab.
+    EXPECT_TRUE(w.findChild<QMenuBar *>()->actions().contains(w.M_ViewContext));
+    EXPECT_EQ(w.M_ViewContext->text(), QStringLiteral("&Context"));
+    w.cmdSortFrequency->click();
+    w.lstFrequency->setCurrentIndex(w.lstFrequency->model()->index(0, 0));
+    frequencyRow = w.lstFrequency->currentIndex().data().toString();
+    w.M_ViewContext->trigger();
+    EXPECT_TRUE(w.frameContext->isVisibleTo(&w));
+    fromBar = w.lstContext->currentItem() ? w.lstContext->currentItem()->text() : QString();
+    w.cmdContextExit->click();
     prompts().queueAnswer(mb::Yes);
     w.cmdExit->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(lastSelected, contexts[5]);  // the first line of "The cat sat"
+  EXPECT_TRUE(fromBar.startsWith(frequencyRow.mid(5), Qt::CaseInsensitive))
+      << fromBar.toStdString() << " / " << frequencyRow.toStdString();
   frmClusterContext::setRunner(nullptr);
   frmContextSave::setRunner(nullptr);
   ASSERT_EQ(contexts.size(), 8);

@@ -30,6 +30,10 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_preview_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/core/find_string_in_list.h"
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QListWidget>
 #include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -58,6 +62,8 @@ class ChooserWindowTest : public WorkbenchTest {
     frmNotifyTmpClip::setRunner(nullptr);
     frmFilePreview::setRunner(nullptr);
     frmTagging::setRunner(nullptr);
+    frmEnterFileName::setRunner({});
+    frmCreateNewFile::setRunner({});
     WorkbenchTest::TearDown();
   }
   static QStringList names(frmMyGetFile &d) {
@@ -622,6 +628,209 @@ TEST_F(ChooserWindowTest, TheTextPanesClipDepositsInTheCumulativeClipboardWhichI
   EXPECT_EQ(clips, 1);
   EXPECT_TRUE(stored.startsWith(QStringLiteral("first"))) << stored.toStdString();
   EXPECT_TRUE(paneAfter.startsWith(QStringLiteral("firstfirst entry"))) << paneAfter.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+// The save question's "F1" name window swaps .txt and .rtf only: no .docx
+// step, a name with another ending stays, and Ctrl+F3 capitalises first.
+TEST_F(ChooserWindowTest, TheNameWindowOfTheSaveQuestionTogglesTxtAndRtfOnly) {
+  openEach({folder + QStringLiteral("/a.txt")});
+  ASSERT_NE(active(), nullptr);
+  QStringList names, patterns, hints;
+  QString saveCaption;
+  frmEnterFileName::setRunner([&](frmEnterFileName &e) {
+    // Active, as the modal window is: the frame's own F3 keys are not its.
+    e.show();
+    e.activateWindow();
+    QApplication::processEvents();
+    e.txtFileName->setFocus();
+    saveCaption = e.mnuAcceptSave->text();
+    for (QLabel *l : e.Frame1->findChildren<QLabel *>()) hints << l->text();
+    const auto press = [&](const QString &name, Qt::KeyboardModifiers mods) {
+      e.txtFileName->setText(name);
+      QTest::keyClick(e.txtFileName, Qt::Key_F3, mods);
+      names << e.txtFileName->text();
+      patterns << e.parentWidget()->findChild<QComboBox *>(QStringLiteral("txtSearchSpec"))->currentText();
+    };
+    press(QStringLiteral("letter.txt"), Qt::NoModifier);
+    press(QStringLiteral("letter.RTF"), Qt::NoModifier);
+    press(QStringLiteral("letter"), Qt::NoModifier);
+    press(QStringLiteral("letter.docx"), Qt::NoModifier);
+    press(QStringLiteral("notes on the war.rtf"), Qt::ControlModifier);
+    QTest::keyClick(e.txtFileName, Qt::Key_Escape);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.cmdFileNames->click();
+    d.Cancel();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  EXPECT_EQ(names, QStringList({"letter.rtf", "letter.txt", "letter.txt", "letter.docx", "Notes_on_the_War.txt"}));
+  EXPECT_EQ(patterns.mid(0, 3), QStringList({"*.rtf", "*.txt", "*.txt"}));
+  EXPECT_EQ(patterns[3], patterns[2]);  // letter.docx: the pattern stays
+  EXPECT_EQ(saveCaption, QStringLiteral("Accept and &Save"));
+  EXPECT_EQ(hints, QStringList({"Ctrl(Shift)-U = spaces to underscores (and Caps)",
+                                "Ctrl-T = Add date to end of file name", "F3 = Toggle extension"}));
+}
+
+// Ctrl+Shift+N in the list: a plain text or RTF file, by the ending typed
+// or the kind ticked, holding two line breaks; an existing name is refused.
+TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
+  struct Case {
+    QString typed;
+    bool tickRtf;
+    QString made;
+  };
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  const Case cases[] = {{"Notes.doc", false, "Notes.txt"}, {"report", true, "report.rtf"},
+                        {"draft.rtf", false, "draft.rtf"}, {"memo.docx", false, "memo.txt"}};
+  for (const Case &c : cases) {
+    bool rtfTickedByName = false, white = false;
+    QStringList visibleKinds;
+    frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+      w.show();
+      w.activateWindow();
+      QApplication::processEvents();
+      for (int i = 0; i < w.Frame1->layout()->count(); ++i)
+        if (auto *o = qobject_cast<QRadioButton *>(w.Frame1->layout()->itemAt(i)->widget()); o && o->isVisible())
+          visibleKinds << o->text();
+      white = w.autoFillBackground() && w.palette().color(QPalette::Window) == QColor(Qt::white);
+      QTest::keyClicks(w.txtNewFile, c.typed);
+      rtfTickedByName = w.optRTFText->isChecked();
+      if (c.tickRtf) w.optRTFText->setChecked(true);
+      w.cmdProceed->click();
+    });
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.activateWindow();
+      QApplication::processEvents();
+      d.ListView1->setFocus();
+      QTest::keyClick(d.ListView1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+      d.cmdNoLoad->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile"))) << c.typed.toStdString();
+    EXPECT_EQ(visibleKinds, QStringList({"Plain text file", "Rich Text Format file"})) << c.typed.toStdString();
+    EXPECT_TRUE(white) << "the text tool's window colours";
+    EXPECT_EQ(rtfTickedByName, c.typed.endsWith(QLatin1String(".rtf"))) << c.typed.toStdString();
+    const QString made = folder + QLatin1Char('/') + c.made;
+    ASSERT_TRUE(QFileInfo::exists(made)) << c.made.toStdString();
+    if (c.made.endsWith(QLatin1String(".txt"))) {
+      QFile f(made);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), QByteArray("\r\n\r\n"));
+    }
+  }
+  // The same name again: refused, the file as it was.
+  QStringList refused;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.show();
+    w.txtNewFile->setText(QStringLiteral("Notes.txt"));
+    prompts().messages.clear();
+    w.cmdProceed->click();
+    for (const MessageRequest &m : prompts().messages) refused << m.text;
+    w.cmdCancel->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_TRUE(refused[0].startsWith(QStringLiteral("File already exists!"))) << refused[0].toStdString();
+}
+
+// Alt+V's preview in the text tool's form: one "&Edit" menu for the search
+// and window commands, and Ctrl+Q in the text giving the selection the
+// custom font and marking the text altered (closing then asks).
+TEST_F(ChooserWindowTest, AltVPreviewHasTheEditMenuAndCtrlQGivesTheCustomFont) {
+  writeFile("texts/b.txt", QByteArray("first line\r\nsecond line\r\n"));
+  host->setSetting(QStringLiteral("CustomFontName"), QStringLiteral("Courier New"));
+  host->setSetting(QStringLiteral("CustomFontSize"), 17);
+  QStringList menus, editItems;
+  QString fontName;
+  double fontSize = 0;
+  bool alteredAfter = false, openAfterCtrlQ = false;
+  frmFilePreview::setRunner([&](frmFilePreview &p) {
+    p.show();
+    p.activateWindow();
+    QApplication::processEvents();
+    for (QAction *a : p.findChild<QMenuBar *>()->actions()) {
+      menus << a->text();
+      if (a->text() == QLatin1String("&Edit"))
+        for (QAction *i : a->menu()->actions()) editItems << i->text();
+    }
+    TextControl *t = p.TXTextControl1;
+    t->setFocus();
+    t->setSelStart(0);
+    t->setSelLength(5);
+    QTest::keyClick(t->editor(), Qt::Key_Q, Qt::ControlModifier);
+    openAfterCtrlQ = p.isVisible();
+    fontName = t->fontName();
+    fontSize = t->fontSize();
+    alteredAfter = p.altered();
+    prompts().queueAnswer(mb::No);  // "This text has been altered. Save it to disk?"
+    p.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
+    QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit"}));
+  EXPECT_EQ(editItems, QStringList({"&Find string in current text", "&Replace strings in text",
+                                    "&Search in list of files", "&Centre screen", "S&ettings"}));
+  EXPECT_TRUE(openAfterCtrlQ);
+  EXPECT_EQ(fontName, QStringLiteral("Courier New"));
+  EXPECT_EQ(fontSize, 17.0);
+  EXPECT_TRUE(alteredAfter);
+  EXPECT_EQ(messageTexts().filter(QStringLiteral("This text has been altered")).size(), 1);
+  QFile f(folder + QStringLiteral("/b.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("first line\r\nsecond line\r\n"));  // No: the file as it was
+}
+
+// Alt+S in the chooser's list: "Find file in list" in the text tool's
+// window colours, and the name it finds is the current row.
+TEST_F(ChooserWindowTest, AltSFindsInTheListInTheTextToolsColours) {
+  frame->GLOBAL.settings.set(line::WindowsTenStyle, 1);
+  QString caption, current;
+  bool white = false;
+  frmFindStingInList::setRunner([&](frmFindStingInList &w) {
+    caption = w.windowTitle();
+    white = w.autoFillBackground() && w.palette().color(QPalette::Window) == QColor(Qt::white);
+    w.txtStrToFind->setText(QStringLiteral("D.R"));
+    w.cmdSearch->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    QTest::keyClick(d.ListView1, Qt::Key_S, Qt::AltModifier);
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral("Find file in list"));
+  EXPECT_TRUE(white);
+  EXPECT_EQ(current, QStringLiteral("d.rtf"));
 }
 
 }  // namespace

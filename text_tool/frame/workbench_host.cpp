@@ -19,10 +19,12 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
 #include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_preview_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -67,6 +69,26 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalTextToolForm"), 1);
+  setValue(QStringLiteral("PreviewTextToolForm"), 1);
+  // The name windows of a program that writes plain text and RTF only: F3
+  // swaps .txt and .rtf, Ctrl+F3 does so after capitals, and a new file is
+  // one of the two kinds.
+  EnterFileNameForm nameForm;
+  nameForm.cycleExtension = [](const QString &name) {
+    const ChooserName next = toggleNameExtension(name);
+    return NameAndPattern{next.name, next.pattern};
+  };
+  nameForm.capitalsCycle = [](const QString &name) {
+    const ChooserName next = capitalisedToggledName(name);
+    return NameAndPattern{next.name, next.pattern};
+  };
+  nameForm.saveCaption = kAcceptAndSaveCapital;
+  setEnterFileNameForm(std::move(nameForm));
+  setNewFileTwoKindsForm(true);
+  // The list search and the new-file window of the chooser wear the text
+  // tool's window colours.
+  frmFindStingInList::setPreparer([this](frmFindStingInList &w) { SetWindowsColours(frame_.GLOBAL, &w); });
+  frmCreateNewFile::setPreparer([this](frmCreateNewFile &w) { SetWindowsColours(frame_.GLOBAL, &w); });
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
@@ -297,6 +319,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  setEnterFileNameForm({});
+  setNewFileTwoKindsForm(false);
+  frmFindStingInList::setPreparer({});
+  frmCreateNewFile::setPreparer({});
   unregisterTextReceiver(0);
   setHelpTreeHandler({});
   setTabWidthTextToolVariant(false);
