@@ -17,6 +17,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include <QPushButton>
 #include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/text_windows/stamp_format_chooser.h"
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -60,6 +61,7 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmDirectoryInfo::setRunner({});
     frmSetType::setRunner({});
     frmCustomTemplate::setRunner({});
+    frmCopyMove::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -335,6 +337,42 @@ TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampForm
   EXPECT_EQ(formatShown, 1);
   EXPECT_EQ(G().settings.number(line::FileDateFormat), 1);
   EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
+}
+
+TEST_F(PagewrightPickerFilesTest, F10AndShiftF10CopyAndMoveTheSelectedFiles) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  QStringList captions;
+  frmCopyMove::setRunner([&](frmCopyMove &w) { captions << w.windowTitle(); });
+  inPicker(QStringLiteral("a.htm"), [](frmMyGetFile &d) {
+    keyIn(d.ListView1, Qt::Key_F10);
+    keyIn(d.ListView1, Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_EQ(captions, QStringList({QStringLiteral(" [ Copy ]  Target for: a.htm"),
+                                   QStringLiteral(" [ Move ]  Target for: a.htm")}));
+  EXPECT_NE(lastMessage(), kPickerUnavailable);
+}
+
+// Two items of one window on one key are ambiguous: the key runs neither.
+TEST_F(PagewrightPickerFilesTest, NoTwoItemsOfThePickerShareAKeyAndShiftF9ShowsTheFolderFacts) {
+  writeFile(QStringLiteral("a.txt"), "x");
+  int factsShown = 0;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { ++factsShown; });
+  QStringList shared;
+  inPicker(QStringLiteral("a.txt"), [&](frmMyGetFile &d) {
+    QMap<QString, QStringList> byKey;
+    QAction *shiftF9 = nullptr;
+    for (QAction *a : d.findChildren<QAction *>()) {
+      if (!a->isVisible() || !a->isEnabled()) continue;
+      for (const QKeySequence &k : a->shortcuts()) byKey[k.toString()] << a->objectName();
+      if (a->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_F9))) shiftF9 = a;
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+      if (it.value().size() > 1) shared << it.key() + QStringLiteral(": ") + it.value().join(QLatin1Char(' '));
+    ASSERT_TRUE(shiftF9);
+    shiftF9->trigger();
+  });
+  EXPECT_TRUE(shared.isEmpty()) << qPrintable(shared.join(QLatin1Char('\n')));
+  EXPECT_EQ(factsShown, 1);
 }
 
 TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithoutWrapping) {

@@ -260,8 +260,7 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
       case Qt::Key_Space: dialog.ViewSelectedFile(); return true;
       case Qt::Key_Delete: dialog.DeleteSelectedFiles(); return true;
       case Qt::Key_F2: dialog.RenameSelectedFile(); return true;
-      // Copying comes with its own window.
-      case Qt::Key_F10: unavailable(); return true;
+      case Qt::Key_F10: dialog.CopyOrMoveSelectedFiles(1); return true;
       default: break;
     }
   }
@@ -282,7 +281,7 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     return true;
   }
   if (mods == Qt::ShiftModifier && k == Qt::Key_F10) {
-    unavailable();
+    dialog.CopyOrMoveSelectedFiles(2);
     return true;
   }
   return false;
@@ -303,7 +302,9 @@ QMenu *menuTitled(frmMyGetFile &dialog, const QString &title) {
 // The suite's menus hold items this window has elsewhere or not at all.
 void arrangeMenus(frmMyGetFile &dialog) {
   dialog.mnuLoad->setText(QStringLiteral("&Load"));
-  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour"})
+  // The suite's "Directory &info" gives way to this window's own (one item
+  // and one Shift+F9, which two actions would make ambiguous).
+  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour", "mnuFile_Info"})
     if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
   if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
   QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
