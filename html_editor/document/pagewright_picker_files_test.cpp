@@ -26,6 +26,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright::test {
@@ -62,6 +63,7 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmSetType::setRunner({});
     frmCustomTemplate::setRunner({});
     frmCopyMove::setRunner({});
+    frmFilenames::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -337,6 +339,85 @@ TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampForm
   EXPECT_EQ(formatShown, 1);
   EXPECT_EQ(G().settings.number(line::FileDateFormat), 1);
   EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
+}
+
+TEST_F(PagewrightPickerFilesTest, AVeryLargeFileIsViewedOnlyWhenTheUserSaysSo) {
+  const QByteArray big(1000001, 'x');
+  writeFile(QStringLiteral("big.txt"), big);
+  writeFile(QStringLiteral("big.rtf"), "{\\rtf1 " + big + "}");
+  writeFile(QStringLiteral("small.txt"), QByteArray(1000000, 'x'));
+  for (const char *name : {"big.txt", "big.rtf"}) {
+    viewed.clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    inPicker(QLatin1String(name), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+    EXPECT_TRUE(viewed.isEmpty()) << name;
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("View this large file ?"))) << name;
+  }
+  viewed.clear();
+  prompts().queueAnswer(mb::Yes);
+  inPicker(QStringLiteral("big.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(viewed, QStringList(QStringLiteral("File :  ") + path(QStringLiteral("big.txt"))));
+  // Up to a million bytes nothing is asked.
+  viewed.clear();
+  prompts().clear();
+  inPicker(QStringLiteral("small.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(viewed.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST(FileNameList, TheChosenNameTakesItsUnderscoreAndDateAsTicked) {
+  const QDate day(2025, 3, 5);
+  struct Case {
+    bool underscore, date;
+    const char *expected;
+  } cases[] = {{true, true, "_Notes_2025-03-05.htm"},
+               {false, false, "Notes.htm"},
+               {true, false, "_Notes.htm"},
+               {false, true, "Notes_2025-03-05.htm"}};
+  for (const Case &c : cases)
+    EXPECT_EQ(suggestedFileName(QStringLiteral("    Notes"), c.underscore, c.date, day), QLatin1String(c.expected));
+  EXPECT_EQ(fileNameListEntries().size(), 13);
+  EXPECT_EQ(fileNameListEntries().first(), QStringLiteral("Basket"));
+  EXPECT_EQ(fileNameListEntries().last(), QStringLiteral("Web_Sites"));
+}
+
+TEST_F(PagewrightPickerFilesTest, CtrlFInTheNameBoxOffersTheNameListAndTakesTheChosenName) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  QString firstShown;
+  bool ticks = false;
+  int round = 0;
+  frmFilenames::setRunner([&](frmFilenames &w) {
+    w.show();
+    if (round++ == 0) {
+      firstShown = w.lstNames->currentItem()->text();
+      ticks = w.chkLeadingUnderscore->isChecked() && w.chkAddDate->isChecked();
+      // Untick both: each holds at once; Enter chooses "Notes".
+      w.chkLeadingUnderscore->click();
+      w.chkAddDate->click();
+      w.lstNames->setCurrentRow(4);
+      QTest::keyClick(w.lstNames, Qt::Key_Return);
+    } else {
+      QTest::keyClick(w.lstNames, Qt::Key_Escape);
+    }
+  });
+  QString afterChoice, afterEscape;
+  inPicker(QStringLiteral("a.htm"), [&](frmMyGetFile &d) {
+    keyIn(d.txtFileName, Qt::Key_F, Qt::ControlModifier);
+    afterChoice = d.txtFileName->text();
+    keyIn(d.txtFileName, Qt::Key_F, Qt::ControlModifier);
+    afterEscape = d.txtFileName->text();
+  });
+  EXPECT_EQ(round, 2);
+  EXPECT_EQ(firstShown, QStringLiteral("    Basket"));
+  EXPECT_TRUE(ticks);
+  EXPECT_EQ(afterChoice, QStringLiteral("Notes.htm"));
+  // Escape hands back no name: the box keeps its own.
+  EXPECT_EQ(afterEscape, QStringLiteral("Notes.htm"));
+  EXPECT_TRUE(G().SuggestedFileName.isEmpty());
+  EXPECT_EQ(G().LeadingUnderscore, 0);
+  EXPECT_EQ(G().AddDateToName, 0);
+  EXPECT_NE(lastMessage(), kPickerUnavailable);
 }
 
 TEST_F(PagewrightPickerFilesTest, F10AndShiftF10CopyAndMoveTheSelectedFiles) {

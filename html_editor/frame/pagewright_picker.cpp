@@ -34,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -192,6 +193,35 @@ class FocusKeys : public QObject {
       return true;
     }
     return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
+
+// Ctrl+F in the name box offers the list of ready names; the window's
+// own Ctrl+F ("Find te&xt") is for the rest of the window.
+class NameBoxKeys : public QObject {
+ public:
+  explicit NameBoxKeys(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || dialog_.isListing())
+      return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods != Qt::ControlModifier || key->key() != Qt::Key_F) return QObject::eventFilter(watched, event);
+    key->accept();
+    if (type == QEvent::KeyPress) {
+      if (Pagewright *g = program()) {
+        const QString name = frmFilenames::choose(*g, &dialog_);
+        if (!name.isEmpty()) dialog_.txtFileName->setText(name);
+      }
+      dialog_.txtFileName->setFocus();
+    }
+    return true;
   }
 
  private:
@@ -650,6 +680,7 @@ void installPagewrightPicker(Pagewright &g) {
                                                        dialog.txtSearchSpec->lineEdit(), dialog.iGridListBar,
                                                        dialog.QuickViewFrame})
       w->installEventFilter(keys);
+    dialog.txtFileName->installEventFilter(new NameBoxKeys(dialog));
     // Names the system could not decode cannot be opened by the name the
     // list shows: they are named once the listing is done.
     QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {

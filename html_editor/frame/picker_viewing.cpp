@@ -14,6 +14,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -117,6 +118,8 @@ void buildViewerForm(frm_RTF_HTM &w) {
 }
 
 void showFormattedViewer(const QString &path) {
+  // A very large file is read whole only when the user says so.
+  if (!ConfirmLargeFileView(path)) return;
   Host &h = Host::current();
   registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
   const QVariant form = h.value(QStringLiteral("TextWindowForm"));
@@ -139,6 +142,7 @@ QString existingProgram(const QString &path) {
 }
 
 void ShowPlainViewer(const QString &path, bool newText) {
+  if (!newText && !ConfirmLargeFileView(path)) return;
   PlainViewerForm form;
   form.newText = newText;
   frm_RTF_ASC window(path, ActiveModalOr(Host::current().mainWindow()), form);
