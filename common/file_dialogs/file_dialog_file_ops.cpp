@@ -68,8 +68,14 @@ bool frmMyGetFile::refusedUnreachableName(bool currentOnly) {
   return false;
 }
 
+void frmMyGetFile::DeleteMarkedFiles() {
+  deletingMarked_ = true;
+  DeleteSelectedFiles();
+  deletingMarked_ = false;
+}
+
 void frmMyGetFile::DeleteSelectedFiles() {
-  if (listing_ || refusedWithPane()) return;
+  if (listing_ || (!deletingMarked_ && refusedWithPane())) return;
   // A name that cannot be reached is passed over like a vanished one: its
   // listed text may name another file.
   QStringList unreachable;
@@ -84,7 +90,9 @@ void frmMyGetFile::DeleteSelectedFiles() {
     return;
   }
   if (refusedFilesInUse(folder_, lstMarkedFiles_)) return;
-  if (msgBox(deleteFilesQuestion(lstMarkedFiles_), mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
+  const QString oneFileLead =
+      deletingMarked_ ? QStringLiteral("Delete this file ?") : QStringLiteral("Delete the following file ?");
+  if (msgBox(deleteFilesQuestion(lstMarkedFiles_, oneFileLead), mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
     ListView1->setFocus();
     return;
   }

@@ -262,6 +262,26 @@ TEST_F(PagewrightPickerFilesTest, DeleteAsksAndSendsTheFileToTheTrash) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("bin.htm"))));
 }
 
+TEST_F(PagewrightPickerFilesTest, TheDeleteButtonAsksAboutThisFileAlsoWithTheTextPaneShown) {
+  writeFile(QStringLiteral("bin.htm"), "<p>");
+  prompts().queueAnswer(mb::Yes);
+  bool paneShown = false;
+  inPicker(QStringLiteral("bin.htm"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    paneShown = d.QuickViewFrame->isVisible();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    auto *button = d.findChild<QPushButton *>(QStringLiteral("btnFileDel"));
+    ASSERT_TRUE(button);
+    button->click();
+    command(d, "mnuQuickView")->trigger();
+  });
+  EXPECT_TRUE(paneShown);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete this file ?\r\n\r\nbin.htm")));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("bin.htm"))));
+}
+
 TEST_F(PagewrightPickerFilesTest, TheNameBuffersPutTheSelectedNamesInTheClipboard) {
   writeFile(QStringLiteral("a.htm"), "12345");
   writeFile(QStringLiteral("b.htm"), "1");

@@ -387,7 +387,8 @@ void setUpToolRow(frmMyGetFile &dialog) {
       {"btnFindFile", "Find file(s)", QStyle::SP_FileDialogContentsView, item("mnuFindFiles")},
       {"btnFileCopy", "Copy file(s)", QStyle::SP_FileLinkIcon, item("mnuCopyFiles")},
       {"btnFileMove", "Move file(s)", QStyle::SP_ArrowForward, item("mnuMoveFiles")},
-      {"btnFileDel", "Delete file(s)", QStyle::SP_TrashIcon, item("mnuDeleteFiles")},
+      // The button deletes also while the text pane is shown.
+      {"btnFileDel", "Delete file(s)", QStyle::SP_TrashIcon, [](frmMyGetFile &d) { d.DeleteMarkedFiles(); }},
       {"btnFileDupl", "Duplicate file", QStyle::SP_FileIcon, item("mnuDuplicateFile")},
       {"btnFileRename", "Rename file", QStyle::SP_FileDialogDetailedView, item("mnuRenameFile")},
       {"btnViewFile", "View file", QStyle::SP_FileDialogStart, item("mnuViewFile")},
