@@ -504,6 +504,54 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithout
   EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
 }
 
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewersCaptionBlanksAndSaveDialogAreItsOwn) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word\\par}");
+  writeFile(QStringLiteral("plain"), "a file, not a folder");
+  QString caption, afterSave;
+  bool alteredByBlank = true, alteredByLetter = false, alteredAfterFailedSave = false, alteredAfterSave = true;
+  QList<TextWindowPick> asked;
+  QStringList answers = {path(QStringLiteral("plain/under.rtf")), path(QStringLiteral("copy.rtf"))};
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return answers.takeFirst();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    caption = w.windowTitle();
+    QWidget *editor = w.ThisTextCtrl->editor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Space);
+    QTest::keyClick(editor, Qt::Key_Space);
+    alteredByBlank = w.isAltered();
+    QTest::keyClick(editor, Qt::Key_A);
+    alteredByLetter = w.isAltered();
+    QAction *save = nullptr;
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuSave")) save = a;
+    ASSERT_TRUE(save);
+    // A name below a file cannot be written: the text stays altered.
+    save->trigger();
+    alteredAfterFailedSave = w.isAltered();
+    save->trigger();
+    alteredAfterSave = w.isAltered();
+    afterSave = w.windowTitle();
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(caption, QStringLiteral("File :  ") + path(QStringLiteral("letter.rtf")));
+  EXPECT_FALSE(alteredByBlank);
+  EXPECT_TRUE(alteredByLetter);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save view file to disk"));
+  EXPECT_EQ(asked[0].pattern, QStringLiteral("All files (*.*)|*.*"));
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_TRUE(alteredAfterFailedSave);
+  EXPECT_FALSE(alteredAfterSave);
+  EXPECT_EQ(afterSave, QStringLiteral("File :  ") + path(QStringLiteral("copy.rtf")));
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("copy.rtf"))).contains("word"));
+  // The file viewed is left as it was.
+  EXPECT_EQ(fileBytes(path(QStringLiteral("letter.rtf"))), QByteArray("{\\rtf1\\ansi one word\\par}"));
+}
+
 TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {
   writeFile(QStringLiteral("notes.txt"), "pane words");
   G().settings.setValue(line::QuickViewWidthFactor, 48);

@@ -77,6 +77,10 @@ void applyViewerColour(frm_RTF_HTM &w, long colour) {
 // "&Find", "&Save" and "&Cumulative clipboard" (Ctrl+Y); Ctrl+S and
 // Ctrl+F12 save under the name.
 void buildViewerForm(frm_RTF_HTM &w) {
+  w.saveAsTitle = QStringLiteral("Save view file to disk");
+  w.saveAsFilter = QStringLiteral("All files (*.*)|*.*");
+  w.fileCaption = true;
+  w.blanksLeaveUnaltered = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
