@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include <QGroupBox>
 #include "common/text_windows/stamp_format_chooser.h"
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -64,6 +66,7 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmCustomTemplate::setRunner({});
     frmCopyMove::setRunner({});
     frmFilenames::setRunner({});
+    frmEnterFileName::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -384,6 +387,26 @@ TEST_F(PagewrightPickerFilesTest, AVeryLargeFileIsViewedOnlyWhenTheUserSaysSo) {
   inPicker(QStringLiteral("small.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
   EXPECT_EQ(viewed.size(), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PagewrightPickerFilesTest, TheNameWindowOfF1SpeaksThisProgramsWords) {
+  QString frameCaption, saveCaption;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    frameCaption = w.Frame1->title();
+    saveCaption = w.mnuAcceptSave->text();
+  });
+  bool saving = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    saving = d.cmdRetrieve->text() == QStringLiteral("&Save");
+    keyIn(d.ListView1, Qt::Key_F1);
+    d.Cancel();
+  });
+  // Saving the untitled first page asks for its name in the picker.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(saving);
+  EXPECT_EQ(frameCaption, QStringLiteral(" Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) "));
+  EXPECT_EQ(saveCaption, QStringLiteral("Accept and &Save"));
 }
 
 TEST(FileNameList, TheChosenNameTakesItsUnderscoreAndDateAsTicked) {

@@ -28,6 +28,7 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -632,6 +633,8 @@ void installPagewrightPicker(Pagewright &g) {
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
   form.viewsEmptyList = true;
+  form.enterFileNameFrame = kEnterFileNameFrameTight;
+  form.enterFileNameSave = kAcceptAndSaveCapital;
   form.viewFile = [](frmMyGetFile &, const QString &path) {
     if (Pagewright *g = program()) ViewFileByType(*g, path, 0);
     return true;
