@@ -463,6 +463,28 @@ TEST_F(PagewrightPickerFilesTest, CtrlFInTheNameBoxOffersTheNameListAndTakesTheC
   EXPECT_NE(lastMessage(), kPickerUnavailable);
 }
 
+TEST_F(PagewrightPickerFilesTest, TheMenusKeysReachTheirCommandsFromTheList) {
+  writeFile(QStringLiteral("a.htm"), "x");
+  int factsShown = 0;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { ++factsShown; });
+  QStringList asked;
+  inPicker(QStringLiteral("a.htm"), [&](frmMyGetFile &d) {
+    // The keys are the picker's while it is the active window, as when
+    // the user types in it.
+    QApplication::setActiveWindow(&d);
+    prompts().queueAnswer(mb::Cancel);
+    keyIn(d.ListView1, Qt::Key_F6);
+    prompts().queueAnswer(mb::Cancel);
+    keyIn(d.ListView1, Qt::Key_B, Qt::ControlModifier);
+    keyIn(d.ListView1, Qt::Key_F9, Qt::ShiftModifier);
+    for (const auto &m : prompts().messages) asked << m.text;
+  });
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Load this file with internet browser ?")));
+  EXPECT_TRUE(asked[1].startsWith(QStringLiteral("Copy full information for each file ?")));
+  EXPECT_EQ(factsShown, 1);
+}
+
 TEST_F(PagewrightPickerFilesTest, F10AndShiftF10CopyAndMoveTheSelectedFiles) {
   writeFile(QStringLiteral("a.htm"), "a");
   QStringList captions;

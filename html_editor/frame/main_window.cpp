@@ -90,10 +90,28 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
     auto *key = static_cast<QKeyEvent *>(event);
     const QWidget *target = static_cast<QWidget *>(watched);
-    if (target->window() != this && isMenuKey(QKeySequence(key->keyCombination()))) {
+    const QKeySequence keys(key->keyCombination());
+    if (target->window() != this && isMenuKey(keys)) {
+      // A window with an item of its own on the key runs that item.
+      for (QAction *a : target->window()->findChildren<QAction *>())
+        if (a->isEnabled() && a->isVisible() && a->shortcuts().contains(keys)) {
+          key->accept();
+          swallowKeyPress_ = keys;
+          swallowIn_ = const_cast<QWidget *>(target);
+          a->trigger();
+          return true;
+        }
       key->accept();
       return true;
     }
+  }
+  // The key press after an item ran for its ShortcutOverride is spent.
+  if (event->type() == QEvent::KeyPress && !swallowKeyPress_.isEmpty() && watched == swallowIn_.data()) {
+    const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+    const bool spent = keys == swallowKeyPress_;
+    swallowKeyPress_ = QKeySequence();
+    swallowIn_.clear();
+    if (spent) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

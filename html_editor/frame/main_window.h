@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -90,6 +91,9 @@ class frmMDIParent : public QMainWindow {
   // True when the keys are those of a menu command; an editor then leaves
   // them to the menu, whatever the system's own key scheme gives them.
   bool isMenuKey(const QKeySequence &keys) const;
+  // The key press that follows a key another window's item took.
+  QKeySequence swallowKeyPress_;
+  QPointer<QWidget> swallowIn_;
   // The window's colour (settings line 180), -1 when none was applied.
   long appliedBackColour() const { return appliedColour_; }
   void applyBackColour(long colour);
