@@ -91,7 +91,10 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     const QWidget *target = static_cast<QWidget *>(watched);
     const QKeySequence keys(key->keyCombination());
-    if (target->window() != this && isMenuKey(keys)) {
+    // A box that takes a key for itself (property "ClaimedKeys") keeps it.
+    const bool claimed =
+        target->property("ClaimedKeys").toStringList().contains(keys.toString(QKeySequence::PortableText));
+    if (!claimed && target->window() != this && isMenuKey(keys)) {
       // A window with an item of its own on the key runs that item.
       for (QAction *a : target->window()->findChildren<QAction *>())
         if (a->isEnabled() && a->isVisible() && a->shortcuts().contains(keys)) {

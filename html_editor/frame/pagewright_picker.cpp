@@ -685,6 +685,7 @@ void installPagewrightPicker(Pagewright &g) {
                                                        dialog.QuickViewFrame})
       w->installEventFilter(keys);
     dialog.txtFileName->installEventFilter(new NameBoxKeys(dialog));
+    dialog.txtFileName->setProperty("ClaimedKeys", QStringList{QStringLiteral("Ctrl+F")});
     // Names the system could not decode cannot be opened by the name the
     // list shows: they are named once the listing is done.
     QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {
