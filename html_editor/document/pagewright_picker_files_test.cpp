@@ -597,6 +597,18 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewersCaptionBlanksAndSaveDialogA
   EXPECT_EQ(fileBytes(path(QStringLiteral("letter.rtf"))), QByteArray("{\\rtf1\\ansi one word\\par}"));
 }
 
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewersClipItemDepositsTheSelection) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi clipped words\\par}");
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->selectAll();
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuCumulativeClipboard")) a->trigger();
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  EXPECT_TRUE(G().CumulativeClipRtf.contains("clipped words"));
+}
+
 TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {
   writeFile(QStringLiteral("notes.txt"), "pane words");
   G().settings.setValue(line::QuickViewWidthFactor, 48);

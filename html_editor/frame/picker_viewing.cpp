@@ -51,6 +51,25 @@ void openInBrowser(Pagewright &g, const QString &path) {
 
 constexpr char kViewerForm[] = "PagewrightViewer";
 
+// The program whose picker opened the formatted viewer.
+Pagewright *&viewerProgram() {
+  static Pagewright *g = nullptr;
+  return g;
+}
+
+// The clip item: a selection goes into the cumulative clipboard; without
+// one the clipboard's window opens to insert into this text.
+void clipFromViewer(frm_RTF_HTM &w) {
+  Pagewright *g = viewerProgram();
+  if (g && w.ThisTextCtrl->selLength() > 0) {
+    g->ClipDeposit = w.ThisTextCtrl->rtfSelText();
+    g->AddToCumulativeClipboard();
+    w.ThisTextCtrl->setFocus();
+    return;
+  }
+  w.CumulativeClipboard();
+}
+
 // The viewer's own find: from after its last find, case ignored, never
 // round to the top.
 void findInViewer(frm_RTF_HTM &w, int &findStart, QString &findText) {
@@ -114,9 +133,9 @@ void buildViewerForm(frm_RTF_HTM &w) {
   });
   top("mnuFind", QStringLiteral("&Find"), [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
   w.mnuSaveAs = top("mnuSave", QStringLiteral("&Save"), [&w] { w.SaveAs(); });
-  top("mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), [&w] { w.CumulativeClipboard(); });
+  top("mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), [&w] { clipFromViewer(w); });
   keys({QKeySequence(QStringLiteral("Ctrl+F"))}, [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
-  keys({QKeySequence(QStringLiteral("Ctrl+Y"))}, [&w] { w.CumulativeClipboard(); });
+  keys({QKeySequence(QStringLiteral("Ctrl+Y"))}, [&w] { clipFromViewer(w); });
   w.mnuSave = keys({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [&w] { w.Save(); });
   applyViewerColour(w, long(Host::current().keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong()));
 }
@@ -181,7 +200,9 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     else
       startProgramOrTell(ProgramStart{word.program, word.arguments + QStringList{QDir::toNativeSeparators(path)}, QString()});
   } else if (endsWithAny(upper, {".RTF", ".DOC", ".DOCX"})) {
+    viewerProgram() = &g;
     showFormattedViewer(path);
+    viewerProgram() = nullptr;
   } else if (mode == 0 && endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".ASP", ".PSP", ".CGI"})) {
     const int answer = msgBox(QStringLiteral("Load this file with internet browser ?\r\n\r\n\"No\" = View as plain text"),
                               mb::YesNoCancel | mb::Question);
