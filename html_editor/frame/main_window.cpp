@@ -84,6 +84,19 @@ frmMDIParent::frmMDIParent() {
   resize(twipsToPixels(15795), twipsToPixels(12270));
 }
 
+namespace {
+// Whether an item's key reaches it from `target`, by the item's context.
+bool keyReaches(const QAction *a, const QWidget *target) {
+  const Qt::ShortcutContext context = a->shortcutContext();
+  if (context != Qt::WidgetShortcut && context != Qt::WidgetWithChildrenShortcut) return true;
+  for (QObject *o : a->associatedObjects()) {
+    const auto *w = qobject_cast<const QWidget *>(o);
+    if (w && (w == target || (context == Qt::WidgetWithChildrenShortcut && w->isAncestorOf(target)))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   // A key typed in another window of the program (the file picker, say) is
   // that window's, also where a menu item of this one has it.
@@ -97,7 +110,7 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
     if (!claimed && target->window() != this && isMenuKey(keys)) {
       // A window with an item of its own on the key runs that item.
       for (QAction *a : target->window()->findChildren<QAction *>())
-        if (a->isEnabled() && a->isVisible() && a->shortcuts().contains(keys)) {
+        if (a->isEnabled() && a->isVisible() && a->shortcuts().contains(keys) && keyReaches(a, target)) {
           key->accept();
           swallowKeyPress_ = keys;
           swallowIn_ = const_cast<QWidget *>(target);
