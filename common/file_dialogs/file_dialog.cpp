@@ -1291,7 +1291,10 @@ void frmMyGetFile::FileNames() {
   }
   if (!fileNameEntry()) {
     // The suite's own entry window writes through to the name box.
-    const int result = frmEnterFileName::showModal(txtFileName, txtSearchSpec, this);
+    const FileDialogForm *form = fileDialogForm();
+    const char *frame = form && form->enterFileNameFrame ? form->enterFileNameFrame : kEnterFileNameFrame;
+    const char *save = form && form->enterFileNameSave ? form->enterFileNameSave : kAcceptAndSave;
+    const int result = frmEnterFileName::showModal(txtFileName, txtSearchSpec, this, frame, save);
     Host::current().DialogResult = 0;
     if (result == 9) AcceptChoice();
     return;

@@ -190,6 +190,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
 
   // --- File and folder operations ---
   void DeleteSelectedFiles();
+  // The delete button of some programs' forms: the one-file question "Delete
+  // this file ?", and not refused while the text pane is shown.
+  void DeleteMarkedFiles();
   void CopyOrMoveSelectedFiles(int mode);
   void RenameSelectedFile();
   void DuplicateSelectedFile();
@@ -307,6 +310,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   std::optional<QString> takeSelectedRow();
   // Refused with the QuickView message while the text pane is shown.
   bool refusedWithPane();
+  bool deletingMarked_ = false;
   // A row whose name is not valid in the system's encoding would lead a
   // command to another file: the command says so and does nothing.  Looks
   // at the selected rows, or only at the current one.

@@ -69,8 +69,14 @@ bool frmMyGetFile::refusedUnreachableName(bool currentOnly) {
   return false;
 }
 
+void frmMyGetFile::DeleteMarkedFiles() {
+  deletingMarked_ = true;
+  DeleteSelectedFiles();
+  deletingMarked_ = false;
+}
+
 void frmMyGetFile::DeleteSelectedFiles() {
-  if (listing_ || refusedWithPane()) return;
+  if (listing_ || (!deletingMarked_ && refusedWithPane())) return;
   // A name that cannot be reached is passed over like a vanished one: its
   // listed text may name another file.
   QStringList unreachable;
@@ -88,9 +94,13 @@ void frmMyGetFile::DeleteSelectedFiles() {
   const FileDialogForm *form = fileDialogForm();
   const bool ownWords = form && !form->deleteOneFileLead.isEmpty();
   if (form && form->deleteBeeps) QApplication::beep();
-  const QString question =
-      ownWords ? deleteFilesQuestion(lstMarkedFiles_, form->deleteOneFileLead) : deleteFilesQuestion(lstMarkedFiles_);
-  if (msgBox(question, mb::YesNo | (ownWords ? mb::Question : mb::Exclamation) | mb::DefaultButton2) != mb::Yes) {
+  // The list's Delete button asks about "this file"; the menu's command
+  // about "the following file", unless the program words it its own way.
+  const QString oneFileLead = ownWords          ? form->deleteOneFileLead
+                              : deletingMarked_ ? QStringLiteral("Delete this file ?")
+                                                : QStringLiteral("Delete the following file ?");
+  if (msgBox(deleteFilesQuestion(lstMarkedFiles_, oneFileLead),
+             mb::YesNo | (ownWords ? mb::Question : mb::Exclamation) | mb::DefaultButton2) != mb::Yes) {
     ListView1->setFocus();
     return;
   }

@@ -156,6 +156,10 @@ struct FileDialogForm {
   // "&View file" of an empty list goes to `viewFile` with an empty path
   // (a program that then starts its viewer with no file); false: nothing.
   bool viewsEmptyList = false;
+  // The name window's (F1) frame caption and its "Accept and save" item,
+  // where the program words them otherwise; null: the suite's.
+  const char *enterFileNameFrame = nullptr;
+  const char *enterFileNameSave = nullptr;
   // The program's own way of opening its favourite-locations window.
   std::function<void(FavouritesOptions &options)> favourites;
   // A file the program holds open (a table it edits): deleting, copying,

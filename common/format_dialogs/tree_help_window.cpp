@@ -284,9 +284,11 @@ void frmTreeHelp::buildHeadings() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The marker the user writes them with, which the marker dialog may
   // have changed from "§".
+  // The HTML editor's help skips the mark that ends a heading, as it skips
+  // the line end.
+  const bool withTools = layout == HelpLayout::LevelledWithTools;
   headings = helpHeadings(rtfHelp->document()->toPlainText(),
-                          Host::current().keptValue(QStringLiteral("TocMarkerText")).toString(), false,
-                          layout == HelpLayout::LevelledWithTools);
+                          Host::current().keptValue(QStringLiteral("TocMarkerText")).toString(), withTools, withTools);
   QList<QTreeWidgetItem *> items;
   for (int i = 0; i < headings.size(); ++i) {
     const HelpHeading &h = headings[i];

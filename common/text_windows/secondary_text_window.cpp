@@ -419,7 +419,7 @@ void frm_RTF_HTM::loadFile() {
   }
   // A file loaded (or looked for) shows its path alone; the find-text
   // program's form names it as a file.
-  if (finderForm_)
+  if (finderForm_ || fileCaption)
     setCaption();
   else
     setWindowTitle(FilePath);
@@ -555,6 +555,7 @@ bool frm_RTF_HTM::SaveAs() {
                                           QStringLiteral("Save text to disk"), FilePath, QString(), true})
       : finderForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                           QStringLiteral("Save view file to disk"), FilePath, QString(), true})
+      : !saveAsTitle.isEmpty() ? pickTextWindowFile({true, saveAsFilter, saveAsTitle, FilePath, QString(), true})
                     : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
                                           QString()});
   if (!chosen) return false;

@@ -203,6 +203,13 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // --- Files and state ---
   QString FilePath;
   bool TextAltered = false;
+  // What a program's form sets in its builder (the defaults keep the
+  // suite's window): the save dialog's title and its filter list in the
+  // common dialog's form; the caption "File :  " + name also after loading;
+  // blanks typed alone leaving the text unaltered.
+  QString saveAsTitle, saveAsFilter;
+  bool fileCaption = false;
+  bool blanksLeaveUnaltered = false;
   bool isAltered() const;
   void clearAltered();
 

@@ -690,6 +690,14 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
     charCode = 0;
     return;
   }
+  if (blanksLeaveUnaltered && charCode == ' ' && t.selLength() == 0) {
+    // A blank alone does not make the text one to save.
+    const bool wasAltered = isAltered();
+    t.setSelText(QStringLiteral(" "));
+    charCode = 0;
+    if (!wasAltered) clearAltered();
+    return;
+  }
   constexpr int kEsc = 27, kCtrlC = 3, kCtrlY = 25, kCtrlS = 19;
   if (charCode != ' ' && charCode != kEsc && charCode != kCtrlC && charCode != kCtrlY && charCode != kCtrlS)
     TextAltered = true;

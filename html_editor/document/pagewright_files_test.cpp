@@ -797,3 +797,43 @@ TEST(PagewrightPickerTexts, CaptionsOfTheKinds) {
 
 }  // namespace
 }  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+TEST_F(PagewrightFilesTest, AFileTheSourceBoxCannotHoldExactlyIsNotSavedOverUnasked) {
+  writeSettings();
+  start();
+  // A lone CR among other line ends: the box would write it back as CR LF.
+  const QByteArray mixed("a\r\nb\nc\rd");
+  const QString odd = writeFile(QStringLiteral("odd.htm"), mixed);
+  const QString plain = writeFile(QStringLiteral("plain.htm"), QByteArray("a\r\nb\r\n"));
+  pickFiles({QStringLiteral("odd.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(active());
+  type(QStringLiteral("Z"));
+  prompts().clear();
+  saveAs(QStringLiteral("odd copy.htm"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file could not be read exactly")));
+  EXPECT_EQ(fileBytes(odd), mixed);
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("odd copy.htm"))).startsWith("Z"));
+  EXPECT_EQ(QDir::toNativeSeparators(active()->Caption()), QDir::toNativeSeparators(path(QStringLiteral("odd copy.htm"))));
+  // Saved again under its new name, nothing more is asked.
+  type(QStringLiteral("Y"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // A file read exactly is saved over as before.
+  pickFiles({QStringLiteral("plain.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  type(QStringLiteral("X"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(fileBytes(plain), QByteArray("Xa\r\nb\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

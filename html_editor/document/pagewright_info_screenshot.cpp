@@ -1,15 +1,20 @@
 // The pictures of VH_Pagewright's settings window, its help window on the
-// shipped help text and the plain viewer of the file picker, as their
-// menu commands open them.
+// shipped help text, the plain viewer of the file picker and the picker's
+// file-name list, as their menu commands and keys open them.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/file_dialogs/file_dialog.h"
 
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/testing/screenshot.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 #include "html_editor/frame/settings_window.h"
 
@@ -48,9 +53,19 @@ TEST_F(PagewrightInfoPicture, TheSettingsHelpAndPlainViewer) {
     picture(w, "pagewright-plain-viewer.png");
   });
   ViewFileByType(G(), notes, 0);
+  // The file-name list, from Ctrl+F in the picker's name box.
+  frmFilenames::setRunner([](frmFilenames &w) { picture(w, "pagewright-file-names.png"); });
+  frmMyGetFile::setRunner([](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->setFocus();
+    QTest::keyClick(d.txtFileName, Qt::Key_F, Qt::ControlModifier);
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   frmSettings::setRunner({});
   frmTreeHelp::setRunner({});
   frm_RTF_ASC::setRunner({});
+  frmFilenames::setRunner({});
 }
 
 }  // namespace

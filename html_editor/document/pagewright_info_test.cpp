@@ -208,6 +208,18 @@ TEST_F(PagewrightInfoTest, TheHelpTextShowsItsLevelledHeadingsAndFindsFromTheMis
   EXPECT_EQ(selected.left(7), QString(QChar(0xA7)) + QStringLiteral("1Setup"));
 }
 
+TEST_F(PagewrightInfoTest, AMarkThatEndsAHeadingStartsNoHeadingOfItsOwn) {
+  // Headings closed by a mark, as some help texts write them, and one that
+  // runs to the end of the mark's reach.
+  const QByteArray help = "\xa7" "1Setup\xa7 install the pages\r\n\xa7" "2Pages\xa7\r\nwords\r\n\xa7" "Intro\r\n";
+  writeFile(QStringLiteral("VH_PagewrightHelp.txt"), help);
+  G().HelpFilePath = path(QStringLiteral("VH_PagewrightHelp.txt"));
+  QStringList titles;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) { titles = treeTitles(w.tvTopics); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+  EXPECT_EQ(titles, QStringList({QStringLiteral("Setup"), QStringLiteral("Setup/Pages"), QStringLiteral("Intro")}));
+}
+
 TEST_F(PagewrightInfoTest, AHelpTextWithoutMarksSaysSoAndAMissingOneIsNamed) {
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("plain words only"));
   int opened = 0;

@@ -17,6 +17,9 @@
 #include "common/file_dialogs/templates_window.h"
 #include <QPushButton>
 #include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include <QGroupBox>
 #include "common/text_windows/stamp_format_chooser.h"
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,6 +28,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright::test {
@@ -60,6 +64,9 @@ class PagewrightPickerFilesTest : public PagewrightTest {
     frmDirectoryInfo::setRunner({});
     frmSetType::setRunner({});
     frmCustomTemplate::setRunner({});
+    frmCopyMove::setRunner({});
+    frmFilenames::setRunner({});
+    frmEnterFileName::setRunner({});
     setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
@@ -258,6 +265,26 @@ TEST_F(PagewrightPickerFilesTest, DeleteAsksAndSendsTheFileToTheTrash) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("bin.htm"))));
 }
 
+TEST_F(PagewrightPickerFilesTest, TheDeleteButtonAsksAboutThisFileAlsoWithTheTextPaneShown) {
+  writeFile(QStringLiteral("bin.htm"), "<p>");
+  prompts().queueAnswer(mb::Yes);
+  bool paneShown = false;
+  inPicker(QStringLiteral("bin.htm"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    paneShown = d.QuickViewFrame->isVisible();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    auto *button = d.findChild<QPushButton *>(QStringLiteral("btnFileDel"));
+    ASSERT_TRUE(button);
+    button->click();
+    command(d, "mnuQuickView")->trigger();
+  });
+  EXPECT_TRUE(paneShown);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Delete this file ?\r\n\r\nbin.htm")));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("bin.htm"))));
+}
+
 TEST_F(PagewrightPickerFilesTest, TheNameBuffersPutTheSelectedNamesInTheClipboard) {
   writeFile(QStringLiteral("a.htm"), "12345");
   writeFile(QStringLiteral("b.htm"), "1");
@@ -337,6 +364,163 @@ TEST_F(PagewrightPickerFilesTest, TheFolderCommandsTheFolderFactsAndTheStampForm
   EXPECT_EQ(G().settings.number(line::FileTimeFormat), 1);
 }
 
+TEST_F(PagewrightPickerFilesTest, AVeryLargeFileIsViewedOnlyWhenTheUserSaysSo) {
+  const QByteArray big(1000001, 'x');
+  writeFile(QStringLiteral("big.txt"), big);
+  writeFile(QStringLiteral("big.rtf"), "{\\rtf1 " + big + "}");
+  writeFile(QStringLiteral("small.txt"), QByteArray(1000000, 'x'));
+  for (const char *name : {"big.txt", "big.rtf"}) {
+    viewed.clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    inPicker(QLatin1String(name), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+    EXPECT_TRUE(viewed.isEmpty()) << name;
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("View this large file ?"))) << name;
+  }
+  viewed.clear();
+  prompts().queueAnswer(mb::Yes);
+  inPicker(QStringLiteral("big.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(viewed, QStringList(QStringLiteral("File :  ") + path(QStringLiteral("big.txt"))));
+  // Up to a million bytes nothing is asked.
+  viewed.clear();
+  prompts().clear();
+  inPicker(QStringLiteral("small.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(viewed.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PagewrightPickerFilesTest, TheNameWindowOfF1SpeaksThisProgramsWords) {
+  QString frameCaption, saveCaption;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    frameCaption = w.Frame1->title();
+    saveCaption = w.mnuAcceptSave->text();
+  });
+  bool saving = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    saving = d.cmdRetrieve->text() == QStringLiteral("&Save");
+    keyIn(d.ListView1, Qt::Key_F1);
+    d.Cancel();
+  });
+  // Saving the untitled first page asks for its name in the picker.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(saving);
+  EXPECT_EQ(frameCaption, QStringLiteral(" Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) "));
+  EXPECT_EQ(saveCaption, QStringLiteral("Accept and &Save"));
+}
+
+TEST(FileNameList, TheChosenNameTakesItsUnderscoreAndDateAsTicked) {
+  const QDate day(2025, 3, 5);
+  struct Case {
+    bool underscore, date;
+    const char *expected;
+  } cases[] = {{true, true, "_Notes_2025-03-05.htm"},
+               {false, false, "Notes.htm"},
+               {true, false, "_Notes.htm"},
+               {false, true, "Notes_2025-03-05.htm"}};
+  for (const Case &c : cases)
+    EXPECT_EQ(suggestedFileName(QStringLiteral("    Notes"), c.underscore, c.date, day), QLatin1String(c.expected));
+  EXPECT_EQ(fileNameListEntries().size(), 13);
+  EXPECT_EQ(fileNameListEntries().first(), QStringLiteral("Basket"));
+  EXPECT_EQ(fileNameListEntries().last(), QStringLiteral("Web_Sites"));
+}
+
+TEST_F(PagewrightPickerFilesTest, CtrlFInTheNameBoxOffersTheNameListAndTakesTheChosenName) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  QString firstShown;
+  bool ticks = false;
+  int round = 0;
+  frmFilenames::setRunner([&](frmFilenames &w) {
+    w.show();
+    if (round++ == 0) {
+      firstShown = w.lstNames->currentItem()->text();
+      ticks = w.chkLeadingUnderscore->isChecked() && w.chkAddDate->isChecked();
+      // Untick both: each holds at once; Enter chooses "Notes".
+      w.chkLeadingUnderscore->click();
+      w.chkAddDate->click();
+      w.lstNames->setCurrentRow(4);
+      QTest::keyClick(w.lstNames, Qt::Key_Return);
+    } else {
+      QTest::keyClick(w.lstNames, Qt::Key_Escape);
+    }
+  });
+  QString afterChoice, afterEscape;
+  inPicker(QStringLiteral("a.htm"), [&](frmMyGetFile &d) {
+    keyIn(d.txtFileName, Qt::Key_F, Qt::ControlModifier);
+    afterChoice = d.txtFileName->text();
+    keyIn(d.txtFileName, Qt::Key_F, Qt::ControlModifier);
+    afterEscape = d.txtFileName->text();
+  });
+  EXPECT_EQ(round, 2);
+  EXPECT_EQ(firstShown, QStringLiteral("    Basket"));
+  EXPECT_TRUE(ticks);
+  EXPECT_EQ(afterChoice, QStringLiteral("Notes.htm"));
+  // Escape hands back no name: the box keeps its own.
+  EXPECT_EQ(afterEscape, QStringLiteral("Notes.htm"));
+  EXPECT_TRUE(G().SuggestedFileName.isEmpty());
+  EXPECT_EQ(G().LeadingUnderscore, 0);
+  EXPECT_EQ(G().AddDateToName, 0);
+  EXPECT_NE(lastMessage(), kPickerUnavailable);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheMenusKeysReachTheirCommandsFromTheList) {
+  writeFile(QStringLiteral("a.htm"), "x");
+  int factsShown = 0;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { ++factsShown; });
+  QStringList asked;
+  inPicker(QStringLiteral("a.htm"), [&](frmMyGetFile &d) {
+    // The keys are the picker's while it is the active window, as when
+    // the user types in it.
+    QApplication::setActiveWindow(&d);
+    prompts().queueAnswer(mb::Cancel);
+    keyIn(d.ListView1, Qt::Key_F6);
+    prompts().queueAnswer(mb::Cancel);
+    keyIn(d.ListView1, Qt::Key_B, Qt::ControlModifier);
+    keyIn(d.ListView1, Qt::Key_F9, Qt::ShiftModifier);
+    for (const auto &m : prompts().messages) asked << m.text;
+  });
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Load this file with internet browser ?")));
+  EXPECT_TRUE(asked[1].startsWith(QStringLiteral("Copy full information for each file ?")));
+  EXPECT_EQ(factsShown, 1);
+}
+
+TEST_F(PagewrightPickerFilesTest, F10AndShiftF10CopyAndMoveTheSelectedFiles) {
+  writeFile(QStringLiteral("a.htm"), "a");
+  QStringList captions;
+  frmCopyMove::setRunner([&](frmCopyMove &w) { captions << w.windowTitle(); });
+  inPicker(QStringLiteral("a.htm"), [](frmMyGetFile &d) {
+    keyIn(d.ListView1, Qt::Key_F10);
+    keyIn(d.ListView1, Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_EQ(captions, QStringList({QStringLiteral(" [ Copy ]  Target for: a.htm"),
+                                   QStringLiteral(" [ Move ]  Target for: a.htm")}));
+  EXPECT_NE(lastMessage(), kPickerUnavailable);
+}
+
+// Two items of one window on one key are ambiguous: the key runs neither.
+TEST_F(PagewrightPickerFilesTest, NoTwoItemsOfThePickerShareAKeyAndShiftF9ShowsTheFolderFacts) {
+  writeFile(QStringLiteral("a.txt"), "x");
+  int factsShown = 0;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { ++factsShown; });
+  QStringList shared;
+  inPicker(QStringLiteral("a.txt"), [&](frmMyGetFile &d) {
+    QMap<QString, QStringList> byKey;
+    QAction *shiftF9 = nullptr;
+    for (QAction *a : d.findChildren<QAction *>()) {
+      if (!a->isVisible() || !a->isEnabled()) continue;
+      for (const QKeySequence &k : a->shortcuts()) byKey[k.toString()] << a->objectName();
+      if (a->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_F9))) shiftF9 = a;
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+      if (it.value().size() > 1) shared << it.key() + QStringLiteral(": ") + it.value().join(QLatin1Char(' '));
+    ASSERT_TRUE(shiftF9);
+    shiftF9->trigger();
+  });
+  EXPECT_TRUE(shared.isEmpty()) << qPrintable(shared.join(QLatin1Char('\n')));
+  EXPECT_EQ(factsShown, 1);
+}
+
 TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithoutWrapping) {
   writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word, another word\\par}");
   QStringList menus;
@@ -363,6 +547,66 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithout
   EXPECT_EQ(finds[0], 4);
   EXPECT_EQ(finds[1], 18);
   EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewersCaptionBlanksAndSaveDialogAreItsOwn) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word\\par}");
+  writeFile(QStringLiteral("plain"), "a file, not a folder");
+  QString caption, afterSave;
+  bool alteredByBlank = true, alteredByLetter = false, alteredAfterFailedSave = false, alteredAfterSave = true;
+  QList<TextWindowPick> asked;
+  QStringList answers = {path(QStringLiteral("plain/under.rtf")), path(QStringLiteral("copy.rtf"))};
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return answers.takeFirst();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    caption = w.windowTitle();
+    QWidget *editor = w.ThisTextCtrl->editor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Space);
+    QTest::keyClick(editor, Qt::Key_Space);
+    alteredByBlank = w.isAltered();
+    QTest::keyClick(editor, Qt::Key_A);
+    alteredByLetter = w.isAltered();
+    QAction *save = nullptr;
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuSave")) save = a;
+    ASSERT_TRUE(save);
+    // A name below a file cannot be written: the text stays altered.
+    save->trigger();
+    alteredAfterFailedSave = w.isAltered();
+    save->trigger();
+    alteredAfterSave = w.isAltered();
+    afterSave = w.windowTitle();
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(caption, QStringLiteral("File :  ") + path(QStringLiteral("letter.rtf")));
+  EXPECT_FALSE(alteredByBlank);
+  EXPECT_TRUE(alteredByLetter);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save view file to disk"));
+  EXPECT_EQ(asked[0].pattern, QStringLiteral("All files (*.*)|*.*"));
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_TRUE(alteredAfterFailedSave);
+  EXPECT_FALSE(alteredAfterSave);
+  EXPECT_EQ(afterSave, QStringLiteral("File :  ") + path(QStringLiteral("copy.rtf")));
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("copy.rtf"))).contains("word"));
+  // The file viewed is left as it was.
+  EXPECT_EQ(fileBytes(path(QStringLiteral("letter.rtf"))), QByteArray("{\\rtf1\\ansi one word\\par}"));
+}
+
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewersClipItemDepositsTheSelection) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi clipped words\\par}");
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->selectAll();
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuCumulativeClipboard")) a->trigger();
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  EXPECT_TRUE(G().CumulativeClipRtf.contains("clipped words"));
 }
 
 TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAndDeletes) {

@@ -249,7 +249,8 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
     ShowCannotLoadFile(path);
     return false;
   }
-  const DecodedText decoded = decodePlainText(f.readAll());
+  const QByteArray bytes = f.readAll();
+  const DecodedText decoded = decodePlainText(bytes);
   w->setCaption(nativePath(path));
   DocumentSlots[slot].IgnoreNextChange = -1;
   // The caret stays at the start while the text goes in: carried to the
@@ -258,6 +259,8 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   w->rtfText->setTextAtStart(decoded.text);
   w->rtfText->setSelStart(0);
   w->encoding = decoded.encoding;
+  TextEncoding again = decoded.encoding;
+  w->readExactly = encodePlainText(w->rtfText->text(), again) == bytes;
   w->loadedFrom = nativePath(path);
   w->rtfText->setDataChanged(false);
   DocumentSlots[slot].Altered = 0;
@@ -306,7 +309,13 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   if (!w) return false;
   Host &h = Host::current();
   QString target = name;
-  const bool askName = w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1;
+  bool askName = w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1;
+  if (!askName && !w->readExactly && sameFile(w->loadedFrom, name)) {
+    msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
+               name + QStringLiteral("\r\n\r\nChoose a name to save the text under."),
+           mb::OkOnly | mb::Exclamation);
+    askName = true;
+  }
   if (askName) {
     QString suggestion = name.isEmpty() ? QStringLiteral("Untitled_") + QString::number(w->Tag) + QStringLiteral(".htm")
                                         : w->Caption();
@@ -344,6 +353,8 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   }
   w->setCaption(path);
   if (askName) w->lblFileName = path;
+  // What is on disk now is what the box holds.
+  w->readExactly = true;
   if (BackupRunning != -1) RecordRecentFile(path, w->rtfText->selStart());
   w->rtfText->setDataChanged(false);
   if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;

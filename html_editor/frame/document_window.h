@@ -39,6 +39,10 @@ class DocumentWindowBase : public QWidget {
   // The file the source was read from as plain text: saved under that
   // name it stays plain text, whatever its ending.
   QString loadedFrom;
+  // False when the source box could not take that file's bytes as they are
+  // (a lone CR among other line ends): saving over it would change what the
+  // user never touched.
+  bool readExactly = true;
 
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString &caption) { setWindowTitle(caption); }

@@ -84,6 +84,19 @@ frmMDIParent::frmMDIParent() {
   resize(twipsToPixels(15795), twipsToPixels(12270));
 }
 
+namespace {
+// Whether an item's key reaches it from `target`, by the item's context.
+bool keyReaches(const QAction *a, const QWidget *target) {
+  const Qt::ShortcutContext context = a->shortcutContext();
+  if (context != Qt::WidgetShortcut && context != Qt::WidgetWithChildrenShortcut) return true;
+  for (QObject *o : a->associatedObjects()) {
+    const auto *w = qobject_cast<const QWidget *>(o);
+    if (w && (w == target || (context == Qt::WidgetWithChildrenShortcut && w->isAncestorOf(target)))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   // A key typed in another window of the program (the file picker, say) is
   // that window's, also where a menu item of this one has it.
@@ -92,14 +105,20 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
     auto *key = static_cast<QKeyEvent *>(event);
     auto *target = static_cast<QWidget *>(watched);
-    if (target->window() != this && isMenuKey(QKeySequence(key->keyCombination()))) {
+    const QKeySequence keys(key->keyCombination());
+    if (target->window() != this && isMenuKey(keys)) {
       pendingOwnCommand_ = nullptr;
-      // A box that uses the key itself (Shift+Del cuts in a text box) keeps it.
+      // A box that uses the key itself (Shift+Del cuts in a text box) keeps
+      // it, as does one that names it in its property "ClaimedKeys" (the
+      // picker's name box its Ctrl+F, which no override announces).
       QKeyEvent probe(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text());
       probe.ignore();
       static_cast<QObject *>(target)->event(&probe);
-      if (!probe.isAccepted()) {
-        if (QAction *own = windowCommandFor(target->window(), QKeySequence(key->keyCombination()))) {
+      const bool claimed =
+          probe.isAccepted() ||
+          target->property("ClaimedKeys").toStringList().contains(keys.toString(QKeySequence::PortableText));
+      if (!claimed) {
+        if (QAction *own = windowCommandFor(target, keys)) {
           pendingOwnCommand_ = own;
           pendingOwnTarget_ = target;
           pendingOwnKeys_ = key->keyCombination();
@@ -174,10 +193,11 @@ bool frmMDIParent::runCommand(const QString &name) {
   return false;
 }
 
-QAction *frmMDIParent::windowCommandFor(QWidget *window, const QKeySequence &keys) {
+QAction *frmMDIParent::windowCommandFor(QWidget *target, const QKeySequence &keys) {
+  QWidget *window = target ? target->window() : nullptr;
   if (!window || window == this) return nullptr;
   for (QAction *a : window->findChildren<QAction *>()) {
-    if (!a->isEnabled() || a->shortcut() != keys) continue;
+    if (!a->isEnabled() || !a->shortcuts().contains(keys) || !keyReaches(a, target)) continue;
     // An item of a menu bar, a menu or a widget of that window.
     for (QObject *o : a->associatedObjects()) {
       // A menu is a window of its own: its menu bar or widget tells.

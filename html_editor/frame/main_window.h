@@ -91,9 +91,10 @@ class frmMDIParent : public QMainWindow {
   // True when the keys are those of a menu command; an editor then leaves
   // them to the menu, whatever the system's own key scheme gives them.
   bool isMenuKey(const QKeySequence &keys) const;
-  // The enabled command of another window of the program (its menus' item,
-  // say) that has these keys; none for this window.
-  QAction *windowCommandFor(QWidget *window, const QKeySequence &keys);
+  // The enabled command of the window of `target`, another window of the
+  // program (its menus' item, say), that has these keys and that they reach
+  // from `target`; none for this window.
+  QAction *windowCommandFor(QWidget *target, const QKeySequence &keys);
   // The window's colour (settings line 180), -1 when none was applied.
   long appliedBackColour() const { return appliedColour_; }
   void applyBackColour(long colour);

@@ -83,6 +83,8 @@ class Pagewright {
   int SubSuperOffset = 48;
   long RedMarkingColour = 255, FadedTextColour = 8421504;
   int AddDateToName = 1, LeadingUnderscore = 1;
+  // The name the file-name list handed back, "" when none was chosen.
+  QString SuggestedFileName;
   int ListGridLines = 1, ListFullRowSelect = 1;
   int GraphicalEditOpen = 0;
   int UndoBufferCount = 0;

@@ -28,12 +28,14 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "html_editor/frame/file_names_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -198,6 +200,35 @@ class FocusKeys : public QObject {
   frmMyGetFile &dialog_;
 };
 
+// Ctrl+F in the name box offers the list of ready names; the window's
+// own Ctrl+F ("Find te&xt") is for the rest of the window.
+class NameBoxKeys : public QObject {
+ public:
+  explicit NameBoxKeys(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || dialog_.isListing())
+      return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods != Qt::ControlModifier || key->key() != Qt::Key_F) return QObject::eventFilter(watched, event);
+    key->accept();
+    if (type == QEvent::KeyPress) {
+      if (Pagewright *g = program()) {
+        const QString name = frmFilenames::choose(*g, &dialog_);
+        if (!name.isEmpty()) dialog_.txtFileName->setText(name);
+      }
+      dialog_.txtFileName->setFocus();
+    }
+    return true;
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
+
 bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const int k = key->key();
@@ -260,8 +291,7 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
       case Qt::Key_Space: dialog.ViewSelectedFile(); return true;
       case Qt::Key_Delete: dialog.DeleteSelectedFiles(); return true;
       case Qt::Key_F2: dialog.RenameSelectedFile(); return true;
-      // Copying comes with its own window.
-      case Qt::Key_F10: unavailable(); return true;
+      case Qt::Key_F10: dialog.CopyOrMoveSelectedFiles(1); return true;
       default: break;
     }
   }
@@ -282,7 +312,7 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     return true;
   }
   if (mods == Qt::ShiftModifier && k == Qt::Key_F10) {
-    unavailable();
+    dialog.CopyOrMoveSelectedFiles(2);
     return true;
   }
   return false;
@@ -303,7 +333,9 @@ QMenu *menuTitled(frmMyGetFile &dialog, const QString &title) {
 // The suite's menus hold items this window has elsewhere or not at all.
 void arrangeMenus(frmMyGetFile &dialog) {
   dialog.mnuLoad->setText(QStringLiteral("&Load"));
-  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour"})
+  // The suite's "Directory &info" gives way to this window's own (one item
+  // and one Shift+F9, which two actions would make ambiguous).
+  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour", "mnuFile_Info"})
     if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
   if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
   QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
@@ -356,7 +388,8 @@ void setUpToolRow(frmMyGetFile &dialog) {
       {"btnFindFile", "Find file(s)", QStyle::SP_FileDialogContentsView, item("mnuFindFiles")},
       {"btnFileCopy", "Copy file(s)", QStyle::SP_FileLinkIcon, item("mnuCopyFiles")},
       {"btnFileMove", "Move file(s)", QStyle::SP_ArrowForward, item("mnuMoveFiles")},
-      {"btnFileDel", "Delete file(s)", QStyle::SP_TrashIcon, item("mnuDeleteFiles")},
+      // The button deletes also while the text pane is shown.
+      {"btnFileDel", "Delete file(s)", QStyle::SP_TrashIcon, [](frmMyGetFile &d) { d.DeleteMarkedFiles(); }},
       {"btnFileDupl", "Duplicate file", QStyle::SP_FileIcon, item("mnuDuplicateFile")},
       {"btnFileRename", "Rename file", QStyle::SP_FileDialogDetailedView, item("mnuRenameFile")},
       {"btnViewFile", "View file", QStyle::SP_FileDialogStart, item("mnuViewFile")},
@@ -600,6 +633,8 @@ void installPagewrightPicker(Pagewright &g) {
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
   form.viewsEmptyList = true;
+  form.enterFileNameFrame = kEnterFileNameFrameTight;
+  form.enterFileNameSave = kAcceptAndSaveCapital;
   form.viewFile = [](frmMyGetFile &, const QString &path) {
     if (Pagewright *g = program()) ViewFileByType(*g, path, 0);
     return true;
@@ -649,6 +684,8 @@ void installPagewrightPicker(Pagewright &g) {
                                                        dialog.txtSearchSpec->lineEdit(), dialog.iGridListBar,
                                                        dialog.QuickViewFrame})
       w->installEventFilter(keys);
+    dialog.txtFileName->installEventFilter(new NameBoxKeys(dialog));
+    dialog.txtFileName->setProperty("ClaimedKeys", QStringList{QStringLiteral("Ctrl+F")});
     // Names the system could not decode cannot be opened by the name the
     // list shows: they are named once the listing is done.
     QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {

@@ -14,6 +14,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -50,6 +51,25 @@ void openInBrowser(Pagewright &g, const QString &path) {
 
 constexpr char kViewerForm[] = "PagewrightViewer";
 
+// The program whose picker opened the formatted viewer.
+Pagewright *&viewerProgram() {
+  static Pagewright *g = nullptr;
+  return g;
+}
+
+// The clip item: a selection goes into the cumulative clipboard; without
+// one the clipboard's window opens to insert into this text.
+void clipFromViewer(frm_RTF_HTM &w) {
+  Pagewright *g = viewerProgram();
+  if (g && w.ThisTextCtrl->selLength() > 0) {
+    g->ClipDeposit = w.ThisTextCtrl->rtfSelText();
+    g->AddToCumulativeClipboard();
+    w.ThisTextCtrl->setFocus();
+    return;
+  }
+  w.CumulativeClipboard();
+}
+
 // The viewer's own find: from after its last find, case ignored, never
 // round to the top.
 void findInViewer(frm_RTF_HTM &w, int &findStart, QString &findText) {
@@ -76,6 +96,10 @@ void applyViewerColour(frm_RTF_HTM &w, long colour) {
 // "&Find", "&Save" and "&Cumulative clipboard" (Ctrl+Y); Ctrl+S and
 // Ctrl+F12 save under the name.
 void buildViewerForm(frm_RTF_HTM &w) {
+  w.saveAsTitle = QStringLiteral("Save view file to disk");
+  w.saveAsFilter = QStringLiteral("All files (*.*)|*.*");
+  w.fileCaption = true;
+  w.blanksLeaveUnaltered = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
@@ -109,14 +133,16 @@ void buildViewerForm(frm_RTF_HTM &w) {
   });
   top("mnuFind", QStringLiteral("&Find"), [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
   w.mnuSaveAs = top("mnuSave", QStringLiteral("&Save"), [&w] { w.SaveAs(); });
-  top("mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), [&w] { w.CumulativeClipboard(); });
+  top("mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), [&w] { clipFromViewer(w); });
   keys({QKeySequence(QStringLiteral("Ctrl+F"))}, [&w, findStart, findText] { findInViewer(w, *findStart, *findText); });
-  keys({QKeySequence(QStringLiteral("Ctrl+Y"))}, [&w] { w.CumulativeClipboard(); });
+  keys({QKeySequence(QStringLiteral("Ctrl+Y"))}, [&w] { clipFromViewer(w); });
   w.mnuSave = keys({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [&w] { w.Save(); });
   applyViewerColour(w, long(Host::current().keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong()));
 }
 
 void showFormattedViewer(const QString &path) {
+  // A very large file is read whole only when the user says so.
+  if (!ConfirmLargeFileView(path)) return;
   Host &h = Host::current();
   registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
   const QVariant form = h.value(QStringLiteral("TextWindowForm"));
@@ -139,6 +165,7 @@ QString existingProgram(const QString &path) {
 }
 
 void ShowPlainViewer(const QString &path, bool newText) {
+  if (!newText && !ConfirmLargeFileView(path)) return;
   PlainViewerForm form;
   form.newText = newText;
   frm_RTF_ASC window(path, ActiveModalOr(Host::current().mainWindow()), form);
@@ -173,7 +200,9 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     else
       startProgramOrTell(ProgramStart{word.program, word.arguments + QStringList{QDir::toNativeSeparators(path)}, QString()});
   } else if (endsWithAny(upper, {".RTF", ".DOC", ".DOCX"})) {
+    viewerProgram() = &g;
     showFormattedViewer(path);
+    viewerProgram() = nullptr;
   } else if (mode == 0 && endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".ASP", ".PSP", ".CGI"})) {
     const int answer = msgBox(QStringLiteral("Load this file with internet browser ?\r\n\r\n\"No\" = View as plain text"),
                               mb::YesNoCancel | mb::Question);
