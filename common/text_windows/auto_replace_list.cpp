@@ -202,17 +202,22 @@ QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, q
     for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
   } else {
     // Small pieces, each searched once for all the pairs and again only
-    // after a pair changed it; a piece most pairs change goes on the plain
-    // way after a few such scans.
+    // after a pair changed it; a piece that needs more than a few such
+    // scans goes on the plain way.  Once a quarter of the pieces do, the
+    // pairs change most of the text, and the rest of it goes the plain way
+    // in large pieces.
     constexpr int kMostScans = 8;
+    qsizetype pieces = 0, heavy = 0;
     const PairsInPiece inPiece(pairs);
     std::vector<char> present(size_t(pairs.size()), 0);
     out.reserve(text.size());
     out.append(QStringView(text).left(from));
+    qsizetype plainFrom = text.size();
     for (const auto &[start, end] : replacementPieces(text, from, 256)) {
       const QStringView view = QStringView(text).sliced(start, end - start);
       if (!inPiece.scan(view, present)) {
         out.append(view);
+        ++pieces;
         continue;
       }
       QString piece = view.toString();
@@ -227,7 +232,13 @@ QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, q
         }
       }
       out.append(piece);
+      ++pieces;
+      if (scans > kMostScans && ++heavy * 4 > pieces && pieces >= 16) {
+        plainFrom = end;
+        break;
+      }
     }
+    for (const auto &[start, end] : replacementPieces(text, plainFrom)) out.append(run(text.mid(start, end - start)));
   }
   if (count) *count = replaced;
   return out;

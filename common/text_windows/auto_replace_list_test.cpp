@@ -31,6 +31,8 @@ TEST(ReplacePairs, GivesWhatEachPairInTurnOverTheWholeTextGives) {
     manyChanges += QStringLiteral("k%1 ").arg(i);
     chain.append({QStringLiteral("k%1 ").arg(i), QStringLiteral("k%1 k%2 ").arg(i + 1).arg(i + 1)});
   }
+  Pairs steps;  // each pair changes what the one before it put in
+  for (int i = 0; i < 12; ++i) steps.append({QStringLiteral("n%1 ").arg(i), QStringLiteral("n%1 ").arg(i + 1)});
   Pairs prefixes;  // keys of the same first units, longer than a key
   for (int i = 0; i < 40; ++i) prefixes.append({QStringLiteral("wq%1x").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("<%1>").arg(i)});
   prefixes.append({QStringLiteral("abcdefghijk"), QStringLiteral("L")});
@@ -48,6 +50,9 @@ TEST(ReplacePairs, GivesWhatEachPairInTurnOverTheWholeTextGives) {
       {longLine + QStringLiteral("\r\n") + longLine, {{"ab", "ba"}, {"xb", "!"}, {"a", "ab"}, {"yy", ""}}, 0},
       {surrogates + surrogates, {{surrogates, "s"}, {"\U0001F601", "t"}, {"ta", "u"}}, 0},
       {manyChanges + QStringLiteral("\r\n") + manyChanges, chain, 0},
+      // Most pieces changed by many pairs: the rest of the text goes the
+      // plain way.
+      {QStringLiteral("n0 \r\nnone n5 \r\n").repeated(300) + QStringLiteral("n11 n3 x"), steps, 1},
       {QStringLiteral("wq001x wq039xabcdefghijk abcdefghijZ wq0 abcdefghij"), prefixes, 2},
       {QStringLiteral("no finds at all\r\n"), prefixes, 0},
       {QStringLiteral("empty strings"), {{"", "x"}, {"s", ""}, {"", ""}}, 0},
