@@ -113,25 +113,132 @@ bool runsByPieces(const QList<ReplacementPair> &pairs) {
   return true;
 }
 
+namespace {
+
+// Which pairs' strings occur in a piece, found in one scan of it for all
+// the pairs: a pair that finds nothing in a piece leaves it as it is, so
+// its own search of the piece can be left out.  Each string is keyed by a
+// hash of its first units (up to kKeyUnits); only case-sensitive strings.
+class PairsInPiece {
+ public:
+  explicit PairsInPiece(const QList<ReplacementPair> &pairs) : pairs_(pairs), starts_(kBuckets + 1, 0) {
+    QList<std::pair<int, int>> keyed;  // bucket, pair
+    for (int i = 0; i < pairs.size(); ++i) {
+      const QString &find = pairs[i].find;
+      if (find.isEmpty()) continue;
+      const int units = int(std::min<qsizetype>(find.size(), kKeyUnits));
+      first_[find[0].unicode() >> 6] |= quint64(1) << (find[0].unicode() & 63);
+      lengths_ |= 1u << units;
+      keyed.append({bucket(QStringView(find).first(units)), i});
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (const auto &[b, i] : keyed) ++starts_[b + 1];
+    for (int b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
+    for (const auto &[b, i] : keyed) pairsByBucket_.append(i);
+  }
+
+  // Marks in `present` each pair whose string occurs in `piece`; false
+  // when none does.
+  bool scan(QStringView piece, std::vector<char> &present) const {
+    std::fill(present.begin(), present.end(), 0);
+    bool any = false;
+    const qsizetype n = piece.size();
+    const char16_t *t = piece.utf16();
+    for (qsizetype at = 0; at < n; ++at) {
+      const char16_t c = t[at];
+      if (!(first_[c >> 6] >> (c & 63) & 1)) continue;
+      quint32 h = 0;
+      const int most = int(std::min<qsizetype>(kKeyUnits, n - at));
+      for (int units = 1; units <= most; ++units) {
+        h = h * 31 + t[at + units - 1];
+        if (!(lengths_ >> units & 1)) continue;
+        const int b = int((h ^ quint32(units) * 0x9E3779B1u) % kBuckets);
+        for (int k = starts_[b]; k < starts_[b + 1]; ++k) {
+          const int i = pairsByBucket_[k];
+          const QString &find = pairs_[i].find;
+          if (present[i] || find.size() > n - at) continue;
+          if (piece.sliced(at, find.size()) == find) present[i] = 1, any = true;
+        }
+      }
+    }
+    return any;
+  }
+
+ private:
+  static constexpr int kKeyUnits = 8;
+  static constexpr int kBuckets = 4093;
+  static int bucket(QStringView key) {
+    quint32 h = 0;
+    for (const QChar c : key) h = h * 31 + c.unicode();
+    return int((h ^ quint32(key.size()) * 0x9E3779B1u) % kBuckets);
+  }
+  const QList<ReplacementPair> &pairs_;
+  quint64 first_[1024] = {};  // the first units of the strings
+  quint32 lengths_ = 0;       // the key lengths in use
+  QList<int> starts_, pairsByBucket_;
+};
+
+}  // namespace
+
 QString replacePairs(const QString &text, const QList<ReplacementPair> &pairs, qsizetype from,
                      Qt::CaseSensitivity cs, qsizetype *count) {
   qsizetype replaced = 0;
+  const auto runPair = [&](QString &piece, const ReplacementPair &p) {
+    const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
+    replaced += finds.size();
+    piece = replacedAt(piece, finds, p.find.size(), p.insert);
+  };
   const auto run = [&](QString piece) {
-    for (const ReplacementPair &p : pairs) {
-      const QList<qsizetype> finds = replacementFinds(piece, p.find, 0, cs);
-      replaced += finds.size();
-      piece = replacedAt(piece, finds, p.find.size(), p.insert);
-    }
+    for (const ReplacementPair &p : pairs) runPair(piece, p);
     return piece;
   };
   from = std::clamp<qsizetype>(from, 0, text.size());
   QString out;
   if (!runsByPieces(pairs)) {
     out = text.left(from) + run(text.mid(from));
-  } else {
+  } else if (cs != Qt::CaseSensitive) {
     out.reserve(text.size());
     out.append(QStringView(text).left(from));
     for (const auto &[start, end] : replacementPieces(text, from)) out.append(run(text.mid(start, end - start)));
+  } else {
+    // Small pieces, each searched once for all the pairs and again only
+    // after a pair changed it; a piece that needs more than a few such
+    // scans goes on the plain way.  Once a quarter of the pieces do, the
+    // pairs change most of the text, and the rest of it goes the plain way
+    // in large pieces.
+    constexpr int kMostScans = 8;
+    qsizetype pieces = 0, heavy = 0;
+    const PairsInPiece inPiece(pairs);
+    std::vector<char> present(size_t(pairs.size()), 0);
+    out.reserve(text.size());
+    out.append(QStringView(text).left(from));
+    qsizetype plainFrom = text.size();
+    for (const auto &[start, end] : replacementPieces(text, from, 256)) {
+      const QStringView view = QStringView(text).sliced(start, end - start);
+      if (!inPiece.scan(view, present)) {
+        out.append(view);
+        ++pieces;
+        continue;
+      }
+      QString piece = view.toString();
+      int scans = 1;
+      for (qsizetype i = 0; i < pairs.size(); ++i) {
+        if (scans > kMostScans) {
+          runPair(piece, pairs[i]);
+        } else if (present[size_t(i)]) {
+          runPair(piece, pairs[i]);
+          ++scans;
+          if (!inPiece.scan(piece, present)) break;
+        }
+      }
+      out.append(piece);
+      ++pieces;
+      if (scans > kMostScans && ++heavy * 4 > pieces && pieces >= 16) {
+        plainFrom = end;
+        break;
+      }
+    }
+    for (const auto &[start, end] : replacementPieces(text, plainFrom)) out.append(run(text.mid(start, end - start)));
   }
   if (count) *count = replaced;
   return out;

@@ -10,6 +10,62 @@ namespace {
 using AutoReplaceListTest = test::HostedTest<>;
 using Pairs = QList<ReplacementPair>;
 
+// Each pair in turn over the whole text, as the run is defined.
+QString pairsOneAfterAnother(const QString &text, const Pairs &pairs, qsizetype from, qsizetype *count) {
+  QString out = text.mid(from);
+  *count = 0;
+  for (const ReplacementPair &p : pairs) {
+    const QList<qsizetype> finds = replacementFinds(out, p.find, 0, Qt::CaseSensitive);
+    *count += finds.size();
+    out = replacedAt(out, finds, p.find.size(), p.insert);
+  }
+  return text.left(from) + out;
+}
+
+TEST(ReplacePairs, GivesWhatEachPairInTurnOverTheWholeTextGives) {
+  const QString longLine = QString(u'x').repeated(700) + QStringLiteral("ab") + QString(u'y').repeated(300);
+  const QString surrogates = QStringLiteral("\U0001F600a\U0001F601");
+  QString manyChanges;  // one line that each of twenty pairs changes
+  Pairs chain;
+  for (int i = 0; i < 12; ++i) {
+    manyChanges += QStringLiteral("k%1 ").arg(i);
+    chain.append({QStringLiteral("k%1 ").arg(i), QStringLiteral("k%1 k%2 ").arg(i + 1).arg(i + 1)});
+  }
+  Pairs steps;  // each pair changes what the one before it put in
+  for (int i = 0; i < 12; ++i) steps.append({QStringLiteral("n%1 ").arg(i), QStringLiteral("n%1 ").arg(i + 1)});
+  Pairs prefixes;  // keys of the same first units, longer than a key
+  for (int i = 0; i < 40; ++i) prefixes.append({QStringLiteral("wq%1x").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("<%1>").arg(i)});
+  prefixes.append({QStringLiteral("abcdefghijk"), QStringLiteral("L")});
+  prefixes.append({QStringLiteral("abcdefghijZ"), QStringLiteral("M")});
+  struct Case {
+    QString text;
+    Pairs pairs;
+    qsizetype from;
+  } cases[] = {
+      {QStringLiteral("aaxy a\r\nxy"), {{"a", "b"}, {"xy", "z"}, {"bz", "Q"}}, 0},
+      // A later pair meets what an earlier one put in; an earlier pair never
+      // meets what a later one put in.
+      {QStringLiteral("cat dog"), {{"dog", "cat"}, {"cat", "dog"}, {"dogdog", "X"}}, 0},
+      {QStringLiteral("ab\r\nab\nab\rab"), {{"b", "a\r\nb"}, {"aa", "c"}, {"a", "d"}}, 3},
+      {longLine + QStringLiteral("\r\n") + longLine, {{"ab", "ba"}, {"xb", "!"}, {"a", "ab"}, {"yy", ""}}, 0},
+      {surrogates + surrogates, {{surrogates, "s"}, {"\U0001F601", "t"}, {"ta", "u"}}, 0},
+      {manyChanges + QStringLiteral("\r\n") + manyChanges, chain, 0},
+      // Most pieces changed by many pairs: the rest of the text goes the
+      // plain way.
+      {QStringLiteral("n0 \r\nnone n5 \r\n").repeated(300) + QStringLiteral("n11 n3 x"), steps, 1},
+      {QStringLiteral("wq001x wq039xabcdefghijk abcdefghijZ wq0 abcdefghij"), prefixes, 2},
+      {QStringLiteral("no finds at all\r\n"), prefixes, 0},
+      {QStringLiteral("empty strings"), {{"", "x"}, {"s", ""}, {"", ""}}, 0},
+      {QString(), {{"a", "b"}}, 0},
+  };
+  for (const Case &c : cases) {
+    qsizetype want = 0, got = -1;
+    const QString expected = pairsOneAfterAnother(c.text, c.pairs, c.from, &want);
+    EXPECT_EQ(replacePairs(c.text, c.pairs, c.from, Qt::CaseSensitive, &got), expected) << c.text.left(80).toStdString();
+    EXPECT_EQ(got, want) << c.text.left(80).toStdString();
+  }
+}
+
 TEST_F(AutoReplaceListTest, ReadsPairsAroundCommentsAndKeepsEmptyLinesAsValues) {
   struct Case {
     const char *what;

@@ -50,14 +50,12 @@ qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &
   const QString result = replacePairs(box.text(), pairs, 0, Qt::CaseSensitive, &count);
   if (count == 0) return 0;
   {
+    // The caret stays at the start while the result goes in: carried to
+    // the end with it, its move back would lay the whole page out to
+    // repaint it there.
     const LayoutPause pause(box.document());
-    QTextCursor cursor(box.document());
-    cursor.beginEditBlock();
-    box.selectAll();
-    box.setSelText(result);
-    cursor.endEditBlock();
+    box.keepCaretAtStartWhile([&] { box.replaceRanges({{0, box.textLength()}}, result); });
   }
-  box.setSelStart(0);
   return count;
 }
 

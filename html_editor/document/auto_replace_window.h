@@ -26,8 +26,8 @@ namespace vh::pagewright {
 class Pagewright;
 
 // The run without questions: the pairs over the box's text alone, the
-// result put in as one undo step; the number of strings replaced.  The
-// caller colours the text again.
+// result put in as one undo step with the caret at the start; the number
+// of strings replaced.  The caller colours the text again.
 qsizetype ReplacePairsInOneStep(TextControl &box, const QList<ReplacementPair> &pairs);
 
 class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
+#include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -552,6 +553,26 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   EXPECT_EQ(box()->text(), QStringLiteral("b a a")) << messages().join(u'|').toStdString();
   EXPECT_FALSE(messages().join(u'|').contains(QStringLiteral("strings were replaced")));
   EXPECT_EQ(G().settings.number(140), 1);
+}
+
+TEST(PagewrightAutoReplaceRun, PutsTheResultInAsOneUndoStepWithTheCaretAtTheStart) {
+  TextControl box;
+  box.setText(QStringLiteral("a b\r\nab\r\n"));
+  box.setSelStart(4);
+  QList<vh::ReplacementPair> pairs;
+  pairs.append({QStringLiteral("a"), QStringLiteral("x\r\ny")});
+  pairs.append({QStringLiteral("yb"), QStringLiteral("c")});
+  EXPECT_EQ(ReplacePairsInOneStep(box, pairs), 3);
+  EXPECT_EQ(box.text(), QStringLiteral("x\r\ny b\r\nx\r\nc\r\n"));
+  EXPECT_EQ(box.selStart(), 0);
+  EXPECT_EQ(box.selLength(), 0);
+  box.document()->undo();
+  EXPECT_EQ(box.text(), QStringLiteral("a b\r\nab\r\n"));
+  EXPECT_FALSE(box.document()->isUndoAvailable());
+  // Nothing found: nothing changes, no undo step.
+  pairs = {{QStringLiteral("q"), QStringLiteral("r")}};
+  EXPECT_EQ(ReplacePairsInOneStep(box, pairs), 0);
+  EXPECT_FALSE(box.document()->isUndoAvailable());
 }
 
 TEST_F(PagewrightFindTest, AStopThatNoInstanceSawIsReportedAtTheEnd) {
