@@ -454,7 +454,7 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
     return;
   }
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
-  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this, text, form] {
+  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [text, form] {
     // The text as built, with its CR LF line ends.
     QGuiApplication::clipboard()->setText(text);
     if (form == DirectoryInfoForm::FileDialog)

@@ -153,7 +153,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoFolder(); });
   connect(List2, &QListWidget::itemDoubleClicked, this, [this] { ViewFile(); });
   connect(imgSplitV, &QSplitter::splitterMoved, this,
-          [this](int pos) { fd::setSetting("Favourites.Splitter", pos); });
+          [](int pos) { fd::setSetting("Favourites.Splitter", pos); });
 
   mnuPopup = new QMenu(this);
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));

@@ -258,7 +258,7 @@ void frmClipTmp::buildWindow() {
   item(display, QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
        [this] { TXTempClip->setControlChars(!TXTempClip->controlChars()); });
   item(display, QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [this] { ToggleViewMode(); });
-  item(display, QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [this] { Host::current().showWallpaper(); });
+  item(display, QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [] { Host::current().showWallpaper(); });
   item(display, QStringLiteral("Refresh &tree"), QStringLiteral("Ctrl+F7"), [this] { RefreshTree(); });
   item(display, QStringLiteral("Tree f&ont"), QString(), [this] { ToggleTreeFont(); });
   item(display, QStringLiteral("Enter ToC &marker    ( Ctrl-6 )"), QString(), [this] { EnterToCMarker(); });
