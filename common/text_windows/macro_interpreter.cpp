@@ -3,14 +3,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <memory>
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
+
+std::function<bool()> stopTestTakingInput(const bool &stop) {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  return [clock, &stop] {
+    if (clock->elapsed() >= 30) {
+      QApplication::processEvents();
+      clock->restart();
+    }
+    return stop;
+  };
+}
 
 namespace {
 

@@ -71,6 +71,11 @@ struct MacroHooks {
   bool moveHomeOnFirstLine = false;
 };
 
+// The stop test of a macro window with a Stop button and Esc: input is
+// taken every 30 ms, not at every line, and then `stop` (which they set)
+// is read.  `stop` must outlive the run.
+std::function<bool()> stopTestTakingInput(const bool &stop);
+
 enum class MacroEnd { Completed, Stopped, Unrecognised };
 
 class MacroInterpreter {

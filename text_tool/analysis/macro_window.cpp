@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -90,16 +89,7 @@ void frmMacroFunction::mnuStartMacro_Click() {
   };
   hooks.log = [this](const QString &line) { txtMacroExecution->appendPlainText(line); };
   hooks.markAltered = [this] { wb_.MarkTextAltered(wb_.activeDocument()); };
-  QElapsedTimer clock;
-  clock.start();
-  hooks.stopRequested = [this, &clock] {
-    // Input is taken every 30 ms, not after every line.
-    if (clock.elapsed() >= 30) {
-      QApplication::processEvents();
-      clock.restart();
-    }
-    return stop_;
-  };
+  hooks.stopRequested = stopTestTakingInput(stop_);
   hooks.confirmEachStep = wb_.settings.number(line::ConfirmMacroSteps) == 1;
   const double tab = wb_.settings.lines().value(line::TabWidth).toDouble();
   hooks.tabWidthTwips = tab > 0 ? int(tab) : 720;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,16 +113,7 @@ void frmMacroFunction::mnuStartMacro_Click() {
     if (DocumentWindowBase *doc = ActiveDocument(); doc && doc->TXTextControl1)
       doc->TXTextControl1->setDataChanged(true);
   };
-  QElapsedTimer clock;
-  clock.start();
-  hooks.stopRequested = [this, &clock] {
-    // Input (the Stop button, Esc) is taken every 30 ms, not at every line.
-    if (clock.elapsed() >= 30) {
-      QApplication::processEvents();
-      clock.restart();
-    }
-    return stop_;
-  };
+  hooks.stopRequested = stopTestTakingInput(stop_);
   hooks.confirmEachStep = h.setting(QStringLiteral("MacroConfirmEachStep"), 0).toInt() == 1;
   hooks.smartQuotes = g.settings.number(kSmartQuotesLine) == 1;
   const qint64 tab = g.settings.number(line::DefaultTabWidth);
