@@ -17,6 +17,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/pdf_encryption.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/system_separators.h"
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include "common/platform/widgets/text_control.h"
-#include "word_processor/core/pdf_encryption.h"
 
 class QPrinter;
 
