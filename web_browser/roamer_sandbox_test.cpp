@@ -58,8 +58,10 @@ class RoamerSandboxTest : public RoamerWindowTest {
   static bool waitShown(frmSandBox *w, const QString &address, const QString &title) {
     return w && vh::test::waitUntil(
                     [&] {
+                      // The caption follows the page's own title signal, which
+                      // a loaded engine may deliver after the title reads new.
                       return w->currentPage() && w->currentPage()->url().toString() == address &&
-                             w->currentPage()->title() == title;
+                             w->currentPage()->title() == title && w->windowTitle() == title;
                     },
                     20000);
   }
