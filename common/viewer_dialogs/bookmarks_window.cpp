@@ -154,6 +154,12 @@ void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, QWidget 
   runModal(window);
 }
 
+void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, QWidget *parent, bool altered) {
+  frmBookmarks window(list, path, parent);
+  window.Altered = altered;
+  runModal(window);
+}
+
 void frmBookmarks::setCaption() {
   setWindowTitle(QStringLiteral("Bookmarks   (") + QDir::toNativeSeparators(path_) + QLatin1Char(')'));
 }

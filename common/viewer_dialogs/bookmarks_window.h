@@ -24,6 +24,9 @@ class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
  public:
   frmBookmarks(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
   static void showModal(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
+  // With `altered` the list counts as changed from the start (an entry the
+  // caller added), so that closing writes it.
+  static void showModal(QList<BookmarkEntry> &list, QString &path, QWidget *parent, bool altered);
 
   QMenuBar *SmartMenuXP1 = nullptr;
   QPushButton *cmdLoad, *cmdGetList, *cmdSave, *cmdInfo, *cmdExit, *cmdCopy, *cmdAddItem, *cmdDelete;

@@ -1,4 +1,4 @@
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -25,7 +25,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/item_grid_lines.h"
 
-namespace vh::roamer {
+namespace vh::web_lists {
 
 namespace {
 const QString kPlace = QStringLiteral("History");
@@ -235,4 +235,4 @@ void frmHistory::showEvent(QShowEvent *event) {
   lstVisitedSites->setFocus();
 }
 
-}  // namespace vh::roamer
+}  // namespace vh::web_lists

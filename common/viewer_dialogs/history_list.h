@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vh::roamer {
+namespace vh {
 
 struct HistoryEntry {
   QString Name;
@@ -32,4 +32,4 @@ QStringList historyLines(const QList<HistoryEntry> &list);
 bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day);
 bool historyHolds(const QList<HistoryEntry> &list, const QString &address);
 
-}  // namespace vh::roamer
+}  // namespace vh

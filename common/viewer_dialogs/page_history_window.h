@@ -9,13 +9,13 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
-#include "web_browser/history_list.h"
+#include "common/viewer_dialogs/history_list.h"
 
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
 
-namespace vh::roamer {
+namespace vh::web_lists {
 
 class frmHistory : public QDialog, public ModalDriver<frmHistory> {
  public:
@@ -48,4 +48,4 @@ class frmHistory : public QDialog, public ModalDriver<frmHistory> {
   bool descending_ = true;
 };
 
-}  // namespace vh::roamer
+}  // namespace vh::web_lists

@@ -1,6 +1,6 @@
-#include "web_browser/history_list.h"
+#include "common/viewer_dialogs/history_list.h"
 
-namespace vh::roamer {
+namespace vh {
 
 QString historyDate(const QDate &day) { return day.toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -37,4 +37,4 @@ bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QStrin
   return true;
 }
 
-}  // namespace vh::roamer
+}  // namespace vh
