@@ -281,15 +281,10 @@ void frmBrowserLegacy::AddToList(bool history) {
   if (!readHistory(path, list)) return;
   if (historyHolds(list, address))
     msgBox(QStringLiteral("This website is already in the list:") + kCrLf + kCrLf + address, mb::OkOnly | mb::Information);
-  const QList<HistoryEntry> before = list;
-  recordVisit(list, address, address, QDate::currentDate());
-  QString shownPath = path;
-  web_lists::frmHistory::showModal(list, shownPath, true, this);
-  if (list != before || shownPath != path) {
-    QString error;
-    if (!writeListFile(shownPath, historyLines(list), &error)) ReportFailedSave(shownPath, error);
-  }
-  main_.settings.set(kHistoryLine, shownPath);
+  // Only an entry added marks the history changed.
+  const bool added = recordVisit(list, address, address, QDate::currentDate());
+  web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, added}, this);
+  main_.settings.set(kHistoryLine, path);
 }
 
 void frmBrowserLegacy::OpenFromList(bool history) {
@@ -307,14 +302,8 @@ void frmBrowserLegacy::OpenFromList(bool history) {
     QString path = historyFile();
     QList<HistoryEntry> list;
     if (!readHistory(path, list)) return;
-    const QList<HistoryEntry> before = list;
-    QString shownPath = path;
-    web_lists::frmHistory::showModal(list, shownPath, true, this);
-    if (list != before) {
-      QString error;
-      if (!writeListFile(shownPath, historyLines(list), &error)) ReportFailedSave(shownPath, error);
-    }
-    main_.settings.set(kHistoryLine, shownPath);
+    web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, false}, this);
+    main_.settings.set(kHistoryLine, path);
   }
   const QStringList chosen = h.value(QStringLiteral("ChosenAddresses")).toStringList();
   if (h.DialogResult != 1 || chosen.isEmpty()) return;

@@ -105,8 +105,22 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
     web_lists::frmHistory::setRunner([](web_lists::frmHistory &h) { h.cmdExit->click(); });
     prompts().clear();
     QTest::keyClick(&w, Qt::Key_F5, Qt::ControlModifier);
-    EXPECT_EQ(readFile(history),
-              (page + "\r\n" + page + "\r\n" + QDate::currentDate().toString("yyyy/MM/dd") + "\r\n").toUtf8());
+    const QByteArray today = QDate::currentDate().toString("yyyy/MM/dd").toUtf8();
+    EXPECT_EQ(readFile(history), (page + "\r\n" + page + "\r\n").toUtf8() + today + "\r\n");
+
+    // F5: the entry's name edited in its box, an entry added by hand; the
+    // list is written whole as the window closes.
+    web_lists::frmHistory::setRunner([](web_lists::frmHistory &h) {
+      ASSERT_NE(h.txtName, nullptr);
+      EXPECT_EQ(h.lblItems->text(), "1");
+      h.txtName->setText("Quay");
+      Q_EMIT h.txtName->textEdited("Quay");
+      h.cmdAddItem->click();
+      EXPECT_EQ(h.lblItems->text(), "2");
+      h.cmdExit->click();
+    });
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(readFile(history), "Quay\r\n" + (page + "\r\n").toUtf8() + today + "\r\n(add Name)\r\n(add URL)\r\n- - -\r\n");
 
     // A typed address the window does not show, and the capture key.
     w.txtAddress->setEditText("javascript:alert(1)");
