@@ -20,6 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray historyBytes = vh::joinListLines(vh::historyLines(history));
   if (vh::historyFromFields(vh::pageListFields(vh::splitListLines(historyBytes))) != history) abort();
 
+  // The file manager's reading keeps an incomplete last entry: what it
+  // writes reads back the same, and only entries without address go.
+  const QList<vh::HistoryEntry> kept = vh::historyFromFields(fields, true);
+  int leftOutHistory = 0;
+  const QByteArray keptBytes = vh::joinListLines(vh::historyLines(kept, &leftOutHistory));
+  const QList<vh::HistoryEntry> again = vh::historyFromFields(vh::pageListFields(vh::splitListLines(keptBytes)), true);
+  if (again.size() != kept.size() - leftOutHistory) abort();
+  if (vh::historyFromFields(vh::pageListFields(vh::splitListLines(vh::joinListLines(vh::historyLines(again)))), true) != again)
+    abort();
+
   const QList<vh::BookmarkEntry> bookmarks = vh::bookmarksFromFields(fields);
   if (bookmarks.size() > vh::kMaxBookmarkEntries) abort();
   int leftOut = -1;

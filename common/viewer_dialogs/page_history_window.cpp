@@ -238,7 +238,7 @@ void frmHistory::OpenList() {
     return;
   }
   path_ = *chosen;
-  list_ = historyFromFields(read.fields);
+  list_ = historyFromFields(read.fields, true);
   fillRows();
   setCaption();
   Altered = false;
@@ -335,7 +335,13 @@ void frmHistory::done(int r) {
   if (closing_) return;
   if (form_.on && Altered) {
     QString error;
-    if (!writeListFile(path_, historyLines(rows()), &error)) {
+    int leftOut = 0;
+    const bool written = writeListFile(path_, historyLines(rows(), &leftOut), &error);
+    if (written && leftOut > 0)
+      msgBox(QString::number(leftOut) + QStringLiteral(" item(s) without a website address were left out of ") +
+                 QDir::toNativeSeparators(path_) + QLatin1Char('.'),
+             mb::OkOnly | mb::Exclamation);
+    if (!written) {
       if (msgBox(QStringLiteral("Error saving ") + QDir::toNativeSeparators(path_) + kCrLf + kCrLf +
                      QStringLiteral("Close the window nonetheless?"),
                  mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {

@@ -254,7 +254,8 @@ bool frmBrowserLegacy::readBookmarks(QString &path, QList<BookmarkEntry> &list) 
 bool frmBrowserLegacy::readHistory(QString &path, QList<HistoryEntry> &list) {
   QStringList fields;
   if (!readPageList(path, QStringLiteral("VH_OwnFiles_History.lst"), fields)) return false;
-  list = historyFromFields(fields);
+  // A last entry without its date line is kept (the date empty).
+  list = historyFromFields(fields, true);
   return true;
 }
 
