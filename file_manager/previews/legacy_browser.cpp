@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
@@ -78,30 +79,31 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
     const char *name, *menu, *caption, *tip;
     QKeySequence key;
     std::function<void()> run;
+    QStyle::StandardPixmap picture = QStyle::SP_ArrowRight;
   };
   using K = QKeySequence;
   const Row rows[] = {
       {&cmdGetFile, "cmdGetFile", "&File", "&Open a website", "Open a website from disk", K(Qt::CTRL | Qt::Key_O),
-       [this] { OpenWebsite(); }},
-      {&cmdLoad, "cmdLoad", "&File", "&Goto address", "Go to the address", K(Qt::Key_F12), [this] { GotoAddress(); }},
+       [this] { OpenWebsite(); }, QStyle::SP_DialogOpenButton},
+      {&cmdLoad, "cmdLoad", "&File", "&Goto address", "Go to the address", K(Qt::Key_F12), [this] { GotoAddress(); }, QStyle::SP_ArrowRight},
       {&cmdWebsite, "cmdWebsite", "&File", "List of &websites", "List of websites", K(Qt::CTRL | Qt::Key_L),
-       [this] { OpenFromList(false); }},
+       [this] { OpenFromList(false); }, QStyle::SP_FileDialogListView},
       {&cmdAddToList, "cmdAddToList", "&File", "&Add this site to list", "Add this site to the list",
-       K(Qt::CTRL | Qt::Key_A), [this] { AddToList(false); }},
-      {&cmdHistory, "cmdHistory", "&File", "&History", "History", K(Qt::Key_F5), [this] { OpenFromList(true); }},
+       K(Qt::CTRL | Qt::Key_A), [this] { AddToList(false); }, QStyle::SP_FileDialogNewFolder},
+      {&cmdHistory, "cmdHistory", "&File", "&History", "History", K(Qt::Key_F5), [this] { OpenFromList(true); }, QStyle::SP_FileDialogDetailedView},
       {&cmdAddToHistory, "cmdAddToHistory", "&File", "A&dd to history", "Add to history", K(Qt::CTRL | Qt::Key_F5),
-       [this] { AddToList(true); }},
-      {&cmdExit, "cmdExit", "&File", "E&xit", "Exit", K(Qt::CTRL | Qt::Key_Q), [this] { done(QDialog::Accepted); }},
+       [this] { AddToList(true); }, QStyle::SP_FileDialogInfoView},
+      {&cmdExit, "cmdExit", "&File", "E&xit", "Exit", K(Qt::CTRL | Qt::Key_Q), [this] { done(QDialog::Accepted); }, QStyle::SP_DialogCloseButton},
       {&cmdHome, "cmdHome", "&View", "&Goto outset", "Go to the start address", K(Qt::CTRL | Qt::Key_G),
-       [this] { GotoOutset(); }},
+       [this] { GotoOutset(); }, QStyle::SP_DirHomeIcon},
       {&cmdRefresh, "cmdRefresh", "&View", "&Reload page", "Reload page", K(Qt::CTRL | Qt::Key_R),
-       [this] { WebBrowser1->reload(); }},
-      {&cmdStop, "cmdStop", "&View", "&Cancel load", "Cancel load", K(Qt::CTRL | Qt::Key_K), [this] { WebBrowser1->stop(); }},
-      {&cmdBack, "cmdBack", "&View", "&Back a page", "Back a page", {}, [this] { WebBrowser1->back(); }},
-      {&cmdforward, "cmdforward", "&View", "&Forward a page", "Forward a page", {}, [this] { WebBrowser1->forward(); }},
+       [this] { WebBrowser1->reload(); }, QStyle::SP_BrowserReload},
+      {&cmdStop, "cmdStop", "&View", "&Cancel load", "Cancel load", K(Qt::CTRL | Qt::Key_K), [this] { WebBrowser1->stop(); }, QStyle::SP_BrowserStop},
+      {&cmdBack, "cmdBack", "&View", "&Back a page", "Back a page", {}, [this] { WebBrowser1->back(); }, QStyle::SP_ArrowBack},
+      {&cmdforward, "cmdforward", "&View", "&Forward a page", "Forward a page", {}, [this] { WebBrowser1->forward(); }, QStyle::SP_ArrowForward},
       {&cmdExpand, "cmdExpand", "&View", "&Centre on screen", "Centre on screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-       [this] { CentreOnScreen(); }},
-      {&cmdCapture, "cmdCapture", "&View", "&Capture screen", "Capture screen", K(Qt::Key_F8), [] { TellOptionNotAvailable(); }},
+       [this] { CentreOnScreen(); }, QStyle::SP_TitleBarNormalButton},
+      {&cmdCapture, "cmdCapture", "&View", "&Capture screen", "Capture screen", K(Qt::Key_F8), [] { TellOptionNotAvailable(); }, QStyle::SP_ComputerIcon},
   };
   auto *bar = new QHBoxLayout(Picture1);
   bar->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +120,9 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
     }
     addAction(a);
     connect(a, &QAction::triggered, this, row.run);
-    auto *b = objectNamed(new QPushButton(QString::fromLatin1(row.caption).remove(QLatin1Char('&')), Picture1), row.name);
+    // Picture buttons, so that the address box keeps the room.
+    auto *b = objectNamed(new QPushButton(Picture1), row.name);
+    b->setIcon(style()->standardIcon(row.picture));
     b->setToolTip(QString::fromLatin1(row.tip));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, a, &QAction::trigger);
