@@ -40,6 +40,18 @@ frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, const HistoryEd
 
 void frmHistory::showModal(QList<HistoryEntry> &list, QString &path, const HistoryEditForm &form, QWidget *parent) {
   frmHistory window(list, path, form, parent);
+  if (form.on) {
+    QTreeWidgetItem *start = form.startIndex >= 1 ? window.lstVisitedSites->topLevelItem(form.startIndex - 1) : nullptr;
+    window.lstVisitedSites->setCurrentItem(start);
+    if (!start) {
+      // No entry chosen: the boxes show none either.
+      window.lstVisitedSites->clearSelection();
+      window.txtName->clear();
+      window.txtURL->clear();
+    } else {
+      window.lstVisitedSites->scrollToItem(start);
+    }
+  }
   runModal(window);
 }
 
@@ -176,6 +188,17 @@ void frmHistory::buildEditForm(QMenu *menu, QGroupBox *frame) {
   addAction(open);
   connect(open, &QAction::triggered, this, &frmHistory::OpenList);
   connect(cmdGetList, &QPushButton::clicked, open, &QAction::trigger);
+  const std::pair<const char *, QKeySequence> keys[] = {
+      {"&Load item(s)", QKeySequence(Qt::Key_F12)},   {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"&Info", QKeySequence(Qt::CTRL | Qt::Key_I)},  {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"List to &clipboard", QKeySequence(Qt::Key_F5)}, {"&Remove item", QKeySequence(Qt::SHIFT | Qt::Key_Delete)}};
+  for (const auto &[caption, key] : keys)
+    for (QAction *a : menu->actions())
+      if (a->objectName() == QString::fromLatin1(caption)) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+      }
   connect(lstVisitedSites, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
   connect(txtName, &QLineEdit::textEdited, this, [this] { editSelected(); });
   connect(txtURL, &QLineEdit::textEdited, this, [this] { editSelected(); });
@@ -368,6 +391,12 @@ bool frmHistory::eventFilter(QObject *watched, QEvent *event) {
     }
     if (key == Qt::Key_Delete) {
       RemoveItems();
+      return true;
+    }
+    const Qt::KeyboardModifiers mods =
+        static_cast<QKeyEvent *>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (form_.on && key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
       return true;
     }
   }

@@ -29,6 +29,8 @@ struct HistoryEditForm {
   bool on = false;
   // The caller added an entry before the window opened.
   bool altered = false;
+  // The entry selected at the start (from 1; none beyond the list).
+  int startIndex = 1;
 };
 
 class frmHistory : public QDialog, public ModalDriver<frmHistory> {

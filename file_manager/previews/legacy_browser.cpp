@@ -37,7 +37,7 @@ namespace vh::shelver {
 
 namespace {
 constexpr int kWidthLine = 599, kHeightLine = 600, kTopLine = 601, kLeftLine = 602;
-constexpr int kBookmarkLine = 607, kBookmarkLine2 = 608, kHistoryLine = 616;
+constexpr int kBookmarkLine = 607, kBookmarkLine2 = 608, kStartIndexLine = 609, kHistoryLine = 616;
 // The window is never smaller than this (twips).
 constexpr int kBrowserMinWidth = 8600, kBrowserMinHeight = 4000;
 const QString kCrLf = QStringLiteral("\r\n");
@@ -220,6 +220,8 @@ QString frmBrowserLegacy::bookmarkFile() const {
   return path;
 }
 
+int frmBrowserLegacy::startIndex() const { return int(main_.settings.number(kStartIndexLine)); }
+
 QString frmBrowserLegacy::historyFile() const { return main_.settings.text(kHistoryLine); }
 
 namespace {
@@ -276,7 +278,7 @@ void frmBrowserLegacy::AddToList(bool history) {
     else if (!address.isEmpty() && list.size() < kMaxBookmarkEntries)
       list.append({address, address});
     // The list is written at closing even when the address was listed.
-    frmBookmarks::showModal(list, path, this, !address.isEmpty());
+    frmBookmarks::showModal(list, path, {!address.isEmpty(), startIndex()}, this);
     main_.settings.set(kBookmarkLine, path);
     main_.settings.set(kBookmarkLine2, path);
     return;
@@ -288,7 +290,7 @@ void frmBrowserLegacy::AddToList(bool history) {
     msgBox(QStringLiteral("This website is already in the list:") + kCrLf + kCrLf + address, mb::OkOnly | mb::Information);
   // Only an entry added marks the history changed.
   const bool added = recordVisit(list, address, address, QDate::currentDate());
-  web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, added}, this);
+  web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, added, startIndex()}, this);
   main_.settings.set(kHistoryLine, path);
 }
 
@@ -300,14 +302,14 @@ void frmBrowserLegacy::OpenFromList(bool history) {
     QString path = bookmarkFile();
     QList<BookmarkEntry> list;
     if (!readBookmarks(path, list)) return;
-    frmBookmarks::showModal(list, path, this);
+    frmBookmarks::showModal(list, path, {false, startIndex()}, this);
     main_.settings.set(kBookmarkLine, path);
     main_.settings.set(kBookmarkLine2, path);
   } else {
     QString path = historyFile();
     QList<HistoryEntry> list;
     if (!readHistory(path, list)) return;
-    web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, false}, this);
+    web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, false, startIndex()}, this);
     main_.settings.set(kHistoryLine, path);
   }
   const QStringList chosen = h.value(QStringLiteral("ChosenAddresses")).toStringList();

@@ -68,6 +68,8 @@ class frmBrowserLegacy : public QDialog, public ModalDriver<frmBrowserLegacy> {
   // program when unset).
   QString bookmarkFile() const;
   QString historyFile() const;
+  // The entry both list windows select at the start (line 609, from 1).
+  int startIndex() const;
 
  protected:
   void done(int result) override;

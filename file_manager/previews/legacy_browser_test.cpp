@@ -66,6 +66,7 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   s.set(600, 3000);
   s.set(608, path("gone/marks.lst"));
   s.set(616, QString());
+  s.set(609, 1);  // the entry both list windows start on
   const QString page = QDir::toNativeSeparators(root + "/page.htm");
   const QString bookmarks = path("VH_OwnFiles_WebSites.lst"), history = path("VH_OwnFiles_History.lst");
   int shown = 0;
@@ -120,6 +121,15 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
       h.cmdExit->click();
     });
     QTest::keyClick(&w, Qt::Key_F5);
+    // Beyond the list: nothing selected, the boxes empty.
+    s.set(609, 9);
+    web_lists::frmHistory::setRunner([](web_lists::frmHistory &h) {
+      EXPECT_EQ(h.lstVisitedSites->currentItem(), nullptr);
+      EXPECT_EQ(h.txtName->text(), "");
+      h.cmdExit->click();
+    });
+    QTest::keyClick(&w, Qt::Key_F5);
+    s.set(609, 1);
     EXPECT_EQ(readFile(history), "Quay\r\n" + (page + "\r\n").toUtf8() + today + "\r\n(add Name)\r\n(add URL)\r\n- - -\r\n");
 
     // A typed address the window does not show, and the capture key.
@@ -136,7 +146,12 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
     // Ctrl+L: the entry chosen in the bookmark list is gone to.
     w.txtAddress->setEditText(QString());
     frmBookmarks::setRunner([](frmBookmarks &b) {
-      b.lstBookmarks->setCurrentItem(b.lstBookmarks->topLevelItem(0));
+      // The file manager's keys: F12 loads the entry line 609 selected.
+      EXPECT_EQ(b.lstBookmarks->currentItem(), b.lstBookmarks->topLevelItem(0));
+      QStringList keys;
+      for (QAction *a : b.actions()) keys << a->objectName() + "=" + a->shortcut().toString();
+      EXPECT_TRUE(keys.contains("&Load item=F12")) << keys.join(", ").toStdString();
+      EXPECT_TRUE(keys.contains("&Delete item=Shift+Del")) << keys.join(", ").toStdString();
       b.cmdLoad->click();
     });
     QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
