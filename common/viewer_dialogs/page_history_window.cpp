@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 #include "common/viewer_dialogs/bookmark_list.h"
@@ -349,6 +351,11 @@ void frmHistory::CopyList() {
 }
 
 void frmHistory::ShowInfo() {
+  // The file manager's form: the list file's own information.
+  if (form_.on) {
+    ShowFileInformationTexts(listFileInfoTexts(path_, QDateTime::currentDateTime()), this, {});
+    return;
+  }
   msgBox(QStringLiteral("There are ") + QString::number(lstVisitedSites->topLevelItemCount()) +
              QStringLiteral(" items in the list."),
          mb::OkOnly | mb::Information);
