@@ -8,7 +8,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/screenshot.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {

@@ -5,7 +5,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/viewer_dialogs/bookmark_list.h"
-#include "web_browser/history_list.h"
+#include "common/viewer_dialogs/history_list.h"
 
 namespace vh::roamer::test {
 namespace {

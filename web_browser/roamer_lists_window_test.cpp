@@ -26,7 +26,7 @@
 #include "common/viewer_dialogs/image_view_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "web_browser/drop_down_editor.h"
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/test_roamer_window.h"
 #include "common/text_windows/secondary_text_window.h"
 

@@ -18,7 +18,7 @@
 #include "common/viewer_dialogs/capture_window.h"
 #include "web_browser/find_dialog.h"
 #include "web_browser/text_editor.h"
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/magnifier_window.h"
 #include "web_browser/sandbox_window.h"
 #include "web_browser/test_roamer_window.h"

@@ -54,7 +54,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 #include "web_browser/address_box.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"

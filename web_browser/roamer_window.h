@@ -10,7 +10,7 @@
 #include "common/core/status_panel.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/viewer_dialogs/bookmark_list.h"
-#include "web_browser/history_list.h"
+#include "common/viewer_dialogs/history_list.h"
 #include "web_browser/tab_slots.h"
 
 class QAction;
@@ -28,7 +28,13 @@ class CommandAvailability;
 class PageRequestFilter;
 }
 
+namespace vh::web_lists {
+class frmHistory;
+}
+
 namespace vh::roamer {
+
+using web_lists::frmHistory;
 
 class frmMDIChild;
 class frmSandBox;

@@ -154,6 +154,29 @@ void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, QWidget 
   runModal(window);
 }
 
+void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, const FileManagerForm &form, QWidget *parent) {
+  frmBookmarks window(list, path, parent);
+  window.Altered = form.altered;
+  window.DockKeys = true;
+  const std::pair<const char *, QKeySequence> keys[] = {
+      {"&Load item", QKeySequence(Qt::Key_F12)},          {"&Open list", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"&Save list", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"&Info", QKeySequence(Qt::CTRL | Qt::Key_I)},
+      {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},      {"List to &clipboard", QKeySequence(Qt::Key_F5)},
+      {"&Delete item", QKeySequence(Qt::SHIFT | Qt::Key_Delete)}};
+  for (const auto &[caption, key] : keys)
+    for (QAction *a : window.SmartMenuXP1->findChildren<QAction *>())
+      if (a->objectName() == QString::fromLatin1(caption)) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(a);
+      }
+  QTreeWidgetItem *start = form.startIndex >= 1 ? window.lstBookmarks->topLevelItem(form.startIndex - 1) : nullptr;
+  window.lstBookmarks->setCurrentItem(start);
+  if (!start) window.lstBookmarks->clearSelection();
+  if (start) window.lstBookmarks->scrollToItem(start);
+  runModal(window);
+}
+
 void frmBookmarks::setCaption() {
   setWindowTitle(QStringLiteral("Bookmarks   (") + QDir::toNativeSeparators(path_) + QLatin1Char(')'));
 }
@@ -346,6 +369,16 @@ bool frmBookmarks::eventFilter(QObject *watched, QEvent *event) {
     if (key->key() == Qt::Key_Escape) {
       close();
       return true;
+    }
+    if (DockKeys) {
+      const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CentreFormOnScreen(this, parentWidget());
+        return true;
+      }
+      if ((key->key() == Qt::Key_L || key->key() == Qt::Key_R) && (mods & Qt::ControlModifier) &&
+          DockFormByKey(Host::current().mainWindow(), this, key->key(), mods))
+        return true;
     }
   }
   return QDialog::eventFilter(watched, event);

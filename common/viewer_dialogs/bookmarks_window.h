@@ -24,6 +24,17 @@ class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
  public:
   frmBookmarks(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
   static void showModal(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
+  // The file manager's form: `altered` counts the list as changed from the
+  // start (an entry the caller added), so that closing writes it; the
+  // menu keys (F12, Ctrl+O, Ctrl+S, Ctrl+I, Ctrl+Q, F5, Shift+Del), the
+  // docking keys in the list and Ctrl+Shift+F2 (centred on the screen);
+  // the entry at `startIndex` (from 1; none beyond the list) selected.
+  struct FileManagerForm {
+    bool altered = false;
+    int startIndex = 1;
+  };
+  static void showModal(QList<BookmarkEntry> &list, QString &path, const FileManagerForm &form, QWidget *parent);
+  bool DockKeys = false;
 
   QMenuBar *SmartMenuXP1 = nullptr;
   QPushButton *cmdLoad, *cmdGetList, *cmdSave, *cmdInfo, *cmdExit, *cmdCopy, *cmdAddItem, *cmdDelete;

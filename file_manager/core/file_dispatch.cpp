@@ -170,6 +170,10 @@ bool RunSmallExplorerOnFolder(const QString &folder) {
 }
 
 bool RunBrowser(const QString &address) {
+  if (cfg().number(line::LegacyBrowser) == 1 && contextSlot().showLegacyBrowser) {
+    contextSlot().showLegacyBrowser(address);
+    return true;
+  }
   QString browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
@@ -441,7 +445,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       if (answer == mb::Yes) {
         o.BrowserAddress = path;
         if (flag == 1 && s.number(line::LegacyBrowser) == 1)
-          RunUnavailableProgram();  // the legacy browser window is not part of this installation
+          RunBrowser(path);  // the program's own browser
         else if (flag != 1 && s.number(line::EditHtmlOnClick) == 1)
           RunHtmlEditor(path);
         else

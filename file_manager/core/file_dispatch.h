@@ -44,6 +44,10 @@ struct DispatchContext {
   // The image window on a picture, its caption the path alone when
   // `plainCaption` (empty: the suite's image viewer shows it).
   std::function<void(const QString &path, bool plainCaption)> showImage;
+  // The program's own small browser on an address, in place of the
+  // user's browser when settings line 617 asks for it (empty: the user's
+  // browser always).
+  std::function<void(const QString &address)> showLegacyBrowser;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
@@ -61,7 +65,8 @@ bool RunDriveUtility(const QString &folder);
 bool RunPdfViewer(const QString &file);
 bool RunDatabaseProgram(const QString &file);
 bool RunSmallExplorerOnFolder(const QString &folder);
-// The user's browser of line 356 with an address (none when empty).
+// The user's browser of line 356 with an address (none when empty); the
+// program's own browser instead when line 617 asks for it.
 bool RunBrowser(const QString &address);
 // The e-mail program of line 306.
 bool RunEmailProgram(const QString &argument);

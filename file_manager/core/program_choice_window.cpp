@@ -219,10 +219,8 @@ void frmSpaceBarAction::editText() {
   if ((upper.contains(QLatin1String(".HTM")) || upper.contains(QLatin1String(".XHTM"))) &&
       settings_.number(line::AskHtmlAsText) != 1) {
     ops_.BrowserAddress = ops_.FileOpArgument;
-    if (settings_.number(line::LegacyBrowser) == 1)
-      RunUnavailableProgram();  // the legacy browser window is not part of this installation
-    else
-      RunBrowser(ops_.FileOpArgument);
+    // With line 617 the program's own browser shows it.
+    RunBrowser(ops_.FileOpArgument);
     accept();
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
+#include "file_manager/main_window/program_groups_window.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/two_drive/branch_files_window.h"
@@ -36,6 +38,8 @@ void ShowBranchFiles(frmFileManager &main) {
   services.branchInfo = [m](const QString &top) {
     frmBranchInfo::showModal(77, top, m->txtSearchSpec->currentText(), m);
   };
+  services.recycleBin = [m](QWidget *window) { ShowRecycleBinWindow(m->settings, window); };
+  services.programGroups = [m](QWidget *window) { frmProgramGroups::showFrom(*m, window); };
   frmBranchFiles::showModal(services, &main);
 }
 

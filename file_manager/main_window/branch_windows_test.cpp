@@ -77,12 +77,14 @@ TEST_F(BranchWindowsTest, CtrlTScansTheBranchAndTheTemplateNarrowsIt) {
       EXPECT_EQ(branchDateText(r.modified()), "2024/02/03 04:05");
       EXPECT_EQ(r.folder, root + "/");
     }
-    // The commands on the listed files are not part of this installation.
+    // Enter in the search box finds the next row whose name holds it.
     prompts().messages.clear();
+    w.txtSearchString->setText(w.model->rows().value(1).name.toUpper());
+    w.igFiles->setCurrentIndex(w.model->index(0, 0));
     QTest::keyClick(w.txtSearchString, Qt::Key_Return);
-    QTest::keyClick(&w, Qt::Key_F2);
-    ASSERT_EQ(prompts().messages.size(), 2);
-    EXPECT_EQ(prompts().messages[1].text, "This option is not available in the Varnholt suite.");
+    EXPECT_EQ(w.igFiles->currentIndex().row(), 1);
+    EXPECT_EQ(w.igFiles->currentIndex().column(), 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
     EXPECT_TRUE(w.isVisible());
     w.cmdExit->click();
   });

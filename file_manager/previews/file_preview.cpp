@@ -1,4 +1,5 @@
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/image_processor.h"
 
 #include <QAction>
@@ -647,6 +648,10 @@ void installPreviewCommands(frmFileManager &main) {
   });
   dispatchContext().showImage = [&main](const QString &path, bool plainCaption) {
     frmImageProcessor::showModeless(main, path, plainCaption);
+  };
+  dispatchContext().showLegacyBrowser = [&main](const QString &address) {
+    QWidget *active = QApplication::activeModalWidget();
+    frmBrowserLegacy::showModal(main, address, active ? active : &main);
   };
 }
 

@@ -2,7 +2,8 @@
 // folder of letters (Alt+V), the two-drive display (F6) on two folders and
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
 // folder of pictures and texts, the image window on a picture, the branch
-// files window (Ctrl+T) after a scan and the branch report (Shift+F9).
+// files window (Ctrl+T) after a scan and the branch report (Shift+F9), and
+// the file manager's own browser on a page of the disk.
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QtTest/QTest>
+#include "common/testing/event_wait.h"
+#include <QWebEngineView>
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/system/message_box.h"
@@ -21,6 +25,9 @@
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_processor.h"
+#include "file_manager/previews/legacy_browser.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "file_manager/two_drive/branch_files_window.h"
 #include "file_manager/two_drive/branch_info_window.h"
 #include "file_manager/two_drive/double_dialogs.h"
@@ -166,6 +173,28 @@ TEST_F(PreviewsPicture, PictureOfTheBranchWindows) {
   frmBranchFiles::setRunner({});
   frmBranchInfo::setRunner({});
   EXPECT_TRUE(files && info);
+}
+
+TEST_F(PreviewsPicture, PictureOfTheLegacyBrowser) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile(QStringLiteral("texts/Harbour.htm"),
+            "<html><head><title>The harbour</title></head><body style='font-family:serif'><h1>The harbour</h1>"
+            "<p>The boats came in late tonight, and the quay was full of nets.</p></body></html>");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))});
+  bool shot = false;
+  frmBrowserLegacy::setRunner([&shot](frmBrowserLegacy &w) {
+    w.resize(1000, 600);
+    w.show();
+    EXPECT_TRUE(vh::test::waitUntil([&w] { return w.WebBrowser1->title() == "The harbour"; }, 20000));
+    // The page is drawn a moment after it is there.
+    QTest::qWait(1500);
+    vh::test::keepPicture(w, QStringLiteral("shelver-legacy-browser.png"));
+    shot = true;
+  });
+  frmBrowserLegacy::showModal(shelver.main, path(QStringLiteral("texts/Harbour.htm")));
+  frmBrowserLegacy::setRunner({});
+  EXPECT_TRUE(shot);
 }
 
 }  // namespace

@@ -130,6 +130,17 @@ QVariant BranchFilesModel::data(const QModelIndex &index, int role) const {
   const BranchRow &r = rows_.at(index.row());
   if (role == Qt::CheckStateRole && index.column() == 0) return r.checked ? Qt::Checked : Qt::Unchecked;
   if (role != Qt::DisplayRole) return {};
+  if (r.mark != BranchRow::Mark::None) {
+    // Deleted: "-", "- - -", "- -", "- - -" ...; moved: "- -" in the type
+    // column instead of the path column.
+    const bool deleted = r.mark == BranchRow::Mark::Deleted;
+    switch (index.column()) {
+      case 0: return QStringLiteral("-");
+      case 2: return deleted ? QStringLiteral("- -") : QStringLiteral("- - -");
+      case 3: return deleted ? QStringLiteral("- - -") : QStringLiteral("- -");
+      default: return QStringLiteral("- - -");
+    }
+  }
   switch (index.column()) {
     case 0: return QString::number(index.row() + 1);
     case 1: return r.name;
@@ -155,9 +166,10 @@ QVariant BranchFilesModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 Qt::ItemFlags BranchFilesModel::flags(const QModelIndex &index) const {
-  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (index.column() == 0) f |= Qt::ItemIsUserCheckable;
-  return f;
+  // The check box is shown, but toggled by the window (a click in the
+  // column, Space, Ctrl+K), not by the grid's own editing.
+  Q_UNUSED(index);
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 void BranchFilesModel::clear() {
@@ -171,6 +183,34 @@ void BranchFilesModel::append(QList<BranchRow> &&rows) {
   beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size() - 1));
   rows_.append(std::move(rows));
   endInsertRows();
+}
+
+void BranchFilesModel::setChecked(int row, bool checked) {
+  if (row < 0 || row >= rows_.size()) return;
+  rows_[row].checked = checked;
+  Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+void BranchFilesModel::setAllChecked(bool checked) {
+  if (rows_.isEmpty()) return;
+  for (BranchRow &r : rows_) r.checked = checked;
+  Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+void BranchFilesModel::setMark(int row, BranchRow::Mark mark) {
+  if (row < 0 || row >= rows_.size()) return;
+  rows_[row].mark = mark;
+  Q_EMIT dataChanged(index(row, 0), index(row, 5));
+}
+
+void BranchFilesModel::setName(int row, const QString &name) {
+  if (row < 0 || row >= rows_.size()) return;
+  BranchRow renamed;
+  renamed.name = name;
+  renamed.folder = rows_[row].folder;
+  renamed.checked = rows_[row].checked;
+  rows_[row] = renamed;  // its size and time are read again
+  Q_EMIT dataChanged(index(row, 0), index(row, 5));
 }
 
 int BranchFilesModel::checkedCount() const {

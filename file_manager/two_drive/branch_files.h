@@ -19,9 +19,12 @@ namespace vh::shelver {
 // for (the grid asks for the rows it draws), so a scan costs a look at
 // each folder, not one at each file, and shows the file as it is then.
 struct BranchRow {
+  // A row whose file was deleted or moved from the window stays, marked.
+  enum class Mark : quint8 { None, Deleted, Moved };
   QString name;    // with its ending
   QString folder;  // ends with "/"
   bool checked = false;
+  Mark mark = Mark::None;
   QString path() const { return folder + name; }
   // What follows the last "." of the name, in capitals (the whole name
   // without one).
@@ -103,6 +106,11 @@ class BranchFilesModel : public QAbstractTableModel {
   void append(QList<BranchRow> &&rows);
   const QList<BranchRow> &rows() const { return rows_; }
   int checkedCount() const;
+  void setChecked(int row, bool checked);
+  void setAllChecked(bool checked);
+  // The marks of a deleted or moved file: its row no longer names a file.
+  void setMark(int row, BranchRow::Mark mark);
+  void setName(int row, const QString &name);
 
  private:
   QList<BranchRow> rows_;

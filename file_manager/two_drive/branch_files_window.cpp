@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -23,6 +25,9 @@
 #include <thread>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/text_windows/clock_window.h"
+#include "file_manager/core/file_dispatch.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -111,6 +116,7 @@ frmBranchFiles::frmBranchFiles(BranchFilesServices services, QWidget *parent)
   for (QWidget *w : std::initializer_list<QWidget *>{txtSearchSpec, cmdTemplate, cmdRereadBranch, cmdStop, cmdOpenList,
                                                      cmdSaveList, txtSearchString, cmdExit})
     strip2->addWidget(w);
+  auto *commandStrip = new QHBoxLayout;
   auto *strip3 = new QHBoxLayout;
   strip3->addWidget(txtScanInfo, 1);
   strip3->addWidget(lblRunningCount);
@@ -119,6 +125,7 @@ frmBranchFiles::frmBranchFiles(BranchFilesServices services, QWidget *parent)
   layout->setMenuBar(menuBar);
   layout->addLayout(strip);
   layout->addLayout(strip2);
+  layout->addLayout(commandStrip);
   layout->addLayout(strip3);
   layout->addWidget(igFiles, 1);
 
@@ -129,10 +136,19 @@ frmBranchFiles::frmBranchFiles(BranchFilesServices services, QWidget *parent)
   connect(cmdOpenList, &QPushButton::clicked, this, &frmBranchFiles::OpenListFile);
   connect(cmdSaveList, &QPushButton::clicked, this, &frmBranchFiles::SaveListFile);
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-  // Enter in the search box finds the item in the list (a command on the
-  // listed files, not part of this installation).
-  connect(txtSearchString, &QLineEdit::returnPressed, this, [] { ShowOptionNotAvailable(); });
+  // Enter in the search box finds the item in the list.
+  connect(txtSearchString, &QLineEdit::returnPressed, this, [this] {
+    if (!scanning_) FindItemInList();
+  });
   buildMenus();
+  buildCommandStrip(commandStrip);
+  commandStrip->addStretch(1);
+  buildPopupMenu();
+  igFiles->installEventFilter(this);
+  igFiles->viewport()->installEventFilter(this);
+  connect(igFiles, &QTableView::doubleClicked, this, [this] {
+    if (!scanning_) ViewCurrentFile();
+  });
 
   setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
   TwipsRect place{fd::intSetting("BranchFiles.Left"), fd::intSetting("BranchFiles.Top"),
@@ -155,57 +171,162 @@ void frmBranchFiles::buildMenus() {
   using K = QKeySequence;
   auto add = [this](QMenu *menu, const char *caption, const QKeySequence &key, std::function<void()> run) {
     QAction *a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(caption));
     if (!key.isEmpty()) {
       a->setShortcut(key);
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+      if (!scanning_) run();
+    });
     addAction(a);
     return a;
   };
-  const auto notHere = [] { ShowOptionNotAvailable(); };
+  const auto mainPath = [this] { return services_.topFolder.isEmpty() ? top_ : services_.topFolder; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   add(file, "&Scan branch", K(Qt::Key_F8), [this] { ScanBranch(); });
   add(file, "Enter te&mplate", K(Qt::CTRL | Qt::Key_F8), [this] { EditTemplate(); });
   add(file, "&Open list", K(Qt::CTRL | Qt::Key_O), [this] { OpenListFile(); });
   add(file, "Sa&ve list", K(Qt::CTRL | Qt::Key_S), [this] { SaveListFile(); });
   file->addSeparator();
-  add(file, "Directory &lister", K(Qt::CTRL | Qt::Key_F5), notHere);
+  add(file, "Directory &lister", K(Qt::CTRL | Qt::Key_F5), [this] { DirectoryLister(); });
   add(file, "&Info on branch of files", K(Qt::CTRL | Qt::Key_B), [this] {
+    const QString kept = QDir::currentPath();
+    QDir::setCurrent(top_);
     if (services_.branchInfo) services_.branchInfo(top_);
+    QDir::setCurrent(kept);
   });
-  add(file, "Info on &current file", K(Qt::CTRL | Qt::Key_I), notHere);
-  add(file, "&Find item in list", K(Qt::CTRL | Qt::Key_F), notHere);
-  add(file, "Fin&d file", K(Qt::Key_F4), notHere);
-  add(file, "File Scanne&r", K(Qt::CTRL | Qt::Key_R), notHere);
-  add(file, "&Windows Explorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), notHere);
-  add(file, "Recycle &Bin", {}, notHere);
-  add(file, "Rename c&urrent file", K(Qt::Key_F2), notHere);
-  add(file, "Delete curren&t file", K(Qt::SHIFT | Qt::Key_Delete), notHere);
+  add(file, "Info on &current file", K(Qt::CTRL | Qt::Key_I), [this] { InfoOnCurrentFile(); });
+  add(file, "&Find item in list", K(Qt::CTRL | Qt::Key_F), [this] { FindItemInList(); });
+  add(file, "Fin&d file", K(Qt::Key_F4), [mainPath] { RunFileFinder(mainPath()); });
+  add(file, "File Scanne&r", K(Qt::CTRL | Qt::Key_R), [mainPath] { RunSmallExplorerOnFolder(mainPath()); });
+  add(file, "&Windows Explorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this, mainPath] { ExploreFolder(mainPath(), this); });
+  add(file, "Recycle &Bin", {}, [this] {
+    if (services_.recycleBin) services_.recycleBin(this);
+  });
+  add(file, "Rename c&urrent file", K(Qt::Key_F2), [this] { RenameCurrentFile(); });
+  add(file, "Delete curren&t file", K(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteSelectedFiles(); });
   file->addSeparator();
   add(file, "E&xit", K(Qt::CTRL | Qt::Key_Q), [this] { done(QDialog::Accepted); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  for (const auto &[caption, key] : std::initializer_list<std::pair<const char *, QKeySequence>>{
-           {"&Custom edit current file", K(Qt::ALT | Qt::Key_Backspace)},
-           {"&Load your program", K(Qt::Key_F9)},
-           {"&Topical list", K(Qt::Key_F12)},
-           {"&Add file to topical list", K(Qt::SHIFT | Qt::Key_Insert)},
-           {"C&opy checked files    ( Ctrl-C )", {}},
-           {"&Move checked files    ( Ctrl-X )", {}},
-           {"Toggle chec&k for file", K(Qt::CTRL | Qt::Key_K)},
-           {"Copy file names &to clipboard", K(Qt::CTRL | Qt::Key_T)},
-           {"Copy names and load VH &Eraser", K(Qt::CTRL | Qt::Key_D)},
-           {"Info on s&elected items to clipboard", K(Qt::CTRL | Qt::Key_E)}})
-    add(edit, caption, key, notHere);
+  add(edit, "&Custom edit current file", K(Qt::ALT | Qt::Key_Backspace), [this] { OpenCurrentWith(); });
+  add(edit, "&Load your program", K(Qt::Key_F9), [this] {
+    if (services_.programGroups) services_.programGroups(this);
+  });
+  add(edit, "&Topical list", K(Qt::Key_F12), [this] { ShowTopicalList(); });
+  add(edit, "&Add file to topical list", K(Qt::SHIFT | Qt::Key_Insert), [this] { AddToTopicalList(); });
+  edit->addSeparator();
+  add(edit, "C&opy checked files    ( Ctrl-C )", {}, [this] { CopyOrMoveCheckedFiles(1); });
+  add(edit, "&Move checked files    ( Ctrl-X )", {}, [this] { CopyOrMoveCheckedFiles(2); });
+  add(edit, "Toggle chec&k for file", K(Qt::CTRL | Qt::Key_K), [this] { ToggleCheck(); });
+  edit->addSeparator();
+  add(edit, "Copy file names &to clipboard", K(Qt::CTRL | Qt::Key_T), [this] { CopyNamesToClipboard(1); });
+  add(edit, "Copy names and load VH &Eraser", K(Qt::CTRL | Qt::Key_D), [this] { CopyNamesToClipboard(0); });
+  add(edit, "Info on s&elected items to clipboard", K(Qt::CTRL | Qt::Key_E), [this] { InfoToClipboard(); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  for (const auto &[caption, key] : std::initializer_list<std::pair<const char *, QKeySequence>>{
-           {"&View current file", K(Qt::Key_F5)},
-           {"&Hold column widths", K(Qt::CTRL | Qt::Key_H)},
-           {"&Select all", K(Qt::CTRL | Qt::Key_A)},
-           {"&Deselect all    ( Ctrl-Shift-A )", {}},
-           {"&Time and date", K(Qt::Key_F11)},
-           {"Show &calendar", {}}})
-    add(view, caption, key, notHere);
+  add(view, "&View current file", K(Qt::Key_F5), [this] { ViewCurrentFile(); });
+  add(view, "&Hold column widths", K(Qt::CTRL | Qt::Key_H), [this] { HoldColumnWidths(); });
+  add(view, "&Select all", K(Qt::CTRL | Qt::Key_A), [this] { CheckAll(true); });
+  add(view, "&Deselect all    ( Ctrl-Shift-A )", {}, [this] { CheckAll(false); });
+  view->addSeparator();
+  add(view, "&Time and date", K(Qt::Key_F11), [this] { frmShowTimer::showModal(this); });
+  add(view, "Show &calendar", {}, [this] { frmDateType::showModal(this); });
+}
+
+QAction *frmBranchFiles::action(const QString &caption) const {
+  for (QAction *a : actions())
+    if (a->objectName() == caption) return a;
+  return nullptr;
+}
+
+void frmBranchFiles::buildCommandStrip(QLayout *into) {
+  // Picture buttons without captions, each running its menu command.
+  struct Button {
+    QPushButton **slot;
+    const char *name, *command, *tip;
+    QStyle::StandardPixmap picture;
+  };
+  const Button buttons[] = {
+      {&cmdView, "cmdView", "&View current file", "View current file (F5)", QStyle::SP_FileDialogContentsView},
+      {&cmdCustomEdit, "cmdCustomEdit", "&Custom edit current file", "Custom edit file (Alt+Backspace)",
+       QStyle::SP_FileDialogDetailedView},
+      {&cmdInfo, "cmdInfo", "Info on &current file", "Info on current file (Ctrl+I)", QStyle::SP_FileDialogInfoView},
+      {&cmdRenameItem, "cmdRenameItem", "Rename c&urrent file", "Rename current file (F2)", QStyle::SP_FileLinkIcon},
+      {&cmdRemoveItem, "cmdRemoveItem", "Delete curren&t file", "Delete selected files (Shift+Del)", QStyle::SP_TrashIcon},
+      {&cmdFind, "cmdFind", "&Find item in list", "Find item in list (Ctrl+F)", QStyle::SP_FileDialogListView},
+      {&cmdClipOne, "cmdClipOne", "Copy file names &to clipboard", "Copy file names to clipboard (Ctrl+T)",
+       QStyle::SP_DialogSaveButton},
+      {&cmdClipList, "cmdClipList", "Info on s&elected items to clipboard", "Info on checked items to clipboard (Ctrl+E)",
+       QStyle::SP_DialogApplyButton},
+      {&cmdTopicalList, "cmdTopicalList", "&Topical list", "Topical list (F12)", QStyle::SP_DirIcon},
+      {&cmdAddToTopicalList, "cmdAddToTopicalList", "&Add file to topical list", "Add file to topical list (Shift+Ins)",
+       QStyle::SP_FileDialogNewFolder},
+      {&cmdYourProgram, "cmdYourProgram", "&Load your program", "Load your program (F9)", QStyle::SP_ComputerIcon},
+      {&cmdDirLister, "cmdDirLister", "Directory &lister", "Directory lister (Ctrl+F5)", QStyle::SP_DirOpenIcon},
+      {&cmdFindFile, "cmdFindFile", "Fin&d file", "Find file (F4)", QStyle::SP_FileDialogStart},
+      {&cmdMyExplorer, "cmdMyExplorer", "File Scanne&r", "File Scanner (Ctrl+R)", QStyle::SP_DriveHDIcon},
+      {&cmdClock, "cmdClock", "&Time and date", "Time and date (F11)", QStyle::SP_BrowserReload},
+      {&cmdCalendar, "cmdCalendar", "Show &calendar", "Show calendar", QStyle::SP_FileDialogBack},
+  };
+  for (const Button &b : buttons) {
+    auto *button = objectNamed(new QPushButton(this), b.name);
+    button->setIcon(style()->standardIcon(b.picture));
+    button->setToolTip(QString::fromLatin1(b.tip));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    *b.slot = button;
+    QAction *a = action(QString::fromLatin1(b.command));
+    connect(button, &QPushButton::clicked, this, [a] { if (a) a->trigger(); });
+    into->addWidget(button);
+  }
+  // The window's top folder (the menu's entry takes the main window's path).
+  cmdExplorer = objectNamed(new QPushButton(this), "cmdExplorer");
+  cmdExplorer->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  cmdExplorer->setToolTip(QStringLiteral("Windows Explorer on the top folder"));
+  cmdExplorer->setAutoDefault(false);
+  cmdExplorer->setFocusPolicy(Qt::NoFocus);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(top_, this); });
+  into->addWidget(cmdExplorer);
+}
+
+void frmBranchFiles::buildPopupMenu() {
+  mnuPopupMenu = objectNamed(new QMenu(this), "mnuPopupMenu");
+  const std::pair<const char *, const char *> entries[] = {
+      {"View current file", "&View current file"},
+      {"Custom edit file", "&Custom edit current file"},
+      {nullptr, nullptr},
+      {"Scan branch", "&Scan branch"},
+      {"Load your program", "&Load your program"},
+      {nullptr, nullptr},
+      {"Topical list", "&Topical list"},
+      {"File to topical list", "&Add file to topical list"},
+      {nullptr, nullptr},
+      {"Info on current file", "Info on &current file"},
+      {"Hold column widths", "&Hold column widths"},
+      {"Find item in list", "&Find item in list"},
+      {nullptr, nullptr},
+      {"Copy files", "C&opy checked files    ( Ctrl-C )"},
+      {"Move files", "&Move checked files    ( Ctrl-X )"},
+      {"Rename file", "Rename c&urrent file"},
+      {"Delete file", "Delete curren&t file"},
+      {"Find file", "Fin&d file"},
+      {nullptr, nullptr},
+      {"Directory lister", "Directory &lister"},
+      {"Windows Explorer", "&Windows Explorer"},
+      {nullptr, nullptr},
+      {"Clip file names", "Copy file names &to clipboard"},
+      {"Info on items", "Info on s&elected items to clipboard"},
+  };
+  for (const auto &[caption, command] : entries) {
+    if (!caption) {
+      mnuPopupMenu->addSeparator();
+      continue;
+    }
+    QAction *target = action(QString::fromLatin1(command));
+    QAction *entry = mnuPopupMenu->addAction(QString::fromLatin1(caption));
+    entry->setObjectName(QStringLiteral("popup ") + QString::fromLatin1(caption));
+    connect(entry, &QAction::triggered, this, [target] { if (target) target->trigger(); });
+  }
 }
 
 void frmBranchFiles::showEvent(QShowEvent *event) {
@@ -223,6 +344,11 @@ void frmBranchFiles::applyColumnWidths() {
     const int pixels = saved ? fd::intSetting(kColumnRoles[c]) : pixelsToTwips(igFiles->viewport()->width()) / 800 * shares[c];
     igFiles->setColumnWidth(c, std::max(24, pixels));
   }
+}
+
+void frmBranchFiles::HoldColumnWidths() {
+  for (int c = 0; c < 6; ++c) fd::setSetting(kColumnRoles[c], igFiles->columnWidth(c));
+  msgBox(QStringLiteral("Column widths saved. These will be used in future."), mb::OkOnly | mb::Information);
 }
 
 void frmBranchFiles::ChooseStartFolder() {

@@ -4,6 +4,11 @@
 // row a file, with the scan (F8), the template (Ctrl+F8), a list file to
 // load (Ctrl+O) and to save (Ctrl+S, whole or not at all).
 //
+// The commands on the listed files work on the current row (view, open
+// with, information, rename), the checked rows (copy, move, the clipboard,
+// the file deleter) or the selected rows (delete); a deleted or moved file
+// keeps its row, marked.
+//
 // Settings by role: "BranchFiles.Left", ".Top", ".Width", ".Height"
 // (twips), "BranchFiles.Column1" to ".Column6" (pixels), "BranchFiles.Template",
 // "BranchFiles.SearchString"; the host value "BranchListFile" keeps the
@@ -18,6 +23,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QLayout;
+class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -32,6 +39,9 @@ struct BranchFilesServices {
   std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> pickFile;
   // "&Info on branch of files" (Ctrl+B) on a folder.
   std::function<void(const QString &folder)> branchInfo;
+  // The main window's windows: "Recycle &Bin", "&Load your program" (F9)
+  // and the user folders (Ctrl+D in a build where the grid's key wins).
+  std::function<void(QWidget *window)> recycleBin, programGroups;
 };
 
 class frmBranchFiles : public QDialog, public ModalDriver<frmBranchFiles> {
@@ -61,12 +71,50 @@ class frmBranchFiles : public QDialog, public ModalDriver<frmBranchFiles> {
   // False when nothing was written (the old file is then as it was).
   bool WriteListFile(const QString &path);
 
+  // The window's command of that menu caption.
+  QAction *action(const QString &caption) const;
+
+  // -- Commands on the listed files --
+  int currentRow() const;
+  // The current row's file; "" without rows or on a marked row.
+  QString currentPath() const;
+  QList<int> checkedRows() const;
+  QList<int> selectedRows() const;
+  void ViewCurrentFile();
+  void OpenCurrentWith();
+  void InfoOnCurrentFile();
+  void RenameCurrentFile();
+  void DeleteSelectedFiles();
+  // mode 1 copy, 2 move.
+  void CopyOrMoveCheckedFiles(int mode);
+  // mode 1 names (and paths) after a question, told; mode 0 full paths
+  // for the file deleter, which is started.
+  void CopyNamesToClipboard(int mode);
+  void InfoToClipboard();
+  void FindItemInList();
+  void ToggleCheck();
+  void CheckAll(bool checked);
+  void HoldColumnWidths();
+  void DirectoryLister();
+  void ShowTopicalList();
+  void AddToTopicalList();
+  QMenu *mnuPopupMenu = nullptr;
+  QPushButton *cmdDirLister = nullptr, *cmdInfo = nullptr, *cmdFind = nullptr, *cmdFindFile = nullptr,
+              *cmdMyExplorer = nullptr, *cmdExplorer = nullptr, *cmdRenameItem = nullptr, *cmdRemoveItem = nullptr,
+              *cmdCustomEdit = nullptr, *cmdYourProgram = nullptr, *cmdTopicalList = nullptr,
+              *cmdAddToTopicalList = nullptr, *cmdClipOne = nullptr, *cmdClipList = nullptr, *cmdView = nullptr,
+              *cmdClock = nullptr, *cmdCalendar = nullptr;
+
  protected:
   void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void buildMenus();
+  void buildCommandStrip(QLayout *into);
+  void buildPopupMenu();
+  bool gridKey(QKeyEvent *event);
   void applyColumnWidths();
   BranchFilesServices services_;
   QString top_;

@@ -1,8 +1,9 @@
-#include "web_browser/history_window.h"
+#include "common/viewer_dialogs/page_history_window.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,25 +15,54 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/viewer_dialogs/bookmark_list.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/item_grid_lines.h"
 
-namespace vh::roamer {
+namespace vh::web_lists {
 
 namespace {
 const QString kPlace = QStringLiteral("History");
 }  // namespace
 
+frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, const HistoryEditForm &form, QWidget *parent)
+    : frmHistory(list, path, true, parent, form) {}
+
+void frmHistory::showModal(QList<HistoryEntry> &list, QString &path, const HistoryEditForm &form, QWidget *parent) {
+  frmHistory window(list, path, form, parent);
+  if (form.on) {
+    QTreeWidgetItem *start = form.startIndex >= 1 ? window.lstVisitedSites->topLevelItem(form.startIndex - 1) : nullptr;
+    window.lstVisitedSites->setCurrentItem(start);
+    if (!start) {
+      // No entry chosen: the boxes show none either.
+      window.lstVisitedSites->clearSelection();
+      window.txtName->clear();
+      window.txtURL->clear();
+    } else {
+      window.lstVisitedSites->scrollToItem(start);
+    }
+  }
+  runModal(window);
+}
+
 frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSelection, QWidget *parent)
-    : QDialog(parent), list_(list), path_(path) {
+    : frmHistory(list, path, singleSelection, parent, HistoryEditForm{}) {}
+
+frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSelection, QWidget *parent,
+                       const HistoryEditForm &form)
+    : QDialog(parent), list_(list), path_(path), form_(form) {
   setObjectName(QStringLiteral("frmHistory"));
   auto *column = new QVBoxLayout(this);
   SmartMenuXP1 = new QMenuBar(this);
@@ -77,7 +107,7 @@ frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSele
     QPushButton *button;
     std::function<void()> run;
   } rows[] = {
-      {"E&xit", cmdExit, [this] { close(); }},
+      {"E&xit", cmdExit, [this] { reject(); }},
       {"&Info", cmdInfo, [this] { ShowInfo(); }},
       {"List to &clipboard", cmdCopy, [this] { CopyList(); }},
       {"&Remove item", cmdDelete, [this] { RemoveItems(); }},
@@ -90,6 +120,7 @@ frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSele
     connect(action, &QAction::triggered, this, row.run);
     connect(row.button, &QPushButton::clicked, action, &QAction::trigger);
   }
+  if (form_.on) buildEditForm(menu, frame);
   ApplyMenuFont(SmartMenuXP1);
   ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
   connect(lstVisitedSites, &QTreeWidget::itemDoubleClicked, this, [this] { LoadItems(); });
@@ -103,11 +134,139 @@ frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSele
   resize(twipsToPixels(9000), twipsToPixels(6000));
   setMinimumSize(twipsToPixels(4500), twipsToPixels(3800));
   restoreWindowPlacement(this, kPlace, parent);
+  fillRows();
+  setCaption();
+  Altered = form_.altered;
+  Host::current().DialogResult = 0;
+}
+
+void frmHistory::fillRows() {
+  lstVisitedSites->clear();
   for (const HistoryEntry &entry : std::as_const(list_))
     new QTreeWidgetItem(lstVisitedSites, {entry.Name, entry.Url, entry.Date});
   if (QTreeWidgetItem *first = lstVisitedSites->topLevelItem(0)) lstVisitedSites->setCurrentItem(first);
+  showCount();
+  showSelected();
+}
+
+void frmHistory::buildEditForm(QMenu *menu, QGroupBox *frame) {
+  frame->setTitle(QStringLiteral(" Recent browsing history "));
+  lblItems = new QLabel(frame);
+  lblItems->setObjectName(QStringLiteral("lblItems"));
+  auto *count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("Items"), frame));
+  count->addWidget(lblItems);
+  count->addStretch(1);
+  static_cast<QVBoxLayout *>(frame->layout())->addLayout(count);
+  auto *boxes = new QGroupBox(this);
+  auto *grid = new QGridLayout(boxes);
+  txtName = new QLineEdit(boxes);
+  txtName->setObjectName(QStringLiteral("txtName"));
+  txtURL = new QLineEdit(boxes);
+  txtURL->setObjectName(QStringLiteral("txtURL"));
+  grid->addWidget(new QLabel(QStringLiteral("Name:"), boxes), 0, 0);
+  grid->addWidget(txtName, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("URL"), boxes), 1, 0);
+  grid->addWidget(txtURL, 1, 1);
+  static_cast<QVBoxLayout *>(layout())->addWidget(boxes);
+  const auto button = [this](const char *name, const char *tip, QStyle::StandardPixmap picture) {
+    auto *b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setIcon(style()->standardIcon(picture));
+    b->setFocusPolicy(Qt::NoFocus);
+    static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout())->insertWidget(0, b);
+    return b;
+  };
+  cmdAddItem = button("cmdAddItem", "Add item to list", QStyle::SP_FileDialogNewFolder);
+  cmdGetList = button("cmdGetList", "Get history list from disk", QStyle::SP_DirOpenIcon);
+  QAction *add = menu->addAction(QStringLiteral("&Add item"));
+  add->setObjectName(QStringLiteral("&Add item"));
+  connect(add, &QAction::triggered, this, &frmHistory::AddItem);
+  connect(cmdAddItem, &QPushButton::clicked, add, &QAction::trigger);
+  QAction *open = menu->addAction(QStringLiteral("&Open list"));
+  open->setObjectName(QStringLiteral("&Open list"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addAction(open);
+  connect(open, &QAction::triggered, this, &frmHistory::OpenList);
+  connect(cmdGetList, &QPushButton::clicked, open, &QAction::trigger);
+  const std::pair<const char *, QKeySequence> keys[] = {
+      {"&Load item(s)", QKeySequence(Qt::Key_F12)},   {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"&Info", QKeySequence(Qt::CTRL | Qt::Key_I)},  {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"List to &clipboard", QKeySequence(Qt::Key_F5)}, {"&Remove item", QKeySequence(Qt::SHIFT | Qt::Key_Delete)}};
+  for (const auto &[caption, key] : keys)
+    for (QAction *a : menu->actions())
+      if (a->objectName() == QString::fromLatin1(caption)) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+      }
+  connect(lstVisitedSites, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
+  connect(txtName, &QLineEdit::textEdited, this, [this] { editSelected(); });
+  connect(txtURL, &QLineEdit::textEdited, this, [this] { editSelected(); });
+}
+
+void frmHistory::showCount() {
+  if (lblItems) lblItems->setText(QString::number(lstVisitedSites->topLevelItemCount()));
+}
+
+void frmHistory::showSelected() {
+  if (!txtName) return;
+  const QTreeWidgetItem *row = lstVisitedSites->currentItem();
+  // No entry selected: the boxes stay as they are.
+  if (!row) return;
+  txtName->setText(row->text(0));
+  txtURL->setText(row->text(1));
+}
+
+void frmHistory::editSelected() {
+  QTreeWidgetItem *row = lstVisitedSites->currentItem();
+  if (!row) return;
+  row->setText(0, txtName->text());
+  row->setText(1, txtURL->text());
+  list_ = rows();
+  Altered = true;
+}
+
+void frmHistory::AddItem() {
+  if (list_.size() >= kMaxHistoryEntries) return;
+  auto *row = new QTreeWidgetItem(lstVisitedSites, {QStringLiteral("(add Name)"), QStringLiteral("(add URL)"),
+                                                    QStringLiteral("- - -")});
+  lstVisitedSites->setCurrentItem(row);
+  list_ = rows();
+  Altered = true;
+  showCount();
+}
+
+void frmHistory::OpenList() {
+  if (Altered) {
+    if (msgBox(QStringLiteral("Save altered list before loading new one?") + kCrLf + kCrLf +
+                   QDir::toNativeSeparators(path_),
+               mb::YesNo | mb::Question) == mb::Yes) {
+      SaveList();
+      if (Altered) return;
+    }
+  }
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = QStringLiteral("Get history list from disk");
+  request.filters = dialogFilters(QStringLiteral("List files (*.lst;*.txt;*.asc)|*.lst;*.txt;*.asc|All files (*.*)|*.*"));
+  request.fileName = path_;
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  const PageListRead read = readPageListFields(*chosen);
+  if (read.status != PageListRead::Ok) {
+    msgBox(QStringLiteral("This history list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(*chosen) +
+               kCrLf + kCrLf + (read.status == PageListRead::Missing ? QStringLiteral("The file does not exist.") : read.error) +
+               kCrLf + kCrLf + QStringLiteral("The list shown is kept."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  path_ = *chosen;
+  list_ = historyFromFields(read.fields, true);
+  fillRows();
   setCaption();
-  Host::current().DialogResult = 0;
+  Altered = false;
 }
 
 void frmHistory::showModal(QList<HistoryEntry> &list, QString &path, bool singleSelection, QWidget *parent) {
@@ -156,6 +315,8 @@ void frmHistory::RemoveItems() {
   lstVisitedSites->setFocus();
   // A sort made before becomes the order of the list and of its file.
   list_ = rows();
+  Altered = true;
+  showCount();
 }
 
 bool frmHistory::SaveList() {
@@ -176,6 +337,8 @@ bool frmHistory::SaveList() {
   }
   path_ = *chosen;
   setCaption();
+  Altered = false;
+  showCount();
   return true;
 }
 
@@ -188,12 +351,38 @@ void frmHistory::CopyList() {
 }
 
 void frmHistory::ShowInfo() {
+  // The file manager's form: the list file's own information.
+  if (form_.on) {
+    ShowFileInformationTexts(listFileInfoTexts(path_, QDateTime::currentDateTime()), this, {});
+    return;
+  }
   msgBox(QStringLiteral("There are ") + QString::number(lstVisitedSites->topLevelItemCount()) +
              QStringLiteral(" items in the list."),
          mb::OkOnly | mb::Information);
 }
 
 void frmHistory::done(int r) {
+  if (closing_) return;
+  if (form_.on && Altered) {
+    QString error;
+    int leftOut = 0;
+    const bool written = writeListFile(path_, historyLines(rows(), &leftOut), &error);
+    if (written && leftOut > 0)
+      msgBox(QString::number(leftOut) + QStringLiteral(" item(s) without a website address were left out of ") +
+                 QDir::toNativeSeparators(path_) + QLatin1Char('.'),
+             mb::OkOnly | mb::Exclamation);
+    if (!written) {
+      if (msgBox(QStringLiteral("Error saving ") + QDir::toNativeSeparators(path_) + kCrLf + kCrLf +
+                     QStringLiteral("Close the window nonetheless?"),
+                 mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+        Host::current().DialogResult = 0;
+        return;
+      }
+    } else {
+      Altered = false;
+    }
+  }
+  closing_ = true;
   saveWindowPlacement(this, kPlace);
   QDialog::done(r);
 }
@@ -209,6 +398,12 @@ bool frmHistory::eventFilter(QObject *watched, QEvent *event) {
     }
     if (key == Qt::Key_Delete) {
       RemoveItems();
+      return true;
+    }
+    const Qt::KeyboardModifiers mods =
+        static_cast<QKeyEvent *>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (form_.on && key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
       return true;
     }
   }
@@ -235,4 +430,4 @@ void frmHistory::showEvent(QShowEvent *event) {
   lstVisitedSites->setFocus();
 }
 
-}  // namespace vh::roamer
+}  // namespace vh::web_lists

@@ -1,20 +1,36 @@
-#include "web_browser/history_list.h"
+#include "common/viewer_dialogs/history_list.h"
 
-namespace vh::roamer {
+namespace vh {
 
 QString historyDate(const QDate &day) { return day.toString(QStringLiteral("yyyy/MM/dd")); }
 
-QList<HistoryEntry> historyFromFields(const QStringList &fields) {
+QList<HistoryEntry> historyFromFields(const QStringList &fields, bool keepIncompleteLast) {
   QList<HistoryEntry> list;
-  for (qsizetype i = 0; i + 2 < fields.size() && list.size() < kMaxHistoryEntries; i += 3)
+  qsizetype i = 0;
+  for (; i + 2 < fields.size() && list.size() < kMaxHistoryEntries; i += 3)
     list.append({fields[i], fields[i + 1], fields[i + 2]});
+  if (keepIncompleteLast && i < fields.size() && list.size() < kMaxHistoryEntries)
+    list.append({fields[i], fields.value(i + 1), QString()});
   return list;
 }
 
-QStringList historyLines(const QList<HistoryEntry> &list) {
+namespace {
+bool blank(const QString &field) { return field.trimmed().isEmpty(); }
+}  // namespace
+
+QStringList historyLines(const QList<HistoryEntry> &list, int *leftOut) {
   QStringList lines;
   lines.reserve(list.size() * 3);
-  for (const HistoryEntry &entry : list) lines << entry.Name << entry.Url << entry.Date;
+  int dropped = 0;
+  for (const HistoryEntry &entry : list) {
+    if (blank(entry.Url)) {
+      ++dropped;
+      continue;
+    }
+    lines << (blank(entry.Name) ? entry.Url : entry.Name) << entry.Url
+          << (blank(entry.Date) ? QStringLiteral("- - -") : entry.Date);
+  }
+  if (leftOut) *leftOut = dropped;
   return lines;
 }
 
@@ -37,4 +53,4 @@ bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QStrin
   return true;
 }
 
-}  // namespace vh::roamer
+}  // namespace vh

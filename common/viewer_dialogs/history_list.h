@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vh::roamer {
+namespace vh {
 
 struct HistoryEntry {
   QString Name;
@@ -22,9 +22,13 @@ inline constexpr int kMaxHistoryEntries = 32767;
 // "yyyy/mm/dd".
 QString historyDate(const QDate &day);
 // Name, address, date triples of a list file's fields; an entry left
-// incomplete at the end is dropped; at most kMaxHistoryEntries.
-QList<HistoryEntry> historyFromFields(const QStringList &fields);
-QStringList historyLines(const QList<HistoryEntry> &list);
+// incomplete at the end is dropped, or with `keepIncompleteLast` kept with
+// its missing fields empty; at most kMaxHistoryEntries.
+QList<HistoryEntry> historyFromFields(const QStringList &fields, bool keepIncompleteLast = false);
+// The file's lines.  A blank line is never read back as a field, so a
+// blank name is written as the address, a blank date as "- - -", and an
+// entry without address is left out (`leftOut` counts them).
+QStringList historyLines(const QList<HistoryEntry> &list, int *leftOut = nullptr);
 // Appends a visit unless the address is empty, already listed (exactly,
 // case and all), holds a line break or the list is full; a blank name
 // (or one with a line break) becomes the address.
@@ -32,4 +36,4 @@ QStringList historyLines(const QList<HistoryEntry> &list);
 bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day);
 bool historyHolds(const QList<HistoryEntry> &list, const QString &address);
 
-}  // namespace vh::roamer
+}  // namespace vh

@@ -1,0 +1,47 @@
+// The history list as the file manager reads it: an incomplete last entry
+// is kept, and what is written never shifts the entries after it.
+
+#include <gtest/gtest.h>
+
+#include "common/platform/system/list_file.h"
+#include "common/viewer_dialogs/bookmark_list.h"
+#include "common/viewer_dialogs/history_list.h"
+
+namespace vh {
+namespace {
+
+QStringList fieldsOf(const QByteArray &bytes) { return pageListFields(splitListLines(bytes)); }
+
+TEST(HistoryListKeepingTheLast, OddLineCountsKeepTheLastEntryWithEmptyFields) {
+  struct Case {
+    QByteArray file;
+    QList<HistoryEntry> read;
+  };
+  const Case cases[] = {
+      {"n1\r\nu1\r\nd1\r\n", {{"n1", "u1", "d1"}}},
+      {"n1\r\nu1\r\nd1\r\nn2\r\nu2\r\n", {{"n1", "u1", "d1"}, {"n2", "u2", ""}}},
+      {"n1\r\nu1\r\nd1\r\nn2\r\n", {{"n1", "u1", "d1"}, {"n2", "", ""}}},
+      {"n1\r\nu1\r\n", {{"n1", "u1", ""}}},
+      {"", {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(historyFromFields(fieldsOf(c.file), true), c.read) << c.file.toStdString();
+}
+
+TEST(HistoryListKeepingTheLast, BlankFieldsAreWrittenSoThatNothingShifts) {
+  const QList<HistoryEntry> list = {{"", "http://a.org/", "2024/01/02"},
+                                    {"no address", " ", "2024/01/03"},
+                                    {"b", "http://b.org/", ""},
+                                    {"c", "http://c.org/", "2024/01/04"}};
+  int leftOut = -1;
+  const QStringList lines = historyLines(list, &leftOut);
+  EXPECT_EQ(leftOut, 1);
+  EXPECT_EQ(lines, (QStringList{"http://a.org/", "http://a.org/", "2024/01/02", "b", "http://b.org/", "- - -", "c",
+                                "http://c.org/", "2024/01/04"}));
+  // Read back: the same three, in order.
+  const QList<HistoryEntry> again = historyFromFields(fieldsOf(joinListLines(lines)), true);
+  ASSERT_EQ(again.size(), 3);
+  EXPECT_EQ(again[2], (HistoryEntry{"c", "http://c.org/", "2024/01/04"}));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,250 @@
+// The commands of "Files in tree branch" (Ctrl+T) on the files it lists,
+// driven through the window's own menus, keys and popup menu.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest/QTest>
+
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/platform/system/message_box.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/two_drive/branch_files_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class BranchFileCommandsTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    const QDateTime when(QDate(2024, 2, 3), QTime(4, 5));
+    for (const char *name : {"a.txt", "b.rtf", "Sub/c.txt", "Sub/d.txt"})
+      ASSERT_TRUE(makeDatedFile(root + "/" + name, 1234, when));
+  }
+  void TearDown() override {
+    frmBranchFiles::setRunner({});
+    frmCopyMove::setRunner({});
+    frmRenFile::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  // The window from the main window's Ctrl+T, scanned and shown.
+  void withWindow(const std::function<void(frmBranchFiles &)> &test) {
+    int shown = 0;
+    frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+      ++shown;
+      w.ScanBranch();
+      w.show();
+      QApplication::processEvents();
+      prompts().clear();
+      test(w);
+      w.cmdExit->click();
+    });
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(shown, 1);
+  }
+  static int rowOf(const frmBranchFiles &w, const QString &path) {
+    for (int i = 0; i < w.model->rowCount(); ++i)
+      if (w.model->rows()[i].path() == path) return i;
+    return -1;
+  }
+  static void check(frmBranchFiles &w, const QString &path) { w.model->setChecked(rowOf(w, path), true); }
+  static void current(frmBranchFiles &w, const QString &path) {
+    w.igFiles->setCurrentIndex(w.model->index(rowOf(w, path), 0));
+  }
+  static QStringList rowTexts(const frmBranchFiles &w, int row) {
+    QStringList t;
+    for (int c = 0; c < 6; ++c) t << w.model->data(w.model->index(row, c), Qt::DisplayRole).toString();
+    return t;
+  }
+  static void key(frmBranchFiles &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(w.igFiles, k, m);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(BranchFileCommandsTest, ShiftDelAsksAndMarksOnlyTheFilesThatWent) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    // One row: the question names it; the default answer is No.
+    current(w, root + "/a.txt");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(rowOf(w, root + "/a.txt"));
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Delete this file:\r\n\r\n" + root + "/a.txt");
+    EXPECT_TRUE(QFileInfo::exists(root + "/a.txt"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/a.txt"))[1], "a.txt");
+
+    // Three rows, one of whose files is gone meanwhile: two go and are
+    // marked, the third is named and keeps its row.
+    ASSERT_TRUE(QFile::remove(root + "/Sub/c.txt"));
+    const int a = rowOf(w, root + "/a.txt"), b = rowOf(w, root + "/b.rtf"), c = rowOf(w, root + "/Sub/c.txt");
+    w.igFiles->clearSelection();
+    for (int r : {a, b, c})
+      w.igFiles->selectionModel()->select(w.model->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.action("Delete curren&t file")->trigger();
+    ASSERT_GE(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text, "Delete 3 file(s) ?\r\n");
+    EXPECT_FALSE(QFileInfo::exists(root + "/a.txt"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/b.rtf"));
+    EXPECT_EQ(rowTexts(w, a), (QStringList{"-", "- - -", "- -", "- - -", "- - -", "- - -"}));
+    EXPECT_EQ(rowTexts(w, b)[2], "- -");
+    EXPECT_EQ(rowTexts(w, c)[1], "c.txt");
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("These files were not deleted:")) << prompts().messages[1].text.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(root + "/Sub/c.txt"));
+
+    // Nothing selected.
+    w.igFiles->clearSelection();
+    prompts().clear();
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(messages(), QStringList{"No items selected!"});
+  });
+}
+
+TEST_F(BranchFileCommandsTest, CtrlXMovesTheCheckedFilesAndMarksThoseThatLeft) {
+  const QString target = path("target");
+  QDir().mkpath(target);
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    // Ctrl+C with nothing checked hands the current row alone; a cancelled
+    // dialog marks nothing.
+    current(w, root + "/Sub/d.txt");
+    QStringList handed;
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      handed = Host::current().value("MarkedFilePaths").toStringList();
+      d.reject();
+    });
+    key(w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{root + "/Sub/d.txt"});
+    EXPECT_EQ(Host::current().value("CopyMoveMode").toInt(), 1);
+
+    // Three checked files moved; one was gone before the run and keeps
+    // its row unmarked.
+    for (const char *name : {"a.txt", "Sub/c.txt", "Sub/d.txt"}) check(w, root + "/" + name);
+    ASSERT_TRUE(QFile::remove(root + "/Sub/c.txt"));
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      handed = Host::current().value("MarkedFilePaths").toStringList();
+      d.txtFullPath->setText(target);
+      d.cmdOk->click();
+    });
+    prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+    key(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(handed.size(), 3);
+    EXPECT_EQ(Host::current().value("CopyMoveMode").toInt(), 2);
+    EXPECT_TRUE(QFileInfo::exists(target + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/d.txt"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/a.txt")), (QStringList{"-", "- - -", "- - -", "- -", "- - -", "- - -"}));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/Sub/d.txt"))[3], "- -");
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/Sub/c.txt"))[1], "c.txt");
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
+  });
+}
+
+TEST_F(BranchFileCommandsTest, TheClipboardCommandsTakeTheCheckedRowsAndRefuseNone) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    QApplication::clipboard()->setText("kept");
+    // Nothing checked: the clipboard stays and no deleter starts.
+    started.clear();
+    key(w, Qt::Key_D, Qt::ControlModifier);
+    w.action("Copy file names &to clipboard")->trigger();
+    w.action("Info on s&elected items to clipboard")->trigger();
+    EXPECT_EQ(messages(), (QStringList{"No items selected!", "No items selected!", "No items selected!"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(started.isEmpty());
+
+    check(w, root + "/a.txt");
+    check(w, root + "/Sub/c.txt");
+    const QStringList inOrder = rowOf(w, root + "/a.txt") < rowOf(w, root + "/Sub/c.txt")
+                                    ? QStringList{"a.txt", "c.txt"}
+                                    : QStringList{"c.txt", "a.txt"};
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    key(w, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(prompts().messages.value(0).text, "Copy path with files?");
+    EXPECT_EQ(QApplication::clipboard()->text(), inOrder.join("\r\n") + "\r\n");
+    prompts().queueAnswer(mb::Yes);
+    w.action("Copy file names &to clipboard")->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("a.txt | " + root + "/\r\n"));
+    prompts().queueAnswer(mb::Cancel);
+    QApplication::clipboard()->setText("kept");
+    w.action("Copy file names &to clipboard")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+
+    key(w, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("File: a.txt\r\nPath: " + root + "/\r\nSize: 1,234\r\nDate: 2024/02/03 04:05\r\n\r\n"))
+        << QApplication::clipboard()->text().toStdString();
+
+    // The file deleter gets the full paths through the clipboard.
+    key(w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(root + "/a.txt\r\n"));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0].startsWith("VH_Eraser")) << started[0].toStdString();
+  });
+}
+
+TEST_F(BranchFileCommandsTest, FindChecksRenameAndViewWorkOnTheCurrentRow) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    // An empty search string; then a find from the last row has none further.
+    w.txtSearchString->clear();
+    key(w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(messages(), QStringList{"Enter search string!"});
+    w.txtSearchString->setText("TXT");
+    w.igFiles->setCurrentIndex(w.model->index(w.model->rowCount() - 1, 0));
+    prompts().clear();
+    w.action("&Find item in list")->trigger();
+    EXPECT_EQ(messages(), QStringList{"No (further) find for: \"TXT\""});
+
+    // Space and Ctrl+K toggle, Ctrl+A and Ctrl+Shift+A check and uncheck all.
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_Space);
+    EXPECT_TRUE(w.model->rows()[rowOf(w, root + "/b.rtf")].checked);
+    key(w, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_FALSE(w.model->rows()[rowOf(w, root + "/b.rtf")].checked);
+    key(w, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.model->checkedCount(), 4);
+    key(w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.model->checkedCount(), 0);
+
+    // F2 renames the file and the row.
+    frmRenFile::setRunner([](frmRenFile &r) {
+      r.Text2->setText("renamed.rtf");
+      r.cmdAccept->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/renamed.rtf"))[1], "renamed.rtf");
+
+    // Enter on a file gone meanwhile says so.
+    ASSERT_TRUE(QFile::remove(root + "/a.txt"));
+    current(w, root + "/a.txt");
+    prompts().clear();
+    key(w, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate")) << prompts().messages[0].text.toStdString();
+
+    // The popup menu runs the same commands.
+    ASSERT_NE(w.mnuPopupMenu, nullptr);
+    EXPECT_EQ(w.mnuPopupMenu->actions().size(), 24);
+    QAction *hold = nullptr;
+    for (QAction *a : w.mnuPopupMenu->actions())
+      if (a->text() == "Hold column widths") hold = a;
+    ASSERT_NE(hold, nullptr);
+    prompts().clear();
+    hold->trigger();
+    EXPECT_EQ(messages(), QStringList{"Column widths saved. These will be used in future."});
+  });
+}
+
+}  // namespace
+}  // namespace vh::shelver
