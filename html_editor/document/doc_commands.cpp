@@ -39,6 +39,7 @@
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -441,8 +442,18 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuMacro_WebPages_Clack")] = [&g] { g.InsertWebAddress(); };
   c[QStringLiteral("mnuMacro_Email_Clack")] = [&g] { g.InsertOrMailEmailAddress(); };
-  for (const char *name : {"mnuEdit_ViewAndPaste_Clack", "mnuWindow_Calculator_Clack"})
-    c[QLatin1String(name)] = windowNotBuilt(false);
+  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuWindow_Calculator_Clack")] = [this, &g, notInPreview] {
+    if (!notInPreview()) return;
+    frmCalculator::showModal(
+        [this, &g](const QString &readout) {
+          rtfText->setSelText(readout);
+          rtfText->setDataChanged(true);
+          g.ShowDocumentAltered();
+        },
+        &g.main());
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("mnuMisc_About_Clack")] = [&g] {
     g.ShowAbout();
     g.FocusActiveEditor();

@@ -41,6 +41,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
+#include "html_editor/frame/picture_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -1143,8 +1144,11 @@ frmImage::frmImage(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   pane->filFileName->installEventFilter(this);
   connect(pane->filFileName, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-  // The image viewer and the quick help come later.
-  connect(cmdView, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdView, &QPushButton::clicked, this, [this] {
+    const QString name = pane->file();
+    if (!name.isEmpty()) frmViewImage::showModal(QDir(pane->folder()).filePath(name), this);
+  });
+  // The quick help comes later.
   connect(cmdHelp, &QPushButton::clicked, this, [] { showQuickHelpNotBuilt(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdSetTargetDir, &QPushButton::clicked, this, [this] { cmdSetTargetDir_Click(); });

@@ -1,0 +1,210 @@
+// VH_Pagewright's calculator, picture window, file information, clipboard
+// viewer and quick help, each opened from the program's own command or key.
+
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "html_editor/document/test_pagewright.h"
+#include "common/platform/widgets/image_view.h"
+#include "html_editor/document/tool_windows.h"
+#include "html_editor/frame/calculator_window.h"
+#include "html_editor/frame/picture_window.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+class PagewrightViewersTest : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    writeSettings();
+    start();
+    prompts().clear();
+  }
+  void TearDown() override {
+    frmCalculator::setRunner({});
+    frmViewImage::setRunner({});
+    frmImage::setRunner({});
+    PagewrightTest::TearDown();
+  }
+  TextControl *box() { return active()->rtfText; }
+  QString picture(const QString &name, const char *format, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(30, 120, 200));
+    QDir(folder()).mkpath(QStringLiteral("pics"));
+    const QString file = path(QStringLiteral("pics/") + name);
+    EXPECT_TRUE(image.save(file, format));
+    return file;
+  }
+  // The picture window from Space in the list of "&Insert image into text".
+  void viewFromPictureTool(const QString &name) {
+    G().settings.setValue(90, path(QStringLiteral("pics")));
+    frmImage::setRunner([name](frmImage &w) {
+      auto *files = w.findChild<QListWidget *>(QStringLiteral("filFileName"));
+      files->setCurrentItem(files->findItems(name, Qt::MatchExactly).value(0));
+      ASSERT_TRUE(files->currentItem()) << name.toStdString();
+      QTest::keyClick(files, Qt::Key_Space);
+      w.cmdCancel->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Picture")));
+  }
+  QString lastMessage() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
+  static void press(frmCalculator &w, const QString &keys) {
+    for (const QChar k : keys) {
+      QPushButton *b = nullptr;
+      if (k.isDigit()) b = w.Number[k.digitValue()];
+      else if (k == u'.') b = w.Decimal;
+      else if (k == u'%') b = w.Percent;
+      else if (k == u'C') b = w.Cancel;
+      else if (k == u'E') b = w.CancelEntry;
+      else
+        for (QPushButton *op : w.Operator)
+          if (op->text() == QString(k)) b = op;
+      ASSERT_TRUE(b) << QString(k).toStdString();
+      b->click();
+    }
+  }
+};
+
+TEST_F(PagewrightViewersTest, TheCalculatorFromShiftF3PutsItsResultIntoTheSourceOnEnter) {
+  type(QStringLiteral("Sum: "));
+  QString shown;
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    press(w, QStringLiteral("12+3="));
+    shown = w.Readout->text();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  key(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(shown, QStringLiteral("15.00"));
+  EXPECT_EQ(box()->text(), QStringLiteral("Sum: 15.00"));
+  EXPECT_TRUE(box()->dataChanged());
+}
+
+TEST_F(PagewrightViewersTest, TheCalculatorWarnsOfADivisionByZeroAndEscLeavesTheTextAlone) {
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    press(w, QStringLiteral("1/0="));
+    EXPECT_EQ(w.Readout->text(), QStringLiteral("1.00"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.result(), int(QDialog::Rejected));
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_Calculator")));
+  EXPECT_EQ(lastMessage(), QStringLiteral("Illegal division by zero"));
+  EXPECT_EQ(box()->text(), QString());
+}
+
+TEST_F(PagewrightViewersTest, TheCalculatorsCopyButtonReplacesTheSelection) {
+  type(QStringLiteral("a XX b"));
+  box()->setSelStart(2);
+  box()->setSelLength(2);
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    press(w, QStringLiteral("200x5%="));
+    w.cmdCopy->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_Calculator")));
+  EXPECT_EQ(box()->text(), QStringLiteral("a 10.00 b"));
+}
+
+TEST_F(PagewrightViewersTest, ThePictureWindowFitsStretchesScrollsAndCopiesAnyPicture) {
+  // A PNG under a wrong ending is shown and copied all the same.
+  picture(QStringLiteral("wide.bmp"), "PNG", 3000, 2000);
+  struct Seen {
+    frmViewImage::Look look;
+    bool scroll;
+    QSize drawn, port;
+  };
+  QList<Seen> seen;
+  QString caption;
+  bool closedByCtrlKey = true, closedByLetter = false;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    caption = w.windowTitle();
+    const auto note = [&] {
+      seen << Seen{w.look(), w.scrollMode(), w.imgPicture->drawnSize(), w.imgPicture->viewport()->size()};
+    };
+    note();                                 // fitted
+    QTest::keyClick(&w, Qt::Key_F12);       // its own size
+    note();
+    QTest::keyClick(&w, Qt::Key_F12);       // stretched
+    note();
+    QTest::keyClick(&w, Qt::Key_F8);        // scrolled at its own size
+    note();
+    QTest::keyClick(&w, Qt::Key_F8);        // fitted again
+    note();
+    QTest::keyClick(&w, Qt::Key_F4);
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    closedByCtrlKey = !w.isVisible();
+    QTest::keyClick(&w, Qt::Key_A);
+    closedByLetter = !w.isVisible();
+  });
+  viewFromPictureTool(QStringLiteral("wide.bmp"));
+  EXPECT_EQ(caption, QStringLiteral("File: ") + path(QStringLiteral("pics/wide.bmp")) +
+                         QStringLiteral("  ( F12 = Stretch Image;  F8 = Toggle window fit;  F4 = Copy to clipboard )"));
+  ASSERT_EQ(seen.size(), 5);
+  // Fitted whole, its shape kept.
+  EXPECT_EQ(seen[0].look, frmViewImage::Look::Fitted);
+  EXPECT_TRUE(seen[0].drawn.width() <= seen[0].port.width() && seen[0].drawn.height() <= seen[0].port.height());
+  EXPECT_TRUE(seen[0].drawn.width() == seen[0].port.width() || seen[0].drawn.height() == seen[0].port.height());
+  EXPECT_NEAR(double(seen[0].drawn.width()) / seen[0].drawn.height(), 1.5, 0.02);
+  EXPECT_EQ(seen[1].drawn, QSize(3000, 2000));
+  EXPECT_EQ(seen[2].look, frmViewImage::Look::Stretched);
+  EXPECT_EQ(seen[2].drawn, seen[2].port);
+  EXPECT_TRUE(seen[3].scroll);
+  EXPECT_EQ(seen[3].drawn, QSize(3000, 2000));
+  EXPECT_FALSE(seen[4].scroll);
+  EXPECT_EQ(seen[4].look, frmViewImage::Look::Fitted);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(3000, 2000));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Image deposited in clipboard.")));
+  EXPECT_FALSE(closedByCtrlKey);
+  EXPECT_TRUE(closedByLetter);
+}
+
+TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOverByTheSameAmountBothWays) {
+  QSize port;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    port = w.imgPicture->viewport()->size();
+  });
+  picture(QStringLiteral("probe.jpg"), "JPEG", 10, 10);
+  viewFromPictureTool(QStringLiteral("probe.jpg"));
+  ASSERT_FALSE(port.isEmpty());
+  // Larger than the window by 500 pixels each way.
+  picture(QStringLiteral("photo.jpeg"), "JPEG", port.width() + 500, port.height() + 500);
+  QSize drawn;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    drawn = w.imgPicture->drawnSize();
+    QTest::keyClick(&w, Qt::Key_F4);
+    w.mnuExit->trigger();
+  });
+  QApplication::clipboard()->clear();
+  viewFromPictureTool(QStringLiteral("photo.jpeg"));
+  EXPECT_TRUE(drawn.width() <= port.width() && drawn.height() <= port.height()) << drawn.width() << "x" << drawn.height();
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(port.width() + 500, port.height() + 500));
+}
+
+TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) {
+  bool opened = false;
+  frmViewImage::setRunner([&](frmViewImage &) { opened = true; });
+  const QString good = picture(QStringLiteral("cut.jpg"), "JPEG", 400, 300);
+  QFile file(good);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(20);
+  file.close();
+  writeFile(QStringLiteral("pics/text.gif"), "no picture at all");
+  for (const char *name : {"cut.jpg", "text.gif"}) {
+    prompts().clear();
+    viewFromPictureTool(QLatin1String(name));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/")) +
+                                         QLatin1String(name)))
+        << qPrintable(lastMessage());
+  }
+  EXPECT_FALSE(opened);
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
