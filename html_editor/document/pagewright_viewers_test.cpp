@@ -7,7 +7,10 @@
 #include <QPushButton>
 
 #include "html_editor/document/test_pagewright.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
@@ -27,6 +30,9 @@ class PagewrightViewersTest : public PagewrightTest {
     frmCalculator::setRunner({});
     frmViewImage::setRunner({});
     frmImage::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmOpenFileWith::setRunner({});
+    setProgramStarter({});
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
@@ -204,6 +210,60 @@ TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) 
         << qPrintable(lastMessage());
   }
   EXPECT_FALSE(opened);
+}
+
+TEST_F(PagewrightViewersTest, TheFileInformationFromShiftF9ClipsAndOpensTheFileWithTheChosenProgramAsOneArgument) {
+  QDir().mkpath(path(QStringLiteral("my site")));
+  const QString page = writeFile(QStringLiteral("my site/a page.htm"), "<p>12345</p>");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &) {
+    Host::current().setValue(QStringLiteral("OpenWithCommand"), QStringLiteral("/opt/viewer"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList captions;
+  QString clip;
+  bool closedByEnterInName = false;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    w.show();
+    for (QLabel *l : w.captionLabels) captions << l->text();
+    ASSERT_TRUE(w.cmdClip);
+    w.cmdClip->click();
+    clip = QApplication::clipboard()->text();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    closedByEnterInName = w.result() == QDialog::Accepted;
+  });
+  key(Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_EQ(captions, QStringList({QStringLiteral("Name"), QStringLiteral("Archived"), QStringLiteral("Size"),
+                                   QStringLiteral("Items"), QStringLiteral("Default Dir."), QStringLiteral("Time"),
+                                   QStringLiteral("Date")}));
+  EXPECT_TRUE(clip.startsWith(QStringLiteral("File: a page.htm\r\nPath: "))) << qPrintable(clip);
+  EXPECT_TRUE(clip.contains(QStringLiteral("\r\n\r\nSize: 12\r\nAltered: "))) << qPrintable(clip);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, QStringLiteral("/opt/viewer"));
+  ASSERT_EQ(started[0].arguments.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0].arguments[0]).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
+  EXPECT_TRUE(closedByEnterInName);
+
+  // A text never saved has no file: nothing starts, and "&Clip" tells so.
+  started.clear();
+  active()->setCaption(QStringLiteral("Untitled_1.htm"));
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    w.show();
+    w.cmdClip->click();
+    clip = QApplication::clipboard()->text();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+  });
+  key(Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(clip.contains(QStringLiteral("Altered: (not yet saved!)"))) << qPrintable(clip);
 }
 
 }  // namespace

@@ -294,15 +294,7 @@ void Pagewright::ShowLoadedFilesList() {
 
 void Pagewright::ShowFileInformation(const QString &path) {
   if (!AnyTextLoaded()) return;
-  Host::current().setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
-  // "&View file with selected program": the open-with window for the file,
-  // then the program chosen there; a text never saved has no file for it.
-  ShortFormLayout layout;
-  layout.commands.append({QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWith"),
-                          [path](frmTxtInfo &) {
-                            if (QFileInfo(path).isFile()) OpenFileWithChosenProgram(path);
-                          }});
-  frmTxtInfo::showShortForm(&main_, layout);
+  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), &main_);
 }
 
 int Pagewright::DriveTypeOf(const QString &drive) {
