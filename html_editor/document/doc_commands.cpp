@@ -442,7 +442,10 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuMacro_WebPages_Clack")] = [&g] { g.InsertWebAddress(); };
   c[QStringLiteral("mnuMacro_Email_Clack")] = [&g] { g.InsertOrMailEmailAddress(); };
-  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = [&g] {
+    g.ShowViewAndPaste();
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("mnuWindow_Calculator_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
     frmCalculator::showModal(

@@ -10,7 +10,11 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/viewer_dialogs/open_with.h"
+#include <QMimeData>
+#include <QTextBlock>
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
@@ -33,6 +37,8 @@ class PagewrightViewersTest : public PagewrightTest {
     frmTxtInfo::setRunner({});
     frmOpenFileWith::setRunner({});
     setProgramStarter({});
+    ClipboardViewerWindow::setRunner({});
+    setTextWindowPicker({});
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
@@ -264,6 +270,86 @@ TEST_F(PagewrightViewersTest, TheFileInformationFromShiftF9ClipsAndOpensTheFileW
   key(Qt::Key_F9, Qt::ShiftModifier);
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(clip.contains(QStringLiteral("Altered: (not yet saved!)"))) << qPrintable(clip);
+}
+
+static void putRichText() {
+  auto *data = new QMimeData;
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b Bold} text\\par}"));
+  data->setText(QStringLiteral("Bold text"));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+TEST_F(PagewrightViewersTest, TheClipboardViewerFromCtrlAltVRetrievesPlainTextIntoTheSourceAndFormattingIntoThePad) {
+  putRichText();
+  QString caption, shown;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    w.show();
+    caption = w.windowTitle();
+    shown = w.TXTextControl1->text();
+    EXPECT_FALSE(w.cmdBasicRTF->isVisible());
+    w.cmdRetrieve->click();
+  });
+  key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(caption, QStringLiteral("Contents of Windows clipboard"));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Bold text"))) << qPrintable(shown);
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("Bold text"))) << qPrintable(box()->text());
+  EXPECT_FALSE(box()->text().contains(QStringLiteral("rtf")));
+  EXPECT_EQ(Host::current().DialogResult, 1);
+
+  active()->selectTab(view::TextPad);
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) { w.mnuRetrieve->trigger(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  const QTextBlock first = active()->TxtPad->document()->firstBlock();
+  ASSERT_TRUE(first.text().startsWith(QStringLiteral("Bold"))) << qPrintable(first.text());
+  EXPECT_EQ(first.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+}
+
+TEST_F(PagewrightViewersTest, TheClipboardViewerShowsWhenThereIsNoTextAndHandsTheGraphicalEditorItsTextAlone) {
+  QImage picture(20, 20, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QString shown;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    shown = w.TXTextControl1->text();
+    w.cmdRetrieve->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("( Windows clipboard does not contain text )"))) << qPrintable(shown);
+  EXPECT_EQ(box()->text(), QString());
+
+  // While the graphical editor is open the text goes to it, never into the document.
+  putRichText();
+  G().GraphicalEditOpen = 1;
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) { w.cmdRetrieve->click(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  G().GraphicalEditOpen = 0;
+  EXPECT_TRUE(G().GraphicalEditPaste.startsWith(QStringLiteral("Bold text")));
+  EXPECT_EQ(box()->text(), QString());
+  EXPECT_FALSE(box()->dataChanged());
+}
+
+TEST_F(PagewrightViewersTest, TheClipboardViewerSavesRichTextByTheRtfEndingAndPlainTextOtherwise) {
+  putRichText();
+  QString answer;
+  setTextWindowPicker([&](const TextWindowPick &p) -> std::optional<QString> {
+    EXPECT_EQ(p.title, QStringLiteral("Save clipboard contents to file"));
+    return answer;
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) { w.mnuSaveContents->trigger(); });
+  answer = path(QStringLiteral("clip.rtf"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  answer = path(QStringLiteral("clip.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(readFile(QStringLiteral("clip.rtf")).startsWith("{\\rtf"));
+  EXPECT_TRUE(readFile(QStringLiteral("clip.txt")).startsWith("Bold text"));
+  // A save into a folder that is a file says so and writes nothing.
+  writeFile(QStringLiteral("plain"), "x");
+  answer = path(QStringLiteral("plain/clip.txt"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_FALSE(prompts().messages.isEmpty());
 }
 
 }  // namespace

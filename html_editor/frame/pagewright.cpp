@@ -16,6 +16,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
@@ -295,6 +296,36 @@ void Pagewright::ShowLoadedFilesList() {
 void Pagewright::ShowFileInformation(const QString &path) {
   if (!AnyTextLoaded()) return;
   ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), &main_);
+}
+
+void Pagewright::ShowViewAndPaste(QWidget *owner) {
+  ViewAndPasteForm form;
+  form.caption = QStringLiteral("Contents of Windows clipboard");
+  form.placeRole = QStringLiteral("ViewAndPaste");
+  form.views = {0};
+  form.toggleButton = false;
+  form.saveButton = true;
+  form.savesRtfByNameOnly = true;
+  form.noTextNotice = noClipboardTextNotice();
+  form.handOver = [this](const QString &plain, const QByteArray &rich) {
+    if (GraphicalEditOpen == 1) {
+      GraphicalEditPaste = plain;
+      return;
+    }
+    DocumentWindowBase *doc = activeDocument();
+    if (!doc) return;
+    if (ViewMode == view::Source) {
+      doc->rtfText->setSelText(plain);
+      doc->rtfText->setDataChanged(true);
+      ShowDocumentAltered();
+    } else if (ViewMode == view::TextPad) {
+      doc->TxtPad->setRtfSelText(rich);
+      doc->TxtPad->setDataChanged(true);
+      ShowDocumentAltered();
+    }
+  };
+  Host::current().DialogResult = 0;
+  ClipboardViewerWindow::showForReceivers(form, owner ? owner : &main_);
 }
 
 int Pagewright::DriveTypeOf(const QString &drive) {

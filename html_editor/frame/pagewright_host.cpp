@@ -57,6 +57,10 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
+  bindSetting(QStringLiteral("ViewAndPaste.Top"), line::ViewAndPasteTop);
+  bindSetting(QStringLiteral("ViewAndPaste.Left"), line::ViewAndPasteLeft);
+  bindSetting(QStringLiteral("ViewAndPaste.Height"), line::ViewAndPasteHeight);
+  bindSetting(QStringLiteral("ViewAndPaste.Width"), line::ViewAndPasteWidth);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);

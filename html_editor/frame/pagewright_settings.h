@@ -47,6 +47,7 @@ inline constexpr int TempStorageTop = 104, TempStorageLeft = 105, TempStorageHei
 inline constexpr int TextArrayTop = 122, TextArrayLeft = 123, TextArrayHeight = 124, TextArrayWidth = 125;
 inline constexpr int CharTableFont = 7;
 inline constexpr int LoadListLeft = 96, LoadListTop = 97, LoadListWidth = 98, LoadListHeight = 99;
+inline constexpr int ViewAndPasteTop = 134, ViewAndPasteLeft = 135, ViewAndPasteHeight = 136, ViewAndPasteWidth = 137;
 inline constexpr int ShowFileErrors = 100;
 inline constexpr int NameBoxFontName = 108, NameBoxFontSize = 109;
 inline constexpr int FullListMode = 152;
