@@ -18,6 +18,8 @@
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
+#include "html_editor/frame/quick_help.h"
+#include <QPlainTextEdit>
 
 namespace vh::pagewright::test {
 namespace {
@@ -39,6 +41,9 @@ class PagewrightViewersTest : public PagewrightTest {
     setProgramStarter({});
     ClipboardViewerWindow::setRunner({});
     setTextWindowPicker({});
+    frmContextHelp::setRunner({});
+    frmAnchor::setRunner({});
+    frmHR::setRunner({});
     PagewrightTest::TearDown();
   }
   TextControl *box() { return active()->rtfText; }
@@ -350,6 +355,72 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerSavesRichTextByTheRtfEndingAndPl
   prompts().clear();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
   EXPECT_FALSE(prompts().messages.isEmpty());
+}
+
+TEST(QuickHelpFile, TopicsStartAtTheirHashLinesAndCommentsAreSkipped) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList titles, texts;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"two topics", "before\r\n#One\r\na\r\n\r\n;comment\r\n#Two\r\nb\r\n", {"One", "Two"}, {"a\r\n\r\n", "b\r\n"}, false},
+      {"a topic with no lines", "#Empty\n#Full\nx", {"Empty", "Full"}, {"", "x\r\n"}, false},
+      {"no hash line", "just text\r\nmore\r\n", {}, {}, false},
+      {"more than six", "#1\n#2\n#3\n#4\n#5\n#6\n#7\n", {"1", "2", "3", "4", "5", "6", "7"}, {"", "", "", "", "", "", ""}, false},
+      {"a NUL byte", QByteArray("#A\nx\0y\n", 8), {}, {}, true},
+      {"not UTF-8", "#Caf\xe9\n\xff\xfe\n", {QStringLiteral("Caf\u00e9")}, {QStringLiteral("\u00ff\u00fe\r\n")}, false},
+  };
+  for (const Case &c : cases) {
+    const QuickHelpTopics t = parseQuickHelp(c.bytes);
+    EXPECT_EQ(t.titles, c.titles) << c.name;
+    EXPECT_EQ(t.texts, c.texts) << c.name;
+    EXPECT_EQ(!t.refusal.isEmpty(), c.refused) << c.name;
+  }
+}
+
+TEST_F(PagewrightViewersTest, TheAnchorWindowsQuickHelpShowsTheShippedFilesFirstTopic) {
+  // The program's own file, as shipped beside it.
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/html_editor/NET_QHLP.TXT"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray bytes = shipped.readAll();
+  writeFile(QStringLiteral("NET_QHLP.TXT"), bytes);
+  const QuickHelpTopics topics = parseQuickHelp(bytes);
+  ASSERT_EQ(topics.titles.size(), 6);
+  for (const QString &text : topics.texts) EXPECT_FALSE(text.trimmed().isEmpty());
+  QString caption, text;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    caption = w.windowTitle();
+    text = w.txtConHelp->toPlainText();
+    w.cmdOk->click();
+  });
+  frmAnchor::setRunner([](frmAnchor &w) { w.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_Anchor")));
+  EXPECT_EQ(caption, topics.titles[0]);
+  EXPECT_EQ(text, QString(topics.texts[0]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Topic 7 keeps the window's own caption and shows nothing.
+  G().ShowQuickHelp(7);
+  EXPECT_EQ(caption, QStringLiteral("Brief context-sensitive help"));
+  EXPECT_EQ(text, QString());
+}
+
+TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWithNulBytesIsRefused) {
+  int shown = 0;
+  frmContextHelp::setRunner([&](frmContextHelp &) { ++shown; });
+  frmHR::setRunner([](frmHR &w) { w.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click(); });
+  for (int i = 0; i < 2; ++i) {
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("NET_QHLP.TXT"))) << qPrintable(lastMessage());
+  }
+  writeFile(QStringLiteral("NET_QHLP.TXT"), QByteArray("#A\r\nx\0y\r\n", 10));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file holds NUL bytes"))) << qPrintable(lastMessage());
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(G().QuickHelpRead, 0);
 }
 
 }  // namespace

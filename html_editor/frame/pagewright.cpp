@@ -27,6 +27,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/macros_window.h"
 #include "html_editor/frame/main_window.h"
+#include "html_editor/frame/quick_help.h"
+#include "common/core/control_helpers.h"
 
 namespace vh::pagewright {
 
@@ -326,6 +328,43 @@ void Pagewright::ShowViewAndPaste(QWidget *owner) {
   };
   Host::current().DialogResult = 0;
   ClipboardViewerWindow::showForReceivers(form, owner ? owner : &main_);
+}
+
+void Pagewright::ShowQuickHelp(int topic, QWidget *owner) {
+  QuickHelpTopic = topic;
+  const QString path = QDir(programFolder).filePath(QStringLiteral("NET_QHLP.TXT"));
+  if (QuickHelpRead == 0) {
+    if (programFolder.isEmpty() || !QFileInfo(path).isFile()) {
+      ShowCannotLocate(path);
+    } else {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      QFile file(path);
+      const bool opened = file.open(QIODevice::ReadOnly);
+      // No help text is near this size; more is no help file.
+      const QuickHelpTopics read = opened ? parseQuickHelp(file.read(4 * 1024 * 1024)) : QuickHelpTopics{};
+      QApplication::restoreOverrideCursor();
+      if (!opened) {
+        msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                   file.errorString(),
+               mb::OkOnly | mb::Exclamation);
+      } else if (!read.refusal.isEmpty()) {
+        msgBox(read.refusal + QStringLiteral("\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+      } else {
+        QuickHelpTitles = read.titles;
+        QuickHelpTexts = read.texts;
+        QuickHelpRead = 1;
+        if (QuickHelpTitles.isEmpty())
+          msgBox(QStringLiteral("This file holds no topic (a line beginning \"#\"):\r\n\r\n") + path,
+                 mb::OkOnly | mb::Exclamation);
+      }
+    }
+  }
+  QString title, text;
+  if (topic >= 1 && topic <= 6 && topic <= QuickHelpTitles.size()) {
+    title = QuickHelpTitles[topic - 1];
+    text = QuickHelpTexts[topic - 1];
+  }
+  frmContextHelp::showModal(title, text, owner ? owner : ActiveModalOr(&main_));
 }
 
 int Pagewright::DriveTypeOf(const QString &drive) {
