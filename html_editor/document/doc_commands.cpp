@@ -39,6 +39,7 @@
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
+#include "html_editor/document/graphical_editor.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/main_window.h"
@@ -411,10 +412,14 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuInsert_Text_Clack")] = [this] { insertTextFile(); };
   c[QStringLiteral("mnuTextPad_InsertText_Clack")] = [this] { insertTextFile(); };
   c[QStringLiteral("mnuExit_GraphicEdit_Clack")] = [this, &g] {
-    QApplication::clipboard()->setText(rtfText->text());
-    rtfText->setSelStart(0);
-    // The graphical editor is not built yet.
-    unavailable(g);
+    // The source goes on the clipboard as the user may want it there; the
+    // editor itself takes the text read now.
+    const QString source = rtfText->text();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(source);
+    rtfText->setSelLength(0);
+    frmGraphicalEdit::showModal(g, Caption(), source, &g.main());
+    g.FocusActiveEditor();
   };
 
   c[QStringLiteral("mnuEdit_TextBoxFont_Clack")] = windowNotBuilt(false);
