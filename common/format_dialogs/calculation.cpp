@@ -180,6 +180,26 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
 
 // --- The pad -------------------------------------------------------------------
 
+// The four operations on the first operand; false for any other operator.
+// A division by zero leaves the operand and says so.
+static bool applyArithmetic(const QString &op, double &op1, double op2, QString &warning) {
+  if (op == CalcPad::kPlus)
+    op1 += op2;
+  else if (op == CalcPad::kMinus)
+    op1 -= op2;
+  else if (op == CalcPad::kTimes)
+    op1 *= op2;
+  else if (op == CalcPad::kDivide) {
+    if (op2 == 0)
+      warning = QStringLiteral("Illegal division by zero");
+    else
+      op1 /= op2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void CalcPad::reset() {
   readout = firstOperand = secondOperand = QStringLiteral("0.");
   operatorText.clear();
@@ -253,21 +273,12 @@ QString CalcPad::operatorKey(const QString &caption) {
       break;
     default: {
       op2_ = leadingNumber(readout);
-      if (pending_ == kPlus)
-        op1_ += op2_;
-      else if (pending_ == kMinus)
-        op1_ -= op2_;
-      else if (pending_ == kTimes)
-        op1_ *= op2_;
-      else if (pending_ == kDivide) {
-        if (op2_ == 0)
-          warning = QStringLiteral("Illegal division by zero");
-        else
-          op1_ /= op2_;
-      } else if (pending_ == QStringLiteral("%"))
-        op1_ = op1_ / 100 * op2_;
-      else if (pending_ == kEquals)
-        op1_ = op2_;
+      if (!applyArithmetic(pending_, op1_, op2_, warning)) {
+        if (pending_ == QStringLiteral("%"))
+          op1_ = op1_ / 100 * op2_;
+        else if (pending_ == kEquals)
+          op1_ = op2_;
+      }
       readout = formatNoLeadingZero(op1_, decimals_);
       op1_ = op2_ = 0;
       count_ = 0;
@@ -302,21 +313,12 @@ QString CalcPad::chainOperator(const QString &caption) {
     }
   } else {
     op2_ = leadingNumber(entry);
-    if (pending_ == kPlus)
-      op1_ += op2_;
-    else if (pending_ == kMinus)
-      op1_ -= op2_;
-    else if (pending_ == kTimes)
-      op1_ *= op2_;
-    else if (pending_ == kDivide) {
-      if (op2_ == 0)
-        warning = QStringLiteral("Illegal division by zero");
-      else
-        op1_ /= op2_;
-    } else if (pending_ == QStringLiteral("="))
-      op1_ = op2_;
-    else if (pending_ == QStringLiteral("%"))
-      op1_ *= op2_;
+    if (!applyArithmetic(pending_, op1_, op2_, warning)) {
+      if (pending_ == QStringLiteral("="))
+        op1_ = op2_;
+      else if (pending_ == QStringLiteral("%"))
+        op1_ *= op2_;
+    }
     readout = formatNoLeadingZero(op1_, decimals_);
     count_ = 1;
   }
