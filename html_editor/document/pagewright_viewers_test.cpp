@@ -18,6 +18,7 @@
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/picture_window.h"
+#include "html_editor/frame/pagewright_settings.h"
 #include "html_editor/frame/quick_help.h"
 #include <QPlainTextEdit>
 
@@ -300,6 +301,9 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerFromCtrlAltVRetrievesPlainTextIn
   EXPECT_TRUE(box()->text().startsWith(QStringLiteral("Bold text"))) << qPrintable(box()->text());
   EXPECT_FALSE(box()->text().contains(QStringLiteral("rtf")));
   EXPECT_EQ(Host::current().DialogResult, 1);
+  // Its place goes into lines 134 to 137.
+  EXPECT_GT(G().settings.number(line::ViewAndPasteWidth), 0);
+  EXPECT_GT(G().settings.number(line::ViewAndPasteHeight), 0);
 
   active()->selectTab(view::TextPad);
   ASSERT_EQ(G().ViewMode, view::TextPad);
