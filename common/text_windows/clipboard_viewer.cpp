@@ -494,7 +494,11 @@ void ClipboardViewerWindow::fillViews() {
   QApplication::processEvents();
   const QMimeData *data = QApplication::clipboard()->mimeData();
   const ClipboardTextViews v = clipboardTextViews(data);
-  if (!v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok) {
+  // A rich text that reads as nothing (a \bin that swallows the rest) gives
+  // way to the clipboard's plain text, so the text it holds is not lost.
+  const bool richShown = !v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok &&
+                         (TXTextControl1->textLength() > 0 || v.plain.isEmpty());
+  if (richShown) {
     QApplication::processEvents();
     rtf::read(v.rtf, RichTextBox1->document());
   } else if (!v.html.isEmpty() && form_.takesHtml) {

@@ -339,6 +339,20 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerShowsWhenThereIsNoTextAndHandsTh
   EXPECT_FALSE(box()->dataChanged());
 }
 
+TEST_F(PagewrightViewersTest, BrokenClipboardRichTextStillRetrievesItsText) {
+  for (const QByteArray &rtf : {QByteArray("{\\rtf1 {\\b unclosed"), QByteArray("not rtf at all"), QByteArray("{\\rtf1\\bin99999 x}")}) {
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setText(QStringLiteral("fallback words"));
+    QApplication::clipboard()->setMimeData(data);
+    box()->setText(QString());
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) { w.cmdRetrieve->click(); });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+    EXPECT_FALSE(box()->text().isEmpty()) << rtf.constData();
+    EXPECT_FALSE(box()->text().contains(QStringLiteral("\\rtf"))) << qPrintable(box()->text());
+  }
+}
+
 TEST_F(PagewrightViewersTest, TheClipboardViewerSavesRichTextByTheRtfEndingAndPlainTextOtherwise) {
   putRichText();
   QString answer;
