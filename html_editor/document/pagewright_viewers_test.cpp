@@ -1,6 +1,7 @@
 // VH_Pagewright's calculator, picture window, file information, clipboard
 // viewer and quick help, each opened from the program's own command or key.
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -214,7 +215,27 @@ TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) 
   file.resize(20);
   file.close();
   writeFile(QStringLiteral("pics/text.gif"), "no picture at all");
-  for (const char *name : {"cut.jpg", "text.gif"}) {
+  // A PNG whose header claims 40,000 x 40,000 pixels.
+  {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    const auto be32 = [](quint32 v) {
+      const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+      return QByteArray(bytes, 4);
+    };
+    png.replace(16, 8, QByteArray(be32(40000) + be32(40000)));
+    // The header chunk's checksum over its type and data, bytes 12 to 28.
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 29; ++i) {
+      crc ^= quint8(png[i]);
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    png.replace(29, 4, be32(crc ^ 0xFFFFFFFFu));
+    writeFile(QStringLiteral("pics/huge.gif"), png);
+  }
+  for (const char *name : {"cut.jpg", "text.gif", "huge.gif"}) {
     prompts().clear();
     viewFromPictureTool(QLatin1String(name));
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/")) +
