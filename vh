@@ -46,6 +46,7 @@ PACKAGES=(
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
+  qt6-webchannel-dev  # the graphical editor of VH_Pagewright follows its page's selection
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
   libhunspell-dev hunspell-en-us hunspell-en-gb  # the spell check of VH_Scribe and VH_Pagewright, and its dictionaries
   libblkid-dev  # volume serial numbers of the system information
@@ -55,7 +56,7 @@ PACKAGES=(
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
-BENCH_PACKAGES=(hunspell grep ripgrep dict-gcide mawk pgdbf dbview findutils python3 python3-dbfread libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync)
+BENCH_PACKAGES=(hunspell grep ripgrep dict-gcide mawk pgdbf dbview findutils python3 python3-dbfread libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync imagemagick)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

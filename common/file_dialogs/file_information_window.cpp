@@ -412,6 +412,14 @@ void frmTxtInfo::buildShortForm() {
     grid->addWidget(captionLabels.last(), row, 0);
     grid->addWidget(fields[i], row, 1, 1, 3);
     ++row;
+    if (i == 2 && layout_.itemsRow) {
+      lblItems = objectNamed(new QLabel(Host::current().value(QStringLiteral("FileInfoItemCount")).toString(), this),
+                             "lblItems");
+      captionLabels << new QLabel(QStringLiteral("Items"), this);
+      grid->addWidget(captionLabels.last(), row, 0);
+      grid->addWidget(lblItems, row, 1, 1, 3);
+      ++row;
+    }
     if (i == 0 && layout_.version) {
       lblVersion = objectNamed(new QLabel(*layout_.version, this), "lblVersion");
       captionLabels << new QLabel(QStringLiteral("Version"), this);
@@ -500,6 +508,7 @@ void frmTxtInfo::buildShortForm() {
   }
   cmdOk->setDefault(true);
   cmdOk->installEventFilter(this);
+  if (layout_.nameBoxCloses) Text1->installEventFilter(this);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
   connect(cmdMoreInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
@@ -522,6 +531,12 @@ void frmTxtInfo::buildShortForm() {
   if (layout_.heightTwips > 0) setFixedHeight(twipsToPixels(layout_.heightTwips));
   resize(std::max(width > 0 ? twipsToPixels(width) : 520, minimumWidth()),
          layout_.heightTwips > 0 ? twipsToPixels(layout_.heightTwips) : sizeHint().height());
+}
+
+QString shortFormFilePath(const frmTxtInfo &window) {
+  const QString folder = window.Text2->text(), name = window.Text1->text();
+  if (folder.isEmpty() || folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
 }
 
 void frmTxtInfo::MoreInfo() {
@@ -581,7 +596,7 @@ void frmTxtInfo::ViewFile() {
 bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
   // The list gets its width from the window's layout once it is shown.
   if (ListView1 && watched == ListView1 && event->type() == QEvent::Resize) sizeColumns();
-  if (cmdOk && watched == cmdOk && event->type() == QEvent::KeyPress) {
+  if (cmdOk && (watched == cmdOk || (layout_.nameBoxCloses && watched == Text1)) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
       accept();

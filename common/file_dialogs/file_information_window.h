@@ -34,6 +34,7 @@ class QTreeWidget;
 namespace vh {
 
 struct LoadedDocumentInfo;
+class frmTxtInfo;
 
 // What "&More info" says about a file.
 QString fileFactsText(const QString &path);
@@ -115,7 +116,17 @@ struct ShortFormLayout {
   // A line under the fields (a comparison of sizes, `Label22`); none when
   // empty.
   QString noteLine;
+  // An "Items" row under "Size" with the host value "FileInfoItemCount",
+  // which only a caller that counts a list's entries sets (the others
+  // leave the last one).
+  bool itemsRow = false;
+  // Enter or Esc in the name box closes the window as "&Ok" does.
+  bool nameBoxCloses = false;
 };
+
+// The file the short form's name and folder boxes name: the folder, a
+// separator unless it ends in one, the name.
+QString shortFormFilePath(const frmTxtInfo &window);
 
 // The short form over the six texts given.
 void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFormLayout layout);
@@ -163,6 +174,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QPushButton *cmdView = nullptr;                         // with a view action
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
   QLabel *lblVersion = nullptr;   // the short form's, with a version row
+  QLabel *lblItems = nullptr;     // the short form's, with an items row
   QList<QLabel *> captionLabels;  // the short form's captions, top to bottom
 
   void ListLoadedFiles();

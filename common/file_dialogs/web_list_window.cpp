@@ -756,6 +756,8 @@ QStringList frmWebList::listInfoTexts() const {
 
 void frmWebList::ShowListInfo() {
   const QStringList texts = listInfoTexts();
+  // For a file-information window that has an "Items" row.
+  Host::current().setValue(QStringLiteral("FileInfoItemCount"), QString::number(entryCount()));
   if (options_.showInfo)
     options_.showInfo(texts, this);
   else

@@ -180,6 +180,26 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
 
 // --- The pad -------------------------------------------------------------------
 
+// The four operations on the first operand; false for any other operator.
+// A division by zero leaves the operand and says so.
+static bool applyArithmetic(const QString &op, double &op1, double op2, QString &warning) {
+  if (op == CalcPad::kPlus)
+    op1 += op2;
+  else if (op == CalcPad::kMinus)
+    op1 -= op2;
+  else if (op == CalcPad::kTimes)
+    op1 *= op2;
+  else if (op == CalcPad::kDivide) {
+    if (op2 == 0)
+      warning = QStringLiteral("Illegal division by zero");
+    else
+      op1 /= op2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void CalcPad::reset() {
   readout = firstOperand = secondOperand = QStringLiteral("0.");
   operatorText.clear();
@@ -191,7 +211,13 @@ void CalcPad::reset() {
 }
 
 void CalcPad::cancelEntry() {
-  reset();
+  if (flavour_ == Flavour::Chain) {
+    // Only the entry goes: the first operand and the operator stay.
+    readout = QStringLiteral("0.");
+    decimalFlag_ = false;
+  } else {
+    reset();
+  }
   last_ = Input::Ce;
 }
 
@@ -222,6 +248,7 @@ void CalcPad::point() {
 }
 
 QString CalcPad::operatorKey(const QString &caption) {
+  if (flavour_ == Flavour::Chain) return chainOperator(caption);
   QString warning;
   if (caption == kEquals) {
     secondOperand = readout;
@@ -246,21 +273,12 @@ QString CalcPad::operatorKey(const QString &caption) {
       break;
     default: {
       op2_ = leadingNumber(readout);
-      if (pending_ == kPlus)
-        op1_ += op2_;
-      else if (pending_ == kMinus)
-        op1_ -= op2_;
-      else if (pending_ == kTimes)
-        op1_ *= op2_;
-      else if (pending_ == kDivide) {
-        if (op2_ == 0)
-          warning = QStringLiteral("Illegal division by zero");
-        else
-          op1_ /= op2_;
-      } else if (pending_ == QStringLiteral("%"))
-        op1_ = op1_ / 100 * op2_;
-      else if (pending_ == kEquals)
-        op1_ = op2_;
+      if (!applyArithmetic(pending_, op1_, op2_, warning)) {
+        if (pending_ == QStringLiteral("%"))
+          op1_ = op1_ / 100 * op2_;
+        else if (pending_ == kEquals)
+          op1_ = op2_;
+      }
       readout = formatNoLeadingZero(op1_, decimals_);
       op1_ = op2_ = 0;
       count_ = 0;
@@ -276,7 +294,55 @@ QString CalcPad::operatorKey(const QString &caption) {
   return warning;
 }
 
+QString CalcPad::chainOperator(const QString &caption) {
+  QString warning;
+  const QString entry = readout;
+  const bool equals = caption == QStringLiteral("=") || caption == kEquals;
+  const QString key = equals ? QStringLiteral("=") : caption;
+  if (last_ == Input::Nums) count_ = std::min(count_ + 1, 2);
+  if (count_ == 0) {
+    if (key == kMinus && last_ != Input::Neg) {
+      readout.prepend(u'-');
+      last_ = Input::Neg;
+    }
+  } else if (count_ == 1) {
+    op1_ = leadingNumber(readout);
+    if (key == kMinus && last_ != Input::Nums && pending_ != QStringLiteral("=")) {
+      readout = QStringLiteral("-");
+      last_ = Input::Neg;
+    }
+  } else {
+    op2_ = leadingNumber(entry);
+    if (!applyArithmetic(pending_, op1_, op2_, warning)) {
+      if (pending_ == QStringLiteral("="))
+        op1_ = op2_;
+      else if (pending_ == QStringLiteral("%"))
+        op1_ *= op2_;
+    }
+    readout = formatNoLeadingZero(op1_, decimals_);
+    count_ = 1;
+  }
+  if (last_ != Input::Neg) {
+    last_ = Input::Ops;
+    pending_ = key;
+  }
+  return warning;
+}
+
+void CalcPad::chainPercent() {
+  readout = QString::number(leadingNumber(readout) / 100, 'g', 15);
+  last_ = Input::Ops;
+  pending_ = QStringLiteral("%");
+  // A second "%" in a row must not leave a count no operator answers to.
+  count_ = std::min(count_ + 1, 2);
+  decimalFlag_ = true;
+}
+
 void CalcPad::percentKey() {
+  if (flavour_ == Flavour::Chain) {
+    chainPercent();
+    return;
+  }
   firstOperand = readout;
   operatorText = QStringLiteral(" %");
   op1_ = leadingNumber(readout);

@@ -92,7 +92,15 @@ class CalcPad {
   static inline const QString kDivide = QStringLiteral("/"), kPlus = QStringLiteral("+"), kTimes = QStringLiteral("x"),
                               kMinus = QStringLiteral("-"), kEquals = QStringLiteral("=  [Calc]");
 
-  explicit CalcPad(int decimals = 2) : decimals_(decimals) { reset(); }
+  // Pocket: each calculation ends at its result (the text windows' pad).
+  // Chain: the result stays the first operand of the next operator, "%"
+  // turns the readout into hundredths that the next operator multiplies
+  // the first operand by, and "=" is the key's own caption.
+  enum class Flavour { Pocket, Chain };
+
+  explicit CalcPad(int decimals = 2, Flavour flavour = Flavour::Pocket) : decimals_(decimals), flavour_(flavour) {
+    reset();
+  }
   void reset();  // as at load
   void cancelEntry();
   void digit(int d);
@@ -106,7 +114,10 @@ class CalcPad {
   int operandCount() const { return count_; }
 
  private:
+  QString chainOperator(const QString &caption);
+  void chainPercent();
   int decimals_;
+  Flavour flavour_;
   double op1_ = 0, op2_ = 0;
   int count_ = 0;
   Input last_ = Input::None;

@@ -202,5 +202,70 @@ TEST(CalculationBadInput, OddNumbersHugeOnesAndALongSelection) {
   EXPECT_EQ(many.value(999), "999");
 }
 
+
+// Keys by caption: digits, ".", "+", "-", "x", "/", "=", "%", "C", "E" (CE).
+static QString chainRun(const QString &keys, QStringList *warnings = nullptr) {
+  CalcPad pad(2, CalcPad::Flavour::Chain);
+  for (const QChar k : keys) {
+    if (k.isDigit())
+      pad.digit(k.digitValue());
+    else if (k == u'.')
+      pad.point();
+    else if (k == u'%')
+      pad.percentKey();
+    else if (k == u'C')
+      pad.reset();
+    else if (k == u'E')
+      pad.cancelEntry();
+    else {
+      const QString w = pad.operatorKey(QString(k));
+      if (!w.isEmpty() && warnings) *warnings << w;
+    }
+  }
+  return pad.readout;
+}
+
+TEST(ChainPad, ResultsCarryOnAsTheFirstOperand) {
+  struct Case {
+    const char *keys, *readout;
+  };
+  const Case cases[] = {
+      {"12+3=", "15.00"},
+      {"1/3=", ".33"},
+      {"-5", "-5."},
+      {"-5x2=", "-10.00"},
+      {"200x5%=", "10.00"},
+      {"200+5%=", "10.00"},
+      {".5", "0.5"},
+      {".5.", "0.5"},
+      {"12+3=+2=", "17.00"},   // an operator after "=" goes on with the result
+      {"12+3=7+", "7.00"},     // digits after "=" start a new number
+      {"9+4E2=", "11.00"},     // CE drops the entry only
+      {"9+4C", "0."},
+  };
+  for (const Case &c : cases) EXPECT_EQ(chainRun(QString::fromLatin1(c.keys)), QString::fromLatin1(c.readout)) << c.keys;
+}
+
+TEST(ChainPad, DivisionByZeroWarnsAndKeepsTheFirstOperand) {
+  QStringList warnings;
+  EXPECT_EQ(chainRun(QStringLiteral("1/0="), &warnings), QStringLiteral("1.00"));
+  EXPECT_EQ(warnings, QStringList{QStringLiteral("Illegal division by zero")});
+}
+
+TEST(ChainPad, RepeatedPercentNeverLeavesTheOperatorsDead) {
+  // "%" again and again once counted past two operands, and no operator
+  // answered until "C".
+  CalcPad pad(2, CalcPad::Flavour::Chain);
+  pad.digit(5);
+  for (int i = 0; i < 5; ++i) pad.percentKey();
+  EXPECT_LE(pad.operandCount(), 2);
+  pad.operatorKey(QStringLiteral("+"));
+  EXPECT_LE(pad.operandCount(), 2);
+  pad.digit(1);
+  pad.operatorKey(QStringLiteral("="));
+  EXPECT_EQ(pad.operandCount(), 1);
+  EXPECT_FALSE(pad.readout.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh

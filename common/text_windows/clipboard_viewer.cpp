@@ -273,11 +273,11 @@ void ClipboardViewerWindow::buildSuite() {
 
 
 void ClipboardViewerWindow::buildButtons() {
-  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
+  setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Current contents of Windows clipboard") : form_.caption);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
   const bool textTool = form_.textToolForm;
-  const bool saves = form_.saveAndAllTypes || textTool;
+  const bool saves = form_.saveAndAllTypes || textTool || form_.saveButton;
   if (textTool) {
     Host &host = Host::current();
     request_ = host.DialogResult;
@@ -340,6 +340,11 @@ void ClipboardViewerWindow::buildButtons() {
   connect(cmdRetrieve, &QPushButton::clicked, this, [this] { Retrieve(); });
   connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
   connect(mnuToggle, &QAction::triggered, cmdBasicRTF, &QPushButton::click);
+  if (!form_.toggleButton) {
+    cmdBasicRTF->hide();
+    mnuToggle->setVisible(false);
+  }
+  if (form_.handOver) cmdRetrieve->setDefault(true);
   connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);
   if (saves) {
     connect(cmdSaveContents, &QPushButton::clicked, this, [this] { saveContents(); });
@@ -489,7 +494,11 @@ void ClipboardViewerWindow::fillViews() {
   QApplication::processEvents();
   const QMimeData *data = QApplication::clipboard()->mimeData();
   const ClipboardTextViews v = clipboardTextViews(data);
-  if (!v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok) {
+  // A rich text that reads as nothing (a \bin that swallows the rest) gives
+  // way to the clipboard's plain text, so the text it holds is not lost.
+  const bool richShown = !v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok &&
+                         (TXTextControl1->textLength() > 0 || v.plain.isEmpty());
+  if (richShown) {
     QApplication::processEvents();
     rtf::read(v.rtf, RichTextBox1->document());
   } else if (!v.html.isEmpty() && form_.takesHtml) {
@@ -642,6 +651,24 @@ void ClipboardViewerWindow::Retrieve() {
     }
     if (form_.retrieveReportsOnly) {
       DialogResult = 1;
+      accept();
+      return;
+    }
+    if (form_.handOver) {
+      QByteArray rich;
+      QString plain;
+      if (ViewState == 0) {
+        rich = TXTextControl1->rtfSelText();
+        plain = TXTextControl1->selLength() > 0 ? TXTextControl1->selText() : TXTextControl1->text();
+      } else if (ViewState == 1) {
+        rich = rtf::write(*RichTextBox1->document());
+        plain = RichTextBox1->toPlainText();
+      } else {
+        plain = Text1->toPlainText();
+      }
+      form_.handOver(plain, rich);
+      DialogResult = 1;
+      host.DialogResult = 1;
       accept();
       return;
     }

@@ -100,6 +100,16 @@ struct ViewAndPasteForm {
   // "&Retrieve" only reports the choice and pastes nothing: the caller
   // reads the clipboard itself (no text window is open to take it).
   bool retrieveReportsOnly = false;
+  // "&Retrieve" hands the view's plain text and its rich text to the
+  // program, which decides where they go, and closes with DialogResult 1.
+  std::function<void(const QString &plain, const QByteArray &rtf)> handOver;
+  // The window's caption where the program names it otherwise.
+  QString caption;
+  // "&Save contents" and its button without "&All types".
+  bool saveButton = false;
+  // "&Toggle text styles" and its button; a program with one view leaves
+  // them out.
+  bool toggleButton = true;
 
   // The text tool's form: "Clipboard &viewer" and "To cumulative
   // &clipboard" with their buttons, "&Save contents" without "&All types";

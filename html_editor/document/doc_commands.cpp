@@ -39,6 +39,8 @@
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/tool_windows.h"
+#include "html_editor/document/graphical_editor.h"
+#include "html_editor/frame/calculator_window.h"
 #include "html_editor/frame/set_directory_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -410,10 +412,14 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuInsert_Text_Clack")] = [this] { insertTextFile(); };
   c[QStringLiteral("mnuTextPad_InsertText_Clack")] = [this] { insertTextFile(); };
   c[QStringLiteral("mnuExit_GraphicEdit_Clack")] = [this, &g] {
-    QApplication::clipboard()->setText(rtfText->text());
-    rtfText->setSelStart(0);
-    // The graphical editor is not built yet.
-    unavailable(g);
+    // The source goes on the clipboard as the user may want it there; the
+    // editor itself takes the text read now.
+    const QString source = rtfText->text();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(source);
+    rtfText->setSelLength(0);
+    frmGraphicalEdit::showModal(g, Caption(), source, &g.main());
+    g.FocusActiveEditor();
   };
 
   c[QStringLiteral("mnuEdit_TextBoxFont_Clack")] = windowNotBuilt(false);
@@ -441,8 +447,21 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuMacro_WebPages_Clack")] = [&g] { g.InsertWebAddress(); };
   c[QStringLiteral("mnuMacro_Email_Clack")] = [&g] { g.InsertOrMailEmailAddress(); };
-  for (const char *name : {"mnuEdit_ViewAndPaste_Clack", "mnuWindow_Calculator_Clack"})
-    c[QLatin1String(name)] = windowNotBuilt(false);
+  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = [&g] {
+    g.ShowViewAndPaste();
+    g.FocusActiveEditor();
+  };
+  c[QStringLiteral("mnuWindow_Calculator_Clack")] = [this, &g, notInPreview] {
+    if (!notInPreview()) return;
+    frmCalculator::showModal(
+        [this, &g](const QString &readout) {
+          rtfText->setSelText(readout);
+          rtfText->setDataChanged(true);
+          g.ShowDocumentAltered();
+        },
+        &g.main());
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("mnuMisc_About_Clack")] = [&g] {
     g.ShowAbout();
     g.FocusActiveEditor();

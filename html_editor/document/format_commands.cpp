@@ -80,7 +80,7 @@ void buildFormatCommands(mdiDocForm &doc, Pagewright &g, QHash<QString, std::fun
     }
     if (g.ViewMode == view::Source) {
       if (const std::optional<NameSizeChoice> choice =
-              frmNameSize::choose(nameSizeMemory(), [] { tools::showQuickHelpNotBuilt(); }, &g.main())) {
+              frmNameSize::choose(nameSizeMemory(), [] { tools::showQuickHelp(5, QApplication::activeModalWidget()); }, &g.main())) {
         const TagPair t = simpleFontTags(*choice);
         if (!t.open.isEmpty()) {
           WrapSourceSelection(g, t.open, t.close);

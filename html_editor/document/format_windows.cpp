@@ -116,7 +116,7 @@ frmIndent::frmIndent(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(cmdAccept, &QPushButton::clicked, this, &frmIndent::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   // The quick-help window is not built yet.
-  connect(cmdHelp, &QPushButton::clicked, this, [] { tools::showQuickHelpNotBuilt(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { tools::showQuickHelp(2, this); });
   tools::centre(this);
 }
 

@@ -546,7 +546,7 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
 }
 
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
-  for (const char *name : {"mnuEdit_TextBoxFont", "mnuWindow_Calculator"}) {
+  for (const char *name : {"mnuEdit_TextBoxFont"}) {
     prompts().clear();
     ASSERT_TRUE(frame->runCommand(QLatin1String(name)));
     EXPECT_EQ(lastMessage(), kUnavailable) << name;

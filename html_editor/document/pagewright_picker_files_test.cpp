@@ -125,7 +125,8 @@ TEST_F(PagewrightPickerFilesTest, ViewFileGoesByTheFilesType) {
       // Word is asked about with No as the default; No is the internal viewer.
       {"letter.docx", {mb::No}, QStringLiteral("formatted:") + path(QStringLiteral("letter.docx")),
        QStringLiteral("File has the extension .DOC(X).")},
-      {"pic.png", {}, QString(), kPickerUnavailable},
+      // Not a picture: the reader says why.
+      {"pic.png", {}, QString(), QStringLiteral("Error loading picture ")},
       {"base.dbf", {}, QString(), kPickerUnavailable},
   };
   for (const Case &c : cases) {

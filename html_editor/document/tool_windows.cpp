@@ -41,6 +41,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
+#include "html_editor/frame/picture_window.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -124,7 +125,9 @@ void colourFromPicker(QWidget *owner, QLineEdit *box) {
   if (!chosen.isEmpty()) box->setText(chosen);
 }
 
-void showQuickHelpNotBuilt() { Host::current().showOptionUnavailable(); }
+void showQuickHelp(int topic, QWidget *owner) {
+  if (auto *frame = dynamic_cast<frmMDIParent *>(Host::current().mainWindow())) frame->GLOBAL.ShowQuickHelp(topic, owner);
+}
 
 // The kept place and size, in twips as the settings file holds them.
 void keepGeometry(Pagewright &g, const QWidget *w, int top, int left, int height, int width) {
@@ -845,7 +848,7 @@ frmAnchor::frmAnchor(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   grid->addWidget(cmdHelp, row, 2);
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdHelp, &QPushButton::clicked, this, [] { showQuickHelpNotBuilt(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { showQuickHelp(1, this); });
   centre(this);
 }
 
@@ -1143,9 +1146,11 @@ frmImage::frmImage(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   pane->filFileName->installEventFilter(this);
   connect(pane->filFileName, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-  // The image viewer and the quick help come later.
-  connect(cmdView, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { showQuickHelpNotBuilt(); });
+  connect(cmdView, &QPushButton::clicked, this, [this] {
+    const QString name = pane->file();
+    if (!name.isEmpty()) frmViewImage::showModal(QDir(pane->folder()).filePath(name), this);
+  });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { showQuickHelp(4, this); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdSetTargetDir, &QPushButton::clicked, this, [this] { cmdSetTargetDir_Click(); });
   connect(chkDoCopy, &QCheckBox::toggled, this, [this](bool on) { g_.settings.setValue(tl::CopyImage, on ? 1 : 0); });
@@ -1388,7 +1393,7 @@ frmHR::frmHR(Pagewright &g, QWidget *parent) : QDialog(parent), g_(g) {
   connect(Picture2, &QPushButton::clicked, this, [this] { colourFromPicker(this, txtColor); });
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdHelp, &QPushButton::clicked, this, [] { showQuickHelpNotBuilt(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { showQuickHelp(3, this); });
   centre(this);
 }
 
@@ -1435,7 +1440,7 @@ frmBanner::frmBanner(QWidget *parent) : QDialog(parent) {
     Host::current().DialogResult = 0;
     reject();
   });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { showQuickHelpNotBuilt(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { showQuickHelp(6, this); });
   centre(this);
 }
 

@@ -62,7 +62,8 @@ QLineEdit *edit(QWidget *parent, const char *name, const QString &text = QString
 QComboBox *choices(QWidget *parent, const char *name, const QStringList &items, const QString &chosen);
 void swatch(QWidget *w, const QColor &colour);
 void colourFromPicker(QWidget *owner, QLineEdit *box);
-void showQuickHelpNotBuilt();
+// The quick help's topic over the window asking for it.
+void showQuickHelp(int topic, QWidget *owner);
 // The kept place and size, in twips as the settings file holds them.
 void keepGeometry(Pagewright &g, const QWidget *w, int top, int left, int height, int width);
 // A kept place fitted into the work area; never kept: the usual share of it.

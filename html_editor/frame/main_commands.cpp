@@ -28,6 +28,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "html_editor/frame/graphical_settings.h"
 #include "html_editor/frame/command_tables.h"
 #include "html_editor/frame/main_window.h"
 
@@ -94,7 +95,6 @@ QStyle::StandardPixmap rowPicture(int row) {
 void frmMDIParent::buildFrameCommands() {
   Pagewright &g = GLOBAL;
   auto &c = frameCommands_;
-  const auto notAvailable = [] { Host::current().showOptionUnavailable(); };
   const auto inSourceView = [&g](std::function<void()> run) {
     return [&g, run] {
       if (g.ViewMode != view::Source) {
@@ -127,8 +127,10 @@ void frmMDIParent::buildFrameCommands() {
     g.ShowYourProgramWindow();
     g.FocusActiveEditor();
   };
-  // The graphical editor's settings are not built yet.
-  c[QStringLiteral("GraphicalSettings")] = notAvailable;
+  c[QStringLiteral("GraphicalSettings")] = [&g] {
+    frmGraphicEditSettings::showModal(g, &g.main());
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("Settings")] = [&g] {
     g.ShowSettingsWindow();
     g.FocusActiveEditor();

@@ -16,6 +16,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/cumulative_clipboard_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
@@ -26,6 +27,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/macros_window.h"
 #include "html_editor/frame/main_window.h"
+#include "html_editor/frame/quick_help.h"
+#include "common/core/control_helpers.h"
 
 namespace vh::pagewright {
 
@@ -294,15 +297,74 @@ void Pagewright::ShowLoadedFilesList() {
 
 void Pagewright::ShowFileInformation(const QString &path) {
   if (!AnyTextLoaded()) return;
-  Host::current().setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
-  // "&View file with selected program": the open-with window for the file,
-  // then the program chosen there; a text never saved has no file for it.
-  ShortFormLayout layout;
-  layout.commands.append({QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWith"),
-                          [path](frmTxtInfo &) {
-                            if (QFileInfo(path).isFile()) OpenFileWithChosenProgram(path);
-                          }});
-  frmTxtInfo::showShortForm(&main_, layout);
+  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), &main_);
+}
+
+void Pagewright::ShowViewAndPaste(QWidget *owner) {
+  ViewAndPasteForm form;
+  form.caption = QStringLiteral("Contents of Windows clipboard");
+  form.placeRole = QStringLiteral("ViewAndPaste");
+  form.views = {0};
+  form.toggleButton = false;
+  form.saveButton = true;
+  form.savesRtfByNameOnly = true;
+  form.noTextNotice = noClipboardTextNotice();
+  form.handOver = [this](const QString &plain, const QByteArray &rich) {
+    if (GraphicalEditOpen == 1) {
+      GraphicalEditPaste = plain;
+      return;
+    }
+    DocumentWindowBase *doc = activeDocument();
+    if (!doc) return;
+    if (ViewMode == view::Source) {
+      doc->rtfText->setSelText(plain);
+      doc->rtfText->setDataChanged(true);
+      ShowDocumentAltered();
+    } else if (ViewMode == view::TextPad) {
+      doc->TxtPad->setRtfSelText(rich);
+      doc->TxtPad->setDataChanged(true);
+      ShowDocumentAltered();
+    }
+  };
+  Host::current().DialogResult = 0;
+  ClipboardViewerWindow::showForReceivers(form, owner ? owner : &main_);
+}
+
+void Pagewright::ShowQuickHelp(int topic, QWidget *owner) {
+  QuickHelpTopic = topic;
+  const QString path = QDir(programFolder).filePath(QStringLiteral("NET_QHLP.TXT"));
+  if (QuickHelpRead == 0) {
+    if (programFolder.isEmpty() || !QFileInfo(path).isFile()) {
+      ShowCannotLocate(path);
+    } else {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      QFile file(path);
+      const bool opened = file.open(QIODevice::ReadOnly);
+      // No help text is near this size; more is no help file.
+      const QuickHelpTopics read = opened ? parseQuickHelp(file.read(4 * 1024 * 1024)) : QuickHelpTopics{};
+      QApplication::restoreOverrideCursor();
+      if (!opened) {
+        msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                   file.errorString(),
+               mb::OkOnly | mb::Exclamation);
+      } else if (!read.refusal.isEmpty()) {
+        msgBox(read.refusal + QStringLiteral("\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+      } else {
+        QuickHelpTitles = read.titles;
+        QuickHelpTexts = read.texts;
+        QuickHelpRead = 1;
+        if (QuickHelpTitles.isEmpty())
+          msgBox(QStringLiteral("This file holds no topic (a line beginning \"#\"):\r\n\r\n") + path,
+                 mb::OkOnly | mb::Exclamation);
+      }
+    }
+  }
+  QString title, text;
+  if (topic >= 1 && topic <= 6 && topic <= QuickHelpTitles.size()) {
+    title = QuickHelpTitles[topic - 1];
+    text = QuickHelpTexts[topic - 1];
+  }
+  frmContextHelp::showModal(title, text, owner ? owner : ActiveModalOr(&main_));
 }
 
 int Pagewright::DriveTypeOf(const QString &drive) {

@@ -87,6 +87,8 @@ class Pagewright {
   QString SuggestedFileName;
   int ListGridLines = 1, ListFullRowSelect = 1;
   int GraphicalEditOpen = 0;
+  // What the clipboard viewer hands the graphical editor.
+  QString GraphicalEditPaste;
   int UndoBufferCount = 0;
   QString UntitledName = QStringLiteral("Untitled");
   QString TextPadName = QStringLiteral("TextPad");
@@ -143,6 +145,16 @@ class Pagewright {
   void ApplyMainBackColour();
   void ShowLoadedFilesList();
   void ShowFileInformation(const QString &path);
+  // "Contents of Windows clipboard": "Retrieve" goes to the graphical
+  // editor while it is open, else into the source box as plain text or into
+  // the text pad with its formatting.  DialogResult 1 after a retrieval.
+  void ShowViewAndPaste(QWidget *owner = nullptr);
+  // "Brief context-sensitive help" on topic 1 to 6 of "NET_QHLP.TXT", read
+  // once a run; while it is missing every opening says so.
+  void ShowQuickHelp(int topic, QWidget *owner = nullptr);
+  int QuickHelpTopic = 0;
+  QStringList QuickHelpTitles, QuickHelpTexts;
+  int QuickHelpRead = 0;
   // The type of a drive named by its letter, or of the drive holding a
   // folder: 0 unknown, 1 removable, 2 fixed, 3 network, 4 CD-ROM, 5 RAM disk.
   static int DriveTypeOf(const QString &drive);

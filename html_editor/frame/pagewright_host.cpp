@@ -7,6 +7,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -20,7 +21,34 @@
 
 namespace vh::pagewright {
 
+namespace {
+
+// The program's file information: the "Items" row of a list, the folder as
+// "Default Dir.", "&Clip" and the file opened with a program chosen for it.
+ShortFormLayout pagewrightFileInfoLayout() {
+  ShortFormLayout layout;
+  layout.captions = {QStringLiteral("Name"),         QStringLiteral("Archived"), QStringLiteral("Size"),
+                     QStringLiteral("Default Dir."), QStringLiteral("Time"),     QStringLiteral("Date")};
+  layout.itemsRow = true;
+  layout.clipButton = true;
+  layout.nameBoxCloses = true;
+  layout.commands.append({QStringLiteral("&View file with selected program"), QStringLiteral("cmdViewWith"),
+                          [](frmTxtInfo &w) {
+                            QString path = shortFormFilePath(w);
+                            if (!path.isEmpty() && !QFileInfo(path).isFile()) path = MapDriveFolderPath(path);
+                            // A text never saved has no file to open.
+                            if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+                            // The program and the file go as arguments of their own: no shell splits a
+                            // name with blanks or reads its quotes.
+                            OpenFileWithChosenProgram(path);
+                          }});
+  return layout;
+}
+
+}  // namespace
+
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
+  setProgramFileInfoLayout(pagewrightFileInfoLayout());
   installSharedTextWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
@@ -29,6 +57,10 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
+  bindSetting(QStringLiteral("ViewAndPaste.Top"), line::ViewAndPasteTop);
+  bindSetting(QStringLiteral("ViewAndPaste.Left"), line::ViewAndPasteLeft);
+  bindSetting(QStringLiteral("ViewAndPaste.Height"), line::ViewAndPasteHeight);
+  bindSetting(QStringLiteral("ViewAndPaste.Width"), line::ViewAndPasteWidth);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
@@ -122,6 +154,7 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 PagewrightHost::~PagewrightHost() {
+  setProgramFileInfoLayout(std::nullopt);
   unregisterTextReceiver(0);
   uninstallPagewrightPicker();
 }
@@ -135,7 +168,9 @@ bool PagewrightHost::openFile(const QString &path) {
   return true;
 }
 
-void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+void PagewrightHost::showFileInformation() {
+  ShowFileInformationTexts(value(QStringLiteral("FileInfoTexts")).toStringList(), ActiveModalOr(&frame_));
+}
 
 QList<LoadedDocumentInfo> PagewrightHost::loadedDocuments() const {
   QList<LoadedDocumentInfo> out;

@@ -47,6 +47,7 @@ inline constexpr int TempStorageTop = 104, TempStorageLeft = 105, TempStorageHei
 inline constexpr int TextArrayTop = 122, TextArrayLeft = 123, TextArrayHeight = 124, TextArrayWidth = 125;
 inline constexpr int CharTableFont = 7;
 inline constexpr int LoadListLeft = 96, LoadListTop = 97, LoadListWidth = 98, LoadListHeight = 99;
+inline constexpr int ViewAndPasteTop = 134, ViewAndPasteLeft = 135, ViewAndPasteHeight = 136, ViewAndPasteWidth = 137;
 inline constexpr int ShowFileErrors = 100;
 inline constexpr int NameBoxFontName = 108, NameBoxFontSize = 109;
 inline constexpr int FullListMode = 152;
@@ -63,7 +64,9 @@ inline constexpr int MainLeft = 182, MainTop = 183, MainHeight = 184, MainWidth 
 inline constexpr int ControlFontName = 186, ControlFontSize = 187, ControlFontBold = 188, UseControlFont = 189;
 inline constexpr int ShowInfoOnSave = 190, NameWindowWidth = 191;
 inline constexpr int ConfirmNoSave = 196;
-inline constexpr int GraphicalZoom = 204;
+inline constexpr int GraphicalLeft = 197, GraphicalTop = 198, GraphicalWidth = 199, GraphicalHeight = 200;
+inline constexpr int GraphicalFontName = 201, GraphicalFontSize = 202, GraphicalFontBold = 203;
+inline constexpr int GraphicalZoom = 204, GraphicalHideToolbar = 205, GraphicalHideDomBar = 206;
 inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
 inline constexpr int OpenWithListFile = 181, OpenWithHeight = 194;
 inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowser3 = 144, WebListChoice = 145;

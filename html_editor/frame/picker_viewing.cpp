@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "html_editor/frame/picture_window.h"
 #include "html_editor/frame/pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -185,8 +186,7 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
   } else if (!listerExtension.isEmpty() && upper.right(4) == QLatin1Char('.') + listerExtension) {
     startSetProgram(g.settings.text(line::ListerProgramPath), path);
   } else if (endsWithAny(upper, {".JPG", ".BMP", ".JPEG", ".PNG", ".GIF", ".TIF", ".WMF", ".ICO"})) {
-    // The image window is not built yet.
-    Host::current().showOptionUnavailable();
+    frmViewImage::showModal(path, ActiveModalOr(Host::current().mainWindow()));
   } else if (upper.endsWith(QLatin1String(".DBF"))) {
     // Another suite's database program: not part of this one.
     Host::current().showOptionUnavailable();

@@ -74,11 +74,19 @@ double ImageView::scaleX() const {
     case Zoomed: return zoomX_;
     case FitWidth: return double(std::max(1, viewport()->width())) / size_.width();
     case FitHeight: return double(std::max(1, viewport()->height())) / size_.height();
+    case FitWindow:
+      return std::min({1.0, double(std::max(1, viewport()->width())) / size_.width(),
+                       double(std::max(1, viewport()->height())) / size_.height()});
+    case Stretch: return double(std::max(1, viewport()->width())) / size_.width();
   }
   return 1.0;
 }
 
-double ImageView::scaleY() const { return mode_ == Zoomed ? zoomY_ : scaleX(); }
+double ImageView::scaleY() const {
+  if (mode_ == Zoomed) return zoomY_;
+  if (mode_ == Stretch && !size_.isEmpty()) return double(std::max(1, viewport()->height())) / size_.height();
+  return scaleX();
+}
 
 QSize ImageView::drawnSize() const {
   if (size_.isEmpty()) return QSize();
@@ -207,7 +215,7 @@ void ImageView::paintEvent(QPaintEvent *) {
 
 void ImageView::resizeEvent(QResizeEvent *event) {
   QAbstractScrollArea::resizeEvent(event);
-  if (mode_ == FitWidth || mode_ == FitHeight) invalidateCache();
+  if (mode_ == FitWidth || mode_ == FitHeight || mode_ == FitWindow || mode_ == Stretch) invalidateCache();
   updateScrollBars();
 }
 

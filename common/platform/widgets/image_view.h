@@ -16,7 +16,10 @@ namespace vh {
 class ImageView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  enum Mode { Normal, Zoomed, FitWidth, FitHeight };
+  // FitWindow: the whole picture in the window, scaled down only, its
+  // proportions kept; Stretch: the picture takes the window's width and
+  // height.
+  enum Mode { Normal, Zoomed, FitWidth, FitHeight, FitWindow, Stretch };
 
   explicit ImageView(QWidget *parent = nullptr);
 

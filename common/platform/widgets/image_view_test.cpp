@@ -59,5 +59,32 @@ TEST_F(ImageViewTest, ModesScaleAndOperationsDecodeTheWholePicture) {
   EXPECT_FALSE(view.rotate(true));
 }
 
+TEST_F(ImageViewTest, TheWindowFitScalesDownOnlyAndTheStretchFillsTheWindow) {
+  ImageView view;
+  view.setFrameShape(QFrame::NoFrame);
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.resize(200, 100);
+  view.show();
+  struct Case {
+    int w, h;
+    ImageView::Mode mode;
+    QSize drawn;
+  };
+  const Case cases[] = {
+      {400, 100, ImageView::FitWindow, {200, 50}},   // wider
+      {100, 400, ImageView::FitWindow, {25, 100}},   // higher
+      {300, 200, ImageView::FitWindow, {150, 100}},  // over by the same amount both ways
+      {50, 20, ImageView::FitWindow, {50, 20}},      // smaller: its own size
+      {50, 20, ImageView::Stretch, {200, 100}},
+      {400, 400, ImageView::Stretch, {200, 100}},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(view.load(picture("f.png", "PNG", c.w, c.h)));
+    view.setMode(c.mode);
+    EXPECT_EQ(view.drawnSize(), c.drawn) << c.w << "x" << c.h << " mode " << int(c.mode);
+  }
+}
+
 }  // namespace
 }  // namespace vh

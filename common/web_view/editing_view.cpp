@@ -1,0 +1,125 @@
+#include "common/web_view/editing_view.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace vh {
+
+namespace {
+
+QString jsString(const QString &text) {
+  // A JSON array of one string is a valid script literal for any text.
+  const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+}  // namespace
+
+EditingSelectionBridge::EditingSelectionBridge(EditingView *view) : QObject(view), view_(view) {}
+
+void EditingSelectionBridge::reportSelection(const QStringList &path, const QStringList &active) {
+  view_->reportSelection(path, active);
+}
+
+QStringList editingStateCommands() {
+  return {QStringLiteral("bold"),          QStringLiteral("italic"),       QStringLiteral("underline"),
+          QStringLiteral("strikeThrough"), QStringLiteral("justifyLeft"),  QStringLiteral("justifyCenter"),
+          QStringLiteral("justifyRight"),  QStringLiteral("insertOrderedList"), QStringLiteral("insertUnorderedList")};
+}
+
+EditingView::EditingView(QWidget *parent) : PageView(parent), channel_(new QWebChannel(this)) {
+  channel_->registerObject(QStringLiteral("editor"), new EditingSelectionBridge(this));
+  page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
+  // The channel's own script, then the report of every selection move.
+  QFile api(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+  QString script;
+  if (api.open(QIODevice::ReadOnly)) script = QString::fromUtf8(api.readAll());
+  QStringList states;
+  for (const QString &c : editingStateCommands()) states << jsString(c);
+  script += QStringLiteral(R"(
+(function() {
+  var states = [%1];
+  function report(editor) {
+    var path = [];
+    var sel = document.getSelection();
+    var node = sel && sel.rangeCount ? sel.getRangeAt(0).startContainer : null;
+    if (node && node.nodeType !== 1) node = node.parentNode;
+    for (; node && node.nodeType === 1; node = node.parentNode) path.unshift(node.nodeName.toLowerCase());
+    var active = [];
+    for (var i = 0; i < states.length; ++i) {
+      try { if (document.queryCommandState(states[i])) active.push(states[i]); } catch (e) {}
+    }
+    editor.reportSelection(path, active);
+  }
+  new QWebChannel(qt.webChannelTransport, function(channel) {
+    var editor = channel.objects.editor;
+    document.addEventListener('selectionchange', function() { report(editor); });
+    document.addEventListener('input', function() { report(editor); });
+  });
+})();
+)")
+                .arg(states.join(QLatin1Char(',')));
+  QWebEngineScript follow;
+  follow.setName(QStringLiteral("vh-editing-follow"));
+  follow.setInjectionPoint(QWebEngineScript::DocumentReady);
+  follow.setWorldId(QWebEngineScript::ApplicationWorld);
+  follow.setRunsOnSubFrames(false);
+  follow.setSourceCode(script);
+  page()->scripts().insert(follow);
+  connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+    // The style sheet goes first in the page's head, so the page's own
+    // rules win over it; the editor font comes after it.
+    const QString css = styleSheet_ + fontCss_;
+    page()->runJavaScript(
+        QStringLiteral("(function(){var s=document.createElement('style');s.id='vh-default-style';s.textContent=%1;"
+                       "var h=document.head||document.documentElement;h.insertBefore(s,h.firstChild);"
+                       "document.designMode='on';return document.designMode;})()")
+            .arg(jsString(css)),
+        QWebEngineScript::ApplicationWorld, [this](const QVariant &) {
+          ready_ = true;
+          Q_EMIT editingReady();
+        });
+  });
+}
+
+void EditingView::setEditorFont(const QString &family, int pointSize, bool bold) {
+  fontCss_.clear();
+  if (family.trimmed().isEmpty()) return;
+  fontCss_ = QStringLiteral(" body {font-family: %1;").arg(jsString(family.trimmed()));
+  if (pointSize > 0) fontCss_ += QStringLiteral(" font-size: %1pt;").arg(pointSize);
+  if (bold) fontCss_ += QStringLiteral(" font-weight: bold;");
+  fontCss_ += QStringLiteral("}");
+}
+
+void EditingView::load(const QString &html, const QUrl &base) {
+  ready_ = false;
+  base_ = base;
+  // setHtml stops at 2 MB of data; the page goes in as its bytes instead.
+  setContent(html.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), base);
+}
+
+void EditingView::runEditCommand(const QString &name, const QString &value) {
+  page()->runJavaScript(QStringLiteral("document.execCommand(%1, false, %2);").arg(jsString(name), jsString(value)),
+                        QWebEngineScript::ApplicationWorld);
+}
+
+void EditingView::readHtml(const std::function<void(const QString &)> &done) {
+  page()->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
+                        QWebEngineScript::ApplicationWorld,
+                        [done](const QVariant &v) {
+                          if (done) done(v.toString());
+                        });
+}
+
+void EditingView::reportSelection(const QStringList &path, const QStringList &active) {
+  path_ = path;
+  active_ = active;
+  Q_EMIT selectionMoved(path, active);
+}
+
+}  // namespace vh

@@ -1,0 +1,106 @@
+// Generated 8,000 x 6,000 JPEG and PNG pictures opened in VH_Pagewright's
+// picture window fitted to 1,600 x 1,000, beside djpeg -scale 1/4 (JPEG)
+// and ImageMagick's convert -resize 1600x1000 (PNG) on the same files, in
+// one run with the rounds interleaved (5 rounds).
+//
+//   ./vh bench picture_window_bench
+
+#include <QApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/testing/bench_rounds.h"
+#include "html_editor/frame/picture_window.h"
+
+namespace {
+
+QImage photo() {
+  QImage image(8000, 6000, QImage::Format_RGB32);
+  QPainter p(&image);
+  QLinearGradient g(0, 0, image.width(), image.height());
+  g.setColorAt(0, QColor(40, 110, 170));
+  g.setColorAt(1, QColor(220, 180, 120));
+  p.fillRect(image.rect(), g);
+  for (int i = 0; i < 90; ++i) {
+    p.setBrush(QColor::fromHsv((i * 53) % 360, 150, 70 + (i * 17) % 180));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse((i * 977) % image.width(), (i * 631) % image.height(), 300 + (i * 71) % 1600, 200 + (i * 53) % 1200);
+  }
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+  const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+  if (djpeg.isEmpty() || convert.isEmpty()) {
+    std::fprintf(stderr, "djpeg (libjpeg-turbo-progs) or convert (imagemagick) is missing\n");
+    return 1;
+  }
+  QTemporaryDir scratch;
+  const QString jpeg = scratch.filePath(QStringLiteral("field.jpg")), png = scratch.filePath(QStringLiteral("field.png"));
+  {
+    const QImage image = photo();
+    QImageWriter j(jpeg, "jpeg");
+    j.setQuality(90);
+    QImageWriter n(png, "png");
+    if (!j.write(image) || !n.write(image)) {
+      std::fprintf(stderr, "cannot write the pictures in %s\n", qPrintable(scratch.path()));
+      return 1;
+    }
+  }
+  QWidget main;
+  main.resize(1600, 1000);
+  vh::Host::current().setMainWindow(&main);
+  int shown = 0;
+  vh::pagewright::frmViewImage::setRunner([&](vh::pagewright::frmViewImage &w) {
+    w.show();
+    // The picture itself gets 1,600 x 1,000 pixels.
+    const QSize port = w.imgPicture->viewport()->size();
+    w.resize(w.width() + 1600 - port.width(), w.height() + 1000 - port.height());
+    const QImage drawn = w.imgPicture->shownPicture();
+    if (!drawn.isNull() && drawn.width() <= 1600 && drawn.height() <= 1000) ++shown;
+    w.close();
+  });
+  const auto open = [](const QString &file) { return [file] { vh::pagewright::frmViewImage::showModal(file); }; };
+  const auto run = [](const QString &program, const QStringList &arguments) {
+    return [program, arguments] {
+      QProcess p;
+      p.start(program, arguments);
+      p.waitForFinished(-1);
+    };
+  };
+  // Warms the file cache for every side.
+  open(jpeg)();
+  open(png)();
+  vh::bench::Rounds rounds;
+  const QString mineJpeg = QStringLiteral("picture window, JPEG opened and fitted");
+  const QString mineHpng = QStringLiteral("picture window, PNG opened and fitted");
+  const QString theirJpeg = QStringLiteral("djpeg -scale 1/4 -outfile /dev/null");
+  const QString theirPng = QStringLiteral("convert -resize 1600x1000 null:");
+  rounds.add(mineJpeg, open(jpeg));
+  rounds.add(theirJpeg, run(djpeg, {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"),
+                                    QStringLiteral("/dev/null"), jpeg}));
+  rounds.add(mineHpng, open(png));
+  rounds.add(theirPng, run(convert, {png, QStringLiteral("-resize"), QStringLiteral("1600x1000"), QStringLiteral("null:")}));
+  rounds.run(5);
+  rounds.printTimes();
+  rounds.printRatio(mineJpeg, theirJpeg);
+  rounds.printRatio(mineHpng, theirPng);
+  std::printf("fitted pictures shown: %d\n", shown);
+  std::printf("ratio picture_window_jpeg_vs_djpeg %.3f\n", rounds.ratio(mineJpeg, theirJpeg));
+  std::printf("ratio picture_window_png_vs_convert %.3f\n", rounds.ratio(mineHpng, theirPng));
+  vh::pagewright::frmViewImage::setRunner({});
+  vh::Host::current().setMainWindow(nullptr);
+  return 0;
+}
