@@ -1,7 +1,9 @@
 #include "file_manager/previews/image_processor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,7 +31,11 @@
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/previews/image_windows.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/core/host.h"
 
 namespace vh::shelver {
 
@@ -257,24 +263,24 @@ void frmImageProcessor::buildMenus() {
   QAction *exitBar = menuBar->addAction(QStringLiteral("E&xit"));
   connect(exitBar, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  add(file, "&Open", K(Qt::CTRL | Qt::Key_O), notHere);
-  add(file, "Load from &URL", K(Qt::CTRL | Qt::Key_F6), notHere);
-  add(file, "&Info on image", K(Qt::CTRL | Qt::Key_I), notHere);
+  add(file, "&Open", K(Qt::CTRL | Qt::Key_O), [this] { OpenImage(); });
+  add(file, "Load from &URL", K(Qt::CTRL | Qt::Key_F6), [this] { LoadFromURL(); });
+  add(file, "&Info on image", K(Qt::CTRL | Qt::Key_I), [this] { ShowInfo(); });
   add(file, "&Windows Explorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { ExploreFolder(main_.txtFullPath->text(), this); });
-  add(file, "Save", K(Qt::CTRL | Qt::Key_S), notHere);
-  add(file, "Sa&ve as", K(Qt::CTRL | Qt::Key_F12), notHere);
-  add(file, "&Print image", K(Qt::CTRL | Qt::Key_P), notHere);
+  add(file, "Save", K(Qt::CTRL | Qt::Key_S), [this] { Save(); });
+  add(file, "Sa&ve as", K(Qt::CTRL | Qt::Key_F12), [this] { SaveAs(); });
+  add(file, "&Print image", K(Qt::CTRL | Qt::Key_P), [this] { PrintImage(); });
   file->addSeparator();
   add(file, "E&xit", K(Qt::CTRL | Qt::Key_Q), [this] { done(QDialog::Accepted); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Undo last change", K(Qt::CTRL | Qt::Key_Z), [this] { UndoLastChange(); });
-  add(edit, "&Load with image editor", K(Qt::CTRL | Qt::Key_D), notHere);
+  add(edit, "&Load with image editor", K(Qt::CTRL | Qt::Key_D), [this] { LoadWithImageEditor(); });
   add(edit, "Custom &edit file", K(Qt::CTRL | Qt::Key_E), notHere);
   add(edit, "Temporary image &area", K(Qt::SHIFT | Qt::Key_F6), notHere);
-  add(edit, "&Delete current image", K(Qt::Key_Delete), notHere);
-  add(edit, "&Rotate image", K(Qt::ALT | Qt::Key_Backspace), notHere);
-  add(edit, "Visua&l effects", K(Qt::CTRL | Qt::Key_F11), notHere);
-  add(edit, "&More effects", K(Qt::SHIFT | Qt::Key_F11), notHere);
+  add(edit, "&Delete current image", K(Qt::Key_Delete), [this] { DeleteImage(); });
+  add(edit, "&Rotate image", K(Qt::ALT | Qt::Key_Backspace), [this] { RotateImage(); });
+  add(edit, "Visua&l effects", K(Qt::CTRL | Qt::Key_F11), [this] { VisualEffects(); });
+  add(edit, "&More effects", K(Qt::SHIFT | Qt::Key_F11), [this] { MoreEffects(); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Always fit to window", K(Qt::CTRL | Qt::Key_F), [this] { AskAlwaysFit(); });
   add(view, "&Next image    ( PageDown )", {}, [this] { ShowNextImage(); });
@@ -316,8 +322,8 @@ void frmImageProcessor::buildMenus() {
                            this);
   });
   add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), notHere);
-  add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), notHere);
-  add(misc, "&Image to clipboard", K(Qt::Key_F2), notHere);
+  add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), [this] { CopyToFile(); });
+  add(misc, "&Image to clipboard", K(Qt::Key_F2), [this] { ImageToClipboard(); });
   add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), notHere);
   add(misc, "Cr&op image", K(Qt::SHIFT | Qt::Key_F2), notHere);
   add(misc, "Crop to clip&board", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), notHere);
@@ -481,8 +487,15 @@ void frmImageProcessor::RotateAndSave(bool clockwise) {
 }
 
 void frmImageProcessor::keepUndoPoint() {
+  if (!ImageViewer1->hasImage()) return;
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
+}
+
+void frmImageProcessor::takeChangedPicture(const QImage &picture) {
+  if (picture.isNull()) return;
+  ImageViewer1->setPicture(picture);
+  applyLayout();
 }
 
 void frmImageProcessor::ChangeLevels(int amount) {
@@ -498,9 +511,9 @@ void frmImageProcessor::ChangeGamma(double gamma) {
 }
 
 void frmImageProcessor::UndoLastChange() {
+  // Back to the last undo point; a second undo shows the same picture.
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
-  undoKept_ = false;
   applyLayout();
 }
 
@@ -586,9 +599,9 @@ bool frmImageProcessor::viewerKey(QKeyEvent *e) {
     case Qt::Key_Minus:
       if (keypad) return ZoomStep(false), true;
       return false;
-    case Qt::Key_F10: return ShowOptionNotAvailable(), true;  // save as
+    case Qt::Key_F10: return SaveAs(), true;
     case Qt::Key_S:
-      if (m == (Qt::ControlModifier | Qt::ShiftModifier)) return ShowOptionNotAvailable(), true;
+      if (m == (Qt::ControlModifier | Qt::ShiftModifier)) return SaveAs(), true;
       return false;
     case Qt::Key_L:
     case Qt::Key_R:
@@ -628,7 +641,7 @@ bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() == Qt::RightButton &&
         (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-      ShowOptionNotAvailable();
+      showClickOptions(mouse->globalPosition().toPoint());
       return true;
     }
   }
@@ -654,7 +667,240 @@ void frmImageProcessor::done(int result) {
   s.set(kHeight, place.height);
   QDialog::done(result);
   close();
+  // A deleted picture leaves the main list behind.
+  if (imageDeleted_) {
+    imageDeleted_ = false;
+    main_.RereadDir();
+  }
   if (main_.dirListView->isVisible()) main_.dirListView->setFocus();
+}
+
+
+// --- Saving, files and the clipboard ---
+
+namespace {
+constexpr int kImageEditorProgram = 833;
+QString imageOpenPattern() { return QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"); }
+void showSaveFailed(QWidget *parent, const QString &file, const QString &reason) {
+  msgBox(QStringLiteral("Save failed!\r\n\r\nCheck all parameters and try again.\t\r\n\r\n") + file +
+             (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+         mb::OkOnly | mb::Critical, QString(), parent);
+}
+}  // namespace
+
+ShelverSettings &frmImageProcessor::settings() { return main_.settings; }
+
+QString frmImageProcessor::pickImageFile(const QString &title, const QString &start, bool save) {
+  return pickShelverFile(main_, title, imageOpenPattern(), start, save);
+}
+
+bool frmImageProcessor::Save() {
+  if (!ImageViewer1->hasImage()) return false;
+  QString target = file_.isEmpty() ? ImageViewer1->path() : file_;
+  if (!target.contains(QLatin1Char('/'))) target = QDir::current().filePath(target);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  // Written to a temporary file of its own beside the target and renamed
+  // over it: a failure leaves the file as it was, and no other file of the
+  // folder is touched.  ".jpg" and ".jpeg" both take the quality box.
+  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error);
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    showSaveFailed(this, target, error);
+    return false;
+  }
+  file_ = target;
+  setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
+  return true;
+}
+
+void frmImageProcessor::SaveAs() {
+  if (!ImageViewer1->hasImage()) return;
+  const QString here = QDir::currentPath();
+  const QString caption = windowTitle();
+  const qsizetype bracket = caption.lastIndexOf(QLatin1Char('['));
+  const QString preset = bracket < 0 ? QString() : caption.left(bracket).trimmed();
+  QString chosen = pickImageFile(QString(), preset, true);
+  QDir::setCurrent(here);
+  if (chosen.isEmpty()) return;
+  keepUndoPoint();
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
+  const QString old = file_;
+  file_ = chosen;
+  // A failed save keeps the file the window had.
+  if (!Save()) file_ = old;
+}
+
+void frmImageProcessor::OpenImage() {
+  const QString chosen = pickShelverFile(main_, QStringLiteral("Get image file"), imageOpenPattern(), file_, false);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  const QString old = file_;
+  file_ = chosen;
+  ShowCurrentImage();
+  if (ImageViewer1->path() != chosen) file_ = old;
+}
+
+void frmImageProcessor::DeleteImage() {
+  if (!ImageViewer1->hasImage()) return;
+  keepUndoPoint();
+  const QString path = ImageViewer1->path();
+  if (path.isEmpty()) return;
+  if (msgBox(path + QStringLiteral("\r\n\r\nDelete this image from disk ?\t\r\n"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  if (!QFile::remove(path) && QFileInfo::exists(path)) {
+    msgBox(QStringLiteral("File:   ") + path + QStringLiteral("\n\r\nError:   the file cannot be deleted\n\r\nIs this file "
+                                                              "open elsewhere or access-protected ?"),
+           mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  ImageViewer1->clear();
+  undoKept_ = false;
+  ResetZoom();
+  imageDeleted_ = true;
+}
+
+void frmImageProcessor::CopyToFile() {
+  if (file_.isEmpty()) return;
+  Host &h = Host::current();
+  const QFileInfo info(file_);
+  h.MarkedFileCount = 1;
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), info.absolutePath());
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), QStringList{info.fileName()});
+  CopyMoveOptions options;
+  options.pathBox = main_.txtFullPath->text();
+  options.fileManagerForm = true;
+  frmCopyMove::showModal(options, this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::ImageToClipboard() {
+  if (!ImageViewer1->hasImage()) return;
+  QApplication::clipboard()->setImage(ImageViewer1->picture());
+  TellImageInClipboard(this);
+}
+
+void frmImageProcessor::ShowInfo() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImageInfo::showModal(imageInfoLines(ImageViewer1->path(), ImageViewer1->imageSize(), QDir::currentPath()), this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::LoadFromURL() {
+  const frmImageURL::Answer answer = frmImageURL::ask(this);
+  if (answer.result == 1 && !answer.url.isEmpty()) {
+    QString error;
+    const std::optional<QImage> image = fetchImage(answer.url, &error);
+    if (!image) {
+      msgBox(QStringLiteral("The image could not be loaded:\r\n\r\n") + answer.url + QStringLiteral("\r\n\r\n") + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    } else {
+      keepUndoPoint();
+      takeChangedPicture(*image);
+    }
+  } else if (answer.result == 2) {
+    const QImage clip = QApplication::clipboard()->image();
+    if (clip.isNull()) {
+      msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
+    } else {
+      keepUndoPoint();
+      takeChangedPicture(clip);
+    }
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::PrintImage() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImagePrint::showModal(main_.settings, ImageViewer1->picture(), file_,
+                           [this](const QString &start) {
+                             return pickShelverFile(main_, QStringLiteral("Select an image file"), imageOpenPattern(),
+                                                    start, false);
+                           },
+                           this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::RotateImage() {
+  if (!ImageViewer1->hasImage()) return;
+  keepUndoPoint();
+  const frmImageRotate::Result r = frmImageRotate::run(ImageViewer1->picture(), this);
+  if (r.code >= 0) {
+    takeChangedPicture(r.picture);
+    ResetZoom();
+    if (r.code > 0) Save();
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::VisualEffects() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImageEffects::showModal(*this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::MoreEffects() {
+  if (!ImageViewer1->hasImage()) return;
+  const std::optional<QImage> result = frmImageMoreEffects::run(
+      main_.settings, ImageViewer1->picture(), ImageViewer1->viewport()->size(),
+      [this] { return pickShelverFile(main_, QStringLiteral("Select an image file"), imageOpenPattern(), file_, false); },
+      this);
+  if (result) {
+    keepUndoPoint();
+    takeChangedPicture(*result);
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::LoadWithImageEditor() {
+  const QString program = main_.settings.text(kImageEditorProgram).trimmed();
+  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+    return;
+  }
+  // The file is one argument of its own, blanks and all.
+  startProgram(program, {file_});
+}
+
+void frmImageProcessor::RunClickOption(int entry) {
+  switch (entry) {
+    case 1: ShowNextImage(); break;
+    case 2: ShowPreviousImage(); break;
+    case 3: ShowFirstImage(); break;
+    case 4: ShowLastImage(); break;
+    case 5: Save(); break;
+    case 6: SaveAs(); break;
+    case 7: RotateImage(); break;
+    case 8: ToggleFitToWindow(); break;
+    case 9: ImageToClipboard(); break;
+    case 10: ShowOptionNotAvailable(); break;  // crop to clipboard
+    case 11: VisualEffects(); break;
+    case 12: MoreEffects(); break;
+    case 13: DeleteImage(); break;
+    case 14: ExploreFolder(main_.txtFullPath->text(), this); break;
+    case 15: ShowOptionNotAvailable(); break;  // SmallExplorer
+    case 16: ShowOptionNotAvailable(); break;  // the desktop
+    default: break;
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::showClickOptions(const QPoint &at) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("frmImageClickOptions"));
+  menu.setTitle(QStringLiteral("&Options"));
+  const char *entries[16] = {"&Next image",     "&Previous image",    "&First image",       "&Last image",
+                             "Save &image",     "Save image as ...",  "R&otate image",      "Fit to &window",
+                             "&Copy to clipboard", "&Crop to clipboard", "&Visual effects", "&More effects",
+                             "&Delete this image", "Windows Explorer",  "SmallExplorer",      "Goto desktop"};
+  for (int i = 0; i < 16; ++i) {
+    QAction *a = menu.addAction(QString::fromLatin1(entries[i]));
+    a->setData(i + 1);
+    if (i == 3 || i == 7 || i == 9 || i == 11 || i == 12) menu.addSeparator();
+  }
+  if (QAction *chosen = menu.exec(at)) RunClickOption(chosen->data().toInt());
 }
 
 }  // namespace vh::shelver

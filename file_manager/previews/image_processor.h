@@ -27,6 +27,7 @@ class ImageView;
 namespace vh::shelver {
 
 class frmFileManager;
+class ShelverSettings;
 
 // The pictures of a file's folder, in the order a file list shows them,
 // and the file's place among them (0 when its name is not there).
@@ -91,6 +92,30 @@ class frmImageProcessor : public QDialog {
   void CentreOnScreen();
   int jpegQuality() const;
 
+  ShelverSettings &settings();
+  // Ctrl+Z comes back to the picture as it is now.
+  void keepUndoPoint();
+  // A picture changed by another window (an effect, a turn, an address).
+  void takeChangedPicture(const QImage &picture);
+  // "Save": the picture written whole over the file, a JPEG at the quality
+  // of the box; false (and said) when the file is as it was.
+  bool Save();
+  void SaveAs();
+  void OpenImage();
+  void DeleteImage();
+  void CopyToFile();
+  void ImageToClipboard();
+  void ShowInfo();
+  void LoadFromURL();
+  void PrintImage();
+  void RotateImage();
+  void VisualEffects();
+  void MoreEffects();
+  void LoadWithImageEditor();
+  // The options menu of a right click with a modifier, by entry 1 to 16.
+  void RunClickOption(int entry);
+  bool imageDeleted() const { return imageDeleted_; }
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
@@ -105,7 +130,8 @@ class frmImageProcessor : public QDialog {
   void applyButtonColour();
   void layOutToolbars();
   bool viewerKey(QKeyEvent *event);
-  void keepUndoPoint();
+  QString pickImageFile(const QString &title, const QString &start, bool save);
+  void showClickOptions(const QPoint &at);
   frmFileManager &main_;
   QString file_;
   bool plainCaption_;
@@ -119,6 +145,7 @@ class frmImageProcessor : public QDialog {
   bool firstActivation_ = true;
   QImage undo_;
   bool undoKept_ = false;
+  bool imageDeleted_ = false;
 };
 
 }  // namespace vh::shelver
