@@ -277,15 +277,14 @@ QImage applyMoreEffect(const QImage &image, int operation, int s, QSize centre, 
       // The far edge narrowed by s percent of its length.
       const double f = std::abs(s) / 100.0;
       QTransform t;
-      const QPolygonF from(QRectF(0, 0, w, h));
+      QPolygonF from;
+      from << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, h) << QPointF(0, h);
       QPolygonF to;
       if (operation == 18)
         to << QPointF(0, 0) << QPointF(w, h * f / 2) << QPointF(w, h * (1 - f / 2)) << QPointF(0, h);
       else
         to << QPointF(0, 0) << QPointF(w, 0) << QPointF(w * (1 - f / 2), h) << QPointF(w * f / 2, h);
-      to << to.first();
-      QPolygonF fromClosed = from;
-      if (!QTransform::quadToQuad(fromClosed, to, t)) return QImage();
+      if (!QTransform::quadToQuad(from, to, t)) return QImage();
       return transformedOnWhite(image, t);
     }
     case 20: return transformedOnWhite(image, QTransform().shear(s / 20.0, 0));

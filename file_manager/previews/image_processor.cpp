@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -888,19 +887,9 @@ void frmImageProcessor::RunClickOption(int entry) {
 }
 
 void frmImageProcessor::showClickOptions(const QPoint &at) {
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("frmImageClickOptions"));
-  menu.setTitle(QStringLiteral("&Options"));
-  const char *entries[16] = {"&Next image",     "&Previous image",    "&First image",       "&Last image",
-                             "Save &image",     "Save image as ...",  "R&otate image",      "Fit to &window",
-                             "&Copy to clipboard", "&Crop to clipboard", "&Visual effects", "&More effects",
-                             "&Delete this image", "Windows Explorer",  "SmallExplorer",      "Goto desktop"};
-  for (int i = 0; i < 16; ++i) {
-    QAction *a = menu.addAction(QString::fromLatin1(entries[i]));
-    a->setData(i + 1);
-    if (i == 3 || i == 7 || i == 9 || i == 11 || i == 12) menu.addSeparator();
-  }
-  if (QAction *chosen = menu.exec(at)) RunClickOption(chosen->data().toInt());
+  const int entry = frmImageClickOptions::choose(at, this);
+  QApplication::processEvents();
+  if (entry > 0) RunClickOption(entry);
 }
 
 }  // namespace vh::shelver

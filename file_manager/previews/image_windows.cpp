@@ -269,7 +269,7 @@ frmImageMoreEffects::frmImageMoreEffects(ShelverSettings &settings, const QImage
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addLayout(row);
-  show(working_);
+  showWorking(working_);
 
   setMinimumSize(twipsToPixels(6000), twipsToPixels(3600));
   const int w = std::max(6000, int(settings_.number(kMoreWidth))), h = std::max(3600, int(settings_.number(kMoreHeight)));
@@ -286,7 +286,7 @@ frmImageMoreEffects::frmImageMoreEffects(ShelverSettings &settings, const QImage
   connect(lstOperation, &QListWidget::itemDoubleClicked, this, [this] { ApplyOperation(); });
 }
 
-void frmImageMoreEffects::show(const QImage &image) {
+void frmImageMoreEffects::showWorking(const QImage &image) {
   picTemp->setPicture(image);
   showWhole(picTemp);
 }
@@ -318,17 +318,17 @@ void frmImageMoreEffects::ApplyOperation() {
   QApplication::restoreOverrideCursor();
   if (result.isNull()) return;
   working_ = result;
-  show(working_);
+  showWorking(working_);
 }
 
 void frmImageMoreEffects::UndoLastStep() {
   working_ = backup_;
-  show(working_);
+  showWorking(working_);
 }
 
 void frmImageMoreEffects::StartAgain() {
   working_ = original_;
-  show(working_);
+  showWorking(working_);
 }
 
 void frmImageMoreEffects::Accept() {
@@ -647,6 +647,30 @@ void frmImagePrint::showModal(ShelverSettings &settings, const QImage &picture, 
                               std::function<QString(const QString &)> pickImage, QWidget *parent) {
   frmImagePrint w(settings, picture, file, std::move(pickImage), parent);
   runModal(w);
+}
+
+// --- The options menu ---
+
+frmImageClickOptions::frmImageClickOptions(QWidget *parent) : QMenu(parent) {
+  setObjectName(QStringLiteral("frmImageClickOptions"));
+  setTitle(QStringLiteral("&Options"));
+  const char *entries[16] = {"&Next image",        "&Previous image",    "&First image",    "&Last image",
+                             "Save &image",        "Save image as ...",  "R&otate image",   "Fit to &window",
+                             "&Copy to clipboard", "&Crop to clipboard", "&Visual effects", "&More effects",
+                             "&Delete this image", "Windows Explorer",   "SmallExplorer",   "Goto desktop"};
+  for (int i = 0; i < 16; ++i) {
+    QAction *a = addAction(QString::fromLatin1(entries[i]));
+    if (i == 14) a->setObjectName(QStringLiteral("mnuImage_SmallExplorer"));
+    connect(a, &QAction::triggered, this, [this, i] { choice_ = i + 1; });
+    if (i == 3 || i == 7 || i == 9 || i == 11 || i == 12) addSeparator();
+  }
+}
+
+int frmImageClickOptions::choose(const QPoint &at, QWidget *parent) {
+  frmImageClickOptions menu(parent);
+  menu.move(at);
+  runModal(menu);
+  return menu.choice();
 }
 
 // --- Information ---

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QPrintDialog>
 #include <QStringList>
@@ -106,7 +107,7 @@ class frmImageMoreEffects : public QDialog, public ModalDriver<frmImageMoreEffec
   void done(int result) override;
 
  private:
-  void show(const QImage &image);
+  void showWorking(const QImage &image);
   ShelverSettings &settings_;
   QImage original_, backup_, working_;
   QSize viewerSize_;
@@ -203,6 +204,18 @@ class frmImagePrint : public QDialog, public ModalDriver<frmImagePrint> {
   ShelverSettings &settings_;
   QString file_;
   std::function<QString(const QString &)> pickImage_;
+};
+
+// The options menu "&Options" of a right click with a modifier: the
+// entry chosen, 1 to 16, or 0.
+class frmImageClickOptions : public QMenu, public ModalDriver<frmImageClickOptions> {
+ public:
+  explicit frmImageClickOptions(QWidget *parent = nullptr);
+  static int choose(const QPoint &at, QWidget *parent);
+  int choice() const { return choice_; }
+
+ private:
+  int choice_ = 0;
 };
 
 // The 13 lines of "&Info on image".
