@@ -1,4 +1,5 @@
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_alter_size.h"
 #include "file_manager/previews/image_processor.h"
 
 #include <QAction>
@@ -645,6 +646,7 @@ void installPreviewCommands(frmFileManager &main) {
     frmFilePreview::showModal(main);
     previewState().PreviewOpenCurrentFiles = 0;
   });
+  installImageResizeCommand(main);
   dispatchContext().showImage = [&main](const QString &path, bool plainCaption) {
     frmImageProcessor::showModeless(main, path, plainCaption);
   };
