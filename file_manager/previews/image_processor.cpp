@@ -160,11 +160,32 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   cmdBackColor = button("cmdBackColor", "Frame", "Frame colour (Ctrl+Shift+F11)");
   cmdPanning = button("cmdPanning", "Pan", "Panning mode (F9)");
 
+  cmdOpen = button("cmdOpen", "Open", "Open (Ctrl+O)");
+  cmdInfo = button("cmdInfo", "Info", "Info on image (Ctrl+I)");
+  cmdSave = button("cmdSave", "Save", "Save (Ctrl+S)");
+  cmdSaveAs = button("cmdSaveAs", "Save as", "Save as (Ctrl+F12)");
+  cmdPrintImage = button("cmdPrintImage", "Print", "Print image (Ctrl+P)");
+  cmdDelete = button("cmdDelete", "Delete", "Delete current image (Del)");
+  cmdImageEditor = button("cmdImageEditor", "Editor", "Load with image editor (Ctrl+D)");
+  cmdEditImage = button("cmdEditImage", "Edit", "Custom edit file (Ctrl+E)");
+  cmdCopyToFile = button("cmdCopyToFile", "Copy", "Copy to file (Ctrl+C)");
+  cmdCopyToClipboard = button("cmdCopyToClipboard", "Clip", "Image to clipboard (F2)");
+  cmdRotate = button("cmdRotate", "Rotate", "Rotate image (Alt+Backspace)");
+  cmdEffects = button("cmdEffects", "Effects", "Visual effects (Ctrl+F11)");
+  cmdMoreEffects = button("cmdMoreEffects", "More", "More effects (Shift+F11)");
+  // The file and edit buttons take a row of their own: on a small screen
+  // one row would not hold them with the others.
   auto *bar1 = new QHBoxLayout;
-  for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdExplorer, cmdRotateLeft, cmdRotateRight, cmdBrighten,
-                                                     cmdDarken, lstJPEGQuality})
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdOpen, cmdInfo, cmdSave, cmdSaveAs, cmdPrintImage,
+                                                     cmdDelete, cmdImageEditor, cmdEditImage, cmdCopyToFile,
+                                                     cmdCopyToClipboard, cmdRotate, cmdEffects, cmdMoreEffects})
     bar1->addWidget(w);
   bar1->addStretch();
+  auto *bar1b = new QHBoxLayout;
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdExplorer, cmdRotateLeft, cmdRotateRight, cmdBrighten, cmdDarken,
+                                                     lstJPEGQuality})
+    bar1b->addWidget(w);
+  bar1b->addStretch();
   auto *bar2 = new QHBoxLayout;
   for (QWidget *w : std::initializer_list<QWidget *>{cmdAlwaysFitToWindow, cmdFirst, cmdPrevious, cmdNext, cmdLast,
                                                      cmdFitToWindow, btnFitToWidth, btnFitToHeight, cmdCentreOnScreen,
@@ -174,6 +195,7 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addLayout(bar1);
+  layout->addLayout(bar1b);
   layout->addLayout(bar2);
   layout->addWidget(ImageViewer1, 1);
 
@@ -181,6 +203,19 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   connect(cmdRotateLeft, &QPushButton::clicked, this, [this] { RotateAndSave(false); });
   connect(cmdRotateRight, &QPushButton::clicked, this, [this] { RotateAndSave(true); });
+  connect(cmdOpen, &QPushButton::clicked, this, [this] { OpenImage(); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowInfo(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
+  connect(cmdSaveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
+  connect(cmdPrintImage, &QPushButton::clicked, this, [this] { PrintImage(); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteImage(); });
+  connect(cmdImageEditor, &QPushButton::clicked, this, [this] { LoadWithImageEditor(); });
+  connect(cmdEditImage, &QPushButton::clicked, this, [this] { CustomEditFile(); });
+  connect(cmdCopyToFile, &QPushButton::clicked, this, [this] { CopyToFile(); });
+  connect(cmdCopyToClipboard, &QPushButton::clicked, this, [this] { ImageToClipboard(); });
+  connect(cmdRotate, &QPushButton::clicked, this, [this] { RotateImage(); });
+  connect(cmdEffects, &QPushButton::clicked, this, [this] { VisualEffects(); });
+  connect(cmdMoreEffects, &QPushButton::clicked, this, [this] { MoreEffects(); });
   connect(cmdBrighten, &QPushButton::clicked, this, [this] { ChangeLevels(8); });
   connect(cmdDarken, &QPushButton::clicked, this, [this] { ChangeLevels(-8); });
   connect(cmdAlwaysFitToWindow, &QPushButton::clicked, this, &frmImageProcessor::AskAlwaysFit);
@@ -274,8 +309,10 @@ void frmImageProcessor::buildMenus() {
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Undo last change", K(Qt::CTRL | Qt::Key_Z), [this] { UndoLastChange(); });
   add(edit, "&Load with image editor", K(Qt::CTRL | Qt::Key_D), [this] { LoadWithImageEditor(); });
-  add(edit, "Custom &edit file", K(Qt::CTRL | Qt::Key_E), notHere);
-  add(edit, "Temporary image &area", K(Qt::SHIFT | Qt::Key_F6), notHere);
+  add(edit, "Custom &edit file", K(Qt::CTRL | Qt::Key_E), [this] { CustomEditFile(); });
+  add(edit, "Temporary image &area", K(Qt::SHIFT | Qt::Key_F6), [this] {
+    frmImageStorage::showModal([this] { return pickImageFile(QString(), QString(), true); }, this);
+  });
   add(edit, "&Delete current image", K(Qt::Key_Delete), [this] { DeleteImage(); });
   add(edit, "&Rotate image", K(Qt::ALT | Qt::Key_Backspace), [this] { RotateImage(); });
   add(edit, "Visua&l effects", K(Qt::CTRL | Qt::Key_F11), [this] { VisualEffects(); });
@@ -861,6 +898,17 @@ void frmImageProcessor::LoadWithImageEditor() {
   }
   // The file is one argument of its own, blanks and all.
   startProgram(program, {file_});
+}
+
+void frmImageProcessor::CustomEditFile() {
+  frmImageEditor::showModal(
+      main_.settings, file_,
+      [this] {
+        return pickShelverFile(main_, QStringLiteral("Select a program to edit images with"), QStringLiteral("*"),
+                               QString(), false);
+      },
+      this);
+  ImageViewer1->setFocus();
 }
 
 void frmImageProcessor::RunClickOption(int entry) {

@@ -67,6 +67,8 @@ class frmImageProcessor : public QDialog {
   QPushButton *cmdExit, *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdFitToWindow, *btnFitToWidth, *btnFitToHeight,
       *cmdZoomIn, *cmdZoomOut, *cmdRotateRight, *cmdRotateLeft, *cmdAlwaysFitToWindow, *cmdCentreOnScreen,
       *cmdBackColor, *cmdBrighten, *cmdDarken, *cmdPanning, *cmdExplorer;
+  QPushButton *cmdOpen, *cmdInfo, *cmdSave, *cmdSaveAs, *cmdPrintImage, *cmdDelete, *cmdImageEditor, *cmdEditImage,
+      *cmdCopyToFile, *cmdCopyToClipboard, *cmdRotate, *cmdEffects, *cmdMoreEffects;
 
   QString currentFile() const { return file_; }
   const ImageFolderList &list() const { return list_; }
@@ -112,6 +114,7 @@ class frmImageProcessor : public QDialog {
   void VisualEffects();
   void MoreEffects();
   void LoadWithImageEditor();
+  void CustomEditFile();
   // The options menu of a right click with a modifier, by entry 1 to 16.
   void RunClickOption(int entry);
   bool imageDeleted() const { return imageDeleted_; }

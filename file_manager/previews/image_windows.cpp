@@ -33,6 +33,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
@@ -646,6 +647,122 @@ void frmImagePrint::done(int result) {
 void frmImagePrint::showModal(ShelverSettings &settings, const QImage &picture, const QString &file,
                               std::function<QString(const QString &)> pickImage, QWidget *parent) {
   frmImagePrint w(settings, picture, file, std::move(pickImage), parent);
+  runModal(w);
+}
+
+// --- The temporary image area ---
+
+frmImageStorage::frmImageStorage(std::function<QString()> pickTarget, QWidget *parent)
+    : QDialog(parent), pickTarget_(std::move(pickTarget)) {
+  setObjectName(QStringLiteral("frmImageStorage"));
+  setWindowTitle(QStringLiteral("(not yet saved)"));
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  mnuPaste = menuBar->addAction(QStringLiteral("&Paste from clipboard"));
+  mnuSave = menuBar->addAction(QStringLiteral("&Save to disk"));
+  mnuExit = menuBar->addAction(QStringLiteral("E&xit"));
+  ImageViewer1 = new ImageView(this);
+  ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(ImageViewer1);
+  resize(640, 480);
+  connect(mnuPaste, &QAction::triggered, this, &frmImageStorage::Paste);
+  connect(mnuSave, &QAction::triggered, this, &frmImageStorage::SaveToDisk);
+  connect(mnuExit, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
+}
+
+void frmImageStorage::Paste() {
+  const QImage clip = QApplication::clipboard()->image();
+  if (clip.isNull()) {
+    msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  ImageViewer1->setPicture(clip);
+  showWhole(ImageViewer1);
+}
+
+bool frmImageStorage::SaveToDisk() {
+  if (!ImageViewer1->hasImage()) {
+    msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
+    return false;
+  }
+  const QString here = QDir::currentPath();
+  QString chosen = pickTarget_ ? pickTarget_() : QString();
+  QDir::setCurrent(here);
+  if (chosen.isEmpty()) return false;
+  // A name without an ending is written as a JPEG.
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
+  QString error;
+  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error)) {
+    msgBox(QStringLiteral("Save to disk failed\r\n\r\n") + chosen + QStringLiteral("\r\n") + error,
+           mb::OkOnly | mb::Critical, QString(), this);
+    return false;
+  }
+  done(QDialog::Accepted);
+  return true;
+}
+
+void frmImageStorage::showModal(std::function<QString()> pickTarget, QWidget *parent) {
+  frmImageStorage w(std::move(pickTarget), parent);
+  runModal(w);
+}
+
+// --- The program to edit pictures with ---
+
+namespace {
+constexpr int kCustomEditProgram = 167;
+}
+
+frmImageEditor::frmImageEditor(ShelverSettings &settings, const QString &file, std::function<QString()> pickProgram,
+                               QWidget *parent)
+    : QDialog(parent), settings_(settings), file_(file), pickProgram_(std::move(pickProgram)) {
+  setObjectName(QStringLiteral("frmImageEditor"));
+  setWindowTitle(QStringLiteral("Program to edit images with"));
+  prgText1 = objectNamed(new QLineEdit(settings_.text(kCustomEditProgram), this), "prgText1");
+  prgText1->setReadOnly(true);
+  fileText1 = objectNamed(new QLineEdit(QFileInfo(file).fileName(), this), "fileText1");
+  fileText1->setReadOnly(true);
+  cmdBrowse = imageButton(this, "cmdBrowse", QStringLiteral("&Browse"));
+  cmdOk = imageButton(this, "cmdOk", QStringLiteral("&Ok"));
+  auto *form = new QFormLayout(this);
+  form->addRow(QStringLiteral("Program"), prgText1);
+  form->addRow(QStringLiteral("File to edit"), fileText1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdBrowse);
+  buttons->addWidget(cmdOk);
+  form->addRow(buttons);
+  resize(520, 140);
+  const QString program = prgText1->text().trimmed();
+  const bool ready = !program.isEmpty() && QFileInfo(program).isFile();
+  cmdOk->setDefault(ready);
+  (ready ? cmdOk : cmdBrowse)->setFocus();
+  connect(cmdBrowse, &QPushButton::clicked, this, &frmImageEditor::Browse);
+  connect(cmdOk, &QPushButton::clicked, this, &frmImageEditor::Ok);
+}
+
+void frmImageEditor::Browse() {
+  const QString here = QDir::currentPath();
+  const QString chosen = pickProgram_ ? pickProgram_() : QString();
+  QDir::setCurrent(here);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  settings_.set(kCustomEditProgram, chosen);
+  prgText1->setText(chosen);
+}
+
+void frmImageEditor::Ok() {
+  const QString program = prgText1->text().trimmed();
+  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+  } else {
+    // The program and the file as two arguments: blanks in either are kept.
+    startProgram(program, {file_});
+  }
+  done(QDialog::Accepted);
+}
+
+void frmImageEditor::showModal(ShelverSettings &settings, const QString &file, std::function<QString()> pickProgram,
+                               QWidget *parent) {
+  frmImageEditor w(settings, file, std::move(pickProgram), parent);
   runModal(w);
 }
 

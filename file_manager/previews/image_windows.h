@@ -218,6 +218,43 @@ class frmImageClickOptions : public QMenu, public ModalDriver<frmImageClickOptio
   int choice_ = 0;
 };
 
+// "Temporary image &area": a picture pasted from the clipboard, to look at
+// or save to a file of its own.
+class frmImageStorage : public QDialog, public ModalDriver<frmImageStorage> {
+ public:
+  frmImageStorage(std::function<QString()> pickTarget, QWidget *parent = nullptr);
+  static void showModal(std::function<QString()> pickTarget, QWidget *parent);
+  ImageView *ImageViewer1;
+  QMenuBar *menuBar;
+  QAction *mnuPaste, *mnuSave, *mnuExit;
+  void Paste();
+  // True when written (the window then closes); a cancelled choice keeps it.
+  bool SaveToDisk();
+
+ private:
+  std::function<QString()> pickTarget_;
+};
+
+// "Program to edit images with": the program of "Custom &edit file"
+// (settings line 167), chosen with "&Browse" and started on the file with
+// "&Ok".
+class frmImageEditor : public QDialog, public ModalDriver<frmImageEditor> {
+ public:
+  frmImageEditor(ShelverSettings &settings, const QString &file, std::function<QString()> pickProgram,
+                 QWidget *parent = nullptr);
+  static void showModal(ShelverSettings &settings, const QString &file, std::function<QString()> pickProgram,
+                        QWidget *parent);
+  QLineEdit *prgText1, *fileText1;
+  QPushButton *cmdBrowse, *cmdOk;
+  void Browse();
+  void Ok();
+
+ private:
+  ShelverSettings &settings_;
+  QString file_;
+  std::function<QString()> pickProgram_;
+};
+
 // The 13 lines of "&Info on image".
 QStringList imageInfoLines(const QString &file, QSize size, const QString &folder);
 // "###,###,###": grouped digits, nothing for 0.

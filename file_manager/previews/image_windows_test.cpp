@@ -65,6 +65,8 @@ class ImageWindowsTest : public ShelverFixture {
     ImagePrintDialog::setRunner({});
     frmImageInfo::setRunner({});
     frmImageURL::setRunner({});
+    frmImageStorage::setRunner({});
+    frmImageEditor::setRunner({});
     frmGetFileFromTree::setRunner({});
     ShelverFixture::TearDown();
   }
@@ -426,6 +428,51 @@ TEST_F(ImageWindowsTest, LoadFromAnAddressRefusesOtherSchemesAndTakesTheClipboar
   frmImageURL::setRunner([](frmImageURL &u) { u.cmdFromClipboard->click(); });
   trigger(w, "Load from &URL");
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(7, 9));
+}
+
+TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStartedWithTheFile) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->setImage(detailed(11, 13));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("kept");
+    p.cmdProceed->click();
+  });
+  bool closed = false;
+  frmImageStorage::setRunner([&](frmImageStorage &t) {
+    EXPECT_EQ(t.windowTitle(), "(not yet saved)");
+    t.mnuPaste->trigger();
+    closed = t.SaveToDisk();
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(QImage(root + "/kept.jpg").size(), QSize(11, 13));
+
+  // No program yet: the cannot-locate box; then the chosen one is kept and
+  // started with the file as one argument.
+  const QString program = writeFile("tools/my editor", "#!/bin/sh\n");
+  frmImageEditor::setRunner([&](frmImageEditor &e) {
+    EXPECT_EQ(e.fileText1->text(), "b.png");
+    e.cmdOk->click();
+  });
+  trigger(w, "Custom &edit file");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate")) << messages()[0].toStdString();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(QFileInfo(program).absolutePath());
+    p.txtFileName->setText("my editor");
+    p.cmdProceed->click();
+  });
+  frmImageEditor::setRunner([&](frmImageEditor &e) {
+    e.cmdBrowse->click();
+    EXPECT_EQ(e.prgText1->text(), program);
+    e.cmdOk->click();
+  });
+  started.clear();
+  w->cmdEditImage->click();
+  EXPECT_EQ(window->settings.text(167), program);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], "my editor " + root + "/b.png");
 }
 
 TEST(ImageEffects, EveryOperationGivesAPictureAndTheTablesHold) {
