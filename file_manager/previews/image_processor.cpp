@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRubberBand>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -173,6 +175,12 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   cmdRotate = button("cmdRotate", "Rotate", "Rotate image (Alt+Backspace)");
   cmdEffects = button("cmdEffects", "Effects", "Visual effects (Ctrl+F11)");
   cmdMoreEffects = button("cmdMoreEffects", "More", "More effects (Shift+F11)");
+  cmdSelectRectangle = button("cmdSelectRectangle", "Select", "Selection rectangle (Ctrl+F2)");
+  cmdCrop = button("cmdCrop", "Crop", "Crop image (Shift+F2)");
+  cmdCroptoClipboard = button("cmdCroptoClipboard", "Crop clip", "Crop to clipboard (Ctrl+Shift+F2)");
+  selection = new QRubberBand(QRubberBand::Rectangle, ImageViewer1->viewport());
+  selection->setObjectName(QStringLiteral("selection"));
+  selection->hide();
   // The file and edit buttons take a row of their own: on a small screen
   // one row would not hold them with the others.
   auto *bar1 = new QHBoxLayout;
@@ -183,7 +191,7 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   bar1->addStretch();
   auto *bar1b = new QHBoxLayout;
   for (QWidget *w : std::initializer_list<QWidget *>{cmdExplorer, cmdRotateLeft, cmdRotateRight, cmdBrighten, cmdDarken,
-                                                     lstJPEGQuality})
+                                                     cmdSelectRectangle, cmdCrop, cmdCroptoClipboard, lstJPEGQuality})
     bar1b->addWidget(w);
   bar1b->addStretch();
   auto *bar2 = new QHBoxLayout;
@@ -204,6 +212,9 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   connect(cmdRotateLeft, &QPushButton::clicked, this, [this] { RotateAndSave(false); });
   connect(cmdRotateRight, &QPushButton::clicked, this, [this] { RotateAndSave(true); });
   connect(cmdOpen, &QPushButton::clicked, this, [this] { OpenImage(); });
+  connect(cmdSelectRectangle, &QPushButton::clicked, this, [this] { StartSelection(); });
+  connect(cmdCrop, &QPushButton::clicked, this, [this] { CropImage(); });
+  connect(cmdCroptoClipboard, &QPushButton::clicked, this, [this] { CropToClipboard(); });
   connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowInfo(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
   connect(cmdSaveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
@@ -360,9 +371,9 @@ void frmImageProcessor::buildMenus() {
   add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), notHere);
   add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), [this] { CopyToFile(); });
   add(misc, "&Image to clipboard", K(Qt::Key_F2), [this] { ImageToClipboard(); });
-  add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), notHere);
-  add(misc, "Cr&op image", K(Qt::SHIFT | Qt::Key_F2), notHere);
-  add(misc, "Crop to clip&board", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), notHere);
+  add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), [this] { StartSelection(); });
+  add(misc, "Cr&op image", K(Qt::SHIFT | Qt::Key_F2), [this] { CropImage(); });
+  add(misc, "Crop to clip&board", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CropToClipboard(); });
 }
 
 void frmImageProcessor::showEvent(QShowEvent *event) {
@@ -386,6 +397,8 @@ void frmImageProcessor::ShowCurrentImage() {
     return;
   }
   undoKept_ = false;
+  selection->hide();
+  selecting_ = false;
   ResetZoom();
   // "Always fit to window" fits every picture (it never alternates).
   layout_ = main_.settings.number(kAlwaysFit) == 1 ? Layout::Fitted : Layout::Natural;
@@ -661,6 +674,28 @@ bool frmImageProcessor::viewerKey(QKeyEvent *e) {
 }
 
 bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
+  // While a selection is drawn, the left button spans the rectangle.
+  if (selecting_ && watched == ImageViewer1->viewport()) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      const QPoint at = mouse->position().toPoint();
+      if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        selectionStart_ = at;
+        selection->setGeometry(QRect(at, QSize(1, 1)));
+        selection->show();
+        return true;
+      }
+      if (type != QEvent::MouseButtonPress && (mouse->buttons() & Qt::LeftButton || type == QEvent::MouseButtonRelease) &&
+          mouse->button() != Qt::RightButton) {
+        // From the pressed point to the point under the pointer, that point
+        // itself not included.
+        selection->setGeometry(QRect(QPoint(std::min(selectionStart_.x(), at.x()), std::min(selectionStart_.y(), at.y())),
+                                     QSize(std::abs(at.x() - selectionStart_.x()), std::abs(at.y() - selectionStart_.y()))));
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == ImageViewer1 && viewerKey(key)) return true;
@@ -911,6 +946,61 @@ void frmImageProcessor::CustomEditFile() {
   ImageViewer1->setFocus();
 }
 
+QRect selectionInPicture(const QRect &onScreen, QSize window, QSize drawn, QPoint scroll, QSize picture) {
+  if (drawn.isEmpty() || picture.isEmpty()) return {};
+  const QPoint offset(drawn.width() < window.width() ? (window.width() - drawn.width()) / 2 : -scroll.x(),
+                      drawn.height() < window.height() ? (window.height() - drawn.height()) / 2 : -scroll.y());
+  const double sx = double(picture.width()) / drawn.width(), sy = double(picture.height()) / drawn.height();
+  const QRectF inPicture((onScreen.left() - offset.x()) * sx, (onScreen.top() - offset.y()) * sy, onScreen.width() * sx,
+                         onScreen.height() * sy);
+  return inPicture.toAlignedRect().intersected(QRect(QPoint(0, 0), picture));
+}
+
+void frmImageProcessor::StartSelection() {
+  if (!ImageViewer1->hasImage()) return;
+  selecting_ = true;
+  // A small rectangle to start from; the left button draws the real one.
+  const QSize drawn = ImageViewer1->drawnSize();
+  const QSize room = ImageViewer1->viewport()->size();
+  const QPoint origin(std::max(0, (room.width() - drawn.width()) / 2), std::max(0, (room.height() - drawn.height()) / 2));
+  selection->setGeometry(QRect(origin + QPoint(twipsToPixels(500), twipsToPixels(500)), QSize(50, 50)));
+  selection->show();
+  ImageViewer1->setFocus();
+}
+
+QRect frmImageProcessor::selectedPart() const {
+  if (!selection->isVisible()) return {};
+  return selectionInPicture(selection->geometry(), ImageViewer1->viewport()->size(), ImageViewer1->drawnSize(),
+                            QPoint(ImageViewer1->horizontalScrollBar()->value(), ImageViewer1->verticalScrollBar()->value()),
+                            ImageViewer1->imageSize());
+}
+
+void frmImageProcessor::CropImage() {
+  const QRect part = selectedPart();
+  if (part.isEmpty()) {
+    msgBox(QStringLiteral("Draw a selection rectangle over the image first (Ctrl+F2)."), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  keepUndoPoint();
+  const QImage cropped = ImageViewer1->picture().copy(part);
+  selection->hide();
+  selecting_ = false;
+  takeChangedPicture(cropped);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::CropToClipboard() {
+  const QRect part = selectedPart();
+  if (part.isEmpty()) {
+    msgBox(QStringLiteral("Draw a selection rectangle over the image first (Ctrl+F2)."), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  QApplication::clipboard()->setImage(ImageViewer1->picture().copy(part));
+  TellImageInClipboard(this);
+}
+
 void frmImageProcessor::RunClickOption(int entry) {
   switch (entry) {
     case 1: ShowNextImage(); break;
@@ -922,7 +1012,7 @@ void frmImageProcessor::RunClickOption(int entry) {
     case 7: RotateImage(); break;
     case 8: ToggleFitToWindow(); break;
     case 9: ImageToClipboard(); break;
-    case 10: ShowOptionNotAvailable(); break;  // crop to clipboard
+    case 10: CropToClipboard(); break;
     case 11: VisualEffects(); break;
     case 12: MoreEffects(); break;
     case 13: DeleteImage(); break;

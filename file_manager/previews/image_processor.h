@@ -18,6 +18,7 @@
 class QComboBox;
 class QMenuBar;
 class QPushButton;
+class QRubberBand;
 class QSlider;
 
 namespace vh {
@@ -50,6 +51,11 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 
+// The part of the picture under a rectangle of the viewer's window: the
+// picture drawn at `drawn` size, centred when smaller than the window,
+// else scrolled by `scroll`; clipped to the picture, empty when outside.
+QRect selectionInPicture(const QRect &onScreen, QSize window, QSize drawn, QPoint scroll, QSize picture);
+
 class frmImageProcessor : public QDialog {
  public:
   enum class Layout { Natural, Fitted, FitWidth, FitHeight, Zoomed };
@@ -68,7 +74,9 @@ class frmImageProcessor : public QDialog {
       *cmdZoomIn, *cmdZoomOut, *cmdRotateRight, *cmdRotateLeft, *cmdAlwaysFitToWindow, *cmdCentreOnScreen,
       *cmdBackColor, *cmdBrighten, *cmdDarken, *cmdPanning, *cmdExplorer;
   QPushButton *cmdOpen, *cmdInfo, *cmdSave, *cmdSaveAs, *cmdPrintImage, *cmdDelete, *cmdImageEditor, *cmdEditImage,
-      *cmdCopyToFile, *cmdCopyToClipboard, *cmdRotate, *cmdEffects, *cmdMoreEffects;
+      *cmdCopyToFile, *cmdCopyToClipboard, *cmdRotate, *cmdEffects, *cmdMoreEffects, *cmdSelectRectangle, *cmdCrop,
+      *cmdCroptoClipboard;
+  QRubberBand *selection = nullptr;
 
   QString currentFile() const { return file_; }
   const ImageFolderList &list() const { return list_; }
@@ -115,6 +123,13 @@ class frmImageProcessor : public QDialog {
   void MoreEffects();
   void LoadWithImageEditor();
   void CustomEditFile();
+  // "&Selection rectangle": a rectangle drawn with the left button over
+  // the picture; "Cr&op image" keeps what it holds, "Crop to clip&board"
+  // puts that on the clipboard.
+  void StartSelection();
+  QRect selectedPart() const;
+  void CropImage();
+  void CropToClipboard();
   // The options menu of a right click with a modifier, by entry 1 to 16.
   void RunClickOption(int entry);
   bool imageDeleted() const { return imageDeleted_; }
@@ -149,6 +164,8 @@ class frmImageProcessor : public QDialog {
   QImage undo_;
   bool undoKept_ = false;
   bool imageDeleted_ = false;
+  bool selecting_ = false;
+  QPoint selectionStart_;
 };
 
 }  // namespace vh::shelver

@@ -475,6 +475,47 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStar
   EXPECT_EQ(started[0], "my editor " + root + "/b.png");
 }
 
+TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheClipboard) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QApplication::processEvents();
+  const QImage original = w->ImageViewer1->picture().convertToFormat(QImage::Format_RGB32);
+  trigger(w, "Cr&op image");  // no selection yet
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Draw a selection rectangle")) << messages()[0].toStdString();
+  QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+  QWidget *view = w->ImageViewer1->viewport();
+  const QSize drawn = w->ImageViewer1->drawnSize();
+  ASSERT_EQ(drawn, QSize(40, 20));
+  const QPoint origin((view->width() - 40) / 2, (view->height() - 20) / 2);
+  QTest::mousePress(view, Qt::LeftButton, {}, origin + QPoint(5, 4));
+  QTest::mouseMove(view, origin + QPoint(15, 9));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, origin + QPoint(15, 9));
+  EXPECT_EQ(w->selectedPart(), QRect(5, 4, 10, 5));
+  QApplication::clipboard()->clear();
+  trigger(w, "Crop to clip&board");
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(10, 5));
+  EXPECT_TRUE(messages().last().startsWith("Image deposited in clipboard."));
+  QTest::keyClick(w, Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(10, 5));
+  EXPECT_EQ(w->ImageViewer1->picture().pixel(0, 0), original.pixel(5, 4));
+  trigger(w, "&Undo last change");
+  EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
+}
+
+TEST(ImageSelection, TheRectangleOnScreenMapsToThePicture) {
+  // Centred at its own size in a 100 x 60 window.
+  EXPECT_EQ(selectionInPicture({35, 25, 10, 5}, {100, 60}, {40, 20}, {}, {40, 20}), QRect(5, 5, 10, 5));
+  // Drawn at half size: twice as many pixels.
+  EXPECT_EQ(selectionInPicture({40, 20, 10, 10}, {100, 60}, {20, 20}, {}, {40, 40}), QRect(0, 0, 20, 20));
+  // Scrolled: larger than the window.
+  EXPECT_EQ(selectionInPicture({0, 0, 10, 10}, {100, 60}, {400, 300}, {50, 30}, {400, 300}), QRect(50, 30, 10, 10));
+  // Outside the picture: nothing; across its edge: clipped.
+  EXPECT_TRUE(selectionInPicture({0, 0, 10, 10}, {100, 60}, {40, 20}, {}, {40, 20}).isEmpty());
+  EXPECT_EQ(selectionInPicture({25, 15, 20, 20}, {100, 60}, {40, 20}, {}, {40, 20}), QRect(0, 0, 15, 15));
+}
+
 TEST(ImageEffects, EveryOperationGivesAPictureAndTheTablesHold) {
   const QImage image = detailed(32, 24);
   EXPECT_EQ(effectInvert(effectInvert(image)), image);
