@@ -142,6 +142,12 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   for (QPushButton *b : {cmdSave, cmdSelectAll, cmdDeselectAll, cmdFolderForSave, cmdViewImage, cmdCancel})
     b->setAutoDefault(false);
 
+  // The four lists as wide as their entries; the file list takes the room.
+  for (QListWidget *l : {lstExtensions, lstJPEGQuality, lstPercentageSize, lstImageSizes}) {
+    l->setMaximumWidth(l == lstImageSizes ? 120 : 80);
+    l->setMinimumHeight(150);
+  }
+  lstImageFiles->setMinimumWidth(360);
   auto *grid = new QGridLayout(frame);
   grid->addWidget(new QLabel(QStringLiteral("Folder to save images to"), frame), 0, 0, 1, 4);
   grid->addWidget(txtCurrentFolder, 1, 0, 1, 4);
@@ -182,8 +188,8 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   right->addLayout(buttons);
   right->addStretch();
   auto *layout = new QHBoxLayout(this);
-  layout->addLayout(left, 1);
-  layout->addLayout(right);
+  layout->addLayout(left, 3);
+  layout->addLayout(right, 2);
   setMinimumSize(twipsToPixels(10260), twipsToPixels(6684));
 
   txtAdditionToFileName->setText(settings_.text(kAddition));
@@ -262,11 +268,23 @@ void frmImageAlterSize::FillImageList() {
     item->setText(1, header.readable ? QString::number(header.size.width()) : QString());
     item->setText(2, header.readable ? QString::number(header.size.height()) : QString());
   }
-  const int w = lstImageFiles->viewport()->width();
-  lstImageFiles->setColumnWidth(0, w * 26 / 48);
-  lstImageFiles->setColumnWidth(1, w * 17 / 96);
+  setColumnWidths();
   if (lstImageFiles->topLevelItemCount() > 0) lstImageFiles->setCurrentItem(lstImageFiles->topLevelItem(0));
   QApplication::restoreOverrideCursor();
+}
+
+void frmImageAlterSize::setColumnWidths() {
+  // The name takes what the two size columns leave.
+  QHeaderView *header = lstImageFiles->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+}
+
+void frmImageAlterSize::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  setColumnWidths();
 }
 
 void frmImageAlterSize::CheckAll(bool on) {

@@ -77,8 +77,10 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  void setColumnWidths();
   void percentageClicked();
   void standardSizeClicked();
   void heightTyped();
