@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/core/launcher.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -476,6 +477,15 @@ void installImageResizeCommand(frmFileManager &main) {
       return pickShelverFolder(main, QStringLiteral("Specify folder for image files"), start);
     };
     services.viewImage = [&main](const QString &file) {
+      // "Always use external graphics program" (line 146) hands it over.
+      if (main.settings.number(146) == 1) {
+        const QString program = main.settings.text(833).trimmed();
+        if (program.isEmpty() || !QFileInfo(program).isFile())
+          ShowCannotLocate(program);
+        else
+          startProgram(program, {file});
+        return;
+      }
       frmImageProcessor w(main, file, false, &main);
       w.exec();
     };

@@ -1017,8 +1017,8 @@ void frmImageProcessor::RunClickOption(int entry) {
     case 12: MoreEffects(); break;
     case 13: DeleteImage(); break;
     case 14: ExploreFolder(main_.txtFullPath->text(), this); break;
-    case 15: ShowOptionNotAvailable(); break;  // SmallExplorer
-    case 16: ShowOptionNotAvailable(); break;  // the desktop
+    case 15: RunSmallExplorer(main_.txtFullPath->text()); break;
+    case 16: ToggleDesktop(); break;
     default: break;
   }
   ImageViewer1->setFocus();
