@@ -4,6 +4,9 @@
 // are no numbers are refused, and entries written once are skipped.
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QImage>
 #include <QImageReader>
@@ -176,6 +179,23 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   QString error;
   EXPECT_FALSE(resizeImageFile("/nonexistent.jpg", "/tmp/x.jpg", 50, {}, 80, &error));
   EXPECT_FALSE(error.isEmpty());
+  // A header that promises 100,000 x 100,000 pixels is refused unread.
+  QTemporaryDir dir;
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sizedPicture(1, 1).save(&buffer, "PNG");
+  }
+  png.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+  QFile f(dir.filePath("huge.png"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(png);
+  f.close();
+  error.clear();
+  EXPECT_FALSE(resizeImageFile(dir.filePath("huge.png"), dir.filePath("out.png"), 50, {}, 80, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.png")));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
@@ -502,6 +504,29 @@ TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheCl
   EXPECT_EQ(w->ImageViewer1->picture().pixel(0, 0), original.pixel(5, 4));
   trigger(w, "&Undo last change");
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
+}
+
+TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
+  {
+    Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.write(QString(root + "/print.jpg").toStdString());
+  }
+  frmImageProcessor *w = openFromList("print.jpg");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->ImageViewer1->hasImage()) << messages().join("|").toStdString();
+  frmImageEffects::setRunner([](frmImageEffects &e) {
+    e.cmdBlur->click();
+    e.cmdInvert->click();
+    e.cmdExit->click();
+  });
+  trigger(w, "Visua&l effects");
+  trigger(w, "Save");
+  const QImage saved(root + "/print.jpg");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.size(), QSize(24, 16));
+  EXPECT_LT(qRed(saved.pixel(12, 8)), 80) << "red inverted";
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST(ImageSelection, TheRectangleOnScreenMapsToThePicture) {
