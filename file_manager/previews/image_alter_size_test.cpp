@@ -4,6 +4,7 @@
 // are no numbers are refused, and entries written once are skipped.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -162,6 +163,20 @@ TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
   EXPECT_EQ(QImageReader(root + "/icon.ico").size(), QSize(32, 32)) << "left as it was";
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+}
+
+TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.CheckAll(true);
+    select(w.lstPercentageSize, "50%");
+    // Esc waiting in the queue reaches the window at the run's first look.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
 }
 
 TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {

@@ -24,7 +24,9 @@
 
 #include <Magick++.h>
 
+#include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -127,6 +129,29 @@ TEST_F(ImageWindowsTest, SaveAsAddsJpgToANameWithoutAnEnding) {
   EXPECT_EQ(copy.size(), QSize(40, 20));
   EXPECT_EQ(w->currentFile(), root + "/copy.jpg");
   EXPECT_TRUE(QFileInfo(root + "/b.png").isFile());
+}
+
+TEST_F(ImageWindowsTest, OpenShowsTheChosenPictureAndCopyToFileHandsItToTheCopyWindow) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_EQ(p.windowTitle().contains("Get image file"), true) << p.windowTitle().toStdString();
+    p.txtFileName->setText("a.jpg");
+    p.cmdProceed->click();
+  });
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(w->currentFile(), root + "/a.jpg");
+  EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(64, 48));
+  QStringList handed;
+  int mode = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    handed = Host::current().value("MarkedFileNames").toStringList();
+    mode = Host::current().value("CopyMoveMode").toInt();
+  });
+  w->cmdCopyToFile->click();
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(handed, QStringList{"a.jpg"});
+  EXPECT_EQ(mode, 1);
 }
 
 TEST_F(ImageWindowsTest, VisualEffectsChangeThePictureInViewAndUndoGoesBackToTheOpening) {
