@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -112,6 +113,14 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   lstImageFiles->setSortingEnabled(false);
   lstImageFiles->installEventFilter(this);
   txtFileDetails = objectNamed(new QLineEdit(this), "txtFileDetails");
+  ImageKitThumb1 = objectNamed(new QListWidget(this), "ImageKitThumb1");
+  ImageKitThumb1->setViewMode(QListView::IconMode);
+  ImageKitThumb1->setIconSize(QSize(96, 96));
+  ImageKitThumb1->setMovement(QListView::Static);
+  ImageKitThumb1->setResizeMode(QListView::Adjust);
+  ImageKitThumb1->setWrapping(true);
+  ImageKitThumb1->setMinimumHeight(120);
+  ImageKitThumb1->setGridSize(QSize(108, 116));
   txtFileDetails->setReadOnly(true);
   auto *frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("frameSaveFile"));
@@ -146,7 +155,7 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   // The four lists as wide as their entries; the file list takes the room.
   for (QListWidget *l : {lstExtensions, lstJPEGQuality, lstPercentageSize, lstImageSizes}) {
     l->setMaximumWidth(l == lstImageSizes ? 120 : 80);
-    l->setMinimumHeight(150);
+    l->setMinimumHeight(110);
   }
   lstImageFiles->setMinimumWidth(360);
   auto *grid = new QGridLayout(frame);
@@ -187,7 +196,7 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   buttons->addWidget(cmdViewImage, 2, 1);
   buttons->addWidget(cmdCancel, 3, 1);
   right->addLayout(buttons);
-  right->addStretch();
+  right->addWidget(ImageKitThumb1, 1);
   auto *layout = new QHBoxLayout(this);
   layout->addLayout(left, 3);
   layout->addLayout(right, 2);
@@ -225,8 +234,20 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   };
   connect(cmdViewImage, &QPushButton::clicked, this, view);
   connect(lstImageFiles, &QTreeWidget::itemDoubleClicked, this, view);
+  connect(ImageKitThumb1, &QListWidget::itemClicked, this, [this](QListWidgetItem *thumb) {
+    const QList<QTreeWidgetItem *> found = lstImageFiles->findItems(thumb->data(Qt::UserRole).toString(), Qt::MatchExactly);
+    if (!found.isEmpty()) lstImageFiles->setCurrentItem(found.first());
+  });
+  connect(ImageKitThumb1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *thumb) {
+    if (services_.viewImage) services_.viewImage(QDir(folder_).filePath(thumb->data(Qt::UserRole).toString()));
+  });
   connect(lstImageFiles, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
     if (!item) return;
+    for (int i = 0; i < ImageKitThumb1->count(); ++i)
+      if (ImageKitThumb1->item(i)->data(Qt::UserRole).toString() == item->text(0)) {
+        const QSignalBlocker quiet(ImageKitThumb1);
+        ImageKitThumb1->setCurrentRow(i);
+      }
     const QFileInfo info(QDir(folder_).filePath(item->text(0)));
     txtFileDetails->setText(QStringLiteral("Size: ") + groupedNumber(info.size()) + QStringLiteral(" bytes;  Altered: ") +
                             info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
@@ -270,8 +291,38 @@ void frmImageAlterSize::FillImageList() {
     item->setText(2, header.readable ? QString::number(header.size.height()) : QString());
   }
   setColumnWidths();
+  ImageKitThumb1->clear();
+  for (int i = 0; i < names.size(); ++i) {
+    auto *thumb = new QListWidgetItem(QString::number(i + 1), ImageKitThumb1);
+    thumb->setData(Qt::UserRole, names.at(i));
+    thumb->setToolTip(names.at(i));
+  }
   if (lstImageFiles->topLevelItemCount() > 0) lstImageFiles->setCurrentItem(lstImageFiles->topLevelItem(0));
   QApplication::restoreOverrideCursor();
+  // The thumbnails come after, a few at a time, so the window answers at
+  // once; a new fill ends the old one.
+  const int generation = ++thumbnailGeneration_;
+  QTimer::singleShot(0, this, [this, generation] { fillThumbnails(0, generation); });
+}
+
+void frmImageAlterSize::fillThumbnails(int from, int generation) {
+  if (generation != thumbnailGeneration_) return;
+  const int end = std::min(ImageKitThumb1->count(), from + 4);
+  for (int i = from; i < end; ++i) {
+    QListWidgetItem *thumb = ImageKitThumb1->item(i);
+    const QString path = QDir(folder_).filePath(thumb->data(Qt::UserRole).toString());
+    const ImageHeader header = readImageHeader(path);
+    std::optional<QImage> small = header.readable && !header.tooLarge ? decodeImage(path, QSize(96, 96)) : std::nullopt;
+    if (small) thumb->setIcon(QIcon(QPixmap::fromImage(*small)));
+    thumb->setData(Qt::UserRole + 1, true);
+  }
+  if (end < ImageKitThumb1->count()) QTimer::singleShot(0, this, [this, end, generation] { fillThumbnails(end, generation); });
+}
+
+bool frmImageAlterSize::thumbnailsDone() const {
+  for (int i = 0; i < ImageKitThumb1->count(); ++i)
+    if (!ImageKitThumb1->item(i)->data(Qt::UserRole + 1).toBool()) return false;
+  return true;
 }
 
 void frmImageAlterSize::setColumnWidths() {

@@ -57,6 +57,10 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   static int showModal(ShelverSettings &settings, const QString &folder, Services services, QWidget *parent);
 
   QTreeWidget *lstImageFiles;
+  // The thumbnails of the listed pictures, decoded small a few at a time
+  // after the list is shown; a click selects the file's entry, a double
+  // click shows it.
+  QListWidget *ImageKitThumb1;
   QLineEdit *txtFileDetails, *txtCurrentFolder, *txtWidth, *txtHeight, *txtAdditionToFileName;
   QListWidget *lstExtensions, *lstJPEGQuality, *lstPercentageSize, *lstImageSizes;
   QCheckBox *chkNoChangeOfExtension, *chkUseAdditionToFileName;
@@ -64,6 +68,8 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   QPushButton *cmdSave, *cmdSelectAll, *cmdDeselectAll, *cmdFolderForSave, *cmdViewImage, *cmdCancel;
 
   void FillImageList();
+  // True when every thumbnail has been decoded.
+  bool thumbnailsDone() const;
   void CheckAll(bool on);
   // "&Save images with altered sizes": the question, then the run.
   void SaveImages();
@@ -81,6 +87,8 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
 
  private:
   void setColumnWidths();
+  void fillThumbnails(int from, int generation);
+  int thumbnailGeneration_ = 0;
   void percentageClicked();
   void standardSizeClicked();
   void heightTyped();

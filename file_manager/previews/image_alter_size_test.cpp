@@ -75,6 +75,13 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
     QStringList names;
     for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i) names << w.lstImageFiles->topLevelItem(i)->text(0);
     EXPECT_EQ(names, (QStringList{"icon.ico", "photo.jpg", "portrait.png", "scan.tif"}));
+    // The thumbnails follow; a click on one selects its file's entry.
+    ASSERT_EQ(w.ImageKitThumb1->count(), 4);
+    for (int i = 0; i < 50 && !w.thumbnailsDone(); ++i) QApplication::processEvents();
+    EXPECT_TRUE(w.thumbnailsDone());
+    EXPECT_FALSE(w.ImageKitThumb1->item(1)->icon().isNull());
+    Q_EMIT w.ImageKitThumb1->itemClicked(w.ImageKitThumb1->item(2));
+    EXPECT_EQ(w.lstImageFiles->currentItem()->text(0), "portrait.png");
     w.optSizeType1->setChecked(true);
     select(w.lstPercentageSize, "50%");
     select(w.lstJPEGQuality, "80%");

@@ -153,9 +153,10 @@ TEST_F(PreviewsPicture, PictureOfTheImageResizingAndMoreEffectsWindows) {
   test::StartedShelver shelver({path(QStringLiteral("texts/Pictures"))}, [](frmFileManager &m) { installPreviewCommands(m); });
   bool resized = false, effects = false;
   frmImageAlterSize::setRunner([&resized](frmImageAlterSize &w) {
-    w.resize(1100, 600);
+    w.resize(1100, 720);
     w.show();
     w.CheckAll(true);
+    for (int i = 0; i < 50 && !w.thumbnailsDone(); ++i) QApplication::processEvents();
     QApplication::processEvents();
     vh::test::keepPicture(w, QStringLiteral("shelver-image-resizing.png"));
     resized = true;
