@@ -313,6 +313,18 @@ TEST_F(ImageWindowsTest, PrintingGoesToThePrinterACancelSaysNothingAndMarginsMus
   frmImagePrint::setRunner([&](frmImagePrint &p) {
     EXPECT_EQ(p.windowTitle(), "b.png");
     EXPECT_EQ(p.cbohoralign->currentText(), "Center");
+    // "&Select image": cancelled keeps the picture; chosen shows the other.
+    frmGetFileFromTree::setRunner([](frmGetFileFromTree &t) { t.Cancel(); });
+    p.mnuSelectImage->trigger();
+    EXPECT_EQ(p.windowTitle(), "b.png");
+    EXPECT_EQ(p.ImageViewer1->imageSize(), QSize(40, 20));
+    frmGetFileFromTree::setRunner([](frmGetFileFromTree &t) {
+      t.txtFileName->setText("c.jpeg");
+      t.cmdProceed->click();
+    });
+    p.mnuSelectImage->trigger();
+    EXPECT_EQ(p.windowTitle(), "c.jpeg");
+    EXPECT_EQ(p.ImageViewer1->imageSize(), QSize(30, 30));
     p.printer.setOutputFormat(QPrinter::PdfFormat);
     p.printer.setOutputFileName(pdf);
     ImagePrintDialog::setRunner([](ImagePrintDialog &d) { d.reject(); });
