@@ -106,6 +106,7 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
 frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &folder, Services services, QWidget *parent)
     : QDialog(parent), settings_(settings), folder_(folder), outputFolder_(folder), services_(std::move(services)) {
   setObjectName(QStringLiteral("frmImageAlterSize"));
+  setWindowTitle(captionFor(services_.imageWindowSize));
   setSizeGripEnabled(true);
   lstImageFiles = objectNamed(new QTreeWidget(this), "lstImageFiles");
   lstImageFiles->setHeaderLabels({QStringLiteral("Image file"), QStringLiteral("Width"), QStringLiteral("Height")});
@@ -267,6 +268,11 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   FillImageList();
   lstPercentageSize->setCurrentRow(listPosition(settings_.number(kPercentIndex), 10, 2));
   percentageClicked();
+}
+
+QString frmImageAlterSize::captionFor(QSize imageWindow) {
+  return QStringLiteral("Screen Height ") + QString::number(imageWindow.height()) + QStringLiteral(",  Screen Width ") +
+         QString::number(imageWindow.width()) + QStringLiteral("   (pixels)");
 }
 
 void frmImageAlterSize::setOutputFolder(const QString &folder) {
@@ -540,6 +546,12 @@ void installImageResizeCommand(frmFileManager &main) {
       frmImageProcessor w(main, file, false, &main);
       w.exec();
     };
+    {
+      // The image window as it would open (its place from lines 375 to
+      // 378), loaded but not shown.
+      frmImageProcessor measure(main, QString(), true, &main);
+      services.imageWindowSize = measure.contentsRect().size();
+    }
     if (frmImageAlterSize::showModal(main.settings, main.dirList, services, &main) == 1) main.RereadDir();
   });
 }

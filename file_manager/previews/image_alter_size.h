@@ -51,7 +51,11 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   struct Services {
     std::function<QString(const QString &start)> pickFolder;  // "" when cancelled
     std::function<void(const QString &file)> viewImage;
+    // The image window's inner size, shown in the caption.
+    QSize imageWindowSize;
   };
+  // "Screen Height h,  Screen Width w   (pixels)".
+  static QString captionFor(QSize imageWindow);
   frmImageAlterSize(ShelverSettings &settings, const QString &folder, Services services, QWidget *parent = nullptr);
   // 1 when at least one file was written.
   static int showModal(ShelverSettings &settings, const QString &folder, Services services, QWidget *parent);

@@ -75,6 +75,8 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
     QStringList names;
     for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i) names << w.lstImageFiles->topLevelItem(i)->text(0);
     EXPECT_EQ(names, (QStringList{"icon.ico", "photo.jpg", "portrait.png", "scan.tif"}));
+    EXPECT_TRUE(w.windowTitle().startsWith("Screen Height ")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith("   (pixels)"));
     // The thumbnails follow; a click on one selects its file's entry.
     ASSERT_EQ(w.ImageKitThumb1->count(), 4);
     for (int i = 0; i < 50 && !w.thumbnailsDone(); ++i) QApplication::processEvents();
@@ -198,6 +200,7 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   EXPECT_EQ(otherSide(800, {1600, 1200}, false), 600);
   EXPECT_EQ(otherSide(600, {1200, 1600}, false), 800);
   EXPECT_EQ(otherSide(600, {0, 0}, true), 0);
+  EXPECT_EQ(frmImageAlterSize::captionFor({1200, 800}), "Screen Height 800,  Screen Width 1200   (pixels)");
   QString error;
   EXPECT_FALSE(resizeImageFile("/nonexistent.jpg", "/tmp/x.jpg", 50, {}, 80, &error));
   EXPECT_FALSE(error.isEmpty());
