@@ -151,8 +151,14 @@ void frmImageEffects::apply(const std::function<QImage(const QImage &)> &effect)
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QImage result = effect(viewer->picture());
   QApplication::restoreOverrideCursor();
-  // An operation that fails leaves the picture as it was.
-  if (!result.isNull()) processor_.takeChangedPicture(result);
+  // An operation that fails (ImageMagick's resource limits, say) leaves the
+  // picture as it was, and says so.
+  if (result.isNull()) {
+    msgBox(QStringLiteral("This effect could not be applied; the picture is as it was."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  processor_.takeChangedPicture(result);
 }
 
 void frmImageEffects::done(int result) {
@@ -317,7 +323,11 @@ void frmImageMoreEffects::ApplyOperation() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QImage result = applyMoreEffect(working_, op, s, centre, second);
   QApplication::restoreOverrideCursor();
-  if (result.isNull()) return;
+  if (result.isNull()) {
+    msgBox(QStringLiteral("This effect could not be applied; the picture is as it was."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
   working_ = result;
   showWorking(working_);
 }

@@ -544,6 +544,7 @@ TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheCl
 }
 
 TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
+  Magick::InitializeMagick(nullptr);
   {
     Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
     cmyk.colorSpace(Magick::CMYKColorspace);
