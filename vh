@@ -53,6 +53,7 @@ PACKAGES=(
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
   libxml2-dev  # VH_Tagscope reads a UTF-8 file with libxml2 first
   libqpdf-dev  # password-protected PDF files of VH_Scribe (AES-256)
+  libmagick++-dev  # the picture effects of VH_Shelver's image window (ImageMagick)
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

@@ -1,7 +1,7 @@
 #pragma once
 // frmCaptureScreen: a picture of one of the program's windows, to look at,
-// crop, put on the clipboard or save as a JPEG file; and frmJpgQuality, the
-// list of JPEG qualities it asks for before writing.
+// crop, put on the clipboard or save as a JPEG file, asking for the JPEG
+// quality with frmJpgQuality (common/format_dialogs) before writing.
 
 #include <QDialog>
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/system/modal_driver.h"
 
 class QListWidget;
@@ -24,24 +25,6 @@ QString captureImageName(int counter);
 // The path a chosen name is written to: ".jpg" added when the file's own
 // name has no "." (a folder's dot does not count).
 QString captureSavePath(const QString &chosen);
-
-// "10" to "100" in steps of ten; the stored quality preselected.
-class frmJpgQuality : public QDialog, public ModalDriver<frmJpgQuality> {
- public:
-  frmJpgQuality(int stored, QWidget *parent = nullptr);
-  // The quality chosen, nothing when the list was left without a choice.
-  static std::optional<int> choose(int stored, QWidget *parent = nullptr);
-
-  QListWidget *lstQuality;
-  QPushButton *cmdProceed;
-  QPushButton *cmdCancel;
-  // "&Procced", Enter or a double click: the selected quality, if any.
-  void Proceed();
-  std::optional<int> chosen() const { return chosen_; }
-
- private:
-  std::optional<int> chosen_;
-};
 
 // What the program gives the capture window: the settings roles of its
 // place and of the JPEG quality, how long it lets the screen settle before

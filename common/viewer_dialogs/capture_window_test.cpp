@@ -53,28 +53,5 @@ TEST(CaptureJpeg, AnyEndingIsWrittenAsJpegAtTheQualityGiven) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none.jpg"))));
 }
 
-// A stored quality that is no entry of the list preselects none, and
-// proceeding without a choice chooses nothing.
-TEST(CaptureJpeg, TheQualityListTakesOnlyItsOwnEntries) {
-  const struct {
-    int stored, row;
-  } cases[] = {{10, 0}, {70, 6}, {100, 9}, {0, -1}, {55, -1}, {-10, -1}, {1000, -1}};
-  for (const auto &c : cases) {
-    frmJpgQuality dialog(c.stored);
-    EXPECT_EQ(dialog.lstQuality->currentRow(), c.row) << c.stored;
-    EXPECT_EQ(dialog.lstQuality->count(), 10);
-    dialog.Proceed();
-    if (c.row < 0) {
-      EXPECT_FALSE(dialog.chosen()) << c.stored;
-    } else {
-      EXPECT_EQ(dialog.chosen(), c.stored);
-    }
-  }
-  frmJpgQuality dialog(0);
-  dialog.lstQuality->setCurrentRow(3);
-  dialog.Proceed();
-  EXPECT_EQ(dialog.chosen(), 40);
-}
-
 }  // namespace
 }  // namespace vh

@@ -1,4 +1,5 @@
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_alter_size.h"
 #include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/image_processor.h"
 
@@ -646,6 +647,7 @@ void installPreviewCommands(frmFileManager &main) {
     frmFilePreview::showModal(main);
     previewState().PreviewOpenCurrentFiles = 0;
   });
+  installImageResizeCommand(main);
   dispatchContext().showImage = [&main](const QString &path, bool plainCaption) {
     frmImageProcessor::showModeless(main, path, plainCaption);
   };

@@ -1,6 +1,7 @@
 #include "file_manager/previews/image_processor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRubberBand>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -29,7 +32,11 @@
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/previews/image_windows.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/core/host.h"
 
 namespace vh::shelver {
 
@@ -155,11 +162,38 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   cmdBackColor = button("cmdBackColor", "Frame", "Frame colour (Ctrl+Shift+F11)");
   cmdPanning = button("cmdPanning", "Pan", "Panning mode (F9)");
 
+  cmdOpen = button("cmdOpen", "Open", "Open (Ctrl+O)");
+  cmdInfo = button("cmdInfo", "Info", "Info on image (Ctrl+I)");
+  cmdSave = button("cmdSave", "Save", "Save (Ctrl+S)");
+  cmdSaveAs = button("cmdSaveAs", "Save as", "Save as (Ctrl+F12)");
+  cmdPrintImage = button("cmdPrintImage", "Print", "Print image (Ctrl+P)");
+  cmdDelete = button("cmdDelete", "Delete", "Delete current image (Del)");
+  cmdImageEditor = button("cmdImageEditor", "Editor", "Load with image editor (Ctrl+D)");
+  cmdEditImage = button("cmdEditImage", "Edit", "Custom edit file (Ctrl+E)");
+  cmdCopyToFile = button("cmdCopyToFile", "Copy", "Copy to file (Ctrl+C)");
+  cmdCopyToClipboard = button("cmdCopyToClipboard", "Clip", "Image to clipboard (F2)");
+  cmdRotate = button("cmdRotate", "Rotate", "Rotate image (Alt+Backspace)");
+  cmdEffects = button("cmdEffects", "Effects", "Visual effects (Ctrl+F11)");
+  cmdMoreEffects = button("cmdMoreEffects", "More", "More effects (Shift+F11)");
+  cmdSelectRectangle = button("cmdSelectRectangle", "Select", "Selection rectangle (Ctrl+F2)");
+  cmdCrop = button("cmdCrop", "Crop", "Crop image (Shift+F2)");
+  cmdCroptoClipboard = button("cmdCroptoClipboard", "Crop clip", "Crop to clipboard (Ctrl+Shift+F2)");
+  selection = new QRubberBand(QRubberBand::Rectangle, ImageViewer1->viewport());
+  selection->setObjectName(QStringLiteral("selection"));
+  selection->hide();
+  // The file and edit buttons take a row of their own: on a small screen
+  // one row would not hold them with the others.
   auto *bar1 = new QHBoxLayout;
-  for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdExplorer, cmdRotateLeft, cmdRotateRight, cmdBrighten,
-                                                     cmdDarken, lstJPEGQuality})
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdOpen, cmdInfo, cmdSave, cmdSaveAs, cmdPrintImage,
+                                                     cmdDelete, cmdImageEditor, cmdEditImage, cmdCopyToFile,
+                                                     cmdCopyToClipboard, cmdRotate, cmdEffects, cmdMoreEffects})
     bar1->addWidget(w);
   bar1->addStretch();
+  auto *bar1b = new QHBoxLayout;
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdExplorer, cmdRotateLeft, cmdRotateRight, cmdBrighten, cmdDarken,
+                                                     cmdSelectRectangle, cmdCrop, cmdCroptoClipboard, lstJPEGQuality})
+    bar1b->addWidget(w);
+  bar1b->addStretch();
   auto *bar2 = new QHBoxLayout;
   for (QWidget *w : std::initializer_list<QWidget *>{cmdAlwaysFitToWindow, cmdFirst, cmdPrevious, cmdNext, cmdLast,
                                                      cmdFitToWindow, btnFitToWidth, btnFitToHeight, cmdCentreOnScreen,
@@ -169,6 +203,7 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addLayout(bar1);
+  layout->addLayout(bar1b);
   layout->addLayout(bar2);
   layout->addWidget(ImageViewer1, 1);
 
@@ -176,6 +211,22 @@ frmImageProcessor::frmImageProcessor(frmFileManager &main, const QString &file, 
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   connect(cmdRotateLeft, &QPushButton::clicked, this, [this] { RotateAndSave(false); });
   connect(cmdRotateRight, &QPushButton::clicked, this, [this] { RotateAndSave(true); });
+  connect(cmdOpen, &QPushButton::clicked, this, [this] { OpenImage(); });
+  connect(cmdSelectRectangle, &QPushButton::clicked, this, [this] { StartSelection(); });
+  connect(cmdCrop, &QPushButton::clicked, this, [this] { CropImage(); });
+  connect(cmdCroptoClipboard, &QPushButton::clicked, this, [this] { CropToClipboard(); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowInfo(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
+  connect(cmdSaveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
+  connect(cmdPrintImage, &QPushButton::clicked, this, [this] { PrintImage(); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteImage(); });
+  connect(cmdImageEditor, &QPushButton::clicked, this, [this] { LoadWithImageEditor(); });
+  connect(cmdEditImage, &QPushButton::clicked, this, [this] { CustomEditFile(); });
+  connect(cmdCopyToFile, &QPushButton::clicked, this, [this] { CopyToFile(); });
+  connect(cmdCopyToClipboard, &QPushButton::clicked, this, [this] { ImageToClipboard(); });
+  connect(cmdRotate, &QPushButton::clicked, this, [this] { RotateImage(); });
+  connect(cmdEffects, &QPushButton::clicked, this, [this] { VisualEffects(); });
+  connect(cmdMoreEffects, &QPushButton::clicked, this, [this] { MoreEffects(); });
   connect(cmdBrighten, &QPushButton::clicked, this, [this] { ChangeLevels(8); });
   connect(cmdDarken, &QPushButton::clicked, this, [this] { ChangeLevels(-8); });
   connect(cmdAlwaysFitToWindow, &QPushButton::clicked, this, &frmImageProcessor::AskAlwaysFit);
@@ -257,24 +308,26 @@ void frmImageProcessor::buildMenus() {
   QAction *exitBar = menuBar->addAction(QStringLiteral("E&xit"));
   connect(exitBar, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  add(file, "&Open", K(Qt::CTRL | Qt::Key_O), notHere);
-  add(file, "Load from &URL", K(Qt::CTRL | Qt::Key_F6), notHere);
-  add(file, "&Info on image", K(Qt::CTRL | Qt::Key_I), notHere);
+  add(file, "&Open", K(Qt::CTRL | Qt::Key_O), [this] { OpenImage(); });
+  add(file, "Load from &URL", K(Qt::CTRL | Qt::Key_F6), [this] { LoadFromURL(); });
+  add(file, "&Info on image", K(Qt::CTRL | Qt::Key_I), [this] { ShowInfo(); });
   add(file, "&Windows Explorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { ExploreFolder(main_.txtFullPath->text(), this); });
-  add(file, "Save", K(Qt::CTRL | Qt::Key_S), notHere);
-  add(file, "Sa&ve as", K(Qt::CTRL | Qt::Key_F12), notHere);
-  add(file, "&Print image", K(Qt::CTRL | Qt::Key_P), notHere);
+  add(file, "Save", K(Qt::CTRL | Qt::Key_S), [this] { Save(); });
+  add(file, "Sa&ve as", K(Qt::CTRL | Qt::Key_F12), [this] { SaveAs(); });
+  add(file, "&Print image", K(Qt::CTRL | Qt::Key_P), [this] { PrintImage(); });
   file->addSeparator();
   add(file, "E&xit", K(Qt::CTRL | Qt::Key_Q), [this] { done(QDialog::Accepted); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Undo last change", K(Qt::CTRL | Qt::Key_Z), [this] { UndoLastChange(); });
-  add(edit, "&Load with image editor", K(Qt::CTRL | Qt::Key_D), notHere);
-  add(edit, "Custom &edit file", K(Qt::CTRL | Qt::Key_E), notHere);
-  add(edit, "Temporary image &area", K(Qt::SHIFT | Qt::Key_F6), notHere);
-  add(edit, "&Delete current image", K(Qt::Key_Delete), notHere);
-  add(edit, "&Rotate image", K(Qt::ALT | Qt::Key_Backspace), notHere);
-  add(edit, "Visua&l effects", K(Qt::CTRL | Qt::Key_F11), notHere);
-  add(edit, "&More effects", K(Qt::SHIFT | Qt::Key_F11), notHere);
+  add(edit, "&Load with image editor", K(Qt::CTRL | Qt::Key_D), [this] { LoadWithImageEditor(); });
+  add(edit, "Custom &edit file", K(Qt::CTRL | Qt::Key_E), [this] { CustomEditFile(); });
+  add(edit, "Temporary image &area", K(Qt::SHIFT | Qt::Key_F6), [this] {
+    frmImageStorage::showModal([this] { return pickImageFile(QString(), QString(), true); }, this);
+  });
+  add(edit, "&Delete current image", K(Qt::Key_Delete), [this] { DeleteImage(); });
+  add(edit, "&Rotate image", K(Qt::ALT | Qt::Key_Backspace), [this] { RotateImage(); });
+  add(edit, "Visua&l effects", K(Qt::CTRL | Qt::Key_F11), [this] { VisualEffects(); });
+  add(edit, "&More effects", K(Qt::SHIFT | Qt::Key_F11), [this] { MoreEffects(); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   add(view, "&Always fit to window", K(Qt::CTRL | Qt::Key_F), [this] { AskAlwaysFit(); });
   add(view, "&Next image    ( PageDown )", {}, [this] { ShowNextImage(); });
@@ -316,11 +369,11 @@ void frmImageProcessor::buildMenus() {
                            this);
   });
   add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), notHere);
-  add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), notHere);
-  add(misc, "&Image to clipboard", K(Qt::Key_F2), notHere);
-  add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), notHere);
-  add(misc, "Cr&op image", K(Qt::SHIFT | Qt::Key_F2), notHere);
-  add(misc, "Crop to clip&board", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), notHere);
+  add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), [this] { CopyToFile(); });
+  add(misc, "&Image to clipboard", K(Qt::Key_F2), [this] { ImageToClipboard(); });
+  add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), [this] { StartSelection(); });
+  add(misc, "Cr&op image", K(Qt::SHIFT | Qt::Key_F2), [this] { CropImage(); });
+  add(misc, "Crop to clip&board", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CropToClipboard(); });
 }
 
 void frmImageProcessor::showEvent(QShowEvent *event) {
@@ -344,6 +397,8 @@ void frmImageProcessor::ShowCurrentImage() {
     return;
   }
   undoKept_ = false;
+  selection->hide();
+  selecting_ = false;
   ResetZoom();
   // "Always fit to window" fits every picture (it never alternates).
   layout_ = main_.settings.number(kAlwaysFit) == 1 ? Layout::Fitted : Layout::Natural;
@@ -481,8 +536,15 @@ void frmImageProcessor::RotateAndSave(bool clockwise) {
 }
 
 void frmImageProcessor::keepUndoPoint() {
+  if (!ImageViewer1->hasImage()) return;
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
+}
+
+void frmImageProcessor::takeChangedPicture(const QImage &picture) {
+  if (picture.isNull()) return;
+  ImageViewer1->setPicture(picture);
+  applyLayout();
 }
 
 void frmImageProcessor::ChangeLevels(int amount) {
@@ -498,9 +560,9 @@ void frmImageProcessor::ChangeGamma(double gamma) {
 }
 
 void frmImageProcessor::UndoLastChange() {
+  // Back to the last undo point; a second undo shows the same picture.
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
-  undoKept_ = false;
   applyLayout();
 }
 
@@ -586,9 +648,9 @@ bool frmImageProcessor::viewerKey(QKeyEvent *e) {
     case Qt::Key_Minus:
       if (keypad) return ZoomStep(false), true;
       return false;
-    case Qt::Key_F10: return ShowOptionNotAvailable(), true;  // save as
+    case Qt::Key_F10: return SaveAs(), true;
     case Qt::Key_S:
-      if (m == (Qt::ControlModifier | Qt::ShiftModifier)) return ShowOptionNotAvailable(), true;
+      if (m == (Qt::ControlModifier | Qt::ShiftModifier)) return SaveAs(), true;
       return false;
     case Qt::Key_L:
     case Qt::Key_R:
@@ -612,6 +674,28 @@ bool frmImageProcessor::viewerKey(QKeyEvent *e) {
 }
 
 bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
+  // While a selection is drawn, the left button spans the rectangle.
+  if (selecting_ && watched == ImageViewer1->viewport()) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      const QPoint at = mouse->position().toPoint();
+      if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        selectionStart_ = at;
+        selection->setGeometry(QRect(at, QSize(1, 1)));
+        selection->show();
+        return true;
+      }
+      if (type != QEvent::MouseButtonPress && (mouse->buttons() & Qt::LeftButton || type == QEvent::MouseButtonRelease) &&
+          mouse->button() != Qt::RightButton) {
+        // From the pressed point to the point under the pointer, that point
+        // itself not included.
+        selection->setGeometry(QRect(QPoint(std::min(selectionStart_.x(), at.x()), std::min(selectionStart_.y(), at.y())),
+                                     QSize(std::abs(at.x() - selectionStart_.x()), std::abs(at.y() - selectionStart_.y()))));
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == ImageViewer1 && viewerKey(key)) return true;
@@ -628,7 +712,7 @@ bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() == Qt::RightButton &&
         (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-      ShowOptionNotAvailable();
+      showClickOptions(mouse->globalPosition().toPoint());
       return true;
     }
   }
@@ -654,7 +738,296 @@ void frmImageProcessor::done(int result) {
   s.set(kHeight, place.height);
   QDialog::done(result);
   close();
+  // A deleted picture leaves the main list behind.
+  if (imageDeleted_) {
+    imageDeleted_ = false;
+    main_.RereadDir();
+  }
   if (main_.dirListView->isVisible()) main_.dirListView->setFocus();
+}
+
+
+// --- Saving, files and the clipboard ---
+
+namespace {
+constexpr int kImageEditorProgram = 833;
+QString imageOpenPattern() { return QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"); }
+void showSaveFailed(QWidget *parent, const QString &file, const QString &reason) {
+  msgBox(QStringLiteral("Save failed!\r\n\r\nCheck all parameters and try again.\t\r\n\r\n") + file +
+             (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+         mb::OkOnly | mb::Critical, QString(), parent);
+}
+}  // namespace
+
+ShelverSettings &frmImageProcessor::settings() { return main_.settings; }
+
+QString frmImageProcessor::pickImageFile(const QString &title, const QString &start, bool save) {
+  return pickShelverFile(main_, title, imageOpenPattern(), start, save);
+}
+
+bool frmImageProcessor::Save() {
+  if (!ImageViewer1->hasImage()) return false;
+  QString target = file_.isEmpty() ? ImageViewer1->path() : file_;
+  if (!target.contains(QLatin1Char('/'))) target = QDir::current().filePath(target);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  // Written to a temporary file of its own beside the target and renamed
+  // over it: a failure leaves the file as it was, and no other file of the
+  // folder is touched.  ".jpg" and ".jpeg" both take the quality box.
+  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error);
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    showSaveFailed(this, target, error);
+    return false;
+  }
+  file_ = target;
+  setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
+  return true;
+}
+
+void frmImageProcessor::SaveAs() {
+  if (!ImageViewer1->hasImage()) return;
+  const QString here = QDir::currentPath();
+  const QString caption = windowTitle();
+  const qsizetype bracket = caption.lastIndexOf(QLatin1Char('['));
+  const QString preset = bracket < 0 ? QString() : caption.left(bracket).trimmed();
+  QString chosen = pickImageFile(QString(), preset, true);
+  QDir::setCurrent(here);
+  if (chosen.isEmpty()) return;
+  keepUndoPoint();
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
+  const QString old = file_;
+  file_ = chosen;
+  // A failed save keeps the file the window had.
+  if (!Save()) file_ = old;
+}
+
+void frmImageProcessor::OpenImage() {
+  const QString chosen = pickShelverFile(main_, QStringLiteral("Get image file"), imageOpenPattern(), file_, false);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  const QString old = file_;
+  file_ = chosen;
+  ShowCurrentImage();
+  if (ImageViewer1->path() != chosen) file_ = old;
+}
+
+void frmImageProcessor::DeleteImage() {
+  if (!ImageViewer1->hasImage()) return;
+  keepUndoPoint();
+  const QString path = ImageViewer1->path();
+  if (path.isEmpty()) return;
+  if (msgBox(path + QStringLiteral("\r\n\r\nDelete this image from disk ?\t\r\n"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  if (!QFile::remove(path) && QFileInfo::exists(path)) {
+    msgBox(QStringLiteral("File:   ") + path + QStringLiteral("\n\r\nError:   the file cannot be deleted\n\r\nIs this file "
+                                                              "open elsewhere or access-protected ?"),
+           mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  ImageViewer1->clear();
+  undoKept_ = false;
+  ResetZoom();
+  imageDeleted_ = true;
+}
+
+void frmImageProcessor::CopyToFile() {
+  if (file_.isEmpty()) return;
+  Host &h = Host::current();
+  const QFileInfo info(file_);
+  h.MarkedFileCount = 1;
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), info.absolutePath());
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), QStringList{info.fileName()});
+  CopyMoveOptions options;
+  options.pathBox = main_.txtFullPath->text();
+  options.fileManagerForm = true;
+  frmCopyMove::showModal(options, this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::ImageToClipboard() {
+  if (!ImageViewer1->hasImage()) return;
+  QApplication::clipboard()->setImage(ImageViewer1->picture());
+  TellImageInClipboard(this);
+}
+
+void frmImageProcessor::ShowInfo() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImageInfo::showModal(imageInfoLines(ImageViewer1->path(), ImageViewer1->imageSize(), QDir::currentPath()), this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::LoadFromURL() {
+  const frmImageURL::Answer answer = frmImageURL::ask(this);
+  if (answer.result == 1 && !answer.url.isEmpty()) {
+    QString error;
+    const std::optional<QImage> image = fetchImage(answer.url, &error);
+    if (!image) {
+      msgBox(QStringLiteral("The image could not be loaded:\r\n\r\n") + answer.url + QStringLiteral("\r\n\r\n") + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    } else {
+      keepUndoPoint();
+      takeChangedPicture(*image);
+    }
+  } else if (answer.result == 2) {
+    const QImage clip = QApplication::clipboard()->image();
+    if (clip.isNull()) {
+      msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
+    } else {
+      keepUndoPoint();
+      takeChangedPicture(clip);
+    }
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::PrintImage() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImagePrint::showModal(main_.settings, ImageViewer1->picture(), file_,
+                           [this](const QString &start) {
+                             return pickShelverFile(main_, QStringLiteral("Select an image file"), imageOpenPattern(),
+                                                    start, false);
+                           },
+                           this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::RotateImage() {
+  if (!ImageViewer1->hasImage()) return;
+  keepUndoPoint();
+  const frmImageRotate::Result r = frmImageRotate::run(ImageViewer1->picture(), this);
+  if (r.code >= 0) {
+    takeChangedPicture(r.picture);
+    ResetZoom();
+    if (r.code > 0) Save();
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::VisualEffects() {
+  if (!ImageViewer1->hasImage()) return;
+  frmImageEffects::showModal(*this);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::MoreEffects() {
+  if (!ImageViewer1->hasImage()) return;
+  const std::optional<QImage> result = frmImageMoreEffects::run(
+      main_.settings, ImageViewer1->picture(), ImageViewer1->viewport()->size(),
+      [this] { return pickShelverFile(main_, QStringLiteral("Select an image file"), imageOpenPattern(), file_, false); },
+      this);
+  if (result) {
+    keepUndoPoint();
+    takeChangedPicture(*result);
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::LoadWithImageEditor() {
+  const QString program = main_.settings.text(kImageEditorProgram).trimmed();
+  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+    return;
+  }
+  // The file is one argument of its own, blanks and all.
+  startProgram(program, {file_});
+}
+
+void frmImageProcessor::CustomEditFile() {
+  frmImageEditor::showModal(
+      main_.settings, file_,
+      [this] {
+        return pickShelverFile(main_, QStringLiteral("Select a program to edit images with"), QStringLiteral("*"),
+                               QString(), false);
+      },
+      this);
+  ImageViewer1->setFocus();
+}
+
+QRect selectionInPicture(const QRect &onScreen, QSize window, QSize drawn, QPoint scroll, QSize picture) {
+  if (drawn.isEmpty() || picture.isEmpty()) return {};
+  const QPoint offset(drawn.width() < window.width() ? (window.width() - drawn.width()) / 2 : -scroll.x(),
+                      drawn.height() < window.height() ? (window.height() - drawn.height()) / 2 : -scroll.y());
+  const double sx = double(picture.width()) / drawn.width(), sy = double(picture.height()) / drawn.height();
+  const QRectF inPicture((onScreen.left() - offset.x()) * sx, (onScreen.top() - offset.y()) * sy, onScreen.width() * sx,
+                         onScreen.height() * sy);
+  return inPicture.toAlignedRect().intersected(QRect(QPoint(0, 0), picture));
+}
+
+void frmImageProcessor::StartSelection() {
+  if (!ImageViewer1->hasImage()) return;
+  selecting_ = true;
+  // A small rectangle to start from; the left button draws the real one.
+  const QSize drawn = ImageViewer1->drawnSize();
+  const QSize room = ImageViewer1->viewport()->size();
+  const QPoint origin(std::max(0, (room.width() - drawn.width()) / 2), std::max(0, (room.height() - drawn.height()) / 2));
+  selection->setGeometry(QRect(origin + QPoint(twipsToPixels(500), twipsToPixels(500)), QSize(50, 50)));
+  selection->show();
+  ImageViewer1->setFocus();
+}
+
+QRect frmImageProcessor::selectedPart() const {
+  if (!selection->isVisible()) return {};
+  return selectionInPicture(selection->geometry(), ImageViewer1->viewport()->size(), ImageViewer1->drawnSize(),
+                            QPoint(ImageViewer1->horizontalScrollBar()->value(), ImageViewer1->verticalScrollBar()->value()),
+                            ImageViewer1->imageSize());
+}
+
+void frmImageProcessor::CropImage() {
+  const QRect part = selectedPart();
+  if (part.isEmpty()) {
+    msgBox(QStringLiteral("Draw a selection rectangle over the image first (Ctrl+F2)."), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  keepUndoPoint();
+  const QImage cropped = ImageViewer1->picture().copy(part);
+  selection->hide();
+  selecting_ = false;
+  takeChangedPicture(cropped);
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::CropToClipboard() {
+  const QRect part = selectedPart();
+  if (part.isEmpty()) {
+    msgBox(QStringLiteral("Draw a selection rectangle over the image first (Ctrl+F2)."), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  QApplication::clipboard()->setImage(ImageViewer1->picture().copy(part));
+  TellImageInClipboard(this);
+}
+
+void frmImageProcessor::RunClickOption(int entry) {
+  switch (entry) {
+    case 1: ShowNextImage(); break;
+    case 2: ShowPreviousImage(); break;
+    case 3: ShowFirstImage(); break;
+    case 4: ShowLastImage(); break;
+    case 5: Save(); break;
+    case 6: SaveAs(); break;
+    case 7: RotateImage(); break;
+    case 8: ToggleFitToWindow(); break;
+    case 9: ImageToClipboard(); break;
+    case 10: CropToClipboard(); break;
+    case 11: VisualEffects(); break;
+    case 12: MoreEffects(); break;
+    case 13: DeleteImage(); break;
+    case 14: ExploreFolder(main_.txtFullPath->text(), this); break;
+    case 15: RunSmallExplorer(main_.txtFullPath->text()); break;
+    case 16: ToggleDesktop(); break;
+    default: break;
+  }
+  ImageViewer1->setFocus();
+}
+
+void frmImageProcessor::showClickOptions(const QPoint &at) {
+  const int entry = frmImageClickOptions::choose(at, this);
+  QApplication::processEvents();
+  if (entry > 0) RunClickOption(entry);
 }
 
 }  // namespace vh::shelver

@@ -18,6 +18,7 @@
 class QComboBox;
 class QMenuBar;
 class QPushButton;
+class QRubberBand;
 class QSlider;
 
 namespace vh {
@@ -27,6 +28,7 @@ class ImageView;
 namespace vh::shelver {
 
 class frmFileManager;
+class ShelverSettings;
 
 // The pictures of a file's folder, in the order a file list shows them,
 // and the file's place among them (0 when its name is not there).
@@ -49,6 +51,11 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 
+// The part of the picture under a rectangle of the viewer's window: the
+// picture drawn at `drawn` size, centred when smaller than the window,
+// else scrolled by `scroll`; clipped to the picture, empty when outside.
+QRect selectionInPicture(const QRect &onScreen, QSize window, QSize drawn, QPoint scroll, QSize picture);
+
 class frmImageProcessor : public QDialog {
  public:
   enum class Layout { Natural, Fitted, FitWidth, FitHeight, Zoomed };
@@ -66,6 +73,10 @@ class frmImageProcessor : public QDialog {
   QPushButton *cmdExit, *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdFitToWindow, *btnFitToWidth, *btnFitToHeight,
       *cmdZoomIn, *cmdZoomOut, *cmdRotateRight, *cmdRotateLeft, *cmdAlwaysFitToWindow, *cmdCentreOnScreen,
       *cmdBackColor, *cmdBrighten, *cmdDarken, *cmdPanning, *cmdExplorer;
+  QPushButton *cmdOpen, *cmdInfo, *cmdSave, *cmdSaveAs, *cmdPrintImage, *cmdDelete, *cmdImageEditor, *cmdEditImage,
+      *cmdCopyToFile, *cmdCopyToClipboard, *cmdRotate, *cmdEffects, *cmdMoreEffects, *cmdSelectRectangle, *cmdCrop,
+      *cmdCroptoClipboard;
+  QRubberBand *selection = nullptr;
 
   QString currentFile() const { return file_; }
   const ImageFolderList &list() const { return list_; }
@@ -91,6 +102,38 @@ class frmImageProcessor : public QDialog {
   void CentreOnScreen();
   int jpegQuality() const;
 
+  ShelverSettings &settings();
+  // Ctrl+Z comes back to the picture as it is now.
+  void keepUndoPoint();
+  // A picture changed by another window (an effect, a turn, an address).
+  void takeChangedPicture(const QImage &picture);
+  // "Save": the picture written whole over the file, a JPEG at the quality
+  // of the box; false (and said) when the file is as it was.
+  bool Save();
+  void SaveAs();
+  void OpenImage();
+  void DeleteImage();
+  void CopyToFile();
+  void ImageToClipboard();
+  void ShowInfo();
+  void LoadFromURL();
+  void PrintImage();
+  void RotateImage();
+  void VisualEffects();
+  void MoreEffects();
+  void LoadWithImageEditor();
+  void CustomEditFile();
+  // "&Selection rectangle": a rectangle drawn with the left button over
+  // the picture; "Cr&op image" keeps what it holds, "Crop to clip&board"
+  // puts that on the clipboard.
+  void StartSelection();
+  QRect selectedPart() const;
+  void CropImage();
+  void CropToClipboard();
+  // The options menu of a right click with a modifier, by entry 1 to 16.
+  void RunClickOption(int entry);
+  bool imageDeleted() const { return imageDeleted_; }
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
@@ -105,7 +148,8 @@ class frmImageProcessor : public QDialog {
   void applyButtonColour();
   void layOutToolbars();
   bool viewerKey(QKeyEvent *event);
-  void keepUndoPoint();
+  QString pickImageFile(const QString &title, const QString &start, bool save);
+  void showClickOptions(const QPoint &at);
   frmFileManager &main_;
   QString file_;
   bool plainCaption_;
@@ -119,6 +163,9 @@ class frmImageProcessor : public QDialog {
   bool firstActivation_ = true;
   QImage undo_;
   bool undoKept_ = false;
+  bool imageDeleted_ = false;
+  bool selecting_ = false;
+  QPoint selectionStart_;
 };
 
 }  // namespace vh::shelver

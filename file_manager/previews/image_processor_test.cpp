@@ -19,6 +19,7 @@
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_processor.h"
+#include "file_manager/previews/image_windows.h"
 
 namespace vh::shelver {
 namespace {
@@ -82,11 +83,21 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   EXPECT_EQ(w->currentFile(), root + "/C.bmp");
   QTest::keyClick(w->ImageViewer1, Qt::Key_Down);  // at the last: nothing
   EXPECT_EQ(w->windowTitle(), root + "/C.bmp     [ 5 of 5 ]");
-  // Ctrl with the right button asks for the options menu, not built here.
+  // Ctrl with the right button pops up the options menu; its entry 3 is
+  // "&First image".
   prompts().messages.clear();
+  QStringList entries;
+  frmImageClickOptions::setRunner([&](frmImageClickOptions &m) {
+    for (QAction *a : m.actions())
+      if (!a->isSeparator()) entries << a->text();
+    m.actions().at(2)->trigger();
+  });
   QTest::mouseClick(w->ImageViewer1->viewport(), Qt::RightButton, Qt::ControlModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmImageClickOptions::setRunner({});
+  EXPECT_EQ(entries.size(), 16);
+  EXPECT_EQ(entries.value(15), "Goto desktop");
+  EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_End);
   EXPECT_EQ(test::layoutProblemsAt(w, test::kSmallScreenWindow), QStringList());
   // A second picture opened meanwhile goes to the same window.
   EXPECT_EQ(openFromList("a.jpg"), w);

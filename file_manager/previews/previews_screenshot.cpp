@@ -2,8 +2,9 @@
 // folder of letters (Alt+V), the two-drive display (F6) on two folders and
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
 // folder of pictures and texts, the image window on a picture, the branch
-// files window (Ctrl+T) after a scan and the branch report (Shift+F9), and
-// the file manager's own browser on a page of the disk.
+// files window (Ctrl+T) after a scan and the branch report (Shift+F9), the
+// image resizing window, the image window's "More effects" and the file
+// manager's own browser on a page of the disk.
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include "file_manager/previews/legacy_browser.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
+#include "file_manager/previews/image_alter_size.h"
+#include "file_manager/previews/image_windows.h"
 #include "file_manager/two_drive/branch_files_window.h"
 #include "file_manager/two_drive/branch_info_window.h"
 #include "file_manager/two_drive/double_dialogs.h"
@@ -36,7 +39,24 @@
 namespace vh::shelver {
 namespace {
 
-class PreviewsPicture : public vh::test::ProgramFolderTest {};
+class PreviewsPicture : public vh::test::ProgramFolderTest {
+ protected:
+  // Three pictures of a harbour sky in texts/Pictures.
+  void writePictures() {
+    QDir().mkpath(path(QStringLiteral("texts/Pictures")));
+    QImage picture(640, 400, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 400);
+    sky.setColorAt(0, QColor(90, 140, 210));
+    sky.setColorAt(1, QColor(230, 200, 150));
+    painter.fillRect(picture.rect(), sky);
+    painter.setBrush(QColor(40, 70, 40));
+    painter.drawEllipse(QPoint(320, 520), 520, 240);
+    painter.end();
+    for (const char *n : {"Harbour at dusk.jpg", "Quay.png", "Tides.jpg"})
+      picture.save(path(QStringLiteral("texts/Pictures/") + QString::fromLatin1(n)));
+  }
+};
 
 TEST_F(PreviewsPicture, PictureOfTheFilePreview) {
   writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"),
@@ -125,18 +145,7 @@ TEST_F(PreviewsPicture, PictureOfTheTileView) {
 }
 
 TEST_F(PreviewsPicture, PictureOfTheImageWindow) {
-  QDir().mkpath(path(QStringLiteral("texts/Pictures")));
-  QImage picture(640, 400, QImage::Format_RGB32);
-  QPainter painter(&picture);
-  QLinearGradient sky(0, 0, 0, 400);
-  sky.setColorAt(0, QColor(90, 140, 210));
-  sky.setColorAt(1, QColor(230, 200, 150));
-  painter.fillRect(picture.rect(), sky);
-  painter.setBrush(QColor(40, 70, 40));
-  painter.drawEllipse(QPoint(320, 520), 520, 240);
-  painter.end();
-  for (const char *n : {"Harbour at dusk.jpg", "Quay.png", "Tides.jpg"})
-    picture.save(path(QStringLiteral("texts/Pictures/") + QString::fromLatin1(n)));
+  writePictures();
   test::StartedShelver shelver({path(QStringLiteral("texts/Pictures"))}, [](frmFileManager &m) { installPreviewCommands(m); });
   frmImageProcessor *w = frmImageProcessor::showModeless(shelver.main, path(QStringLiteral("texts/Pictures/Quay.png")), false);
   w->resize(1000, 680);
@@ -144,6 +153,40 @@ TEST_F(PreviewsPicture, PictureOfTheImageWindow) {
   vh::test::keepPicture(*w, QStringLiteral("shelver-image-window.png"));
   w->close();
   QApplication::processEvents();
+}
+
+TEST_F(PreviewsPicture, PictureOfTheImageResizingAndMoreEffectsWindows) {
+  writePictures();
+  test::StartedShelver shelver({path(QStringLiteral("texts/Pictures"))}, [](frmFileManager &m) { installPreviewCommands(m); });
+  bool resized = false, effects = false;
+  frmImageAlterSize::setRunner([&resized](frmImageAlterSize &w) {
+    w.resize(1100, 720);
+    w.show();
+    w.CheckAll(true);
+    for (int i = 0; i < 50 && !w.thumbnailsDone(); ++i) QApplication::processEvents();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-image-resizing.png"));
+    resized = true;
+  });
+  shelver.main.action(QStringLiteral("Alter si&ze of image files"))->trigger();
+  frmImageAlterSize::setRunner({});
+  frmImageProcessor *w = frmImageProcessor::showModeless(shelver.main, path(QStringLiteral("texts/Pictures/Quay.png")), false);
+  QApplication::processEvents();
+  frmImageMoreEffects::setRunner([&effects](frmImageMoreEffects &m) {
+    m.resize(900, 520);
+    m.show();
+    m.lstOperation->setCurrentRow(10);
+    m.ApplyOperation();
+    QApplication::processEvents();
+    vh::test::keepPicture(m, QStringLiteral("shelver-image-more-effects.png"));
+    effects = true;
+    m.mnuReject->trigger();
+  });
+  w->MoreEffects();
+  frmImageMoreEffects::setRunner({});
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(resized && effects);
 }
 
 TEST_F(PreviewsPicture, PictureOfTheBranchWindows) {

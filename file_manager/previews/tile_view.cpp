@@ -1,4 +1,7 @@
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/previews/image_processor.h"
+#include "file_manager/previews/image_windows.h"
+#include "common/platform/system/wildcard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,9 +97,10 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     if (!pages_.atListEnd()) FillTiles(34);
   });
   connect(mnuCentreWindow, &QAction::triggered, this, &frmTilePreview::CentreWindow);
-  // The commands on marked files and a click on a tile are not built yet.
-  for (QAction *a : {mnuDelete, mnuCopy, mnuRemoveMarking, RotateSelectedFiles, mnuBackground, mnuWhichViewer})
+  // The other commands on marked files and a click on a tile are not built yet.
+  for (QAction *a : {mnuDelete, mnuCopy, mnuRemoveMarking, mnuBackground, mnuWhichViewer})
     connect(a, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(RotateSelectedFiles, &QAction::triggered, this, [this] { RotateMarkedImages(); });
 
   area_ = new QWidget(this);
   auto *layout = new QVBoxLayout(this);
@@ -159,6 +163,23 @@ frmTilePreview *frmTilePreview::showModeless(frmFileManager &main) {
   window->show();
   window->activateWindow();
   return window;
+}
+
+void frmTilePreview::RotateMarkedImages() {
+  QStringList files;
+  const QStringList pictures = splitPatterns(imageListPattern());
+  for (int i = 0; i < lstMarkedFiles->count(); ++i) {
+    const QListWidgetItem *item = lstMarkedFiles->item(i);
+    if (item->isSelected() && matchesPatterns(item->text(), pictures)) files << QDir(folder_).filePath(item->text());
+  }
+  if (files.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  const int code = frmRotateInfo::ask(int(files.size()), this);
+  if (code <= 0) return;
+  rotateFiles(files, code, 90, this);
+  FillTiles(999);
 }
 
 void frmTilePreview::markName(const QString &name, bool on) {

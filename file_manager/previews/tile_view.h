@@ -55,6 +55,9 @@ class frmTilePreview : public QDialog {
   QListWidget *lstMarkedFiles = nullptr;
 
   const QString &folder() const { return folder_; }
+  // "&Rotate images": the marked pictures turned or flipped, each written
+  // whole over itself.
+  void RotateMarkedImages();
   const TilePages &pages() const { return pages_; }
   int PreviewableCount = 0;
 

@@ -13,6 +13,7 @@
 
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/previews/image_windows.h"
 
 namespace vh::shelver {
 namespace {
@@ -129,6 +130,30 @@ TEST_F(TileViewTest, TheCommandsOnMarkedFilesSayNotAvailable) {
   w->mnuDelete->trigger();
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("not available")) << qPrintable(messages()[0]);
+}
+
+TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->RotateSelectedFiles->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], "No items selected!");
+  for (const char *name : {"a picture.JPEG", "b.png", "t00.txt"})
+    w->lstMarkedFiles->findItems(QString::fromLatin1(name), Qt::MatchExactly).value(0)->setSelected(true);
+  const QByteArray text = readFile("texts/t00.txt");
+  frmRotateInfo::setRunner([](frmRotateInfo &i) {
+    EXPECT_EQ(i.windowTitle(), "Rotate  [ 2 ]  files");
+    i.Option2->setChecked(true);
+    i.cmdProceed->click();
+  });
+  w->RotateSelectedFiles->trigger();
+  frmRotateInfo::setRunner({});
+  EXPECT_EQ(QImage(root + "/a picture.JPEG").size(), QSize(48, 64));
+  EXPECT_EQ(QImage(root + "/b.png").size(), QSize(48, 64));
+  EXPECT_EQ(readFile("texts/t00.txt"), text);
+  EXPECT_EQ(messages().size(), 1);
+  w->lstMarkedFiles->clearSelection();
 }
 
 TEST_F(TileViewTest, BrokenPicturesLeaveTheirTilesEmptyAndAPngInAFolderWithBlanksIsRead) {

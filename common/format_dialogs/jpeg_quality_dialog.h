@@ -1,0 +1,34 @@
+#pragma once
+// frmJpgQuality: the JPEG quality asked for before a picture is written as
+// a JPEG (the file manager's previews and capture, the browser's capture).
+
+#include <QDialog>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+// "10%" to "100%" in steps of ten in the frame "JPG quality"; the stored
+// quality preselected (none for a value that is no entry).
+class frmJpgQuality : public QDialog, public ModalDriver<frmJpgQuality> {
+ public:
+  frmJpgQuality(int stored, QWidget *parent = nullptr);
+  // The quality chosen, nothing when the list was left without a choice.
+  static std::optional<int> choose(int stored, QWidget *parent = nullptr);
+
+  QListWidget *lstQuality;
+  QPushButton *cmdProceed;
+  QPushButton *cmdCancel;
+  // "&Procced", Enter or a double click: the selected quality, if any.
+  void Proceed();
+  std::optional<int> chosen() const { return chosen_; }
+
+ private:
+  std::optional<int> chosen_;
+};
+
+}  // namespace vh

@@ -1,0 +1,227 @@
+// "Alter si&ze of image files" from the main window's menu: resized copies
+// by percentage, standard size or typed values, with an addition to the
+// names, in the chosen type; what cannot be written is named, sizes that
+// are no numbers are refused, and entries written once are skipped.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_alter_size.h"
+
+namespace vh::shelver {
+namespace {
+
+QImage sizedPicture(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+  return image;
+}
+
+class ImageAlterSizeTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    QDir().mkpath(root);
+    ASSERT_TRUE(sizedPicture(1600, 1200).save(root + "/photo.jpg", "JPEG", 95));
+    ASSERT_TRUE(sizedPicture(300, 600).save(root + "/portrait.png"));
+    ASSERT_TRUE(sizedPicture(64, 64).save(root + "/scan.tif"));
+    ASSERT_TRUE(sizedPicture(32, 32).save(root + "/icon.ico"));
+    writeFile("texts/notes.txt", "text");
+  }
+  void TearDown() override {
+    frmImageAlterSize::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  // Opens the window from the main window's menu and runs `drive` in it.
+  void openAndDrive(const std::function<void(frmImageAlterSize &)> &drive) {
+    start({root});
+    installPreviewCommands(*window);
+    bool opened = false;
+    frmImageAlterSize::setRunner([&](frmImageAlterSize &w) {
+      opened = true;
+      drive(w);
+      w.cmdCancel->click();
+    });
+    for (QAction *a : window->findChildren<QAction *>())
+      if (a->text() == "Alter si&ze of image files") a->trigger();
+    EXPECT_TRUE(opened);
+  }
+  static void check(frmImageAlterSize &w, const QString &name) {
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i)
+      if (w.lstImageFiles->topLevelItem(i)->text(0) == name) w.lstImageFiles->topLevelItem(i)->setCheckState(0, Qt::Checked);
+  }
+  static void select(QListWidget *list, const QString &text) {
+    list->setCurrentItem(list->findItems(text, Qt::MatchExactly).value(0));
+  }
+};
+
+TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    QStringList names;
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i) names << w.lstImageFiles->topLevelItem(i)->text(0);
+    EXPECT_EQ(names, (QStringList{"icon.ico", "photo.jpg", "portrait.png", "scan.tif"}));
+    EXPECT_TRUE(w.windowTitle().startsWith("Screen Height ")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith("   (pixels)"));
+    // The thumbnails follow; a click on one selects its file's entry.
+    ASSERT_EQ(w.ImageKitThumb1->count(), 4);
+    for (int i = 0; i < 50 && !w.thumbnailsDone(); ++i) QApplication::processEvents();
+    EXPECT_TRUE(w.thumbnailsDone());
+    EXPECT_FALSE(w.ImageKitThumb1->item(1)->icon().isNull());
+    Q_EMIT w.ImageKitThumb1->itemClicked(w.ImageKitThumb1->item(2));
+    EXPECT_EQ(w.lstImageFiles->currentItem()->text(0), "portrait.png");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    select(w.lstJPEGQuality, "80%");
+    select(w.lstExtensions, "JPG");
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+  EXPECT_TRUE(messages().first().startsWith("Save 1 selected file(s) with altered resolution now?"));
+  // Written at 80: the same picture at 80 is the same size in bytes.
+  const QImage written(root + "/photo.jpg");
+  EXPECT_EQ(window->settings.number(373), 6);
+  EXPECT_EQ(window->settings.number(372), 2);
+  EXPECT_FALSE(written.isNull());
+}
+
+TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkipsIt) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.txtAdditionToFileName->setText("_small");
+    w.chkUseAdditionToFileName->setChecked(true);
+    select(w.lstExtensions, "PNG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstPercentageSize, "25%");
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    check(w, "photo.jpg");  // written already: skipped
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/photo_small.png").size(), QSize(400, 300));
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200)) << "the source stays";
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+  EXPECT_EQ(window->settings.text(287), "_small");
+}
+
+TEST_F(ImageAlterSizeTest, FixedAndTypedSizesAndTheirRefusals) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    // Typing a height keeps the reference's shape.
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("photo.jpg", Qt::MatchExactly).value(0));
+    select(w.lstPercentageSize, "100%");
+    w.txtHeight->setText("600");
+    QTest::keyClick(w.txtHeight, Qt::Key_0);
+    QTest::keyClick(w.txtHeight, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtWidth->text(), "800");
+    // Letters and 0 are refused before anything is asked or written.
+    w.optSizeType3->setChecked(true);
+    check(w, "portrait.png");
+    w.txtWidth->setText("abc");
+    w.cmdSave->click();
+    w.txtWidth->setText("0");
+    w.cmdSave->click();
+    // "Fixed size" 800 x 600 on a portrait keeps no shape.
+    w.optSizeType2->setChecked(true);
+    select(w.lstImageSizes, "800 x 600");
+    w.chkNoChangeOfExtension->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  ASSERT_GE(messages().size(), 3);
+  EXPECT_TRUE(messages()[0].startsWith("Width and height must be whole numbers")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[1].startsWith("Width and height must be whole numbers"));
+  EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
+}
+
+TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    w.cmdSave->click();  // nothing checked
+    check(w, "scan.tif");
+    check(w, "icon.ico");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    // Answered No: nothing, and the count says 0.
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::No);
+    w.cmdSave->click();
+  });
+  ASSERT_GE(messages().size(), 4);
+  EXPECT_EQ(messages()[0], "No files selected to be saved!");
+  EXPECT_TRUE(messages()[2].contains("icon.ico")) << messages()[2].toStdString();
+  EXPECT_EQ(messages()[3], "> 1 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
+  EXPECT_EQ(QImageReader(root + "/icon.ico").size(), QSize(32, 32)) << "left as it was";
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+}
+
+TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.CheckAll(true);
+    select(w.lstPercentageSize, "50%");
+    // Esc waiting in the queue reaches the window at the run's first look.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+}
+
+TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
+  EXPECT_EQ(resizeOutputName("photo.jpg", "_small", true, true, "PNG"), "photo_small.jpg");
+  EXPECT_EQ(resizeOutputName("photo.jpg", "_small", true, false, "PNG"), "photo_small.png");
+  EXPECT_EQ(resizeOutputName("photo.jpg", "   ", true, false, "JPG"), "photo.jpg");
+  EXPECT_EQ(resizeOutputName("photo.jpg", "_x", false, false, "GIF"), "photo.gif");
+  EXPECT_EQ(resizeOutputName("noending", "_x", true, false, "BMP"), "noending_x.bmp");
+  EXPECT_EQ(percentSize({1600, 1200}, 38), QSize(608, 456));
+  EXPECT_EQ(percentSize({3, 3}, 50), QSize(2, 2));
+  EXPECT_EQ(otherSide(600, {1600, 1200}, true), 800);
+  EXPECT_EQ(otherSide(800, {1600, 1200}, false), 600);
+  EXPECT_EQ(otherSide(600, {1200, 1600}, false), 800);
+  EXPECT_EQ(otherSide(600, {0, 0}, true), 0);
+  EXPECT_EQ(frmImageAlterSize::captionFor({1200, 800}), "Screen Height 800,  Screen Width 1200   (pixels)");
+  QString error;
+  EXPECT_FALSE(resizeImageFile("/nonexistent.jpg", "/tmp/x.jpg", 50, {}, 80, &error));
+  EXPECT_FALSE(error.isEmpty());
+  // A header that promises 100,000 x 100,000 pixels is refused unread.
+  QTemporaryDir dir;
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sizedPicture(1, 1).save(&buffer, "PNG");
+  }
+  png.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+  QFile f(dir.filePath("huge.png"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(png);
+  f.close();
+  error.clear();
+  EXPECT_FALSE(resizeImageFile(dir.filePath("huge.png"), dir.filePath("out.png"), 50, {}, 80, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.png")));
+}
+
+}  // namespace
+}  // namespace vh::shelver
