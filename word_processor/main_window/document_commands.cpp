@@ -73,6 +73,7 @@
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/structure/clean_text_window.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -803,6 +804,11 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuStr_WordStatistics_Clack")] = [this, focus] {
     frmStatistics::showModal(TXTextControl1, caption(), window());
     focus();
+  };
+  // The word list of the whole text; the focus goes back to the text.
+  c[QStringLiteral("mnuStr_TotalWordList_Clack")] = [this] {
+    frmTotalWordList::showModal(TXTextControl1, caption(), window());
+    FocusActiveText();
   };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
