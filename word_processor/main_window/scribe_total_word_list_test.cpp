@@ -99,12 +99,14 @@ TEST_F(ScribeTotalWordListTest, HeedCaseGivesEachSpellingOneEntryAndFrequenciesS
   frmTotalWordList::setRunner([&](frmTotalWordList &w) {
     PromptRecorder::current().queueAnswer(mb::Yes);
     w.cmdBegin->click();
-    w.WordListView->header()->sectionClicked(1);  // ascending
+    w.WordListView->header()->sectionClicked(1);  // descending: the order flips
     sorted = rows(w);
+    w.WordListView->header()->sectionClicked(1);
+    sorted += rows(w);
     w.cmdExit->click();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
-  EXPECT_EQ(sorted, (QStringList{"A=0001", "b=0002", "a=10002"}));
+  EXPECT_EQ(sorted, (QStringList{"a=10002", "b=0002", "A=0001", "A=0001", "b=0002", "a=10002"}));
 }
 
 TEST_F(ScribeTotalWordListTest, InputListDecidesAndTheStopListIsRefusedBesideIt) {

@@ -23,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -38,6 +39,9 @@ namespace {
 // Settings lines of the checker.
 constexpr int kSuperfluousFore = 739, kSuperfluousBack = 740, kHighlight = 741, kRefsFore = 746, kRefsBack = 747,
               kConfirm = 1158, kTimeRange = 1161, kDividing = 1165;
+constexpr int kEditTop = 1154, kEditLeft = 1155, kEditWidth = 1156, kEditHeight = 1157;
+// "Alwa&ys select text" of the find string window.
+constexpr int kSelectFindText = 1068;
 constexpr long kBlack = 0, kWhite = 16777215;
 
 int setting(int line) { return int(G().settings.number(line)); }
@@ -78,8 +82,11 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   cmdSuperfluousColour = objectNamed(new QPushButton(QStringLiteral("Set colour"), this), "cmdSuperfluousColour");
   cmdRefsColour = objectNamed(new QPushButton(QStringLiteral("Set colour"), this), "cmdRefsColour");
-  for (QPushButton *b : {cmdSuperfluousColour, cmdRefsColour})
-    connect(b, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  lblSuperfluousRefs = objectNamed(new QLabel(QStringLiteral("- Test -"), this), "lblSuperfluousRefs");
+  lblRefsInText = objectNamed(new QLabel(QStringLiteral("- Test -"), this), "lblRefsInText");
+  showSamples();
+  connect(cmdSuperfluousColour, &QPushButton::clicked, this, [this] { chooseColours(kSuperfluousFore, kSuperfluousBack); });
+  connect(cmdRefsColour, &QPushButton::clicked, this, [this] { chooseColours(kRefsFore, kRefsBack); });
   connect(cmdProceed, &QPushButton::clicked, this, [this] {
     result = 1;
     accept();
@@ -88,8 +95,10 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
   auto *colours = new QGridLayout;
   colours->addWidget(new QLabel(QStringLiteral("Colour for superfluous references"), this), 0, 0);
   colours->addWidget(cmdSuperfluousColour, 0, 1);
+  colours->addWidget(lblSuperfluousRefs, 0, 2);
   colours->addWidget(new QLabel(QStringLiteral("Colour for references in text"), this), 1, 0);
   colours->addWidget(cmdRefsColour, 1, 1);
+  colours->addWidget(lblRefsInText, 1, 2);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(confirm);
   layout->addWidget(chkHighlightRefsInText);
@@ -105,6 +114,35 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
   buttons->addWidget(cmdCancel);
   layout->addLayout(buttons);
   ApplyUserFontToControls(this, 0);
+}
+
+void frmCollectParams::showSamples() {
+  auto paint = [](QLabel *label, int fore, int back) {
+    const auto rgb = [](long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).name(); };
+    label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(rgb(setting(fore)), rgb(setting(back))));
+  };
+  paint(lblSuperfluousRefs, kSuperfluousFore, kSuperfluousBack);
+  paint(lblRefsInText, kRefsFore, kRefsBack);
+}
+
+void frmCollectParams::chooseColours(int foreLine, int backLine) {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.setValue(QStringLiteral("ColourApplyMode"), 0);
+  host.showTextColoursDialog();
+  if (host.DialogResult >= 0 && host.value(QStringLiteral("ColourApplyMode")).toInt() == 1) {
+    // As far as the window's apply choice allows: 0 both, 1 the text
+    // colour, 2 the background.
+    const int choice = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
+    const auto chosen = [&host](const char *now, const char *last) {
+      const QVariant v = host.value(QLatin1String(now));
+      return v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong();
+    };
+    if (choice == 0 || choice == 1) G().settings.set(foreLine, chosen("TextForeColour", "LastForeColour"));
+    if (choice == 0 || choice == 2) G().settings.set(backLine, chosen("TextBackColour", "LastBackColour"));
+    showSamples();
+  }
+  host.DialogResult = 0;
 }
 
 int frmCollectParams::ask(int scanMode, QWidget *parent) {
@@ -160,8 +198,13 @@ frmEditReference::frmEditReference(QTreeWidget *list, QWidget *parent) : QDialog
     result = -1;
     reject();
   });
-  resize(twipsToPixels(6000), twipsToPixels(3600));
+  setMinimumSize(twipsToPixels(3400), twipsToPixels(2000));
+  const int width = setting(kEditWidth), height = setting(kEditHeight);
+  resize(twipsToPixels(width > 0 ? width : 6000), twipsToPixels(height > 0 ? height : 3600));
+  if (setting(kEditLeft) > 0 || setting(kEditTop) > 0) move(twipsToPixels(setting(kEditLeft)), twipsToPixels(setting(kEditTop)));
+  if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
 }
 
 void frmEditReference::appendContext(const QString &text, bool red) {
@@ -173,7 +216,14 @@ void frmEditReference::appendContext(const QString &text, bool red) {
   TextSection->setTextCursor(c);
 }
 
-void frmEditReference::done(int r) { QDialog::done(r); }
+void frmEditReference::done(int r) {
+  // Every way out keeps the window's place.
+  G().settings.set(kEditTop, pixelsToTwips(y()));
+  G().settings.set(kEditLeft, pixelsToTwips(x()));
+  G().settings.set(kEditWidth, pixelsToTwips(width()));
+  G().settings.set(kEditHeight, pixelsToTwips(height()));
+  QDialog::done(r);
+}
 
 int frmEditReference::ask(frmEditReference &w) {
   w.result = 0;
@@ -197,10 +247,20 @@ frmFindTextInRefs::frmFindTextInRefs(frmCollectRefs *checker) : QDialog(checker)
   for (QPushButton *b : {cmdSearch, cmdGotoTop, cmdClose}) layout->addWidget(b);
   start_ = target == 5 ? checker_->rtfText->selStart() + 1 : std::max(1, RefsState().FindInRefsStart);
   txtStrToFind->setText(RefsState().LastRefsFindString);
+  txtStrToFind->setCursorPosition(int(txtStrToFind->text().size()));
+  if (setting(kSelectFindText) == 1) txtStrToFind->selectAll();
   if (target == 5) {
     const int blank = txtStrToFind->text().indexOf(QLatin1Char(' '));
     if (blank >= 0) txtStrToFind->setCursorPosition(blank);
   }
+  // Above the pane, centred on the checker, for the text; at the top of
+  // the checker beside the list's find button for a list.
+  adjustSize();
+  if (target == 5)
+    move(checker_->x() + (checker_->width() - width()) / 2, checker_->rtfText->mapTo(checker_, QPoint()).y() + checker_->y());
+  else
+    move(checker_->x() + RefsState().FindInRefsLeft + twipsToPixels(120), checker_->y() + twipsToPixels(80));
+  if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   connect(cmdSearch, &QPushButton::clicked, this, &frmFindTextInRefs::cmdSearch_Click);
   connect(txtStrToFind, &QLineEdit::returnPressed, this, &frmFindTextInRefs::cmdSearch_Click);
   connect(cmdGotoTop, &QPushButton::clicked, this, [this] { start_ = 1; });
@@ -491,11 +551,11 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   const bool asks = confirm == 2 || (confirm == 0 && mode == ScanMode::Body) || (confirm == 1 && mode == ScanMode::References);
   const bool highlight = setting(kHighlight) == 1;
   CitationScanHooks hooks;
-  hooks.stopRequested = [this] {
-    QCoreApplication::processEvents();
-    return StopRequested != 0;
-  };
+  hooks.stopRequested = [this] { return StopRequested != 0; };
+  // The message loop runs once for every find, so Stop (or Escape) is
+  // seen; the pane does not repaint meanwhile.
   hooks.found = [&](qint64 start, qint64 len) {
+    QCoreApplication::processEvents();
     if (mode == ScanMode::Body) colourPane(start, len, setting(kRefsFore), setting(kRefsBack), false);
   };
   if (asks)
@@ -516,7 +576,11 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
       }
       return FindAnswer::Accept;
     };
+  Scanning = 1;
+  rtfText->setUpdatesEnabled(false);
   const CitationScanResult r = CollectItems(text, {mode, setting(kTimeRange), first, length}, hooks);
+  rtfText->setUpdatesEnabled(true);
+  Scanning = 0;
   for (const ReferenceItem &item : r.items) {
     addRow(k, item);
     if (mode == ScanMode::Body && highlight) colourPane(item.start, item.length, setting(kRefsFore), setting(kRefsBack), true);
@@ -631,6 +695,7 @@ void frmCollectRefs::SearchIn(int k) {
   RefsState().FindInRefsTarget = k;
   QTreeWidget *lv = list(k);
   RefsState().FindInRefsStart = lv->currentItem() ? lv->indexOfTopLevelItem(lv->currentItem()) + 1 : 1;
+  RefsState().FindInRefsLeft = lv->mapTo(this, QPoint()).x();
   frmFindTextInRefs::showModal(this);
 }
 
@@ -648,9 +713,21 @@ bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmCollectRefs::reject() { close(); }
+void frmCollectRefs::reject() {
+  // Escape stops a scan; otherwise it closes as the close box does.
+  if (Scanning) {
+    StopRequested = 1;
+    return;
+  }
+  close();
+}
 
 void frmCollectRefs::closeEvent(QCloseEvent *event) {
+  if (Scanning) {
+    StopRequested = 1;
+    event->ignore();
+    return;
+  }
   if (msgBox(QStringLiteral("Exit \"Check references\" level?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) {
     event->ignore();
     return;

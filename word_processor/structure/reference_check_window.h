@@ -33,6 +33,7 @@ struct ReferenceCheckState {
   int EditReferenceTarget = 0;
   int FindInRefsTarget = 0;
   int FindInRefsStart = 1;
+  int FindInRefsLeft = 0;  // pixels from the checker's left
   QString LastRefsFindString;
 };
 ReferenceCheckState &RefsState();
@@ -47,9 +48,14 @@ class frmCollectParams : public QDialog, public ModalDriver<frmCollectParams> {
   static int ask(int scanMode, QWidget *parent);
   QButtonGroup *optConfirmFinds;
   QCheckBox *chkHighlightRefsInText;
-  QLabel *lblText;
+  QLabel *lblText, *lblSuperfluousRefs, *lblRefsInText;
   QPushButton *cmdProceed, *cmdCancel, *cmdSuperfluousColour, *cmdRefsColour;
   int result = 0;
+
+ private:
+  void showSamples();
+  // The colour window for one of the two colour pairs (settings lines).
+  void chooseColours(int foreLine, int backLine);
 };
 
 class frmEditReference : public QDialog, public ModalDriver<frmEditReference> {
@@ -134,7 +140,7 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   QTreeWidget *lists_[4];
   QLabel *counts_[4];
   bool DividingFound = false;
-  int StopRequested = 0, AllChecksRunning = 0;
+  int StopRequested = 0, AllChecksRunning = 0, Scanning = 0;
 };
 
 }  // namespace vh::scribe

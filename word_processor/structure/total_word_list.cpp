@@ -24,6 +24,7 @@ TotalWordList BuildTotalWordList(const QString &text, const TotalWordListOptions
   WordScanOptions scan;
   scan.commentChar = options.commentChar;
   scan.dropPunctuation = !options.keepPunctuation;
+  scan.yieldEvery = 1000;
   WordScanSink sink;
   sink.word = [&](QStringView word) {
     if (options.useInputList) {

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +123,7 @@ frmTotalWordList::frmTotalWordList(TextControl *document, const QString &caption
   txtPunctuation = objectNamed(new QLineEdit(this), "txtPunctuation");
   InputWordList = objectNamed(new QListWidget(this), "InputWordList");
   StopWordList = objectNamed(new QListWidget(this), "StopWordList");
+  for (QListWidget *l : {InputWordList, StopWordList}) l->setMinimumSize(160, 120);
   Frame1 = objectNamed(new QGroupBox(this), "Frame1");
   WordListView = objectNamed(new QTreeWidget(Frame1), "WordListView");
   WordListView->setRootIsDecorated(false);
@@ -238,7 +241,7 @@ frmTotalWordList::frmTotalWordList(TextControl *document, const QString &caption
   ReadListFile(kStopListPath, StopWordList);
   cmdStop->setEnabled(false);
   ApplyLayout();
-  resize(twipsToPixels(10400), twipsToPixels(6800));
+  resize(twipsToPixels(12000), twipsToPixels(7600));
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
 }
@@ -380,7 +383,8 @@ void frmTotalWordList::ApplyLayout() {
   if (QWidget *left = findChild<QWidget *>(QStringLiteral("LeftColumn"))) left->setVisible(!wide);
   for (QPushButton *b : {cmdHelp, cmdBegin, cmdExit, cmdGetWordList, cmdGetStopWordList, cmdSaveSelectedRows})
     b->setVisible(!wide);
-  const int w = WordListView->viewport()->width() > 0 ? WordListView->width() : twipsToPixels(wide ? 9735 : 5535);
+  // The column widths follow the grid's width.
+  const int w = WordListView->viewport()->width();
   if (wide) {
     WordListView->setColumnWidth(0, 4 * w / 18);
     WordListView->setColumnWidth(1, 2 * w / 20);
@@ -392,15 +396,30 @@ void frmTotalWordList::ApplyLayout() {
   }
 }
 
+void frmTotalWordList::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  ApplyLayout();
+}
+
+void frmTotalWordList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ApplyLayout();
+}
+
 void frmTotalWordList::cmdWindow_Click() {
   if (Building) return;
   WideLayout = WideLayout == 1 ? 0 : 1;
+  ApplyLayout();
+  // The grid's new width is known once the layout has run.
+  QCoreApplication::processEvents();
   ApplyLayout();
 }
 
 void frmTotalWordList::SortByColumn(int column) {
   if (Building || WordListView->topLevelItemCount() < 2) return;
-  SortOrder = (column == SortColumn && SortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+  // The order flips with every click, whichever column: the grid comes
+  // sorted ascending by word.
+  SortOrder = SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
   SortColumn = column;
   WordListView->sortItems(column, SortOrder);
   WordListView->setCurrentItem(WordListView->topLevelItem(0));

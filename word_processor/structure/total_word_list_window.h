@@ -61,6 +61,8 @@ class frmTotalWordList : public QDialog, public ModalDriver<frmTotalWordList> {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
 
