@@ -38,9 +38,31 @@ void WordCounter::addKeyed(QStringView word, QStringView key) {
 }
 
 void WordCounter::add(QStringView word) {
-  QString folded;
-  if (!heedCase_) folded = word.toString().toCaseFolded();
-  const QStringView key = heedCase_ ? word : QStringView(folded);
+  QStringView key = word;
+  if (!heedCase_) {
+    // Most words are ASCII: folded in a buffer the counter keeps, so only
+    // a new word costs an allocation; others go through Unicode folding.
+    bool ascii = true, upper = false;
+    for (const QChar c : word) {
+      if (c.unicode() >= 0x80) {
+        ascii = false;
+        break;
+      }
+      if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) upper = true;
+    }
+    if (!ascii) {
+      fold_ = word.toString().toCaseFolded();
+      key = fold_;
+    } else if (upper) {
+      fold_.resize(word.size());
+      QChar *out = fold_.data();
+      for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        out[i] = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+      }
+      key = fold_;
+    }
+  }
   auto it = counts_.find(key);
   if (it == counts_.end()) {
     keys_.push_back(key.toString());
@@ -54,10 +76,17 @@ QList<WordListRow> WordCounter::sortedRows(qsizetype limit, bool *limitReached) 
   rows.reserve(counts_.size());
   for (auto it = counts_.cbegin(); it != counts_.cend(); ++it) rows.append(it.value());
   const bool heedCase = heedCase_;
-  std::sort(rows.begin(), rows.end(),
-            [heedCase](const WordListRow &a, const WordListRow &b) { return compareWords(a.word, b.word, heedCase) < 0; });
+  const auto before = [heedCase](const WordListRow &a, const WordListRow &b) {
+    return compareWords(a.word, b.word, heedCase) < 0;
+  };
+  // Only the rows kept are put in order.
   const bool cut = rows.size() > limit;
-  if (cut) rows.resize(limit);
+  if (cut) {
+    std::partial_sort(rows.begin(), rows.begin() + std::max<qsizetype>(limit, 0), rows.end(), before);
+    rows.resize(std::max<qsizetype>(limit, 0));
+  } else {
+    std::sort(rows.begin(), rows.end(), before);
+  }
   if (limitReached) *limitReached = cut;
   return rows;
 }

@@ -74,6 +74,7 @@ class WordCounter {
   bool showFirstSorted_;
   qint64 tokens_ = 0;
   std::deque<QString> keys_;
+  QString fold_;  // the folded form of the word being counted
   QHash<QStringView, WordListRow> counts_;
 };
 
