@@ -90,6 +90,37 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   EXPECT_EQ(pane.mid(first->text(1).toInt(), first->text(2).toInt()), QStringLiteral("Alder 2003"));
 }
 
+TEST_F(ScribeReferenceCheckTest, FootnotesGoInAtTheDividingPositionOnce) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(10);
+  doc->setSelLength(0);
+  ASSERT_TRUE(doc->footnoteInsert(QByteArray("{\\rtf1\\ansi Also (Fir 1990).}")));
+  G().settings.set(1165, QStringLiteral("References"));
+  G().settings.set(1158, 3);
+  G().settings.set(741, 0);
+  const QString before = doc->text();
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  // Before a dividing position is found the notes stay where they are.
+  w->mnuCollectBodyRefs_Click();
+  EXPECT_EQ(w->FootnotesCopied, 0);
+  QString summary;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  w->mnuAllChecks_Click();
+  EXPECT_EQ(w->FootnotesCopied, 1);
+  EXPECT_TRUE(summary.contains(QStringLiteral("[ 1 ] footnotes"))) << summary.toStdString();
+  EXPECT_TRUE(texts(w->lvRefsInText).contains(QStringLiteral("Fir 1990")));
+  EXPECT_TRUE(texts(w->lvMissingRefs).contains(QStringLiteral("Fir 1990")));
+  // The document itself is left alone without highlighting; the pane has
+  // the note's text once more, before the references.
+  EXPECT_EQ(doc->text(), before);
+  const QString pane = w->rtfText->text();
+  EXPECT_EQ(pane.count(QStringLiteral("1 Also (Fir 1990).")), 2) << pane.toStdString();
+  EXPECT_LT(pane.lastIndexOf(QStringLiteral("1 Also")), pane.indexOf(QStringLiteral("References")));
+}
+
 TEST_F(ScribeReferenceCheckTest, ScansNeedASelectionAndTheComparisonTwoLists) {
   start(writeFile(QStringLiteral("essay.txt"), kEssay));
   frmCollectRefs *w = open();

@@ -67,27 +67,6 @@ QString withoutTrailingBlanks(QString s) {
   return s;
 }
 
-// The program's file dialog: `kind` its dialog kind, `save` save mode; the
-// path chosen or "".
-QString chooseFile(int kind, bool save, const QString &proposed) {
-  Host &h = Host::current();
-  h.FileDialogMode = kind;
-  h.FileDialogSaveMode = save ? 1 : 0;
-  h.FileDialogPattern = QStringLiteral("*.*");
-  h.ChosenFile.clear();
-  h.TargetFolder = QFileInfo(proposed).isAbsolute() ? QFileInfo(proposed).absolutePath() : QDir::currentPath();
-  h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
-  h.DialogResult = 0;
-  RunChosenFileDialog();
-  h.FileDialogSaveMode = 0;
-  h.FileDialogMode = 0;
-  QString chosen;
-  if (h.DialogResult != 0)
-    chosen = h.ChosenFile.isEmpty() && save ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
-  h.TargetFolder.clear();
-  return chosen;
-}
-
 }  // namespace
 
 frmTotalWordList::frmTotalWordList(TextControl *document, const QString &caption, QWidget *parent)
@@ -277,7 +256,7 @@ void frmTotalWordList::ReadListFile(int line, QListWidget *list) {
 void frmTotalWordList::ChooseListFile(int kind, int line, QListWidget *list) {
   if (Building) return;
   const QString current = QDir::currentPath();
-  const QString chosen = chooseFile(kind, false, G().settings.text(line));
+  const QString chosen = ChooseFileInDialog(kind, false, G().settings.text(line));
   if (!chosen.isEmpty()) {
     G().settings.set(line, chosen);
     ReadListFile(line, list);
@@ -454,7 +433,7 @@ bool frmTotalWordList::PrepareSave(int pathLine, QList<QStringList> *rows, bool 
                             mb::YesNoCancel + mb::Question + mb::DefaultButton2);
   if (answer == mb::Cancel) return false;
   const QString current = QDir::currentPath();
-  const QString chosen = chooseFile(0, true, G().settings.text(pathLine));
+  const QString chosen = ChooseFileInDialog(0, true, G().settings.text(pathLine));
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return false;
   G().settings.set(pathLine, chosen);
