@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/short_text_window.h"
@@ -88,6 +89,17 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   const QString pane = w->rtfText->text();
   QTreeWidgetItem *first = w->lvRefsInText->topLevelItem(0);
   EXPECT_EQ(pane.mid(first->text(1).toInt(), first->text(2).toInt()), QStringLiteral("Alder 2003"));
+  // Colours never set (0 and 0 of a new settings file) would hide the
+  // citations: they are marked black on yellow, superfluous entries white
+  // on red.
+  w->rtfText->setSelStart(first->text(1).toInt());
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), 0x00FFFF);
+  QTreeWidgetItem *extra = w->lvSuperfluousRefs->topLevelItem(0);
+  w->rtfText->setSelStart(extra->text(1).toInt());
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), 0x0000FF);
+  EXPECT_EQ(w->rtfText->foreColor(), 0xFFFFFF);
 }
 
 TEST_F(ScribeReferenceCheckTest, FootnotesGoInAtTheDividingPositionOnce) {
@@ -238,6 +250,13 @@ TEST_F(ScribeReferenceCheckTest, ClosingAsksFirst) {
   QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Exit \"Check references\" level?"));
+  // Yes closes it and keeps its place, never below its least size.
+  w->resize(100, 100);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_GE(G().settings.number(744), pixelsToTwips(twipsToPixels(10000)));
+  EXPECT_GE(G().settings.number(745), pixelsToTwips(twipsToPixels(8000)));
 }
 
 }  // namespace

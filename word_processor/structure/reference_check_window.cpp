@@ -39,6 +39,7 @@ namespace {
 // Settings lines of the checker.
 constexpr int kSuperfluousFore = 739, kSuperfluousBack = 740, kHighlight = 741, kRefsFore = 746, kRefsBack = 747,
               kConfirm = 1158, kTimeRange = 1161, kDividing = 1165;
+constexpr int kPlaceLeft = 742, kPlaceTop = 743, kPlaceWidth = 744, kPlaceHeight = 745;
 constexpr int kEditTop = 1154, kEditLeft = 1155, kEditWidth = 1156, kEditHeight = 1157;
 // "Alwa&ys select text" of the find string window.
 constexpr int kSelectFindText = 1068;
@@ -47,6 +48,16 @@ constexpr long kBlack = 0, kWhite = 16777215;
 int setting(int line) { return int(G().settings.number(line)); }
 
 QString settingText(int line) { return G().settings.text(line); }
+
+// A colour pair of the settings; a pair never set (text and background
+// alike, 0 and 0 in a new settings file) would hide the text it marks, so
+// it stands for a readable pair.
+std::pair<long, long> colourPair(int foreLine, int backLine, long fore, long back) {
+  const long f = long(G().settings.number(foreLine)), b = long(G().settings.number(backLine));
+  return f == b ? std::pair{fore, back} : std::pair{f, b};
+}
+std::pair<long, long> refsColours() { return colourPair(kRefsFore, kRefsBack, 0, 0x00FFFF); }
+std::pair<long, long> superfluousColours() { return colourPair(kSuperfluousFore, kSuperfluousBack, 0xFFFFFF, 0x0000FF); }
 
 }  // namespace
 
@@ -117,12 +128,12 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
 }
 
 void frmCollectParams::showSamples() {
-  auto paint = [](QLabel *label, int fore, int back) {
+  auto paint = [](QLabel *label, std::pair<long, long> colours) {
     const auto rgb = [](long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).name(); };
-    label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(rgb(setting(fore)), rgb(setting(back))));
+    label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(rgb(colours.first), rgb(colours.second)));
   };
-  paint(lblSuperfluousRefs, kSuperfluousFore, kSuperfluousBack);
-  paint(lblRefsInText, kRefsFore, kRefsBack);
+  paint(lblSuperfluousRefs, superfluousColours());
+  paint(lblRefsInText, refsColours());
 }
 
 void frmCollectParams::chooseColours(int foreLine, int backLine) {
@@ -470,7 +481,12 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   layout->setMenuBar(bar);
   layout->addWidget(split, 1);
   layout->addLayout(buttons);
-  resize(twipsToPixels(10000), twipsToPixels(8000));
+  // Its place from the settings, never smaller than 10000 by 8000 twips.
+  setMinimumSize(twipsToPixels(10000), twipsToPixels(8000));
+  resize(twipsToPixels(std::max(setting(kPlaceWidth), 10000)), twipsToPixels(std::max(setting(kPlaceHeight), 8000)));
+  if (setting(kPlaceLeft) > 0 || setting(kPlaceTop) > 0)
+    move(twipsToPixels(setting(kPlaceLeft)), twipsToPixels(setting(kPlaceTop)));
+  if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
 }
@@ -556,7 +572,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   // seen; the pane does not repaint meanwhile.
   hooks.found = [&](qint64 start, qint64 len) {
     QCoreApplication::processEvents();
-    if (mode == ScanMode::Body) colourPane(start, len, setting(kRefsFore), setting(kRefsBack), false);
+    if (mode == ScanMode::Body) colourPane(start, len, refsColours().first, refsColours().second, false);
   };
   if (asks)
     hooks.confirm = [&](qint64 start, qint64 len) {
@@ -583,7 +599,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   Scanning = 0;
   for (const ReferenceItem &item : r.items) {
     addRow(k, item);
-    if (mode == ScanMode::Body && highlight) colourPane(item.start, item.length, setting(kRefsFore), setting(kRefsBack), true);
+    if (mode == ScanMode::Body && highlight) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
   }
   ShowCount(k);
   QApplication::restoreOverrideCursor();
@@ -621,7 +637,7 @@ void frmCollectRefs::CompareReferenceLists() {
   for (const ReferenceItem &i : r.superfluous) addRow(4, i);
   const bool highlight = setting(kHighlight) == 1;
   for (int row : r.colouredEntries)
-    colourPane(entries[row].start, entries[row].length, setting(kSuperfluousFore), setting(kSuperfluousBack), highlight);
+    colourPane(entries[row].start, entries[row].length, superfluousColours().first, superfluousColours().second, highlight);
   for (int row : r.rescuedEntries) colourPane(entries[row].start, entries[row].length, kBlack, kWhite, highlight);
   ShowCount(3);
   ShowCount(4);
@@ -713,6 +729,20 @@ bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmCollectRefs::LayoutLists() {
+  for (QTreeWidget *lv : lists_) lv->setColumnWidth(0, std::max(40, lv->width() - twipsToPixels(120)));
+}
+
+void frmCollectRefs::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  LayoutLists();
+}
+
+void frmCollectRefs::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  LayoutLists();
+}
+
 void frmCollectRefs::reject() {
   // Escape stops a scan; otherwise it closes as the close box does.
   if (Scanning) {
@@ -733,6 +763,10 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
     return;
   }
   StopRequested = 1;
+  G().settings.set(kPlaceLeft, pixelsToTwips(x()));
+  G().settings.set(kPlaceTop, pixelsToTwips(y()));
+  G().settings.set(kPlaceWidth, pixelsToTwips(width()));
+  G().settings.set(kPlaceHeight, pixelsToTwips(height()));
   QDialog::closeEvent(event);
 }
 

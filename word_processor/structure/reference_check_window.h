@@ -128,8 +128,12 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
+  // The item column as wide as its list less 120 twips.
+  void LayoutLists();
   void CollectItemsNow(ScanMode mode);
   void CopyFootnotesToEndnotes();
   void ShowCount(int k);

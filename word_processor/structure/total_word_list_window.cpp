@@ -311,12 +311,15 @@ void frmTotalWordList::cmdBegin_Click() {
   for (int i = 0; i < InputWordList->count(); ++i) o.inputWords << InputWordList->item(i)->text();
   for (int i = 0; i < StopWordList->count(); ++i) o.stopWords << StopWordList->item(i)->text();
   MarkPunctuation(txtPunctuation->text());
-  const TotalWordList list = BuildTotalWordList(text, o, [this, picture](qint64 position) {
+  qint64 reached = 0;
+  const TotalWordList list = BuildTotalWordList(text, o, [this, picture, &reached](qint64 position) {
+    reached = position;
     Label11->setText(formatNumber(double(position), picture));
     QCoreApplication::processEvents();
     return ContinueFlag == 0;
   });
 
+  Label11->setText(formatNumber(double(list.stopped ? reached : text.size()), picture));
   // Arranging: the grid in sorted order.
   frameArrangingList->show();
   Label16->setText(formatNumber(double(list.totalWords), QStringLiteral("###,###")));
