@@ -395,10 +395,14 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   cmdEditTextRefs = button("cmdEditTextRefs", QStringLiteral("Edit"));
   cmdExit = button("cmdExit", QStringLiteral("Exit"));
   cmdStop->hide();
-  auto *buttons = new QHBoxLayout;
+  // Two rows, so that every caption shows whole at the least width.
+  auto *buttons = new QGridLayout;
+  int place = 0;
   for (QPushButton *b : {cmdCollectBodyRefs, cmdCollectRefs, cmdMissingRefs, cmdAllChecksNow, cmdStop, cmdParams,
-                         cmdFindItemInText, cmdEditTextRefs, cmdExit})
-    buttons->addWidget(b);
+                         cmdFindItemInText, cmdEditTextRefs, cmdExit}) {
+    buttons->addWidget(b, place / 5, place % 5);
+    ++place;
+  }
 
   auto *bar = new QMenuBar(this);
   auto add = [this](QMenu *menu, const QString &text, const QKeySequence &key, std::function<void()> run) {

@@ -4,8 +4,9 @@
 // window builds it and saved both as its list file and as its dBASE table,
 // beside mawk counting the same words in a hash (c[$i]++) and printing them.
 // Each side is timed from reading the file on.  The benchmark calls
-// WordListRound::add before its rounds run and print after them.
-// Header-only, for the benchmark alone.
+// WordListRound::add with its vh::bench::Rounds (common/testing's
+// bench_rounds.h, which the benchmark includes) before its rounds run and
+// print after them.  Header-only, for the benchmark alone.
 
 #include <QByteArray>
 #include <QDir>
@@ -16,8 +17,6 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/positional_settings.h"
-#include "common/testing/bench_process.h"
-#include "common/testing/bench_rounds.h"
 #include "word_processor/structure/total_word_list.h"
 
 namespace vh::scribe::bench {
@@ -45,7 +44,8 @@ struct WordListRound {
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
   }
 
-  void add(vh::bench::Rounds &r, const QString &textFile, const QString &folder) {
+  template <class Rounds>
+  void add(Rounds &r, const QString &textFile, const QString &folder) {
     const QString list = QDir(folder).filePath(QStringLiteral("WordList.txt")),
                   table = QDir(folder).filePath(QStringLiteral("WordList.dbf")),
                   mawkOut = QDir(folder).filePath(QStringLiteral("mawk.txt"));
@@ -63,13 +63,16 @@ struct WordListRound {
       dbase::writeCharacterTable(table, TotalWordListFieldNames(), TotalWordListFieldWidths(), cells);
     });
     r.add(peer, [textFile, mawkOut] {
-      vh::bench::runProcess(QStringLiteral("mawk"),
-                            {QStringLiteral("{for(i=1;i<=NF;i++) c[$i]++} END{for(w in c) print c[w], w}"), textFile},
-                            mawkOut);
+      QProcess mawk;
+      mawk.setStandardOutputFile(mawkOut);
+      mawk.start(QStringLiteral("mawk"),
+                 {QStringLiteral("{for(i=1;i<=NF;i++) c[$i]++} END{for(w in c) print c[w], w}"), textFile});
+      mawk.waitForFinished(-1);
     });
   }
 
-  void print(vh::bench::Rounds &r) const {
+  template <class Rounds>
+  void print(Rounds &r) const {
     std::printf("word list: %lld words, %lld rows kept\n", static_cast<long long>(words), static_cast<long long>(rows));
     r.printRatio(ours, peer);
     std::printf("ratio word_list_total %.2f\n", r.ratio(ours, peer));
