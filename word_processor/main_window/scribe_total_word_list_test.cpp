@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -107,6 +109,24 @@ TEST_F(ScribeTotalWordListTest, HeedCaseGivesEachSpellingOneEntryAndFrequenciesS
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
   EXPECT_EQ(sorted, (QStringList{"a=10002", "b=0002", "A=0001", "A=0001", "b=0002", "a=10002"}));
+}
+
+TEST(TotalWordListFiles, ALongWordIsCutInTheTableOnlyAndAWordOutsideTheCodePageKeepsItsLetters) {
+  const QString longWord(60, QLatin1Char('w'));
+  const QList<QStringList> rows{{longWord, QStringLiteral("0001"), QString()},
+                                {QStringLiteral("\u0436\u0443\u043a"), QStringLiteral("0002"), QString()}};
+  const QByteArray list = TotalWordListFileBytes(rows, 2, 3, 1, nullptr);
+  EXPECT_TRUE(list.startsWith(QByteArray(longWord.toLatin1() + "\t0001\t\r\n")));
+  EXPECT_TRUE(list.contains(QStringLiteral("\u0436\u0443\u043a\t0002\t\r\n").toUtf8()));
+  EXPECT_TRUE(list.endsWith("Words selected for export to file  1\r\n\r\n"));
+  const QStringList input{QStringLiteral("a"), QStringLiteral("b")};
+  EXPECT_TRUE(TotalWordListFileBytes(rows, 2, 3, -1, &input).endsWith("Input list use for word list :\r\n\r\na, b"));
+  const QByteArray table = dbase::characterTableBytes(TotalWordListFieldNames(), TotalWordListFieldWidths(), rows,
+                                                      QDate(2026, 12, 20));
+  ASSERT_EQ(table.size(), 130 + 2 * 113 + 1);
+  EXPECT_EQ(table.mid(131, 48), QByteArray(48, 'w'));
+  EXPECT_EQ(table.mid(131 + 48, 16), QByteArray("0001            "));
+  EXPECT_EQ(table.mid(32, 4), QByteArray("WORD"));
 }
 
 TEST_F(ScribeTotalWordListTest, InputListDecidesAndTheStopListIsRefusedBesideIt) {
