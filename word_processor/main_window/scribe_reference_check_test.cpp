@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,12 @@ TEST_F(ScribeReferenceCheckTest, ScansNeedASelectionAndTheComparisonTwoLists) {
   EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("No text selected yet. Cannot proceed with command."));
   QTest::keyClick(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("Text references list is empty."));
+  // The pane's right-button menu runs the same comparison.
+  PromptRecorder::current().clear();
+  for (QAction *a : w->mnuPanePopup->actions())
+    if (a->text() == QStringLiteral("Missing references")) a->trigger();
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Text references list is empty."));
   // An empty dividing string and one the text lacks are named.
   G().settings.set(1165, QString());
   QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);

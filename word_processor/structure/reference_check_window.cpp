@@ -466,6 +466,29 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(1, this); });
 
+  // The pane's right-button menu: the scans and the comparison; its other
+  // entries belong to windows not built here yet.
+  mnuPanePopup = objectNamed(new QMenu(this), "mnuPanePopup");
+  const char *const popup[] = {"References in text", "Items in references", "Missing references",
+                               "Lists to clipboard", "-", "Find string", "Replace strings", "Specify font",
+                               "Word list", "Align text", "Paragraph", "-", "Symbols", "Unicode",
+                               "View and paste", "-", "Save text to disk"};
+  for (int i = 0; i < 17; ++i) {
+    if (QLatin1String(popup[i]) == QLatin1String("-")) {
+      mnuPanePopup->addSeparator();
+      continue;
+    }
+    QAction *a = mnuPanePopup->addAction(QString::fromLatin1(popup[i]));
+    connect(a, &QAction::triggered, this, [this, i, unavailable] {
+      if (i == 0) mnuCollectBodyRefs_Click();
+      else if (i == 1) mnuCollectRefs_Click();
+      else if (i == 2) CompareReferenceLists();
+      else unavailable();
+    });
+  }
+  rtfText->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(rtfText->editor(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { mnuPanePopup->exec(rtfText->editor()->mapToGlobal(at)); });
   connect(cmdCollectBodyRefs, &QPushButton::clicked, this, &frmCollectRefs::mnuCollectBodyRefs_Click);
   connect(cmdCollectRefs, &QPushButton::clicked, this, &frmCollectRefs::mnuCollectRefs_Click);
   connect(cmdMissingRefs, &QPushButton::clicked, this, &frmCollectRefs::CompareReferenceLists);

@@ -111,6 +111,7 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   QPushButton *cmdCollectBodyRefs, *cmdCollectRefs, *cmdMissingRefs, *cmdAllChecksNow, *cmdStop, *cmdParams,
       *cmdFindItemInText, *cmdEditTextRefs, *cmdExit;
   QMenu *mnuFile, *mnuEdit, *mnuSearch, *mnuTimeRange;
+  QMenu *mnuPanePopup;  // the pane's right-button menu
 
   void mnuCollectBodyRefs_Click();
   void mnuCollectRefs_Click();
