@@ -249,6 +249,28 @@ TEST_F(ScribeReferenceCheckTest, EditingARowStripsItsPunctuationAndFindingWalksT
   EXPECT_EQ(w->rtfText->selText(), QStringLiteral("river"));
 }
 
+TEST_F(ScribeReferenceCheckTest, NewAndDuplicateRowsGoThroughTheEditor) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QString heading;
+  frmEditReference::setRunner([&](frmEditReference &e) {
+    heading = e.Label1->text();
+    e.Text1->setText(QStringLiteral("Fir (1990)"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(heading, QStringLiteral("Edit reference:  (new item)"));
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Fir 1990"});
+  EXPECT_EQ(w->lblRefsInText->text(), QStringLiteral("1"));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Fir 1990", "Fir 1990"}));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Edit this duplicate now?\r\n\r\n\"Fir 1990\""));
+}
+
 TEST_F(ScribeReferenceCheckTest, ClosingAsksFirst) {
   start(writeFile(QStringLiteral("essay.txt"), kEssay));
   frmCollectRefs *w = open();

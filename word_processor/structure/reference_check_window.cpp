@@ -450,12 +450,21 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   add(mnuFile, QStringLiteral("Save refere&nces"), QKeySequence(Qt::CTRL | Qt::Key_N), unavailable);
   add(mnuFile, QStringLiteral("E&xit this level"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-  add(mnuEdit, QStringLiteral("Ne&w text reference"), QKeySequence(Qt::CTRL | Qt::Key_W), unavailable);
+  add(mnuEdit, QStringLiteral("Ne&w text reference"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { NewRow(1); });
   add(mnuEdit, QStringLiteral("&Edit text reference"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditRow(1); });
-  add(mnuEdit, QStringLiteral("Du&plicate text reference"), QKeySequence(Qt::CTRL | Qt::Key_P), unavailable);
+  add(mnuEdit, QStringLiteral("Du&plicate text reference"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { DuplicateRow(1); });
+  mnuEdit->addSeparator();
+  add(mnuEdit, QStringLiteral("&New reference item"), {}, [this] { NewRow(2); });
   add(mnuEdit, QStringLiteral("Edit &reference item"), {}, [this] { EditRow(2); });
+  add(mnuEdit, QStringLiteral("&Duplicate reference item"), {}, [this] { DuplicateRow(2); });
+  mnuEdit->addSeparator();
+  add(mnuEdit, QStringLiteral("New m&issing item"), {}, [this] { NewRow(3); });
   add(mnuEdit, QStringLiteral("Edit &missing item"), {}, [this] { EditRow(3); });
+  add(mnuEdit, QStringLiteral("D&uplicate missing item"), {}, [this] { DuplicateRow(3); });
+  mnuEdit->addSeparator();
+  add(mnuEdit, QStringLiteral("New superflu&ous item"), {}, [this] { NewRow(4); });
   add(mnuEdit, QStringLiteral("Edi&t superfluous item"), {}, [this] { EditRow(4); });
+  add(mnuEdit, QStringLiteral("Dup&licate superfluous item"), {}, [this] { DuplicateRow(4); });
   mnuSearch = bar->addMenu(QStringLiteral("&Search"));
   add(mnuSearch, QStringLiteral("&Find grid item in text"), QKeySequence(Qt::Key_F7), [this] { FindGridItemInText(); });
   add(mnuSearch, QStringLiteral("Search in te&xt references"), QKeySequence(Qt::Key_F9), [this] { SearchIn(1); });
@@ -732,6 +741,31 @@ void frmCollectRefs::EditRow(int k) {
     w.Text1->setText(text.mid(std::max<qint64>(0, s - 1), l + (s > 0 ? 1 : 0)).trimmed());
   }
   frmEditReference::ask(w);
+}
+
+void frmCollectRefs::NewRow(int k) {
+  addRow(k, ReferenceItem{});
+  QTreeWidget *lv = list(k);
+  QTreeWidgetItem *row = lv->topLevelItem(lv->topLevelItemCount() - 1);
+  lv->clearSelection();
+  lv->setCurrentItem(row);
+  lv->scrollToItem(row);
+  ShowCount(k);
+  RefsState().EditReferenceTarget = k;
+  frmEditReference w(lv, this);
+  frmEditReference::ask(w);
+}
+
+void frmCollectRefs::DuplicateRow(int k) {
+  QTreeWidget *lv = list(k);
+  QTreeWidgetItem *row = lv->currentItem();
+  if (!row) return;
+  const QString text = row->text(0);
+  addRow(k, ReferenceItem{text, row->text(1).toLongLong(), row->text(2).toLongLong()});
+  ShowCount(k);
+  if (msgBox(QStringLiteral("Edit this duplicate now?\r\n\r\n\"") + text + QLatin1Char('"'), mb::YesNo + mb::Question) ==
+      mb::Yes)
+    EditRow(k);
 }
 
 void frmCollectRefs::SearchIn(int k) {

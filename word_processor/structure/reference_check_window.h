@@ -119,6 +119,8 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void mnuAllChecks_Click();
   void mnuStrForAllcheck_Click();
   void EditRow(int k);
+  void NewRow(int k);
+  void DuplicateRow(int k);
   void SearchIn(int k);
   void FindGridItemInText();
   int DividingPosition = 0;
