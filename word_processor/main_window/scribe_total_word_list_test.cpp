@@ -19,6 +19,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/total_word_list.h"
 #include "word_processor/structure/total_word_list_window.h"
@@ -82,6 +83,22 @@ TEST_F(ScribeTotalWordListTest, TheMenuEntryBuildsTheListAfterTheWarning) {
   EXPECT_TRUE(m.last().text.startsWith(QStringLiteral("Total of unique words    4     \r\n\r\nTotal number of words   6     ")));
 }
 
+TEST_F(ScribeTotalWordListTest, TheStructureOperationsOpenItFromTheirSixthRow) {
+  start(writeFile(QStringLiteral("essay.txt"), "word"));
+  G().settings.set(1066, 1);  // Ctrl+F7 asks which structure operation
+  int opened = 0;
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) { w.Choose(6); });
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    ++opened;
+    w.cmdExit->click();
+  });
+  PromptRecorder::current().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frmStructureOpSelect::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+}
+
 TEST_F(ScribeTotalWordListTest, HeedCaseGivesEachSpellingOneEntryAndFrequenciesSortAsNumbers) {
   QString text;
   for (int i = 0; i < 10001; ++i) text += QStringLiteral("a ");
@@ -127,6 +144,16 @@ TEST(TotalWordListFiles, ALongWordIsCutInTheTableOnlyAndAWordOutsideTheCodePageK
   EXPECT_EQ(table.mid(131, 48), QByteArray(48, 'w'));
   EXPECT_EQ(table.mid(131 + 48, 16), QByteArray("0001            "));
   EXPECT_EQ(table.mid(32, 4), QByteArray("WORD"));
+}
+
+TEST(TotalWordListFiles, AStopKeepsTheWordsCollectedSoFar) {
+  QString text;
+  for (int i = 0; i < 2000; ++i) text += QStringLiteral("w%1 ").arg(i % 7);
+  const TotalWordList list = BuildTotalWordList(text, {}, [](qint64 position) { return position >= 2000; });
+  EXPECT_TRUE(list.stopped);
+  EXPECT_GT(list.totalWords, 0);
+  EXPECT_LT(list.totalWords, 2000);
+  EXPECT_EQ(list.rows.size(), 7);
 }
 
 TEST_F(ScribeTotalWordListTest, InputListDecidesAndTheStopListIsRefusedBesideIt) {
