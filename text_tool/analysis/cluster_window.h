@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 
 class QAction;
 class QCheckBox;

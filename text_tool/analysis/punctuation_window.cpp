@@ -15,7 +15,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 #include "text_tool/analysis/word_list_outputs.h"
 
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 #include "text_tool/analysis/word_list_outputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -127,6 +127,25 @@ void RunChosenFileDialog() {
   h.MarkedFileCount = int(h.ChosenFiles.size());
 }
 
+QString ChooseFileInDialog(int kind, bool save, const QString &proposed, const QString &pattern) {
+  Host &h = Host::current();
+  h.FileDialogMode = kind;
+  h.FileDialogSaveMode = save ? 1 : 0;
+  h.FileDialogPattern = pattern;
+  h.ChosenFile.clear();
+  h.TargetFolder = QFileInfo(proposed).isAbsolute() ? QFileInfo(proposed).absolutePath() : QDir::currentPath();
+  h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
+  h.DialogResult = 0;
+  RunChosenFileDialog();
+  h.FileDialogSaveMode = 0;
+  h.FileDialogMode = 0;
+  QString chosen;
+  if (h.DialogResult != 0)
+    chosen = h.ChosenFile.isEmpty() && save ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
+  h.TargetFolder.clear();
+  return chosen;
+}
+
 void AskFileInterface() {
   ScribeSettings &s = G().settings;
   const QString present = s.number(line::StandardFileDialog) == 1 ? QStringLiteral("NO") : QStringLiteral("YES");

@@ -31,6 +31,9 @@ QStringList joinMultipleSelection(const QString &answer);
 void ShowCommonFileDialog();
 // The suite's dialog or the system's, by the standard-dialog setting.
 void RunChosenFileDialog();
+// One file through RunChosenFileDialog: `kind` the dialog kind, `save`
+// save mode with `proposed` as the name; the path chosen, "" when none.
+QString ChooseFileInDialog(int kind, bool save, const QString &proposed, const QString &pattern = QStringLiteral("*.*"));
 void AskFileInterface();
 // 1 modal, 0 not; the folder becomes the start folder for this opening.
 void ShowDirectoryLister(int modality, const QString &folder);

@@ -73,6 +73,8 @@
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/structure/clean_text_window.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/reference_check_window.h"
+#include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -804,6 +806,13 @@ void DocumentWindow::addEditingCommands() {
     frmStatistics::showModal(TXTextControl1, caption(), window());
     focus();
   };
+  // The word list of the whole text; the focus goes back to the text.
+  c[QStringLiteral("mnuStr_TotalWordList_Clack")] = [this] {
+    frmTotalWordList::showModal(TXTextControl1, caption(), window());
+    FocusActiveText();
+  };
+  // The reference check works on a copy of the whole text, beside it.
+  c[QStringLiteral("mnuMisc_CollectRefs_Clack")] = [this] { frmCollectRefs::showFor(TXTextControl1, caption(), window()); };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };

@@ -227,23 +227,8 @@ ScribeMainWindow::ScribeMainWindow() {
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
   // The statistics window's word list is named in the program's save
   // dialog (its kind 4); its help is the program's help, modal.
-  frmStatistics::setSaveChooser([](QWidget *, const QString &proposed) {
-    Host &h = Host::current();
-    h.FileDialogMode = 4;
-    h.FileDialogSaveMode = 1;
-    h.FileDialogPattern = QStringLiteral("*.*");
-    h.ChosenFile.clear();
-    h.TargetFolder = QFileInfo(proposed).isAbsolute() ? QFileInfo(proposed).absolutePath() : QDir::currentPath();
-    h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
-    h.DialogResult = 0;
-    RunChosenFileDialog();
-    h.FileDialogSaveMode = 0;
-    h.FileDialogMode = 0;
-    QString chosen;
-    if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
-    h.TargetFolder.clear();
-    return chosen;
-  });
+  frmStatistics::setSaveChooser(
+      [](QWidget *, const QString &proposed) { return ChooseFileInDialog(4, true, proposed); });
   frmStatistics::setHelpOpener([](QWidget *) { ShowHelp(1); });
   frmStatistics::setFileErrorReporter([](const QString &path, const QString &reason) { ReportFileError(path, false, reason, true); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });

@@ -37,6 +37,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("output options"), command("mnuFile_Print")},
       {QStringLiteral("marker numbering"), command("mnuEdit_Numbering")},
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},
+      {QStringLiteral("total word list"), command("mnuStr_TotalWordList")},
+      {QStringLiteral("reference check"), command("mnuMisc_CollectRefs")},
       {QStringLiteral("thumbnails"), command("mnuWindow_Thumbnails")},
       {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},

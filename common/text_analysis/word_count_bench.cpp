@@ -22,11 +22,11 @@
 
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 
 namespace {
 
-using namespace vh::workbench;
+using namespace vh;
 
 constexpr int kRounds = 5;
 constexpr qsizetype kTextBytes = 20 * 1024 * 1024;

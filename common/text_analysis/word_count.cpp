@@ -1,4 +1,4 @@
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-namespace vh::workbench {
+namespace vh {
 
 namespace {
 
@@ -24,6 +24,72 @@ int compareWords(const QString &a, const QString &b, bool heedCase) {
 
 }  // namespace
 
+void WordCounter::count(QStringView word, QHash<QStringView, WordListRow>::iterator it) {
+  ++tokens_;
+  ++it->frequency;
+  if (showFirstSorted_ && !heedCase_ && word != it->word && QStringView(it->word).compare(word) > 0)
+    it->word = word.toString();
+}
+
+void WordCounter::addKeyed(QStringView word, QStringView key) {
+  auto it = counts_.find(key);
+  if (it == counts_.end()) it = counts_.insert(key, WordListRow{word.toString(), 0});
+  count(word, it);
+}
+
+void WordCounter::add(QStringView word) {
+  QStringView key = word;
+  if (!heedCase_) {
+    // Most words are ASCII: folded in a buffer the counter keeps, so only
+    // a new word costs an allocation; others go through Unicode folding.
+    bool ascii = true, upper = false;
+    for (const QChar c : word) {
+      if (c.unicode() >= 0x80) {
+        ascii = false;
+        break;
+      }
+      if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) upper = true;
+    }
+    if (!ascii) {
+      fold_ = word.toString().toCaseFolded();
+      key = fold_;
+    } else if (upper) {
+      fold_.resize(word.size());
+      QChar *out = fold_.data();
+      for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        out[i] = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+      }
+      key = fold_;
+    }
+  }
+  auto it = counts_.find(key);
+  if (it == counts_.end()) {
+    keys_.push_back(key.toString());
+    it = counts_.insert(QStringView(keys_.back()), WordListRow{word.toString(), 0});
+  }
+  count(word, it);
+}
+
+QList<WordListRow> WordCounter::sortedRows(qsizetype limit, bool *limitReached) const {
+  QList<WordListRow> rows;
+  rows.reserve(counts_.size());
+  for (auto it = counts_.cbegin(); it != counts_.cend(); ++it) rows.append(it.value());
+  const bool heedCase = heedCase_;
+  const auto before = [heedCase](const WordListRow &a, const WordListRow &b) {
+    return compareWords(a.word, b.word, heedCase) < 0;
+  };
+  // Only the rows kept are put in order.
+  const bool cut = rows.size() > limit;
+  if (cut) {
+    std::partial_sort(rows.begin(), rows.begin() + std::max<qsizetype>(limit, 0), rows.end(), before);
+    rows.resize(std::max<qsizetype>(limit, 0));
+  } else {
+    std::sort(rows.begin(), rows.end(), before);
+  }
+  if (limitReached) *limitReached = cut;
+  return rows;
+}
 
 WordListResult buildWordList(const QString &text, const WordListOptions &options, const KeepGoing &keepGoing) {
   WordListResult result;
@@ -48,20 +114,16 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
   };
 
   // Keys are views: into the folded text for a word as it stands, into
-  // kept strings for a word that lost punctuation.  With Heed case on the
-  // key is the word itself, else its folded form; the first form met is
-  // the one shown.
+  // the counter's own copies for a word that lost punctuation.  With Heed
+  // case on the key is the word itself, else its folded form; the first
+  // form met is the one shown.
   QString folded = options.heedCase ? text : text.toCaseFolded();
   const bool foldedInPlace = folded.size() == text.size();
-  std::deque<QString> kept;
-  QHash<QStringView, WordListRow> counts;
+  WordCounter counter(options.heedCase);
   auto count = [&](QStringView word, QStringView key) {
     if (filtered && !passes(word.toString(), options.heedCase ? word.toString().toCaseFolded() : key.toString()))
       return;
-    ++result.tokens;
-    auto it = counts.find(key);
-    if (it == counts.end()) it = counts.insert(key, WordListRow{word.toString(), 0});
-    ++it->frequency;
+    counter.addKeyed(word, key);
   };
   const QChar *p = text.constData();
   qsizetype start = -1;  // of the pending word
@@ -78,8 +140,7 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
       for (qsizetype k = start; k < end; ++k)
         if (!punctuation[p[k].unicode()]) word.append(p[k]);
       if (!word.isEmpty()) {
-        kept.push_back(options.heedCase ? word : word.toCaseFolded());
-        count(word, kept.back());
+        if (!filtered || passes(word, word.toCaseFolded())) counter.add(word);
       }
     }
     start = -1;
@@ -114,15 +175,8 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
   if (!result.stopped) take(std::min(i, n));
   if (options.position) *options.position = result.stopped ? i + 1 : n;
 
-  result.rows.reserve(counts.size());
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) result.rows.append(it.value());
-  std::sort(result.rows.begin(), result.rows.end(), [&](const WordListRow &a, const WordListRow &b) {
-    return compareWords(a.word, b.word, options.heedCase) < 0;
-  });
-  if (result.rows.size() > kWordListRowLimit) {
-    result.rows.resize(kWordListRowLimit);
-    result.limitReached = true;
-  }
+  result.tokens = counter.tokens();
+  result.rows = counter.sortedRows(kWordListRowLimit, &result.limitReached);
   result.types = result.rows.size();
   return result;
 }
@@ -157,4 +211,4 @@ qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString 
   return counted;
 }
 
-}  // namespace vh::workbench
+}  // namespace vh

@@ -1,8 +1,8 @@
-#include "text_tool/analysis/word_count.h"
+#include "common/text_analysis/word_count.h"
 
 #include <gtest/gtest.h>
 
-namespace vh::workbench {
+namespace vh {
 namespace {
 
 QStringList rowsOf(const WordListResult &r) {
@@ -198,4 +198,4 @@ TEST(Punctuation, HeadingMarkersAndTheirLevelDigit) {
 }
 
 }  // namespace
-}  // namespace vh::workbench
+}  // namespace vh

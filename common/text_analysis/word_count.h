@@ -1,8 +1,9 @@
 #pragma once
-// Counting the words and the lexical clusters of a text.  No window: the
-// word list and cluster windows fill their grids from these results.  The
-// counts are taken from the text itself (not from a byte copy of it), so
-// words outside Windows-1252 keep their letters and stay apart.
+// Counting the words of a text: the text tool's word list cuts and counts
+// them here, the word processor's word list counts the words its own word
+// scan cuts.  No window: the word list windows fill their grids from these
+// results.  The counts are taken from the text itself (not from a byte copy
+// of it), so words outside Windows-1252 keep their letters and stay apart.
 
 #include "common/text_analysis/clusters.h"
 
@@ -16,12 +17,10 @@
 #include <memory>
 #include <vector>
 
-namespace vh::workbench {
+namespace vh {
 
 // The largest number of rows the word list shows.
 inline constexpr int kWordListRowLimit = 64000;
-
-using vh::KeepGoing;
 
 struct WordListOptions {
   QString commentMark;  // one character, or no comments
@@ -49,19 +48,40 @@ struct WordListResult {
   bool limitReached = false;
 };
 
+// Counts words as they come: each distinct word (exactly with heedCase, else
+// whatever its case) gets one row.  A word is copied when it first comes,
+// so the caller's views may be short-lived.
+class WordCounter {
+ public:
+  explicit WordCounter(bool heedCase, bool showFirstSorted = false)
+      : heedCase_(heedCase), showFirstSorted_(showFirstSorted) {}
+  // One occurrence of `word`.
+  void add(QStringView word);
+  // One occurrence of `word` under `key` (the word as it stands with
+  // heedCase, else its case-folded form), a view that outlives the counter.
+  void addKeyed(QStringView word, QStringView key);
+  qint64 tokens() const { return tokens_; }
+  qsizetype types() const { return counts_.size(); }
+  // The rows in word order (case ignored first, then exact), at most
+  // `limit` of them; `limitReached` tells when some were left out.
+  QList<WordListRow> sortedRows(qsizetype limit, bool *limitReached = nullptr) const;
+
+ private:
+  void count(QStringView word, QHash<QStringView, WordListRow>::iterator it);
+  bool heedCase_;
+  // Without heedCase a row shows the case form that sorts first, not the
+  // first one met.
+  bool showFirstSorted_;
+  qint64 tokens_ = 0;
+  std::deque<QString> keys_;
+  QString fold_;  // the folded form of the word being counted
+  QHash<QStringView, WordListRow> counts_;
+};
+
 // Words are separated by blanks, tabs and line ends only; punctuation is
 // dropped from inside them.  A comment runs from the comment mark to the
 // line's end.
 WordListResult buildWordList(const QString &text, const WordListOptions &options, const KeepGoing &keepGoing = {});
-
-// The clusters are cut and counted by the routine the corpus program
-// shares.
-using vh::ClusterCount;
-using vh::ClusterList;
-using vh::ClusterRow;
-using vh::frequencyOrder;
-using vh::longestText;
-using vh::paddedCount;
 
 // The heading markers of the tables of contents.
 inline const QString kTocMarkers = QStringLiteral("\u00a7#");
@@ -83,4 +103,4 @@ QList<CharacterChange> punctuationChanges(const QString &text, const QString &to
 qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores,
                           const QString &markers = kTocMarkers);
 
-}  // namespace vh::workbench
+}  // namespace vh

@@ -1,0 +1,293 @@
+// The reference check from the Structure menu's "Collect &references"
+// (Ctrl+Shift+F3): all checks in one go through the dividing string, the
+// single scans, the confirmation of finds, the comparison, editing a row
+// and finding in the lists and the pane.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/short_text_window.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/reference_check_window.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+const char kEssay[] =
+    "As shown (Alder 2003) and (Birch and Cedar, 2004a: 12), the river rose (Elm 1999).\r\n"
+    "References\r\n"
+    "Alder, J. 2003. Rivers.\r\n"
+    "Birch, K. and L. Cedar. 2004a. Towns.\r\n"
+    "Dogwood, M. 2001. Hills.\r\n";
+
+class ScribeReferenceCheckTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmCollectParams::setRunner({});
+    frmEditReference::setRunner({});
+    frmFindTextInRefs::setRunner({});
+    frmVeryShortText::setRunner({});
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *c = qobject_cast<frmCollectRefs *>(w)) {
+        PromptRecorder::current().queueAnswer(mb::Yes);
+        c->close();
+      }
+    ScribeTest::TearDown();
+  }
+  frmCollectRefs *open() {
+    frmCollectRefs *found = nullptr;
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuMisc_CollectRefs")));
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *c = qobject_cast<frmCollectRefs *>(w)) found = c;
+    if (found) {
+      // Its menu keys reach it while it is the active window.
+      found->activateWindow();
+      QApplication::setActiveWindow(found);
+    }
+    return found;
+  }
+  static QStringList texts(QTreeWidget *lv) {
+    QStringList out;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) out << lv->topLevelItem(i)->text(0);
+    return out;
+  }
+};
+
+TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("References in current text; File: ")));
+  QString summary;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // the cursor is between body and references
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch and Cedar 2004a", "Elm 1999"}));
+  EXPECT_EQ(texts(w->lvReferenceItems), (QStringList{"Alder J 2003", "Birch K and L Cedar 2004a", "Dogwood M 2001"}));
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+  EXPECT_EQ(texts(w->lvSuperfluousRefs), QStringList{"Dogwood M 2001"});
+  EXPECT_TRUE(summary.contains(QStringLiteral("Missing references:   1"))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("[ 0 ] footnotes")));
+  // Each stretch is the place of its item in the pane.
+  const QString pane = w->rtfText->text();
+  QTreeWidgetItem *first = w->lvRefsInText->topLevelItem(0);
+  EXPECT_EQ(pane.mid(first->text(1).toInt(), first->text(2).toInt()), QStringLiteral("Alder 2003"));
+  // Colours never set (0 and 0 of a new settings file) would hide the
+  // citations: they are marked black on yellow, superfluous entries white
+  // on red.
+  w->rtfText->setSelStart(first->text(1).toInt());
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), 0x00FFFF);
+  QTreeWidgetItem *extra = w->lvSuperfluousRefs->topLevelItem(0);
+  w->rtfText->setSelStart(extra->text(1).toInt());
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), 0x0000FF);
+  EXPECT_EQ(w->rtfText->foreColor(), 0xFFFFFF);
+}
+
+TEST_F(ScribeReferenceCheckTest, FootnotesGoInAtTheDividingPositionOnce) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(10);
+  doc->setSelLength(0);
+  ASSERT_TRUE(doc->footnoteInsert(QByteArray("{\\rtf1\\ansi Also (Fir 1990).}")));
+  G().settings.set(1165, QStringLiteral("References"));
+  G().settings.set(1158, 3);
+  G().settings.set(741, 0);
+  const QString before = doc->text();
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  // Before a dividing position is found the notes stay where they are.
+  w->mnuCollectBodyRefs_Click();
+  EXPECT_EQ(w->FootnotesCopied, 0);
+  QString summary;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  w->mnuAllChecks_Click();
+  EXPECT_EQ(w->FootnotesCopied, 1);
+  EXPECT_TRUE(summary.contains(QStringLiteral("[ 1 ] footnotes"))) << summary.toStdString();
+  EXPECT_TRUE(texts(w->lvRefsInText).contains(QStringLiteral("Fir 1990")));
+  EXPECT_TRUE(texts(w->lvMissingRefs).contains(QStringLiteral("Fir 1990")));
+  // The document itself is left alone without highlighting; the pane has
+  // the note's text once more, before the references.
+  EXPECT_EQ(doc->text(), before);
+  const QString pane = w->rtfText->text();
+  EXPECT_EQ(pane.count(QStringLiteral("1 Also (Fir 1990).")), 2) << pane.toStdString();
+  EXPECT_LT(pane.lastIndexOf(QStringLiteral("1 Also")), pane.indexOf(QStringLiteral("References")));
+}
+
+TEST_F(ScribeReferenceCheckTest, ScansNeedASelectionAndTheComparisonTwoLists) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  // No dividing position yet: the body scan has nothing selected.
+  QTest::keyClick(w, Qt::Key_F12);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("No text selected yet. Cannot proceed with command."));
+  QTest::keyClick(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("Text references list is empty."));
+  // The pane's right-button menu runs the same comparison.
+  PromptRecorder::current().clear();
+  for (QAction *a : w->mnuPanePopup->actions())
+    if (a->text() == QStringLiteral("Missing references")) a->trigger();
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Text references list is empty."));
+  // An empty dividing string and one the text lacks are named.
+  G().settings.set(1165, QString());
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("Enter dividing string."));
+  G().settings.set(1165, QStringLiteral("Literature"));
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text,
+            QStringLiteral("No find for this dividing string: \r\n\r\n\"Literature\""));
+}
+
+TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1158, 1);  // confirm in the set of references
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QString label;
+  frmCollectParams::setRunner([&](frmCollectParams &p) {
+    label = p.lblText->text();
+    p.cmdProceed->click();
+  });
+  int asked = 0;
+  QString context;
+  frmEditReference::setRunner([&](frmEditReference &e) {
+    ++asked;
+    context = e.TextSection->toPlainText();
+    EXPECT_TRUE(e.cmdCancel->isVisibleTo(&e));
+    (asked == 2 ? e.cmdReject : e.cmdAccept)->click();
+  });
+  const int from = int(w->rtfText->text().indexOf(QStringLiteral("Alder, J.")));
+  w->rtfText->setSelStart(from);
+  w->rtfText->setSelLength(int(w->rtfText->text().size()) - from);
+  QTest::keyClick(w, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(label, QStringLiteral("Items in references section will be transferred to grid [2]"));
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(context.contains(QStringLiteral("Dogwood, M. 2001"))) << context.toStdString();
+  EXPECT_EQ(texts(w->lvReferenceItems), (QStringList{"Alder J 2003", "Dogwood M 2001"}));
+  EXPECT_EQ(w->lblReferences->text(), QStringLiteral("2"));
+}
+
+TEST_F(ScribeReferenceCheckTest, EditingARowStripsItsPunctuationAndFindingWalksTheList) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("References"));
+  G().settings.set(1158, 3);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  w->mnuAllChecks_Click();
+  w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+  QString heading;
+  frmEditReference::setRunner([&](frmEditReference &e) {
+    heading = e.Label1->text();
+    EXPECT_FALSE(e.cmdCancel->isVisibleTo(&e));
+    e.Text1->setText(QStringLiteral(" Alder, (ed.) 2003 "));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(heading, QStringLiteral("Edit reference:  \"Alder 2003\""));
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(0)->text(0), QStringLiteral("Alder ed 2003"));
+
+  // Search in list [2] from its first row: each Search goes on from the
+  // last match; past the end it says so.
+  w->lvReferenceItems->setCurrentItem(w->lvReferenceItems->topLevelItem(0));
+  QStringList found;
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find string inLIST"));
+    f.txtStrToFind->setText(QStringLiteral("20"));
+    for (int i = 0; i < 4; ++i) {
+      f.cmdSearch->click();
+      found << w->lvReferenceItems->currentItem()->text(0);
+    }
+    f.cmdClose->click();
+  });
+  PromptRecorder::current().clear();
+  QTest::keyClick(w, Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_EQ(found, (QStringList{"Alder J 2003", "Birch K and L Cedar 2004a", "Dogwood M 2001", "Dogwood M 2001"}));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("No (further) match for this string:\r\n\r\n\"20\""));
+  EXPECT_EQ(RefsState().LastRefsFindString, QStringLiteral("20"));
+
+  // In the pane a string the text lacks is said once, never asked again.
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find string inTEXT"));
+    f.txtStrToFind->setText(QStringLiteral("Zebra"));
+    f.cmdSearch->click();
+    f.txtStrToFind->setText(QStringLiteral("river"));
+    f.cmdSearch->click();
+  });
+  PromptRecorder::current().clear();
+  w->rtfText->setSelStart(0);  // the search starts at the pane's caret
+  w->rtfText->setSelLength(0);
+  QTest::keyClick(w, Qt::Key_F7);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].buttons, mb::OkOnly);
+  EXPECT_EQ(w->rtfText->selText(), QStringLiteral("river"));
+}
+
+TEST_F(ScribeReferenceCheckTest, NewAndDuplicateRowsGoThroughTheEditor) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QString heading;
+  frmEditReference::setRunner([&](frmEditReference &e) {
+    heading = e.Label1->text();
+    e.Text1->setText(QStringLiteral("Fir (1990)"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(heading, QStringLiteral("Edit reference:  (new item)"));
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Fir 1990"});
+  EXPECT_EQ(w->lblRefsInText->text(), QStringLiteral("1"));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Fir 1990", "Fir 1990"}));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Edit this duplicate now?\r\n\r\n\"Fir 1990\""));
+}
+
+TEST_F(ScribeReferenceCheckTest, ClosingAsksFirst) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Exit \"Check references\" level?"));
+  // Yes closes it and keeps its place, never below its least size.
+  w->resize(100, 100);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_GE(G().settings.number(744), pixelsToTwips(twipsToPixels(10000)));
+  EXPECT_GE(G().settings.number(745), pixelsToTwips(twipsToPixels(8000)));
+}
+
+}  // namespace
+}  // namespace vh::scribe

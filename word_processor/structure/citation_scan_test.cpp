@@ -1,0 +1,143 @@
+#include "word_processor/structure/citation_scan.h"
+
+#include <gtest/gtest.h>
+
+namespace vh::scribe {
+namespace {
+
+QStringList bodyItems(const QString &text, int range = 2) {
+  const CitationScanResult r = CollectItems(text, {ScanMode::Body, range, 0, text.size()});
+  QStringList out;
+  for (const ReferenceItem &i : r.items) {
+    EXPECT_GE(i.start, 0);
+    EXPECT_LE(i.start + i.length, text.size());
+    out << i.text;
+  }
+  return out;
+}
+
+QStringList referenceItems(const QString &text, int range = 2) {
+  const CitationScanResult r = CollectItems(text, {ScanMode::References, range, 0, text.size()});
+  QStringList out;
+  for (const ReferenceItem &i : r.items) out << i.text;
+  return out;
+}
+
+struct BodyCase {
+  const char *text;
+  QStringList items;
+  int range = 2;
+};
+
+TEST(CitationScan, BodyCitationsAreCutAndNormalised) {
+  const BodyCase cases[] = {
+      {"As shown (Alder 2003) here.", {"Alder 2003"}},
+      {"Then in 2003 the river rose.", {}},
+      {"As said (Alder 2003 and 2005) here.", {"Alder 2005"}},
+      {"Alder 2003 and 2005 argue so.", {"Alder 2005"}},
+      {"See (Alder and Birch, 2004a: 23) here.", {"Alder and Birch 2004a"}},
+      {"See (Alder 2004, 2005) here.", {"Alder 2004", "Alder 2005"}},
+      {"See (Alder 1998; Birch 1999) here.", {"Alder 1998", "Birch 1999"}},
+      {"See (Alder 1998 and Birch 1999) here.", {"Birch 1999"}},
+      {"See (Alder [1887] 1990) here.", {"Alder 1990"}},
+      {"See (Alder 2003-2004) here.", {"Alder 2003-2004"}},
+      {"See (Alder 2003/2004) here.", {"Alder 2003/2004"}},
+      {"See (Alder 2004a) here.", {"Alder 2004a"}},
+      {"See (Cedar 1998) here.", {}, 1},
+      {"See (Cedar 1998) here.", {"Cedar 1998"}, 2},
+      {"See (McAsh 1999) here.", {"McAsh 1999"}},
+      {"See (Mac Ash 1999) here.", {"Mac Ash 1999"}},
+      {"See (Van Elm 1999) here.", {"Van Elm 1999"}},
+      {"See (De Linden 1916) here.", {"De Linden 1916"}},
+      {"See (Alder & Birch 1999) here.", {"Alder & Birch 1999"}},
+      {"See (J.Alder 1999) here.", {"JAlder 1999"}},
+      {"See (J. Alder 1999) here.", {"Alder 1999"}},
+      {"See (Alder 2003) and (Alder 2003) here.", {"Alder 2003"}},
+      // A paragraph end of the program's texts is CR LF.
+      {"Cedar\r\n(1998) here.", {"Cedar 1998"}},
+  };
+  for (const BodyCase &c : cases) {
+    QStringList expected;
+    for (const QString &s : c.items) expected << s;
+    EXPECT_EQ(bodyItems(QString::fromUtf8(c.text), c.range), expected) << c.text;
+  }
+}
+
+TEST(CitationScan, ForthcomingWorksAreItemsOfTheirOwn) {
+  EXPECT_EQ(bodyItems(QStringLiteral("As (Alder forthc) shows.")), QStringList{QStringLiteral("Alder forthc")});
+}
+
+TEST(CitationScan, AnEmptySelectionFindsNothingAndTheStretchStaysInsideIt) {
+  const QString text = QStringLiteral("See (Alder 2003) and (Birch 2004) here.");
+  EXPECT_TRUE(CollectItems(text, {ScanMode::Body, 2, 0, 0}).items.isEmpty());
+  // Only what lies in the selection counts.
+  const CitationScanResult r = CollectItems(text, {ScanMode::Body, 2, 0, 18});
+  ASSERT_EQ(r.items.size(), 1);
+  EXPECT_EQ(r.items[0].text, QStringLiteral("Alder 2003"));
+}
+
+TEST(CitationScan, ConfirmationRejectsAndCancelKeepsWhatWasTaken) {
+  const QString text = QStringLiteral("See (Alder 2003), (Birch 2004) and (Cedar 2005) here.");
+  int asked = 0;
+  CitationScanHooks hooks;
+  hooks.confirm = [&](qint64, qint64) {
+    ++asked;
+    return asked == 1 ? FindAnswer::Accept : asked == 2 ? FindAnswer::Reject : FindAnswer::Cancel;
+  };
+  const CitationScanResult r = CollectItems(text, {ScanMode::Body, 2, 0, text.size()}, hooks);
+  EXPECT_TRUE(r.cancelled);
+  ASSERT_EQ(r.items.size(), 1);
+  EXPECT_EQ(asked, 3);
+}
+
+TEST(CitationScan, ReferenceEntriesGiveOneRowForTheFirstYearOfTheirLine) {
+  EXPECT_EQ(referenceItems(QStringLiteral("Alder, J. and M. Birch. 2004. Title\r\n")),
+            QStringList{QStringLiteral("Alder J and M Birch 2004")});
+  EXPECT_EQ(referenceItems(QStringLiteral("Alder 1998. Reprint 2004.\r\n"), 2), QStringList{QStringLiteral("Alder 1998")});
+  EXPECT_TRUE(referenceItems(QStringLiteral("Alder 1998. Reprint 2004.\r\n"), 1).isEmpty());
+  EXPECT_EQ(referenceItems(QStringLiteral("x\r\nAlder 2001. One.\r\nBirch 1999. Two.\r\n")),
+            (QStringList{QStringLiteral("Alder 2001"), QStringLiteral("Birch 1999")}));
+}
+
+TEST(CitationScan, NormalisingAStretch) {
+  EXPECT_EQ(NormaliseItemText(QStringLiteral("Alder and Birch, 2004a")), QStringLiteral("Alder and Birch 2004a"));
+  EXPECT_EQ(NormaliseItemText(QStringLiteral("Cedar (1998")), QStringLiteral("Cedar 1998"));
+  EXPECT_EQ(NormaliseItemText(QStringLiteral("Alder 2004, 2005")), QStringLiteral("Alder 2005"));
+  EXPECT_EQ(StripPunctuation(QStringLiteral("  Alder, (ed.)  ")), QStringLiteral("Alder ed"));
+  EXPECT_TRUE(IsAllDigits(u""));
+  EXPECT_EQ(FourDigitRunEnd(u"ab 12 3456x"), 10);
+  EXPECT_EQ(FourDigitRunEnd(u"12 345"), 0);
+}
+
+TEST(CitationScan, ComparisonFindsMissingAndSuperfluousItems) {
+  auto item = [](const char *t) { return ReferenceItem{QString::fromUtf8(t), 0, 1}; };
+  {
+    // Step 4 marks the entry, step 5 takes it back.
+    const ComparisonResult r =
+        CompareReferenceLists({item("Alder and Birch 2004")}, {item("Alder J and M Birch 2004")});
+    EXPECT_TRUE(r.missing.isEmpty());
+    EXPECT_TRUE(r.superfluous.isEmpty());
+    EXPECT_EQ(r.colouredEntries, QList<int>{0});
+    EXPECT_EQ(r.rescuedEntries, QList<int>{0});
+  }
+  EXPECT_TRUE(IsCoveredBy(QStringLiteral("Grün's 2001"), QStringLiteral("Grün P 2001")));
+  EXPECT_TRUE(IsCoveredBy(QStringLiteral("Alder et al. 2004"), QStringLiteral("Alder J 2004")));
+  EXPECT_TRUE(IsCoveredBy(QStringLiteral("Alder et al 2004"), QStringLiteral("Alder J 2004")));
+  EXPECT_TRUE(IsCoveredBy(QStringLiteral("Alder & Birch 2004"), QStringLiteral("Alder Birch 2004")));
+  EXPECT_FALSE(IsCoveredBy(QStringLiteral("alder 2004"), QStringLiteral("Alder 2004")));
+  EXPECT_TRUE(IsCoveredBy(QStringLiteral("Alder 2004"), QStringLiteral("Alderson 2004a")));
+  const ComparisonResult r = CompareReferenceLists({item("Cedar 1999")}, {item("Alder 2004")});
+  ASSERT_EQ(r.missing.size(), 1);
+  ASSERT_EQ(r.superfluous.size(), 1);
+  EXPECT_EQ(r.superfluous[0].text, QStringLiteral("Alder 2004"));
+}
+
+TEST(CitationScan, DividingStringLineEndsMatchParagraphEnds) {
+  const QString text = QStringLiteral("Body.\r\nReferences\r\nBooks\r\nAlder 2004");
+  EXPECT_EQ(FindDividingString(text, QStringLiteral("References\\nBooks")), 7);
+  EXPECT_EQ(FindDividingString(text, QStringLiteral("Nothing")), -1);
+  EXPECT_EQ(FindDividingString(text, QString()), -1);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,153 @@
+#pragma once
+// The reference check: frmCollectRefs holds a copy of the active text in
+// its pane and four lists ("[1] Items in text", "[2] Items in references",
+// "[3] Missing items", "[4] Superfluous items") that the scans of
+// citation_scan.h fill; frmCollectParams is shown before a scan,
+// frmEditReference confirms a find or edits a row, frmFindTextInRefs finds
+// a string in a list or the pane.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+#include "word_processor/structure/citation_scan.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+// The values the checker and its dialogs exchange.
+struct ReferenceCheckState {
+  int EditReferenceTarget = 0;
+  int FindInRefsTarget = 0;
+  int FindInRefsStart = 1;
+  int FindInRefsLeft = 0;  // pixels from the checker's left
+  QString LastRefsFindString;
+};
+ReferenceCheckState &RefsState();
+
+class frmCollectRefs;
+
+class frmCollectParams : public QDialog, public ModalDriver<frmCollectParams> {
+  Q_OBJECT
+ public:
+  frmCollectParams(int scanMode, QWidget *parent = nullptr);
+  // 1 for "&Proceed", 0 otherwise.
+  static int ask(int scanMode, QWidget *parent);
+  QButtonGroup *optConfirmFinds;
+  QCheckBox *chkHighlightRefsInText;
+  QLabel *lblText, *lblSuperfluousRefs, *lblRefsInText;
+  QPushButton *cmdProceed, *cmdCancel, *cmdSuperfluousColour, *cmdRefsColour;
+  int result = 0;
+
+ private:
+  void showSamples();
+  // The colour window for one of the two colour pairs (settings lines).
+  void chooseColours(int foreLine, int backLine);
+};
+
+class frmEditReference : public QDialog, public ModalDriver<frmEditReference> {
+  Q_OBJECT
+ public:
+  // For targets 1 to 4 the row edited is `row` of `list`.
+  frmEditReference(QTreeWidget *list, QWidget *parent = nullptr);
+  // 1 Accept, 0 Reject, -1 Cancel.
+  static int ask(frmEditReference &w);
+  // Puts `text` at the end of the context pane, red or black.
+  void appendContext(const QString &text, bool red);
+  QLabel *Label1;
+  QTextEdit *TextSection;
+  QLineEdit *Text1;
+  QPushButton *cmdAccept, *cmdReject, *cmdCancel;
+  int result = 0;
+
+ protected:
+  void done(int r) override;
+
+ private:
+  QTreeWidget *list_;
+};
+
+class frmFindTextInRefs : public QDialog, public ModalDriver<frmFindTextInRefs> {
+  Q_OBJECT
+ public:
+  frmFindTextInRefs(frmCollectRefs *checker);
+  static void showModal(frmCollectRefs *checker);
+  QLineEdit *txtStrToFind;
+  QPushButton *cmdSearch, *cmdClose, *cmdGotoTop;
+  void cmdSearch_Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  frmCollectRefs *checker_;
+  int start_ = 1;
+};
+
+class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
+  Q_OBJECT
+ public:
+  frmCollectRefs(TextControl *document, const QString &caption, QWidget *parent = nullptr);
+  // Shown without waiting, as the document window opens it.
+  static frmCollectRefs *showFor(TextControl *document, const QString &caption, QWidget *parent);
+
+  QTreeWidget *list(int k) const { return lists_[k - 1]; }
+  TextControl *rtfText;
+  QTreeWidget *lvRefsInText, *lvReferenceItems, *lvMissingRefs, *lvSuperfluousRefs;
+  QLabel *lblRefsInText, *lblReferences, *lblMissingRefs, *lblSuperfluousRefs;
+  QPushButton *cmdCollectBodyRefs, *cmdCollectRefs, *cmdMissingRefs, *cmdAllChecksNow, *cmdStop, *cmdParams,
+      *cmdFindItemInText, *cmdEditTextRefs, *cmdExit;
+  QMenu *mnuFile, *mnuEdit, *mnuSearch, *mnuTimeRange;
+  QMenu *mnuPanePopup;  // the pane's right-button menu
+
+  void mnuCollectBodyRefs_Click();
+  void mnuCollectRefs_Click();
+  void CompareReferenceLists();
+  void mnuAllChecks_Click();
+  void mnuStrForAllcheck_Click();
+  void EditRow(int k);
+  void NewRow(int k);
+  void DuplicateRow(int k);
+  void SearchIn(int k);
+  void FindGridItemInText();
+  int DividingPosition = 0;
+  int FootnotesCopied = 0;
+  int FocusedList = 1;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void reject() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  // The item column as wide as its list less 120 twips.
+  void LayoutLists();
+  void CollectItemsNow(ScanMode mode);
+  void CopyFootnotesToEndnotes();
+  void ShowCount(int k);
+  void addRow(int k, const ReferenceItem &item);
+  QList<ReferenceItem> rowsOf(int k) const;
+  void colourPane(qint64 start, qint64 length, long fore, long back, bool document);
+  QPointer<TextControl> document_;
+  QTreeWidget *lists_[4];
+  QLabel *counts_[4];
+  bool DividingFound = false;
+  int StopRequested = 0, AllChecksRunning = 0, Scanning = 0;
+};
+
+}  // namespace vh::scribe
