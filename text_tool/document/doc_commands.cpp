@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
@@ -583,6 +584,23 @@ void mdiDocForm::mnuSpellChecker_Clack() {
   int american = host.keptValue(QStringLiteral("SpellAmericanEnglish"), 0).toInt();
   RunSpellCheck(*rtfRichTextBox1, windowTitle(), american, this);
   host.keepValue(QStringLiteral("SpellAmericanEnglish"), american);
+  focusText();
+}
+
+void mdiDocForm::mnuPrint_Clack() {
+  // The preview pages through a copy, so that paging never moves the
+  // caret or the view of the text itself.
+  TextControl copy(this);
+  copy.hide();
+  const int caret = rtfRichTextBox1->selStart(), length = rtfRichTextBox1->selLength();
+  rtfRichTextBox1->setSelLength(0);
+  copy.setRtfSelText(rtfRichTextBox1->rtfSelText());
+  rtfRichTextBox1->setSelStart(caret);
+  rtfRichTextBox1->setSelLength(length);
+  PrintPreviewForm form;
+  form.documentName = QFileInfo(windowTitle()).fileName();
+  form.sayWhenNoPrinter = true;
+  frmPrintPreview::ShowPreview(copy, &wb_.main(), {}, form);
   focusText();
 }
 

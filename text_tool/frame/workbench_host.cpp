@@ -250,6 +250,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertMode);
   // The drafts lie in the backup folder.
   bindSetting(QStringLiteral("BackupFolder"), line::BackupFolder);
+  bindSetting(QStringLiteral("PrintPreview.Top"), line::PrintPreviewTop);
+  bindSetting(QStringLiteral("PrintPreview.Left"), line::PrintPreviewLeft);
+  bindSetting(QStringLiteral("PrintPreview.Height"), line::PrintPreviewHeight);
+  bindSetting(QStringLiteral("PrintPreview.Width"), line::PrintPreviewWidth);
   bindSetting(QStringLiteral("DraftsPlacement.Width"), line::DraftsWidth);
   bindSetting(QStringLiteral("DraftsPlacement.Height"), line::DraftsHeight);
   bindSetting(QStringLiteral("DraftsPlacement.Top"), line::DraftsTop);

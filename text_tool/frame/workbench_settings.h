@@ -101,6 +101,8 @@ inline constexpr int ShowInfoAfterSaving = 452;
 inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
+// The print preview's place.
+inline constexpr int PrintPreviewTop = 474, PrintPreviewLeft = 475, PrintPreviewHeight = 476, PrintPreviewWidth = 477;
 inline constexpr int ColoursFlipped = 491;
 inline constexpr int ClipBoxesLeft = 492, ClipBoxesTop = 493, ClipBoxesWidth = 494, ClipBoxesHeight = 495;
 // The paragraph window: tab count, its three check boxes, its place.
