@@ -37,7 +37,22 @@ QPointer<frmBlockBuffs> &openBuffers() {
   static QPointer<frmBlockBuffs> window;
   return window;
 }
+
+BlockBuffersForm &formSlot() {
+  static BlockBuffersForm form;
+  return form;
+}
 }  // namespace
+
+void setBlockBuffersForm(const BlockBuffersForm &form) { formSlot() = form; }
+const BlockBuffersForm &blockBuffersForm() { return formSlot(); }
+
+QString textToolBlockBufferKeysText() {
+  return joinLines({QStringLiteral("Ctrl-1 = Font dialog"), QStringLiteral("Ctrl-F = Find string"),
+                    QStringLiteral("Ctrl-S = Save buffer to disk"), QStringLiteral("Ctrl-Shift-I,B,U,X = Attributes"),
+                    QStringLiteral("F12 = Expand/reduce window")}) +
+         QLatin1Char('\t');
+}
 
 BlockBufferState &blockBuffers() {
   static BlockBufferState state;
@@ -86,7 +101,7 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("E&xit"), [this] { close(); });
   for (int n = 1; n <= 4; ++n) command(QStringLiteral("Block &%1").arg(n), [this, n] { CopyBufferToDocument(n); });
   command(QStringLiteral("&Clear"), [this] { ClearBuffers(); });
-  command(QStringLiteral("Centre scree&n"), [this] { CentreOnMain(); });
+  if (!blockBuffersForm().textTool) command(QStringLiteral("Centre scree&n"), [this] { CentreOnMain(); });
   command(QStringLiteral("&Help"), [this] { ShowBufferKeys(); });
   ApplyMenuFont(menuBar);
   const bool dark = Host::current().keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1;
@@ -103,6 +118,11 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
     connect(cmdTextBox[i], &TextControl::KeyDown, this, [this, box](int &k, int &s) { boxKeyDown(box, k, s); });
     TextControl *t = cmdTextBox[i];
     connect(t, &TextControl::KeyPress, this, [t](int &code) {
+      // The text tool's boxes never replace a selection by a line break.
+      if (code == 13 && t->selLength() > 0 && blockBuffersForm().textTool) {
+        code = 0;
+        return;
+      }
       if (code == 9 && t->selLength() > 0) {
         code = 0;
         return;
@@ -124,7 +144,12 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
     if (p.left >= pixelsToTwips(screen.width()) - 240) p.left = 360;
     restoreWindowPlacement(this, p, Host::current().mainWindow());
   } else {
-    resize(640, 720);
+    // The first time 640 by 720 pixels, never more than the work area
+    // holds with its frame.
+    QSize size(640, 720);
+    if (const QScreen *screen = QApplication::primaryScreen())
+      size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
   }
   expanded = false;
   layoutBoxes();
@@ -220,7 +245,35 @@ void frmBlockBuffs::ClearBuffers() {
 }
 
 void frmBlockBuffs::ShowBufferKeys() {
-  msgBox(blockBufferKeysText(), mb::OkOnly | mb::Information, QString(), this);
+  msgBox(blockBuffersForm().textTool ? textToolBlockBufferKeysText() : blockBufferKeysText(),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmBlockBuffs::FindInBuffer(int box) {
+  if (box < 1 || box > 4) return;
+  TextControl &t = *cmdTextBox[box - 1];
+  t.setSelLength(0);
+  // The caret at the start begins again from the top, unless it stands
+  // there because the last find was at the start (which would otherwise
+  // be found again and again).
+  if ((t.selStart() == 0 && lastFindAt_ != 0) || nextSearchStart <= 0) nextSearchStart = 1;
+  lastFindAt_ = -1;
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Enter string to find in text."), QString(), searchText);
+  searchText = answer ? *answer : QString();
+  const QString text = t.text();
+  const qsizetype at = searchText.isEmpty() ? -1 : text.indexOf(searchText, nextSearchStart - 1, Qt::CaseInsensitive);
+  if (at >= 0) {
+    t.setSelStart(int(at));
+    t.setSelLength(int(searchText.size()));
+    nextSearchStart = int(at) + 1 + int(searchText.size());
+    lastFindAt_ = int(at);
+  } else {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for \r\n\r\n\"") + searchText + QStringLiteral("\"\r\n"),
+           mb::OkOnly | mb::Information, QString(), this);
+  }
+  t.editor()->setFocus();
 }
 
 void frmBlockBuffs::CentreOnMain() { CentreFormOnMain(this, 1); }
@@ -271,8 +324,10 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
     ToggleSingleBufferView(box);
   } else if (is('L', Ctrl) || is('L', Ctrl | Alt)) {
     if (main) DockFormLeftOfMain(main, this, 1);
-  } else if (is('R', Ctrl | Alt)) {
+  } else if (is('R', Ctrl | Alt) || (is('R', Ctrl) && blockBuffersForm().textTool)) {
     if (main) DockFormRightOfMain(main, this, 1);
+  } else if (is('F', Ctrl) && blockBuffersForm().textTool) {
+    FindInBuffer(box);
   } else if (is('L', Ctrl | Shift)) {
     if (main) DockFormLeftOfMain(main, this, 0);
   } else if (is('R', Ctrl | Shift)) {

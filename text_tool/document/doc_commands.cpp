@@ -43,7 +43,8 @@
 #include <array>
 
 #include "common/format_dialogs/quick_font_window.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/quick_reposition_window.h"
 #include "text_tool/document/sort_choice_window.h"
@@ -563,17 +564,12 @@ void mdiDocForm::EnterBrackets(int whichOnes) {
 
 void mdiDocForm::mnuStoreToBuff_Clack() { StoreInBlockBuffer(); }
 
-void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showFor(wb_); }
+void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showModeless(&wb_.main()); }
 
 void mdiDocForm::StoreInBlockBuffer() {
-  if (rtfRichTextBox1->selLength() > 0) {
-    // The counter names the buffer that takes the selection, 1 to 4 in turn.
-    const int number = wb_.BlockBufferCounter + 1;
-    wb_.BlockBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
-    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
-    else frmBlockBuffs::showFor(wb_);
-    wb_.BlockBufferCounter = number % 4;
-  }
+  // The next of the four buffers in turn; the window opens beside the
+  // main window when it is not open.
+  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] { frmBlockBuffs::showModeless(&wb_.main()); });
   focusText();
 }
 

@@ -1,5 +1,6 @@
 #include "text_tool/document/doc_form.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
@@ -246,21 +247,25 @@ void installDocumentWindows(Workbench &wb) {
     const QByteArray rtf = h.value(QStringLiteral("BufferText")).toByteArray();
     if (rtf.isEmpty()) return;
     const int number = wb.TextWindowBufferCounter + 1;
-    wb.BlockBuffers[number - 1] = rtf;
-    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    blockBuffers().text[size_t(number - 1)] = rtf;
+    if (frmBlockBuffs *w = frmBlockBuffs::loaded()) {
+      TextControl &box = *w->cmdTextBox[number - 1];
+      box.setText(QString());
+      box.setRtfSelText(rtf);
+    }
     // The buffers as they are now, over the text window; the counter moves
     // on once they were seen.
     QWidget *over = QApplication::activeModalWidget();
-    frmUndoBuffs::showStored(wb, wb.BlockBuffers, QStringLiteral("Block buffers"), over ? over : &wb.main());
+    frmUndoBuffs::showStored(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"), over ? over : &wb.main());
     wb.TextWindowBufferCounter = number % 4;
   });
   host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });
   host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
     Host &h = Host::current();
     QWidget *over = QApplication::activeModalWidget();
-    const int chosen = frmUndoBuffs::chooseFrom(wb, wb.BlockBuffers, QStringLiteral("Block buffers"),
+    const int chosen = frmUndoBuffs::chooseFrom(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"),
                                                 over ? over : &wb.main());
-    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? wb.BlockBuffers[chosen - 1] : QByteArray());
+    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? blockBuffers().text[size_t(chosen - 1)] : QByteArray());
   });
 }
 

@@ -1,6 +1,9 @@
 #include "text_tool/frame/workbench_host.h"
 
 #include "common/core/launcher.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "common/file_dialogs/backup_folders_window.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
@@ -316,6 +319,23 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     g.DialogKind = dialogkind::Texts;
     return DialogResult == 1 ? ChosenFolder : QString();
   });
+  // The backup folders window works on every line of the list file of
+  // settings line 453; start-up and the window's closing read the lookup
+  // table from that file.
+  bindSetting(QStringLiteral("BackupFolders.ListFile"), line::BackupFoldersList);
+  BackupFoldersForm backupForm;
+  backupForm.table = [this]() -> QStringList & { return frame_.GLOBAL.BackupFolderRows; };
+  backupForm.showInfo = [this](const QString &path) { ShowFileInfo(frame_.GLOBAL, path, true); };
+  backupForm.reportFailedSave = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
+  setBackupFoldersForm(std::move(backupForm));
+  // The block buffers are the suite's window in the text tool's form;
+  // "Block &1" .. "&4" go into the active text.
+  setBlockBuffersForm({true});
+  blockBuffers() = BlockBufferState{};
+  setBlockBufferDocument([this]() -> TextControl * {
+    DocumentWindow *w = frame_.GLOBAL.activeDocument();
+    return w ? w->rtfRichTextBox1 : nullptr;
+  });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
     return w && w->rtfRichTextBox1 ? loadListPreviewOf(*w->rtfRichTextBox1->document()) : QString();
@@ -332,6 +352,9 @@ WorkbenchHost::~WorkbenchHost() {
   setTabWidthTextToolVariant(false);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
+  setBlockBuffersForm({});
+  setBackupFoldersForm({});
+  setBlockBufferDocument({});
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
