@@ -25,6 +25,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/flow_layout.h"
 
 namespace vh {
 
@@ -117,7 +118,8 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   menuItem("mnuSave", QStringLiteral("&Save"), [this] { Save(); });
   menuItem("mnuSource", QStringLiteral("So&urce"), [this] { Source(); });
   menuItem("mnuTarget", QStringLiteral("&Target"), [this] { Target(); });
-  auto *buttons = new QHBoxLayout;
+  // The buttons wrap onto a further row rather than cut their captions.
+  auto *buttons = new FlowLayout(nullptr, 4);
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);
@@ -384,6 +386,7 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
 
 void frmBackupDirs::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  fitListColumns(ListView1, {469, 469});
   ListView1->setFocus();
 }
 

@@ -112,6 +112,11 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
     cmdTextBox[i]->setDarkSelection(dark);
     lblTextBox[i] = new QLabel(this);
     lblTextBox[i]->setObjectName(QStringLiteral("lblTextBox%1").arg(i + 1));
+    if (blockBuffersForm().textTool) {
+      // The text tool's boxes carry their numbers, as "Block &1" .. "&4" name them.
+      lblTextBox[i]->setText(QString::number(i + 1));
+      lblTextBox[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
     if (!blockBuffers().text[size_t(i)].isEmpty()) cmdTextBox[i]->setRtfSelText(blockBuffers().text[size_t(i)]);
     cmdTextBox[i]->setDataChanged(false);
     const int box = i + 1;
