@@ -359,15 +359,18 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
   } else if (is('S', Ctrl) || key == vk::F10) {
     SaveBufferAs(box);
     t.editor()->setFocus();
-  } else if (is('I', Ctrl | Shift)) {
-    // Italic switched over, and nothing else.
-    t.setFontItalic(toggle(t.fontItalic()));
-  } else if (is('B', Ctrl | Shift)) {
-    t.setFontBold(toggle(t.fontBold()));
-  } else if (is('U', Ctrl | Shift)) {
-    t.setFontUnderline(toggle(t.fontUnderline()));
-  } else if (is('X', Ctrl | Shift)) {
-    t.setFontStrikethru(toggle(t.fontStrikethru()));
+  } else if (is('I', Ctrl | Shift) || is('B', Ctrl | Shift) || is('U', Ctrl | Shift) || is('X', Ctrl | Shift)) {
+    // The attribute switched over, and nothing else; in the text tool's
+    // form a selection that has it only in part keeps it as it is.
+    const int now = key == 'I' ? t.fontItalic() : key == 'B' ? t.fontBold() : key == 'U' ? t.fontUnderline()
+                                                                                       : t.fontStrikethru();
+    if (now == 0 || now == 1 || !blockBuffersForm().textTool) {
+      const int to = toggle(now);
+      if (key == 'I') t.setFontItalic(to);
+      else if (key == 'B') t.setFontBold(to);
+      else if (key == 'U') t.setFontUnderline(to);
+      else t.setFontStrikethru(to);
+    }
   } else if (is('A', Ctrl)) {
     t.selectAll();
   } else {

@@ -161,5 +161,28 @@ TEST_F(WorkbenchBlockBuffersTest, HelpShowsTheTextToolsKeysAndASaveWritesPlainTe
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The buffer was not saved to this file:")));
 }
 
+TEST_F(WorkbenchBlockBuffersTest, CtrlShiftBSwitchesBoldOverAndLeavesAMixedSelectionAsItIs) {
+  start();
+  openEach({writeFile("a.txt", "plain words")});
+  store(0, 11);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  TextControl *b = w->cmdTextBox[0];
+  b->setSelStart(0);
+  b->setSelLength(5);
+  key(b->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(b->fontBold(), 1);
+  // "plain" bold, " words" not: the whole is mixed and stays so.
+  b->setSelStart(0);
+  b->setSelLength(11);
+  key(b->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  b->setSelStart(0);
+  b->setSelLength(5);
+  EXPECT_EQ(b->fontBold(), 1);
+  b->setSelStart(6);
+  b->setSelLength(5);
+  EXPECT_EQ(b->fontBold(), 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
