@@ -59,9 +59,12 @@ TEST_F(WorkbenchBlockBuffersTest, StoresGoIntoTheFourBuffersInTurnAndClearRestar
   // The fifth store went into the first buffer, at the caret of its box.
   EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("onefive"));
   EXPECT_EQ(w->cmdTextBox[3]->text(), QStringLiteral("four"));
-  // Closing keeps each whole box as its buffer.
+  // Closing keeps each whole box as its buffer, and the window's place on
+  // settings lines 206 to 209.
   w->close();
   QApplication::processEvents();
+  EXPECT_GT(frame->GLOBAL.settings.number(line::BuffersWidth), 0);
+  EXPECT_GT(frame->GLOBAL.settings.number(line::BuffersHeight), 0);
   EXPECT_EQ(frmBlockBuffs::loaded(), nullptr);
   key(box()->editor(), Qt::Key_F12, Qt::AltModifier);
   w = frmBlockBuffs::loaded();

@@ -253,6 +253,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertMode);
   // The drafts lie in the backup folder.
   bindSetting(QStringLiteral("BackupFolder"), line::BackupFolder);
+  bindSetting(QStringLiteral("BlockBuffers.Top"), line::BuffersTop);
+  bindSetting(QStringLiteral("BlockBuffers.Left"), line::BuffersLeft);
+  bindSetting(QStringLiteral("BlockBuffers.Width"), line::BuffersWidth);
+  bindSetting(QStringLiteral("BlockBuffers.Height"), line::BuffersHeight);
   bindSetting(QStringLiteral("PrintPreview.Top"), line::PrintPreviewTop);
   bindSetting(QStringLiteral("PrintPreview.Left"), line::PrintPreviewLeft);
   bindSetting(QStringLiteral("PrintPreview.Height"), line::PrintPreviewHeight);
