@@ -2,6 +2,7 @@
 
 #include "common/core/launcher.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
@@ -332,6 +333,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   backupForm.showInfo = [this](const QString &path) { ShowFileInfo(frame_.GLOBAL, path, true); };
   backupForm.reportFailedSave = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
   setBackupFoldersForm(std::move(backupForm));
+  // The text viewer in the text tool's form; Alt+F10 there is the frame's
+  // custom programs.
+  setShowTextProgramForm({true, [this](QWidget *) { frame_.runCommand(QStringLiteral("mnuCustomPrograms")); }});
   // The block buffers are the suite's window in the text tool's form;
   // "Block &1" .. "&4" go into the active text.
   setBlockBuffersForm({true});
@@ -358,6 +362,7 @@ WorkbenchHost::~WorkbenchHost() {
   setBackupFolderPicker(nullptr);
   setBlockBuffersForm({});
   setBackupFoldersForm({});
+  setShowTextProgramForm({});
   setBlockBufferDocument({});
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
