@@ -96,7 +96,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
-    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::Tree);
+    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::TextTool);
   });
   // The program's own form of the clipboard view: two views under a row of
   // buttons, handing its text to the window that opened it.
