@@ -33,7 +33,7 @@ QLabel *whiteLabel(QWidget *parent, const char *name) {
   return label;
 }
 
-int lastSeparator(const QString &path) {
+int lastPathSeparator(const QString &path) {
   return int(std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
 }
 
@@ -143,14 +143,14 @@ void frmGetFullInfo::EmptyLine() {
 
 void frmGetFullInfo::GetDirectory() {
   const QString file = lblFile->text();
-  const int cut = lastSeparator(file);
+  const int cut = lastPathSeparator(file);
   const QString folder = cut < 0 ? QString() : file.left(cut);
   lblFolder->setText(folder);
   resultFolder = folder;
 }
 
 void frmGetFullInfo::ChangeFolder() {
-  const int cut = lastSeparator(resultPath);
+  const int cut = lastPathSeparator(resultPath);
   const QString chosen =
       BrowseForFolderPath(QStringLiteral("Select startup folder for: ") + (cut < 0 ? resultPath : resultPath.mid(cut + 1)));
   if (chosen.isEmpty()) return;

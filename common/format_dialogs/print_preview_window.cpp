@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -32,6 +33,24 @@ constexpr int kMinWidthTwips = 5760, kMinHeightTwips = 5000;
 void installTextWindowPrintPreview() {
   setTextWindowTool(QStringLiteral("PrintPreview"),
                     [](frm_RTF_HTM &window) { frmPrintPreview::ShowPreview(*window.ThisTextCtrl, &window); });
+}
+
+namespace {
+std::function<bool()> &printerPresence() {
+  static std::function<bool()> presence;
+  return presence;
+}
+}  // namespace
+
+void setPrinterPresence(std::function<bool()> presence) { printerPresence() = std::move(presence); }
+
+bool anyPrinterInstalled() {
+  if (printerPresence()) return printerPresence()();
+  return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+QString noPrinterText() {
+  return QStringLiteral("No printer is installed on this system.\r\n\r\nThe text can still be printed to a PDF file.");
 }
 
 bool previewablePageSize(int widthTwips, int heightTwips) {
@@ -181,6 +200,11 @@ void frmPrintPreview::LoadTextControl(TextControl &control) {
 void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) { ShowPreview(control, parent, {}); }
 
 void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill) {
+  ShowPreview(control, parent, fill, PrintPreviewForm());
+}
+
+void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill,
+                                  const PrintPreviewForm &form) {
   if (!previewablePageSize(control.pageWidth(), control.pageHeight())) {
     msgBox(QStringLiteral("The page of this text (%1 x %2 twips) cannot be previewed or printed.")
                .arg(control.pageWidth())
@@ -190,6 +214,7 @@ void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const T
   }
   frmPrintPreview window(parent);
   window.pageFill = fill;
+  window.form = form;
   window.LoadTextControl(control);
   window.GoToPreviewPage();
   window.RedrawPage();
@@ -283,10 +308,12 @@ bool frmPrintPreview::eventFilter(QObject *watched, QEvent *event) {
 
 void frmPrintPreview::Print() {
   if (!control_) return;
+  if (form.sayWhenNoPrinter && !anyPrinterInstalled())
+    msgBox(noPrinterText(), mb::OkOnly | mb::Information, QString(), this);
   QPrinter printer(QPrinter::HighResolution);
   PrintRange range{1, pages_, 1};
   if (!RunPrintDialog(printer, pages_, range, this)) return;
-  printer.setDocName(QStringLiteral("VH Scribe"));
+  printer.setDocName(form.documentName);
   printer.setCopyCount(std::max(1, range.copies));
   const int from = std::clamp(range.from, 1, pages_), to = std::clamp(range.to, from, pages_);
   if (!control_->printPages(printer, from, to) || printer.printerState() == QPrinter::Error)

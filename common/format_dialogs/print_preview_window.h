@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "common/platform/system/modal_driver.h"
@@ -46,6 +47,14 @@ class PreviewPageBox : public QWidget {
   bool drawn_ = false;
 };
 
+// Where a program's preview differs: the name its print jobs carry, and
+// whether a system without printers is told so before the print dialog
+// (which still offers printing to a PDF file).
+struct PrintPreviewForm {
+  QString documentName = QStringLiteral("VH Scribe");
+  bool sayWhenNoPrinter = false;
+};
+
 class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {
  public:
   explicit frmPrintPreview(QWidget *parent = nullptr);
@@ -55,7 +64,10 @@ class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {
   // program's printout does (none: as the text holds it).
   static void ShowPreview(TextControl &control, QWidget *parent = nullptr);
   static void ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill);
+  static void ShowPreview(TextControl &control, QWidget *parent, const TextControl::PageTextFill &fill,
+                          const PrintPreviewForm &form);
   TextControl::PageTextFill pageFill;
+  PrintPreviewForm form;
   // Takes the control: page 1, the page list 1 to its page count.
   void LoadTextControl(TextControl &control);
 
@@ -103,6 +115,13 @@ class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {
 // Gives the secondary text window the command "&Print text" (Ctrl+P), which
 // opens the preview of its text; it prints from there.
 void installTextWindowPrintPreview();
+
+// The text said when the system has no printer.
+QString noPrinterText();
+// Whether the system has a printer (QPrinterInfo); a test puts its own
+// answer in place, empty restores the system's.
+void setPrinterPresence(std::function<bool()> presence);
+bool anyPrinterInstalled();
 
 // The page size a preview can draw: at least half an inch and at most 200
 // inches each way.

@@ -104,7 +104,11 @@ void frmStartSpellCheck::cmdStart_Click() {
 
 frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                              QWidget *parent)
-    : QDialog(parent), control_(control), text_(text), offset_(offset), checker_(checker) {
+    : QDialog(parent),
+      control_(control),
+      text_(control.text()),
+      checker_(checker),
+      session_(checker, offset, qsizetype(offset) + text.size()) {
   setObjectName(QStringLiteral("frmSpellCheck"));
   setWindowTitle(QStringLiteral("Spell check"));
   lblWord = new QLabel(this);
@@ -144,10 +148,9 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   connect(lstSuggestions, &QListWidget::currentTextChanged, txtReplacement, &QLineEdit::setText);
   connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpellCheck::Replace);
   // The words as the checker cuts them, so the count and the check agree.
-  words_ = int(std::min<qint64>(countWords(text_), std::numeric_limits<int>::max()));
+  words_ = int(std::min<qint64>(countWords(text), std::numeric_limits<int>::max()));
   resize(480, 340);
   ApplyWindowStyle(this);
-  position_ = 0;
 }
 
 frmSpellCheck::~frmSpellCheck() = default;
@@ -191,21 +194,18 @@ void frmSpellCheck::showModal(frmSpellCheck &window) {
   runModal(window);
 }
 
-QString frmSpellCheck::currentWord() const { return text_.mid(position_, length_); }
+QString frmSpellCheck::currentWord() const { return session_.word(); }
 
 bool frmSpellCheck::FindNext() {
   std::function<bool(qsizetype)> keepGoing;
   if (text_.size() >= kLongText) keepGoing = [this](qsizetype at) { return keepSearching(at); };
-  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_, keepGoing);
+  const bool found = session_.next(text_, keepGoing);
   progress_.reset();
-  if (at == kSpellSearchStopped) stopped_ = true;
-  if (at < 0) {
-    length_ = 0;
-    position_ = int(text_.size());
+  if (session_.stopped()) stopped_ = true;
+  if (!found) {
     if (isVisible()) accept();
     return false;
   }
-  position_ = at;
   ++misspellings;
   const QString word = currentWord();
   lblWord->setText(word);
@@ -213,10 +213,11 @@ bool frmSpellCheck::FindNext() {
   lstSuggestions->addItems(checker_.suggest(word));
   txtReplacement->setText(lstSuggestions->count() > 0 ? lstSuggestions->item(0)->text() : word);
   if (lstSuggestions->count() > 0) lstSuggestions->setCurrentRow(0);
-  control_.setSelStart(offset_ + position_);
-  control_.setSelLength(length_);
+  const int at = int(session_.position());
+  control_.setSelStart(at);
+  control_.setSelLength(int(session_.length()));
   if (scrollTo)
-    scrollTo(control_, offset_ + position_);
+    scrollTo(control_, at);
   else
     control_.editor()->ensureCursorVisible();
   return true;
@@ -224,34 +225,45 @@ bool frmSpellCheck::FindNext() {
 
 void frmSpellCheck::Replace() {
   const QString with = txtReplacement->text();
-  if (length_ > 0 && with != currentWord() && !with.contains(u'\r') && !with.contains(u'\n')) {
-    control_.setSelStart(offset_ + position_);
-    control_.setSelLength(length_);
-    control_.setSelText(with);
-    // Only the checker's own copy changes; the rest of it is not checked again.
-    text_.replace(position_, length_, with);
-    ++replacements;
-    position_ += int(with.size());
+  if (session_.length() > 0 && with != currentWord() && !with.contains(u'\r') && !with.contains(u'\n')) {
+    // The word is replaced only where the text still holds it: whatever
+    // changed the text since, the replacement never lands on other text.
+    text_ = control_.text();
+    const int at = int(session_.position()), length = int(session_.length());
+    if (session_.holdsWord(text_)) {
+      control_.setSelStart(at);
+      control_.setSelLength(length);
+    }
+    if (session_.holdsWord(text_) && control_.selText() == currentWord()) {
+      const qsizetype before = text_.size();
+      control_.setSelText(with);
+      // Read back: the control may keep more than the replacement (a
+      // tracked change keeps the old word struck through).
+      text_ = control_.text();
+      session_.replaced(before, text_.size());
+      ++replacements;
+    } else {
+      session_.skip();
+    }
   } else {
-    position_ += length_;
+    session_.skip();
   }
   FindNext();
 }
 
 void frmSpellCheck::Ignore() {
-  position_ += length_;
+  session_.skip();
   FindNext();
 }
 
 void frmSpellCheck::IgnoreAll() {
-  ignored_.insert(currentWord());
-  position_ += length_;
+  session_.ignoreAll();
   FindNext();
 }
 
 void frmSpellCheck::AddToList() {
   checker_.addWord(currentWord());
-  position_ += length_;
+  session_.skip();
   FindNext();
 }
 

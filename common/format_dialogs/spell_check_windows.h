@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/documents/spell_check_session.h"
 #include "common/platform/system/spell_checker.h"
 
 class QCheckBox;
@@ -55,7 +56,8 @@ class frmStartSpellCheck : public QDialog, public ModalDriver<frmStartSpellCheck
 
 class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
  public:
-  // Checks `text`, which stands at `offset` in the control.
+  // Checks `text`, which stands at `offset` in the control; the words are
+  // found in the control's text as it stands at each step.
   frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                 QWidget *parent = nullptr);
   ~frmSpellCheck() override;
@@ -91,11 +93,11 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   std::unique_ptr<QProgressDialog> progress_;
   bool stopped_ = false;
   TextControl &control_;
+  // The control's text as it stands now, read again after each edit.
   QString text_;
-  int offset_;
   SpellChecker &checker_;
-  QSet<QString> ignored_;
-  int position_ = 0, length_ = 0, words_ = 0;
+  SpellCheckSession session_;
+  int words_ = 0;
 };
 
 // The numbers of a check.

@@ -144,6 +144,33 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   this->helpFile = helpFile;
+  if (form == HelpLayout::TextTool) {
+    cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+    cmdInfo = objectNamed(new QPushButton(QStringLiteral("&Info"), this), "cmdInfo");
+    for (QPushButton *b : {cmdFind, cmdInfo}) b->setAutoDefault(false);
+    bar->insertWidget(1, cmdFind);
+    bar->insertWidget(2, cmdInfo);
+    disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
+    connect(txtFind, &QLineEdit::returnPressed, this, &frmTreeHelp::FindAfterCaret);
+    connect(cmdFind, &QPushButton::clicked, this, &frmTreeHelp::FindAfterCaret);
+    makeInfoFrame();
+    connect(cmdInfo, &QPushButton::clicked, this, &frmTreeHelp::ShowInfo);
+    QWidget *main = Host::current().mainWindow();
+    if (main && !main->isMinimized()) {
+      const QRect m = main->frameGeometry();
+      move(m.topLeft() + QPoint(twipsToPixels(600), twipsToPixels(700)));
+      resize(QSize(m.width() - twipsToPixels(1200), m.height() - twipsToPixels(1200)).expandedTo(QSize(320, 240)));
+      FitFormIntoWorkArea(main, this);
+    } else {
+      resize(820, 560);
+      CentreFormOnScreen(this, parent);
+    }
+    split->setSizes({width() / 5, width() - width() / 5});
+    // The help opens at its start, where the first find begins.
+    rtfHelp->setTextCursor(QTextCursor(rtfHelp->document()));
+    rtfHelp->setFocus();
+    return;
+  }
   if (form == HelpLayout::TreeWithTools) {
     cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
     cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
@@ -256,6 +283,23 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   CentreFormOnScreen(this, parent);
 }
 
+void frmTreeHelp::FindAfterCaret() {
+  const QString what = txtFind->text();
+  if (what.isEmpty()) return;
+  // The second character after the caret: a selected find is not found again.
+  const int from = rtfHelp->textCursor().selectionStart() + 1;
+  const QTextCursor found = rtfHelp->document()->find(what, from, QTextDocument::FindCaseSensitively);
+  if (!found.isNull()) {
+    rtfHelp->setFocus();
+    rtfHelp->setTextCursor(found);
+    rtfHelp->ensureCursorVisible();
+    return;
+  }
+  QApplication::beep();
+  msgBox(QStringLiteral("No (further) find for :  \r\n\r\n\"") + what + QLatin1Char('"'), mb::OkOnly | mb::Exclamation,
+         QString(), this);
+}
+
 void frmTreeHelp::addHelpMenu() {
   menuBar = objectNamed(new QMenuBar(this), "mnuBar");
   static_cast<QVBoxLayout *>(QDialog::layout())->setMenuBar(menuBar);
@@ -268,6 +312,10 @@ void frmTreeHelp::addHelpMenu() {
   item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
   item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
   item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
+  makeInfoFrame();
+}
+
+void frmTreeHelp::makeInfoFrame() {
   frameInfo = objectNamed(new QFrame(this), "frameInfo");
   frameInfo->setFrameShape(QFrame::Panel);
   frameInfo->setAutoFillBackground(true);

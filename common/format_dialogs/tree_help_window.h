@@ -74,7 +74,11 @@ QStringList fileFactLines(const QString &path, const QDateTime &now);
 // menus "E&xit", "&Info", "&Colours", "&Nodes", the caption "Viewing: " and
 // the file, "&Find" from the start ignoring case and "&Next" from after its
 // own last find comparing case.
-enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings, LevelledWithTools };
+// TextTool: the tree with "&Find" (case-sensitive, from the second
+// character after the caret, so that a selected find is not found again)
+// and "&Info", the tree a fifth of the width, the window 600 twips right of
+// and 700 below the main window's corner and 1200 twips smaller than it.
+enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings, LevelledWithTools, TextTool };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
@@ -95,6 +99,9 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void ToggleTree();
   bool treeHidden = false;
   void ShowInfo();
+  // "&Find" of the text tool's form.
+  void FindAfterCaret();
+  QPushButton *cmdInfo = nullptr;
   QFrame *frameInfo = nullptr;
   QLabel *lblInfo = nullptr;
   QPushButton *cmdInfoOk = nullptr;
@@ -111,6 +118,10 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void SwitchNodePictures();
   void LoadTreeImages();
   static bool &folderNodes();
+
+ private:
+  void makeInfoFrame();
+ public:
 
   // Finds the find box's text after the caret; a beep and a message when
   // there is no further find.

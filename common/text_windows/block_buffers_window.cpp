@@ -37,7 +37,22 @@ QPointer<frmBlockBuffs> &openBuffers() {
   static QPointer<frmBlockBuffs> window;
   return window;
 }
+
+BlockBuffersForm &formSlot() {
+  static BlockBuffersForm form;
+  return form;
+}
 }  // namespace
+
+void setBlockBuffersForm(const BlockBuffersForm &form) { formSlot() = form; }
+const BlockBuffersForm &blockBuffersForm() { return formSlot(); }
+
+QString textToolBlockBufferKeysText() {
+  return joinLines({QStringLiteral("Ctrl-1 = Font dialog"), QStringLiteral("Ctrl-F = Find string"),
+                    QStringLiteral("Ctrl-S = Save buffer to disk"), QStringLiteral("Ctrl-Shift-I,B,U,X = Attributes"),
+                    QStringLiteral("F12 = Expand/reduce window")}) +
+         QLatin1Char('\t');
+}
 
 BlockBufferState &blockBuffers() {
   static BlockBufferState state;
@@ -86,7 +101,7 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("E&xit"), [this] { close(); });
   for (int n = 1; n <= 4; ++n) command(QStringLiteral("Block &%1").arg(n), [this, n] { CopyBufferToDocument(n); });
   command(QStringLiteral("&Clear"), [this] { ClearBuffers(); });
-  command(QStringLiteral("Centre scree&n"), [this] { CentreOnMain(); });
+  if (!blockBuffersForm().textTool) command(QStringLiteral("Centre scree&n"), [this] { CentreOnMain(); });
   command(QStringLiteral("&Help"), [this] { ShowBufferKeys(); });
   ApplyMenuFont(menuBar);
   const bool dark = Host::current().keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1;
@@ -97,12 +112,22 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
     cmdTextBox[i]->setDarkSelection(dark);
     lblTextBox[i] = new QLabel(this);
     lblTextBox[i]->setObjectName(QStringLiteral("lblTextBox%1").arg(i + 1));
+    if (blockBuffersForm().textTool) {
+      // The text tool's boxes carry their numbers, as "Block &1" .. "&4" name them.
+      lblTextBox[i]->setText(QString::number(i + 1));
+      lblTextBox[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
     if (!blockBuffers().text[size_t(i)].isEmpty()) cmdTextBox[i]->setRtfSelText(blockBuffers().text[size_t(i)]);
     cmdTextBox[i]->setDataChanged(false);
     const int box = i + 1;
     connect(cmdTextBox[i], &TextControl::KeyDown, this, [this, box](int &k, int &s) { boxKeyDown(box, k, s); });
     TextControl *t = cmdTextBox[i];
     connect(t, &TextControl::KeyPress, this, [t](int &code) {
+      // The text tool's boxes never replace a selection by a line break.
+      if (code == 13 && t->selLength() > 0 && blockBuffersForm().textTool) {
+        code = 0;
+        return;
+      }
       if (code == 9 && t->selLength() > 0) {
         code = 0;
         return;
@@ -124,7 +149,12 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
     if (p.left >= pixelsToTwips(screen.width()) - 240) p.left = 360;
     restoreWindowPlacement(this, p, Host::current().mainWindow());
   } else {
-    resize(640, 720);
+    // The first time 640 by 720 pixels, never more than the work area
+    // holds with its frame.
+    QSize size(640, 720);
+    if (const QScreen *screen = QApplication::primaryScreen())
+      size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
   }
   expanded = false;
   layoutBoxes();
@@ -220,7 +250,35 @@ void frmBlockBuffs::ClearBuffers() {
 }
 
 void frmBlockBuffs::ShowBufferKeys() {
-  msgBox(blockBufferKeysText(), mb::OkOnly | mb::Information, QString(), this);
+  msgBox(blockBuffersForm().textTool ? textToolBlockBufferKeysText() : blockBufferKeysText(),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmBlockBuffs::FindInBuffer(int box) {
+  if (box < 1 || box > 4) return;
+  TextControl &t = *cmdTextBox[box - 1];
+  t.setSelLength(0);
+  // The caret at the start begins again from the top, unless it stands
+  // there because the last find was at the start (which would otherwise
+  // be found again and again).
+  if ((t.selStart() == 0 && lastFindAt_ != 0) || nextSearchStart <= 0) nextSearchStart = 1;
+  lastFindAt_ = -1;
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Enter string to find in text."), QString(), searchText);
+  searchText = answer ? *answer : QString();
+  const QString text = t.text();
+  const qsizetype at = searchText.isEmpty() ? -1 : text.indexOf(searchText, nextSearchStart - 1, Qt::CaseInsensitive);
+  if (at >= 0) {
+    t.setSelStart(int(at));
+    t.setSelLength(int(searchText.size()));
+    nextSearchStart = int(at) + 1 + int(searchText.size());
+    lastFindAt_ = int(at);
+  } else {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for \r\n\r\n\"") + searchText + QStringLiteral("\"\r\n"),
+           mb::OkOnly | mb::Information, QString(), this);
+  }
+  t.editor()->setFocus();
 }
 
 void frmBlockBuffs::CentreOnMain() { CentreFormOnMain(this, 1); }
@@ -271,8 +329,10 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
     ToggleSingleBufferView(box);
   } else if (is('L', Ctrl) || is('L', Ctrl | Alt)) {
     if (main) DockFormLeftOfMain(main, this, 1);
-  } else if (is('R', Ctrl | Alt)) {
+  } else if (is('R', Ctrl | Alt) || (is('R', Ctrl) && blockBuffersForm().textTool)) {
     if (main) DockFormRightOfMain(main, this, 1);
+  } else if (is('F', Ctrl) && blockBuffersForm().textTool) {
+    FindInBuffer(box);
   } else if (is('L', Ctrl | Shift)) {
     if (main) DockFormLeftOfMain(main, this, 0);
   } else if (is('R', Ctrl | Shift)) {
@@ -299,15 +359,18 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
   } else if (is('S', Ctrl) || key == vk::F10) {
     SaveBufferAs(box);
     t.editor()->setFocus();
-  } else if (is('I', Ctrl | Shift)) {
-    // Italic switched over, and nothing else.
-    t.setFontItalic(toggle(t.fontItalic()));
-  } else if (is('B', Ctrl | Shift)) {
-    t.setFontBold(toggle(t.fontBold()));
-  } else if (is('U', Ctrl | Shift)) {
-    t.setFontUnderline(toggle(t.fontUnderline()));
-  } else if (is('X', Ctrl | Shift)) {
-    t.setFontStrikethru(toggle(t.fontStrikethru()));
+  } else if (is('I', Ctrl | Shift) || is('B', Ctrl | Shift) || is('U', Ctrl | Shift) || is('X', Ctrl | Shift)) {
+    // The attribute switched over, and nothing else; in the text tool's
+    // form a selection that has it only in part keeps it as it is.
+    const int now = key == 'I' ? t.fontItalic() : key == 'B' ? t.fontBold() : key == 'U' ? t.fontUnderline()
+                                                                                       : t.fontStrikethru();
+    if (now == 0 || now == 1 || !blockBuffersForm().textTool) {
+      const int to = toggle(now);
+      if (key == 'I') t.setFontItalic(to);
+      else if (key == 'B') t.setFontBold(to);
+      else if (key == 'U') t.setFontUnderline(to);
+      else t.setFontStrikethru(to);
+    }
   } else if (is('A', Ctrl)) {
     t.selectAll();
   } else {

@@ -40,6 +40,18 @@ void StoreInBlockBuffer(TextControl &document, const std::function<void()> &open
 // The lines of the key help.
 QString blockBufferKeysText();
 
+// Where a program's form of the window differs (the text tool's): the
+// shorter key help, Ctrl+F asking for a string and finding it without
+// regard to case from the last find on, Ctrl+R docking the window on the
+// right as Ctrl+Alt+R does, Enter over a selection swallowed, and no
+// "Centre scree&n" on the menu.  One form for every window of the run.
+struct BlockBuffersForm {
+  bool textTool = false;
+};
+void setBlockBuffersForm(const BlockBuffersForm &form);
+const BlockBuffersForm &blockBuffersForm();
+QString textToolBlockBufferKeysText();
+
 class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
  public:
   explicit frmBlockBuffs(QWidget *parent = nullptr);
@@ -56,6 +68,13 @@ class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
   bool WriteBufferFile(int box, const QString &path);
   void ShowBufferKeys();
   void CentreOnMain();
+  // Ctrl+F of the text tool's form in box 1 to 4: the string asked for
+  // (the last one offered), searched without regard to case from the next
+  // search start, selected when found, said when not.  An empty string
+  // finds nothing.
+  void FindInBuffer(int box);
+  QString searchText;
+  int nextSearchStart = 1;  // 1-based
 
   QMenuBar *menuBar = nullptr;
   TextControl *cmdTextBox[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -71,6 +90,7 @@ class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
   void layoutBoxes();
   void boxKeyDown(int box, int &vkCode, int &shiftSum);
   QString saveName_[4];
+  int lastFindAt_ = -1;
 };
 
 }  // namespace vh

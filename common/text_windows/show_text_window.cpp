@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,15 +16,34 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/core/host.h"
 
 namespace vh {
+
+namespace {
+ShowTextProgramForm &programForm() {
+  static ShowTextProgramForm form;
+  return form;
+}
+}  // namespace
+
+void setShowTextProgramForm(ShowTextProgramForm form) { programForm() = std::move(form); }
+const ShowTextProgramForm &showTextProgramForm() { return programForm(); }
+
+QString showTextClosingQuestion() {
+  return QStringLiteral("Do you wish to close this window?\r\n\r\n(choose \"No\" to cancel \"Exit\" and then save data to "
+                        "the Windows clipboard.");
+}
 
 frmShowText::frmShowText(const QString &title, const QString &body, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowText"));
   setWindowTitle(title);
   menuBar = new QMenuBar(this);
   menuBar->addAction(QStringLiteral("E&xit"), this, &QDialog::accept);
+  if (showTextProgramForm().textTool) menuBar->addAction(QStringLiteral("Si&ze"), this, &frmShowText::SizeOnMain);
   rtfText = objectNamed(new QTextEdit(this), "rtfText");
   rtfText->setReadOnly(true);
   rtfText->setFont(QFont(QStringLiteral("Courier New"), 10));
@@ -33,7 +53,38 @@ frmShowText::frmShowText(const QString &title, const QString &body, QWidget *par
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(rtfText);
   resize(640, 420);
+  setMinimumWidth(twipsToPixels(3200));
   CentreFormOnScreen(this, parent);
+  if (showTextProgramForm().textTool) rtfText->installEventFilter(this);
+}
+
+void frmShowText::SizeOnMain() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (isMaximized() || isMinimized()) showNormal();
+  const QRect m = main->frameGeometry();
+  resize(QSize(m.width() * 95 / 100, m.height() * 95 / 100).expandedTo(minimumSize()));
+  move(m.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool frmShowText::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == rtfText && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    using namespace vh::shift;
+    QWidget *main = Host::current().mainWindow();
+    const auto is = [&](int key, int mods) { return k.key == key && k.shift == mods; };
+    if (is(vk::Escape, 0)) return reject(), true;
+    if (main && (is('L', Ctrl) || is('L', Ctrl | Alt))) return DockFormLeftOfMain(main, this, 1), true;
+    if (main && is('L', Ctrl | Shift)) return DockFormLeftOfMain(main, this, 0), true;
+    if (main && (is('R', Ctrl) || is('R', Ctrl | Alt))) return DockFormRightOfMain(main, this, 1), true;
+    if (main && is('R', Ctrl | Shift)) return DockFormRightOfMain(main, this, 0), true;
+    if (is(vk::F10, Alt)) {
+      if (showTextProgramForm().customPrograms) showTextProgramForm().customPrograms(this);
+      return true;
+    }
+    if (static_cast<QKeyEvent *>(event)->text() == QLatin1String("x") && k.shift == 0) return accept(), true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmShowText::showModal(const QString &title, const QString &body, QWidget *parent) {
@@ -48,7 +99,7 @@ void frmShowText::showModalHtml(const QString &title, const QString &html, QWidg
 }
 
 void frmShowText::showModalFile(const QString &path, QWidget *parent) {
-  frmShowText w(QStringLiteral("File :  ") + path, QString(), parent);
+  frmShowText w(showTextProgramForm().textTool ? path : QStringLiteral("File :  ") + path, QString(), parent);
   ApplyMenuFont(w.menuBar);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
@@ -110,8 +161,18 @@ void frmShowText::FindNext() {
 }
 
 void frmShowText::done(int result) {
+  // The text tool's viewer asks before a window with text goes.
+  if (showTextProgramForm().textTool && !rtfText->document()->isEmpty() &&
+      msgBox(showTextClosingQuestion(), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
   if (!placementRole_.isEmpty()) saveWindowPlacement(this, placementRole_);
   QDialog::done(result);
+}
+
+void frmShowText::closeEvent(QCloseEvent *event) {
+  // The close box goes through the same question.
+  event->ignore();
+  done(QDialog::Rejected);
 }
 
 void frmShowText::keyPressEvent(QKeyEvent *event) {

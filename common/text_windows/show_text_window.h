@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -12,6 +13,20 @@ class QMenuBar;
 class QTextEdit;
 
 namespace vh {
+
+// A program's form of every viewer it shows (the text tool's): "Si&ze"
+// (95 per cent of the main window, centred on it), Ctrl+L / Ctrl+Alt+L and
+// Ctrl+R / Ctrl+Alt+R beside the main window filling the room, with Shift
+// keeping the width, Alt+F10 the program's custom programs, a file's path
+// alone as the caption, and "Do you wish to close this window?" before a
+// window that holds text closes.  Empty: none of it.
+struct ShowTextProgramForm {
+  bool textTool = false;
+  std::function<void(QWidget *)> customPrograms;
+};
+void setShowTextProgramForm(ShowTextProgramForm form);
+const ShowTextProgramForm &showTextProgramForm();
+QString showTextClosingQuestion();
 
 class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  public:
@@ -40,6 +55,8 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   static void showModalForm(const QString &title, const QString &body, const Form &form, QWidget *parent = nullptr);
   // "&Find" of the program's form.
   void FindNext();
+  // "Si&ze" of the program form: 95 per cent of the main window, centred.
+  void SizeOnMain();
 
   QMenuBar *menuBar;
   QTextEdit *rtfText;
@@ -47,6 +64,8 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   QString placementRole_, findText_;

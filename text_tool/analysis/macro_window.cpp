@@ -145,14 +145,9 @@ void frmMacroFunction::showClipboardViewer() {
 
 void frmMacroFunction::mnuHelp_Click() {
   const QString path = macroFolderFile("VH_Workbench_MacroHelp.rtf");
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLocate(path);
-    return;
-  }
-  QTextDocument help;
-  rtf::read(f.readAll(), &help);
-  frmShowText::showModal(path, help.toPlainText(), this);
+  // The viewer loads the file as rich text; a missing one is named and the
+  // window stays empty.
+  frmShowText::showModalFile(path, this);
 }
 
 void frmMacroFunction::cmdWordList_Click() {

@@ -398,14 +398,9 @@ void frmTagging::cmdGetTagColour_Click() {
 
 void frmTagging::cmdHelp_Click() {
   const QString path = QDir(programFolder()).filePath(QStringLiteral("Tagging_Advice.rtf"));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLocate(path);
-    return;
-  }
-  QTextDocument advice;
-  rtf::read(f.readAll(), &advice);
-  frmShowText::showModal(path, advice.toPlainText(), this);
+  // The viewer loads the file as rich text; a missing one is named and the
+  // window stays empty.
+  frmShowText::showModalFile(path, this);
 }
 
 void frmTagging::cmdStop_Click() {

@@ -833,5 +833,36 @@ TEST_F(ChooserWindowTest, AltSFindsInTheListInTheTextToolsColours) {
   EXPECT_EQ(current, QStringLiteral("d.rtf"));
 }
 
+// From the last entry nothing follows: the question offers the top of the
+// list, Yes searches from there, and capitals find small letters.
+TEST_F(ChooserWindowTest, AFindPastTheLastEntryOffersTheTopAndFindsThereWithoutRegardToCase) {
+  int asked = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &w) {
+    ++asked;
+    w.txtStrToFind->setText(QStringLiteral("A.TXT"));
+    w.cmdSearch->click();
+  });
+  QString current;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    const int last = d.listModel->rowCount() - 1;
+    d.ListView1->setCurrentIndex(d.listModel->index(last, 0));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(d.ListView1, Qt::Key_S, Qt::AltModifier);
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(asked, 2);
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("Search again from top of list?")));
+  EXPECT_EQ(current, QStringLiteral("a.txt"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
@@ -42,7 +43,8 @@
 #include <array>
 
 #include "common/format_dialogs/quick_font_window.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/quick_reposition_window.h"
 #include "text_tool/document/sort_choice_window.h"
@@ -562,17 +564,12 @@ void mdiDocForm::EnterBrackets(int whichOnes) {
 
 void mdiDocForm::mnuStoreToBuff_Clack() { StoreInBlockBuffer(); }
 
-void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showFor(wb_); }
+void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showModeless(&wb_.main()); }
 
 void mdiDocForm::StoreInBlockBuffer() {
-  if (rtfRichTextBox1->selLength() > 0) {
-    // The counter names the buffer that takes the selection, 1 to 4 in turn.
-    const int number = wb_.BlockBufferCounter + 1;
-    wb_.BlockBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
-    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
-    else frmBlockBuffs::showFor(wb_);
-    wb_.BlockBufferCounter = number % 4;
-  }
+  // The next of the four buffers in turn; the window opens beside the
+  // main window when it is not open.
+  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] { frmBlockBuffs::showModeless(&wb_.main()); });
   focusText();
 }
 
@@ -583,6 +580,23 @@ void mdiDocForm::mnuSpellChecker_Clack() {
   int american = host.keptValue(QStringLiteral("SpellAmericanEnglish"), 0).toInt();
   RunSpellCheck(*rtfRichTextBox1, windowTitle(), american, this);
   host.keepValue(QStringLiteral("SpellAmericanEnglish"), american);
+  focusText();
+}
+
+void mdiDocForm::mnuPrint_Clack() {
+  // The preview pages through a copy, so that paging never moves the
+  // caret or the view of the text itself.
+  TextControl copy(this);
+  copy.hide();
+  const int caret = rtfRichTextBox1->selStart(), length = rtfRichTextBox1->selLength();
+  rtfRichTextBox1->setSelLength(0);
+  copy.setRtfSelText(rtfRichTextBox1->rtfSelText());
+  rtfRichTextBox1->setSelStart(caret);
+  rtfRichTextBox1->setSelLength(length);
+  PrintPreviewForm form;
+  form.documentName = QFileInfo(windowTitle()).fileName();
+  form.sayWhenNoPrinter = true;
+  frmPrintPreview::ShowPreview(copy, &wb_.main(), {}, form);
   focusText();
 }
 

@@ -1,5 +1,6 @@
 #include "text_tool/document/doc_form.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <functional>
 #include <QTextBlock>
@@ -191,10 +193,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kTimerIntervalMs);
 
-  popup_ = new QMenu(this);
-  popup_->addAction(QStringLiteral("Start &new file"), this, [this] { wb_.StartNewText(); });
-  popup_->addAction(QStringLiteral("&Open a text file"), this, [this] { wb_.LoadTextFiles(1); });
-  popup_->addAction(QStringLiteral("Select &entire text"), this, [this] { SelectAllText(wb_); });
+  buildContextMenu();
 
   // Form_Load.
   const WorkbenchSettings &s = wb_.settings;
@@ -248,21 +247,25 @@ void installDocumentWindows(Workbench &wb) {
     const QByteArray rtf = h.value(QStringLiteral("BufferText")).toByteArray();
     if (rtf.isEmpty()) return;
     const int number = wb.TextWindowBufferCounter + 1;
-    wb.BlockBuffers[number - 1] = rtf;
-    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    blockBuffers().text[size_t(number - 1)] = rtf;
+    if (frmBlockBuffs *w = frmBlockBuffs::loaded()) {
+      TextControl &box = *w->cmdTextBox[number - 1];
+      box.setText(QString());
+      box.setRtfSelText(rtf);
+    }
     // The buffers as they are now, over the text window; the counter moves
     // on once they were seen.
     QWidget *over = QApplication::activeModalWidget();
-    frmUndoBuffs::showStored(wb, wb.BlockBuffers, QStringLiteral("Block buffers"), over ? over : &wb.main());
+    frmUndoBuffs::showStored(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"), over ? over : &wb.main());
     wb.TextWindowBufferCounter = number % 4;
   });
   host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });
   host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
     Host &h = Host::current();
     QWidget *over = QApplication::activeModalWidget();
-    const int chosen = frmUndoBuffs::chooseFrom(wb, wb.BlockBuffers, QStringLiteral("Block buffers"),
+    const int chosen = frmUndoBuffs::chooseFrom(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"),
                                                 over ? over : &wb.main());
-    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? wb.BlockBuffers[chosen - 1] : QByteArray());
+    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? blockBuffers().text[size_t(chosen - 1)] : QByteArray());
   });
 }
 
@@ -908,6 +911,62 @@ void mdiDocForm::autoCorrectBefore(const QString &typed) {
   box->setSelText(*correction);
 }
 
+void mdiDocForm::buildContextMenu() {
+  popup_ = new QMenu(QStringLiteral("File"), this);
+  popup_->setObjectName(QStringLiteral("mnuFile"));
+  // Each item runs the frame's command of the same action, so that it
+  // does what the menu bar does, greyed or not available alike.
+  struct Item {
+    const char *caption, *command;
+  };
+  static const Item kItems[] = {{"Start &new file", "MenuFile_NewFile"},
+                                {"&Open a text file", "MenuFile_OpenFile"},
+                                {"&Save file to disk", "MenuFile_Save"},
+                                {"Sa&ve file as ...", "MenuFile_SaveAs"},
+                                {"&List of loaded files", "MenuFile_LoadedFiles"},
+                                {"Show &recent files", "MenuFile_Recent"},
+                                {nullptr, nullptr},
+                                {"&Copy selected text", "MenuEdit_Copy"},
+                                {"C&ut selected text", "MenuEdit_Cut"},
+                                {"&Paste selected text", "MenuEdit_Paste"},
+                                {"Select &entire text", "MenuEdit_SelectAll"},
+                                {"&Delete selected text", "MenuEdit_Delete"},
+                                {nullptr, nullptr},
+                                {"&Font name and size", "mnuFormat_Font"},
+                                {"Edit set of m&acros", "mnuMacro_Macros"},
+                                {"List of small strin&gs", "mnuMacro_SmallStr"},
+                                {"Arra&y of text lines", "mnuMacro_TxtArr"},
+                                {"Loca&te string in text", "MenuEdit_Locate"},
+                                {"Ma&ke table of contents", "mnuView_ToCTree"},
+                                {"S&how list of templates", "mnuMacro_Template"},
+                                {nullptr, nullptr},
+                                {"Load your progra&mme", "MenuMisc_Myprog"},
+                                {"Load internal bro&wser", nullptr},
+                                {"Send an ema&il", nullptr},
+                                {"Directory &lister", "MenuFile_DirList"}};
+  for (const Item &item : kItems) {
+    if (!item.caption) {
+      popup_->addSeparator();
+      continue;
+    }
+    const QString caption = QLatin1String(item.caption);
+    QAction *a = popup_->addAction(caption);
+    if (item.command) {
+      const QString command = QLatin1String(item.command);
+      connect(a, &QAction::triggered, this, [this, command] {
+        // The recent files are asked for from the text itself.
+        if (command == QLatin1String("MenuFile_Recent")) wb_.FocusActiveText();
+        wb_.main().runCommand(command);
+      });
+    } else if (caption.contains(QLatin1String("bro&wser"))) {
+      connect(a, &QAction::triggered, this,
+              [this] { RunSuiteProgram(wb_.settings.text(line::BrowserProgram), QString()); });
+    } else {
+      connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+    }
+  }
+}
+
 void mdiDocForm::textChanged() {
   if (rtfRichTextBox1->dataChanged()) wb_.MarkTextAltered(this);
 }
@@ -915,6 +974,8 @@ void mdiDocForm::textChanged() {
 void mdiDocForm::rtfRichTextBox1_MouseDown(int button, int shift) {
   CloseUndeleteEntry();
   if (button == 2) {
+    // The menu takes the menu font of the settings, as the menu bar does.
+    popup_->setFont(wb_.main().menuBar()->font());
     popup_->popup(QCursor::pos());
     return;
   }

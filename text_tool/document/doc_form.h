@@ -185,6 +185,8 @@ class mdiDocForm : public DocumentWindow {
   // back in at the caret.
   Q_INVOKABLE void mnuUndoBuff_Clack();
   Q_INVOKABLE void mnuSpellChecker_Clack();
+  // The print preview of the whole text (Ctrl+P), which prints from there.
+  Q_INVOKABLE void mnuPrint_Clack();
   void RestoreUndoBuffer();
   void StoreDeletedSelection();
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
@@ -332,6 +334,8 @@ class mdiDocForm : public DocumentWindow {
 
   Workbench &wb_;
   QMenu *popup_ = nullptr;
+  // The context menu of the text ("File"), opened by the right button.
+  void buildContextMenu();
   bool caretLinePending_ = false;
   bool closing_ = false;
   bool droppedChanges_ = false;  // "&No save" was chosen in this close

@@ -628,7 +628,7 @@ TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
   for (const char *name : {"MenuFile_Recent", "mnuFile_QuickCopy", "mnuFile_AutoReload",
-                           "mnuPrint", "mnuMacro_AltMacro", "mnuFile_FavouriteLocations"}) {
+                           "mnuMacro_AltMacro", "mnuFile_FavouriteLocations"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -777,11 +777,11 @@ TEST_F(WorkbenchTest, ARightClickOffersNewOpenAndSelectAll) {
   start({a});
   QMenu *menu = active()->popupMenu();
   const QList<QAction *> items = menu->actions();
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_GE(items.size(), 11);
   EXPECT_EQ(items[0]->text(), QStringLiteral("Start &new file"));
   EXPECT_EQ(items[1]->text(), QStringLiteral("&Open a text file"));
-  EXPECT_EQ(items[2]->text(), QStringLiteral("Select &entire text"));
-  items[2]->trigger();
+  EXPECT_EQ(items[10]->text(), QStringLiteral("Select &entire text"));
+  items[10]->trigger();
   EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 5);
   items[0]->trigger();
   EXPECT_EQ(openTexts(), 2);

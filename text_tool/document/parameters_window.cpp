@@ -1,5 +1,7 @@
 #include "text_tool/document/parameters_window.h"
 
+#include "common/file_dialogs/backup_folders_window.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -155,7 +157,11 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   add(file, "&Small Explorer", "Ctrl+F1", na);
   add(file, "&Directory lister", "F2", [this] { wb_.ShowDirectoryLister(1, QDir::currentPath()); });
-  add(file, "Bac&kup directory for files", "", na);
+  add(file, "Bac&kup directory for files", "", [this] {
+    frmBackupDirs::showModal(this);
+    // The lookup table of the backups is the list as it was written.
+    wb_.ReadBackupFolderList();
+  });
   add(file, "&Close", "", [this] { reject(); });
   QMenu *options = menuBar->addMenu(QStringLiteral("&Options"));
   add(options, "Action for Ctrl-&G", "Ctrl+G", na);

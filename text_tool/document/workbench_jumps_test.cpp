@@ -139,7 +139,8 @@ TEST_F(WorkbenchJumpsTest, PairsGoAroundTheCaretAndKeywordMarkersAroundTheSelect
 }  // namespace
 }  // namespace vh::workbench::test
 
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(WorkbenchJumpsTest, StoredSelectionsFillTheFourBlockBuffersInTurn) {
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   };
   store(0, 3);
-  frmBlockBuffs *w = frmBlockBuffs::current();
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("one"));
@@ -161,9 +162,9 @@ TEST_F(WorkbenchJumpsTest, StoredSelectionsFillTheFourBlockBuffersInTurn) {
   store(8, 5);
   store(14, 4);
   EXPECT_EQ(w->cmdTextBox[3]->text(), QStringLiteral("four"));
-  // The fifth goes into the first buffer again.
+  // The fifth goes into the first buffer again, at the caret of its box.
   store(19, 4);
-  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("five"));
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("onefive"));
   EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("two"));
   // Nothing selected: nothing stored.
   box()->setSelStart(0);
@@ -172,9 +173,9 @@ TEST_F(WorkbenchJumpsTest, StoredSelectionsFillTheFourBlockBuffersInTurn) {
   w->close();
   QApplication::processEvents();
   key(Qt::Key_F12, Qt::AltModifier);
-  ASSERT_NE(frmBlockBuffs::current(), nullptr);
-  EXPECT_EQ(frmBlockBuffs::current()->cmdTextBox[2]->text(), QStringLiteral("three"));
-  delete frmBlockBuffs::current();
+  ASSERT_NE(frmBlockBuffs::loaded(), nullptr);
+  EXPECT_EQ(frmBlockBuffs::loaded()->cmdTextBox[2]->text(), QStringLiteral("three"));
+  frmBlockBuffs::loaded()->close();
 }
 
 }  // namespace

@@ -14,13 +14,16 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "common/text_windows/auto_replace_window.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/document/toc_marker_window.h"
@@ -195,6 +198,46 @@ TEST_F(WorkbenchPictures, WindowsClipsAndTheClipboardView) {
   clips->Altered = 0;
   clips->close();
   QApplication::processEvents();
+}
+
+TEST_F(WorkbenchPictures, TextBuffers) {
+  start();
+  openEach({writeFile("Harbour report.txt", "The boats are in. Ferries leave at nine. Winds from the west.")});
+  TextControl *box = active()->rtfRichTextBox1;
+  for (const auto &[from, length] : {std::pair{0, 17}, std::pair{18, 22}, std::pair{41, 20}}) {
+    box->setSelStart(from);
+    box->setSelLength(length);
+    ASSERT_TRUE(trigger("mnuStoreToBuff"));
+  }
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  w->resize(560, 520);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("workbench-text-buffers.png"));
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(WorkbenchPictures, BackupFolders) {
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList,
+                             writeFile("dirs.bkp", "/home/texts/harbour|/media/backup/harbour\r\n"
+                                                   "/home/texts/weather|/media/backup/weather\r\n"));
+  frmBackupDirs::setRunner([](frmBackupDirs &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-backup-folders.png"));
+    w.close();
+  });
+  frmParameters::setRunner([](frmParameters &p) {
+    for (QAction *menu : p.menuBar->actions())
+      if (menu->menu())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text() == QStringLiteral("Bac&kup directory for files")) a->trigger();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  frmParameters::setRunner(nullptr);
+  frmBackupDirs::setRunner({});
 }
 
 }  // namespace

@@ -64,5 +64,42 @@ TEST_F(WorkbenchSpellCheckTest, TheKeyChecksTheTextAndTheMenuChecksTheSelection)
   EXPECT_EQ(numbers, QStringList({"1", "1", "0"}));
 }
 
+TEST_F(WorkbenchSpellCheckTest, ReplacementsLandOnTheirWordsWhenTrackedChangesKeepTheOldOnes) {
+  start();
+  openEach({writeFile("a.txt", "The cat adn teh dog wrng.")});
+  frame->GLOBAL.TrackChanges = 1;
+  active()->rtfRichTextBox1->setTrackChangesEnabled(true);
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) {
+    s.optEntireText->setChecked(true);
+    s.optBritish->setChecked(true);
+    s.cmdStart->click();
+  });
+  QStringList words;
+  frmSpellCheck::setRunner([&](frmSpellCheck &c) {
+    for (const char *with : {"and", "the", "wrong"}) {
+      words << c.currentWord() + QLatin1Char('@') + QString::number(box()->selStart());
+      c.txtReplacement->setText(QLatin1String(with));
+      c.cmdReplace->click();
+    }
+  });
+  QString replacements;
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &st) { replacements = st.lblReplacements->text(); });
+  key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString text = box()->text();
+  // Each word was found where the text held it then, behind what the
+  // tracked replacement before it kept.
+  ASSERT_EQ(words.size(), 3);
+  EXPECT_EQ(words[0], QStringLiteral("adn@8"));
+  EXPECT_TRUE(words[1].startsWith(QStringLiteral("teh@")));
+  EXPECT_EQ(words[1].mid(4).toInt(), text.indexOf(QStringLiteral("teh")));
+  EXPECT_EQ(words[2].mid(5).toInt(), text.indexOf(QStringLiteral("wrng")));
+  EXPECT_TRUE(text.contains(QStringLiteral("and")));
+  EXPECT_TRUE(text.contains(QStringLiteral("the dog")));
+  EXPECT_TRUE(text.contains(QStringLiteral("wrong")));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The cat ")));
+  EXPECT_EQ(replacements, QStringLiteral("3"));
+  EXPECT_EQ(frame->GLOBAL.AnyTextAltered(), 1);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

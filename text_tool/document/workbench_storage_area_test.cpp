@@ -30,7 +30,8 @@
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {

@@ -18,7 +18,8 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control_dialogs.h"
-#include "text_tool/document/block_buffers_window.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -211,9 +212,9 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
     w.close();
   });
   // Five stores: buffers 1 to 4, then 1 again.
-  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[0].contains("five"));
-  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("one"));
-  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[3].contains("four"));
+  EXPECT_TRUE(blockBuffers().text[0].contains("five"));
+  EXPECT_TRUE(blockBuffers().text[1].contains("one"));
+  EXPECT_TRUE(blockBuffers().text[3].contains("four"));
 }
 
 // Ctrl+Shift+B, U and I switch an attribute on only where it is off in

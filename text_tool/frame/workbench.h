@@ -118,13 +118,12 @@ class Workbench : public QObject {
   };
   QList<LocateFind> LocateFinds;
   QList<LocateSource> LocateSources;
-  // The rich text of the last four selections stored, and the buffer the
-  // last one went into (0 to 3, none yet: -1).
-  QByteArray BlockBuffers[4];
-  int BlockBufferCounter = 0;
-  // The secondary text window's "To buff&ers" slot, 0 to 3.
+  // The stored selections are the suite's block buffers (blockBuffers());
+  // the secondary text window's "To buff&ers" fills them by a slot counter
+  // of its own, 0 to 3.
   int TextWindowBufferCounter = 0;
-  // The last four selections removed with Delete or Backspace, likewise.
+  // The rich text of the last four selections removed with Delete or
+  // Backspace, and the buffer the next one goes into.
   QByteArray UndoBuffers[4];
   int UndoBufferCounter = 0;
   // The strings searched for, newest last, while the program runs.
@@ -137,6 +136,8 @@ class Workbench : public QObject {
   QStringList RecentFiles = QStringList(kRecentEntries);
   int RecentCounter = 1;
   QStringList BackupFolders = QStringList(kBackupFolderEntries);
+  // The rows of the backup folders window, every line of its list file.
+  QStringList BackupFolderRows;
   QStringList TextMacros = QStringList(kTextMacroEntries);
   // The held word list lives for the program run; its window is modeless.
   HeldWordListState HeldWordList;

@@ -1,6 +1,10 @@
 #include "text_tool/frame/workbench_host.h"
 
 #include "common/core/launcher.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/file_dialogs/backup_folders_window.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
@@ -92,7 +96,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // The help tree of every "&Help" of the program: its own help text.
   setValue(QStringLiteral("HelpTreeFile"), workbenchHelpFile());
   setHelpTreeHandler([](const QString &path) {
-    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::Tree);
+    frmTreeHelp::showModal(path, ActiveModalOr(Host::current().mainWindow()), HelpLayout::TextTool);
   });
   // The program's own form of the clipboard view: two views under a row of
   // buttons, handing its text to the window that opened it.
@@ -250,6 +254,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertMode);
   // The drafts lie in the backup folder.
   bindSetting(QStringLiteral("BackupFolder"), line::BackupFolder);
+  bindSetting(QStringLiteral("BlockBuffers.Top"), line::BuffersTop);
+  bindSetting(QStringLiteral("BlockBuffers.Left"), line::BuffersLeft);
+  bindSetting(QStringLiteral("BlockBuffers.Width"), line::BuffersWidth);
+  bindSetting(QStringLiteral("BlockBuffers.Height"), line::BuffersHeight);
+  bindSetting(QStringLiteral("PrintPreview.Top"), line::PrintPreviewTop);
+  bindSetting(QStringLiteral("PrintPreview.Left"), line::PrintPreviewLeft);
+  bindSetting(QStringLiteral("PrintPreview.Height"), line::PrintPreviewHeight);
+  bindSetting(QStringLiteral("PrintPreview.Width"), line::PrintPreviewWidth);
   bindSetting(QStringLiteral("DraftsPlacement.Width"), line::DraftsWidth);
   bindSetting(QStringLiteral("DraftsPlacement.Height"), line::DraftsHeight);
   bindSetting(QStringLiteral("DraftsPlacement.Top"), line::DraftsTop);
@@ -312,6 +324,26 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     g.DialogKind = dialogkind::Texts;
     return DialogResult == 1 ? ChosenFolder : QString();
   });
+  // The backup folders window works on every line of the list file of
+  // settings line 453; start-up and the window's closing read the lookup
+  // table from that file.
+  bindSetting(QStringLiteral("BackupFolders.ListFile"), line::BackupFoldersList);
+  BackupFoldersForm backupForm;
+  backupForm.table = [this]() -> QStringList & { return frame_.GLOBAL.BackupFolderRows; };
+  backupForm.showInfo = [this](const QString &path) { ShowFileInfo(frame_.GLOBAL, path, true); };
+  backupForm.reportFailedSave = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
+  setBackupFoldersForm(std::move(backupForm));
+  // The text viewer in the text tool's form; Alt+F10 there is the frame's
+  // custom programs.
+  setShowTextProgramForm({true, [this](QWidget *) { frame_.runCommand(QStringLiteral("mnuCustomPrograms")); }});
+  // The block buffers are the suite's window in the text tool's form;
+  // "Block &1" .. "&4" go into the active text.
+  setBlockBuffersForm({true});
+  blockBuffers() = BlockBufferState{};
+  setBlockBufferDocument([this]() -> TextControl * {
+    DocumentWindow *w = frame_.GLOBAL.activeDocument();
+    return w ? w->rtfRichTextBox1 : nullptr;
+  });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
     return w && w->rtfRichTextBox1 ? loadListPreviewOf(*w->rtfRichTextBox1->document()) : QString();
@@ -328,6 +360,10 @@ WorkbenchHost::~WorkbenchHost() {
   setTabWidthTextToolVariant(false);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
+  setBlockBuffersForm({});
+  setBackupFoldersForm({});
+  setShowTextProgramForm({});
+  setBlockBufferDocument({});
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
   setOverwriteAppendSource({});

@@ -101,6 +101,10 @@ inline constexpr int ShowInfoAfterSaving = 452;
 inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
+// The text buffers window's place (the undo buffers' too).
+inline constexpr int BuffersTop = 206, BuffersLeft = 207, BuffersWidth = 208, BuffersHeight = 209;
+// The print preview's place.
+inline constexpr int PrintPreviewTop = 474, PrintPreviewLeft = 475, PrintPreviewHeight = 476, PrintPreviewWidth = 477;
 inline constexpr int ColoursFlipped = 491;
 inline constexpr int ClipBoxesLeft = 492, ClipBoxesTop = 493, ClipBoxesWidth = 494, ClipBoxesHeight = 495;
 // The paragraph window: tab count, its three check boxes, its place.

@@ -33,7 +33,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 
 namespace vh::scribe {
@@ -51,23 +51,6 @@ QString backupSizeText(qint64 bytes) {
 QString backupRowPath(const QString &folder, const QString &name) {
   if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) return folder + name;
   return folder + QLatin1Char('/') + name;
-}
-
-void sortListByColumn(QTreeWidget *list, int column) {
-  QHeaderView *header = list->header();
-  const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column &&
-                                      header->sortIndicatorOrder() == Qt::AscendingOrder
-                                  ? Qt::DescendingOrder
-                                  : Qt::AscendingOrder;
-  list->sortItems(column, order);
-  header->setSortIndicator(column, order);
-  header->setSortIndicatorShown(true);
-}
-
-void fitListColumns(QTreeWidget *list, std::initializer_list<int> perMille) {
-  const int w = list->viewport()->width();
-  int column = 0;
-  for (int part : perMille) list->setColumnWidth(column++, w * part / 1000);
 }
 
 frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <initializer_list>
 
+#include "common/file_dialogs/backup_folders_window.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -25,11 +26,9 @@ namespace vh::scribe {
 QString backupSizeText(qint64 bytes);
 // The folder joined with a name, without a doubled separator at a root.
 QString backupRowPath(const QString &folder, const QString &name);
-// A click on a column header of the backup lists: that column sorts, the
-// order turning between ascending and descending with each click.
-void sortListByColumn(QTreeWidget *list, int column);
-// The columns take these parts of the list's width, in per mille.
-void fitListColumns(QTreeWidget *list, std::initializer_list<int> perMille);
+// The list helpers of the backup lists are the backup folders window's.
+using vh::fitListColumns;
+using vh::sortListByColumn;
 
 class frmBackup : public QDialog, public ModalDriver<frmBackup> {
  public:

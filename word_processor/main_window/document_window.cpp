@@ -47,7 +47,7 @@
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/launch_by_type.h"
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "word_processor/lists_and_settings/quick_copy_window.h"
 #include "common/core/launcher.h"
 

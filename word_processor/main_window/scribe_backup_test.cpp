@@ -27,7 +27,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -248,8 +248,9 @@ TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnother
     w.close();
   });
   frmBackupDirs::showModal(main.get());
-  // Closing rewrites the list whole: the 72 rows the table holds.
-  EXPECT_EQ(readFile(QStringLiteral("many.bkp")).count("\r\n"), 72);
+  // Closing a list that was not changed writes nothing: the file keeps
+  // all its 80 lines.
+  EXPECT_EQ(readFile(QStringLiteral("many.bkp")).count("\r\n"), 80);
 }
 
 TEST_F(ScribeBackupTest, EmptyGridAnsweredNoKeepsTheRowsAndYesEmptiesThem) {

@@ -45,7 +45,8 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
+#include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -495,6 +496,31 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
         return w ? w->TXTextControl1 : nullptr;
       },
       {});
+  // The backup folders window in the word processor's form.
+  bindSetting(QStringLiteral("BackupFolders.ListFile"), line::BackupFoldersFile);
+  bindSetting(QStringLiteral("BackupFolders.UseGeneral"), line::UseGeneralBackupFolder);
+  bindSetting(QStringLiteral("BackupFolders.Width"), 1177);
+  bindSetting(QStringLiteral("BackupFolders.Height"), 1178);
+  BackupFoldersForm backupForm;
+  backupForm.table = []() -> QStringList & { return G().BackupFolders; };
+  backupForm.widthRole = QStringLiteral("BackupFolders.Width");
+  backupForm.heightRole = QStringLiteral("BackupFolders.Height");
+  backupForm.maxRows = kBackupFolderRows;
+  backupForm.useGeneralRole = QStringLiteral("BackupFolders.UseGeneral");
+  backupForm.generalBackup = [](QWidget *window) { frmBackup::showModal(window); };
+  backupForm.pickFolder = [](QWidget *owner, const QString &title, const QString &start) {
+    return PickFolderFromTree(owner, title, start);
+  };
+  backupForm.pickFile = [](QWidget *owner, const QString &title, const QString &pattern, const QString &start,
+                           bool save) { return PickFileFromTree(owner, title, pattern, start, save); };
+  backupForm.showInfo = [](const QString &path) {
+    ShowFileInfo(path, ActiveDocument() ? ActiveDocument()->TXTextControl1 : nullptr);
+  };
+  backupForm.reportFailedSave = [](const QString &path, const QString &reason) {
+    ReportFileError(path, false, reason, true);
+  };
+  backupForm.askNameOnClosing = true;
+  setBackupFoldersForm(std::move(backupForm));
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {
     DocumentWindowBase *w = ActiveDocument();
@@ -536,6 +562,7 @@ ScribeHost::~ScribeHost() {
   setOverwritePrompt({});
   setOverwriteAppendSource({});
   setBlockBufferDocument({});
+  setBackupFoldersForm({});
   // The word processor's windows behind the file information's commands.
   FileInfoCommands commands;
   commands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };

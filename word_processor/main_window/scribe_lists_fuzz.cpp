@@ -10,7 +10,7 @@
 
 #include "common/text_windows/page_dialog.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -1,8 +1,7 @@
-#include "text_tool/document/block_buffers_window.h"
+#include "text_tool/document/undo_buffers_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "common/platform/system/object_names.h"
@@ -12,53 +11,10 @@
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
-namespace {
-
-QPointer<frmBlockBuffs> &blockBuffersWindow() {
-  static QPointer<frmBlockBuffs> window;
-  return window;
-}
-
-}  // namespace
-
-frmBlockBuffs::frmBlockBuffs(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
-  setObjectName(QStringLiteral("frmBlockBuffs"));
-  setWindowTitle(QStringLiteral("Block buffers"));
-  setModal(false);
-  setAttribute(Qt::WA_DeleteOnClose);
-  auto *grid = new QGridLayout(this);
-  for (int i = 0; i < 4; ++i) {
-    grid->addWidget(new QLabel(QStringLiteral("Buffer %1").arg(i + 1), this), (i / 2) * 2, i % 2);
-    cmdTextBox[i] = objectNamed(new TextControl(this), qPrintable(QStringLiteral("cmdTextBox%1").arg(i + 1)));
-    cmdTextBox[i]->setMinimumSize(240, 120);
-    grid->addWidget(cmdTextBox[i], (i / 2) * 2 + 1, i % 2);
-    showBuffer(i + 1);
-  }
-  SetWindowsColours(wb_, this);
-  resize(640, 420);
-}
-
-frmBlockBuffs *frmBlockBuffs::current() { return blockBuffersWindow(); }
-
-frmBlockBuffs *frmBlockBuffs::showFor(Workbench &wb) {
-  if (!blockBuffersWindow()) blockBuffersWindow() = new frmBlockBuffs(wb, &wb.main());
-  blockBuffersWindow()->show();
-  blockBuffersWindow()->raise();
-  return blockBuffersWindow();
-}
-
-void frmBlockBuffs::showBuffer(int number) {
-  if (number < 1 || number > 4) return;
-  TextControl *box = cmdTextBox[number - 1];
-  box->setText(QString());
-  if (!wb_.BlockBuffers[number - 1].isEmpty()) box->setRtfSelText(wb_.BlockBuffers[number - 1]);
-  box->setSelStart(0);
-}
-
 frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent)
     : frmUndoBuffs(wb, wb.UndoBuffers, QStringLiteral("Undo buffers"), parent) {}
 
-frmUndoBuffs::frmUndoBuffs(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent)
+frmUndoBuffs::frmUndoBuffs(Workbench &wb, const QByteArray *buffers, const QString &caption, QWidget *parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("frmUndoBuffs"));
   setWindowTitle(caption);
@@ -91,13 +47,13 @@ int frmUndoBuffs::choose(Workbench &wb, QWidget *parent) {
   return w.choice();
 }
 
-int frmUndoBuffs::chooseFrom(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent) {
+int frmUndoBuffs::chooseFrom(Workbench &wb, const QByteArray *buffers, const QString &caption, QWidget *parent) {
   frmUndoBuffs w(wb, buffers, caption, parent);
   runModal(w);
   return w.choice();
 }
 
-void frmUndoBuffs::showStored(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent) {
+void frmUndoBuffs::showStored(Workbench &wb, const QByteArray *buffers, const QString &caption, QWidget *parent) {
   frmUndoBuffs w(wb, buffers, caption, parent);
   for (QPushButton *insert : w.cmdInsert) insert->hide();
   runModal(w);

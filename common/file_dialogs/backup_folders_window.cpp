@@ -1,4 +1,4 @@
-#include "word_processor/lists_and_settings/backup_folders.h"
+#include "common/file_dialogs/backup_folders_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,29 +14,36 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
-#include "word_processor/core/document_table.h"
-#include "word_processor/core/file_dialogs.h"
-#include "word_processor/core/scribe_globals.h"
-#include "word_processor/file_choosers/scribe_picker.h"
-#include "word_processor/lists_and_settings/backup_parameters.h"
+#include "common/platform/widgets/flow_layout.h"
 
-namespace vh::scribe {
+namespace vh {
 
 namespace {
-constexpr int kBackupDirsWidthLine = 1177, kBackupDirsHeightLine = 1178;
 const QString kBackupListPattern = QStringLiteral("*.bkp");
+
+BackupFoldersForm &formSlot() {
+  static BackupFoldersForm form;
+  return form;
+}
+
+QString entryOf(const BackupFolderRow &row) { return row.source + QLatin1Char('|') + row.target; }
 }  // namespace
 
-BackupFolderList parseBackupFolderList(const QByteArray &bytes) {
+void setBackupFoldersForm(BackupFoldersForm form) { formSlot() = std::move(form); }
+const BackupFoldersForm &backupFoldersForm() { return formSlot(); }
+
+BackupFolderList parseBackupFolderList(const QByteArray &bytes, int maxEntries) {
   BackupFolderList list;
   for (const QString &line : splitListLines(bytes)) {
     if (line.isEmpty()) continue;
@@ -44,7 +51,7 @@ BackupFolderList parseBackupFolderList(const QByteArray &bytes) {
       ++list.withoutBar;
       continue;
     }
-    if (list.entries.size() >= kBackupFolderRows) {
+    if (maxEntries > 0 && list.entries.size() >= maxEntries) {
       ++list.beyondLimit;
       continue;
     }
@@ -61,12 +68,37 @@ BackupFolderRow backupFolderRow(const QString &entry) {
 
 QByteArray backupFolderListBytes(const QList<BackupFolderRow> &rows) {
   QStringList lines;
-  for (const BackupFolderRow &r : rows) lines.append(r.source + QLatin1Char('|') + r.target);
+  for (const BackupFolderRow &r : rows) lines.append(entryOf(r));
   return joinListLines(lines);
+}
+
+void forgetBackupSource(QStringList &table, const QString &source) {
+  for (QString &entry : table) {
+    const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+    if (bar >= 0 && entry.left(bar).trimmed() == source) entry.clear();
+  }
+}
+
+void sortListByColumn(QTreeWidget *list, int column) {
+  QHeaderView *header = list->header();
+  const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column &&
+                                      header->sortIndicatorOrder() == Qt::AscendingOrder
+                                  ? Qt::DescendingOrder
+                                  : Qt::AscendingOrder;
+  list->sortItems(column, order);
+  header->setSortIndicator(column, order);
+  header->setSortIndicatorShown(true);
+}
+
+void fitListColumns(QTreeWidget *list, std::initializer_list<int> perMille) {
+  const int w = list->viewport()->width();
+  int column = 0;
+  for (int part : perMille) list->setColumnWidth(column++, w * part / 1000);
 }
 
 frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmBackupDirs"));
+  const BackupFoldersForm &form = backupFoldersForm();
   auto *layout = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
   layout->setMenuBar(bar);
@@ -80,13 +112,14 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   menuItem("mnuDelete", QStringLiteral("&Delete item"), [this] { DeleteItem(); });
   menuItem("mnuEmptyList", QStringLiteral("&Empty grid"), [this] { EmptyGrid(); });
   menuItem("mnuExplorer", QStringLiteral("E&xplorer"), [this] { Explorer(); });
-  menuItem("mnuBackup", QStringLiteral("&General backup"), [this] { GeneralBackup(); });
+  if (form.generalBackup) menuItem("mnuBackup", QStringLiteral("&General backup"), [this] { GeneralBackup(); });
   menuItem("mnuInfo", QStringLiteral("&Info"), [this] { Info(); });
   menuItem("mnuOpen", QStringLiteral("&Open"), [this] { Open(); });
   menuItem("mnuSave", QStringLiteral("&Save"), [this] { Save(); });
   menuItem("mnuSource", QStringLiteral("So&urce"), [this] { Source(); });
   menuItem("mnuTarget", QStringLiteral("&Target"), [this] { Target(); });
-  auto *buttons = new QHBoxLayout;
+  // The buttons wrap onto a further row rather than cut their captions.
+  auto *buttons = new FlowLayout(nullptr, 4);
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);
@@ -100,18 +133,21 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   button("cmdOpen", QStringLiteral("Open"), [this] { Open(); });
   button("cmdSave", QStringLiteral("Save"), [this] { Save(); });
   button("cmdExplorer", QStringLiteral("Explorer"), [this] { Explorer(); });
-  button("cmdBackup", QStringLiteral("General backup"), [this] { GeneralBackup(); });
+  if (form.generalBackup) button("cmdBackup", QStringLiteral("General backup"), [this] { GeneralBackup(); });
   button("cmdInfo", QStringLiteral("Info"), [this] { Info(); });
   button("cmdCentreScreen", QStringLiteral("Resize"), [this] { CentreFormOnMain(this, 1); });
   button("cmdCLose", QStringLiteral("Close"), [this] { close(); });
   layout->addLayout(buttons);
-  chkUseGeneralBackupDir = objectNamed(
-      new QCheckBox(QStringLiteral("Use general backup directory for all files not in directories below"), this),
-      "chkUseGeneralBackupDir");
-  chkUseGeneralBackupDir->setChecked(G().settings.number(line::UseGeneralBackupFolder) == 1);
-  connect(chkUseGeneralBackupDir, &QCheckBox::toggled, this,
-          [](bool on) { G().settings.set(line::UseGeneralBackupFolder, on ? 1 : 0); });
-  layout->addWidget(chkUseGeneralBackupDir);
+  if (!form.useGeneralRole.isEmpty()) {
+    chkUseGeneralBackupDir = objectNamed(
+        new QCheckBox(QStringLiteral("Use general backup directory for all files not in directories below"), this),
+        "chkUseGeneralBackupDir");
+    const QString role = form.useGeneralRole;
+    chkUseGeneralBackupDir->setChecked(Host::current().setting(role, 0).toInt() == 1);
+    connect(chkUseGeneralBackupDir, &QCheckBox::toggled, this,
+            [role](bool on) { Host::current().setSetting(role, on ? 1 : 0); });
+    layout->addWidget(chkUseGeneralBackupDir);
+  }
   auto *count = new QHBoxLayout;
   count->addWidget(objectNamed(new QLabel(QStringLiteral("Files"), this), "Label1"));
   Label2 = objectNamed(new QLabel(this), "Label2");
@@ -131,8 +167,9 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   FillList();
   showCaption();
   ApplyWindowStyle(this);
-  const ScribeSettings &s = G().settings;
-  const int w = int(s.number(kBackupDirsWidthLine)), h = int(s.number(kBackupDirsHeightLine));
+  const Host &host = Host::current();
+  const int w = form.widthRole.isEmpty() ? 0 : host.setting(form.widthRole, 0).toInt();
+  const int h = form.heightRole.isEmpty() ? 0 : host.setting(form.heightRole, 0).toInt();
   resize(twipsToPixels(std::max(w, 8400)), twipsToPixels(std::max(h, 5000)));
   setMinimumSize(twipsToPixels(8400), twipsToPixels(5000));
 }
@@ -142,9 +179,17 @@ void frmBackupDirs::showModal(QWidget *parent) {
   runModal(window);
 }
 
+QStringList &frmBackupDirs::table() const {
+  static QStringList none;
+  return backupFoldersForm().table ? backupFoldersForm().table() : none;
+}
+
+QString frmBackupDirs::listFile() const {
+  return Host::current().setting(backupFoldersForm().listFileRole, QString()).toString();
+}
+
 void frmBackupDirs::showCaption() {
-  setWindowTitle(QStringLiteral("Directories for file backups; ") +
-                 QDir::toNativeSeparators(G().settings.text(line::BackupFoldersFile)));
+  setWindowTitle(QStringLiteral("Directories for file backups; ") + QDir::toNativeSeparators(listFile()));
 }
 
 void frmBackupDirs::showCount() { Label2->setText(QString::number(ListView1->topLevelItemCount())); }
@@ -152,6 +197,7 @@ void frmBackupDirs::showCount() { Label2->setText(QString::number(ListView1->top
 void frmBackupDirs::addRow(const BackupFolderRow &row) {
   auto *item = new QTreeWidgetItem(ListView1, {row.source, row.target});
   ListView1->setCurrentItem(item);
+  changed_ = true;
 }
 
 QList<BackupFolderRow> frmBackupDirs::rows() const {
@@ -162,56 +208,73 @@ QList<BackupFolderRow> frmBackupDirs::rows() const {
 }
 
 void frmBackupDirs::FillList() {
-  const QString path = G().settings.text(line::BackupFoldersFile);
+  const QString path = listFile();
+  const int maxRows = backupFoldersForm().maxRows;
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
       msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path), mb::OkOnly | mb::Exclamation);
     } else {
-      const BackupFolderList list = parseBackupFolderList(file.read(1 << 20));
-      G().BackupFolders = list.entries;
+      const BackupFolderList list = parseBackupFolderList(file.readAll(), maxRows);
+      table() = list.entries;
       QStringList notes;
       if (list.withoutBar > 0)
         notes << QString::number(list.withoutBar) + QStringLiteral(" line(s) without \"|\" were left out.");
       if (list.beyondLimit > 0)
-        notes << QStringLiteral("Only the first 72 entries are used; ") + QString::number(list.beyondLimit) +
-                     QStringLiteral(" more were left out.");
+        notes << QStringLiteral("Only the first %1 entries are used; ").arg(maxRows) +
+                     QString::number(list.beyondLimit) + QStringLiteral(" more were left out.");
       if (!notes.isEmpty())
         msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + notes.join(QStringLiteral("\r\n")),
                mb::OkOnly | mb::Exclamation);
     }
   }
   ListView1->clear();
-  for (const QString &entry : G().BackupFolders)
+  for (const QString &entry : table())
     if (!entry.isEmpty()) new QTreeWidgetItem(ListView1, {backupFolderRow(entry).source, backupFolderRow(entry).target});
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
   showCount();
 }
 
 bool frmBackupDirs::SaveList() {
-  const QString path = G().settings.text(line::BackupFoldersFile);
+  const QString path = listFile();
   QString error;
   if (path.isEmpty() || !writeWholeFile(path, backupFolderListBytes(rows()), &error)) {
-    ReportFileError(path, false, error, true);
+    if (backupFoldersForm().reportFailedSave)
+      backupFoldersForm().reportFailedSave(path, error);
+    else
+      msgBox(QStringLiteral("The list of backup folders could not be saved:\r\n\r\n") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\r\n\r\n") + error,
+             mb::OkOnly | mb::Exclamation);
     return false;
   }
+  changed_ = false;
   FillList();
   return true;
 }
 
-QString frmBackupDirs::askFolder() {
+QString frmBackupDirs::askFolder(const QString &title) {
   QTreeWidgetItem *item = ListView1->currentItem();
   const QString start = item ? item->text(0) : QString();
-  return PickFolderFromTree(this, QStringLiteral("Choose a folder"), start);
+  if (backupFoldersForm().pickFolder) return backupFoldersForm().pickFolder(this, title, start);
+  return BrowseForFolderPath(title);
+}
+
+QString frmBackupDirs::askFile(const QString &title, bool save) {
+  if (backupFoldersForm().pickFile) return backupFoldersForm().pickFile(this, title, kBackupListPattern, listFile(), save);
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen = pickTextWindowFile({save, kBackupListPattern, title, listFile(), QString()});
+  QDir::setCurrent(before);
+  return chosen ? *chosen : QString();
 }
 
 void frmBackupDirs::Source() {
-  if (ListView1->topLevelItemCount() >= kBackupFolderRows) {
-    // A row beyond the 72nd would be written but never read back.
-    msgBox(QStringLiteral("The list holds 72 folders at most."), mb::OkOnly | mb::Exclamation);
+  const int maxRows = backupFoldersForm().maxRows;
+  if (maxRows > 0 && ListView1->topLevelItemCount() >= maxRows) {
+    // A row beyond the limit would be written but never read back.
+    msgBox(QStringLiteral("The list holds %1 folders at most.").arg(maxRows), mb::OkOnly | mb::Exclamation);
     return;
   }
-  const QString folder = askFolder();
+  const QString folder = askFolder(QStringLiteral("Select source folder"));
   if (folder.isEmpty()) return;
   addRow({QDir::cleanPath(folder), QString()});
   showCount();
@@ -220,24 +283,25 @@ void frmBackupDirs::Source() {
 void frmBackupDirs::Target() {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
-  const QString folder = askFolder();
-  if (!folder.isEmpty()) item->setText(1, QDir::cleanPath(folder));
+  const QString folder = askFolder(QStringLiteral("Select target folder"));
+  if (folder.isEmpty()) return;
+  item->setText(1, QDir::cleanPath(folder));
+  changed_ = true;
 }
 
 void frmBackupDirs::Open() {
-  const QString path = PickFileFromTree(this, QStringLiteral("Get backup list from disk"), kBackupListPattern,
-                                        G().settings.text(line::BackupFoldersFile), false);
+  const QString path = askFile(QStringLiteral("Get list from disk"), false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  G().settings.set(line::BackupFoldersFile, path);
+  Host::current().setSetting(backupFoldersForm().listFileRole, path);
   FillList();
+  changed_ = false;
   showCaption();
 }
 
 void frmBackupDirs::Save() {
-  const QString path = PickFileFromTree(this, QStringLiteral("Save list to disk"), kBackupListPattern,
-                                        G().settings.text(line::BackupFoldersFile), true);
+  const QString path = askFile(QStringLiteral("Save list to disk"), true);
   if (path.isEmpty()) return;
-  G().settings.set(line::BackupFoldersFile, path);
+  Host::current().setSetting(backupFoldersForm().listFileRole, path);
   SaveList();
   showCaption();
 }
@@ -245,15 +309,20 @@ void frmBackupDirs::Save() {
 void frmBackupDirs::DeleteItem() {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
+  // Only the entries of this very folder go from the table, not those of
+  // folders whose names merely hold it.
+  forgetBackupSource(table(), item->text(0));
   delete item;
+  changed_ = true;
   showCount();
 }
 
 void frmBackupDirs::EmptyGrid() {
   if (msgBox(QStringLiteral("Clear all entries in list?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
-  G().BackupFolders.clear();
+  table().clear();
   ListView1->clear();
+  changed_ = true;
   Label2->setText(QStringLiteral("0"));
 }
 
@@ -262,32 +331,35 @@ void frmBackupDirs::Explorer() {
   if (item) ExploreFolder(item->text(0));
 }
 
-void frmBackupDirs::GeneralBackup() { frmBackup::showModal(this); }
+void frmBackupDirs::GeneralBackup() {
+  if (backupFoldersForm().generalBackup) backupFoldersForm().generalBackup(this);
+}
 
 void frmBackupDirs::Info() {
-  ShowFileInfo(G().settings.text(line::BackupFoldersFile),
-               ActiveDocument() ? ActiveDocument()->TXTextControl1 : nullptr);
+  if (backupFoldersForm().showInfo) backupFoldersForm().showInfo(listFile());
 }
 
 void frmBackupDirs::finishClosing() {
-  if (!closed_) {
-    closed_ = true;
-    const QString path = G().settings.text(line::BackupFoldersFile);
-    if (!path.isEmpty()) {
+  if (closed_) return;
+  closed_ = true;
+  const BackupFoldersForm &form = backupFoldersForm();
+  if (changed_) {
+    if (!listFile().isEmpty()) {
       SaveList();
-    } else if (ListView1->topLevelItemCount() > 0) {
+    } else if (ListView1->topLevelItemCount() > 0 && form.askNameOnClosing) {
       // Rows but no list file yet: ask for a name rather than report a
       // failure; a cancelled choice keeps the rows for this run only.
       Save();
-      if (G().settings.text(line::BackupFoldersFile).isEmpty()) {
-        QStringList entries;
-        for (const BackupFolderRow &r : rows()) entries.append(r.source + QLatin1Char('|') + r.target);
-        G().BackupFolders = entries;
-      }
     }
-    G().settings.set(kBackupDirsWidthLine, pixelsToTwips(width()));
-    G().settings.set(kBackupDirsHeightLine, pixelsToTwips(height()));
+    if (changed_) {
+      QStringList entries;
+      for (const BackupFolderRow &r : rows()) entries.append(entryOf(r));
+      table() = entries;
+    }
   }
+  Host &host = Host::current();
+  if (!form.widthRole.isEmpty()) host.setSetting(form.widthRole, pixelsToTwips(width()));
+  if (!form.heightRole.isEmpty()) host.setSetting(form.heightRole, pixelsToTwips(height()));
 }
 
 void frmBackupDirs::closeEvent(QCloseEvent *event) {
@@ -307,13 +379,14 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
     if (k.shift == 0 && k.key == vk::F6) return Target(), true;
     if (k.shift == 0 && k.key == vk::Delete) return DeleteItem(), true;
     if (k.shift == 0 && k.key == vk::Escape) return close(), true;
-    if (k.shift == 3 && k.key == vk::F1) return Host::current().runSmallExplorer(FolderOfActiveText()), true;
+    if (k.shift == 3 && k.key == vk::F1) return Host::current().runSmallExplorer(QString()), true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void frmBackupDirs::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  fitListColumns(ListView1, {469, 469});
   ListView1->setFocus();
 }
 
@@ -322,4 +395,4 @@ void frmBackupDirs::resizeEvent(QResizeEvent *event) {
   fitListColumns(ListView1, {469, 469});
 }
 
-}  // namespace vh::scribe
+}  // namespace vh

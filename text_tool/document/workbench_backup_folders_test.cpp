@@ -1,0 +1,134 @@
+// VH_Workbench's backup folders: the suite's "Directories for file
+// backups; " window from the settings window's "Bac&kup directory for
+// files", over the list file of settings line 453.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/backup_folders_window.h"
+#include "common/file_dialogs/file_pick.h"
+#include "text_tool/document/parameters_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchBackupFoldersTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmParameters::setRunner(nullptr);
+    frmBackupDirs::setRunner({});
+    setFileDialogHook({});
+    setTextWindowPicker({});
+    WorkbenchTest::TearDown();
+  }
+  // The settings window's item, run on the window the program shows.
+  void openFromSettings(std::function<void(frmBackupDirs &)> act) {
+    frmBackupDirs::setRunner(std::move(act));
+    frmParameters::setRunner([](frmParameters &w) {
+      for (QAction *menu : w.menuBar->actions())
+        if (menu->menu())
+          for (QAction *a : menu->menu()->actions())
+            if (a->text() == QStringLiteral("Bac&kup directory for files")) a->trigger();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  }
+};
+
+TEST_F(WorkbenchBackupFoldersTest, RowsAreTrimmedAndAnUnchangedListIsNotWrittenAgain) {
+  QByteArray many = "/texts | /backups/texts\r\n";
+  for (int i = 0; i < 80; ++i) many += "/f" + QByteArray::number(i) + "|/b" + QByteArray::number(i) + "\r\n";
+  const QString list = writeFile("dirs.bkp", many);
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  int shown = 0;
+  openFromSettings([&](frmBackupDirs &w) {
+    ++shown;
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Directories for file backups; ")));
+    // Every line of the list, not only 72.
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 81);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("81"));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/texts"));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(1), QStringLiteral("/backups/texts"));
+    w.close();
+  });
+  EXPECT_EQ(shown, 1);
+  // Closed unchanged: the file is as it was, blanks and all.
+  EXPECT_EQ(readFile(list), many);
+}
+
+TEST_F(WorkbenchBackupFoldersTest, SourceAndTargetAreWrittenWholeOnClosingAndBecomeTheLookup) {
+  const QString list = writeFile("dirs.bkp", "/a|/b\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  QStringList titles;
+  QStringList answers = {path("src"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("2"));
+    EXPECT_TRUE(w.changed());
+    w.close();
+  });
+  EXPECT_EQ(titles, (QStringList{"Select source folder", "Select target folder"}));
+  EXPECT_EQ(readFile(list), ("/a|/b\r\n" + path("src") + "|" + path("dst") + "\r\n").toUtf8());
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), path("dst"));
+}
+
+TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
+  const QString list = writeFile("dirs.bkp", "/texts|/b1\r\n/texts/old|/b2\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  openFromSettings([](frmBackupDirs &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.DeleteItem();
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/texts/old"));
+    w.close();
+  });
+  EXPECT_EQ(readFile(list), QByteArray("/texts/old|/b2\r\n"));
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(QStringLiteral("/texts/old")), QStringLiteral("/b2"));
+}
+
+TEST_F(WorkbenchBackupFoldersTest, AListThatCannotBeWrittenIsSaidAndRowsWithoutAListAreKeptUnasked) {
+  const QString blocker = writeFile("blocker", "x");
+  start();
+  // A list file under a regular file: the write fails and is said.
+  frame->GLOBAL.settings.set(line::BackupFoldersList, QString(blocker + QStringLiteral("/dirs.bkp")));
+  QStringList answers = {path("src")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  prompts().clear();
+  openFromSettings([](frmBackupDirs &w) {
+    w.Source();
+    w.close();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("dirs.bkp")));
+  // No list named: closing asks nothing and says nothing.
+  frame->GLOBAL.settings.set(line::BackupFoldersList, QString());
+  answers = {path("src")};
+  prompts().clear();
+  openFromSettings([](frmBackupDirs &w) {
+    w.Source();
+    w.close();
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(frame->GLOBAL.settings.text(line::BackupFoldersList).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
