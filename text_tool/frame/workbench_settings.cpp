@@ -167,7 +167,10 @@ void WorkbenchSettings::applyStartValues() {
   // slash, the brackets, then blank, tab, form feed, line feed and CR.
   set(line::LocateDelimiters, QStringLiteral("'\",.;:#/()[]{} \t\f\n\r"));
   set(line::F1OpensNotes, 0);
-  set(line::TopicalNotesFile, inProgramFolder(QStringLiteral("TopicalNotesFile.rtf")));
+  // The notes file the user saved to last is kept; only an empty line
+  // takes the program folder's.
+  if (text(line::TopicalNotesFile).isEmpty())
+    set(line::TopicalNotesFile, inProgramFolder(QStringLiteral("TopicalNotesFile.rtf")));
   set(line::BrowserProgram, text(line::BrowserFromWebList));
   lines_.setValue(line::NoExtendedFileInterface, 0);
   lines_.setValue(line::DeleteBackupsAtExit, 1);
