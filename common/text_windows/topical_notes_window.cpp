@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -60,9 +60,10 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   auto *bar = new QHBoxLayout(Picture1);
   bar->setContentsMargins(2, 2, 2, 2);
   auto button = [this, bar](const char *name, const QString &caption, const QString &tip) {
-    auto *b = objectNamed(new QPushButton(caption, Picture1), name);
+    // Small buttons of the bar, each as wide as its caption.
+    auto *b = objectNamed(new QToolButton(Picture1), name);
+    b->setText(caption);
     b->setToolTip(tip);
-    b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(b);
     return b;
@@ -128,17 +129,17 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   item(insert, "mnuTransfer", QStringLiteral("Transfer selected text"), QStringLiteral("F5"),
        [this] { mnuTransfer_Click(); });
 
-  connect(cmdFileSave, &QPushButton::clicked, this, [this] { mnuSave_Click(); });
-  connect(cmdAutoSave, &QPushButton::clicked, this, [this] { mnuAutoSave_Click(); });
-  connect(cmdFileInfo, &QPushButton::clicked, this, [this] { mnuInfo_Click(); });
-  connect(cmdExitProg, &QPushButton::clicked, this, [this] { close(); });
-  connect(cmdFind, &QPushButton::clicked, this, [this] { mnuFind_Click(); });
-  connect(cmdFonts, &QPushButton::clicked, this, [this] { mnuAllFonts_Click(); });
-  connect(cmdSymbol, &QPushButton::clicked, this, unavailable);
-  connect(cmdDate, &QPushButton::clicked, this, [this] { mnuDate_Click(); });
-  connect(cmdWordList, &QPushButton::clicked, this, unavailable);
-  connect(cmdTransfer, &QPushButton::clicked, this, [this] { mnuTransfer_Click(); });
-  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnMainWindow(); });
+  connect(cmdFileSave, &QToolButton::clicked, this, [this] { mnuSave_Click(); });
+  connect(cmdAutoSave, &QToolButton::clicked, this, [this] { mnuAutoSave_Click(); });
+  connect(cmdFileInfo, &QToolButton::clicked, this, [this] { mnuInfo_Click(); });
+  connect(cmdExitProg, &QToolButton::clicked, this, [this] { close(); });
+  connect(cmdFind, &QToolButton::clicked, this, [this] { mnuFind_Click(); });
+  connect(cmdFonts, &QToolButton::clicked, this, [this] { mnuAllFonts_Click(); });
+  connect(cmdSymbol, &QToolButton::clicked, this, unavailable);
+  connect(cmdDate, &QToolButton::clicked, this, [this] { mnuDate_Click(); });
+  connect(cmdWordList, &QToolButton::clicked, this, unavailable);
+  connect(cmdTransfer, &QToolButton::clicked, this, [this] { mnuTransfer_Click(); });
+  connect(cmdCentreOnScreen, &QToolButton::clicked, this, [this] { CentreOnMainWindow(); });
   RichTextBox1->editor()->installEventFilter(this);
   connect(RichTextBox1, &TextControl::Error, this, [this](int, const QString &description) { lastError_ = description; });
 

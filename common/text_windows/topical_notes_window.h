@@ -19,7 +19,7 @@
 class QAction;
 class QLabel;
 class QMenuBar;
-class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace vh {
@@ -53,7 +53,7 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   QLabel *lblLeftMargin = nullptr;
   QWidget *Picture1 = nullptr;
   QMenuBar *OfficeMenu1 = nullptr;
-  QPushButton *cmdFileSave = nullptr, *cmdAutoSave = nullptr, *cmdFileInfo = nullptr, *cmdExitProg = nullptr,
+  QToolButton *cmdFileSave = nullptr, *cmdAutoSave = nullptr, *cmdFileInfo = nullptr, *cmdExitProg = nullptr,
               *cmdFind = nullptr, *cmdFonts = nullptr, *cmdSymbol = nullptr, *cmdDate = nullptr,
               *cmdWordList = nullptr, *cmdTransfer = nullptr, *cmdCentreOnScreen = nullptr;
 

@@ -48,7 +48,78 @@ bool isBoundary(const QString &text, qsizetype at, const QString &boundaries) {
   return boundaries.contains(text.at(at));
 }
 
+QString applyRanges(const QString &text, const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+  QString out;
+  qsizetype removed = 0;
+  for (const auto &r : ranges) removed += r.second;
+  out.reserve(text.size() - removed + qsizetype(ranges.size()) * with.size());
+  qsizetype from = 0;
+  for (const auto &[start, length] : ranges) {
+    out.append(QStringView(text).mid(from, start - from));
+    out.append(with);
+    from = start + length;
+  }
+  out.append(QStringView(text).mid(from));
+  return out;
+}
+
 }  // namespace
+
+QString foldedText(const QString &text) {
+  QString out(text.size(), Qt::Uninitialized);
+  QChar *o = out.data();
+  for (QChar c : text) *o++ = c.toCaseFolded();
+  return out;
+}
+
+QList<std::pair<qsizetype, qsizetype>> formRanges(const QString &text, const QString &folded, const QString &form,
+                                                  const QString &output, const PairRunOptions &options) {
+  QList<std::pair<qsizetype, qsizetype>> ranges;
+  if (form.isEmpty()) return ranges;
+  const QString needle = options.heedCase ? form : foldedText(form);
+  const QStringView hay = options.heedCase ? QStringView(text) : QStringView(folded);
+  qsizetype from = 0;
+  // Where the last change ended, and what then stands before that place in
+  // the changed text (nothing: the text's start).
+  qsizetype lastEnd = -1;
+  QChar lastOut;
+  bool lastOutAtStart = false;
+  for (;;) {
+    const qsizetype at = hay.indexOf(needle, from, Qt::CaseSensitive);
+    if (at < 0) break;
+    bool counts = true;
+    if (options.wordsOnly) {
+      bool before;
+      if (at == lastEnd) before = lastOutAtStart || options.boundaries.contains(lastOut);
+      else before = at == 0 || options.boundaries.contains(text.at(at - 1));
+      const qsizetype end = at + form.size();
+      counts = before && (end >= text.size() || options.boundaries.contains(text.at(end)));
+    }
+    if (!counts) {
+      from = at + form.size();
+      continue;
+    }
+    const qsizetype end = at + form.size();
+    if (options.normalise) ranges.append({at, form.size()});
+    else ranges.append({end, 0});
+    // What now stands right before `end` in the changed text.
+    if (!output.isEmpty()) {
+      lastOut = output.back();
+      lastOutAtStart = false;
+    } else if (!options.normalise) {
+      lastOut = text.at(end - 1);
+      lastOutAtStart = false;
+    } else if (at == lastEnd) {
+      // An empty normal form right behind the last change: unchanged.
+    } else {
+      lastOutAtStart = at == 0;
+      if (at > 0) lastOut = text.at(at - 1);
+    }
+    lastEnd = end;
+    from = end;
+  }
+  return ranges;
+}
 
 PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, const PairRunOptions &options,
                           const PairRunHooks &hooks) {
@@ -67,6 +138,15 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
     const TagPair &pair = pairs.at(row);
     for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
       if (stop()) return result;
+      if (!hooks.confirm && hooks.putMany) {
+        const QString text = hooks.text();
+        const auto ranges = formRanges(text, options.heedCase ? QString() : foldedText(text), form, pair.tag, options);
+        if (ranges.isEmpty()) continue;
+        hooks.putMany(ranges, pair.tag);
+        result.count += ranges.size();
+        if (hooks.counted) hooks.counted(result.count);
+        continue;
+      }
       qsizetype from = 0;
       for (;;) {
         qsizetype at = -1;
@@ -116,13 +196,20 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
 }
 
 QString tagPairsInText(QString text, const QList<TagPair> &pairs, const PairRunOptions &options, qint64 *count) {
-  QList<int> rows;
-  for (int i = 0; i < pairs.size(); ++i) rows << i;
-  PairRunHooks hooks;
-  hooks.text = [&text] { return text; };
-  hooks.put = [&text](qsizetype at, qsizetype removeLength, const QString &with) { text.replace(at, removeLength, with); };
-  const PairRunResult result = runTagPairs(pairs, rows, options, hooks);
-  if (count) *count = result.count;
+  // The folded copy changes with the text, so it is folded once.
+  QString folded = options.heedCase ? QString() : foldedText(text);
+  qint64 n = 0;
+  for (const TagPair &pair : pairs) {
+    const QString foldedOutput = options.heedCase ? QString() : foldedText(pair.tag);
+    for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
+      const auto ranges = formRanges(text, folded, form, pair.tag, options);
+      if (ranges.isEmpty()) continue;
+      text = applyRanges(text, ranges, pair.tag);
+      if (!options.heedCase) folded = applyRanges(folded, ranges, foldedOutput);
+      n += ranges.size();
+    }
+  }
+  if (count) *count = n;
   return text;
 }
 

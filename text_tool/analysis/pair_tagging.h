@@ -48,6 +48,10 @@ struct PairRunHooks {
   std::function<bool()> stopRequested;
   // After each change, with the count so far.
   std::function<void(qint64 count)> counted;
+  // Without questions a form's places are found in one pass and put in
+  // at once: each range (start, length; ascending, in the text as it is)
+  // gets `with`.  Empty: one `put` a place.
+  std::function<void(const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with)> putMany;
 };
 
 struct PairRunResult {
@@ -59,6 +63,14 @@ struct PairRunResult {
 // Runs the rows `rows` (indexes into `pairs`, in order) over the text.
 PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, const PairRunOptions &options,
                           const PairRunHooks &hooks);
+
+// The places one form takes in one pass over `text` (`folded`: the text
+// case-folded, used when case is ignored), as the run one place at a
+// time finds them: each range is what `output` goes over.
+QList<std::pair<qsizetype, qsizetype>> formRanges(const QString &text, const QString &folded, const QString &form,
+                                                  const QString &output, const PairRunOptions &options);
+// Each character folded on its own, so positions stay.
+QString foldedText(const QString &text);
 
 // A run over a text held in memory, as the fuzz target and the benchmark
 // use it; every occurrence taken.

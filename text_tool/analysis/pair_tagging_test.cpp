@@ -116,5 +116,37 @@ TEST(PairTagging, AnswersNoCancelAndStopsSteerTheRun) {
   EXPECT_EQ(r.count, 0);
 }
 
+TEST(PairTagging, OnePassAFormGivesWhatThePlaceByPlaceRunGives) {
+  struct Case {
+    const char *text, *list;
+    bool normalise, wordsOnly;
+  } cases[] = {
+      {"aaaa", "_a\r\naa\r\n", false, true},
+      {"a a,a", "b\r\na\r\n", true, true},
+      {"abab ab", "\r\nab\r\n", true, true},
+      {"x ab ab", ".\r\nab;b\r\n", true, true},
+      {"Tom tom TOM", "_P\r\ntom;om\r\n", false, false},
+      {"aa aa", "a\r\naa\r\n", true, true},
+  };
+  for (const Case &c : cases) {
+    PairRunOptions o;
+    o.normalise = c.normalise;
+    o.wordsOnly = c.wordsOnly;
+    o.boundaries = QStringLiteral(" ,");
+    const QList<TagPair> pairs = tagPairsFromBytes(QByteArray(c.list));
+    QString one = QString::fromUtf8(c.text);
+    PairRunHooks hooks;
+    hooks.text = [&one] { return one; };
+    hooks.put = [&one](qsizetype at, qsizetype n, const QString &with) { one.replace(at, n, with); };
+    hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
+    QList<int> rows;
+    for (int i = 0; i < pairs.size(); ++i) rows << i;
+    const PairRunResult r = runTagPairs(pairs, rows, o, hooks);
+    qint64 count = 0;
+    EXPECT_EQ(tagPairsInText(QString::fromUtf8(c.text), pairs, o, &count), one) << c.text;
+    EXPECT_EQ(count, r.count) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace vh::workbench

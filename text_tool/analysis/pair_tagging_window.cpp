@@ -82,7 +82,6 @@ PairListWindow::PairListWindow(Workbench &wb, bool normalise, QWidget *parent)
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setAllColumnsShowFocus(true);
-  list->setColumnWidth(0, twipsToPixels(10968) / 16 * 2);
   lstInput = new QListWidget(this);
   lstInput->setObjectName(normalise ? QStringLiteral("lstNormalInput") : QStringLiteral("lstAutoTagInput"));
   lstInput->hide();
@@ -317,6 +316,25 @@ void PairListWindow::cmdProceed_Click() {
       t->setForeColor(tagColour);
     }
   };
+  hooks.putMany = [&](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+    TextControl *t = box();
+    if (!t) return;
+    QList<std::pair<int, int>> places;
+    places.reserve(ranges.size());
+    for (const auto &[start, length] : ranges) places.append({int(start), int(length)});
+    t->replaceRanges(places, with);
+    wb_.MarkTextAltered(wb_.activeDocument());
+    if (!colour) return;
+    // Each tag or normal form coloured where it now stands; the last stays
+    // selected.
+    qsizetype shift = 0;
+    for (const auto &[start, length] : ranges) {
+      t->setSelStart(int(start + shift));
+      t->setSelLength(int(with.size()));
+      t->setForeColor(tagColour);
+      shift += with.size() - length;
+    }
+  };
   if (confirm)
     hooks.confirm = [&](qsizetype at, const QString &found, const QString &output) {
       if (TextControl *t = box()) {
@@ -363,6 +381,15 @@ void PairListWindow::cmdProceed_Click() {
   lblHeading->hide();
   lblCounter->hide();
   if (cancelled) accept();
+}
+
+void PairListWindow::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // Two and thirteen sixteenths of the list's width, the first never
+  // narrower than its header.
+  const int width = list->viewport()->width();
+  list->setColumnWidth(0, std::max(width / 16 * 2, list->header()->sectionSizeHint(0)));
+  list->setColumnWidth(1, width / 16 * 13);
 }
 
 bool PairListWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -46,6 +46,7 @@ class PairListWindow : public QDialog {
   PairListWindow(Workbench &wb, bool normalise, QWidget *parent);
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showTagColour();
