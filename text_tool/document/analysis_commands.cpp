@@ -11,6 +11,7 @@
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
@@ -24,6 +25,14 @@ void mdiDocForm::MenuTools_TextStats_Clack() {
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }
+
+void mdiDocForm::MenuTools_WordCount_Clack() {
+  {
+    frmWordsSoFar window(wb_, this);
+    window.run();
+  }
+  if (wb_.activeDocument() == this) rtfRichTextBox1->setFocus();
+}
 
 void mdiDocForm::MenuTools_Tagging2_Clack() {
   wb_.TaggingStartPosition = rtfRichTextBox1->selStart();

@@ -70,6 +70,7 @@ class mdiDocForm : public DocumentWindow {
   // tagging, normalising, the text macros and the topical notes.
   Q_INVOKABLE void MenuTools_TextStats_Clack();
   Q_INVOKABLE void MenuMacro_WordsLines_Clack();
+  Q_INVOKABLE void MenuTools_WordCount_Clack();
   Q_INVOKABLE void MenuTools_Tagging2_Clack();
   Q_INVOKABLE void MenuTools_Normalise_Clack();
   Q_INVOKABLE void mnuMacro_Macros_Clack();

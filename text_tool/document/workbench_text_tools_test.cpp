@@ -22,6 +22,7 @@
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -37,6 +38,8 @@ class TextToolsTest : public WorkbenchTest {
     frmAltMacro::setRunner(nullptr);
     frmStoreSelectedText::setRunner(nullptr);
     frmInterrupt::setRunner(nullptr);
+    frmWordsSoFar::setRunner(nullptr);
+    shortWordLength() = 0;
     setFileDialogHook(nullptr);
     topicalNotesMemory().clear();
     altMacros() = AltMacroStore{};
@@ -88,6 +91,39 @@ TEST_F(TextToolsTest, StatisticsFromTheToolsMenuAndCtrlAltF8) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::StatSentenceDelimiters), QStringLiteral("!"));
   // Nothing counted: the minimum is 0, not a start value.
   EXPECT_TRUE(results.contains(QStringLiteral(" Minimum sentence length  0")));
+}
+
+TEST_F(TextToolsTest, WordCountFromTheToolsMenuLeavesOutShortWords) {
+  openText("texts/count.txt", "a cat and the dog ran");
+  box()->setSelStart(9);
+  QString first, second, all;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    first = w.txtInfo->text();
+    w.cboSmallWords->setCurrentIndex(3);
+    w.cmdWordsForAllTexts->click();
+    all = w.txtInfo->text();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordCount")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Words in text so far:  3   ( current position: 9 ) "))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Chars. in text so far:  9")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Word total: 6")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Char. total: 21")));
+  // Words of three letters or fewer are left out from the next count on.
+  // Zero shows as nothing in the counts' pattern.
+  EXPECT_TRUE(all.contains(QStringLiteral("Words:   \u2013  Chars.: 21"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("count.txt")));
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    second = w.txtInfo->text();
+    EXPECT_EQ(w.cboSmallWords->currentIndex(), 3);
+    w.cmdClose->click();
+  });
+  box()->setSelStart(0);
+  box()->setSelLength(21);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordCount")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Words in selected text:     ( current position:  ) ")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Chars. in selected text:  21")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Word total:    \u2013   Char. total: 21")));
 }
 
 TEST_F(TextToolsTest, AutomaticTaggingFromTheToolsMenu) {
