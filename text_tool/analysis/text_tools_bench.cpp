@@ -121,7 +121,7 @@ int main(int argc, char **argv) {
     distinct = qint64(s.unique.size());
   });
   r.add(counter, [&] {
-    vh::bench::runProcess(QStringLiteral("python3"), {QString::fromLatin1(kPythonCount), file, theirs});
+    vh::bench::runProcess(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPythonCount), file, theirs});
   });
   r.add(tagging, [&] {
     PairRunOptions o;
@@ -132,7 +132,7 @@ int main(int argc, char **argv) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(out.toUtf8());
   });
   r.add(resub, [&] {
-    vh::bench::runProcess(QStringLiteral("python3"), {QString::fromLatin1(kPythonTag), file, list, theirs});
+    vh::bench::runProcess(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPythonTag), file, list, theirs});
   });
   // wkb5a's spell-check round (beside hunspell -l -d en_GB) goes here.
   r.run(kRounds);

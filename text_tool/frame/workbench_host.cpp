@@ -200,6 +200,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);
   bindSetting(QStringLiteral("Wallpaper.Password"), line::ReturnPassword);
   bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
+  bindSetting(QStringLiteral("MacroConfirmStart"), line::ConfirmMacroStart);
+  bindSetting(QStringLiteral("MacroConfirmEachStep"), line::ConfirmMacroSteps);
   installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
   bindSetting(backuprole::Interval, line::BackupInterval);
