@@ -1,4 +1,5 @@
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/tagging_window_parts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,32 +39,11 @@ namespace {
 // Kept for the program's run, not in the settings file.
 bool g_tagSubset = false, g_normalSubset = false, g_normalHeedCase = false;
 
-QPushButton *pairButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QCheckBox *pairCheck(QWidget *parent, const char *name, const QString &caption) {
   auto *c = new QCheckBox(caption, parent);
   c->setObjectName(QLatin1String(name));
   return c;
 }
-
-// Hands the input a moment at most every 30 ms, so Stop and Escape act.
-class PairYield {
- public:
-  PairYield() { clock_.start(); }
-  void operator()() {
-    if (clock_.elapsed() < 30) return;
-    QApplication::processEvents();
-    clock_.restart();
-  }
-
- private:
-  QElapsedTimer clock_;
-};
 
 }  // namespace
 
@@ -103,10 +83,10 @@ PairListWindow::PairListWindow(Workbench &wb, bool normalise, QWidget *parent)
 
   Frame1 = new QFrame(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  cmdProceed = pairButton(Frame1, normalise ? "cmdProceed" : "cmdOk", QStringLiteral("&Proceed"));
-  cmdLoad = pairButton(Frame1, "cmdLoad", QStringLiteral("&Load list"));
-  cmdSelectAll = pairButton(Frame1, "cmdSelectAll", QStringLiteral("Select &all"));
-  cmdExit = pairButton(Frame1, "cmdExit", QStringLiteral("E&xit"));
+  cmdProceed = taggingButton(Frame1, normalise ? "cmdProceed" : "cmdOk", QStringLiteral("&Proceed"));
+  cmdLoad = taggingButton(Frame1, "cmdLoad", QStringLiteral("&Load list"));
+  cmdSelectAll = taggingButton(Frame1, "cmdSelectAll", QStringLiteral("Select &all"));
+  cmdExit = taggingButton(Frame1, "cmdExit", QStringLiteral("E&xit"));
   auto *checks = new QGridLayout;
   checks->addWidget(chkConfirm, 0, 0);
   checks->addWidget(chkColour, 1, 0);
@@ -116,8 +96,8 @@ PairListWindow::PairListWindow(Workbench &wb, bool normalise, QWidget *parent)
     chkHeedCase = pairCheck(this, "chkHeedCase", QStringLiteral("Case sensitive normalisation"));
     checks->addWidget(chkHeedCase, 2, 1);
   } else {
-    cmdGetTagColour = pairButton(Frame1, "cmdGetTagColour", QStringLiteral("&Colour"));
-    cmdShowHelp = pairButton(Frame1, "cmdShowHelp", QStringLiteral("&Help"));
+    cmdGetTagColour = taggingButton(Frame1, "cmdGetTagColour", QStringLiteral("&Colour"));
+    cmdShowHelp = taggingButton(Frame1, "cmdShowHelp", QStringLiteral("&Help"));
     lblTagColour = new QLabel(this);
     lblTagColour->setObjectName(QStringLiteral("lblTagColour"));
     lblTagColour->setAutoFillBackground(true);
@@ -226,11 +206,7 @@ void PairListWindow::keepChecks() {
 }
 
 void PairListWindow::showTagColour() {
-  if (!lblTagColour) return;
-  const long bgr = long(wb_.settings.number(line::TagColour));
-  QPalette p = lblTagColour->palette();
-  p.setColor(QPalette::Window, QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)));
-  lblTagColour->setPalette(p);
+  if (lblTagColour) showColourSwatch(lblTagColour, long(wb_.settings.number(line::TagColour)));
 }
 
 void PairListWindow::cmdExit_Click() {
@@ -296,7 +272,7 @@ void PairListWindow::cmdProceed_Click() {
     DocumentWindow *doc = wb_.activeDocument();
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
-  PairYield yield;
+  TaggingYield yield;
   PairRunHooks hooks;
   hooks.text = [&] {
     TextControl *t = box();
@@ -443,17 +419,7 @@ void frmAutoTag::cmdGetTagColour_Click() {
   showTagColour();
 }
 
-void frmAutoTag::cmdShowHelp_Click() {
-  const QString path = QDir(programFolder()).filePath(QStringLiteral("Tagging_Advice.rtf"));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLocate(path);
-    return;
-  }
-  QTextDocument advice;
-  rtf::read(f.readAll(), &advice);
-  frmShowText::showModal(path, advice.toPlainText(), this);
-}
+void frmAutoTag::cmdShowHelp_Click() { showTaggingAdvice(this); }
 
 frmNormalise::frmNormalise(Workbench &wb, QWidget *parent) : PairListWindow(wb, true, parent) {
   setObjectName(QStringLiteral("frmNormalise"));

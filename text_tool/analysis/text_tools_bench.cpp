@@ -14,12 +14,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QSet>
 #include <cstdio>
 
 #include "common/core/text_statistics.h"
+#include "common/testing/bench_gcide.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "text_tool/analysis/pair_tagging.h"
@@ -56,28 +56,16 @@ QString readText(const QString &file) {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  QProcess unzip;
-  unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("/usr/share/dictd/gcide.dict.dz")});
-  unzip.waitForFinished(-1);
-  QByteArray bytes = unzip.readAllStandardOutput();
-  if (bytes.size() < kTextBytes) {
-    std::fprintf(stderr, "dict-gcide is missing or short (%lld bytes)\n", static_cast<long long>(bytes.size()));
-    return 2;
-  }
-  bytes.truncate(kTextBytes);
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("gcide.txt"));
-  {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return 2;
-  }
+  if (!vh::bench::writeGcideText(file, kTextBytes)) return 2;
+  const QString text = readText(file);
   // 1,000 forms: distinct words of letters only, in the order the text
   // first has them, each with a tag of its own.
   QList<TagPair> pairs;
   {
     QSet<QString> seen;
-    const QString text = QString::fromUtf8(bytes.left(4 * 1024 * 1024));
-    for (const QString &w : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &w : text.left(4 * 1024 * 1024).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       if (w.size() < 4 || w.size() > 12) continue;
       bool letters = true;
       for (QChar c : w) letters = letters && c.isLetter() && c.unicode() < 128;
@@ -88,7 +76,6 @@ int main(int argc, char **argv) {
       if (pairs.size() == kForms) break;
     }
   }
-  bytes.clear();
   const QString list = dir.filePath(QStringLiteral("pairs.lst"));
   {
     QFile out(list);
