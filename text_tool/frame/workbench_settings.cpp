@@ -79,6 +79,9 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   // white until the user chooses a colour.
   set(line::DocumentBackColour, qint64(kWhite));
   set(line::ColourWindowBack, qint64(kWhite));
+  set(line::NotesBackColour, qint64(kWhite));
+  // The statistics' sentence ends until the user sets others.
+  set(line::StatSentenceDelimiters, QStringLiteral(".?!"));
   set(line::DefaultFontName, QStringLiteral("Verdana"));
   set(line::DefaultFontSize, 10);
   set(line::DeleteBackupsAtExit, 1);
