@@ -108,6 +108,15 @@ frmMacros::frmMacros(MacrosWindowOptions options, QWidget *parent) : QDialog(par
   buttons->addWidget(cmdCancel);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lvMacros, 1);
+  if (!options_.hint.isEmpty()) {
+    Label1 = objectNamed(new QLabel(options_.hint, this), "Label1");
+    layout->addWidget(Label1);
+  }
+  if (options_.doubleClickInserts)
+    connect(lvMacros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+      lvMacros->setCurrentItem(item);
+      cmdInsert_Click();
+    });
   layout->addWidget(lblFill);
   layout->addWidget(txtMacro);
   layout->addLayout(buttons);

@@ -63,6 +63,10 @@ struct MacrosWindowOptions {
   // row shows.
   int count = kTextMacroCount;
   int firstNumber = 1;
+  // A line below the list (Label1); empty: none.
+  QString hint;
+  // A double-click on a row inserts it.
+  bool doubleClickInserts = false;
 };
 
 class frmMacros : public QDialog, public ModalDriver<frmMacros> {
@@ -74,7 +78,7 @@ class frmMacros : public QDialog, public ModalDriver<frmMacros> {
 
   QTreeWidget *lvMacros;
   QLineEdit *txtMacro;
-  QLabel *lblFill;
+  QLabel *lblFill, *Label1 = nullptr;
   QPushButton *cmdInsert, *cmdPutIntoMacro, *cmdEdit, *cmdSaveFile, *cmdNewFile, *cmdCancel;
 
   void cmdInsert_Click();

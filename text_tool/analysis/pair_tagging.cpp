@@ -142,6 +142,12 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
         const QString text = hooks.text();
         const auto ranges = formRanges(text, options.heedCase ? QString() : foldedText(text), form, pair.tag, options);
         if (ranges.isEmpty()) continue;
+        qsizetype removed = 0;
+        for (const auto &r : ranges) removed += r.second;
+        if (text.size() - removed + qsizetype(ranges.size()) * pair.tag.size() > options.maxLength) {
+          result.tooLong = true;
+          return result;
+        }
         hooks.putMany(ranges, pair.tag);
         result.count += ranges.size();
         if (hooks.counted) hooks.counted(result.count);
@@ -149,7 +155,7 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
       }
       qsizetype from = 0;
       for (;;) {
-        qsizetype at = -1;
+        qsizetype at = -1, length = 0;
         QString found;
         bool counts = false;
         {
@@ -158,6 +164,7 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
           const QString text = hooks.text();
           at = text.indexOf(form, from, cs);
           if (at < 0) break;
+          length = text.size();
           counts = !options.wordsOnly || (isBoundary(text, at - 1, options.boundaries) &&
                                           isBoundary(text, at + form.size(), options.boundaries));
           if (counts) found = text.mid(at, form.size());
@@ -174,6 +181,10 @@ PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, c
           return result;
         }
         if (answer == PairAnswer::Yes) {
+          if (length - (options.normalise ? found.size() : 0) + pair.tag.size() > options.maxLength) {
+            result.tooLong = true;
+            return result;
+          }
           if (options.normalise) {
             hooks.put(at, found.size(), pair.tag);
             // The next search starts right behind the normal form, never
@@ -204,6 +215,12 @@ QString tagPairsInText(QString text, const QList<TagPair> &pairs, const PairRunO
     for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
       const auto ranges = formRanges(text, folded, form, pair.tag, options);
       if (ranges.isEmpty()) continue;
+      qsizetype removed = 0;
+      for (const auto &r : ranges) removed += r.second;
+      if (text.size() - removed + qsizetype(ranges.size()) * pair.tag.size() > options.maxLength) {
+        if (count) *count = n;
+        return text;
+      }
       text = applyRanges(text, ranges, pair.tag);
       if (!options.heedCase) folded = applyRanges(folded, ranges, foldedOutput);
       n += ranges.size();

@@ -36,6 +36,10 @@ struct PairRunOptions {
   bool heedCase = false;
   bool trimBothEnds = false;
   QString boundaries;
+  // Each form searches the whole text, tags put in before it included, so
+  // a list can make the text grow without end: the run stops before the
+  // text would pass this many characters.
+  qsizetype maxLength = qsizetype(1) << 28;
 };
 
 struct PairRunHooks {
@@ -58,6 +62,7 @@ struct PairRunResult {
   qint64 count = 0;
   bool cancelled = false;    // Cancel in a question
   bool interrupted = false;  // a stop request
+  bool tooLong = false;      // stopped at the length bound
 };
 
 // Runs the rows `rows` (indexes into `pairs`, in order) over the text.

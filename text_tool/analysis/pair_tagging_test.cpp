@@ -87,6 +87,27 @@ TEST(PairTagging, NormalisingReplacesAndGoesOnRightBehindTheNormalForm) {
   EXPECT_EQ(r.count, 0);
 }
 
+TEST(PairTagging, AListThatWouldGrowTheTextWithoutEndStops) {
+  // Each "a" gets ten more, and the next form finds them all again.
+  const QList<TagPair> pairs = tagPairsFromBytes("aaaaaaaaaa\r\na\r\naaaaaaaaaa\r\na\r\naaaaaaaaaa\r\na\r\n");
+  PairRunOptions o;
+  o.maxLength = 1000;
+  qint64 count = 0;
+  const QString out = tagPairsInText(QStringLiteral("aaa"), pairs, o, &count);
+  EXPECT_EQ(out.size(), 33 + 33 * 10);
+  EXPECT_EQ(count, 3 + 33);
+  QString text = QStringLiteral("aaa");
+  PairRunHooks hooks;
+  hooks.text = [&] { return text; };
+  hooks.put = [&](qsizetype at, qsizetype n, const QString &with) { text.replace(at, n, with); };
+  hooks.putMany = [&](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+    for (qsizetype i = ranges.size() - 1; i >= 0; --i) text.replace(ranges[i].first, ranges[i].second, with);
+  };
+  const PairRunResult r = runTagPairs(pairs, {0, 1, 2}, o, hooks);
+  EXPECT_TRUE(r.tooLong);
+  EXPECT_EQ(text, out);
+}
+
 TEST(PairTagging, AnswersNoCancelAndStopsSteerTheRun) {
   QString text = QStringLiteral("cat cat cat");
   const QList<TagPair> pairs = tagPairsFromBytes("_N\r\ncat\r\n_V\r\ncat\r\n");

@@ -342,7 +342,11 @@ void PairListWindow::cmdProceed_Click() {
   busy_ = false;
   QApplication::restoreOverrideCursor();
   if (result.interrupted && interrupt_) frmInterrupt::showNotice(this);
-  const bool cancelled = result.cancelled || result.interrupted;
+  if (result.tooLong)
+    msgBox(QStringLiteral("The run was stopped: the list would make the text longer than %1 characters.")
+               .arg(options.maxLength),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  const bool cancelled = result.cancelled || result.interrupted || result.tooLong;
   if (!cancelled)
     msgBox(QString::number(result.count) +
                (normalise_ ? QStringLiteral(" variant forms were normalised.\r\n")

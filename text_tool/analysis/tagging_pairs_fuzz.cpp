@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   options.heedCase = data[0] & 4;
   options.trimBothEnds = data[0] & 8;
   options.boundaries = QStringLiteral(".,;:!?\t\n\f\r ");
+  // A list whose tags hold its forms grows the text form by form.
+  options.maxLength = 1 << 14;
   const QByteArray rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
   const qsizetype zero = rest.indexOf('\0');
   const QList<TagPair> pairs = tagPairsFromBytes(zero < 0 ? rest : rest.left(zero));
@@ -45,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     hooks.put = [&one](qsizetype at, qsizetype n, const QString &with) { one.replace(at, n, with); };
     hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
     const PairRunResult r = runTagPairs(pairs, rows, options, hooks);
-    if (r.count != count || one != out) abort();
+    // At the length bound the place-by-place run has put in part of the
+    // last form, the one-pass run none of it.
+    if (!r.tooLong && (r.count != count || one != out)) abort();
   }
   if (!options.normalise) {
     // Tags only go in: the original characters remain, in order.

@@ -61,6 +61,8 @@ void mdiDocForm::mnuMacro_Macros_Clack() {
   options.firstNumber = 0;
   options.newFileShown = true;
   options.storingKeysTyped = true;
+  options.doubleClickInserts = true;
+  options.hint = QStringLiteral("In text,  Ctrl-Alt + 0-9 = insert macro; others are retrieved via this window");
   const QString chosen = frmMacros::showModal(options, this);
   for (qsizetype i = 0; i < macros.size() && i < kWorkbenchTextMacros; ++i) wb_.TextMacros[i] = macros[i];
   wb_.settings.set(line::TextMacroFile, file);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -253,6 +254,17 @@ TEST_F(TextToolsTest, TextMacrosFromTheMacroMenu) {
   // Ctrl+Alt+5 types entry 5.
   press(Qt::Key_5, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_TRUE(text().contains(QStringLiteral("fivefive")));
+  // A double-click on a row inserts it too.
+  QString hint;
+  frmMacros::setRunner([&](frmMacros &w) {
+    hint = w.Label1 ? w.Label1->text() : QString();
+    Q_EMIT w.lvMacros->itemDoubleClicked(w.lvMacros->topLevelItem(1), 1);
+  });
+  box()->setSelStart(0);
+  box()->setSelLength(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_Macros")));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("onex")));
+  EXPECT_EQ(hint, QStringLiteral("In text,  Ctrl-Alt + 0-9 = insert macro; others are retrieved via this window"));
 }
 
 TEST_F(TextToolsTest, TheAltMacroListFromTheMacroMenuFeedsAltDigits) {
