@@ -38,6 +38,7 @@
 #include "common/core/launcher.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/core/text_helpers.h"
@@ -766,6 +767,15 @@ void mdiDocForm::SwapCharacters() {
 }
 
 void mdiDocForm::InsertAltMacro(int digit) {
+  // Once the Alt macro window was opened its boxes are the macros, saved
+  // or not.
+  if (altMacros().loaded) {
+    const QString macro = altMacros().texts[size_t(digit)];
+    if (macro.isEmpty()) return;
+    rtfRichTextBox1->setSelText(macro);
+    wb_.MarkTextAltered(this);
+    return;
+  }
   const QString path = wb_.settings.text(line::AltMacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
   ListFileOptions options;

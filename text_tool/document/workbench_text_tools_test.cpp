@@ -280,6 +280,11 @@ TEST_F(TextToolsTest, TheAltMacroListFromTheMacroMenuFeedsAltDigits) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_AltMacro")));
   EXPECT_EQ(box0, QStringLiteral("alpha"));
   EXPECT_TRUE(messageTexts().value(0).startsWith(QStringLiteral("The Alt macro set has been altered.")));
+  // The window's boxes, saved or not, are what Alt+0 to Alt+9 type.
+  press(Qt::Key_1, Qt::AltModifier);
+  press(Qt::Key_0, Qt::AltModifier);
+  EXPECT_EQ(text(), QStringLiteral("gammaalpha"));
+  EXPECT_TRUE(altered());
 }
 
 class TopicalNotesTest : public TextToolsTest {
