@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -259,6 +260,7 @@ void PairListWindow::cmdProceed_Click() {
     list->hide();
     setMinimumSize(0, 0);
     adjustSize();
+    centreInWorkArea();
   } else {
     if (started) started->rtfRichTextBox1->hide();
     cmdExit->setText(QStringLiteral("&Stop"));
@@ -356,11 +358,19 @@ void PairListWindow::cmdProceed_Click() {
     list->show();
     setMinimumSize(twipsToPixels(normalise_ ? 10068 : 9684), twipsToPixels(5000));
     resize(keptSize);
+    centreInWorkArea();
   }
   interrupt_ = false;
   lblHeading->hide();
   lblCounter->hide();
   if (cancelled) accept();
+}
+
+void PairListWindow::centreInWorkArea() {
+  const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void PairListWindow::resizeEvent(QResizeEvent *event) {

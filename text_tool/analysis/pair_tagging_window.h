@@ -55,6 +55,8 @@ class PairListWindow : public QDialog {
 
  private:
   void showCaption();
+  // The reduced window of a confirmed run, and the window after it.
+  void centreInWorkArea();
   bool normalise_;
   bool busy_ = false, interrupt_ = false;
   QString path_;
