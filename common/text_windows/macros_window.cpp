@@ -45,19 +45,19 @@ FileDialogRequest macroFileRequest(FileDialogRequest::Kind kind, const QString &
 
 }  // namespace
 
-QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current) {
+QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current, int count) {
   QStringList macros = current;
-  macros.resize(kTextMacroCount);
+  macros.resize(count);
   ListFileOptions options;
-  options.maxLines = kTextMacroCount;
+  options.maxLines = count;
   const QStringList lines = splitListLines(bytes, options);
   for (qsizetype i = 0; i < lines.size(); ++i) macros[i] = lines[i];
   return macros;
 }
 
-QByteArray macroFileBytes(const QStringList &macros) {
+QByteArray macroFileBytes(const QStringList &macros, int count) {
   QStringList lines = macros;
-  lines.resize(kTextMacroCount);
+  lines.resize(count);
   return joinListLines(lines);
 }
 
@@ -68,9 +68,9 @@ QString macroTextProblem(const QString &text) {
   return QString();
 }
 
-bool writeMacroFile(const QString &path, const QStringList &macros, QString *reason) {
+bool writeMacroFile(const QString &path, const QStringList &macros, QString *reason, int count) {
   QStringList lines = macros;
-  lines.resize(kTextMacroCount);
+  lines.resize(count);
   return writeListFile(path, lines, reason);
 }
 
@@ -108,6 +108,15 @@ frmMacros::frmMacros(MacrosWindowOptions options, QWidget *parent) : QDialog(par
   buttons->addWidget(cmdCancel);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lvMacros, 1);
+  if (!options_.hint.isEmpty()) {
+    Label1 = objectNamed(new QLabel(options_.hint, this), "Label1");
+    layout->addWidget(Label1);
+  }
+  if (options_.doubleClickInserts)
+    connect(lvMacros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+      lvMacros->setCurrentItem(item);
+      cmdInsert_Click();
+    });
   layout->addWidget(lblFill);
   layout->addWidget(txtMacro);
   layout->addLayout(buttons);
@@ -137,9 +146,9 @@ void frmMacros::fillList(const QStringList &macros) {
   const int current = std::max(0, selectedRow());
   lvMacros->clear();
   QList<QTreeWidgetItem *> rows;
-  for (int i = 0; i < kTextMacroCount; ++i) {
+  for (int i = 0; i < options_.count; ++i) {
     auto *row = new QTreeWidgetItem;
-    row->setText(0, QStringLiteral("  %1 ").arg(i + 1));
+    row->setText(0, QStringLiteral("  %1 ").arg(i + options_.firstNumber));
     row->setText(1, i < macros.size() ? macros[i] : QString());
     rows.push_back(row);
   }
@@ -148,7 +157,7 @@ void frmMacros::fillList(const QStringList &macros) {
   const int width = std::max(lvMacros->viewport()->width(), 680);
   lvMacros->setColumnWidth(0, width / 15);
   lvMacros->setColumnWidth(1, width * 8 / 10);
-  lvMacros->setCurrentItem(lvMacros->topLevelItem(std::min(current, kTextMacroCount - 1)));
+  lvMacros->setCurrentItem(lvMacros->topLevelItem(std::min(current, options_.count - 1)));
 }
 
 int frmMacros::selectedRow() const {
@@ -200,13 +209,13 @@ void frmMacros::cmdSaveFile_Click() {
   const QStringList macros = listedMacros();
   for (qsizetype i = 0; i < macros.size(); ++i) {
     if (!macroTextProblem(macros[i]).isEmpty()) {
-      msgBox(QStringLiteral("Macro %1: ").arg(i + 1) + macroTextProblem(macros[i]), mb::OkOnly | mb::Exclamation,
+      msgBox(QStringLiteral("Macro %1: ").arg(i + options_.firstNumber) + macroTextProblem(macros[i]), mb::OkOnly | mb::Exclamation,
              QString(), this);
       return;
     }
   }
   QString reason;
-  if (!writeMacroFile(*answer, macros, &reason)) {
+  if (!writeMacroFile(*answer, macros, &reason, options_.count)) {
     if (options_.saveFailed) {
       options_.saveFailed(*answer, reason);
     } else {
@@ -238,7 +247,7 @@ void frmMacros::cmdNewFile_Click() {
              mb::OkOnly | mb::Exclamation, QString(), this);
       return;
     }
-    read = macrosFromBytes(bytes, listedMacros());
+    read = macrosFromBytes(bytes, listedMacros(), options_.count);
   }
   if (options_.macroFile) *options_.macroFile = *answer;
   fillList(read);

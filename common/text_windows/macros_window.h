@@ -24,14 +24,15 @@ inline constexpr int kTextMacroCount = 256;
 // The macros a file's bytes give over the current ones: at most 256 lines
 // in order, so a file of fewer lines changes only the first macros.  A
 // line that is not UTF-8 is Windows-1252.
-QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current);
+QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current, int count = kTextMacroCount);
 // The 256 texts as the file holds them (missing ones empty).
-QByteArray macroFileBytes(const QStringList &macros);
+QByteArray macroFileBytes(const QStringList &macros, int count = kTextMacroCount);
 // Why a text cannot stand as a macro ("" when it can): a line break would
 // shift every later macro when the file is read back.
 QString macroTextProblem(const QString &text);
 // Writes the file whole or not at all; false with the reason.
-bool writeMacroFile(const QString &path, const QStringList &macros, QString *reason = nullptr);
+bool writeMacroFile(const QString &path, const QStringList &macros, QString *reason = nullptr,
+                    int count = kTextMacroCount);
 
 struct MacrosWindowOptions {
   // The program's table: macro i at index i - 1, 256 entries.
@@ -58,6 +59,14 @@ struct MacrosWindowOptions {
   // Enter and "-" in the text line store the line and then go on to the
   // line as typed keys, so that a macro can hold a "-".
   bool storingKeysTyped = false;
+  // How many macros the list and its file hold, and the number the first
+  // row shows.
+  int count = kTextMacroCount;
+  int firstNumber = 1;
+  // A line below the list (Label1); empty: none.
+  QString hint;
+  // A double-click on a row inserts it.
+  bool doubleClickInserts = false;
 };
 
 class frmMacros : public QDialog, public ModalDriver<frmMacros> {
@@ -69,7 +78,7 @@ class frmMacros : public QDialog, public ModalDriver<frmMacros> {
 
   QTreeWidget *lvMacros;
   QLineEdit *txtMacro;
-  QLabel *lblFill;
+  QLabel *lblFill, *Label1 = nullptr;
   QPushButton *cmdInsert, *cmdPutIntoMacro, *cmdEdit, *cmdSaveFile, *cmdNewFile, *cmdCancel;
 
   void cmdInsert_Click();

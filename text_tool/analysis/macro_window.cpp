@@ -1,4 +1,5 @@
 #include "text_tool/analysis/macro_window.h"
+#include "common/text_windows/macro_settings_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,9 +120,9 @@ QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
 }
 
 void frmMacroFunction::mnuInfo_Click() { ShowFileInfo(wb_, wb_.settings.text(line::MacroFile), true); }
-// The macro options, the survey of files and the clipboard view are not
-// part of this installation.
-void frmMacroFunction::mnuSettings_Click() { ShowOptionUnavailable(); }
+// The run options, without the word processor's Alt+D choices; the survey
+// of files and the clipboard view are not part of this installation.
+void frmMacroFunction::mnuSettings_Click() { frmMacroSettings::showModal(this, false); }
 void frmMacroFunction::cmdSurveyFiles_Click() { ShowOptionUnavailable(); }
 void frmMacroFunction::showCumulativeClipboard() {
   // Nothing is deposited from here; the clipboard's inserts go into the

@@ -1,4 +1,5 @@
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/analysis/tagging_window_parts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,33 +36,11 @@ namespace vh::workbench {
 
 namespace {
 
-QPushButton *taggingButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLabel *figureLabel(QWidget *parent, const char *name) {
   auto *l = new QLabel(parent);
   l->setObjectName(QLatin1String(name));
   return l;
 }
-
-// Hands the input a moment at most every 30 ms, so a long run stays quick
-// and Stop and Escape still act.
-class TaggingYield {
- public:
-  TaggingYield() { clock_.start(); }
-  void operator()() {
-    if (clock_.elapsed() < 30) return;
-    QApplication::processEvents();
-    clock_.restart();
-  }
-
- private:
-  QElapsedTimer clock_;
-};
 
 }  // namespace
 
@@ -299,12 +278,7 @@ frmTagging::frmTagging(Workbench &wb, qsizetype startPosition, QWidget *parent)
   resize(900, 640);
 }
 
-void frmTagging::showTagColour() {
-  const long bgr = long(wb_.settings.number(line::TagColour));
-  QPalette p = lblTagColour->palette();
-  p.setColor(QPalette::Window, QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)));
-  lblTagColour->setPalette(p);
-}
+void frmTagging::showTagColour() { showColourSwatch(lblTagColour, long(wb_.settings.number(line::TagColour))); }
 
 void frmTagging::ShowTextStatistics() {
   DocumentWindow *doc = wb_.activeDocument();
@@ -396,12 +370,7 @@ void frmTagging::cmdGetTagColour_Click() {
   showTagColour();
 }
 
-void frmTagging::cmdHelp_Click() {
-  const QString path = QDir(programFolder()).filePath(QStringLiteral("Tagging_Advice.rtf"));
-  // The viewer loads the file as rich text; a missing one is named and the
-  // window stays empty.
-  frmShowText::showModalFile(path, this);
-}
+void frmTagging::cmdHelp_Click() { showTaggingAdvice(this); }
 
 void frmTagging::cmdStop_Click() {
   if (!running_) return;

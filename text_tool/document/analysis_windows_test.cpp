@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/macro_settings_window.h"
+
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/units.h"
@@ -571,16 +573,17 @@ TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
   auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
   ASSERT_NE(macro, nullptr);
-  // The macro options and the survey of files belong to windows not built
-  // yet.
-  for (const char *name : {"mnuSettings"}) {
-    prompts().clear();
-    QAction *a = macro->findChild<QAction *>(QLatin1String(name));
-    ASSERT_NE(a, nullptr) << name;
-    a->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
-  }
+  // The macro options open the suite's options window; the survey of
+  // files belongs to a window not built yet.
+  int optionsShown = 0;
+  frmMacroSettings::setRunner([&](frmMacroSettings &) { ++optionsShown; });
+  prompts().clear();
+  QAction *settings = macro->findChild<QAction *>(QStringLiteral("mnuSettings"));
+  ASSERT_NE(settings, nullptr);
+  settings->trigger();
+  frmMacroSettings::setRunner(nullptr);
+  EXPECT_EQ(optionsShown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   prompts().clear();
   macro->cmdSurveyFiles->click();
   ASSERT_EQ(prompts().messages.size(), 1);

@@ -40,6 +40,7 @@
 #include "common/core/launcher.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/core/text_helpers.h"
@@ -579,16 +580,16 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
     return;
   }
   if (key == vk::F1 && mods == 0) {
-    if (wb_.settings.number(line::F1OpensNotes) == 1) return take(unavailable);
+    if (wb_.settings.number(line::F1OpensNotes) == 1) return take([&] { ShowTopicalNotes(false); });
     return take([&] { MenuMisc_Help_Clack(); });
   }
   if (key == 'N' && mods == (Ctrl | Alt)) return take([&] {
       HoldThisAutoFindInstance();
       AutoFind(true);
     });
-  if ((key == vk::F1 && mods == Alt) || (key == vk::F8 && mods == Ctrl) ||
-      (key == vk::Backspace && mods == Ctrl))
-    return take(unavailable);
+  if (key == vk::F1 && mods == Alt) return take([&] { ShowTopicalNotes(true); });
+  if (key == vk::Backspace && mods == Ctrl) return take([&] { mnuMacro_QuickClip_Clack(); });
+  if (key == vk::F8 && mods == Ctrl) return take(unavailable);
   if (key == vk::Subtract && mods == Ctrl) return take([&] { mnuZoomOut_Clack(); });
   if (key == vk::Add && mods == Ctrl) return take([&] { mnuZoomIn_Clack(); });
   // Tab indents a selection of more than one character.
@@ -651,16 +652,18 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
   static const Key kUnavailable[] = {
       {'K', Ctrl | Shift},
-      {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
+      {vk::F5, Alt},   {vk::F10, Shift},
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},
       {'N', Ctrl | Shift},
-      {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
+      {vk::F9, Ctrl | Alt}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
   if (key == 'V' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_ViewAndPaste_Clack(); });
+  if (key == vk::F8 && mods == (Ctrl | Alt)) return take([&] { MenuTools_TextStats_Clack(); });
+  if (key == vk::Insert && mods == Ctrl) return take([&] { mnuEdit_QuickClip_Clack(); });
   if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });
   if (key == 'Y' && mods == (Ctrl | Shift)) return take([&] { main.SetToolbarButtonSize(1); });
   if (key == 'C' && mods == (Ctrl | Alt)) return take([&] {
@@ -767,6 +770,15 @@ void mdiDocForm::SwapCharacters() {
 }
 
 void mdiDocForm::InsertAltMacro(int digit) {
+  // Once the Alt macro window was opened its boxes are the macros, saved
+  // or not.
+  if (altMacros().loaded) {
+    const QString macro = altMacros().texts[size_t(digit)];
+    if (macro.isEmpty()) return;
+    rtfRichTextBox1->setSelText(macro);
+    wb_.MarkTextAltered(this);
+    return;
+  }
   const QString path = wb_.settings.text(line::AltMacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
   ListFileOptions options;
@@ -980,7 +992,7 @@ void mdiDocForm::rtfRichTextBox1_MouseDown(int button, int shift) {
     return;
   }
   // Ctrl and a button open the topical notes.
-  if (shift == shift::Ctrl) ShowOptionUnavailable();
+  if (shift == shift::Ctrl) ShowTopicalNotes(false);
 }
 
 // --- Interval backups --------------------------------------------------------

@@ -66,6 +66,18 @@ class mdiDocForm : public DocumentWindow {
   void rtfRichTextBox1_MouseDown(int button, int shift);
 
   // The document commands the main window's menus reach by name.
+  // The text statistics (also from the words-and-lines command), automatic
+  // tagging, normalising, the text macros and the topical notes.
+  Q_INVOKABLE void MenuTools_TextStats_Clack();
+  Q_INVOKABLE void MenuMacro_WordsLines_Clack();
+  Q_INVOKABLE void MenuTools_WordCount_Clack();
+  Q_INVOKABLE void MenuTools_Tagging2_Clack();
+  Q_INVOKABLE void MenuTools_Normalise_Clack();
+  Q_INVOKABLE void mnuMacro_Macros_Clack();
+  Q_INVOKABLE void mnuEdit_QuickClip_Clack();
+  Q_INVOKABLE void mnuMacro_QuickClip_Clack();
+  // The notes over this text; `move` (Alt+F1) cuts the selection taken in.
+  void ShowTopicalNotes(bool move);
   Q_INVOKABLE void MenuFile_Save_Clack();
   Q_INVOKABLE void MenuFile_SaveAs_Clack();
   Q_INVOKABLE void MenuFile_SaveAll_Clack();

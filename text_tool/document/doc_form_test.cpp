@@ -628,7 +628,7 @@ TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
   for (const char *name : {"MenuFile_Recent", "mnuFile_QuickCopy", "mnuFile_AutoReload",
-                           "mnuMacro_AltMacro", "mnuFile_FavouriteLocations"}) {
+                           "mnuFile_FavouriteLocations"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

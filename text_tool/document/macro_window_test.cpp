@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/macro_settings_window.h"
+
 #include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/control_helpers.h"
@@ -139,9 +141,16 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   setFontDialog(nullptr);
   EXPECT_EQ(w->txtMacro->font().pointSize(), 15);
   EXPECT_EQ(host->value(QStringLiteral("MacroFont.Size")).toInt(), 15);
-  // The settings, the survey of files and the two clipboard windows are
-  // not part of the suite; the file information is the suite's window.
+  // The settings are the suite's macro options without the Alt+D choices,
+  // each kept as it is clicked; the survey of files is not part of the
+  // suite; the file information is the suite's window.
   prompts().clear();
+  bool altDShown = true;
+  frmMacroSettings::setRunner([&](frmMacroSettings &o) {
+    altDShown = o.Option1 != nullptr;
+    o.chkMacroVerbose->click();
+  });
+  frame->GLOBAL.settings.set(line::ConfirmMacroSteps, 0);
   int infoShown = 0;
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
     ++infoShown;
@@ -151,7 +160,10 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   w->cmdSurveyFiles->click();
   w->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
   frmTxtInfo::setRunner(nullptr);
+  frmMacroSettings::setRunner(nullptr);
   EXPECT_EQ(infoShown, 1);
+  EXPECT_FALSE(altDShown);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ConfirmMacroSteps), 1);
   // Ctrl+Y opens the cumulative clipboard, Ctrl+Alt+V the clipboard view,
   // whose Retrieve types the clipboard's text at the caret.
   int clipShown = 0;
@@ -174,7 +186,7 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
   ClipboardViewerWindow::setRunner(nullptr);
   EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("[Find \"x\"]"));
-  EXPECT_EQ(messageTexts(), QStringList(2, QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  EXPECT_EQ(messageTexts(), QStringList(1, QStringLiteral("This minor option in not available in the Varnholt suite.")));
   // The place is kept for the next opening.
   w->resize(700, 480);
   w->close();

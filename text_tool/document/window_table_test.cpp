@@ -46,6 +46,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("auto replace"), command("MenuEdit_AutoReplace")},
       {QStringLiteral("Windows clips"), command("mnuSnipwatch")},
       {QStringLiteral("View and paste"), command("mnuEdit_ViewAndPaste")},
+      {QStringLiteral("text statistics"), command("MenuTools_TextStats")},
+      {QStringLiteral("automatic tagging"), command("MenuTools_Tagging2")},
+      {QStringLiteral("normalising"), command("MenuTools_Normalise")},
+      {QStringLiteral("text macros"), command("mnuMacro_Macros")},
+      {QStringLiteral("Alt macros"), command("mnuMacro_AltMacro")},
+      {QStringLiteral("topical notes"), command("mnuEdit_QuickClip")},
   }));
 }
 

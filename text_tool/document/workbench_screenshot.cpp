@@ -1,7 +1,7 @@
 // The pictures of VH_Workbench's structure tree, marker window, locate
 // window, layered numbering, held positions and track-changes window that
 // the documentation shows, its secondary text window and its auto-replace
-// window.
+// window, the automatic tagging window and the topical notes.
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +20,9 @@
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/held_positions_window.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/pair_tagging_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
@@ -151,6 +154,36 @@ TEST_F(WorkbenchPictures, SecondaryTextWindow) {
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("MenuFile_OpenFile"));
   text_editor::frm_RTF_ASC::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, AutomaticTaggingAndTopicalNotes) {
+  frame->GLOBAL.settings.set(line::AutoTagListFile,
+                             writeFile("tags.lst", "; nouns and verbs\r\n_NN\r\ncat;dog;bird\r\n_VB\r\nruns;sings;flies\r\n"
+                                                   "_JJ\r\nquick; brown; lazy\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagWordsOnly, 1);
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, writeFile("notes.txt", "Ideas for chapter two\r\n"));
+  start();
+  openEach({writeFile("a.txt", "The quick brown cat runs past the lazy dog.")});
+  frmAutoTag::setRunner([](frmAutoTag &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-automatic-tagging.png"));
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("MenuTools_Tagging2"));
+  frmAutoTag::setRunner(nullptr);
+  TextControl *box = qobject_cast<mdiDocForm *>(frame->GLOBAL.activeDocument())->rtfRichTextBox1;
+  box->setSelStart(4);
+  box->setSelLength(15);
+  frmStoreSelectedText::setRunner([](frmStoreSelectedText &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-topical-notes.png"));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_QuickClip"));
+  frmStoreSelectedText::setRunner(nullptr);
+  topicalNotesMemory().clear();
 }
 
 TEST_F(WorkbenchPictures, AutoReplaceWindow) {

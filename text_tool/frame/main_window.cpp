@@ -34,6 +34,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/format_dialogs/alt_macro_window.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -319,7 +320,10 @@ void frmMDIParent::buildMenus() {
       {"mnuPlainToSmartQuotes", "Plain to smart &quotes    ( Alt-Q )", "", nullptr},
   });
   buildingMenu_ = macroMenu;
-  addCommand("mnuMacro_AltMacro", QStringLiteral("Alt ma&cro list"), QString(), na());
+  addCommand("mnuMacro_AltMacro", QStringLiteral("Alt ma&cro list"), QString(), [this] {
+    frmAltMacro::showModal(this);
+    GLOBAL.FocusActiveText();
+  });
 
   windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
   windowMenu->setObjectName(QStringLiteral("mnuWindow"));

@@ -30,6 +30,8 @@ inline constexpr char kBackupPrefix[] = "VH_Workbench_BackUp_";
 inline constexpr int kRecentEntries = 74;     // 1 to 72 kept, 73 never saved
 inline constexpr int kBackupFolderEntries = 73;  // 1 to 72
 inline constexpr int kTextMacroEntries = 38;
+// The text macros the list window and its file hold.
+inline constexpr int kWorkbenchTextMacros = 36;
 
 // Dialog kinds of the file dialog driver.
 namespace dialogkind {
@@ -139,6 +141,10 @@ class Workbench : public QObject {
   // The rows of the backup folders window, every line of its list file.
   QStringList BackupFolderRows;
   QStringList TextMacros = QStringList(kTextMacroEntries);
+  // The caret when automatic tagging was opened.
+  int TaggingStartPosition = 0;
+  // 1 while a text opens the topical notes with Alt+F1.
+  int MoveSwitch = 0;
   // The held word list lives for the program run; its window is modeless.
   HeldWordListState HeldWordList;
   QPointer<frmHoldWordList> HeldWordListWindow;

@@ -34,6 +34,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -103,6 +104,28 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
     ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
   });
+  // The text statistics window and the Alt macro list.
+  bindSetting(QStringLiteral("Statistics.WordListFile"), line::WordListFile);
+  bindSetting(QStringLiteral("Statistics.CommentChar"), line::CommentMark);
+  bindSetting(QStringLiteral("Statistics.Punctuation"), line::StatPunctuation);
+  bindSetting(QStringLiteral("Statistics.SentenceDelimiters"), line::StatSentenceDelimiters);
+  bindSetting(QStringLiteral("Statistics.WordDelimiters"), line::StatWordDelimiters);
+  bindSetting(QStringLiteral("Statistics.LineDelimiter"), line::StatLineDelimiter);
+  bindSetting(QStringLiteral("Statistics.CalcUniqueWords"), line::StatUniqueWords);
+  bindSetting(QStringLiteral("AltMacroFile"), line::AltMacroFile);
+  // The topical notes.
+  bindSetting(QStringLiteral("TopicalNotes.File"), line::TopicalNotesFile);
+  bindSetting(QStringLiteral("TopicalNotes.AutoSave"), line::NotesAutoSave);
+  bindSetting(QStringLiteral("TopicalNotes.BackColour"), line::NotesBackColour);
+  bindSetting(QStringLiteral("TopicalNotes.Left"), line::NotesLeft);
+  bindSetting(QStringLiteral("TopicalNotes.Top"), line::NotesTop);
+  bindSetting(QStringLiteral("TopicalNotes.Width"), line::NotesWidth);
+  bindSetting(QStringLiteral("TopicalNotes.Height"), line::NotesHeight);
+  frmStatistics::setSaveChooser([](QWidget *, const QString &proposed) {
+    return askFileFromTree(QStringLiteral("Save word list to disk"), QStringLiteral("*.*"),
+                           proposed.isEmpty() ? QStringLiteral("WordList.out") : proposed, true);
+  });
+  frmStatistics::setHelpOpener([](QWidget *) { ShowHelpTree(); });
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
@@ -181,6 +204,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);
   bindSetting(QStringLiteral("Wallpaper.Password"), line::ReturnPassword);
   bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
+  bindSetting(QStringLiteral("MacroConfirmStart"), line::ConfirmMacroStart);
+  bindSetting(QStringLiteral("MacroConfirmEachStep"), line::ConfirmMacroSteps);
   installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
   bindSetting(backuprole::Interval, line::BackupInterval);

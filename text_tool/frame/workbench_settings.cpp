@@ -79,6 +79,9 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   // white until the user chooses a colour.
   set(line::DocumentBackColour, qint64(kWhite));
   set(line::ColourWindowBack, qint64(kWhite));
+  set(line::NotesBackColour, qint64(kWhite));
+  // The statistics' sentence ends until the user sets others.
+  set(line::StatSentenceDelimiters, QStringLiteral(".?!"));
   set(line::DefaultFontName, QStringLiteral("Verdana"));
   set(line::DefaultFontSize, 10);
   set(line::DeleteBackupsAtExit, 1);
@@ -167,7 +170,10 @@ void WorkbenchSettings::applyStartValues() {
   // slash, the brackets, then blank, tab, form feed, line feed and CR.
   set(line::LocateDelimiters, QStringLiteral("'\",.;:#/()[]{} \t\f\n\r"));
   set(line::F1OpensNotes, 0);
-  set(line::TopicalNotesFile, inProgramFolder(QStringLiteral("TopicalNotesFile.rtf")));
+  // The notes file the user saved to last is kept; only an empty line
+  // takes the program folder's.
+  if (text(line::TopicalNotesFile).isEmpty())
+    set(line::TopicalNotesFile, inProgramFolder(QStringLiteral("TopicalNotesFile.rtf")));
   set(line::BrowserProgram, text(line::BrowserFromWebList));
   lines_.setValue(line::NoExtendedFileInterface, 0);
   lines_.setValue(line::DeleteBackupsAtExit, 1);

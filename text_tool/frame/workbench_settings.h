@@ -161,6 +161,19 @@ inline constexpr int MacroFile = 504, ConfirmMacroSteps = 507, AutoSaveMacro = 5
 // The cluster window.
 inline constexpr int ClusterLength = 384, PunctuationToBlanks = 385, PunctuationToUnderscores = 386;
 inline constexpr int ClusterRemovePunctuation = 387, ClusterAllTexts = 389;
+// The second delimiter setting, which with the punctuation of line 53 makes
+// the word boundaries of automatic tagging and normalising.
+inline constexpr int SecondDelimiters = 54;
+// Automatic tagging.
+inline constexpr int AutoTagListFile = 392, AutoTagConfirm = 393, AutoTagUseColour = 394, AutoTagWordsOnly = 395;
+// Normalising.
+inline constexpr int NormalListFile = 381, NormalConfirm = 382, NormalHighlight = 383, NormalWordsOnly = 388;
+// The text statistics window.
+inline constexpr int StatSentenceDelimiters = 57, StatWordDelimiters = 58, StatLineDelimiter = 60;
+inline constexpr int StatPunctuation = 441, StatUniqueWords = 442;
+// The topical notes.
+inline constexpr int NotesAutoSave = 465, NotesBackColour = 466;
+inline constexpr int NotesWidth = 454, NotesHeight = 455, NotesTop = 456, NotesLeft = 457;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 601;

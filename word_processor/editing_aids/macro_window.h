@@ -2,13 +2,15 @@
 // frmMacroFunction, "Macro key = <Alt-D>", in the word processor: the
 // suite's macro frame with the program's command list
 // (VH_Scribe_MacroCommands.lst), help, file information, word list and
-// settings; and frmMacroSettings, the run options and what Alt+D starts.
+// settings; frmMacroSettings (the run options and what Alt+D starts) is
+// the suite's, in common/text_windows.
 // "&Start macro" runs the macro through the suite's macro interpreter
 // against the active document.
 
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/macro_settings_window.h"
 #include "common/text_windows/macro_frame.h"
 
 class QCheckBox;
@@ -46,14 +48,5 @@ class frmMacroFunction : public MacroFrame {
 
 // Opens the editor modeless, or brings the open one to the front.
 frmMacroFunction *showMacroEditor(QWidget *parent);
-
-class frmMacroSettings : public QDialog, public ModalDriver<frmMacroSettings> {
- public:
-  explicit frmMacroSettings(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
-
-  QCheckBox *chkConfirmMacroBegin, *chkAutoSaveMacro, *chkMacroVerbose;
-  QRadioButton *Option1, *Option2, *Option3, *Option4;
-};
 
 }  // namespace vh::scribe

@@ -1,0 +1,102 @@
+#pragma once
+// frmStoreSelectedText, the topical notes: a rich-text pad beside the
+// texts that takes in the selection of the text it was opened from, sends
+// a selected part back, and keeps its notes in one notes file (RTF or
+// plain text by its name) and, within a run, in memory from one showing
+// to the next.
+//
+// Host roles the program binds to its settings: "TopicalNotes.File",
+// "TopicalNotes.AutoSave" (1: written as the window closes),
+// "TopicalNotes.BackColour" (BGR), "TopicalNotes.Left", ".Top", ".Width",
+// ".Height" (twips), "SmartQuotesWhenTyping", "LastFindString".
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QToolButton;
+class QWidget;
+
+namespace vh {
+
+class TextControl;
+
+struct TopicalNotesOptions {
+  // The text the window was opened from, looked up when it is needed
+  // (nullptr: none, and nothing is taken in or sent back).
+  std::function<TextControl *()> source;
+  // Marks that text altered (after a cut in move mode or a transfer).
+  std::function<void()> sourceAltered;
+  // Alt+F1: the selection taken in is cut from the source.
+  bool moveMode = false;
+  // The program's main window, for the docking and centring keys.
+  QWidget *mainWindow = nullptr;
+};
+
+// The notes as the window last closed in this run (RTF; empty at start).
+QByteArray &topicalNotesMemory();
+// ".RTF" in any case at the end of the name: RTF, else plain text.
+bool notesFileIsRtf(const QString &path);
+
+class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelectedText> {
+  Q_OBJECT
+ public:
+  explicit frmStoreSelectedText(TopicalNotesOptions options, QWidget *parent = nullptr);
+  static void showModal(const TopicalNotesOptions &options, QWidget *parent = nullptr);
+
+  TextControl *RichTextBox1 = nullptr;
+  QLabel *lblLeftMargin = nullptr;
+  QWidget *Picture1 = nullptr;
+  QMenuBar *OfficeMenu1 = nullptr;
+  QToolButton *cmdFileSave = nullptr, *cmdAutoSave = nullptr, *cmdFileInfo = nullptr, *cmdExitProg = nullptr,
+              *cmdFind = nullptr, *cmdFonts = nullptr, *cmdSymbol = nullptr, *cmdDate = nullptr,
+              *cmdWordList = nullptr, *cmdTransfer = nullptr, *cmdCentreOnScreen = nullptr;
+
+  // The menu commands.
+  void mnuSave_Click();
+  void mnuAutoSave_Click();
+  void mnuInfo_Click();
+  void mnuFind_Click();
+  void mnuAllFonts_Click();
+  void mnuBackColour_Click();
+  void mnuDate_Click();
+  void mnuTransfer_Click();
+  void EnterBrackets(int pair);
+  void SwapCharacters();
+  void CentreOnMainWindow();
+  void ToggleBold();
+  void ToggleItalic();
+  void ToggleUnderline();
+  void ToggleStrikethrough();
+  void UpperCaseSelection();
+  void LowerCaseSelection();
+  void ClearCharacterFormatting();
+  // Takes the source's selection in at the top (done once a showing).
+  void TakeInSelection();
+  QString notesPath() const;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  bool handleKey(QKeyEvent *key);
+  bool writeNotes(const QString &path, QString *reason);
+  void applyBackColour();
+  void keepOnClose();
+  TopicalNotesOptions options_;
+  bool takenIn_ = false;
+  bool closed_ = false;
+  // The notes file could not be read as it is: it is never written over.
+  bool unreadable_ = false;
+  QString lastError_;
+};
+
+}  // namespace vh

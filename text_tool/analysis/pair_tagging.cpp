@@ -1,0 +1,233 @@
+#include "text_tool/analysis/pair_tagging.h"
+
+#include "common/platform/system/list_file.h"
+
+namespace vh::workbench {
+
+QList<TagPair> tagPairsFromLines(const QStringList &lines) {
+  QList<TagPair> pairs;
+  bool open = false;
+  for (const QString &line : lines) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    if (!open) {
+      pairs.append(TagPair{line, QString()});
+      open = true;
+    } else {
+      pairs.last().forms = line;
+      open = false;
+    }
+  }
+  return pairs;
+}
+
+QList<TagPair> tagPairsFromBytes(const QByteArray &bytes) { return tagPairsFromLines(splitListLines(bytes)); }
+
+QStringList splitTagForms(const QString &set, bool bothEnds) {
+  QStringList forms;
+  qsizetype from = 0;
+  while (from <= set.size()) {
+    qsizetype end = set.indexOf(QLatin1Char(';'), from);
+    // A ";" that ends the set stays on the last form.
+    if (end == set.size() - 1 && end > from) end = set.size();
+    if (end < 0) end = set.size();
+    QStringView form = QStringView(set).mid(from, end - from);
+    while (!form.isEmpty() && form.front() == u' ') form = form.mid(1);
+    if (bothEnds)
+      while (!form.isEmpty() && form.back() == u' ') form.chop(1);
+    if (!form.isEmpty()) forms << form.toString();
+    from = end + 1;
+  }
+  return forms;
+}
+
+namespace {
+
+bool isBoundary(const QString &text, qsizetype at, const QString &boundaries) {
+  // The edges of the text count as boundaries.
+  if (at < 0 || at >= text.size()) return true;
+  return boundaries.contains(text.at(at));
+}
+
+QString applyRanges(const QString &text, const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
+  QString out;
+  qsizetype removed = 0;
+  for (const auto &r : ranges) removed += r.second;
+  out.reserve(text.size() - removed + qsizetype(ranges.size()) * with.size());
+  qsizetype from = 0;
+  for (const auto &[start, length] : ranges) {
+    out.append(QStringView(text).mid(from, start - from));
+    out.append(with);
+    from = start + length;
+  }
+  out.append(QStringView(text).mid(from));
+  return out;
+}
+
+}  // namespace
+
+QString foldedText(const QString &text) {
+  QString out(text.size(), Qt::Uninitialized);
+  QChar *o = out.data();
+  for (QChar c : text) *o++ = c.toCaseFolded();
+  return out;
+}
+
+QList<std::pair<qsizetype, qsizetype>> formRanges(const QString &text, const QString &folded, const QString &form,
+                                                  const QString &output, const PairRunOptions &options) {
+  QList<std::pair<qsizetype, qsizetype>> ranges;
+  if (form.isEmpty()) return ranges;
+  const QString needle = options.heedCase ? form : foldedText(form);
+  const QStringView hay = options.heedCase ? QStringView(text) : QStringView(folded);
+  qsizetype from = 0;
+  // Where the last change ended, and what then stands before that place in
+  // the changed text (nothing: the text's start).
+  qsizetype lastEnd = -1;
+  QChar lastOut;
+  bool lastOutAtStart = false;
+  for (;;) {
+    const qsizetype at = hay.indexOf(needle, from, Qt::CaseSensitive);
+    if (at < 0) break;
+    bool counts = true;
+    if (options.wordsOnly) {
+      bool before;
+      if (at == lastEnd) before = lastOutAtStart || options.boundaries.contains(lastOut);
+      else before = at == 0 || options.boundaries.contains(text.at(at - 1));
+      const qsizetype end = at + form.size();
+      counts = before && (end >= text.size() || options.boundaries.contains(text.at(end)));
+    }
+    if (!counts) {
+      from = at + form.size();
+      continue;
+    }
+    const qsizetype end = at + form.size();
+    if (options.normalise) ranges.append({at, form.size()});
+    else ranges.append({end, 0});
+    // What now stands right before `end` in the changed text.
+    if (!output.isEmpty()) {
+      lastOut = output.back();
+      lastOutAtStart = false;
+    } else if (!options.normalise) {
+      lastOut = text.at(end - 1);
+      lastOutAtStart = false;
+    } else if (at == lastEnd) {
+      // An empty normal form right behind the last change: unchanged.
+    } else {
+      lastOutAtStart = at == 0;
+      if (at > 0) lastOut = text.at(at - 1);
+    }
+    lastEnd = end;
+    from = end;
+  }
+  return ranges;
+}
+
+PairRunResult runTagPairs(const QList<TagPair> &pairs, const QList<int> &rows, const PairRunOptions &options,
+                          const PairRunHooks &hooks) {
+  PairRunResult result;
+  const auto stop = [&] {
+    if (hooks.stopRequested && hooks.stopRequested()) {
+      result.interrupted = true;
+      return true;
+    }
+    return false;
+  };
+  const Qt::CaseSensitivity cs = options.heedCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  for (int row : rows) {
+    if (row < 0 || row >= pairs.size()) continue;
+    if (stop()) return result;
+    const TagPair &pair = pairs.at(row);
+    for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
+      if (stop()) return result;
+      if (!hooks.confirm && hooks.putMany) {
+        const QString text = hooks.text();
+        const auto ranges = formRanges(text, options.heedCase ? QString() : foldedText(text), form, pair.tag, options);
+        if (ranges.isEmpty()) continue;
+        qsizetype removed = 0;
+        for (const auto &r : ranges) removed += r.second;
+        if (text.size() - removed + qsizetype(ranges.size()) * pair.tag.size() > options.maxLength) {
+          result.tooLong = true;
+          return result;
+        }
+        hooks.putMany(ranges, pair.tag);
+        result.count += ranges.size();
+        if (hooks.counted) hooks.counted(result.count);
+        continue;
+      }
+      qsizetype from = 0;
+      for (;;) {
+        qsizetype at = -1, length = 0;
+        QString found;
+        bool counts = false;
+        {
+          // The text is read anew for every search and let go before it
+          // is changed, so nothing lands on text that moved.
+          const QString text = hooks.text();
+          at = text.indexOf(form, from, cs);
+          if (at < 0) break;
+          length = text.size();
+          counts = !options.wordsOnly || (isBoundary(text, at - 1, options.boundaries) &&
+                                          isBoundary(text, at + form.size(), options.boundaries));
+          if (counts) found = text.mid(at, form.size());
+        }
+        if (!counts) {
+          from = at + form.size();
+          if (stop()) return result;
+          continue;
+        }
+        PairAnswer answer = PairAnswer::Yes;
+        if (hooks.confirm) answer = hooks.confirm(at, found, pair.tag);
+        if (answer == PairAnswer::Cancel) {
+          result.cancelled = true;
+          return result;
+        }
+        if (answer == PairAnswer::Yes) {
+          if (length - (options.normalise ? found.size() : 0) + pair.tag.size() > options.maxLength) {
+            result.tooLong = true;
+            return result;
+          }
+          if (options.normalise) {
+            hooks.put(at, found.size(), pair.tag);
+            // The next search starts right behind the normal form, never
+            // inside it nor past text behind it.
+            from = at + pair.tag.size();
+          } else {
+            hooks.put(at + found.size(), 0, pair.tag);
+            from = at + found.size() + pair.tag.size();
+          }
+          ++result.count;
+          if (hooks.counted) hooks.counted(result.count);
+        } else {
+          from = at + found.size();
+        }
+        if (stop()) return result;
+      }
+    }
+  }
+  return result;
+}
+
+QString tagPairsInText(QString text, const QList<TagPair> &pairs, const PairRunOptions &options, qint64 *count) {
+  // The folded copy changes with the text, so it is folded once.
+  QString folded = options.heedCase ? QString() : foldedText(text);
+  qint64 n = 0;
+  for (const TagPair &pair : pairs) {
+    const QString foldedOutput = options.heedCase ? QString() : foldedText(pair.tag);
+    for (const QString &form : splitTagForms(pair.forms, options.trimBothEnds)) {
+      const auto ranges = formRanges(text, folded, form, pair.tag, options);
+      if (ranges.isEmpty()) continue;
+      qsizetype removed = 0;
+      for (const auto &r : ranges) removed += r.second;
+      if (text.size() - removed + qsizetype(ranges.size()) * pair.tag.size() > options.maxLength) {
+        if (count) *count = n;
+        return text;
+      }
+      text = applyRanges(text, ranges, pair.tag);
+      if (!options.heedCase) folded = applyRanges(folded, ranges, foldedOutput);
+      n += ranges.size();
+    }
+  }
+  if (count) *count = n;
+  return text;
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,57 @@
+#pragma once
+// What the interactive and the automatic tagging windows share: their
+// buttons, the yield of a run, the tag colour swatch and the tagging
+// advice.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "common/core/launcher.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/show_text_window.h"
+
+namespace vh::workbench {
+
+inline QPushButton *taggingButton(QWidget *parent, const char *name, const QString &caption) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+// Hands the input a moment at most every 30 ms, so a long run stays quick
+// and Stop and Escape still act.
+class TaggingYield {
+ public:
+  TaggingYield() { clock_.start(); }
+  void operator()() {
+    if (clock_.elapsed() < 30) return;
+    QApplication::processEvents();
+    clock_.restart();
+  }
+
+ private:
+  QElapsedTimer clock_;
+};
+
+// The swatch of a tag colour kept as BGR.
+inline void showColourSwatch(QLabel *swatch, long bgr) {
+  QPalette p = swatch->palette();
+  p.setColor(QPalette::Window, QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)));
+  swatch->setPalette(p);
+}
+
+// "Tagging_Advice.rtf" of the program folder in the text window, as rich
+// text; a missing file is named and the window stays empty.
+inline void showTaggingAdvice(QWidget *owner) {
+  frmShowText::showModalFile(QDir(programFolder()).filePath(QStringLiteral("Tagging_Advice.rtf")), owner);
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,398 @@
+// The text statistics, automatic tagging, normalising, the text and Alt
+// macro lists and the topical notes as the user reaches them: from the
+// program's menus and keys, on the active text.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/format_dialogs/alt_macro_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/macros_window.h"
+#include "common/text_windows/statistics_window.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/words_so_far_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class TextToolsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmStatistics::setRunner(nullptr);
+    frmAutoTag::setRunner(nullptr);
+    frmNormalise::setRunner(nullptr);
+    frmMacros::setRunner(nullptr);
+    frmAltMacro::setRunner(nullptr);
+    frmStoreSelectedText::setRunner(nullptr);
+    frmInterrupt::setRunner(nullptr);
+    frmWordsSoFar::setRunner(nullptr);
+    shortWordLength() = 0;
+    setFileDialogHook(nullptr);
+    topicalNotesMemory().clear();
+    altMacros() = AltMacroStore{};
+    WorkbenchTest::TearDown();
+  }
+  void openText(const char *name, const QByteArray &bytes) {
+    start();
+    openEach({writeFile(name, bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  QString text() const { return box()->text(); }
+  bool altered() const { return frame->GLOBAL.DocSlots[active()->Tag].Altered != 0; }
+  void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(box()->editor(), key, mods);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(TextToolsTest, StatisticsFromTheToolsMenuAndCtrlAltF8) {
+  openText("texts/stats.txt", "Hello world. How are you?");
+  frame->GLOBAL.settings.set(line::StatSentenceDelimiters, QStringLiteral(".?"));
+  frame->GLOBAL.settings.set(line::StatPunctuation, QString());
+  QString results, caption;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    caption = w.windowTitle();
+    EXPECT_EQ(w.txtSentenceDelimiters->text(), QStringLiteral(".?"));
+    w.cmdCalcWhoelText->click();
+    results = w.txtResults->toPlainText();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_TextStats")));
+  EXPECT_EQ(caption, QStringLiteral("Text statistics"));
+  // The delimiter ends the word before it: two sentences of two and three words.
+  EXPECT_TRUE(results.contains(QStringLiteral(" Total no. of words       5"))) << results.toStdString();
+  EXPECT_TRUE(results.contains(QStringLiteral(" Total no. of sentences   2")));
+  EXPECT_TRUE(results.contains(QStringLiteral(" Maximum sentence length  3")));
+  EXPECT_TRUE(results.contains(QStringLiteral(" Minimum sentence length  2")));
+  // A box edited in the window writes its line of the settings.
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.txtSentenceDelimiters->setText(QStringLiteral("!"));
+    results.clear();
+    w.cmdCalcWhoelText->click();
+    results = w.txtResults->toPlainText();
+    w.cmdExit->click();
+  });
+  press(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::StatSentenceDelimiters), QStringLiteral("!"));
+  // Nothing counted: the minimum is 0, not a start value.
+  EXPECT_TRUE(results.contains(QStringLiteral(" Minimum sentence length  0")));
+}
+
+TEST_F(TextToolsTest, WordCountFromTheToolsMenuLeavesOutShortWords) {
+  openText("texts/count.txt", "a cat and the dog ran");
+  box()->setSelStart(9);
+  QString first, second, all;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    first = w.txtInfo->text();
+    w.cboSmallWords->setCurrentIndex(3);
+    w.cmdWordsForAllTexts->click();
+    all = w.txtInfo->text();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordCount")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Words in text so far:  3   ( current position: 9 ) "))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Chars. in text so far:  9")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Word total: 6")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Char. total: 21")));
+  // Words of three letters or fewer are left out from the next count on.
+  // Zero shows as nothing in the counts' pattern.
+  EXPECT_TRUE(all.contains(QStringLiteral("Words:   \u2013  Chars.: 21"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("count.txt")));
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    second = w.txtInfo->text();
+    EXPECT_EQ(w.cboSmallWords->currentIndex(), 3);
+    w.cmdClose->click();
+  });
+  box()->setSelStart(0);
+  box()->setSelLength(21);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordCount")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Words in selected text:     ( current position:  ) ")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Chars. in selected text:  21")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Word total:    \u2013   Char. total: 21")));
+}
+
+TEST_F(TextToolsTest, AutomaticTaggingFromTheToolsMenu) {
+  openText("texts/animals.txt", "Cat and dog. A cat, a dogs");
+  frame->GLOBAL.settings.set(line::AutoTagListFile,
+                             writeFile("lists/tags.lst", "; animals\r\n_NN\r\ncat; dog\r\n_X\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagWordsOnly, 1);
+  int rows = -1;
+  QString caption;
+  frmAutoTag::setRunner([&](frmAutoTag &w) {
+    rows = w.list->topLevelItemCount();
+    caption = w.windowTitle();
+    EXPECT_TRUE(w.chkWordsOnly->isChecked());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+  EXPECT_EQ(rows, 2);
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Automatic tag list :  ")));
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("  ( 2 entries )")));
+  // The first character is tagged like any other; "dogs" is no word "dog".
+  EXPECT_EQ(text(), QStringLiteral("Cat_NN and dog_NN. A cat_NN, a dogs"));
+  EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("Autotag text using  2  forms ?"),
+                                         QStringLiteral("3 word forms were tagged.\r\n")}));
+  EXPECT_TRUE(altered());
+  EXPECT_EQ(box()->selStart(), 0);
+}
+
+TEST_F(TextToolsTest, TaggingAsksForEachCaseAndCancelClosesTheWindow) {
+  openText("texts/ask.txt", "cat cat cat");
+  frame->GLOBAL.settings.set(line::AutoTagListFile, writeFile("lists/tags.lst", "_N\r\ncat\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagConfirm, 1);
+  bool stillOpen = false;
+  frmAutoTag::setRunner([&](frmAutoTag &w) {
+    for (int a : {mb::Yes, mb::Yes, mb::No, mb::Cancel}) prompts().queueAnswer(a);
+    w.cmdProceed->click();
+    stillOpen = w.isVisible();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(text(), QStringLiteral("cat_N cat cat"));
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Tag this form ?\r\n\r\nWord \tcat\r\n\r\nTag  \t_N\r\n\r\n"));
+}
+
+TEST_F(TextToolsTest, TaggingListsThatCannotBeTakenSaySo) {
+  openText("texts/e.txt", "cat");
+  frame->GLOBAL.settings.set(line::AutoTagListFile, path("lists/none.lst"));
+  frmAutoTag::setRunner([&](frmAutoTag &w) {
+    EXPECT_EQ(w.list->topLevelItemCount(), 0);
+    w.LoadList(writeFile("lists/binary.lst", QByteArray("_N\0cat", 6)));
+    w.LoadList(path("lists"));  // a folder
+    w.chkOnlySubset->setChecked(true);
+    w.cmdProceed->click();
+    w.chkOnlySubset->setChecked(false);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 4);
+  EXPECT_EQ(texts[0], QStringLiteral("Can't open file: ") + path("lists/none.lst"));
+  EXPECT_TRUE(texts[1].startsWith(QStringLiteral("This file is not a text list:")));
+  EXPECT_EQ(texts[2], QStringLiteral("Can't open file: ") + path("lists"));
+  EXPECT_EQ(texts[3], QStringLiteral("No forms selected yet !"));
+  EXPECT_EQ(text(), QStringLiteral("cat"));
+}
+
+TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
+  openText("texts/norm.txt", "Colour colourcolour, honor");
+  frame->GLOBAL.settings.set(line::NormalListFile,
+                             writeFile("lists/norm.lst", "color\r\n colour ; Colour\r\nhonour\r\nhonor\r\n"));
+  frame->GLOBAL.settings.set(line::NormalHighlight, 1);
+  QStringList variants;
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    variants << w.list->topLevelItem(0)->text(1);
+    w.chkOnlySubset->setChecked(true);
+    w.list->clearSelection();
+    w.list->topLevelItem(0)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  // A shorter normal form goes on right behind itself: the second variant
+  // of the pair is found too.
+  EXPECT_EQ(text(), QStringLiteral("color colorcolor, honor"));
+  EXPECT_EQ(messageTexts().value(1), QStringLiteral("3 variant forms were normalised.\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::NormalHighlight), 1);
+  // Loading a second list shows only its rows.
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    w.LoadList(writeFile("lists/two.lst", "a\r\nb\r\n"));
+    variants << QString::number(w.list->topLevelItemCount());
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_EQ(variants, QStringList({QStringLiteral(" colour ; Colour"), QStringLiteral("1")}));
+}
+
+TEST_F(TextToolsTest, TextMacrosFromTheMacroMenu) {
+  frame->GLOBAL.settings.set(line::TextMacroFile, writeFile("lists/macros.lst", "zero\r\none\r\n"));
+  openText("texts/m.txt", "xy");
+  int rows = 0;
+  QString first, saved = path("lists/saved.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saved; });
+  frmMacros::setRunner([&](frmMacros &w) {
+    rows = w.lvMacros->topLevelItemCount();
+    first = w.lvMacros->topLevelItem(0)->text(0).trimmed();
+    EXPECT_EQ(w.lvMacros->topLevelItem(1)->text(1), QStringLiteral("one"));
+    w.lvMacros->setCurrentItem(w.lvMacros->topLevelItem(5));
+    w.txtMacro->setText(QStringLiteral("five"));
+    w.cmdPutIntoMacro->click();
+    w.cmdSaveFile->click();
+    w.cmdInsert->click();
+  });
+  box()->setSelStart(1);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_Macros")));
+  EXPECT_EQ(rows, 36);
+  EXPECT_EQ(first, QStringLiteral("0"));
+  EXPECT_EQ(text(), QStringLiteral("xfivey"));
+  EXPECT_TRUE(altered());
+  EXPECT_EQ(frame->GLOBAL.TextMacros[5], QStringLiteral("five"));
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().count("\r\n"), 36);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextMacroFile), saved);
+  // Ctrl+Alt+5 types entry 5.
+  press(Qt::Key_5, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(text().contains(QStringLiteral("fivefive")));
+  // A double-click on a row inserts it too.
+  QString hint;
+  frmMacros::setRunner([&](frmMacros &w) {
+    hint = w.Label1 ? w.Label1->text() : QString();
+    Q_EMIT w.lvMacros->itemDoubleClicked(w.lvMacros->topLevelItem(1), 1);
+  });
+  box()->setSelStart(0);
+  box()->setSelLength(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_Macros")));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("onex")));
+  EXPECT_EQ(hint, QStringLiteral("In text,  Ctrl-Alt + 0-9 = insert macro; others are retrieved via this window"));
+}
+
+TEST_F(TextToolsTest, TheAltMacroListFromTheMacroMenuFeedsAltDigits) {
+  frame->GLOBAL.settings.set(line::AltMacroFile, writeFile("ALTMACRO.LST", "alpha\r\nbeta\r\n"));
+  openText("texts/alt.txt", "");
+  QString box0;
+  frmAltMacro::setRunner([&](frmAltMacro &w) {
+    box0 = w.Text[0]->text();
+    w.Text[1]->setText(QStringLiteral("gamma"));
+    prompts().queueAnswer(mb::No);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_AltMacro")));
+  EXPECT_EQ(box0, QStringLiteral("alpha"));
+  EXPECT_TRUE(messageTexts().value(0).startsWith(QStringLiteral("The Alt macro set has been altered.")));
+  // The window's boxes, saved or not, are what Alt+0 to Alt+9 type.
+  press(Qt::Key_1, Qt::AltModifier);
+  press(Qt::Key_0, Qt::AltModifier);
+  EXPECT_EQ(text(), QStringLiteral("gammaalpha"));
+  EXPECT_TRUE(altered());
+}
+
+class TopicalNotesTest : public TextToolsTest {
+ protected:
+  QString notes;
+  void catchNotes(std::function<void(frmStoreSelectedText &)> more = {}) {
+    frmStoreSelectedText::setRunner([this, more](frmStoreSelectedText &w) {
+      notes = w.RichTextBox1->text();
+      if (more) more(w);
+      w.close();
+    });
+  }
+};
+
+TEST_F(TopicalNotesTest, TheSelectionGoesOnTopOnceAShowingAndStaysForTheRun) {
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, writeFile("notes/TopicalNotesFile.txt", "old notes"));
+  openText("texts/n.txt", "one two three");
+  box()->setSelStart(4);
+  box()->setSelLength(3);
+  catchNotes([](frmStoreSelectedText &w) {
+    // The window's own dialogs give it the focus back: nothing more comes in.
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    w.RichTextBox1->setSelStart(w.RichTextBox1->textLength());
+    w.RichTextBox1->setSelText(QStringLiteral(" edited"));
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_QuickClip")));
+  EXPECT_EQ(notes, QStringLiteral("two\r\n\r\nold notes"));
+  EXPECT_EQ(text(), QStringLiteral("one two three"));
+  EXPECT_FALSE(altered());
+  // Autosave off: the file stays; reopened, the notes are the edited ones.
+  box()->setSelLength(0);
+  catchNotes();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_QuickClip")));
+  EXPECT_EQ(notes, QStringLiteral("two\r\n\r\nold notes edited"));
+  QFile f(path("notes/TopicalNotesFile.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("old notes"));
+}
+
+TEST_F(TopicalNotesTest, AltF1CutsTheSelectionAndMarksTheTextAltered) {
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, path("notes/none.rtf"));
+  openText("texts/n.txt", "keep cut");
+  box()->setSelStart(5);
+  box()->setSelLength(3);
+  catchNotes();
+  press(Qt::Key_F1, Qt::AltModifier);
+  EXPECT_EQ(notes, QStringLiteral("cut\r\n\r\n"));
+  EXPECT_EQ(text(), QStringLiteral("keep "));
+  EXPECT_TRUE(altered());
+  EXPECT_EQ(frame->GLOBAL.MoveSwitch, 0);
+}
+
+TEST_F(TopicalNotesTest, TransferSaveToANewNameAndAFailedAutosave) {
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, path("notes/none.rtf"));
+  openText("texts/n.txt", "abc");
+  const QString saved = path("new notes.rtf");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, QStringLiteral("Save text contents to disk"));
+    return saved;
+  });
+  QString caption;
+  catchNotes([&](frmStoreSelectedText &w) {
+    w.RichTextBox1->setText(QStringLiteral("XY"));
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(2);
+    w.mnuTransfer_Click();
+    w.mnuSave_Click();
+    caption = w.windowTitle();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAutoSave->click();
+  });
+  box()->setSelStart(1);
+  box()->setSelLength(1);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_QuickClip")));
+  EXPECT_EQ(text(), QStringLiteral("aXYc"));
+  EXPECT_TRUE(altered());
+  EXPECT_EQ(caption, saved);
+  EXPECT_TRUE(QFileInfo(saved).isFile());
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TopicalNotesFile), saved);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::NotesAutoSave), 1);
+  // The notes file's folder is a regular file: the autosave says it failed.
+  writeFile("blocker", "x");
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, path("blocker/notes.rtf"));
+  prompts().clear();
+  catchNotes();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_QuickClip")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The notes could not be saved automatically:")));
+}
+
+TEST_F(TopicalNotesTest, ABinaryNotesFileIsNamedAndNeverWrittenOver) {
+  const QByteArray binary("\x01\x02\0\0\xff", 5);
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, writeFile("notes/bin.dat", binary));
+  frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+  openText("texts/n.txt", "abc");
+  catchNotes();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_QuickClip")));
+  EXPECT_TRUE(notes.isEmpty());
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The notes file is not a text")));
+  EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The notes were not saved over a file that could not be read")));
+  QFile f(path("notes/bin.dat"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), binary);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
