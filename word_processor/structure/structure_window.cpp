@@ -65,11 +65,12 @@ constexpr int kFullRowLine = 532, kWindowColourLine = 34;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
-QString marker(int lineNumber, const char *fallback) {
+}  // namespace
+
+QString markerSetting(int lineNumber, const char *fallback) {
   const QString m = G().settings.text(lineNumber);
   return m.isEmpty() ? QString::fromUtf8(fallback) : m;
 }
-}  // namespace
 
 StructureState &structureState() {
   static StructureState state;
@@ -354,7 +355,7 @@ void frmDocStruct::LoadNodeIcons() {
 
 void frmDocStruct::BuildStructureTree() {
   StructureState &st = structureState();
-  const QString m1 = marker(line::TocMarker, "\u00A7"), m2 = marker(line::SecondOutlineMarker, "#");
+  const QString m1 = markerSetting(line::TocMarker, "\u00A7"), m2 = markerSetting(line::SecondOutlineMarker, "#");
   // The heading at the caret, to be selected after the build.
   const QString atCaret = headingAtCaret(st.StructureText, st.StructureCaret, m1);
   if (!atCaret.isNull()) st.Heading = atCaret;

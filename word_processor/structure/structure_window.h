@@ -42,6 +42,9 @@ struct StructureState {
 };
 StructureState &structureState();
 
+// A ToC marker setting, the default when it is empty.
+QString markerSetting(int lineNumber, const char *fallback);
+
 // "No Table of Contents markers in text." with the markers and the choice.
 QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection);
 
