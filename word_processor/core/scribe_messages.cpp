@@ -24,6 +24,7 @@ namespace vh::scribe {
 void ShowOptionUnavailable() {
   msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
+void ReportOptionNotAvailable() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
 void WarnNotInTable() {
   msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
 }

@@ -11,6 +11,8 @@ class QAbstractItemView;
 namespace vh::scribe {
 
 void ShowOptionUnavailable();
+// "Option not available now.": a command that cannot run at this moment.
+void ReportOptionNotAvailable();
 void WarnNotInTable();
 void WarnNoTextSelected();
 void WarnNoItemsSelected();

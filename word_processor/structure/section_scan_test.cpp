@@ -123,3 +123,21 @@ TEST(SectionScanTest, RowLimit) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(TextHelpersTest, OptionNotAvailableNowIsAnInformationBox) {
+  vh::test::PromptRecorder::current().clear();
+  ReportOptionNotAvailable();
+  ASSERT_EQ(vh::test::PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(vh::test::PromptRecorder::current().messages[0].text, QStringLiteral("Option not available now."));
+  EXPECT_EQ(vh::test::PromptRecorder::current().messages[0].buttons, mb::OkOnly);
+  EXPECT_EQ(vh::test::PromptRecorder::current().messages[0].icon, mb::Information);
+}
+
+}  // namespace
+}  // namespace vh::scribe
