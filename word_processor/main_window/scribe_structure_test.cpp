@@ -13,6 +13,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -255,6 +256,34 @@ TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLett
   EXPECT_EQ(readFile(QStringLiteral("tree.txt")),
             QByteArray(" One page: 12\r\n         Two\r\n                 Three page:12\r\n         Bee Page: 3.6\r\n"));
   frmMyGetFile::setRunner({});
+}
+
+TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top\r\n\u00A72 Below"));
+  QString shown;
+  bool bold = false;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &v) {
+    v.show();
+    QApplication::processEvents();
+    shown = v.TXTextControl1->text();
+    const qsizetype at = shown.indexOf(QStringLiteral("Top"));
+    if (at >= 0) {
+      v.TXTextControl1->setSelStart(int(at) + 1);
+      bold = v.TXTextControl1->fontBold();
+    }
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.cmdTreeToText->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_TRUE(shown.contains(QStringLiteral("All nodes:  2"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("\t Below"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("<B>")));
+  EXPECT_TRUE(bold);
 }
 
 TEST_F(ScribeStructureTest, BranchSizeStopsAtTheNextNodeOfItsLevelOrAbove) {
