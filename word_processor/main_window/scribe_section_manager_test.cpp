@@ -81,6 +81,20 @@ TEST_F(ScribeSectionManagerTest, OpensFromTheMenuWithOneRowPerHeadingAndTheTreeL
   EXPECT_EQ(frmReorderSections::instance(), nullptr);
 }
 
+TEST_F(ScribeSectionManagerTest, CtrlF2InTheTextOpensIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, S);
+  text()->setText(chapters());
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  text()->setFocus();
+  QTest::keyClick(text()->editor(), Qt::Key_F2, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_NE(frmReorderSections::instance(), nullptr);
+  EXPECT_EQ(frmReorderSections::instance()->iGrid1->RowCount(), 4);
+}
+
 TEST_F(ScribeSectionManagerTest, ClipAndPasteMovesTheFirstChapterToTheEndWithTheFirstSectionIncluded) {
   frmReorderSections *w = open(chapters());
   Grid *g = w->iGrid1;

@@ -148,6 +148,7 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
   int top = o.startValue - 1;
   int lower[7] = {0, 0, 0, 0, 0, 0, 0};  // levels 2 to 6
   qsizetype s = 0;
+  QList<qsizetype> lineEnds;  // each heading's line end in the rewritten text, -1 none
   while (s < t.size() && scan.rows.size() < o.maxRows && (use1 || use2)) {
     const qsizetype i1 = use1 ? t.indexOf(m1, s) : -1;
     const qsizetype i2 = use2 ? t.indexOf(m2, s) : -1;
@@ -223,13 +224,24 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
     }
     h += delta;
     lineEnd += delta;
+    lineEnds.append(w < 0 ? -1 : lineEnd);
+    scan.rows.append(row);
+    // On after this heading: the next line's heading is found, and a
+    // rewritten heading is never met again.
+    s = std::max(h, m + 1);
+  }
+  // Lengths and lines from the text as rewritten: a section reaches over
+  // later headings of marker 2, which may have been rewritten after it.
+  for (qsizetype i = 0; i < scan.rows.size(); ++i) {
+    SectionRow &row = scan.rows[i];
+    const qsizetype m = row.offset;
     // The section: to the next marker 1 or to the end of the text.
     const qsizetype next = m1.isNull() ? -1 : t.indexOf(m1, m + 1);
     row.length = int((next < 0 ? t.size() : next) - m);
     // First line: the first non-empty line after the heading's line.
-    if (w >= 0) {
+    if (lineEnds[i] >= 0) {
       QString line;
-      for (qsizetype k = lineEnd + 1, seen = 0; k < t.size() && seen < 130; ++k, ++seen) {
+      for (qsizetype k = lineEnds[i] + 1, seen = 0; k < t.size() && seen < 130; ++k, ++seen) {
         const QChar ch = t.at(k);
         if (ch == u'\n' || ch == kSection) {
           if (!line.isEmpty()) break;
@@ -240,22 +252,16 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       row.firstLine = StripSectionMarkers(line);
     }
     // Last line: the last non-empty line of the section.
-    {
-      QString line;
-      for (qsizetype k = qsizetype(row.offset) + row.length - 1; k > m && line.size() < 129; --k) {
-        const QChar ch = t.at(k);
-        if (ch == u'\n' || ch == u'\f' || ch == kSection) {
-          if (!line.isEmpty()) break;
-          continue;
-        }
-        line.prepend(ch);
+    QString line;
+    for (qsizetype k = m + row.length - 1; k > m && line.size() < 129; --k) {
+      const QChar ch = t.at(k);
+      if (ch == u'\n' || ch == u'\f' || ch == kSection) {
+        if (!line.isEmpty()) break;
+        continue;
       }
-      row.lastLine = StripSectionMarkers(line);
+      line.prepend(ch);
     }
-    scan.rows.append(row);
-    // On after this heading: the next line's heading is found, and a
-    // rewritten heading is never met again.
-    s = std::max(h, m + 1);
+    row.lastLine = StripSectionMarkers(line);
   }
   return scan;
 }

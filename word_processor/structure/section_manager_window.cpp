@@ -788,6 +788,15 @@ void frmReorderSections::keepSettings() {
   for (int c = 0; c < 7 && c < iGrid1->ColCount(); ++c) s.set(kSmColumnWidthLines[c], pixelsToTwips(iGrid1->ColWidth(c + 1)));
 }
 
+void frmReorderSections::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Coming back to the window shows its row count and gives the grid the keys.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    ShowRowCount();
+    iGrid1->setFocus();
+  }
+}
+
 void frmReorderSections::closeEvent(QCloseEvent *event) {
   keepSettings();
   FocusActiveText();

@@ -84,6 +84,7 @@ class frmReorderSections : public QDialog {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
  private:
   // True when the active text is the one scanned and unchanged since; else

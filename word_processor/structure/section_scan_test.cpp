@@ -141,3 +141,29 @@ TEST(TextHelpersTest, OptionNotAvailableNowIsAnInformationBox) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A remove over a marker-2 heading whose number is only "#" signs, at the
+// end of the text: the edits replay onto the original.
+TEST(SectionScanTest, EditsReplayOnTheOriginal) {
+  const QByteArray bytes = QByteArray::fromBase64("CtYjCgojIyPx8Q==");
+  SectionScanOptions o;
+  o.selection = 1 + bytes[0] % 3;
+  o.numbering = bytes[1] & 1 ? Numbering::Redo : Numbering::Remove;
+  o.depth = (uchar(bytes[1])) >> 4;
+  const QString text = QString::fromUtf8(bytes.mid(2));
+  const SectionScan scan = scanSections(text, o);
+  QString replay = text;
+  for (const SectionEdit &e : scan.edits) {
+    ASSERT_LE(e.position + e.length, replay.size());
+    EXPECT_FALSE(replay.mid(e.position, e.length).contains(u'\n'));
+    replay.replace(e.position, e.length, e.replacement);
+  }
+  EXPECT_EQ(replay, scan.text);
+  for (const SectionRow &r : scan.rows) EXPECT_LE(r.offset + r.length, scan.text.size()) << r.offset << " " << r.length;
+}
+
+}  // namespace
+}  // namespace vh::scribe
