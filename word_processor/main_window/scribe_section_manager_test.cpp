@@ -51,8 +51,7 @@ class ScribeSectionManagerTest : public test::ScribeTest {
 };
 
 TEST_F(ScribeSectionManagerTest, OpensFromTheMenuWithOneRowPerHeadingAndTheTreeLevels) {
-  G().settings.set(602, 1);
-  frmReorderSections *w = open(chapters());
+  frmReorderSections *w = open(chapters());  // no tree levels set: one
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   Grid *g = w->iGrid1;
@@ -202,6 +201,43 @@ TEST_F(ScribeSectionManagerTest, UnselectAllAsksWithTheCountAndTheKeysTickRows) 
   w->UnselectAll();
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Remove checkes for [  4 ] items?"));
   for (int r = 1; r <= g->RowCount(); ++r) EXPECT_EQ(g->CellCheckState(r, 1), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheirEnds) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  G().settings.set(626, 1);
+  G().settings.set(1189, 8);
+  G().settings.set(1188, 18000);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);  // "Show section in pane"
+  EXPECT_EQ(G().settings.number(625), 1);
+  EXPECT_TRUE(w->Frame3->isVisible());
+  w->iGrid1->setCurRow(2);
+  w->ShowRowSection();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "2 Sub\r\nsub body\r\n");
+  // At the bottom the width stays; the eighth height step asks first.
+  w->cmdWidth->click();
+  EXPECT_EQ(G().settings.number(1188), 18000);
+  prompts().queueAnswer(mb::Yes);
+  w->cmdHeight->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. height reached. Return to minimum?"));
+  EXPECT_EQ(G().settings.number(1189), 1);
+  w->cmdReposition->click();
+  EXPECT_EQ(G().settings.number(626), 0);
+  prompts().queueAnswer(mb::Yes);
+  w->cmdWidth->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. width reached. Return to minimum?"));
+  EXPECT_EQ(G().settings.number(1188), 5000);
+  w->cmdClosePane->click();
+  EXPECT_EQ(G().settings.number(625), 0);
+  EXPECT_FALSE(w->Frame3->isVisible());
 }
 
 }  // namespace

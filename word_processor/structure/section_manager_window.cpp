@@ -45,7 +45,7 @@ constexpr int kSmPaneShownLine = 625, kSmPanePositionLine = 626, kSmPaneWidthLin
 constexpr int kSmGridFontNameLine = 421, kSmGridFontSizeLine = 422, kSmDepthLine = 420;
 constexpr int kSmSideFontNameLine = 1097, kSmSideFontSizeLine = 1098, kSmSideFontBoldLine = 1099;
 constexpr int kSmColumnWidthLines[7] = {603, 604, 1187, 408, 409, 410, 411};
-constexpr int kSmBrowserLine = 638;
+constexpr int kSmBrowserLine = 638, kSmPaneZoomLine = 1190;
 const QString kSmDeleted = QStringLiteral("---");
 
 // The numbering's first value lives while the program runs.
@@ -199,6 +199,7 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   if (paneWidth > 18000 || paneWidth < 4000) s.set(kSmPaneWidthLine, 4000);
   const double step = s.number(kSmPaneHeightLine);
   if (step > 8 || step < 1) s.set(kSmPaneHeightLine, 1);
+  if (s.number(kSmPaneZoomLine) > 30) tmpTextControl->setZoomFactor(int(s.number(kSmPaneZoomLine)));
 
   // The window's place, or a usable size.
   if (s.number(kSmWidthLine) > 0 && s.number(kSmHeightLine) > 0)
@@ -785,6 +786,7 @@ void frmReorderSections::keepSettings() {
   s.set(kSmTopLine, pixelsToTwips(r.top()));
   s.set(kSmLeftLine, pixelsToTwips(r.left()));
   s.set(kSmTreeLevelsLine, cmbTreeGridLevels->currentIndex() + 1);
+  s.set(kSmPaneZoomLine, tmpTextControl->zoomFactor());
   for (int c = 0; c < 7 && c < iGrid1->ColCount(); ++c) s.set(kSmColumnWidthLines[c], pixelsToTwips(iGrid1->ColWidth(c + 1)));
 }
 
