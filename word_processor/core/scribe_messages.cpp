@@ -67,6 +67,11 @@ std::function<void(int)> &helpWindow() {
 
 void setHelpWindow(std::function<void(int mode)> show) { helpWindow() = std::move(show); }
 
+QString &HelpTopic() {
+  static QString value;
+  return value;
+}
+
 void ShowHelp(int mode) {
   const QString help = G().settings.text(line::HelpTextFile);
   const QFileInfo info(help);

@@ -13,6 +13,10 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "word_processor/core/scribe_messages.h"
+#include <QTextEdit>
+#include <QTextBlock>
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/held_word_list.h"
@@ -284,6 +288,26 @@ TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
   EXPECT_TRUE(shown.contains(QStringLiteral("\t Below"))) << shown.toStdString();
   EXPECT_FALSE(shown.contains(QStringLiteral("<B>")));
   EXPECT_TRUE(bold);
+}
+
+TEST_F(ScribeStructureTest, TextHelpOpensTheHelpAtTheStructureWindowsTopic) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top"));
+  G().settings.set(line::HelpTextFile,
+                   writeFile(QStringLiteral("VH_Scribe_Help.rtf"),
+                             "{\\rtf1\\ansi 6.1.10 Other\\par Text ten\\par 6.1.1 Tree\\par Text one\\par}"));
+  QString selected;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) { selected = h.rtfHelp->textCursor().block().text(); });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_F1);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(selected, QStringLiteral("6.1.1 Tree"));
+  EXPECT_TRUE(vh::scribe::HelpTopic().isEmpty());
 }
 
 TEST_F(ScribeStructureTest, BranchSizeStopsAtTheNextNodeOfItsLevelOrAbove) {

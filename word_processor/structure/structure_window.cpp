@@ -119,7 +119,11 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   item(more, "mnuTreeToClip", QStringLiteral("Tree to Windows clip&board"), QStringLiteral("Ctrl+B"), [this] { WriteTreeText(false); });
   item(more, "mnuTreeToText", QStringLiteral("Tree to text &window"), QStringLiteral("Ctrl+W"), [this] { WriteTreeText(true); });
   item(more, "mnuPageTotal", QStringLiteral("&Page total"), QStringLiteral("Ctrl+T"), [this] { SumPageReferences(true); });
-  item(more, "mnuTextHelp", QStringLiteral("Text &help"), QStringLiteral("F1"), [] { ShowOptionUnavailable(); });
+  item(more, "mnuTextHelp", QStringLiteral("Text &help"), QStringLiteral("F1"), [] {
+    HelpTopic() = QStringLiteral("6.1.1");
+    ShowHelp(1);
+    HelpTopic().clear();
+  });
   item(more, "mnuSizeOfBranch", QStringLiteral("Size of &branch"), QStringLiteral("Ctrl+Shift+F8"), [this] { ShowBranchSize(); });
   item(more, "mnuCopyTreeLabels", QStringLiteral("Copy tree labels"), QStringLiteral("Shift+F6"), [this] { CopyTreeLabels(); });
   item(more, "mnuPlainCopySections", QStringLiteral("Plain copy text sections"), QStringLiteral("Ctrl+F6"), [this] { PlainCopySections(); });
