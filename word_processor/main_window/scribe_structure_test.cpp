@@ -13,6 +13,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/core/scribe_messages.h"
 #include <QTextEdit>
 #include <QTextBlock>
@@ -197,12 +198,12 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
       << prompts().messages[0].text.toStdString();
 }
 
-TEST_F(ScribeStructureTest, ThePdfTheContentsAndTheTextSectionsSayTheyAreNotAvailable) {
+TEST_F(ScribeStructureTest, TheContentsAndTheTextSectionsSayTheyAreNotAvailable) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
   text()->setText(QStringLiteral("\u00A71 One"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    for (const char *caption : {"S&how tree as PDF", "Table of Contents (with page nos)", "Show &text sections"}) {
+    for (const char *caption : {"Table of Contents (with page nos)", "Show &text sections"}) {
       QAction *found = nullptr;
       for (QAction *a : w.findChildren<QAction *>())
         if (a->text() == QLatin1String(caption)) found = a;
@@ -308,6 +309,31 @@ TEST_F(ScribeStructureTest, TextHelpOpensTheHelpAtTheStructureWindowsTopic) {
   frmTreeHelp::setRunner({});
   EXPECT_EQ(selected, QStringLiteral("6.1.1 Tree"));
   EXPECT_TRUE(vh::scribe::HelpTopic().isEmpty());
+}
+
+TEST_F(ScribeStructureTest, TheTreeAsPdfIsWrittenToTheBackupFolderAndShown) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top\r\n\u00A73 Deep"));
+  QString shownPath;
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &v) { shownPath = v.windowFilePath().isEmpty() ? QStringLiteral("shown") : v.windowFilePath(); });
+  QString pdfText;
+  QString path;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_F6);
+    path = w.treePdfPath();
+    if (w.TXTextControl1) pdfText = w.TXTextControl1->text();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frm_Folio_Lens::setRunner({});
+  EXPECT_FALSE(shownPath.isEmpty());
+  EXPECT_TRUE(path.endsWith(QStringLiteral("_VH_Scribe_BackUp__(ToC).pdf")));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("\t\u2013> Deep"))) << pdfText.toStdString();
 }
 
 TEST_F(ScribeStructureTest, BranchSizeStopsAtTheNextNodeOfItsLevelOrAbove) {

@@ -112,9 +112,12 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     const char *caption, *keys;
   } unavailable[] = {
       {"Table of Contents (with page nos)", "Ctrl+F5"},
-      {"S&how tree as PDF", "F6"},
       {"Show &text sections", "F8"},
   };
+  item(more, "mnuShowPdf", QStringLiteral("S&how tree as PDF"), QStringLiteral("F6"), [this] {
+    BuildTreePdfText();
+    ShowTreeAsPdf();
+  });
   item(more, "mnuSaveTree", QStringLiteral("&Save tree to text file"), QStringLiteral("Ctrl+S"), [this] { SaveTreeToFile(); });
   item(more, "mnuTreeToClip", QStringLiteral("Tree to Windows clip&board"), QStringLiteral("Ctrl+B"), [this] { WriteTreeText(false); });
   item(more, "mnuTreeToText", QStringLiteral("Tree to text &window"), QStringLiteral("Ctrl+W"), [this] { WriteTreeText(true); });
@@ -306,7 +309,10 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     popup.addAction(QStringLiteral("Info on tree"), this, [this] { frmVeryShortText::showModal(treeInfoText(), this); });
     popup.addAction(QStringLiteral("To clipboard"), this, [this] { WriteTreeText(false); });
     popup.addAction(QStringLiteral("View text box"), this, [this] { ToggleTextPane(); });
-    popup.addAction(QStringLiteral("Show as PDF"), this, [] { ShowOptionUnavailable(); });
+    popup.addAction(QStringLiteral("Show as PDF"), this, [this] {
+      BuildTreePdfText();
+      ShowTreeAsPdf();
+    });
     popup.addAction(QStringLiteral("Text sections"), this, [] { ShowOptionUnavailable(); });
     popup.addAction(QStringLiteral("Size of branch"), this, [this] { ShowBranchSize(); });
     popup.addAction(QStringLiteral("Check boxes"), this, [this] {

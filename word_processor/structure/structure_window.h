@@ -143,6 +143,12 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QPushButton *cmdSave, *cmdInfo, *cmdToClip, *cmdTreeToText, *cmdPageTotal, *cmdShowText, *cmdSizeOfBranch,
       *cmdFormattedCopySections;
   void WriteTreeText(bool toWindow);
+  // "S&how tree as PDF": the tree's text in the hidden control, saved as
+  // "_VH_Scribe_BackUp__(ToC).pdf" in the backup folder and shown.
+  void BuildTreePdfText();
+  void ShowTreeAsPdf();
+  QString treePdfPath() const;
+  TextControl *TXTextControl1 = nullptr;
   void SaveTreeToFile();
   bool WriteTreeFile(const QString &path);
   void SumPageReferences(bool withMessage);

@@ -16,6 +16,8 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/short_text_window.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "common/platform/documents/text_document_io.h"
 #include "word_processor/structure/structure_outputs.h"
 #include "word_processor/structure/structure_window.h"
 
@@ -68,6 +70,50 @@ void frmDocStruct::WriteTreeText(bool toWindow) {
   }
   QApplication::clipboard()->setText(tree);
   ShowClipboardContents();
+}
+
+void frmDocStruct::BuildTreePdfText() {
+  if (!TXTextControl1) {
+    TXTextControl1 = new TextControl(this);
+    TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+    TXTextControl1->hide();
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TextControl *t = TXTextControl1;
+  const QString text = treePdfText(treeRows());
+  t->setText(text);
+  // The arrows in light grey, fourteen tab stops a centimetre apart.
+  const QString arrow = QStringLiteral("\u2013>");
+  const QString plain = t->text();
+  for (qsizetype at = plain.indexOf(arrow); at >= 0; at = plain.indexOf(arrow, at + arrow.size())) {
+    t->setSelStart(int(at));
+    t->setSelLength(int(arrow.size()));
+    t->setForeColor(0xE0E0E0);
+  }
+  t->selectAll();
+  QList<int> tabs;
+  for (int n = 1; n <= 14; ++n) tabs << n * 567;
+  t->setTabPos(tabs);
+  t->setSelStart(0);
+  QApplication::restoreOverrideCursor();
+}
+
+QString frmDocStruct::treePdfPath() const {
+  return QDir(GeneralBackupFolder()).filePath(QStringLiteral("_VH_Scribe_BackUp__(ToC).pdf"));
+}
+
+void frmDocStruct::ShowTreeAsPdf() {
+  const QString path = treePdfPath();
+  const int view = TXTextControl1->viewMode();
+  if (view != 2) TXTextControl1->setViewMode(2);
+  const bool saved = TXTextControl1->save(path, textformat::Pdf);
+  if (view != 2) TXTextControl1->setViewMode(view);
+  if (!saved) {
+    ReportFileError(path, false, QString(), true);
+    return;
+  }
+  ShowPdfPreview(path, 1, this, true);
+  TXTextControl1->setFocus();
 }
 
 void frmDocStruct::SaveTreeToFile() {
