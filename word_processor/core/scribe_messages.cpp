@@ -24,6 +24,7 @@ namespace vh::scribe {
 void ShowOptionUnavailable() {
   msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
+void ReportOptionNotAvailable() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
 void WarnNotInTable() {
   msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
 }
@@ -65,6 +66,11 @@ std::function<void(int)> &helpWindow() {
 }  // namespace
 
 void setHelpWindow(std::function<void(int mode)> show) { helpWindow() = std::move(show); }
+
+QString &HelpTopic() {
+  static QString value;
+  return value;
+}
 
 void ShowHelp(int mode) {
   const QString help = G().settings.text(line::HelpTextFile);

@@ -11,6 +11,8 @@ class QAbstractItemView;
 namespace vh::scribe {
 
 void ShowOptionUnavailable();
+// "Option not available now.": a command that cannot run at this moment.
+void ReportOptionNotAvailable();
 void WarnNotInTable();
 void WarnNoTextSelected();
 void WarnNoItemsSelected();
@@ -27,6 +29,9 @@ inline constexpr qint64 kLargestHelpText = qint64(64) * 1024 * 1024;
 void ShowHelp(int mode);
 // The help window itself lives with the main window, which installs it.
 void setHelpWindow(std::function<void(int mode)> show);
+// The topic the help window opens at (a command code such as "6.1.1");
+// emptied when the help window closes.
+QString &HelpTopic();
 // A rich-text help file of the program folder in the read-only text
 // viewer; a missing one is said.
 void ShowHelpFile(const QString &fileName, QWidget *owner = nullptr);

@@ -205,10 +205,6 @@ QString &ChosenCommand() {
   return value;
 }
 
-QString &HelpTopic() {
-  static QString value;
-  return value;
-}
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 class QPushButton;
 
+#include "word_processor/core/scribe_messages.h"
+
 namespace vh::scribe {
 
 // What a code runs: a document command, a main-window menu item, a
@@ -31,7 +33,8 @@ QList<CommandRecord> shippedCommandList();
 
 // The values the window leaves (program-wide).
 QString &ChosenCommand();
-QString &HelpTopic();
+// HelpTopic(), the topic the help window opens at, is the core's
+// (word_processor/core/scribe_messages.h).
 
 // The brief-help window with the program's nine entries; with `run` the
 // chosen entry runs (the quick command), else the window only shows them.

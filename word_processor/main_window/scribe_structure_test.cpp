@@ -12,6 +12,13 @@
 #include <QTreeWidget>
 
 #include "common/platform/system/message_box.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/core/scribe_messages.h"
+#include <QTextEdit>
+#include <QTextBlock>
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -191,13 +198,12 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
       << prompts().messages[0].text.toStdString();
 }
 
-TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) {
+TEST_F(ScribeStructureTest, TheContentsAndTheTextSectionsSayTheyAreNotAvailable) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
   text()->setText(QStringLiteral("\u00A71 One"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    for (const char *caption :
-         {"&Save tree to text file", "S&how tree as PDF", "Delete sections in text"}) {
+    for (const char *caption : {"Table of Contents (with page nos)", "Show &text sections"}) {
       QAction *found = nullptr;
       for (QAction *a : w.findChildren<QAction *>())
         if (a->text() == QLatin1String(caption)) found = a;
@@ -207,6 +213,180 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
       ASSERT_EQ(prompts().messages.size(), 1) << caption;
       EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
     }
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+}
+
+// Shown and active, so the window's keys reach its menu.
+void showActive(QWidget &w) {
+  w.show();
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+QAction *structureCommand(frmDocStruct &w, const char *caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == QLatin1String(caption)) return a;
+  return nullptr;
+}
+
+TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLetterLevels) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One page: 12\r\n\u00A72 Two\r\n\u00A73 Three page:12\r\n\u00A7b Bee Page: 3.6"));
+  const QString target = path(QStringLiteral("tree.txt"));
+  int dialogs = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++dialogs;
+    const QString proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
+    EXPECT_TRUE(dialogs == 1 ? proposed.isEmpty() : !proposed.isEmpty() && target.endsWith(proposed)) << proposed.toStdString();
+    Host::current().ChosenFile = target;
+    Host::current().DialogResult = 1;
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    // Built with the tree: the page entries' total, rounded on the way.
+    EXPECT_EQ(w.txtPageTotal->text(), QStringLiteral(" 28 pages"));
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\n<B><H2> One page: 12</H2></B>\r\n\r\n\t Two\r\n\t\t Three page:12\r\n\t Bee Page: 3.6\r\n"));
+    EXPECT_TRUE(w.node(3)->parent()->isExpanded());
+    QTest::keyClick(w.treeEntries, Qt::Key_S, Qt::ControlModifier);
+    structureCommand(w, "&Save tree to text file")->trigger();  // the second proposes the first name
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(readFile(QStringLiteral("tree.txt")),
+            QByteArray(" One page: 12\r\n         Two\r\n                 Three page:12\r\n         Bee Page: 3.6\r\n"));
+  frmMyGetFile::setRunner({});
+}
+
+TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top\r\n\u00A72 Below"));
+  QString shown;
+  bool bold = false;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &v) {
+    v.show();
+    QApplication::processEvents();
+    shown = v.TXTextControl1->text();
+    const qsizetype at = shown.indexOf(QStringLiteral("Top"));
+    if (at >= 0) {
+      v.TXTextControl1->setSelStart(int(at) + 1);
+      bold = v.TXTextControl1->fontBold();
+    }
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.cmdTreeToText->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_TRUE(shown.contains(QStringLiteral("All nodes:  2"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("\t Below"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("<B>")));
+  EXPECT_TRUE(bold);
+}
+
+TEST_F(ScribeStructureTest, TextHelpOpensTheHelpAtTheStructureWindowsTopic) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top"));
+  G().settings.set(line::HelpTextFile,
+                   writeFile(QStringLiteral("VH_Scribe_Help.rtf"),
+                             "{\\rtf1\\ansi 6.1.10 Other\\par Text ten\\par 6.1.1 Tree\\par Text one\\par}"));
+  QString selected;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) { selected = h.rtfHelp->textCursor().block().text(); });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_F1);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(selected, QStringLiteral("6.1.1 Tree"));
+  EXPECT_TRUE(vh::scribe::HelpTopic().isEmpty());
+}
+
+TEST_F(ScribeStructureTest, TheTreeAsPdfIsWrittenToTheBackupFolderAndShown) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 Top\r\n\u00A73 Deep"));
+  QString shownPath;
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &v) { shownPath = v.windowFilePath().isEmpty() ? QStringLiteral("shown") : v.windowFilePath(); });
+  QString pdfText;
+  QString path;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_F6);
+    path = w.treePdfPath();
+    if (w.TXTextControl1) pdfText = w.TXTextControl1->text();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  frm_Folio_Lens::setRunner({});
+  EXPECT_FALSE(shownPath.isEmpty());
+  EXPECT_TRUE(path.endsWith(QStringLiteral("_VH_Scribe_BackUp__(ToC).pdf")));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_TRUE(pdfText.contains(QStringLiteral("\t\u2013> Deep"))) << pdfText.toStdString();
+}
+
+TEST_F(ScribeStructureTest, BranchSizeStopsAtTheNextNodeOfItsLevelOrAbove) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 A\r\n\u00A72 B\r\n\u00A73 C\r\n\u00A71 D"));
+  QStringList shown;
+  frmVeryShortText::setRunner([&](frmVeryShortText &v) { shown << v.txtVeryShortString->text(); });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    w.treeEntries->setCurrentItem(w.node(2));
+    structureCommand(w, "Size of &branch")->trigger();
+    w.treeEntries->setCurrentItem(w.node(4));
+    w.cmdSizeOfBranch->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Size of current branch:  \r\t1 nodes\r\t1 terminal\r\t0 non-terminal")) ||
+              shown[0].startsWith(QStringLiteral("Size of current branch:  \r\n\t1 nodes\r\n\t1 terminal\r\n\t0 non-terminal")))
+      << shown[0].toStdString();
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("Tree from here to end:  \r\n\t0 nodes")) ||
+              shown[1].contains(QStringLiteral("Tree from here to end:  \r\t0 nodes")))
+      << shown[1].toStdString();
+}
+
+TEST_F(ScribeStructureTest, TickedSectionsAreCopiedPlainAndDeletedFromTheLastAndNeedTheBoxes) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 0);
+  const QString body = QStringLiteral("\u00A71 A\r\na body\r\n\u00A71 B\r\nb body\r\n\u00A71 C\r\nc body");
+  text()->setText(body);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    prompts().clear();
+    structureCommand(w, "Plain copy text sections")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Option only available from main editing level\r\nand with check boxes displayed."));
+    showActive(w);
+    QTest::keyClick(w.treeEntries, Qt::Key_F3);  // the boxes shown
+    w.node(1)->setCheckState(0, Qt::Checked);
+    w.node(3)->setCheckState(0, Qt::Checked);
+    QTest::keyClick(w.treeEntries, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\u00A71 A\r\na body\r\n\r\n# --- # --- # --- # --- # --- #\r\n\u00A71 C\r\nc body\r\n"
+                             "# --- # --- # --- # --- # --- #\r\n"));
+    prompts().queueAnswer(mb::No);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(text()->text(), body);
+    prompts().queueAnswer(mb::Yes);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete  2 sections in current text?\r\n"));
+    EXPECT_EQ(text()->text(), QStringLiteral("\u00A71 B\r\nb body\r\n"));
+    EXPECT_EQ(w.treePosition, QStringList({"1"}));
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));

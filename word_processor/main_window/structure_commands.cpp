@@ -52,6 +52,7 @@
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/spell_check_window.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/section_manager_window.h"
 
 namespace vh::scribe {
 
@@ -711,6 +712,7 @@ void DocumentWindow::addStructureCommands() {
     FocusActiveText();
   };
   c[QStringLiteral("mnuView_MarkSection_Clack")] = [this] { MarkBlockOfText(); };
+  c[QStringLiteral("mnuView_ReorderSections_Clack")] = [this] { frmReorderSections::showWindow(window()); };
   c[QStringLiteral("MarkBlockOfText")] = [this] { MarkBlockOfText(); };
   c[QStringLiteral("mnuMerge_Outline_Clack")] = [this] {
     if (TXTextControl1->viewMode() == TextControl::PageView) ToggleViewMode();

@@ -65,11 +65,12 @@ constexpr int kFullRowLine = 532, kWindowColourLine = 34;
 
 QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
 
-QString marker(int lineNumber, const char *fallback) {
+}  // namespace
+
+QString markerSetting(int lineNumber, const char *fallback) {
   const QString m = G().settings.text(lineNumber);
   return m.isEmpty() ? QString::fromUtf8(fallback) : m;
 }
-}  // namespace
 
 StructureState &structureState() {
   static StructureState state;
@@ -105,23 +106,33 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   // and the display settings of this window are not part of this program.
   item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
+  // The table of contents and the text sections are windows of their own,
+  // not part of this program yet.
   static const struct {
     const char *caption, *keys;
   } unavailable[] = {
       {"Table of Contents (with page nos)", "Ctrl+F5"},
-      {"&Save tree to text file", "Ctrl+S"},
-      {"Tree to Windows clip&board", "Ctrl+B"},
-      {"Tree to text &window", "Ctrl+W"},
-      {"&Page total", "Ctrl+T"},
-      {"Text &help", "F1"},
-      {"S&how tree as PDF", "F6"},
       {"Show &text sections", "F8"},
-      {"Size of &branch", "Ctrl+Shift+F8"},
-      {"Copy tree labels", "Shift+F6"},
-      {"Plain copy text sections", "Ctrl+F6"},
-      {"RTF copy text sections", "Ctrl+Shift+F6"},
-      {"Delete sections in text", ""},
   };
+  item(more, "mnuShowPdf", QStringLiteral("S&how tree as PDF"), QStringLiteral("F6"), [this] {
+    BuildTreePdfText();
+    ShowTreeAsPdf();
+  });
+  item(more, "mnuSaveTree", QStringLiteral("&Save tree to text file"), QStringLiteral("Ctrl+S"), [this] { SaveTreeToFile(); });
+  item(more, "mnuTreeToClip", QStringLiteral("Tree to Windows clip&board"), QStringLiteral("Ctrl+B"), [this] { WriteTreeText(false); });
+  item(more, "mnuTreeToText", QStringLiteral("Tree to text &window"), QStringLiteral("Ctrl+W"), [this] { WriteTreeText(true); });
+  item(more, "mnuPageTotal", QStringLiteral("&Page total"), QStringLiteral("Ctrl+T"), [this] { SumPageReferences(true); });
+  item(more, "mnuTextHelp", QStringLiteral("Text &help"), QStringLiteral("F1"), [] {
+    HelpTopic() = QStringLiteral("6.1.1");
+    ShowHelp(1);
+    HelpTopic().clear();
+  });
+  item(more, "mnuSizeOfBranch", QStringLiteral("Size of &branch"), QStringLiteral("Ctrl+Shift+F8"), [this] { ShowBranchSize(); });
+  item(more, "mnuCopyTreeLabels", QStringLiteral("Copy tree labels"), QStringLiteral("Shift+F6"), [this] { CopyTreeLabels(); });
+  item(more, "mnuPlainCopySections", QStringLiteral("Plain copy text sections"), QStringLiteral("Ctrl+F6"), [this] { PlainCopySections(); });
+  item(more, "mnuRtfCopySections", QStringLiteral("RTF copy text sections"), QStringLiteral("Ctrl+Shift+F6"), [this] { RtfCopySections(); });
+  item(more, "mnuDeleteSections", QStringLiteral("Delete sections in text"), QString(), [this] { DeleteSectionsInText(); });
+
   item(more, "mnuViewTextInBox", QStringLiteral("&View text in box"), QStringLiteral("F4"), [this] { ToggleTextPane(); });
   item(more, "mnuRefreshTextView", QStringLiteral("&Refresh text view"), QString(), [this] {
     if (!textPaneShown()) return;
@@ -138,8 +149,12 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);
     ApplyCheckBoxes();
   });
-  item(more, "mnuSelectAllBoxes", QStringLiteral("Select all check boxes"), QStringLiteral("Shift+F3"), [this] { TickAll(true); });
-  item(more, "mnuDeselectAllBoxes", QStringLiteral("Deselect all boxes"), QStringLiteral("Ctrl+Shift+F3"), [this] { TickAll(false); });
+  item(more, "mnuSelectAllBoxes", QStringLiteral("Select all check boxes"), QStringLiteral("Shift+F3"), [this] {
+    if (sectionCommandAllowed()) TickAll(true);
+  });
+  item(more, "mnuDeselectAllBoxes", QStringLiteral("Deselect all boxes"), QStringLiteral("Ctrl+Shift+F3"), [this] {
+    if (sectionCommandAllowed()) TickAll(false);
+  });
   item(more, "mnuFindInTree", QStringLiteral("&Find string in tree    ( Ctrl-F )"), QStringLiteral("Ctrl+F"),
        [this] { FindStringInTree(); });
   item(more, "mnuTreeInfo", QStringLiteral("Information on tree"), QStringLiteral("Ctrl+I"),
@@ -241,6 +256,15 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   cmdToggleMarker = button("cmdToggleMarker", QStringLiteral("&Marker"), [this] { ToggleMarker(); });
   cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("E&xit"), [this] { close(); });
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), [this] { CentreOnScreen(); });
+  cmdSave = button("cmdSave", QStringLiteral("&Save"), [this] { SaveTreeToFile(); });
+  cmdInfo = button("cmdInfo", QStringLiteral("&Info"), [this] { frmVeryShortText::showModal(treeInfoText(), this); });
+  cmdToClip = button("cmdToClip", QStringLiteral("Clip&board"), [this] { WriteTreeText(false); });
+  cmdTreeToText = button("cmdTreeToText", QStringLiteral("&Text"), [this] { WriteTreeText(true); });
+  cmdPageTotal = button("cmdPageTotal", QStringLiteral("&Pages"), [this] { SumPageReferences(true); });
+  cmdShowText = button("cmdShowText", QStringLiteral("&View"), [this] { ToggleTextPane(); });
+  cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("&Branch"), [this] { ShowBranchSize(); });
+  cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("&Copy"), [this] { RtfCopySections(); });
+  txtPageTotal = objectNamed(new QLabel(this), "txtPageTotal");
   Picture1 = objectNamed(new QWidget(this), "Picture1");
   {
     auto *strip = new QGridLayout(Picture1);
@@ -255,6 +279,18 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       b->setParent(Picture1);
       strip->addWidget(b, 1, column++);
     }
+    column = 0;
+    for (QPushButton *b : {cmdSave, cmdInfo, cmdToClip, cmdTreeToText}) {
+      b->setParent(Picture1);
+      strip->addWidget(b, 2, column++);
+    }
+    column = 0;
+    for (QPushButton *b : {cmdPageTotal, cmdShowText, cmdSizeOfBranch, cmdFormattedCopySections}) {
+      b->setParent(Picture1);
+      strip->addWidget(b, 3, column++);
+    }
+    txtPageTotal->setParent(Picture1);
+    strip->addWidget(txtPageTotal, 4, 0, 1, 4);
   }
   grid->addWidget(Picture1, 2, 0, 1, 4);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) {
@@ -269,6 +305,21 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     popup.addAction(QStringLiteral("To outset"), this, [this] { ReturnToOutset(); });
     popup.addAction(QStringLiteral("Refresh"), this, [this] { Refresh(); });
     popup.addAction(QStringLiteral("Find string"), this, [this] { FindStringInTree(); });
+    popup.addAction(QStringLiteral("Save to file"), this, [this] { SaveTreeToFile(); });
+    popup.addAction(QStringLiteral("Info on tree"), this, [this] { frmVeryShortText::showModal(treeInfoText(), this); });
+    popup.addAction(QStringLiteral("To clipboard"), this, [this] { WriteTreeText(false); });
+    popup.addAction(QStringLiteral("View text box"), this, [this] { ToggleTextPane(); });
+    popup.addAction(QStringLiteral("Show as PDF"), this, [this] {
+      BuildTreePdfText();
+      ShowTreeAsPdf();
+    });
+    popup.addAction(QStringLiteral("Text sections"), this, [] { ShowOptionUnavailable(); });
+    popup.addAction(QStringLiteral("Size of branch"), this, [this] { ShowBranchSize(); });
+    popup.addAction(QStringLiteral("Check boxes"), this, [this] {
+      G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);
+      ApplyCheckBoxes();
+    });
+    popup.addAction(QStringLiteral("Copy sections"), this, [this] { RtfCopySections(); });
     popup.addAction(QStringLiteral("Exit this level"), this, [this] { close(); });
     popup.exec(treeEntries->viewport()->mapToGlobal(at));
   });
@@ -354,7 +405,7 @@ void frmDocStruct::LoadNodeIcons() {
 
 void frmDocStruct::BuildStructureTree() {
   StructureState &st = structureState();
-  const QString m1 = marker(line::TocMarker, "\u00A7"), m2 = marker(line::SecondOutlineMarker, "#");
+  const QString m1 = markerSetting(line::TocMarker, "\u00A7"), m2 = markerSetting(line::SecondOutlineMarker, "#");
   // The heading at the caret, to be selected after the build.
   const QString atCaret = headingAtCaret(st.StructureText, st.StructureCaret, m1);
   if (!atCaret.isNull()) st.Heading = atCaret;
@@ -392,6 +443,7 @@ void frmDocStruct::BuildStructureTree() {
     FocusActiveText();
   }
   BuildTreeInfo();
+  SumPageReferences(false);
   ApplyCheckBoxes();
   ApplyTreeColour();
   sorted_ = false;

@@ -42,6 +42,13 @@ struct StructureState {
 };
 StructureState &structureState();
 
+// A ToC marker setting, the default when it is empty.
+QString markerSetting(int lineNumber, const char *fallback);
+
+// The program's file dialog in save mode; the chosen path, empty for none.
+// The current folder is kept.
+QString askFileToSave(const QString &title, const QString &pattern, const QString &proposed);
+
 // "No Table of Contents markers in text." with the markers and the choice.
 QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection);
 
@@ -130,6 +137,27 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void ExploreDocumentFolder();
   // The summary "Information on tree" shows in the short text window.
   QString treeInfoText() const;
+  // The outputs of the tree and the commands on the sections of ticked
+  // headings; those act only on the text the tree was built from.
+  QLabel *txtPageTotal = nullptr;
+  QPushButton *cmdSave, *cmdInfo, *cmdToClip, *cmdTreeToText, *cmdPageTotal, *cmdShowText, *cmdSizeOfBranch,
+      *cmdFormattedCopySections;
+  void WriteTreeText(bool toWindow);
+  // "S&how tree as PDF": the tree's text in the hidden control, saved as
+  // "_VH_Scribe_BackUp__(ToC).pdf" in the backup folder and shown.
+  void BuildTreePdfText();
+  void ShowTreeAsPdf();
+  QString treePdfPath() const;
+  TextControl *TXTextControl1 = nullptr;
+  void SaveTreeToFile();
+  bool WriteTreeFile(const QString &path);
+  void SumPageReferences(bool withMessage);
+  void ShowBranchSize();
+  void CopyTreeLabels();
+  void PlainCopySections();
+  void RtfCopySections();
+  void DeleteSectionsInText();
+  static QString &rememberedTreeFile();
   // The node of a key "X_n", nullptr when none.
   QTreeWidgetItem *node(int n) const;
   int nodeNumber(const QTreeWidgetItem *item) const;  // 0 for none
@@ -141,6 +169,10 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  private:
   void selectInSource(int n);
+  QList<struct TreeRow> treeRows() const;
+  bool sectionCommandAllowed();
+  bool sourceAsScanned();
+  QList<int> tickedNodes() const;
   bool selectHeadingNamed(const QString &text);
   void keepState();
   void paintPaneColour(long colour);

@@ -82,6 +82,8 @@ struct Grid::Private {
   bool returningToEdit = false;
   bool showCurrentRow = false;
   QList<qint64> selBookmarks;
+  // The tree column (1-based, 0 none), pixels per level, button size.
+  int tree[3] = {0, 16, 11};
 
   // A pending change inside an update is published before anything that
   // needs indices the view knows.
@@ -94,22 +96,33 @@ struct Grid::Private {
 
 namespace {
 
+QRect treeButtonRect(const QRect &cell, int level, int levelIndent, int size) {
+  return QRect(cell.left() + 2 + level * levelIndent, cell.top() + (cell.height() - size) / 2, size, size);
+}
+
 class GridDelegate : public QStyledItemDelegate {
  public:
   GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, const bool *iconAbove,
-               QObject *editorKeys, QObject *parent)
+               QObject *editorKeys, const int *tree, QObject *parent)
       : QStyledItemDelegate(parent),
         images_(images),
         lines_(lines),
         lineColour_(lineColour),
         iconAbove_(iconAbove),
-        editorKeys_(editorKeys) {}
+        editorKeys_(editorKeys),
+        tree_(tree) {}
+
+  // tree_: column (1-based, 0 none), pixels per level, button size.
+  int treeIndent(int level) const { return level * tree_[1] + tree_[2] + 6; }
+  QRect buttonRect(const QRect &cell, int level) const { return treeButtonRect(cell, level, tree_[1], tree_[2]); }
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     // A grid bound to a record source paints through another model, which
     // keeps no cell styles.
     const auto *cells = qobject_cast<const GridModel *>(index.model());
-    const int indent = cells ? cells->style(index.row(), index.column()).indent : 0;
+    int indent = cells ? cells->style(index.row(), index.column()).indent : 0;
+    const bool treeCell = cells && tree_[0] == index.column() + 1;
+    if (treeCell) indent += treeIndent(cells->style(index.row(), index.column()).treeLevel);
     if (indent > 0) {
       // The cell's background and selection over its whole width, its
       // content after the indent.
@@ -126,6 +139,17 @@ class GridDelegate : public QStyledItemDelegate {
       QStyledItemDelegate::paint(painter, inner, index);
     } else {
       QStyledItemDelegate::paint(painter, option, index);
+    }
+    if (treeCell && cells->style(index.row(), index.column()).treeButton) {
+      const GridCellStyle &st = cells->style(index.row(), index.column());
+      const QRect b = buttonRect(option.rect, st.treeLevel);
+      painter->save();
+      painter->setPen(option.palette.color(QPalette::Text));
+      painter->drawRect(b.adjusted(0, 0, -1, -1));
+      const int midY = b.center().y(), midX = b.center().x();
+      painter->drawLine(b.left() + 2, midY, b.right() - 2, midY);
+      if (!st.treeExpanded) painter->drawLine(midX, b.top() + 2, midX, b.bottom() - 2);
+      painter->restore();
     }
     if (*lines_ == grid::LinesNone) return;
     painter->save();
@@ -197,6 +221,7 @@ class GridDelegate : public QStyledItemDelegate {
   const long *lineColour_;
   const bool *iconAbove_;
   QObject *editorKeys_;
+  const int *tree_;
 };
 
 }  // namespace
@@ -219,7 +244,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   d->model = new GridModel(this);
   d->view = new GridTableView(this);
   d->view->setModel(d->model);
-  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, &d->iconAboveText, this, d->view));
+  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, &d->iconAboveText, this, d->tree, d->view));
   d->view->setShowGrid(false);  // the delegate draws lines, so one direction alone works too
   d->view->setWordWrap(false);
   d->view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -498,6 +523,54 @@ int Grid::CellIndent(int row, int col) const { return d->model->style(row - 1, c
 void Grid::setCellIndent(int row, int col, int pixels) {
   if (pixels < 0) return;
   d->model->changeStyle(row - 1, col - 1, [pixels](GridCellStyle &s) { s.indent = pixels; });
+}
+
+int Grid::TreeCol() const { return d->tree[0]; }
+void Grid::setTreeCol(int col) {
+  d->tree[0] = std::max(0, col);
+  d->view->viewport()->update();
+}
+int Grid::TreeLevelIndent() const { return d->tree[1]; }
+void Grid::setTreeLevelIndent(int pixels) {
+  d->tree[1] = std::max(0, pixels);
+  d->view->viewport()->update();
+}
+int Grid::TreeButtonSize() const { return d->tree[2]; }
+void Grid::setTreeButtonSize(int pixels) {
+  d->tree[2] = std::max(5, pixels);
+  d->view->viewport()->update();
+}
+int Grid::RowLevel(int row) const { return d->tree[0] > 0 ? d->model->style(row - 1, d->tree[0] - 1).treeLevel : 0; }
+void Grid::setRowLevel(int row, int level) {
+  if (d->tree[0] <= 0) return;
+  d->model->changeStyle(row - 1, d->tree[0] - 1, [level](GridCellStyle &s) { s.treeLevel = std::max(0, level); });
+}
+bool Grid::RowTreeButton(int row) const {
+  return d->tree[0] > 0 && d->model->style(row - 1, d->tree[0] - 1).treeButton;
+}
+void Grid::setRowTreeButton(int row, bool shown) {
+  if (d->tree[0] <= 0) return;
+  d->model->changeStyle(row - 1, d->tree[0] - 1, [shown](GridCellStyle &s) { s.treeButton = shown; });
+}
+bool Grid::RowExpanded(int row) const {
+  return d->tree[0] <= 0 || d->model->style(row - 1, d->tree[0] - 1).treeExpanded;
+}
+void Grid::setRowExpanded(int row, bool expanded) {
+  if (d->tree[0] <= 0 || !d->model->validRow(row - 1)) return;
+  d->model->changeStyle(row - 1, d->tree[0] - 1, [expanded](GridCellStyle &s) { s.treeExpanded = expanded; });
+  ApplyTree();
+}
+void Grid::ApplyTree() {
+  if (d->tree[0] <= 0) return;
+  // The closed rows above, by level: a row shows when none of them holds it.
+  int hiddenBelow = -1;  // the level of the nearest closed row above, -1 none
+  for (int row = 1; row <= RowCount(); ++row) {
+    const int level = RowLevel(row);
+    if (hiddenBelow >= 0 && level <= hiddenBelow) hiddenBelow = -1;
+    const bool shown = hiddenBelow < 0;
+    if (RowVisible(row) != shown) setRowVisible(row, shown);
+    if (shown && !RowExpanded(row)) hiddenBelow = level;
+  }
 }
 
 long Grid::CellBackColor(int row, int col) const {
@@ -963,6 +1036,14 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
       auto *mouse = static_cast<QMouseEvent *>(event);
       const QModelIndex i = d->view->indexAt(mouse->position().toPoint());
       const int row = i.isValid() ? i.row() + 1 : 0, col = i.isValid() ? i.column() + 1 : 0;
+      if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && row > 0 &&
+          col == d->tree[0] && RowTreeButton(row) &&
+          treeButtonRect(d->view->visualRect(i), RowLevel(row), d->tree[1], d->tree[2])
+              .adjusted(-2, -2, 2, 2)
+              .contains(mouse->position().toPoint())) {
+        setRowExpanded(row, !RowExpanded(row));
+        return true;
+      }
       const int button = buttonMask(mouse->button()), shift = shiftState(mouse->modifiers());
       if (event->type() == QEvent::MouseButtonPress) Q_EMIT MouseDown(button, shift, row, col);
       else Q_EMIT MouseUp(button, shift, row, col);

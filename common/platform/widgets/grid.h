@@ -156,6 +156,25 @@ class Grid : public QWidget {
   void SetImageList(const QList<QIcon> &images);
   QIcon image(int number) const;  // 1-based, null when out of range
 
+  // A tree column (0 none): its cells are indented by their row's level and
+  // show the row's button; a collapsed row hides the rows below it that are
+  // deeper than it, up to the next row of its level or above.  A click on the
+  // button opens or closes the row.
+  int TreeCol() const;
+  void setTreeCol(int col);
+  int TreeLevelIndent() const;  // pixels per level
+  void setTreeLevelIndent(int pixels);
+  int TreeButtonSize() const;
+  void setTreeButtonSize(int pixels);
+  int RowLevel(int row) const;
+  void setRowLevel(int row, int level);
+  bool RowTreeButton(int row) const;
+  void setRowTreeButton(int row, bool shown);
+  bool RowExpanded(int row) const;
+  void setRowExpanded(int row, bool expanded);
+  // Rows shown or hidden again by every row's expansion.
+  void ApplyTree();
+
   // The view inside, for focus, layout and tests.
   QTableView *view() const;
   // Keys the grid's KeyDown receiver acts on that must reach it before the

@@ -24,6 +24,10 @@ struct GridCellStyle {
   int alignH = -1;  // -1: the grid's default
   int alignV = -1;
   int indent = 0;  // pixels before the cell's text
+  // Kept on the tree column's cells, so they move with their rows.
+  int treeLevel = 0;
+  bool treeButton = false;
+  bool treeExpanded = true;
   std::optional<long> backColor;  // Windows colour values
   std::optional<long> foreColor;
   std::optional<QFont> font;

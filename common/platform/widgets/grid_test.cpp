@@ -792,3 +792,57 @@ TEST(GridRows, FindTextGoesInReadingOrderAlsoThroughALargeTable) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(GridTreeTest, CollapsedRowsHideTheirDeeperRowsAndTheButtonToggles) {
+  Grid g;
+  g.setColCount(2);
+  g.setTreeCol(2);
+  const int levels[] = {0, 1, 2, 1, 0, 1};
+  for (int l : levels) {
+    const int r = g.AddRow();
+    g.setRowLevel(r, l);
+  }
+  g.setRowTreeButton(1, true);
+  g.setRowTreeButton(2, true);
+  g.setRowExpanded(2, false);
+  EXPECT_TRUE(g.RowVisible(2));
+  EXPECT_FALSE(g.RowVisible(3));
+  EXPECT_TRUE(g.RowVisible(4));
+  g.setRowExpanded(1, false);
+  for (int r : {2, 3, 4}) EXPECT_FALSE(g.RowVisible(r)) << r;
+  EXPECT_TRUE(g.RowVisible(5));
+  EXPECT_TRUE(g.RowVisible(6));
+  // Opening the top row again keeps the closed row's own rows hidden.
+  g.setRowExpanded(1, true);
+  EXPECT_TRUE(g.RowVisible(2));
+  EXPECT_FALSE(g.RowVisible(3));
+  // The levels move with their rows.
+  g.SwapRows(1, 5);
+  EXPECT_EQ(g.RowLevel(1), 0);
+  EXPECT_EQ(g.RowLevel(3), 2);
+  EXPECT_TRUE(g.RowTreeButton(5));
+}
+
+TEST(GridTreeTest, AClickOnTheButtonOpensAndClosesTheRow) {
+  Grid g;
+  g.resize(300, 200);
+  g.setColCount(2);
+  g.setTreeCol(2);
+  for (int l : {0, 1}) g.setRowLevel(g.AddRow(), l);
+  g.setRowTreeButton(1, true);
+  g.show();
+  QTableView *v = g.view();
+  const QRect cell = v->visualRect(v->model()->index(0, 1));
+  const QPoint at(cell.left() + 2 + g.TreeButtonSize() / 2, cell.center().y());
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(g.RowExpanded(1));
+  EXPECT_FALSE(g.RowVisible(2));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(g.RowVisible(2));
+}
+
+}  // namespace
+}  // namespace vh

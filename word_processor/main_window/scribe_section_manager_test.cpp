@@ -1,0 +1,244 @@
+// The section manager from the Structure menu: rows of the headings, tree
+// levels, clip and paste, delete, renumbering, the grid's outputs, and a text
+// changed behind its back.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/section_manager_window.h"
+
+namespace vh::scribe {
+namespace {
+
+const QString S = QStringLiteral("\u00A7");
+
+class ScribeSectionManagerTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmReorderSections *w = frmReorderSections::instance()) delete w;
+    frmMyGetFile::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  // Opens the window through the menu's own command.
+  frmReorderSections *open(const QString &body) {
+    start(writeFile(QStringLiteral("a.txt"), "x"));
+    G().settings.set(line::TocMarker, S);
+    G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+    G().settings.set(line::TocMarkerSelection, 1);
+    text()->setText(body);
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+    return frmReorderSections::instance();
+  }
+  vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  static QString chapters() {
+    return S + "1 One\r\nfirst body\r\n" + S + "2 Sub\r\nsub body\r\n" + S + "1 Two\r\nsecond body\r\n" + S +
+           "1 Three\r\nthird body";
+  }
+};
+
+TEST_F(ScribeSectionManagerTest, OpensFromTheMenuWithOneRowPerHeadingAndTheTreeLevels) {
+  frmReorderSections *w = open(chapters());  // no tree levels set: one
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Manage text sections;  Rows: 4"));
+  EXPECT_EQ(w->txtNoOfentries->text(), QStringLiteral("4"));
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("001"));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("1   One"));
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("1.1   Sub"));
+  EXPECT_EQ(g->CellText(1, 5), QStringLiteral("0"));
+  EXPECT_EQ(g->CellText(1, 7), QStringLiteral("0"));
+  // One level open: the subheading is hidden under its closed chapter.
+  EXPECT_TRUE(g->RowTreeButton(1));
+  EXPECT_FALSE(g->RowVisible(2));
+  w->RunMenuChoice(2);
+  EXPECT_TRUE(g->RowVisible(2));
+  EXPECT_EQ(G().settings.number(602), 2);
+  // The section of the current row, also when its marker opens the text.
+  g->setCurRow(1);
+  w->ShowRowSection();
+  EXPECT_EQ(text()->selStart(), 0);
+  EXPECT_EQ(text()->selLength(), 2);
+  // Esc in the grid closes the window.
+  QTest::keyClick(g->view(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frmReorderSections::instance(), nullptr);
+}
+
+TEST_F(ScribeSectionManagerTest, CtrlF2InTheTextOpensIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, S);
+  text()->setText(chapters());
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  text()->setFocus();
+  QTest::keyClick(text()->editor(), Qt::Key_F2, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_NE(frmReorderSections::instance(), nullptr);
+  EXPECT_EQ(frmReorderSections::instance()->iGrid1->RowCount(), 4);
+}
+
+TEST_F(ScribeSectionManagerTest, ClipAndPasteMovesTheFirstChapterToTheEndWithTheFirstSectionIncluded) {
+  frmReorderSections *w = open(chapters());
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(2, 1, 1);
+  w->ClipSections();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            QStringLiteral(" 2 sections copied to internal clipboard.\r\n\r\n"
+                           "Move grid bar to position after which you wish to copy these sections.\r\n"));
+  g->setCurRow(4);
+  w->PasteSections();
+  EXPECT_TRUE(text()->text().endsWith(QStringLiteral("third body") + S + "1 One\r\nfirst body\r\n" + S +
+                                      "2 Sub\r\nsub body\r\n"));
+  EXPECT_EQ(w->iGrid1->RowCount(), 6);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // The old copies go: the first two rows ticked and deleted from the bottom.
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(2, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete  2 sections in text?"));
+  EXPECT_TRUE(text()->text().startsWith(S + "1 Two\r\n"));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("---"));
+  EXPECT_TRUE(w->rowDeleted(2));
+  // The rows below follow the text: the third row's section is where it is.
+  EXPECT_EQ(g->CellText(3, 5), QStringLiteral("0"));
+  const QString before = text()->text();
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();  // the deleted rows are never acted on again
+  EXPECT_EQ(text()->text(), before);
+}
+
+TEST_F(ScribeSectionManagerTest, AnEditAfterTheScanIsReadAgainBeforeAnyDelete) {
+  frmReorderSections *w = open(chapters());
+  w->iGrid1->setCellCheckState(3, 1, 1);
+  text()->setSelStart(0);
+  text()->setSelText(QStringLiteral("Preface\r\n"));
+  const QString edited = text()->text();
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), edited);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The text has changed since its sections were read.")));
+  EXPECT_EQ(w->iGrid1->CellText(1, 5), QStringLiteral("9"));
+}
+
+TEST_F(ScribeSectionManagerTest, RenumberingAsksThenWritesTheNumbersIntoTheText) {
+  frmReorderSections *w = open(chapters());
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::No);
+  w->FillSectionGrid();
+  EXPECT_EQ(prompts().messages.last().text,
+            QStringLiteral("Generate layered numbering now?\t\r\n\r\nThis will change your text by renumbering it."));
+  EXPECT_EQ(text()->text(), chapters());
+  prompts().queueAnswer(mb::Yes);
+  w->FillSectionGrid();
+  EXPECT_TRUE(text()->text().startsWith(S + "11   One\r\nfirst body\r\n" + S + "21.1   Sub\r\n"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  w->optRemove->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w->FillSectionGrid();
+  EXPECT_TRUE(text()->text().startsWith(S + "1One\r\nfirst body\r\n" + S + "2Sub\r\n"));
+  EXPECT_EQ(w->iGrid1->CellText(2, 2), QStringLiteral("      Sub"));
+}
+
+TEST_F(ScribeSectionManagerTest, NoTicksWarnsAndTheGridGoesToClipboardAndFile) {
+  frmReorderSections *w = open(chapters());
+  w->ClipSections();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No sections have been selected (no ticks on left)."));
+  w->SumPages();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Option only works when page count has been done."));
+  w->GridToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("1   One\r\n\t1.1   Sub\r\n2   Two\r\n3   Three\r\n"));
+  const QString target = path(QStringLiteral("grid.lst"));
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    EXPECT_EQ(Host::current().FileDialogSaveMode, 1);
+    Host::current().ChosenFile = target;
+    Host::current().DialogResult = 1;
+  });
+  w->SaveGridAs();
+  EXPECT_EQ(readFile(QStringLiteral("grid.lst")), QByteArray("1   One\r\n1.1   Sub\r\n2   Two\r\n3   Three\r\n"));
+  EXPECT_EQ(w->gridFilePath(), target);
+  // A folder where the file should go: said, nothing written.
+  const int before = int(prompts().messages.size());
+  EXPECT_FALSE(w->WriteGridFile(path(QString())));
+  EXPECT_GT(prompts().messages.size(), before);
+}
+
+TEST_F(ScribeSectionManagerTest, UnselectAllAsksWithTheCountAndTheKeysTickRows) {
+  frmReorderSections *w = open(chapters());
+  Grid *g = w->iGrid1;
+  auto ticks = [g] {
+    int n = 0;
+    for (int r = 1; r <= g->RowCount(); ++r) n += g->CellCheckState(r, 1);
+    return n;
+  };
+  g->setCurRow(1);
+  QTest::keyClick(g->view(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(ticks(), 1);
+  QTest::keyClick(g->view(), Qt::Key_F3);  // the menu's "Select an item" on the same row
+  EXPECT_EQ(ticks(), 0);
+  w->TickAll(true);
+  prompts().queueAnswer(mb::Yes);
+  w->UnselectAll();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Remove checkes for [  4 ] items?"));
+  for (int r = 1; r <= g->RowCount(); ++r) EXPECT_EQ(g->CellCheckState(r, 1), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheirEnds) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  G().settings.set(626, 1);
+  G().settings.set(1189, 8);
+  G().settings.set(1188, 18000);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);  // "Show section in pane"
+  EXPECT_EQ(G().settings.number(625), 1);
+  EXPECT_TRUE(w->Frame3->isVisible());
+  w->iGrid1->setCurRow(2);
+  w->ShowRowSection();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "2 Sub\r\nsub body\r\n");
+  // At the bottom the width stays; the eighth height step asks first.
+  w->cmdWidth->click();
+  EXPECT_EQ(G().settings.number(1188), 18000);
+  prompts().queueAnswer(mb::Yes);
+  w->cmdHeight->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. height reached. Return to minimum?"));
+  EXPECT_EQ(G().settings.number(1189), 1);
+  w->cmdReposition->click();
+  EXPECT_EQ(G().settings.number(626), 0);
+  prompts().queueAnswer(mb::Yes);
+  w->cmdWidth->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. width reached. Return to minimum?"));
+  EXPECT_EQ(G().settings.number(1188), 5000);
+  w->cmdClosePane->click();
+  EXPECT_EQ(G().settings.number(625), 0);
+  EXPECT_FALSE(w->Frame3->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::scribe
