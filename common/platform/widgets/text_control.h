@@ -399,6 +399,21 @@ class TextControl : public QWidget {
   int fieldAtInputPos() const;  // the field holding the character before the caret, or 0
   bool fieldDelete(bool keepText);
 
+  // Named targets (text_control_targets.cpp): a name on the character a
+  // target stands before, with an identifier (from 1) that stays while the
+  // target does; kept in RTF as bookmarks of no extent.  targetInsert() puts
+  // one before the character at the position (the caret for -1) and gives 0
+  // when it refuses: an empty name, a name in use, or no character there
+  // (the end of a paragraph or of the text), or one that holds a target.
+  int targetInsert(const QString &name, int position = -1);
+  int targetNext(int id) const;  // in text order; 0 gives the first, 0 after the last
+  QString targetName(int id) const;
+  bool setTargetName(int id, const QString &name);  // false for a name in use
+  int targetPosition(int id) const;                 // -1 when there is no such target
+  int targetFind(const QString &name) const;        // 0 when none has the name
+  bool targetDelete(int id);                         // the text stays
+  bool targetGoto(int id);                           // the caret before it, in view
+
   // Footnotes, numbered from 1 in text order (text_control_notes.cpp).
   int footnoteNext(int number) const;  // 0 gives the first, 0 after the last
   bool footnoteGoto(int number);       // the caret after the footnote's mark
