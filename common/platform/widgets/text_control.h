@@ -337,6 +337,9 @@ class TextControl : public QWidget {
   // The printed page (from 1) that holds a position, and the first
   // position of a page (the text's end past its last page).
   int pageAtPosition(int position) const;
+  // The same for many positions with one layout of the pages (a table of
+  // contents asks for hundreds).
+  QList<int> pagesAtPositions(const QList<int> &positions) const;
   int pageStartPosition(int page) const;
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
