@@ -14,6 +14,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -24,7 +28,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/rtf_annotations.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -106,6 +113,78 @@ void InsertWordTableOfContents(TextControl &t, bool atTop) {
   if (t.fieldInsert(result)) t.setFieldData(QStringLiteral("TOC \\o \"1-6\" \\h"));
   t.setSelStart(atTop ? 0 : at);
   t.setSelLength(0);
+}
+
+TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString &marker, bool bookmarks,
+                              int increment) {
+  TocTable t;
+  const QList<TocEntry> entries = scanTocEntries(doc.text(), marker);
+  QList<int> positions;
+  positions.reserve(entries.size());
+  for (const TocEntry &e : entries) positions << e.position - 1;
+  const QList<int> pages = doc.pagesAtPositions(positions);
+  t.text.clear();
+  t.page.clear();
+  t.position.clear();
+  QStringList targets;  // per entry: the target made for it, empty when none
+  int made = 0;
+  for (qsizetype k = 0; k < entries.size(); ++k) {
+    const TocEntry &e = entries[k];
+    t.text << QString(4 * std::max(0, e.level - 1), u' ') + e.text;
+    t.page << QString::number(pages.value(k, 1));
+    t.position << QString::number(e.position);
+    QString target;
+    if (bookmarks) {
+      // A link names only a target that was made, so a refused one shifts none.
+      const QString name = tocTargetName(made + 1, t.text.back());
+      if (doc.targetInsert(name, e.position - 1)) {
+        target = name;
+        ++made;
+      }
+    }
+    targets << target;
+  }
+
+  pane.setText(QStringLiteral("\r\n"));
+  const int n = int(entries.size());
+  t.id = pane.tableInsert(n + 2, 2, pane.textLength());
+  pane.beginTableUpdate();
+  for (int row = 1; row <= n + 2; ++row)
+    for (int column = 1; column <= 2; ++column) {
+      pane.setTableCellAttribute(t.id, row, column, 2, 0);
+      pane.setTableCellAttribute(t.id, row, column, 9, 260);
+      pane.setTableCellAttribute(t.id, row, column, 1, column == 1 ? 7000 : 1200);
+    }
+  pane.endTableUpdate();
+  // The cells are filled in one edit of the pane's document, laid out once
+  // at its end: cell by cell the table would be laid out anew each time.
+  QTextTable *table = nullptr;
+  for (QTextFrame *frame : pane.document()->rootFrame()->childFrames())
+    if ((table = qobject_cast<QTextTable *>(frame))) break;
+  if (!table) return t;
+  QTextCursor edit(pane.document());
+  edit.beginEditBlock();
+  const auto put = [table](int row, int column, const QString &text, const QString &target) {
+    QTextCursor c = table->cellAt(row - 1, column - 1).firstCursorPosition();
+    QTextCharFormat f = c.charFormat();
+    if (!target.isEmpty()) {
+      f.setProperty(rtf::kFieldIdProperty, rtf::newFieldId());
+      f.setProperty(rtf::kFieldTypeProperty, 2);
+      f.setProperty(rtf::kFieldDataProperty, target);
+      f.setForeground(QColor(kLinkColour & 0xFF, (kLinkColour >> 8) & 0xFF, (kLinkColour >> 16) & 0xFF));
+    }
+    QString cell = controlTextToQt(text);
+    cell.replace(QChar::ParagraphSeparator, u' ');
+    c.insertText(cell, f);
+  };
+  put(1, 1, QStringLiteral("Contents"), QString());
+  put(2, 2, QStringLiteral("Page"), QString());
+  for (int k = 0; k < n; ++k) {
+    put(k + 3, 1, t.text[k], targets[k]);
+    put(k + 3, 2, QString::number(t.page[k].toInt() + increment), QString());
+  }
+  edit.endEditBlock();
+  return t;
 }
 
 frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
@@ -298,65 +377,12 @@ void frmTableOfContents::MakeTable() {
   }
   PageIncrement = chkUsePageIncrement->isChecked() ? leadingNumber(txtPageNoIncrement->text()) : 0;
 
-  const QList<TocEntry> entries = scanTocEntries(doc->text(), tocMarker());
-  QList<int> positions;
-  positions.reserve(entries.size());
-  for (const TocEntry &e : entries) positions << e.position - 1;
-  const QList<int> pages = doc->pagesAtPositions(positions);
-  EntryText.clear();
-  EntryPage.clear();
-  EntryPos.clear();
-  QStringList targets;  // per entry: the target made for it, empty when none
-  int made = 0;
-  for (qsizetype k = 0; k < entries.size(); ++k) {
-    const TocEntry &e = entries[k];
-    EntryText << QString(4 * std::max(0, e.level - 1), u' ') + e.text;
-    EntryPage << QString::number(pages.value(k, 1));
-    EntryPos << QString::number(e.position);
-    QString target;
-    if (bookmarks) {
-      // A link names only a target that was made, so a refused one shifts none.
-      const QString name = tocTargetName(made + 1, EntryText.back());
-      if (doc->targetInsert(name, e.position - 1)) {
-        target = name;
-        ++made;
-      }
-    }
-    targets << target;
-  }
-
+  TocTable table = buildTableOfContents(*doc, *TXTextControl1, tocMarker(), bookmarks, PageIncrement);
+  EntryText = table.text;
+  EntryPage = table.page;
+  EntryPos = table.position;
+  TableId = table.id;
   TextControl &pane = *TXTextControl1;
-  pane.setText(QStringLiteral("\r\n"));
-  const int n = int(entries.size());
-  TableId = pane.tableInsert(n + 2, 2, pane.textLength());
-  pane.beginTableUpdate();
-  for (int row = 1; row <= n + 2; ++row)
-    for (int column = 1; column <= 2; ++column) {
-      pane.setTableCellAttribute(TableId, row, column, 2, 0);
-      pane.setTableCellAttribute(TableId, row, column, 9, 260);
-      pane.setTableCellAttribute(TableId, row, column, 1, column == 1 ? 7000 : 1200);
-    }
-  pane.endTableUpdate();
-  pane.setTableCellText(TableId, 1, 1, QStringLiteral("Contents"));
-  pane.setTableCellText(TableId, 2, 2, QStringLiteral("Page"));
-  for (int k = 0; k < n; ++k) {
-    const int row = k + 3;
-    pane.setTableCellText(TableId, row, 2, QString::number(EntryPage[k].toInt() + PageIncrement));
-    if (targets[k].isEmpty()) {
-      pane.setTableCellText(TableId, row, 1, EntryText[k]);
-      continue;
-    }
-    pane.setSelStart(pane.tableCellStart(TableId, row, 1) - 1);
-    pane.setSelLength(0);
-    if (!pane.fieldInsert(EntryText[k])) continue;
-    const int from = pane.fieldStart() - 1, to = pane.fieldEnd();
-    pane.setSelStart(from);
-    pane.setSelLength(to - from);
-    pane.setForeColor(kLinkColour);
-    pane.setSelLength(0);
-    pane.setFieldType(2);
-    pane.setFieldData(targets[k]);
-  }
   pane.setSelStart(0);
   doc->setSelStart(0);
   doc->setSelLength(0);

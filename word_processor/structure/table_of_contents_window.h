@@ -49,6 +49,18 @@ QString tocTargetName(int k, const QString &entryText);
 // The leading whole number of a text ("-2 pages" gives -2), 0 without one.
 int leadingNumber(const QString &text);
 
+// What a build leaves: per entry its indented text, page and 1-based
+// marker position (decimal texts), and the pane's table.
+struct TocTable {
+  QStringList text, page, position;
+  int id = 0;
+};
+// The table of the marked headings of `doc` made anew in `pane` (one
+// empty paragraph, then a table of the entries + 2 rows); with bookmarks a
+// target at each heading and a link in each entry to a target made.
+TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString &marker, bool bookmarks,
+                              int increment);
+
 class frmTableOfContents : public QDialog, public ModalDriver<frmTableOfContents> {
  public:
   explicit frmTableOfContents(QWidget *parent = nullptr);
