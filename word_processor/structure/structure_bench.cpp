@@ -87,7 +87,7 @@ int main(int argc, char *argv[]) {
   bench.add(tocOurs, [&] {
     vh::TextControl doc;
     vh::TextControl pane;
-    if (!doc.load(source, kRtf)) std::exit(4);
+      if (!doc.load(source, kRtf)) std::exit(4);
     const vh::scribe::TocTable table =
         vh::scribe::buildTableOfContents(doc, pane, QStringLiteral("\u00a7"), true, 0);
     if (table.text.size() != headings || pane.tableRows(table.id) != headings + 2 ||

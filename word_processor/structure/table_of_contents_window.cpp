@@ -126,23 +126,26 @@ TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString
   t.text.clear();
   t.page.clear();
   t.position.clear();
-  QStringList targets;  // per entry: the target made for it, empty when none
-  int made = 0;
+  QList<TextControl::TargetEntry> wanted;
   for (qsizetype k = 0; k < entries.size(); ++k) {
     const TocEntry &e = entries[k];
     t.text << QString(4 * std::max(0, e.level - 1), u' ') + e.text;
     t.page << QString::number(pages.value(k, 1));
     t.position << QString::number(e.position);
-    QString target;
-    if (bookmarks) {
-      // A link names only a target that was made, so a refused one shifts none.
-      const QString name = tocTargetName(made + 1, t.text.back());
-      if (doc.targetInsert(name, e.position - 1)) {
-        target = name;
-        ++made;
-      }
+    if (bookmarks) wanted.append({0, tocTargetName(int(k) + 1, t.text.back()), e.position - 1});
+  }
+  // Per entry the target made for it, empty when the text refused one.
+  QStringList targets(entries.size());
+  if (bookmarks) {
+    const QList<int> made = doc.targetInsertAll(wanted);
+    // Numbered by the targets made, so that a refused one shifts no later
+    // link: the names of those after it are set again one lower.
+    int number = 0;
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+      if (!made.value(k)) continue;
+      const QString name = tocTargetName(++number, t.text[k]);
+      if (name == wanted[k].name || doc.setTargetName(made[k], name)) targets[k] = name;
     }
-    targets << target;
   }
 
   pane.setText(QStringLiteral("\r\n"));
@@ -367,9 +370,9 @@ void frmTableOfContents::MakeTable() {
   if (bookmarks) {
     // Targets of an earlier build go; the text's other targets stay.
     QList<int> old;
-    for (int id = doc->targetNext(0); id; id = doc->targetNext(id))
-      if (doc->targetName(id).startsWith(QLatin1String("ToC_"))) old << id;
-    for (int id : old) doc->targetDelete(id);
+    for (const TextControl::TargetEntry &e : doc->targets())
+      if (e.name.startsWith(QLatin1String("ToC_"))) old << e.id;
+    doc->targetDeleteAll(old);
   }
   if (doc->viewMode() != TextControl::PageView) {
     doc->setViewMode(TextControl::PageView);

@@ -82,6 +82,7 @@ frmEnterToC::frmEnterToC(QWidget *parent) : QDialog(parent) {
   txtMarker_2 = objectNamed(new QLineEdit(G().settings.text(line::SecondOutlineMarker), this), "txtMarker_2");
   cmdEndnoteCharLeft = objectNamed(new QPushButton(QStringLiteral("..."), this), "cmdEndnoteCharLeft");
   cmdEndnoteCharRight = objectNamed(new QPushButton(QStringLiteral("..."), this), "cmdEndnoteCharRight");
+  for (QPushButton *b : {cmdEndnoteCharLeft, cmdEndnoteCharRight}) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
   markers->addWidget(new QLabel(QStringLiteral("Marker"), this), 0, 0);
   markers->addWidget(txtMarker, 0, 1);
   markers->addWidget(cmdEndnoteCharLeft, 0, 2);

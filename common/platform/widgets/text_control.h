@@ -416,6 +416,18 @@ class TextControl : public QWidget {
   int targetFind(const QString &name) const;        // 0 when none has the name
   bool targetDelete(int id);                         // the text stays
   bool targetGoto(int id);                           // the caret before it, in view
+  // The same for many targets at once, in one pass over the text and one
+  // step to undo (a table of contents sets hundreds): every target in text
+  // order; targets put in (the identifier of each, 0 where refused as
+  // targetInsert() refuses); targets removed (how many).
+  struct TargetEntry {
+    int id = 0;
+    QString name;
+    int position = 0;
+  };
+  QList<TargetEntry> targets() const;
+  QList<int> targetInsertAll(const QList<TargetEntry> &namesAndPositions);
+  int targetDeleteAll(const QList<int> &ids);
 
   // Footnotes, numbered from 1 in text order (text_control_notes.cpp).
   int footnoteNext(int number) const;  // 0 gives the first, 0 after the last

@@ -2,6 +2,7 @@
 // target stands before (rtf_formats.h), so that targets take no position of
 // the text and move with it.
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -134,6 +135,72 @@ bool TextControl::targetDelete(int id) {
     any = true;
   }
   return any;
+}
+
+QList<TextControl::TargetEntry> TextControl::targets() const {
+  QList<TargetEntry> all;
+  walkTargets(document(), [&](int at, int id, const QString &name) {
+    all.append({id, name, d->positions.toControl(at)});
+    return true;
+  });
+  return all;
+}
+
+QList<int> TextControl::targetInsertAll(const QList<TargetEntry> &namesAndPositions) {
+  QSet<QString> names;
+  walkTargets(document(), [&](int, int, const QString &name) {
+    names.insert(name);
+    return true;
+  });
+  QList<int> ids;
+  ids.reserve(namesAndPositions.size());
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  for (const TargetEntry &e : namesAndPositions) {
+    int id = 0;
+    if (!e.name.isEmpty() && !names.contains(e.name)) {
+      const int at = d->positions.toQt(e.position, TextPositions::Round::Up);
+      QTextCursor c(document());
+      c.setPosition(at);
+      QTextCursor after(document());
+      after.setPosition(std::min(at + 1, document()->characterCount() - 1));
+      if (!c.atBlockEnd() && !targetIdOf(after.charFormat())) {
+        id = rtf::newFieldId();
+        markCharacter(document(), at, id, e.name);
+        names.insert(e.name);
+      }
+    }
+    ids.append(id);
+  }
+  edit.endEditBlock();
+  return ids;
+}
+
+int TextControl::targetDeleteAll(const QList<int> &ids) {
+  const QSet<int> gone(ids.begin(), ids.end());
+  // Every run that carries one of the identifiers, copies included.
+  QList<QPair<int, int>> runs;
+  QSet<int> found;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const int id = targetIdOf(it.fragment().charFormat());
+      if (!id || !gone.contains(id)) continue;
+      runs.append({it.fragment().position(), it.fragment().length()});
+      found.insert(id);
+    }
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  for (const auto &[from, length] : runs) {
+    QTextCursor c(document());
+    c.setPosition(from);
+    c.setPosition(from + length, QTextCursor::KeepAnchor);
+    QTextCharFormat f = c.charFormat();
+    f.clearProperty(rtf::kTargetIdProperty);
+    f.clearProperty(rtf::kTargetNameProperty);
+    c.setCharFormat(f);
+  }
+  edit.endEditBlock();
+  return int(found.size());
 }
 
 bool TextControl::targetGoto(int id) {

@@ -77,5 +77,36 @@ TEST(TextControlTargets, TargetsAndLinksLiveThroughRichText) {
   EXPECT_TRUE(spanning.rtfSelText().contains("{\\*\\bkmkend wide}"));
 }
 
+TEST(TextControlTargets, ManyAtOnceRefuseAsOneByOneAndGoInOneStep) {
+  TextControl t;
+  t.setText(QStringLiteral("abc\r\ndef"));
+  ASSERT_GT(t.targetInsert(QStringLiteral("kept"), 5), 0);
+  const QList<int> ids = t.targetInsertAll({{0, QStringLiteral("a"), 0},
+                                            {0, QStringLiteral("kept"), 1},  // a name in use
+                                            {0, QStringLiteral("end"), 3},   // a paragraph's end
+                                            {0, QStringLiteral("b"), 1},
+                                            {0, QStringLiteral("a"), 2},     // in use by now
+                                            {0, QStringLiteral("d"), 6}});
+  ASSERT_EQ(ids.size(), 6);
+  EXPECT_GT(ids[0], 0);
+  EXPECT_EQ(ids[1], 0);
+  EXPECT_EQ(ids[2], 0);
+  EXPECT_GT(ids[3], 0);
+  EXPECT_EQ(ids[4], 0);
+  EXPECT_GT(ids[5], 0);
+  const QList<TextControl::TargetEntry> all = t.targets();
+  QStringList names;
+  QList<int> positions;
+  for (const TextControl::TargetEntry &e : all) {
+    names << e.name;
+    positions << e.position;
+  }
+  EXPECT_EQ(names, (QStringList{"a", "b", "kept", "d"}));
+  EXPECT_EQ(positions, (QList<int>{0, 1, 5, 6}));
+  EXPECT_EQ(t.targetDeleteAll({ids[0], ids[5], 12345}), 2);
+  EXPECT_EQ(t.targets().size(), 2);
+  EXPECT_EQ(t.text(), QStringLiteral("abc\r\ndef"));
+}
+
 }  // namespace
 }  // namespace vh
