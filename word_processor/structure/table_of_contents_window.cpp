@@ -236,8 +236,11 @@ frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
   item(view, "mnuFont", "&Font", "Ctrl+Shift+F3", [this] { QuickNameSize(); });
 
   auto *buttons = new QHBoxLayout;
+  // Every button as wide as its caption: the layout then keeps the window
+  // wide enough for all of them.
   const auto button = [this, buttons](const char *name, const char *caption) {
     auto *b = objectNamed(new QPushButton(QLatin1String(caption), this), name);
+    b->setMinimumWidth(b->sizeHint().width());
     buttons->addWidget(b);
     return b;
   };
@@ -332,7 +335,6 @@ frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
   const int left = int(G().settings.number(line::TocWindowLeft)), top = int(G().settings.number(line::TocWindowTop));
   if (left > 0 || top > 0) move(twipsToPixels(left), twipsToPixels(top));
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
-  setMinimumSize(twipsToPixels(kMinWidth) / 2, twipsToPixels(kMinHeight) / 2);
   cmdRemake->setFocus();
 }
 

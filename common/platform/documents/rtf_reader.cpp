@@ -651,7 +651,9 @@ bool Reader::keepPointTarget()
     if (!endEnd)
         return false;
     const QByteArray startGroup(from, startEnd - from), endGroup(next, endEnd - next);
-    if (!endGroup.startsWith("{\\*\\bkmkend") || startGroup.contains("\\bin") || endGroup.indexOf('{', 1) >= 0)
+    // A name is plain text: a group inside either would be read again below.
+    if (!endGroup.startsWith("{\\*\\bkmkend") || startGroup.indexOf('{', 1) >= 0 || endGroup.indexOf('{', 1) >= 0 ||
+        startGroup.contains("\\bin"))
         return false;
     const QString name = groupText(startGroup).trimmed();
     if (name.isEmpty() || name != groupText(endGroup).trimmed())
