@@ -367,6 +367,16 @@ TEST_F(ScribeTocTest, Ctrl6EntersTheChosenLevelAndTheDialogStoresItsSettingsAtOn
   menu("mnuMerge_EnterToC");
   EXPECT_EQ(t->text(), text);
   EXPECT_EQ(G().settings.number(line::TocFaded), 1);
+  // "Alt+Digit = ToC marker" is the Alt-key macro window's heading mode,
+  // which that window keeps as -1.
+  G().settings.set(line::AltDigitHeading, -1);
+  bool altDigit = false;
+  frmEnterToC::setRunner([&altDigit](frmEnterToC &d) {
+    altDigit = d.chkAltPlusDigit->isChecked();
+    d.cmdCancel->click();
+  });
+  menu("mnuMerge_EnterToC");
+  EXPECT_TRUE(altDigit);
   // Markers-only mode takes no level.
   SetDialogStatus(22);
   bool disabled = false;

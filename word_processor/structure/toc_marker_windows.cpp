@@ -102,7 +102,8 @@ frmEnterToC::frmEnterToC(QWidget *parent) : QDialog(parent) {
                                                 {chkEnterWordMarkers, line::TocWordMarkers},
                                                 {chkAltPlusDigit, line::AltDigitHeading}};
   for (const auto &[box, settingLine] : boxes) {
-    box->setChecked(G().settings.number(settingLine) == 1);
+    // Any value but 0 is on (the Alt-key macro window keeps heading mode as -1).
+    box->setChecked(G().settings.number(settingLine) != 0);
     side->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [settingLine](bool on) { G().settings.set(settingLine, on ? 1 : 0); });
   }
