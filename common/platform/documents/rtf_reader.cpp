@@ -658,6 +658,10 @@ bool Reader::keepPointTarget()
     const QString name = groupText(startGroup).trimmed();
     if (name.isEmpty() || name != groupText(endGroup).trimmed())
         return false;
+    // The text before the bookmark goes in first, so that the target takes
+    // the character after it.
+    flushBytes();
+    flushText();
     skipRestOfGroup();
     p_ = endEnd;
     pendingTarget_ = name;
