@@ -381,8 +381,10 @@ HeadingOptions currentHeadingOptions() {
   o.closingMarker = s.number(kClosingMarkerLine) != 0;
   o.smartCase = s.number(kSmartCaseLine) != 0;
   o.faded = s.number(kFadedLine) != 0;
-  const qint64 sizeIndex = s.number(kMarkerSizeLine);
-  o.markerSize = sizeIndex >= 0 && sizeIndex < 6 ? kMarkerSizes[sizeIndex] : 0;
+  // The marker dialog keeps the size in points (6 to 12); a file of an
+  // older form may hold the size list's index (0 to 5).
+  const qint64 size = s.number(kMarkerSizeLine);
+  o.markerSize = size >= 6 && size <= 72 ? int(size) : size > 0 && size < 6 ? kMarkerSizes[size] : 0;
   o.spacingBefore = G().HeadingSpacingBefore;
   o.spacingAfter = G().HeadingSpacingAfter;
   return o;

@@ -172,6 +172,12 @@ struct Global {
   long PlainHeadingColour = 0;
   double PlainHeadingBefore = 0, PlainHeadingAfter = 0;
   QStringList StyleSheetLines;
+  // The table-of-contents marker dialog: the level character accepted (the
+  // caller empties it first), the level entry chosen last (0 to 5), and the
+  // choice made in the section pop-up menu (0 none).
+  QString ChosenTocLevel;
+  int LastTocLevelIndex = 0;
+  int SectionMenuChoice = 0;
 };
 
 Global &G();

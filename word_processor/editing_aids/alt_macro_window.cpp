@@ -365,6 +365,10 @@ bool frmAltMacro::eventFilter(QObject *watched, QEvent *event) {
     HighlightCurrentAltMacro();
   };
   const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+  // Any key but the four that move makes its box's macro the current one.
+  const bool moves = m == Qt::NoModifier && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up ||
+                                              k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown);
+  if (!moves) altMacroState().current = i;
   if (m == Qt::NoModifier) {
     switch (k->key()) {
       case Qt::Key_Down: go((i + 1) % 10); return true;
@@ -380,10 +384,15 @@ bool frmAltMacro::eventFilter(QObject *watched, QEvent *event) {
       case Qt::Key_B: wrapSelection(box, QStringLiteral("<B>"), QStringLiteral("</B>")); return true;
       case Qt::Key_U: wrapSelection(box, QStringLiteral("<U>"), QStringLiteral("</U>")); return true;
       case Qt::Key_S: wrapSelection(box, QStringLiteral("<S>"), QStringLiteral("</S>")); return true;
-      case Qt::Key_L:
+      case Qt::Key_L: {
+        // The tag goes in at the selection's start; the selected text stays.
+        const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        box->deselect();
+        box->setCursorPosition(at);
         box->insert(kNewLineTag);
         altered = true;
         return true;
+      }
       default: break;
     }
   } else if (m == Qt::ShiftModifier && k->key() == Qt::Key_F6) {

@@ -76,6 +76,12 @@ TEST_F(ScribeAltMacroTest, TheWindowReadsTheListMarksUpAndTypesTheMacroIntoTheTe
     key(w.AltMacro[0], Qt::Key_Up);
     EXPECT_EQ(altMacroState().current, 9);
     key(w.AltMacro[9], Qt::Key_Down);
+    // Alt+L puts "<NL>" at the selection's start and keeps the selected
+    // text; a key in a box makes its macro the current one.
+    w.AltMacro[3]->setSelection(1, 3);
+    key(w.AltMacro[3], Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(w.AltMacro[3]->text(), QStringLiteral("t<NL>hird"));
+    EXPECT_EQ(altMacroState().current, 3);
     key(w.AltMacro[0], Qt::Key_PageUp);
     EXPECT_EQ(altMacroState().current, 1);
     // F12 types the current macro; closing after it asks nothing.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
 namespace {
@@ -22,6 +24,7 @@ class ScribeStructureChooserTest : public test::ScribeTest {
   void TearDown() override {
     frmStructureOpSelect::setRunner({});
     frmDocStruct::setRunner({});
+    frmEnterToC::setRunner({});
     ScribeTest::TearDown();
   }
   // Structure > "&Generate structure tree" (Ctrl+F7).
@@ -59,12 +62,23 @@ TEST_F(ScribeStructureChooserTest, TheChosenStructureOperationRunsAndTheSwitchIs
   EXPECT_FALSE(active()->frameOutline->isHidden());
   EXPECT_EQ(DialogStatus(), 0);
 
+  // Row 3 asks the ToC marker dialog for a marker to enter.
+  int markerDialogs = 0;
+  frmEnterToC::setRunner([&markerDialogs](frmEnterToC &d) {
+    ++markerDialogs;
+    d.cmdCancel->click();
+  });
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) { w.Choose(3); });
+  ctrlF7(t);
+  frmEnterToC::setRunner({});
+  EXPECT_EQ(markerDialogs, 1);
+
   // A row whose window is not built says so; "Close window" and Esc run nothing.
-  for (const int row : {3, 15}) {
+  for (const int row : {8, 15}) {
     frmStructureOpSelect::setRunner([row](frmStructureOpSelect &w) { w.Choose(row); });
     prompts().clear();
     ctrlF7(t);
-    if (row == 3) {
+    if (row == 8) {
       ASSERT_EQ(prompts().messages.size(), 1);
       EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
     } else {

@@ -53,6 +53,9 @@
 #include "word_processor/structure/spell_check_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/section_manager_window.h"
+#include "word_processor/structure/table_of_contents_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
+#include "word_processor/main_window/toc_chooser.h"
 
 namespace vh::scribe {
 
@@ -805,6 +808,29 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("mnuEdit_Locate_Clack")] = [this] { ShowLocateWindow(); };
   c[QStringLiteral("mnuEdit_NextLocate_Clack")] = [this] { LocateNext(); };
   c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
+  // Ctrl+6, Structure "&Enter ToC marker into text": the level from the
+  // marker dialog, the marker and level at the caret.
+  const auto enterTocMarker = [this, t] {
+    if (EnterTocMarker(*t, window())) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("EnterToCMarker")] = enterTocMarker;
+  c[QStringLiteral("mnuMerge_EnterToC_Clack")] = enterTocMarker;
+  // Alt+Shift+F12: the chooser of the two kinds of table of contents.
+  c[QStringLiteral("mnuStr_MakeWordToC_Clack")] = [this, t] {
+    SetDialogStatus(0);
+    frmToC_Word::showModal(window());
+    const int choice = DialogStatus();
+    if (choice == 999) {
+      frmTableOfContents::showModeless(window());
+      return;
+    }
+    if (choice == 1) {
+      InsertWordTableOfContents(*t, G().settings.number(line::TocAtTop) == 1);
+      markTextAltered();
+    }
+    FocusActiveText();
+  };
   c[QStringLiteral("mnuView_CustFont_Clack")] = [this] { frmCustFont::showPalette(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,

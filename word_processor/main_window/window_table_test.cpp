@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/toc_chooser.h"
 
 namespace vh::scribe::test {
 namespace {
@@ -53,6 +55,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
       {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
       {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
+      {QStringLiteral("ToC marker"), command("mnuMerge_EnterToC")},
+      {QStringLiteral("table of contents chooser"), command("mnuStr_MakeWordToC")},
+      {QStringLiteral("table of contents"), [command] {
+         frmToC_Word::setRunner([](frmToC_Word &c) { c.cmdScribeToC->click(); });
+         command("mnuStr_MakeWordToC")();
+         frmToC_Word::setRunner({});
+       }},
       {QStringLiteral("locate window"), command("mnuEdit_Locate")},
       {QStringLiteral("calculation options"), command("MenuTools_CalcOptions")},
       {QStringLiteral("quick font"), command("mnuEdit_NameSize")},

@@ -99,6 +99,29 @@ QString headingAtCaret(const QString &text, int caret, const QString &marker1) {
   return rest;
 }
 
+QList<TocEntry> scanTocEntries(const QString &text, const QString &marker) {
+  QList<TocEntry> entries;
+  if (marker.isEmpty()) return entries;
+  const QChar m = marker.at(0);
+  const qsizetype n = text.size();
+  qsizetype from = 0;
+  while (from < n) {
+    const qsizetype p = text.indexOf(m, from);
+    if (p < 0) break;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), p + 1);
+    if (lineEnd < 0) lineEnd = n;
+    qsizetype headEnd = lineEnd;
+    if (headEnd > p + 2 && text.at(headEnd - 1) == u'\r') --headEnd;
+    TocEntry e;
+    e.position = int(p) + 1;
+    e.level = p + 1 < n ? headingLevel(text.at(p + 1)) : 0;
+    if (headEnd > p + 2) e.text = text.mid(p + 2, headEnd - p - 2);
+    entries.append(e);
+    from = lineEnd + 1;
+  }
+  return entries;
+}
+
 }  // namespace vh::scribe
 
 namespace vh::scribe {

@@ -36,6 +36,19 @@ QString headingAtCaret(const QString &text, int caret, const QString &marker1);
 // The level of a level character, 0 when it is none.
 int headingLevel(QChar c);
 
+// The table of contents reads every occurrence of one marker (exact case,
+// also inside a word) as an entry: the level of the character after it (0
+// when it is no level character), and the text from the character after
+// that to the line's end (a closing marker included, the CR of a CR LF
+// not).  The next marker is sought after the entry's line, so an empty
+// heading or a marker inside a heading is no entry of its own.
+struct TocEntry {
+  int position = 0;  // 1-based position of the marker
+  int level = 0;
+  QString text;
+};
+QList<TocEntry> scanTocEntries(const QString &text, const QString &marker);
+
 }  // namespace vh::scribe
 
 namespace vh::scribe {

@@ -74,6 +74,13 @@ inline constexpr int kFieldTypeProperty = QTextFormat::UserProperty + 0x520A;
 inline constexpr int kFieldDataProperty = QTextFormat::UserProperty + 0x520B;
 inline constexpr int kFieldTypeDataProperty = QTextFormat::UserProperty + 0x520C;
 
+// A named target of the text control: the name (and the control's
+// identifier of it) on the one character the target stands before, written
+// as a bookmark of no extent, {\*\bkmkstart name}{\*\bkmkend name}, before
+// that character.  A bookmark that spans text stays a kept raw group.
+inline constexpr int kTargetNameProperty = QTextFormat::UserProperty + 0x5211;
+inline constexpr int kTargetIdProperty = QTextFormat::UserProperty + 0x5212;
+
 // A paragraph that begins a new section (\sect) carries the kind of its
 // break on its block format: 512 on a new page (\sbkpage, the default), 256
 // on a new line (\sbknone).  A section on a new page also breaks the page

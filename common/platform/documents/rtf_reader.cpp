@@ -399,6 +399,9 @@ private:
     bool wordOpensGroup_ = false;          // the word being read is its group's first
     void keepRaw(const QByteArray &rtf);
     void keepRawGroup();
+    bool keepPointTarget();
+    // The name of a bookmark of no extent, owed to the next character.
+    QString pendingTarget_;
 
     // paragraph and table structure
     bool pendingPar_ = false;
@@ -505,6 +508,12 @@ ReadResult Reader::run(const QByteArray &rtf)
 
     flushBytes();
     flushText();
+    if (!pendingTarget_.isEmpty()) {
+        // Nothing followed the target: it stays the bookmark it came as.
+        const QString name = pendingTarget_;
+        pendingTarget_.clear();
+        keepRaw(makeGroup("bkmkstart", name) + makeGroup("bkmkend", name));
+    }
     result_.info.title = infoTexts_[0];
     result_.info.subject = infoTexts_[1];
     result_.info.author = infoTexts_[2];
@@ -599,6 +608,64 @@ void Reader::keepRaw(const QByteArray &rtf)
     format.setProperty(kRawRtfProperty, rtf);
     cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
     contentInBlock_ = true;
+}
+
+namespace {
+
+// The end (one past the closing brace) of the group whose '{' is at
+// `from`, or nullptr when the text ends first.
+const char *groupEnd(const char *from, const char *end)
+{
+    int depth = 0;
+    for (const char *q = from; q < end; ++q) {
+        if (*q == '\\') {
+            ++q;
+        } else if (*q == '{') {
+            ++depth;
+        } else if (*q == '}' && --depth == 0) {
+            return q + 1;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// {\*\bkmkstart name} followed straight by {\*\bkmkend name}: a named
+// target before the next character rather than two kept groups.
+bool Reader::keepPointTarget()
+{
+    const char *from = groupOpenedAt_;
+    if (!wordOpensGroup_ || !from || *from != '{' || stack_.size() < 2 || stack_[stack_.size() - 1].dest != Dest::Text ||
+        st_.dest != Dest::Text || !pendingTarget_.isEmpty())
+        return false;
+    const char *startEnd = groupEnd(from, end_);
+    if (!startEnd)
+        return false;
+    const char *next = startEnd;
+    while (next < end_ && (*next == '\r' || *next == '\n' || *next == ' '))
+        ++next;
+    if (next >= end_ || *next != '{')
+        return false;
+    const char *endEnd = groupEnd(next, end_);
+    if (!endEnd)
+        return false;
+    const QByteArray startGroup(from, startEnd - from), endGroup(next, endEnd - next);
+    // A name is plain text: a group inside either would be read again below.
+    if (!endGroup.startsWith("{\\*\\bkmkend") || startGroup.indexOf('{', 1) >= 0 || endGroup.indexOf('{', 1) >= 0 ||
+        startGroup.contains("\\bin"))
+        return false;
+    const QString name = groupText(startGroup).trimmed();
+    if (name.isEmpty() || name != groupText(endGroup).trimmed())
+        return false;
+    // The text before the bookmark goes in first, so that the target takes
+    // the character after it.
+    flushBytes();
+    flushText();
+    skipRestOfGroup();
+    p_ = endEnd;
+    pendingTarget_ = name;
+    return true;
 }
 
 // Consumes everything up to and including the brace that closes the
@@ -1074,6 +1141,10 @@ bool Reader::destination(Word word)
     case Word::atrfstart:
     case Word::atrfend:
     case Word::bkmkstart:
+        if (keepPointTarget())
+            return true;
+        keepRawGroup();
+        return true;
     case Word::bkmkend:
         keepRawGroup();
         return true;
@@ -1549,6 +1620,15 @@ void Reader::flushText()
         QTextCharFormat format = charFormat(pendingFormat_);
         format.setProperty(kHiddenTextProperty, pending_);
         cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    } else if (!pendingTarget_.isEmpty()) {
+        QTextCharFormat format = charFormat(pendingFormat_);
+        format.setProperty(kTargetNameProperty, pendingTarget_);
+        format.setProperty(kTargetIdProperty, newFieldId());
+        const qsizetype first = pending_.size() > 1 && pending_[0].isHighSurrogate() ? 2 : 1;
+        cursor_.insertText(pending_.left(first), format);
+        if (pending_.size() > first)
+            cursor_.insertText(pending_.mid(first), charFormat(pendingFormat_));
+        pendingTarget_.clear();
     } else {
         cursor_.insertText(pending_, charFormat(pendingFormat_));
     }

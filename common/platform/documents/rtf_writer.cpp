@@ -529,7 +529,19 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 openNote(f);
             currentNote = note;
         }
-        if (textField && !inField) {
+        if (textField && !inField && f.intProperty(kFieldTypeProperty) == 2) {
+            // A link to a named target of this text (the field's data names it).
+            QString target = f.stringProperty(kFieldDataProperty);
+            target.replace(QLatin1Char('"'), QLatin1String("%22"));
+            for (QChar &c : target)
+                if (c.unicode() < 0x20)
+                    c = QLatin1Char(' ');
+            put("{\\field{\\*\\fldinst{HYPERLINK \\\\l \"");
+            text(target);
+            put("\"}}{\\fldrslt{");
+            inField = true;
+            openHref = href;
+        } else if (textField && !inField) {
             put("{\\field{\\*\\fldinst ");
             // An instruction is one line: breaks and control characters would not read back.
             QString data = f.stringProperty(kFieldDataProperty);
@@ -553,6 +565,16 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             put("\"}}{\\fldrslt{");
             inField = true;
             openHref = href;
+        }
+        if (f.hasProperty(kTargetIdProperty) &&
+            (n == 0 || fragments[n - 1].charFormat().intProperty(kTargetIdProperty) != f.intProperty(kTargetIdProperty))) {
+            // A named target: a bookmark of no extent before its character.
+            const QString name = f.stringProperty(kTargetNameProperty);
+            put("{\\*\\bkmkstart ");
+            text(name);
+            put("}{\\*\\bkmkend ");
+            text(name);
+            put('}');
         }
         if (f.isImageFormat()) {
             // One object character per picture.

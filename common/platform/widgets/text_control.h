@@ -337,6 +337,9 @@ class TextControl : public QWidget {
   // The printed page (from 1) that holds a position, and the first
   // position of a page (the text's end past its last page).
   int pageAtPosition(int position) const;
+  // The same for many positions with one layout of the pages (a table of
+  // contents asks for hundreds).
+  QList<int> pagesAtPositions(const QList<int> &positions) const;
   int pageStartPosition(int page) const;
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
@@ -398,6 +401,33 @@ class TextControl : public QWidget {
   int fieldEnd() const;
   int fieldAtInputPos() const;  // the field holding the character before the caret, or 0
   bool fieldDelete(bool keepText);
+
+  // Named targets (text_control_targets.cpp): a name on the character a
+  // target stands before, with an identifier (from 1) that stays while the
+  // target does; kept in RTF as bookmarks of no extent.  targetInsert() puts
+  // one before the character at the position (the caret for -1) and gives 0
+  // when it refuses: an empty name, a name in use, or no character there
+  // (the end of a paragraph or of the text), or one that holds a target.
+  int targetInsert(const QString &name, int position = -1);
+  int targetNext(int id) const;  // in text order; 0 gives the first, 0 after the last
+  QString targetName(int id) const;
+  bool setTargetName(int id, const QString &name);  // false for a name in use
+  int targetPosition(int id) const;                 // -1 when there is no such target
+  int targetFind(const QString &name) const;        // 0 when none has the name
+  bool targetDelete(int id);                         // the text stays
+  bool targetGoto(int id);                           // the caret before it, in view
+  // The same for many targets at once, in one pass over the text and one
+  // step to undo (a table of contents sets hundreds): every target in text
+  // order; targets put in (the identifier of each, 0 where refused as
+  // targetInsert() refuses); targets removed (how many).
+  struct TargetEntry {
+    int id = 0;
+    QString name;
+    int position = 0;
+  };
+  QList<TargetEntry> targets() const;
+  QList<int> targetInsertAll(const QList<TargetEntry> &namesAndPositions);
+  int targetDeleteAll(const QList<int> &ids);
 
   // Footnotes, numbered from 1 in text order (text_control_notes.cpp).
   int footnoteNext(int number) const;  // 0 gives the first, 0 after the last

@@ -73,5 +73,17 @@ TEST(TextPages, AHeaderHeldInTheTextTakesNoPlaceOnThePages) {
   EXPECT_EQ(t.pageAtPosition(start - 3), 2);
 }
 
+TEST(TextPages, ManyPositionsAtOnceGiveThePagesOfEachAlone) {
+  TextControl t;
+  t.setText(lines(300));
+  QList<int> positions;
+  for (int at = 0; at <= t.textLength(); at += 397) positions << at;
+  positions << t.textLength() << 0;
+  const QList<int> pages = t.pagesAtPositions(positions);
+  ASSERT_EQ(pages.size(), positions.size());
+  for (qsizetype i = 0; i < positions.size(); ++i) EXPECT_EQ(pages[i], t.pageAtPosition(positions[i])) << positions[i];
+  EXPECT_TRUE(t.pagesAtPositions({}).isEmpty());
+}
+
 }  // namespace
 }  // namespace vh

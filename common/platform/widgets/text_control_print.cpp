@@ -220,6 +220,31 @@ int TextControl::pageAtPosition(int position) const {
   return std::clamp(int(y / g.body.height()) + 1, 1, pages);
 }
 
+QList<int> TextControl::pagesAtPositions(const QList<int> &positions) const {
+  QList<int> found;
+  if (positions.isEmpty()) return found;
+  const PagedBody paged(*this);
+  const PrintCopy &copy = paged.copy;
+  const Geometry &g = paged.geometry;
+  const int pages = paged.pages();
+  found.reserve(positions.size());
+  for (const int position : positions) {
+    const int at = copy.toBody(d->positions.toQt(std::clamp(position, 0, textLength())));
+    const QTextBlock block = copy.body->findBlock(at);
+    if (!block.isValid()) {
+      found.append(pages);
+      continue;
+    }
+    double y = copy.body->documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout *lines = block.layout(); lines && lines->lineCount() > 0) {
+      const QTextLine line = lines->lineForTextPosition(at - block.position());
+      if (line.isValid()) y += line.y();
+    }
+    found.append(std::clamp(int(y / g.body.height()) + 1, 1, pages));
+  }
+  return found;
+}
+
 int TextControl::pageStartPosition(int page) const {
   if (page <= 1) return 0;
   const PagedBody paged(*this);
