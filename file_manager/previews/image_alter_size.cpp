@@ -432,7 +432,9 @@ int frmImageAlterSize::RunResize() {
     fixed = *typed;
   }
   const int percent = percentRow >= 0 ? kPercentages[percentRow] : 100;
-  const int quality = lstJPEGQuality->currentItem() ? lstJPEGQuality->currentItem()->text().toInt() : 80;
+  // "80%" gives 80: the number before the percent sign.
+  const int quality =
+      lstJPEGQuality->currentItem() ? lstJPEGQuality->currentItem()->text().section(QLatin1Char('%'), 0, 0).toInt() : 80;
   const QString extension = lstExtensions->currentItem() ? lstExtensions->currentItem()->text() : QStringLiteral("JPG");
   const bool keep = chkNoChangeOfExtension->isChecked();
   const QString addition = txtAdditionToFileName->text();

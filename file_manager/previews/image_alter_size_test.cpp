@@ -33,6 +33,14 @@ QImage sizedPicture(int w, int h) {
   return image;
 }
 
+// The first value of a JPEG's first quantization table: libjpeg scales its
+// standard table (which starts at 16) by 200 - 2q percent for quality q of
+// 50 or more, 5000 / q below, so 80 gives 6 and 1 gives 255.
+int firstQuantizer(const QByteArray &jpeg) {
+  const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDB", 2));
+  return at < 0 || at + 5 >= jpeg.size() ? -1 : int(uchar(jpeg[at + 5]));
+}
+
 class ImageAlterSizeTest : public ShelverFixture {
  protected:
   void makeFiles() override {
@@ -95,7 +103,8 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
   EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
   EXPECT_TRUE(messages().first().startsWith("Save 1 selected file(s) with altered resolution now?"));
-  // Written at 80: the same picture at 80 is the same size in bytes.
+  // Written at 80, the entry's number.
+  EXPECT_EQ(firstQuantizer(readFile("texts/photo.jpg")), 6);
   const QImage written(root + "/photo.jpg");
   EXPECT_EQ(window->settings.number(373), 6);
   EXPECT_EQ(window->settings.number(372), 2);
