@@ -396,6 +396,7 @@ void frmImageProcessor::ShowCurrentImage() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
+  shownFile_ = file_;
   undoKept_ = false;
   selection->hide();
   selecting_ = false;
@@ -521,10 +522,7 @@ void frmImageProcessor::RotateAndSave(bool clockwise) {
   if (!ImageViewer1->hasImage()) return;
   // After a step to a picture that could not be shown, the viewer still
   // holds the previous one: turning it would save it over the named file.
-  if (ImageViewer1->path() != file_) {
-    msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (!showsNamedFile()) return;
   keepUndoPoint();
   ImageViewer1->rotate(clockwise);
   layout_ = Layout::Fitted;
@@ -765,9 +763,20 @@ QString frmImageProcessor::pickImageFile(const QString &title, const QString &st
   return pickShelverFile(main_, title, imageOpenPattern(), start, save);
 }
 
+bool frmImageProcessor::showsNamedFile() {
+  if (file_.isEmpty() || file_ == shownFile_) return true;
+  // After a step to a picture that could not be shown, the viewer still
+  // holds the previous one: writing it would put it over the named file.
+  msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation, QString(), this);
+  return false;
+}
+
 bool frmImageProcessor::Save() {
-  if (!ImageViewer1->hasImage()) return false;
-  QString target = file_.isEmpty() ? ImageViewer1->path() : file_;
+  if (!ImageViewer1->hasImage() || !showsNamedFile()) return false;
+  return saveTo(file_.isEmpty() ? ImageViewer1->path() : file_);
+}
+
+bool frmImageProcessor::saveTo(QString target) {
   if (!target.contains(QLatin1Char('/'))) target = QDir::current().filePath(target);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
@@ -781,6 +790,7 @@ bool frmImageProcessor::Save() {
     return false;
   }
   file_ = target;
+  shownFile_ = target;
   setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
   return true;
 }
@@ -796,10 +806,9 @@ void frmImageProcessor::SaveAs() {
   if (chosen.isEmpty()) return;
   keepUndoPoint();
   if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
-  const QString old = file_;
-  file_ = chosen;
-  // A failed save keeps the file the window had.
-  if (!Save()) file_ = old;
+  // The picture in view goes to the name chosen; a failed save keeps the
+  // file the window had.
+  saveTo(chosen);
 }
 
 void frmImageProcessor::OpenImage() {
@@ -808,7 +817,11 @@ void frmImageProcessor::OpenImage() {
   const QString old = file_;
   file_ = chosen;
   ShowCurrentImage();
-  if (ImageViewer1->path() != chosen) file_ = old;
+  // A picture that cannot be shown leaves the window on the one it had.
+  if (shownFile_ != chosen) {
+    file_ = old;
+    setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
+  }
 }
 
 void frmImageProcessor::DeleteImage() {

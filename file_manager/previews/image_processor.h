@@ -149,9 +149,15 @@ class frmImageProcessor : public QDialog {
   void layOutToolbars();
   bool viewerKey(QKeyEvent *event);
   QString pickImageFile(const QString &title, const QString &start, bool save);
+  // False (and said) when the caption names a file other than the one
+  // whose picture is in view.
+  bool showsNamedFile();
+  bool saveTo(QString target);
   void showClickOptions(const QPoint &at);
   frmFileManager &main_;
   QString file_;
+  // The file whose picture the viewer holds (read from it or written to it).
+  QString shownFile_;
   bool plainCaption_;
   ImageFolderList list_;
   Layout layout_ = Layout::Natural;

@@ -235,6 +235,30 @@ TEST_F(ImageProcessorTest, ATurnAfterAStepToAPictureThatCannotBeShownWritesNoFil
     EXPECT_TRUE(message.text.startsWith("This picture cannot be shown:")) << message.text.toStdString();
 }
 
+TEST_F(ImageProcessorTest, SaveAfterAStepToAPictureThatCannotBeShownWritesNoFile) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("C.bmp");
+  ASSERT_NE(w, nullptr);
+  const QByteArray broken = readFile("texts/broken.png");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageUp);  // to broken.png, which is refused
+  ASSERT_EQ(w->currentFile(), root + "/broken.png");
+  prompts().messages.clear();
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  w->cmdSave->click();
+  w->RunClickOption(5);  // "Save &image"
+  EXPECT_EQ(readFile("texts/broken.png"), broken) << "the file named in the caption is as it was";
+  ASSERT_EQ(prompts().messages.size(), 3);
+  for (const auto &message : prompts().messages)
+    EXPECT_TRUE(message.text.startsWith("This picture cannot be shown:")) << message.text.toStdString();
+  // Back on a picture that is shown, Save writes it again.
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageDown);
+  ASSERT_EQ(w->currentFile(), root + "/C.bmp");
+  prompts().messages.clear();
+  EXPECT_TRUE(w->Save());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);

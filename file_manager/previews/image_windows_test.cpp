@@ -129,6 +129,10 @@ TEST_F(ImageWindowsTest, SaveAsAddsJpgToANameWithoutAnEnding) {
   EXPECT_EQ(copy.size(), QSize(40, 20));
   EXPECT_EQ(w->currentFile(), root + "/copy.jpg");
   EXPECT_TRUE(QFileInfo(root + "/b.png").isFile());
+  // The window is on the copy now: a turn writes the copy.
+  w->cmdRotateRight->click();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/copy.jpg", "JPEG").size(), QSize(20, 40));
 }
 
 TEST_F(ImageWindowsTest, OpenShowsTheChosenPictureAndCopyToFileHandsItToTheCopyWindow) {
