@@ -77,7 +77,8 @@ int otherSide(int typed, QSize reference, bool typedIsHeight) {
 }
 
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error) {
+                     QString *error, bool *unreadable) {
+  if (unreadable) *unreadable = false;
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written.");
@@ -86,6 +87,7 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   const ImageHeader header = readImageHeader(source);
   if (!header.readable || header.tooLarge) {
     if (error) *error = header.error;
+    if (unreadable) *unreadable = true;
     return false;
   }
   const QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
@@ -96,7 +98,10 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   // Read no larger than needed (JPEG decodes a smaller picture many times
   // faster), then brought to the exact size.
   std::optional<QImage> image = decodeImage(source, size, error);
-  if (!image) return false;
+  if (!image) {
+    if (unreadable) *unreadable = true;
+    return false;
+  }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
     return saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
@@ -399,6 +404,8 @@ std::optional<QSize> frmImageAlterSize::typedSize() {
 }
 
 void frmImageAlterSize::SaveImages() {
+  // A click while a run lets events through starts no second run.
+  if (running_) return;
   int n = 0;
   for (int i = 0; i < lstImageFiles->topLevelItemCount(); ++i)
     if (lstImageFiles->topLevelItem(i)->checkState(0) == Qt::Checked) ++n;
@@ -442,7 +449,7 @@ int frmImageAlterSize::RunResize() {
   settings_.set(kAddition, addition);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int processed = 0, written = 0;
-  QStringList unwritten;
+  QStringList unwritten, unreadable, several;
   stop_ = false;
   running_ = true;
   for (int i = 0; i < lstImageFiles->topLevelItemCount() && !stop_; ++i) {
@@ -464,7 +471,20 @@ int frmImageAlterSize::RunResize() {
       unwritten << item->text(0);
       continue;
     }
-    if (!resizeImageFile(source, target, percent, fixed, quality, &error)) {
+    // Written over itself, a file of several pictures (frames, pages,
+    // sizes) would keep only its first.
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath() && picturesInFile(source) > 1) {
+      several << item->text(0);
+      continue;
+    }
+    bool readFailed = false;
+    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed)) {
+      // A picture that cannot be read is passed over; only a file that
+      // cannot be written ends the run.
+      if (readFailed) {
+        unreadable << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
+        continue;
+      }
       QApplication::restoreOverrideCursor();
       msgBox(QStringLiteral("Fatal error saving this file: \r\n\r\n") + name + QStringLiteral("\r\n\r\n") + error +
                  QStringLiteral("\r\n\r\nOperation will be aborted.\r\n"),
@@ -483,6 +503,15 @@ int frmImageAlterSize::RunResize() {
   if (!unwritten.isEmpty())
     msgBox(QStringLiteral("Pictures of these kinds cannot be written; they were left as they are:\r\n\r\n") +
                unwritten.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!several.isEmpty())
+    msgBox(QStringLiteral("These files hold more than one picture (frames, pages or sizes); written over themselves "
+                          "they would keep only the first, so they were left as they are:\r\n\r\n") +
+               several.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!unreadable.isEmpty())
+    msgBox(QStringLiteral("These pictures cannot be read; they were passed over:\r\n\r\n") +
+               unreadable.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
   writtenTotal_ += written;
   return written;

@@ -42,9 +42,11 @@ int otherSide(int typed, QSize reference, bool typedIsHeight);
 
 // One file of a run: read at no more than the size needed, resized and
 // written whole to `target` in the format its ending names (JPEG at
-// `quality`).  False with the reason when nothing was written.
+// `quality`).  False with the reason when nothing was written;
+// `unreadable` tells a source that could not be read from a target that
+// could not be written.
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error);
+                     QString *error, bool *unreadable = nullptr);
 
 class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> {
  public:

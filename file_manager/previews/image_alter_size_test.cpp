@@ -183,6 +183,52 @@ TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
 }
 
+TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIsNotWrittenOverItself) {
+  // Two frames of 4 x 4 pixels: written over itself it would keep one.
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  writeFile("texts/broken.jpg", "no picture at all");
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(true);
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    w.CheckAll(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(readFile("texts/broken.jpg"), "no picture at all");
+  // The run went on past the broken picture to the files after it.
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
+  EXPECT_EQ(messages().last(), "> 3 <  image files resized.");
+  const QString all = messages().join("|");
+  EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
+  EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
+  EXPECT_TRUE(all.contains("These pictures cannot be read; they were passed over:\r\n\r\nbroken.jpg")) << all.toStdString();
+}
+
+TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritten) {
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "PNG");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "200%");
+    check(w, "moving.gif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(QImageReader(root + "/moving.png").size(), QSize(8, 8));
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
 TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.CheckAll(true);
