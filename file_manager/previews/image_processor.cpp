@@ -873,10 +873,17 @@ void frmImageProcessor::ShowInfo() {
 }
 
 void frmImageProcessor::LoadFromURL() {
+  // One download at a time: events run while it comes.
+  if (fetching_) return;
   const frmImageURL::Answer answer = frmImageURL::ask(this);
   if (answer.result == 1 && !answer.url.isEmpty()) {
     QString error;
-    const std::optional<QImage> image = fetchImage(answer.url, &error);
+    const QPointer<frmImageProcessor> self(this);
+    fetching_ = true;
+    const std::optional<QImage> image = fetchImage(answer.url, &error, kMaxImageDownload, 30000, this);
+    // Closed meanwhile: the download was given up with the window.
+    if (!self) return;
+    fetching_ = false;
     if (!image) {
       msgBox(QStringLiteral("The image could not be loaded:\r\n\r\n") + answer.url + QStringLiteral("\r\n\r\n") + error,
              mb::OkOnly | mb::Exclamation, QString(), this);

@@ -171,6 +171,7 @@ class frmImageProcessor : public QDialog {
   bool undoKept_ = false;
   bool imageDeleted_ = false;
   bool selecting_ = false;
+  bool fetching_ = false;
   QPoint selectionStart_;
 };
 

@@ -927,7 +927,8 @@ std::optional<QImage> decodeImageBytes(const QByteArray &bytes, QString *error) 
   return image;
 }
 
-std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 maxBytes, int timeoutMs) {
+std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 maxBytes, int timeoutMs,
+                                 const QObject *stopWith) {
   const QString refused = refusedImageAddress(address);
   if (!refused.isEmpty()) {
     if (error) *error = refused;
@@ -972,6 +973,8 @@ std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 
     }
   } esc;
   esc.onEsc = [&] { stop(QStringLiteral("Stopped.")); };
+  // The window that asked may be closed while the picture comes.
+  if (stopWith) QObject::connect(stopWith, &QObject::destroyed, &loop, [&] { stop(QStringLiteral("Stopped.")); });
   qApp->installEventFilter(&esc);
   QApplication::setOverrideCursor(Qt::BusyCursor);
   if (!reply->isFinished()) loop.exec();

@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <Magick++.h>
@@ -471,6 +472,29 @@ TEST_F(ImageWindowsTest, LoadFromAnAddressRefusesOtherSchemesAndTakesTheClipboar
   frmImageURL::setRunner([](frmImageURL &u) { u.cmdFromClipboard->click(); });
   trigger(w, "Load from &URL");
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(7, 9));
+}
+
+TEST_F(ImageWindowsTest, ClosingTheWindowWhileAPictureIsFetchedEndsTheDownloadWithIt) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  OneShotServer silent{QByteArray()};
+  int asked = 0;
+  frmImageURL::setRunner([&](frmImageURL &u) {
+    ++asked;
+    u.txtURL->setText(silent.url());
+    u.cmdLoad->click();
+    // While the server keeps silent: a second Ctrl+F6 asks nothing, then
+    // the window is closed.
+    QTimer::singleShot(0, w, [w] {
+      QTest::keyClick(w, Qt::Key_F6, Qt::ControlModifier);
+      w->cmdExit->click();
+    });
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(frmImageProcessor::current(), nullptr);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStartedWithTheFile) {
