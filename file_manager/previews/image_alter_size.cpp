@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include <cmath>
 
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -153,8 +155,10 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   cmdSelectAll = objectNamed(new QPushButton(QStringLiteral("Select all"), this), "cmdSelectAll");
   cmdDeselectAll = objectNamed(new QPushButton(QStringLiteral("Deselect all"), this), "cmdDeselectAll");
   cmdFolderForSave = objectNamed(new QPushButton(QStringLiteral("&Folder for images"), this), "cmdFolderForSave");
-  cmdViewImage = objectNamed(new QPushButton(QStringLiteral("&View selected image"), this), "cmdViewImage");
-  cmdCancel = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdCancel");
+  // The menu has "&View selected image" and "E&xit": the buttons take
+  // other keys.
+  cmdViewImage = objectNamed(new QPushButton(QStringLiteral("View selected &image"), this), "cmdViewImage");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   for (QPushButton *b : {cmdSave, cmdSelectAll, cmdDeselectAll, cmdFolderForSave, cmdViewImage, cmdCancel})
     b->setAutoDefault(false);
 
@@ -203,10 +207,16 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   buttons->addWidget(cmdCancel, 3, 1);
   right->addLayout(buttons);
   right->addWidget(ImageKitThumb1, 1);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  mnuViewImage = menuBar->addAction(QStringLiteral("&View selected image"));
+  mnuSelectAll = menuBar->addAction(QStringLiteral("Select all"));
+  mnuDeselectAll = menuBar->addAction(QStringLiteral("Deselect all"));
+  mnuExit = menuBar->addAction(QStringLiteral("E&xit"));
   auto *layout = new QHBoxLayout(this);
+  layout->setMenuBar(menuBar);
   layout->addLayout(left, 3);
   layout->addLayout(right, 2);
-  setMinimumSize(twipsToPixels(10260), twipsToPixels(6684));
+  txtAdditionToFileName->installEventFilter(this);
 
   txtAdditionToFileName->setText(settings_.text(kAddition));
   chkUseAdditionToFileName->setChecked(settings_.number(kUseAddition) == 1);
@@ -228,6 +238,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   connect(chkNoChangeOfExtension, &QCheckBox::toggled, this, [this](bool on) { settings_.set(kKeepExtension, on ? 1 : 0); });
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { CheckAll(true); });
   connect(cmdDeselectAll, &QPushButton::clicked, this, [this] { CheckAll(false); });
+  connect(mnuSelectAll, &QAction::triggered, this, [this] { CheckAll(true); });
+  connect(mnuDeselectAll, &QAction::triggered, this, [this] { CheckAll(false); });
+  connect(mnuExit, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
   connect(cmdSave, &QPushButton::clicked, this, &frmImageAlterSize::SaveImages);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
   connect(cmdFolderForSave, &QPushButton::clicked, this, [this] {
@@ -239,6 +252,7 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     if (item && services_.viewImage) services_.viewImage(QDir(folder_).filePath(item->text(0)));
   };
   connect(cmdViewImage, &QPushButton::clicked, this, view);
+  connect(mnuViewImage, &QAction::triggered, this, view);
   connect(lstImageFiles, &QTreeWidget::itemDoubleClicked, this, view);
   connect(ImageKitThumb1, &QListWidget::itemClicked, this, [this](QListWidgetItem *thumb) {
     const QList<QTreeWidgetItem *> found = lstImageFiles->findItems(thumb->data(Qt::UserRole).toString(), Qt::MatchExactly);
@@ -269,7 +283,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     lstImageFiles->sortItems(column, order);
     lstImageFiles->header()->setSortIndicator(column, order);
   });
-  resize(twipsToPixels(12000), twipsToPixels(7600));
+  // Never smaller than its widgets need: below that they would overlap.
+  setMinimumSize(QSize(twipsToPixels(10260), twipsToPixels(6684)).expandedTo(layout->minimumSize()));
+  resize(QSize(twipsToPixels(12000), twipsToPixels(7600)).expandedTo(sizeHint()));
   FillImageList();
   lstPercentageSize->setCurrentRow(listPosition(settings_.number(kPercentIndex), 10, 2));
   percentageClicked();
@@ -527,6 +543,16 @@ void frmImageAlterSize::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmImageAlterSize::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtAdditionToFileName && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers m = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    // Ctrl+U: blanks to "_"; Ctrl+Shift+U: the words capitalised as well.
+    if (key->key() == Qt::Key_U && (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))) {
+      QString text = txtAdditionToFileName->text();
+      txtAdditionToFileName->setText(UnderscoreAndTitleCase(text, m == Qt::ControlModifier ? 0 : 1));
+      return true;
+    }
+  }
   if (watched == lstImageFiles && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_A && (key->modifiers() & Qt::ControlModifier)) {

@@ -22,6 +22,7 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -72,6 +73,8 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   QCheckBox *chkNoChangeOfExtension, *chkUseAdditionToFileName;
   QRadioButton *optSizeType1, *optSizeType2, *optSizeType3;
   QPushButton *cmdSave, *cmdSelectAll, *cmdDeselectAll, *cmdFolderForSave, *cmdViewImage, *cmdCancel;
+  QMenuBar *menuBar;
+  QAction *mnuViewImage, *mnuSelectAll, *mnuDeselectAll, *mnuExit;
 
   void FillImageList();
   // True when every thumbnail has been decoded.

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_alter_size.h"
@@ -241,6 +242,52 @@ TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+}
+
+TEST_F(ImageAlterSizeTest, TheMenuChecksViewsAndClosesAndCtrlUMakesTheAdditionANameAndTheWindowShowsWhole) {
+  QStringList viewed;
+  QStringList problems, small;
+  start({root});
+  installPreviewCommands(*window);
+  frmImageAlterSize::setRunner([&](frmImageAlterSize &w) {
+    w.show();
+    QApplication::processEvents();
+    problems = test::controlProblems(&w);
+    small = test::layoutProblemsAt(&w, test::kSmallScreenWindow);
+    test::runCaptionedCommand(&w, "Select all");
+    int checked = 0;
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i)
+      checked += w.lstImageFiles->topLevelItem(i)->checkState(0) == Qt::Checked;
+    EXPECT_EQ(checked, 4);
+    test::runCaptionedCommand(&w, "Deselect all");
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i)
+      EXPECT_EQ(w.lstImageFiles->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    w.txtAdditionToFileName->setText(" small copy of ");
+    QTest::keyClick(w.txtAdditionToFileName, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.txtAdditionToFileName->text(), "small_copy_of");
+    w.txtAdditionToFileName->setText("small copy of");
+    QTest::keyClick(w.txtAdditionToFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.txtAdditionToFileName->text(), "Small_Copy_of");
+    // "&View selected image" with the outside program asked for: the
+    // program named in line 833 is missing, and says so.
+    window->settings.set(146, 1);
+    window->settings.set(833, QString(root + "/no-such-editor"));
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->topLevelItem(1));
+    test::runCaptionedCommand(&w, "&View selected image");
+    test::runCaptionedCommand(&w, "E&xit");
+    EXPECT_FALSE(w.isVisible());
+  });
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->text() == "Alter si&ze of image files") a->trigger();
+  // The four choice lists hold entries of a few characters ("JPG", "20%",
+  // "1280 x 1024"): narrow on purpose, and read whole.
+  for (QStringList *list : {&problems, &small})
+    list->removeIf([](const QString &line) { return line.contains(" is a pane too small to read "); });
+  EXPECT_EQ(problems, QStringList());
+  EXPECT_EQ(small, QStringList());
+  EXPECT_EQ(window->settings.text(287), "Small_Copy_of");
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("no-such-editor")) << messages().last().toStdString();
 }
 
 TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
