@@ -642,7 +642,13 @@ bool frmImagePrint::PrintImage() {
     painter.setPen(QPen(Qt::black, printer.resolution() / 100.0));
     painter.drawRect(target);
   }
-  return painter.end();
+  // A page that could not be finished (a full disk under the PDF, say) is
+  // no print.
+  if (!painter.end()) {
+    msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
+    return false;
+  }
+  return true;
 }
 
 void frmImagePrint::done(int result) {

@@ -356,6 +356,23 @@ TEST_F(ImageWindowsTest, PrintingGoesToThePrinterACancelSaysNothingAndMarginsMus
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
 }
 
+TEST_F(ImageWindowsTest, APrintThatCannotBeWrittenSaysPrintingFailed) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  // A PDF under a regular file cannot be opened.
+  bool printed = true;
+  frmImagePrint::setRunner([&](frmImagePrint &p) {
+    p.chkshowprintdialog->setChecked(false);
+    p.printer.setOutputFormat(QPrinter::PdfFormat);
+    p.printer.setOutputFileName(root + "/b.png/printed.pdf");
+    printed = p.PrintImage();
+    p.mnuExit->trigger();
+  });
+  trigger(w, "&Print image");
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(messages(), QStringList{"Printing failed."});
+}
+
 TEST(ImagePrintPlace, TheAlignmentsAndStretchPlaceThePicture) {
   const QRectF page(0, 0, 1000, 800);
   EXPECT_EQ(imagePrintRect({100, 50}, page, 10, 20, 1, 1, false), QRectF(450, 375, 100, 50));
