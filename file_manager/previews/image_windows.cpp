@@ -60,13 +60,10 @@ int &hueValue(int channel) {
   return values[channel];
 }
 
-// The whole picture in the viewer, never larger than its own size.
+// The whole picture in the viewer, never larger than its own size; it
+// follows the viewer's size, so a window not yet shown shows it whole too.
 void showWhole(ImageView *viewer) {
-  const QSize image = viewer->imageSize(), room = viewer->viewport()->size();
-  if (image.isEmpty() || room.isEmpty()) return;
-  const double fit = std::min(1.0, std::min(double(room.width()) / image.width(), double(room.height()) / image.height()));
-  viewer->setMode(ImageView::Zoomed);
-  viewer->setZoom(fit, fit);
+  viewer->setMode(ImageView::FitWindow);
   viewer->viewport()->update();
 }
 
@@ -464,6 +461,7 @@ frmImageRotate::frmImageRotate(const QImage &picture, QWidget *parent) : QDialog
   ImageViewer1 = new ImageView(this);
   ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
   ImageViewer1->setPicture(picture);
+  showWhole(ImageViewer1);
   auto *frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("frameButtons"));
   auto *fl = new QVBoxLayout(frame);
@@ -558,6 +556,7 @@ frmImagePrint::frmImagePrint(ShelverSettings &settings, const QImage &picture, c
   ImageViewer1 = new ImageView(this);
   ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
   ImageViewer1->setPicture(picture);
+  showWhole(ImageViewer1);
   chkoutline = objectNamed(new QCheckBox(QStringLiteral("Show outline box"), this), "chkoutline");
   chkstretch = objectNamed(new QCheckBox(QStringLiteral("Stretch Image "), this), "chkstretch");
   chkshowprintdialog = objectNamed(new QCheckBox(QStringLiteral("Printer dialog box"), this), "chkshowprintdialog");
@@ -870,6 +869,7 @@ frmImageURL::frmImageURL(QWidget *parent) : QDialog(parent) {
   const QImage clip = QApplication::clipboard()->image();
   if (!clip.isNull()) {
     ImageViewer1->setPicture(clip);
+    showWhole(ImageViewer1);
   }
   cmdLoad = imageButton(this, "cmdLoad", QStringLiteral("&Load image"));
   cmdFromClipboard = imageButton(this, "cmdFromClipboard", QStringLiteral("&From clipboard"));

@@ -284,6 +284,39 @@ TEST_F(ImageWindowsTest, TheRotateWindowAcceptsWithAndWithoutSavingAndCancelChan
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
 }
 
+TEST_F(ImageWindowsTest, TheRotatePrintAndMoreEffectsWindowsShowALargePictureWhole) {
+  ASSERT_TRUE(detailed(2400, 1800).save(root + "/large.png"));
+  frmImageProcessor *w = openFromList("large.png");
+  ASSERT_NE(w, nullptr);
+  const auto whole = [](ImageView *v) {
+    v->window()->show();
+    QApplication::processEvents();
+    const QSize drawn = v->drawnSize(), room = v->viewport()->size();
+    v->window()->hide();
+    return !drawn.isEmpty() && drawn.width() <= room.width() && drawn.height() <= room.height();
+  };
+  bool rotate = false, print = false, more = false;
+  frmImageRotate::setRunner([&](frmImageRotate &r) {
+    rotate = whole(r.ImageViewer1);
+    r.cmdCancel->click();
+  });
+  frmImagePrint::setRunner([&](frmImagePrint &p) {
+    print = whole(p.ImageViewer1);
+    p.mnuExit->trigger();
+  });
+  frmImageMoreEffects::setRunner([&](frmImageMoreEffects &m) {
+    more = whole(m.picTemp);
+    m.mnuReject->trigger();
+  });
+  QTest::keyClick(w, Qt::Key_Backspace, Qt::AltModifier);
+  // The shown windows took the focus: the menu's commands from here.
+  trigger(w, "&Print image");
+  trigger(w, "&More effects");
+  EXPECT_TRUE(rotate);
+  EXPECT_TRUE(print);
+  EXPECT_TRUE(more);
+}
+
 TEST_F(ImageWindowsTest, ABatchTurnsEachFileOnceAndLeavesNoTemporaryFile) {
   start({root});
   const QStringList files{root + "/a.jpg", root + "/b.png", root + "/c.jpeg"};
