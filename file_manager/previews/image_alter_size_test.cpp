@@ -230,6 +230,27 @@ TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritte
   EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
 }
 
+TEST_F(ImageAlterSizeTest, AFolderThatCannotBeWrittenEndsTheRunWithTheFatalErrorBox) {
+  const QByteArray photo = readFile("texts/photo.jpg");
+  openAndDrive([&](frmImageAlterSize &w) {
+    // The output folder lies under a regular file: nothing can be written.
+    w.setOutputFolder(root + "/portrait.png/out");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "photo.jpg");
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    // Still checked and not marked: a later run takes them again.
+    EXPECT_NE(w.lstImageFiles->topLevelItem(1)->text(1), "---");
+  });
+  ASSERT_GE(messages().size(), 3);
+  EXPECT_TRUE(messages()[1].startsWith("Fatal error saving this file: \r\n\r\nphoto.jpg\r\n\r\n")) << messages()[1].toStdString();
+  EXPECT_TRUE(messages()[1].endsWith("Operation will be aborted.\r\n"));
+  EXPECT_EQ(messages()[2], "> 0 <  image files resized.") << "the run ended at its first file";
+  EXPECT_EQ(readFile("texts/photo.jpg"), photo);
+}
+
 TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.CheckAll(true);
