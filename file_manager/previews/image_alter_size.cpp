@@ -105,8 +105,10 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     return false;
   }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
+    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error)
+                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
   return saveImageWhole(*image, target, error);
 }
 

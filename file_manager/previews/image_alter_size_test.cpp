@@ -251,6 +251,24 @@ TEST_F(ImageAlterSizeTest, AFolderThatCannotBeWrittenEndsTheRunWithTheFatalError
   EXPECT_EQ(readFile("texts/photo.jpg"), photo);
 }
 
+TEST_F(ImageAlterSizeTest, AGreyPictureIsWrittenAsAGreyJpegAndAColourOneInColour) {
+  ASSERT_TRUE(sizedPicture(200, 100).convertToFormat(QImage::Format_Grayscale8).save(root + "/grey.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "JPG");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "grey.png");
+    check(w, "portrait.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(messages().last(), "> 2 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").imageFormat(), QImage::Format_Grayscale8);
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").size(), QSize(100, 50));
+  EXPECT_EQ(QImageReader(root + "/portrait.jpg").imageFormat(), QImage::Format_RGB32);
+}
+
 TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.CheckAll(true);

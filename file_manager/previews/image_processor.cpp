@@ -827,7 +827,8 @@ void frmImageProcessor::OpenImage() {
 void frmImageProcessor::DeleteImage() {
   if (!ImageViewer1->hasImage()) return;
   keepUndoPoint();
-  const QString path = ImageViewer1->path();
+  // The file the picture in view was read from or last written to.
+  const QString path = shownFile_.isEmpty() ? ImageViewer1->path() : shownFile_;
   if (path.isEmpty()) return;
   if (msgBox(path + QStringLiteral("\r\n\r\nDelete this image from disk ?\t\r\n"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
@@ -868,7 +869,9 @@ void frmImageProcessor::ImageToClipboard() {
 
 void frmImageProcessor::ShowInfo() {
   if (!ImageViewer1->hasImage()) return;
-  frmImageInfo::showModal(imageInfoLines(ImageViewer1->path(), ImageViewer1->imageSize(), QDir::currentPath()), this);
+  frmImageInfo::showModal(imageInfoLines(shownFile_.isEmpty() ? ImageViewer1->path() : shownFile_,
+                                         ImageViewer1->imageSize(), QDir::currentPath()),
+                          this);
   ImageViewer1->setFocus();
 }
 

@@ -130,10 +130,22 @@ TEST_F(ImageWindowsTest, SaveAsAddsJpgToANameWithoutAnEnding) {
   EXPECT_EQ(copy.size(), QSize(40, 20));
   EXPECT_EQ(w->currentFile(), root + "/copy.jpg");
   EXPECT_TRUE(QFileInfo(root + "/b.png").isFile());
-  // The window is on the copy now: a turn writes the copy.
+  // The window is on the copy now: a turn writes the copy, Info and
+  // Delete speak of it.
   w->cmdRotateRight->click();
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   EXPECT_EQ(QImage(root + "/copy.jpg", "JPEG").size(), QSize(20, 40));
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &i) {
+    shown = i.Text1->toPlainText().split('\n');
+    i.cmdOk->click();
+  });
+  QTest::keyClick(w, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(shown.value(1), " File: " + root + "/copy.jpg");
+  prompts().queueAnswer(mb::Yes);
+  trigger(w, "&Delete current image");
+  EXPECT_FALSE(QFileInfo::exists(root + "/copy.jpg"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/b.png")) << "the file the window came from stays";
 }
 
 TEST_F(ImageWindowsTest, OpenShowsTheChosenPictureAndCopyToFileHandsItToTheCopyWindow) {
