@@ -491,8 +491,15 @@ int frmImageAlterSize::RunResize() {
     }
     // Written over itself, a file of several pictures (frames, pages,
     // sizes) would keep only its first.
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath() && picturesInFile(source) > 1) {
+    const bool overItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+    if (overItself && picturesInFile(source) > 1) {
       several << item->text(0);
+      continue;
+    }
+    // Nor one whose data ends early: what the reader could not read of it
+    // would be gone.
+    if (overItself && jpegEndsEarly(source)) {
+      unreadable << item->text(0) + QStringLiteral("  (its picture data ends before its end)");
       continue;
     }
     bool readFailed = false;

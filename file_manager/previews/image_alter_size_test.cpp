@@ -191,6 +191,9 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
       "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
   writeFile("texts/moving.gif", gif);
   writeFile("texts/broken.jpg", "no picture at all");
+  const QByteArray photo = readFile("texts/photo.jpg");
+  const QByteArray cut = photo.left(photo.size() / 2);
+  writeFile("texts/cut.jpg", cut);
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);
     w.optSizeType1->setChecked(true);
@@ -201,6 +204,7 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
   });
   EXPECT_EQ(readFile("texts/moving.gif"), gif);
   EXPECT_EQ(readFile("texts/broken.jpg"), "no picture at all");
+  EXPECT_EQ(readFile("texts/cut.jpg"), cut) << "a JPEG cut off is not written over itself";
   // The run went on past the broken picture to the files after it.
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
   EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
@@ -209,6 +213,7 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
   EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
   EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
   EXPECT_TRUE(all.contains("These pictures cannot be read; they were passed over:\r\n\r\nbroken.jpg")) << all.toStdString();
+  EXPECT_TRUE(all.contains("cut.jpg  (its picture data ends before its end)")) << all.toStdString();
 }
 
 TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritten) {

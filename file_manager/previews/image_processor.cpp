@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -81,6 +82,16 @@ int picturesInFile(const QString &path) {
   return count;
 }
 
+bool jpegEndsEarly(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2)) return false;
+  const QByteArray bytes = file.readAll();
+  // Inside the coded data a 0xFF byte is followed by 0 or a restart mark,
+  // so these two are markers: the end must follow the last scan.
+  const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
+}
+
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
@@ -93,6 +104,13 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     if (error)
       *error = QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
                               "could be written, so the file is as it was.");
+    return false;
+  }
+  // What the reader could not read of it would be gone for good.
+  if (QFileInfo::exists(path) && jpegEndsEarly(path)) {
+    if (error)
+      *error = QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
+                              "written, so the file is as it was.");
     return false;
   }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)

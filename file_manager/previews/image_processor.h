@@ -44,6 +44,9 @@ QString imageCaption(const QString &path, int position, int count, bool plain);
 // How many pictures a file holds (frames of an animation, pages, the
 // sizes of an icon); 1 when it cannot tell.
 int picturesInFile(const QString &path);
+// A JPEG file whose picture data stops before its end marker (cut off in a
+// copy or a download): the reader shows what there is, grey below.
+bool jpegEndsEarly(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
 // a file of several pictures, of which only the one shown would remain).
