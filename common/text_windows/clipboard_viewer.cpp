@@ -343,6 +343,9 @@ void ClipboardViewerWindow::buildButtons() {
   if (!form_.toggleButton) {
     cmdBasicRTF->hide();
     mnuToggle->setVisible(false);
+    // The label names the view the toggle chose: with no toggle, no label.
+    Label1->hide();
+    buttons->insertStretch(buttons->indexOf(cmdRetrieve), 1);
   }
   if (form_.handOver) cmdRetrieve->setDefault(true);
   connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);

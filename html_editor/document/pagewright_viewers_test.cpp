@@ -125,6 +125,24 @@ TEST_F(PagewrightViewersTest, TheCalculatorsCopyButtonReplacesTheSelection) {
   EXPECT_EQ(box()->text(), QStringLiteral("a 10.00 b"));
 }
 
+TEST_F(PagewrightViewersTest, TheCalculatorShowsAndCopiesTheLocalesDecimalSeparator) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QStringList shown;
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    shown << w.Readout->text();
+    press(w, QStringLiteral("-5"));
+    shown << w.Readout->text();
+    press(w, QStringLiteral("C1/4="));
+    shown << w.Readout->text();
+    QTest::keyClick(&w, Qt::Key_Enter);
+  });
+  key(Qt::Key_F3, Qt::ShiftModifier);
+  QLocale::setDefault(before);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("0,"), QStringLiteral("-5,"), QStringLiteral(",25")}));
+  EXPECT_EQ(box()->text(), QStringLiteral(",25"));
+}
+
 TEST_F(PagewrightViewersTest, ThePictureWindowFitsStretchesScrollsAndCopiesAnyPicture) {
   // A PNG under a wrong ending is shown and copied all the same.
   picture(QStringLiteral("wide.bmp"), "PNG", 3000, 2000);
@@ -245,6 +263,34 @@ TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) 
   EXPECT_FALSE(opened);
 }
 
+TEST_F(PagewrightViewersTest, APictureCutShortAfterAWholeHeaderIsNamedAndNoEmptyWindowOpens) {
+  bool opened = false;
+  frmViewImage::setRunner([&](frmViewImage &) { opened = true; });
+  // Busy pixels, so that the compressed data is long and a cut falls in it.
+  const auto cutPicture = [this](const QString &name, const char *format, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) image.setPixel(x, y, (quint32(x) * 2654435761u) ^ (quint32(y) * 40503u));
+    QDir(folder()).mkpath(QStringLiteral("pics"));
+    const QString file = path(QStringLiteral("pics/") + name);
+    EXPECT_TRUE(image.save(file, format));
+    QFile cut(file);
+    EXPECT_TRUE(cut.open(QIODevice::ReadWrite));
+    cut.resize(cut.size() * 3 / 5);
+  };
+  // PNG data under the endings the picture list shows.
+  cutPicture(QStringLiteral("small.gif"), "PNG", 200, 150);   // shown at its own size
+  cutPicture(QStringLiteral("large.bmp"), "PNG", 3000, 2200);  // fitted to the window
+  for (const char *name : {"small.gif", "large.bmp"}) {
+    prompts().clear();
+    viewFromPictureTool(QLatin1String(name));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/")) +
+                                         QLatin1String(name)))
+        << name << ": " << qPrintable(lastMessage());
+  }
+  EXPECT_FALSE(opened);
+}
+
 TEST_F(PagewrightViewersTest, TheFileInformationFromShiftF9ClipsAndOpensTheFileWithTheChosenProgramAsOneArgument) {
   QDir().mkpath(path(QStringLiteral("my site")));
   const QString page = writeFile(QStringLiteral("my site/a page.htm"), "<p>12345</p>");
@@ -314,6 +360,9 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerFromCtrlAltVRetrievesPlainTextIn
     caption = w.windowTitle();
     shown = w.TXTextControl1->text();
     EXPECT_FALSE(w.cmdBasicRTF->isVisible());
+    // Nor the label of the view the toggle would choose.
+    EXPECT_FALSE(w.Label1->isVisible());
+    EXPECT_EQ(w.cmdSaveContents->toolTip(), QStringLiteral("Save contents to disk"));
     w.cmdRetrieve->click();
   });
   key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
@@ -459,6 +508,25 @@ TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWi
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file holds NUL bytes"))) << qPrintable(lastMessage());
   EXPECT_EQ(shown, 3);
+  EXPECT_EQ(G().QuickHelpRead, 0);
+}
+
+TEST_F(PagewrightViewersTest, AQuickHelpFileOverFourMegabytesIsRefusedNotCut) {
+  int shown = 0;
+  QString caption;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    ++shown;
+    caption = w.windowTitle();
+  });
+  frmHR::setRunner([](frmHR &w) { w.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click(); });
+  QByteArray big;
+  for (int topic = 1; topic <= 3; ++topic) big += "#Topic " + QByteArray::number(topic) + "\r\n" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n";
+  writeFile(QStringLiteral("NET_QHLP.TXT"), big);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file is too large for a quick-help file"))) << qPrintable(lastMessage());
+  EXPECT_EQ(shown, 1);
+  // No topic 3 from a part of the file.
+  EXPECT_EQ(caption, QStringLiteral("Brief context-sensitive help"));
   EXPECT_EQ(G().QuickHelpRead, 0);
 }
 

@@ -171,7 +171,7 @@ QImage ImageView::shownPicture() {
   if (cache_.size() == drawn) return cache_;
   if (!full_.isNull()) {
     cache_ = full_.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else if (auto image = decodeImage(path_, drawn)) {
+  } else if (auto image = decodeImage(path_, drawn, &error_)) {
     cache_ = image->size() == drawn ? *image : image->scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return cache_;

@@ -64,7 +64,8 @@ class ImageView : public QAbstractScrollArea {
   bool rotate(bool clockwise);
 
   // The picture as it is drawn now, decoded for that size when it was not
-  // yet (what a screen shows after a load).
+  // yet (what a screen shows after a load); null, with the reader's reason
+  // in lastError(), when the pixels cannot be read.
   QImage shownPicture();
 
  Q_SIGNALS:
