@@ -409,6 +409,31 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerShowsWhenThereIsNoTextAndHandsTh
   EXPECT_FALSE(box()->dataChanged());
 }
 
+TEST_F(PagewrightViewersTest, AClipboardTextTooLargeToShowIsNamedAndLeftOnTheClipboard) {
+  type(QStringLiteral("kept"));
+  const QString huge(2 * 1000 * 1000 + 1, QLatin1Char('w'));
+  QApplication::clipboard()->setText(huge);
+  QString shown;
+  QStringList messages;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    shown = w.TXTextControl1->text();
+    w.cmdSaveContents->click();
+    messages << lastMessage();
+    w.cmdRetrieve->click();
+    messages << lastMessage();
+    w.cmdExit->click();
+  });
+  key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(shown.contains(QStringLiteral("( Windows clipboard holds 2,000,001 characters of text, more than this "
+                                            "window shows )")))
+      << qPrintable(shown.left(200));
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].endsWith(QStringLiteral("nothing was saved."))) << qPrintable(messages[0]);
+  EXPECT_TRUE(messages[1].contains(QStringLiteral("nothing was pasted"))) << qPrintable(messages[1]);
+  EXPECT_EQ(box()->text(), QStringLiteral("kept"));
+  EXPECT_EQ(QApplication::clipboard()->text().size(), huge.size());
+}
+
 TEST_F(PagewrightViewersTest, BrokenClipboardRichTextStillRetrievesItsText) {
   for (const QByteArray &rtf : {QByteArray("{\\rtf1 {\\b unclosed"), QByteArray("not rtf at all"), QByteArray("{\\rtf1\\bin99999 x}")}) {
     auto *data = new QMimeData;
