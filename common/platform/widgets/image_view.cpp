@@ -67,24 +67,31 @@ void ImageView::setZoom(double x, double y) {
   }
 }
 
+QSize ImageView::portSize() const {
+  // A view sized while hidden lays out its viewport only when it shows; till
+  // then the viewport will take the area inside the frame.
+  if (testAttribute(Qt::WA_PendingResizeEvent)) return contentsRect().size();
+  return viewport()->size();
+}
+
 double ImageView::scaleX() const {
   if (size_.isEmpty()) return 1.0;
   switch (mode_) {
     case Normal: return 1.0;
     case Zoomed: return zoomX_;
-    case FitWidth: return double(std::max(1, viewport()->width())) / size_.width();
-    case FitHeight: return double(std::max(1, viewport()->height())) / size_.height();
+    case FitWidth: return double(std::max(1, portSize().width())) / size_.width();
+    case FitHeight: return double(std::max(1, portSize().height())) / size_.height();
     case FitWindow:
-      return std::min({1.0, double(std::max(1, viewport()->width())) / size_.width(),
-                       double(std::max(1, viewport()->height())) / size_.height()});
-    case Stretch: return double(std::max(1, viewport()->width())) / size_.width();
+      return std::min({1.0, double(std::max(1, portSize().width())) / size_.width(),
+                       double(std::max(1, portSize().height())) / size_.height()});
+    case Stretch: return double(std::max(1, portSize().width())) / size_.width();
   }
   return 1.0;
 }
 
 double ImageView::scaleY() const {
   if (mode_ == Zoomed) return zoomY_;
-  if (mode_ == Stretch && !size_.isEmpty()) return double(std::max(1, viewport()->height())) / size_.height();
+  if (mode_ == Stretch && !size_.isEmpty()) return double(std::max(1, portSize().height())) / size_.height();
   return scaleX();
 }
 
@@ -215,7 +222,8 @@ void ImageView::paintEvent(QPaintEvent *) {
 
 void ImageView::resizeEvent(QResizeEvent *event) {
   QAbstractScrollArea::resizeEvent(event);
-  if (mode_ == FitWidth || mode_ == FitHeight || mode_ == FitWindow || mode_ == Stretch) invalidateCache();
+  // The cache goes by the size drawn: a resize that keeps it (the one a
+  // window gets when it shows) keeps the picture decoded for it.
   updateScrollBars();
 }
 

@@ -82,6 +82,8 @@ class ImageView : public QAbstractScrollArea {
  private:
   void updateScrollBars();
   void invalidateCache() { cache_ = QImage(); }
+  // The area the picture is drawn in.
+  QSize portSize() const;
   QString path_;
   QString error_;
   bool tooLarge_ = false;
