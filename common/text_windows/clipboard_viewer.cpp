@@ -277,7 +277,7 @@ void ClipboardViewerWindow::buildSuite() {
 void ClipboardViewerWindow::buildButtons() {
   setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Current contents of Windows clipboard") : form_.caption);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
+  setMinimumSize(twipsToPixels(form_.minimumTwips.width()), twipsToPixels(form_.minimumTwips.height()));
   const bool textTool = form_.textToolForm;
   const bool saves = form_.saveAndAllTypes || textTool || form_.saveButton;
   if (textTool) {

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -115,6 +116,8 @@ struct ViewAndPasteForm {
   // and "&Save contents" refuse, leaving it on the clipboard for a paste.
   // 0 shows any.
   qsizetype largestText = 0;
+  // The least width and height the window takes, in twips.
+  QSize minimumTwips{5856, 4000};
 
   // The text tool's form: "Clipboard &viewer" and "To cumulative
   // &clipboard" with their buttons, "&Save contents" without "&All types";

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "html_editor/document/test_pagewright.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -198,6 +200,27 @@ TEST_F(PagewrightViewersTest, ThePictureWindowFitsStretchesScrollsAndCopiesAnyPi
   EXPECT_TRUE(closedByLetter);
 }
 
+TEST_F(PagewrightViewersTest, TheFitMenuShowsTheScrollBarsExactlyInScrollMode) {
+  picture(QStringLiteral("small.bmp"), "BMP", 40, 30);
+  QList<std::pair<bool, bool>> bars;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    const auto note = [&] {
+      QApplication::processEvents();
+      bars << std::pair{w.imgPicture->horizontalScrollBar()->isVisible(), w.imgPicture->verticalScrollBar()->isVisible()};
+    };
+    note();
+    w.mnuFitToWindow->trigger();  // scroll mode, though the picture fits
+    note();
+    w.mnuFitToWindow->trigger();
+    note();
+    w.mnuExit->trigger();
+  });
+  viewFromPictureTool(QStringLiteral("small.bmp"));
+  EXPECT_EQ(bars, (QList<std::pair<bool, bool>>{{false, false}, {true, true}, {false, false}}));
+}
+
 TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOverByTheSameAmountBothWays) {
   QSize port;
   frmViewImage::setRunner([&](frmViewImage &w) {
@@ -363,6 +386,7 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerFromCtrlAltVRetrievesPlainTextIn
     // Nor the label of the view the toggle would choose.
     EXPECT_FALSE(w.Label1->isVisible());
     EXPECT_EQ(w.cmdSaveContents->toolTip(), QStringLiteral("Save contents to disk"));
+    EXPECT_EQ(w.minimumSize(), QSize(twipsToPixels(4500), twipsToPixels(3000)));
     w.cmdRetrieve->click();
   });
   key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);

@@ -312,6 +312,7 @@ void Pagewright::ShowViewAndPaste(QWidget *owner) {
   // Some 2 million characters fill the box within seconds; far more would
   // hold the program for minutes with no way out.
   form.largestText = 2 * 1000 * 1000;
+  form.minimumTwips = QSize(4500, 3000);
   form.handOver = [this](const QString &plain, const QByteArray &rich) {
     if (GraphicalEditOpen == 1) {
       GraphicalEditPaste = plain;

@@ -66,7 +66,8 @@ void frmViewImage::showModal(const QString &path, QWidget *parent) {
 }
 
 void frmViewImage::apply() {
-  const Qt::ScrollBarPolicy bars = scrollMode_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  // The bars show exactly in scroll mode, whether or not there is more to see.
+  const Qt::ScrollBarPolicy bars = scrollMode_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
   imgPicture->setHorizontalScrollBarPolicy(bars);
   imgPicture->setVerticalScrollBarPolicy(bars);
   if (scrollMode_) {
