@@ -225,12 +225,12 @@ int frmBrowserLegacy::startIndex() const { return int(main_.settings.number(kSta
 QString frmBrowserLegacy::historyFile() const { return main_.settings.text(kHistoryLine); }
 
 namespace {
-// Reads a page list: a missing file is named once and the default path
+// Reads a page list a line a field: a missing file is named once and the default path
 // taken (the list starts empty); one that is there but cannot be read is
 // said, and false keeps its window shut.
 bool readPageList(QString &path, const QString &defaultName, QStringList &fields) {
   fields.clear();
-  const PageListRead read = path.trimmed().isEmpty() ? PageListRead{} : readPageListFields(path);
+  const PageListRead read = path.trimmed().isEmpty() ? PageListRead{} : readPageListLines(path);
   if (read.status == PageListRead::Ok) {
     fields = read.fields;
     return true;
@@ -239,7 +239,7 @@ bool readPageList(QString &path, const QString &defaultName, QStringList &fields
     ShowCannotLocate(QDir::toNativeSeparators(path));
     path = QDir(programFolder()).filePath(defaultName);
     // The default list itself may be there already.
-    const PageListRead again = readPageListFields(path);
+    const PageListRead again = readPageListLines(path);
     if (again.status == PageListRead::Ok) fields = again.fields;
     return again.status != PageListRead::Unreadable;
   }
@@ -253,15 +253,16 @@ bool readPageList(QString &path, const QString &defaultName, QStringList &fields
 bool frmBrowserLegacy::readBookmarks(QString &path, QList<BookmarkEntry> &list) {
   QStringList fields;
   if (!readPageList(path, QStringLiteral("VH_OwnFiles_WebSites.lst"), fields)) return false;
-  list = bookmarksFromFields(fields);
+  list = bookmarksInTurn(fields);
   return true;
 }
 
 bool frmBrowserLegacy::readHistory(QString &path, QList<HistoryEntry> &list) {
   QStringList fields;
   if (!readPageList(path, QStringLiteral("VH_OwnFiles_History.lst"), fields)) return false;
-  // A last entry without its date line is kept (the date empty).
-  list = historyFromFields(fields, true);
+  // Every line a field in turn: an empty name or date stays in its place,
+  // and a last entry without its date line is kept (the date empty).
+  list = historyInTurn(fields);
   return true;
 }
 
