@@ -19,6 +19,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -157,6 +158,7 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   setMinimumSize(twipsToPixels(kBrowserMinWidth), twipsToPixels(kBrowserMinHeight));
   resize(twipsToPixels(width), twipsToPixels(height));
   move(work.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top)));
+  FitFormIntoWorkArea(&main_, this);
   if (!StartAddress.isEmpty()) {
     txtAddress->setEditText(StartAddress);
     navigate(StartAddress);
@@ -352,10 +354,12 @@ bool frmBrowserLegacy::eventFilter(QObject *watched, QEvent *event) {
 
 void frmBrowserLegacy::done(int result) {
   if (isMinimized()) showMaximized();
+  // The place is kept from the work area's corner, as it is read.
   const QRect g = geometry();
+  const QPoint corner = screen() ? screen()->availableGeometry().topLeft() : QPoint();
   ShelverSettings &s = main_.settings;
-  s.set(kTopLine, pixelsToTwips(g.top()));
-  s.set(kLeftLine, pixelsToTwips(g.left()));
+  s.set(kTopLine, pixelsToTwips(g.top() - corner.y()));
+  s.set(kLeftLine, pixelsToTwips(g.left() - corner.x()));
   s.set(kWidthLine, pixelsToTwips(g.width()));
   s.set(kHeightLine, pixelsToTwips(g.height()));
   QDialog::done(result);
