@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QPdfSelection>
-#include <QPdfSearchModel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,19 +44,6 @@ constexpr int kPdfScrollStep = 30;
 
 FolioLensHost *installedHost = nullptr;
 
-// A find counts a hit only where the case and the word bounds match, as
-// the search model itself ignores both.
-bool hitMatches(const QString &context, const QString &text, bool matchCase, bool wholeWord) {
-  const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  for (qsizetype at = context.indexOf(text, 0, cs); at >= 0; at = context.indexOf(text, at + 1, cs)) {
-    if (!wholeWord) return true;
-    const bool before = at == 0 || !context.at(at - 1).isLetterOrNumber();
-    const qsizetype end = at + text.size();
-    const bool after = end >= context.size() || !context.at(end).isLetterOrNumber();
-    if (before && after) return true;
-  }
-  return false;
-}
 }  // namespace
 
 void setFolioLensHost(FolioLensHost *host) { installedHost = host; }
@@ -300,26 +286,6 @@ void frm_Folio_Lens::GotoPageInText() {
   if (!opened) return;
   PdfStartPage = page_ + 1;
   host().gotoPageInText(PdfStartPage, pageCount());
-}
-
-bool frm_Folio_Lens::find(const QString &text, bool matchCase, bool wholeWord, bool fresh) {
-  if (!opened) return false;
-  QPdfSearchModel model;
-  model.setDocument(document_);
-  model.setSearchString(text);
-  // The model searches page by page as it is asked.
-  const int from = fresh ? 0 : findPage_ + 1;
-  for (int p = from; p < pageCount(); ++p) {
-    for (const QPdfLink &hit : model.resultsOnPage(p)) {
-      if (hitMatches(hit.contextBefore() + text + hit.contextAfter(), text, matchCase, wholeWord) ||
-          hitMatches(document_->getAllText(p).text(), text, matchCase, wholeWord)) {
-        findPage_ = p;
-        goToPage(p);
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 bool frm_Folio_Lens::startSearch(const QString &text, bool matchCase, bool wholeWord) {

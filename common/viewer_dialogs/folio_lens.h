@@ -202,9 +202,6 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   // The note control's find dialog without its replacing part.
   void FindInNote();
   QAction *mnuCopyToNote = nullptr;
-  // The viewer's find: from the page after the last find (or from the
-  // start with `fresh`), true when a page holds the text.
-  bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);
   // The search of the find window: a new one goes to the first
   // occurrence, the next to the one after; false when there is none (the
   // view then stays where it is).
@@ -235,7 +232,6 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   QPointF dragFrom_;
   QPdfDocument *document_;
   int page_ = 0;
-  int findPage_ = -1;
   QList<int> hitPages_;  // the page of each occurrence of the search, in order
   int hitAt_ = -1;
   bool firstActivation_ = true;
