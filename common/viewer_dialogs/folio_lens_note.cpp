@@ -192,7 +192,20 @@ void frm_Folio_Lens::ToggleTextNote() {
   frameTextNote->setVisible(!noteShown());
   folioLensHost().setSetting(FolioSetting::NoteShown, noteShown() ? QStringLiteral("1") : QStringLiteral("0"));
   if (mnuCopyToNote) mnuCopyToNote->setEnabled(noteShown());
-  if (noteShown()) TextNote->setFocus();
+  if (!noteShown()) return;
+  // Shown again, the pane shows the note file as it is on disk; an altered
+  // note is offered for saving first, and Cancel keeps it as it is.
+  if (offerNoteSave()) {
+    if (folioLensHost().derivesNoteFromPdf() && !settingOn(FolioSetting::NoteCustomName))
+      setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
+    const QString path = noteFile();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      unreadNoteFile_.clear();
+      if (!loadNoteFile(path)) unreadNoteFile_ = path;
+    }
+    showNoteFileName();
+  }
+  TextNote->setFocus();
 }
 
 void frm_Folio_Lens::CopySelectionToNote() {
@@ -274,8 +287,13 @@ bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
   // Saved without a question only over a file that was read whole.
   if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread()) return SaveNote();
-  if (msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-    return true;
+  const int answer = msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return false;
+  if (answer != mb::Yes) return true;
+  // As "Save": a note file not on disk yet is asked for; a cancelled or
+  // failed save keeps the note, altered.
+  const QString path = noteFile();
+  if (!path.isEmpty() && QFileInfo(path).isFile()) return SaveNote();
   return SaveNoteAs();
 }
 

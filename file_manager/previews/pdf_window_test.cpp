@@ -124,6 +124,24 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
     EXPECT_EQ(s.text(730), "harbour");
     EXPECT_EQ(s.text(731), "1");
 
+    // Hidden and shown again with an altered note: asked first; Cancel
+    // keeps the note as it is.
+    s.set(800, 0);
+    w.TextNote->setText("kept words");
+    w.TextNote->document()->setModified(true);
+    auto *toggle = w.findChild<QAction *>("mnuTextNote");
+    toggle->trigger();
+    EXPECT_FALSE(w.noteShown());
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    toggle->trigger();
+    EXPECT_EQ(messages(), QStringList{"Save altered notes text to disk?"});
+    EXPECT_TRUE(w.noteShown());
+    EXPECT_EQ(w.TextNote->text(), "kept words");
+    EXPECT_TRUE(w.TextNote->document()->isModified());
+    w.TextNote->setText(QString());
+    s.set(800, 1);
+
     // A page reference typed into the note; the note is written as the
     // window closes (auto-save on).
     w.activateWindow();
