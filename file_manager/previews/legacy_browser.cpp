@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+#include <QLocale>
+#include <QDateTime>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
@@ -74,6 +77,26 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   panel1 = objectNamed(new QLabel(StatusBar1), "panel1");
   StatusBar1->addWidget(panel1, 1);
   panel1->installEventFilter(this);
+  panel2 = objectNamed(new QLabel(StatusBar1), "panel2");
+  panel3 = objectNamed(new QLabel(StatusBar1), "panel3");
+  const auto pictured = [this](QLabel *panel, QStyle::StandardPixmap picture) {
+    auto *icon = new QLabel(StatusBar1);
+    icon->setPixmap(style()->standardIcon(picture).pixmap(16, 16));
+    StatusBar1->addPermanentWidget(icon);
+    StatusBar1->addPermanentWidget(panel);
+    panel->installEventFilter(this);
+  };
+  pictured(panel2, QStyle::SP_BrowserReload);
+  pictured(panel3, QStyle::SP_FileDialogDetailedView);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panel2->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    panel3->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  tick();
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(30000);
 
   struct Row {
     QPushButton **button;
@@ -334,7 +357,7 @@ void frmBrowserLegacy::CentreOnScreen() {
 }
 
 bool frmBrowserLegacy::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == panel1 && event->type() == QEvent::MouseButtonRelease) {
+  if ((watched == panel1 || watched == panel2 || watched == panel3) && event->type() == QEvent::MouseButtonRelease) {
     msgBox(panel1->text(), mb::OkOnly);
     return true;
   }

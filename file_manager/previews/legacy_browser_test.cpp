@@ -245,6 +245,13 @@ TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
     w.cmdHistory->click();
     EXPECT_EQ(historyShown, 1) << messages().join("|").toStdString();
     EXPECT_EQ(readFile(visits), "One\r\nhttp://one.example/\r\n\r\nThree\r\nhttp://three.example/\r\n\r\n");
+    // The status bar: the address, the time and the date; a click on any
+    // panel shows the address.
+    EXPECT_FALSE(w.panel2->text().isEmpty());
+    EXPECT_FALSE(w.panel3->text().isEmpty());
+    prompts().clear();
+    QTest::mouseClick(w.panel3, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{w.panel1->text()});
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
   });
   window->selectNames({"page.htm"});
