@@ -3,6 +3,7 @@
 // chosen, filled with passages of the PDF and their page numbers.
 
 #include <QAction>
+#include <algorithm>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
@@ -550,6 +551,9 @@ frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   setMinimumWidth(twipsToPixels(9060));
+  // The width the window had when it last closed, where the program keeps it.
+  if (const int width = int(folioLensHost().setting(FolioSetting::NoteSettingsWidth).toLongLong()); width > 0)
+    resize(std::max(twipsToPixels(width), minimumWidth()), sizeHint().height());
   ApplyWindowStyle(this);
 }
 
@@ -563,6 +567,7 @@ void frmPDFTextNoteSettings::done(int result) {
     msgBox(QStringLiteral("N.B.: With AutoSave = ON the TextNote window contents will overwrite the file on disk. Be "
                           "cautious and rename/copy the disk version first, if necessary."),
            mb::OkOnly | mb::Information, QString(), this);
+  folioLensHost().setSetting(FolioSetting::NoteSettingsWidth, QString::number(pixelsToTwips(width())));
   QDialog::done(result);
 }
 

@@ -124,6 +124,26 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
     EXPECT_EQ(s.text(730), "harbour");
     EXPECT_EQ(s.text(731), "1");
 
+    // F3 in the note: the note settings, their width kept in line 857.
+    s.set(857, 0);
+    int settingsShown = 0;
+    frmPDFTextNoteSettings::setRunner([&](frmPDFTextNoteSettings &d) {
+      ++settingsShown;
+      d.show();
+      EXPECT_EQ(d.txtPDFTextNoteFile->text(), s.text(798));
+      EXPECT_TRUE(d.chkPDFTextNotesAutoSave->isChecked());
+      prompts().clear();
+      d.cmdClose->click();
+      EXPECT_EQ(messages().size(), 1);  // the auto-save warning
+    });
+    w.activateWindow();
+    QApplication::processEvents();
+    w.TextNote->setFocus();
+    QTest::keyClick(w.TextNote->editor(), Qt::Key_F3);
+    frmPDFTextNoteSettings::setRunner({});
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_GT(s.number(857), 0);
+
     // Hidden and shown again with an altered note: asked first; Cancel
     // keeps the note as it is.
     s.set(800, 0);
