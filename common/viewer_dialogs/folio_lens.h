@@ -67,6 +67,8 @@ class FolioLensHost {
   // fix one name for all; false keeps the note file of the settings
   // across PDFs as long as it is there.
   virtual bool derivesNoteFromPdf() const { return true; }
+  // Every save of the note ends with the note file's information window.
+  virtual bool noteInfoAfterSave() const { return false; }
   // The line set between the note and a file it is appended to.
   virtual QString appendSeparator() const { return QString(); }
   // Typed quotes become typographic ones.

@@ -233,6 +233,7 @@ bool frm_Folio_Lens::SaveNote() {
   if (!TextNote->save(path, noteFormat(path))) return false;
   TextNote->document()->setModified(false);
   showNoteFileName();
+  if (folioLensHost().noteInfoAfterSave()) folioLensHost().showFileInfo(path, QStringLiteral("dddd, d mmmm yyyy"), this);
   return true;
 }
 

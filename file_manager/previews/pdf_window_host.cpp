@@ -59,6 +59,7 @@ class ShelverPdfWindowHost : public FolioLensHost {
     t.setBaseLine(0);
   }
   void optionNotAvailable() override { TellOptionNotAvailable(); }
+  bool noteInfoAfterSave() const override { return true; }
 
  private:
   frmFileManager &main_;

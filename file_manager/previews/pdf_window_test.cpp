@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/folio_lens.h"
@@ -47,6 +48,8 @@ class PdfWindowTest : public ShelverFixture {
   void TearDown() override {
     frm_Folio_Lens::setRunner({});
     frmPDFFindString::setRunner({});
+    frmPDFTextNoteSettings::setRunner({});
+    frmTxtInfo::setRunner({});
     ShelverFixture::TearDown();
   }
 };
@@ -174,6 +177,12 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
     prompts().clear();
     w.close();
   });
+  // Every save ends with the note file's information.
+  QStringList informed;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    informed << info.Text1->text();
+    info.close();
+  });
   window->selectNames({"study.final.pdf"});
   QTest::keyClick(window->dirListView, Qt::Key_Return);
   QApplication::processEvents();
@@ -182,6 +191,8 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
   ASSERT_TRUE(QFileInfo::exists(note));
   EXPECT_TRUE(readFile("texts/study.final_(PDF_Notes).rtf").contains("Page no.: 3"));
   EXPECT_FALSE(QFileInfo::exists(path("other_(PDF_Notes).rtf")));
+  EXPECT_EQ(informed, QStringList{"study.final_(PDF_Notes).rtf"});
+  frmTxtInfo::setRunner({});
 }
 
 }  // namespace
