@@ -385,7 +385,7 @@ frmPDFFindString::frmPDFFindString(frm_Folio_Lens &lens) : QDialog(&lens), lens_
   connect(cmdEmpty, &QPushButton::clicked, this, &frmPDFFindString::EmptyList);
   connect(cmdCopy, &QPushButton::clicked, this, &frmPDFFindString::CopyList);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
-  // Two buttons of the original window had no command.
+  // The scanner and explorer buttons have no window here.
   connect(cmdScanner, &QPushButton::clicked, this, [] { host().optionNotAvailable(); });
   connect(cmdExplorer, &QPushButton::clicked, this, [] { host().optionNotAvailable(); });
   connect(lstStringFinds, &QListWidget::itemDoubleClicked, this, &frmPDFFindString::GotoPage);
