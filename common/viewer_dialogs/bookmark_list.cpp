@@ -6,12 +6,14 @@
 
 namespace vh {
 
-namespace {
-bool blankField(const QString &line) {
+bool isBlankPageListLine(const QString &line) {
   for (const QChar c : line)
     if (c != QLatin1Char(' ')) return false;
   return true;
 }
+
+namespace {
+bool blankField(const QString &line) { return isBlankPageListLine(line); }
 }  // namespace
 
 QStringList pageListFields(const QStringList &lines) {
@@ -21,7 +23,8 @@ QStringList pageListFields(const QStringList &lines) {
   return fields;
 }
 
-PageListRead readPageListFields(const QString &path) {
+namespace {
+PageListRead readPageList(const QString &path, bool everyLine) {
   PageListRead result;
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return result;
@@ -44,8 +47,27 @@ PageListRead readPageListFields(const QString &path) {
       return result;
     }
   result.status = PageListRead::Ok;
-  result.fields = pageListFields(read.lines);
+  result.fields = everyLine ? read.lines : pageListFields(read.lines);
   return result;
+}
+}  // namespace
+
+PageListRead readPageListFields(const QString &path) { return readPageList(path, false); }
+
+PageListRead readPageListLines(const QString &path) { return readPageList(path, true); }
+
+QList<BookmarkEntry> bookmarksInTurn(const QStringList &lines) {
+  QList<BookmarkEntry> list;
+  list.reserve(lines.size() / 2 + 1);
+  for (qsizetype i = 0; i < lines.size(); i += 2) list.append({lines[i], lines.value(i + 1)});
+  return list;
+}
+
+QStringList bookmarkLinesInTurn(const QList<BookmarkEntry> &list) {
+  QStringList lines;
+  lines.reserve(list.size() * 2);
+  for (const BookmarkEntry &entry : list) lines << entry.Name << entry.Url;
+  return lines;
 }
 
 QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields) {

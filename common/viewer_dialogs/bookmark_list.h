@@ -24,6 +24,9 @@ inline constexpr qint64 kPageListFileLimit = 64LL * 1024 * 1024;
 // The lines of a page list that carry a field: every line but an empty
 // one or one of spaces alone, taken whole.
 QStringList pageListFields(const QStringList &lines);
+// The lines pageListFields leaves out (empty, or spaces alone): what a
+// writer must never put where a field is to be read back.
+bool isBlankPageListLine(const QString &line);
 
 struct PageListRead {
   enum Status { Ok, Missing, Unreadable } status = Missing;
@@ -39,5 +42,16 @@ PageListRead readPageListFields(const QString &path);
 QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields);
 // The file's lines.  `leftOut` counts the entries without address.
 QStringList bookmarkLines(const QList<BookmarkEntry> &list, int *leftOut = nullptr);
+
+// The file manager's reading of a page list: every line is a field in
+// turn, an empty one too, so that what is written back stands where it
+// stood.  Same statuses as readPageListFields.
+PageListRead readPageListLines(const QString &path);
+// Pairs of lines taken in turn; a name left without address at the end
+// is kept with an empty address.  No limit on their number.
+QList<BookmarkEntry> bookmarksInTurn(const QStringList &lines);
+// Name and address of every entry as they are (bookmarksInTurn reads them
+// back the same).
+QStringList bookmarkLinesInTurn(const QList<BookmarkEntry> &list);
 
 }  // namespace vh

@@ -36,5 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bookmarkBytes = vh::joinListLines(vh::bookmarkLines(bookmarks, &leftOut));
   if (leftOut != 0) abort();  // a read entry always has its address
   if (vh::bookmarksFromFields(vh::pageListFields(vh::splitListLines(bookmarkBytes))) != bookmarks) abort();
+
+  // The file manager's reading: every line a field in turn, no entry lost;
+  // what it writes reads back the same.
+  const QStringList lines = vh::splitListLines(bytes);
+  const QList<vh::BookmarkEntry> inTurn = vh::bookmarksInTurn(lines);
+  if (inTurn.size() != (lines.size() + 1) / 2) abort();
+  if (vh::bookmarksInTurn(vh::splitListLines(vh::joinListLines(vh::bookmarkLinesInTurn(inTurn)))) != inTurn) abort();
+  const QList<vh::HistoryEntry> historyTurn = vh::historyInTurn(lines);
+  if (historyTurn.size() != (lines.size() + 2) / 3) abort();
+  if (vh::historyInTurn(vh::splitListLines(vh::joinListLines(vh::historyLinesInTurn(historyTurn)))) != historyTurn) abort();
   return 0;
 }

@@ -158,6 +158,10 @@ void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, const Fi
   frmBookmarks window(list, path, parent);
   window.Altered = form.altered;
   window.DockKeys = true;
+  window.FieldsInTurn = true;
+  window.lstBookmarks->headerItem()->setText(1, QStringLiteral("URL"));
+  for (QAction *a : window.SmartMenuXP1->findChildren<QAction *>())
+    if (a->objectName() == QLatin1String("&Info")) a->setText(QStringLiteral("&Info about list"));
   const std::pair<const char *, QKeySequence> keys[] = {
       {"&Load item", QKeySequence(Qt::Key_F12)},          {"&Open list", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"&Save list", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"&Info", QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -231,7 +235,7 @@ void frmBookmarks::AddItem() {
 void frmBookmarks::DeleteItem() {
   QTreeWidgetItem *row = lstBookmarks->currentItem();
   if (!row) return;
-  if (Host::current().setting(QStringLiteral("ConfirmDeletions"), 0).toInt() == 1 &&
+  if ((FieldsInTurn || Host::current().setting(QStringLiteral("ConfirmDeletions"), 0).toInt() == 1) &&
       msgBox(QStringLiteral("Remove this item from the list?") + kCrLf + kCrLf + row->text(0) + kCrLf + row->text(1) + kCrLf,
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
@@ -253,7 +257,7 @@ bool frmBookmarks::WriteBookmarkFile(int mode) {
     rows.append({lstBookmarks->topLevelItem(i)->text(0), lstBookmarks->topLevelItem(i)->text(1)});
   int leftOut = 0;
   QString error;
-  if (!writeListFile(path_, bookmarkLines(rows, &leftOut), &error)) {
+  if (!writeListFile(path_, FieldsInTurn ? bookmarkLinesInTurn(rows) : bookmarkLines(rows, &leftOut), &error)) {
     if (mode == 1) ReportSaveDeleteFailure(path_, false, error);
     return false;
   }
@@ -302,7 +306,7 @@ void frmBookmarks::OpenList() {
   request.fileName = path_;
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
-  const PageListRead read = readPageListFields(*chosen);
+  const PageListRead read = FieldsInTurn ? readPageListLines(*chosen) : readPageListFields(*chosen);
   if (read.status != PageListRead::Ok) {
     // The list and its path stay, so the exit does not write them over a
     // file that could not be read.
@@ -313,7 +317,7 @@ void frmBookmarks::OpenList() {
     return;
   }
   path_ = *chosen;
-  list_ = bookmarksFromFields(read.fields);
+  list_ = FieldsInTurn ? bookmarksInTurn(read.fields) : bookmarksFromFields(read.fields);
   fillRows();
   setCaption();
   Altered = false;

@@ -35,6 +35,10 @@ class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
   };
   static void showModal(QList<BookmarkEntry> &list, QString &path, const FileManagerForm &form, QWidget *parent);
   bool DockKeys = false;
+  // Set by the file manager's form: the list is read and written a line a
+  // field in turn (an empty line too), "&Delete item" always asks, and the
+  // captions are that program's.
+  bool FieldsInTurn = false;
 
   QMenuBar *SmartMenuXP1 = nullptr;
   QPushButton *cmdLoad, *cmdGetList, *cmdSave, *cmdInfo, *cmdExit, *cmdCopy, *cmdAddItem, *cmdDelete;

@@ -1,5 +1,7 @@
 #include "common/viewer_dialogs/history_list.h"
 
+#include "common/viewer_dialogs/bookmark_list.h"
+
 namespace vh {
 
 QString historyDate(const QDate &day) { return day.toString(QStringLiteral("yyyy/MM/dd")); }
@@ -14,8 +16,23 @@ QList<HistoryEntry> historyFromFields(const QStringList &fields, bool keepIncomp
   return list;
 }
 
+QList<HistoryEntry> historyInTurn(const QStringList &lines) {
+  QList<HistoryEntry> list;
+  list.reserve(lines.size() / 3 + 1);
+  for (qsizetype i = 0; i < lines.size(); i += 3) list.append({lines[i], lines.value(i + 1), lines.value(i + 2)});
+  return list;
+}
+
+QStringList historyLinesInTurn(const QList<HistoryEntry> &list) {
+  QStringList lines;
+  lines.reserve(list.size() * 3);
+  for (const HistoryEntry &entry : list) lines << entry.Name << entry.Url << entry.Date;
+  return lines;
+}
+
 namespace {
-bool blank(const QString &field) { return field.trimmed().isEmpty(); }
+// Blank as the reader takes it: a tab or another white space is a field.
+bool blank(const QString &field) { return isBlankPageListLine(field); }
 }  // namespace
 
 QStringList historyLines(const QList<HistoryEntry> &list, int *leftOut) {

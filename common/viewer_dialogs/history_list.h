@@ -29,6 +29,12 @@ QList<HistoryEntry> historyFromFields(const QStringList &fields, bool keepIncomp
 // blank name is written as the address, a blank date as "- - -", and an
 // entry without address is left out (`leftOut` counts them).
 QStringList historyLines(const QList<HistoryEntry> &list, int *leftOut = nullptr);
+// The file manager's lists, read a line a field in turn (readPageListLines):
+// triples taken in turn, an incomplete last one kept with empty fields, no
+// limit on their number; written with every field as it is, so that they
+// read back the same.
+QList<HistoryEntry> historyInTurn(const QStringList &lines);
+QStringList historyLinesInTurn(const QList<HistoryEntry> &list);
 // Appends a visit unless the address is empty, already listed (exactly,
 // case and all), holds a line break or the list is full; a blank name
 // (or one with a line break) becomes the address.

@@ -43,5 +43,33 @@ TEST(HistoryListKeepingTheLast, BlankFieldsAreWrittenSoThatNothingShifts) {
   EXPECT_EQ(again[2], (HistoryEntry{"c", "http://c.org/", "2024/01/04"}));
 }
 
+// The file manager's lists take every line as a field in turn; whatever
+// they read is written back so that it reads the same.
+TEST(PageListsInTurn, EveryLineIsAFieldAndReadsBackTheSame) {
+  struct Case {
+    QByteArray file;
+    QList<BookmarkEntry> bookmarks;
+    QList<HistoryEntry> history;
+  };
+  const Case cases[] = {
+      {"", {}, {}},
+      {"n1\r\nu1\r\n", {{"n1", "u1"}}, {{"n1", "u1", ""}}},
+      {"\r\nu1\r\nn2\r\nu2\r\n", {{"", "u1"}, {"n2", "u2"}}, {{"", "u1", "n2"}, {"u2", "", ""}}},
+      {"n1\r\nu1\r\n\r\nn2\r\nu2\r\nd2\r\n", {{"n1", "u1"}, {"", "n2"}, {"u2", "d2"}}, {{"n1", "u1", ""}, {"n2", "u2", "d2"}}},
+      {"n1\r\nu1\r\nd1\r\n", {{"n1", "u1"}, {"d1", ""}}, {{"n1", "u1", "d1"}}},
+      {"  \r\n\n\r\n", {{"  ", ""}, {"", ""}}, {{"  ", "", ""}}},
+      {"lone\r", {{"lone", ""}}, {{"lone", "", ""}}},
+  };
+  for (const Case &c : cases) {
+    const QStringList lines = splitListLines(c.file);
+    EXPECT_EQ(bookmarksInTurn(lines), c.bookmarks) << c.file.toStdString();
+    EXPECT_EQ(historyInTurn(lines), c.history) << c.file.toStdString();
+    EXPECT_EQ(bookmarksInTurn(splitListLines(joinListLines(bookmarkLinesInTurn(c.bookmarks)))), c.bookmarks)
+        << c.file.toStdString();
+    EXPECT_EQ(historyInTurn(splitListLines(joinListLines(historyLinesInTurn(c.history)))), c.history)
+        << c.file.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh

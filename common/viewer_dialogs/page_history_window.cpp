@@ -178,6 +178,15 @@ void frmHistory::buildEditForm(QMenu *menu, QGroupBox *frame) {
     static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout())->insertWidget(0, b);
     return b;
   };
+  // The file manager's captions of the shared commands.
+  const std::pair<const char *, const char *> captions[] = {{"&Remove item", "&Delete item"},
+                                                            {"&Save", "&Save list"},
+                                                            {"&Load item(s)", "&Load item"},
+                                                            {"&Info", "&Info about list"}};
+  for (const auto &[shared, own] : captions)
+    for (QAction *a : menu->actions())
+      if (a->objectName() == QLatin1String(shared)) a->setText(QString::fromLatin1(own));
+  lstVisitedSites->headerItem()->setText(1, QStringLiteral("URL"));
   cmdAddItem = button("cmdAddItem", "Add item to list", QStyle::SP_FileDialogNewFolder);
   cmdGetList = button("cmdGetList", "Get history list from disk", QStyle::SP_DirOpenIcon);
   QAction *add = menu->addAction(QStringLiteral("&Add item"));
@@ -254,7 +263,7 @@ void frmHistory::OpenList() {
   request.fileName = path_;
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
-  const PageListRead read = readPageListFields(*chosen);
+  const PageListRead read = readPageListLines(*chosen);
   if (read.status != PageListRead::Ok) {
     msgBox(QStringLiteral("This history list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(*chosen) +
                kCrLf + kCrLf + (read.status == PageListRead::Missing ? QStringLiteral("The file does not exist.") : read.error) +
@@ -263,7 +272,7 @@ void frmHistory::OpenList() {
     return;
   }
   path_ = *chosen;
-  list_ = historyFromFields(read.fields, true);
+  list_ = historyInTurn(read.fields);
   fillRows();
   setCaption();
   Altered = false;
@@ -300,10 +309,17 @@ void frmHistory::LoadItems() {
 void frmHistory::RemoveItems() {
   const QList<QTreeWidgetItem *> selected = lstVisitedSites->selectedItems();
   if (selected.isEmpty()) return;
-  if (Host::current().setting(QStringLiteral("ConfirmDeletions"), 0).toInt() == 1 &&
-      msgBox(QStringLiteral("Remove ") + QString::number(selected.size()) + QStringLiteral(" item froms the list?") + kCrLf,
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+  if (form_.on) {
+    // The file manager's form always asks, naming the entry.
+    const QTreeWidgetItem *row = selected.first();
+    if (msgBox(QStringLiteral("Remove this item from the list?") + kCrLf + kCrLf + row->text(0) + kCrLf + row->text(1) + kCrLf,
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return;
+  } else if (Host::current().setting(QStringLiteral("ConfirmDeletions"), 0).toInt() == 1 &&
+             msgBox(QStringLiteral("Remove ") + QString::number(selected.size()) + QStringLiteral(" item froms the list?") + kCrLf,
+                    mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
     return;
+  }
   int last = -1;
   for (int i = lstVisitedSites->topLevelItemCount() - 1; i >= 0; --i)
     if (lstVisitedSites->topLevelItem(i)->isSelected()) {
@@ -331,7 +347,7 @@ bool frmHistory::SaveList() {
   QString error;
   // Whole or not at all; a failure keeps the path the list came from, so
   // the exit still writes there.
-  if (!writeListFile(*chosen, historyLines(rows()), &error)) {
+  if (!writeListFile(*chosen, form_.on ? historyLinesInTurn(rows()) : historyLines(rows()), &error)) {
     ReportSaveDeleteFailure(*chosen, false, error);
     return false;
   }
@@ -365,12 +381,7 @@ void frmHistory::done(int r) {
   if (closing_) return;
   if (form_.on && Altered) {
     QString error;
-    int leftOut = 0;
-    const bool written = writeListFile(path_, historyLines(rows(), &leftOut), &error);
-    if (written && leftOut > 0)
-      msgBox(QString::number(leftOut) + QStringLiteral(" item(s) without a website address were left out of ") +
-                 QDir::toNativeSeparators(path_) + QLatin1Char('.'),
-             mb::OkOnly | mb::Exclamation);
+    const bool written = writeListFile(path_, historyLinesInTurn(rows()), &error);
     if (!written) {
       if (msgBox(QStringLiteral("Error saving ") + QDir::toNativeSeparators(path_) + kCrLf + kCrLf +
                      QStringLiteral("Close the window nonetheless?"),

@@ -163,6 +163,15 @@ bool RunImageViewer(const QString &file) {
 bool RunDriveUtility(const QString &folder) {
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\Disk_Probe\\Disk_Probe.exe"), folder);
 }
+namespace {
+void showInternalPdf(const QString &path) {
+  if (contextSlot().showPdfViewer)
+    contextSlot().showPdfViewer(path);
+  else
+    RunUnavailableProgram();
+}
+}  // namespace
+
 bool RunPdfViewer(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("Folio_Lens\\Folio_Lens.exe"), file); }
 bool RunDatabaseProgram(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Vault\\VH_Vault.exe"), file); }
 bool RunSmallExplorerOnFolder(const QString &folder) {
@@ -398,7 +407,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     o.SuggestedProgram = s.text(line::PdfProgram);
     if (!choice()) {
       if (s.number(line::InternalPdfViewer) == 1)
-        RunUnavailableProgram();  // the internal PDF viewer window is not part of this installation
+        showInternalPdf(path);
       else if (s.number(line::AlwaysPdfProgram) == 1)
         RunSuiteProgram(s.text(line::PdfProgram), path);
       else
@@ -513,7 +522,7 @@ bool OpenFileOfGroup(const QString &path) {
   const QString p = path.toUpper();
   if (p.endsWith(QLatin1String(".PDF"))) {
     if (s.number(line::InternalPdfViewer) == 1)
-      RunUnavailableProgram();
+      showInternalPdf(path);
     else if (s.number(line::AlwaysPdfProgram) == 1)
       RunSuiteProgram(s.text(line::PdfProgram), path);
     else

@@ -48,6 +48,9 @@ struct DispatchContext {
   // user's browser when settings line 617 asks for it (empty: the user's
   // browser always).
   std::function<void(const QString &address)> showLegacyBrowser;
+  // The internal PDF window, when settings line 572 asks for it (empty:
+  // the suite's not-available text).
+  std::function<void(const QString &path)> showPdfViewer;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();

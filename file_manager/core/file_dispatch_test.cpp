@@ -24,7 +24,7 @@ class FileDispatchTest : public vh::test::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     Host::install(&host_);
-    setDispatchContext({&settings_, &ops_, [this](const QString &name) { selected_.append(name); }, {}, {}, {}, {}, {}});
+    setDispatchContext({&settings_, &ops_, [this](const QString &name) { selected_.append(name); }, {}, {}, {}, {}, {}, {}});
     setProgramStarter([this](const ProgramStart &s) {
       started_.append(s);
       return startsSucceed_;

@@ -1,6 +1,7 @@
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_alter_size.h"
 #include "file_manager/previews/legacy_browser.h"
+#include "file_manager/previews/pdf_window_host.h"
 #include "file_manager/previews/image_processor.h"
 
 #include <QAction>
@@ -654,6 +655,11 @@ void installPreviewCommands(frmFileManager &main) {
   dispatchContext().showLegacyBrowser = [&main](const QString &address) {
     QWidget *active = QApplication::activeModalWidget();
     frmBrowserLegacy::showModal(main, address, active ? active : &main);
+  };
+  InstallShelverPdfWindowHost(main);
+  dispatchContext().showPdfViewer = [&main](const QString &path) {
+    QWidget *active = QApplication::activeModalWidget();
+    ShowInternalPdfViewer(main, path, active ? active : &main);
   };
 }
 

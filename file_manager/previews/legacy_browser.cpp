@@ -15,10 +15,14 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+#include <QLocale>
+#include <QDateTime>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -73,6 +77,26 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   panel1 = objectNamed(new QLabel(StatusBar1), "panel1");
   StatusBar1->addWidget(panel1, 1);
   panel1->installEventFilter(this);
+  panel2 = objectNamed(new QLabel(StatusBar1), "panel2");
+  panel3 = objectNamed(new QLabel(StatusBar1), "panel3");
+  const auto pictured = [this](QLabel *panel, QStyle::StandardPixmap picture) {
+    auto *icon = new QLabel(StatusBar1);
+    icon->setPixmap(style()->standardIcon(picture).pixmap(16, 16));
+    StatusBar1->addPermanentWidget(icon);
+    StatusBar1->addPermanentWidget(panel);
+    panel->installEventFilter(this);
+  };
+  pictured(panel2, QStyle::SP_BrowserReload);
+  pictured(panel3, QStyle::SP_FileDialogDetailedView);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panel2->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    panel3->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  tick();
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(30000);
 
   struct Row {
     QPushButton **button;
@@ -157,6 +181,7 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   setMinimumSize(twipsToPixels(kBrowserMinWidth), twipsToPixels(kBrowserMinHeight));
   resize(twipsToPixels(width), twipsToPixels(height));
   move(work.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top)));
+  FitFormIntoWorkArea(&main_, this);
   if (!StartAddress.isEmpty()) {
     txtAddress->setEditText(StartAddress);
     navigate(StartAddress);
@@ -225,12 +250,12 @@ int frmBrowserLegacy::startIndex() const { return int(main_.settings.number(kSta
 QString frmBrowserLegacy::historyFile() const { return main_.settings.text(kHistoryLine); }
 
 namespace {
-// Reads a page list: a missing file is named once and the default path
+// Reads a page list a line a field: a missing file is named once and the default path
 // taken (the list starts empty); one that is there but cannot be read is
 // said, and false keeps its window shut.
 bool readPageList(QString &path, const QString &defaultName, QStringList &fields) {
   fields.clear();
-  const PageListRead read = path.trimmed().isEmpty() ? PageListRead{} : readPageListFields(path);
+  const PageListRead read = path.trimmed().isEmpty() ? PageListRead{} : readPageListLines(path);
   if (read.status == PageListRead::Ok) {
     fields = read.fields;
     return true;
@@ -239,7 +264,7 @@ bool readPageList(QString &path, const QString &defaultName, QStringList &fields
     ShowCannotLocate(QDir::toNativeSeparators(path));
     path = QDir(programFolder()).filePath(defaultName);
     // The default list itself may be there already.
-    const PageListRead again = readPageListFields(path);
+    const PageListRead again = readPageListLines(path);
     if (again.status == PageListRead::Ok) fields = again.fields;
     return again.status != PageListRead::Unreadable;
   }
@@ -253,15 +278,16 @@ bool readPageList(QString &path, const QString &defaultName, QStringList &fields
 bool frmBrowserLegacy::readBookmarks(QString &path, QList<BookmarkEntry> &list) {
   QStringList fields;
   if (!readPageList(path, QStringLiteral("VH_OwnFiles_WebSites.lst"), fields)) return false;
-  list = bookmarksFromFields(fields);
+  list = bookmarksInTurn(fields);
   return true;
 }
 
 bool frmBrowserLegacy::readHistory(QString &path, QList<HistoryEntry> &list) {
   QStringList fields;
   if (!readPageList(path, QStringLiteral("VH_OwnFiles_History.lst"), fields)) return false;
-  // A last entry without its date line is kept (the date empty).
-  list = historyFromFields(fields, true);
+  // Every line a field in turn: an empty name or date stays in its place,
+  // and a last entry without its date line is kept (the date empty).
+  list = historyInTurn(fields);
   return true;
 }
 
@@ -331,7 +357,7 @@ void frmBrowserLegacy::CentreOnScreen() {
 }
 
 bool frmBrowserLegacy::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == panel1 && event->type() == QEvent::MouseButtonRelease) {
+  if ((watched == panel1 || watched == panel2 || watched == panel3) && event->type() == QEvent::MouseButtonRelease) {
     msgBox(panel1->text(), mb::OkOnly);
     return true;
   }
@@ -351,10 +377,12 @@ bool frmBrowserLegacy::eventFilter(QObject *watched, QEvent *event) {
 
 void frmBrowserLegacy::done(int result) {
   if (isMinimized()) showMaximized();
+  // The place is kept from the work area's corner, as it is read.
   const QRect g = geometry();
+  const QPoint corner = screen() ? screen()->availableGeometry().topLeft() : QPoint();
   ShelverSettings &s = main_.settings;
-  s.set(kTopLine, pixelsToTwips(g.top()));
-  s.set(kLeftLine, pixelsToTwips(g.left()));
+  s.set(kTopLine, pixelsToTwips(g.top() - corner.y()));
+  s.set(kLeftLine, pixelsToTwips(g.left() - corner.x()));
   s.set(kWidthLine, pixelsToTwips(g.width()));
   s.set(kHeightLine, pixelsToTwips(g.height()));
   QDialog::done(result);

@@ -50,6 +50,8 @@ class frmBrowserLegacy : public QDialog, public ModalDriver<frmBrowserLegacy> {
   PageView *WebBrowser1;
   QStatusBar *StatusBar1;
   QLabel *panel1;
+  // The time and the date, each beside its picture.
+  QLabel *panel2 = nullptr, *panel3 = nullptr;
 
   QString StartAddress;
   // The address shown (what the box went to last, or where the page is now).

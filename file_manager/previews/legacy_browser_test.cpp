@@ -165,5 +165,100 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
 }
 
+// Lists written by hand or by older programs: an empty name line and an odd
+// line count read in turn, "&Delete item" asks, and what is written back
+// keeps every other line where it stood.
+TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  start({root});
+  installPreviewCommands(*window);
+  ShelverSettings &s = window->settings;
+  s.set(line::LegacyBrowser, 1);
+  s.set(line::AskHtmlAsText, 0);
+  s.set(line::EditHtmlOnClick, 0);
+  const QString marks = path("marks.lst"), visits = path("visits.lst");
+  writeFile("marks.lst", "\r\nhttp://a.example/\r\nBee\r\nhttp://b.example/\r\nCee\r\nhttp://c.example/\r\nDangling\r\n");
+  writeFile("visits.lst", "One\r\nhttp://one.example/\r\n\r\nTwo\r\nhttp://two.example/\r\n2026/01/02\r\nThree\r\nhttp://three.example/\r\n");
+  s.set(608, marks);
+  s.set(616, visits);
+  s.set(609, 2);
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    frmBookmarks::setRunner([this](frmBookmarks &b) {
+      b.show();
+      b.activateWindow();
+      QApplication::processEvents();
+      ASSERT_EQ(b.lstBookmarks->topLevelItemCount(), 4);
+      EXPECT_EQ(b.lstBookmarks->topLevelItem(0)->text(0), "");
+      EXPECT_EQ(b.lstBookmarks->topLevelItem(0)->text(1), "http://a.example/");
+      EXPECT_EQ(b.lstBookmarks->topLevelItem(3)->text(0), "Dangling");
+      EXPECT_EQ(b.lstBookmarks->headerItem()->text(1), "URL");
+      QStringList captions;
+      for (QAction *a : b.SmartMenuXP1->findChildren<QAction *>()) captions << a->text();
+      EXPECT_TRUE(captions.contains("&Info about list")) << captions.join(", ").toStdString();
+      // Line 609 chose "Bee"; No (the default) keeps it.
+      ASSERT_EQ(b.lstBookmarks->currentItem(), b.lstBookmarks->topLevelItem(1));
+      prompts().clear();
+      QTest::keyClick(b.lstBookmarks, Qt::Key_Delete, Qt::ShiftModifier);
+      EXPECT_EQ(messages(), QStringList{"Remove this item from the list?\r\n\r\nBee\r\nhttp://b.example/\r\n"});
+      EXPECT_EQ(b.lstBookmarks->topLevelItemCount(), 4);
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      b.cmdDelete->click();
+      EXPECT_EQ(b.lstBookmarks->topLevelItemCount(), 3);
+      QTest::keyClick(b.lstBookmarks, Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(readFile(marks), "\r\nhttp://a.example/\r\nCee\r\nhttp://c.example/\r\nDangling\r\n\r\n");
+
+    int historyShown = 0;
+    web_lists::frmHistory::setRunner([this, &historyShown](web_lists::frmHistory &h) {
+      ++historyShown;
+      h.show();
+      h.activateWindow();
+      QApplication::processEvents();
+      ASSERT_EQ(h.lstVisitedSites->topLevelItemCount(), 3);
+      EXPECT_EQ(h.lstVisitedSites->topLevelItem(0)->text(2), "");
+      EXPECT_EQ(h.lstVisitedSites->topLevelItem(1)->text(0), "Two");
+      EXPECT_EQ(h.lstVisitedSites->topLevelItem(2)->text(2), "");
+      QStringList captions;
+      for (QAction *a : h.SmartMenuXP1->findChildren<QAction *>()) captions << a->text();
+      for (const char *c : {"&Delete item", "&Save list", "&Load item", "&Info about list", "&Add item", "&Open list"})
+        EXPECT_TRUE(captions.contains(c)) << c << " in " << captions.join(", ").toStdString();
+      ASSERT_EQ(h.lstVisitedSites->currentItem(), h.lstVisitedSites->topLevelItem(1));
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(h.lstVisitedSites, Qt::Key_Delete, Qt::ShiftModifier);
+      EXPECT_EQ(messages(), QStringList{"Remove this item from the list?\r\n\r\nTwo\r\nhttp://two.example/\r\n"});
+      EXPECT_EQ(h.lblItems->text(), "2");
+      prompts().clear();
+      QTest::keyClick(h.lstVisitedSites, Qt::Key_Q, Qt::ControlModifier);
+      EXPECT_FALSE(h.isVisible());
+      EXPECT_EQ(messages(), QStringList{});
+      EXPECT_FALSE(h.Altered);
+    });
+    prompts().clear();
+    w.cmdHistory->click();
+    EXPECT_EQ(historyShown, 1) << messages().join("|").toStdString();
+    EXPECT_EQ(readFile(visits), "One\r\nhttp://one.example/\r\n\r\nThree\r\nhttp://three.example/\r\n\r\n");
+    // The status bar: the address, the time and the date; a click on any
+    // panel shows the address.
+    EXPECT_FALSE(w.panel2->text().isEmpty());
+    EXPECT_FALSE(w.panel3->text().isEmpty());
+    prompts().clear();
+    QTest::mouseClick(w.panel3, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{w.panel1->text()});
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 }  // namespace vh::shelver

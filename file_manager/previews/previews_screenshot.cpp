@@ -3,8 +3,9 @@
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
 // folder of pictures and texts, the image window on a picture, the branch
 // files window (Ctrl+T) after a scan and the branch report (Shift+F9), the
-// image resizing window, the image window's "More effects" and the file
-// manager's own browser on a page of the disk.
+// image resizing window, the image window's "More effects", the file
+// manager's own browser on a page of the disk, and its PDF window with the
+// note pane and the find window.
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,14 @@
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/legacy_browser.h"
+#include "file_manager/previews/pdf_window_host.h"
+#include "common/viewer_dialogs/folio_lens.h"
+#include "common/platform/widgets/text_control.h"
+#include "file_manager/core/shelver_settings.h"
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/previews/image_alter_size.h"
@@ -237,6 +246,52 @@ TEST_F(PreviewsPicture, PictureOfTheLegacyBrowser) {
   });
   frmBrowserLegacy::showModal(shelver.main, path(QStringLiteral("texts/Harbour.htm")));
   frmBrowserLegacy::setRunner({});
+  EXPECT_TRUE(shot);
+}
+
+TEST_F(PreviewsPicture, PictureOfThePdfWindowWithItsNoteAndFind) {
+  const QString pdf = path(QStringLiteral("texts/Harbour report.pdf"));
+  QDir().mkpath(QFileInfo(pdf).absolutePath());
+  {
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+    const char *pages[] = {"The harbour at dawn: the boats came in late, and the quay was full of nets.",
+                           "Tides: high water at six; the harbour empties by noon.", "Accounts of the harbour master."};
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) writer.newPage();
+      painter.drawText(QRect(300, 300, 5000, 3000), Qt::AlignLeft | Qt::TextWordWrap, QString::fromLatin1(pages[i]));
+    }
+  }
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installPreviewCommands(m); });
+  shelver.main.settings.set(797, 1);
+  bool shot = false;
+  frm_Folio_Lens::setRunner([&shot](frm_Folio_Lens &w) {
+    w.resize(1100, 680);
+    w.show();
+    QApplication::processEvents();
+    w.TextNote->setText(QStringLiteral("Page 1; PDF text: \n\n\"the quay was full of nets\"\n\n"));
+    w.TextNote->document()->setModified(false);
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-pdf-note.png"));
+    frmPDFFindString::setRunner([&shot](frmPDFFindString &box) {
+      box.show();
+      box.txtSeeker->setText(QStringLiteral("harbour"));
+      Q_EMIT box.txtSeeker->textEdited(box.txtSeeker->text());
+      box.chkJustCollectFinds->setChecked(true);
+      box.cmdFind->click();
+      QApplication::processEvents();
+      vh::test::keepPicture(box, QStringLiteral("shelver-pdf-find.png"));
+      shot = true;
+      box.close();
+    });
+    w.FindString();
+    frmPDFFindString::setRunner({});
+    w.close();
+  });
+  ShowInternalPdfViewer(shelver.main, pdf, nullptr);
+  frm_Folio_Lens::setRunner({});
   EXPECT_TRUE(shot);
 }
 

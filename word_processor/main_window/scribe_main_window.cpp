@@ -215,6 +215,7 @@ ScribeMainWindow::ScribeMainWindow() {
   TXStatusBar1->installEventFilter(this);
   G().frame = this;
   // The PDF viewer of the suite is the program's own PDF window.
+  InstallScribePdfWindowHost();
   setPdfViewer([this](const QString &path) {
     frm_Folio_Lens viewer(path, 1, this);
     frm_Folio_Lens::showModal(viewer);

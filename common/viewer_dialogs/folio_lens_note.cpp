@@ -3,6 +3,7 @@
 // chosen, filled with passages of the PDF and their page numbers.
 
 #include <QAction>
+#include <algorithm>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
@@ -36,29 +37,21 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
-#include "word_processor/core/document_table.h"
-#include "word_processor/core/file_dialogs.h"
-#include "word_processor/core/file_load.h"
-#include "word_processor/core/scribe_globals.h"
-#include "word_processor/file_choosers/scribe_picker.h"
-#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "common/viewer_dialogs/folio_lens.h"
 
-namespace vh::scribe {
+namespace vh {
 
 namespace {
 // The caller code under which the note receives from the shared windows.
 constexpr int kNoteCallerCode = 81;
-constexpr int kNoteShownLine = 1210, kNoteFileLine = 1211, kNoteAutoSaveLine = 1213, kNoteCustomNameLine = 1214;
+QString noteFile() { return folioLensHost().setting(FolioSetting::NoteFile); }
+void setNoteFile(const QString &path) { folioLensHost().setSetting(FolioSetting::NoteFile, path); }
+bool settingOn(FolioSetting which) { return folioLensHost().setting(which).trimmed() == QLatin1String("1"); }
 
-// The note file of an active text: its path up to the last "." and
-// "_(PDF_Notes).rtf".
-QString derivedNoteFile() {
-  const DocumentWindowBase *w = ActiveDocument();
-  const QString caption = w ? w->windowTitle() : QString();
-  if (caption.isEmpty()) return QStringLiteral("PDF_Notes.rtf");
-  const qsizetype dot = caption.lastIndexOf(u'.');
-  const qsizetype slash = std::max(caption.lastIndexOf(u'/'), caption.lastIndexOf(u'\\'));
-  return (dot > slash ? caption.left(dot) : caption) + QStringLiteral("_(PDF_Notes).rtf");
+// The refusal of a file whose name says text but which holds binary data.
+QString notWhatItsNameSaysText(const QString &path) {
+  return QStringLiteral("This file is not what its name says:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nIt holds binary data, not text, so it is not opened.");
 }
 
 int noteFormat(const QString &path) {
@@ -134,7 +127,18 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   cmdInfo = button("cmdInfo", QStringLiteral("Info"));
   cmdSettings = button("cmdSettings", QStringLiteral("Settings"));
   cmdFind = button("cmdFind", QStringLiteral("Find"));
+  cmdCopyText = button("cmdCopyText", QStringLiteral("Copy PDF text"));
+  cmdSaveAs = button("cmdSaveAs", QStringLiteral("Save as"));
+  cmdEnterPageNumber = button("cmdEnterPageNumber", QStringLiteral("Page no."));
+  cmdSwitchFileName = button("cmdSwitchFileName", QStringLiteral("PDF name"));
   noteLayout->addLayout(row);
+  auto *names = new QGridLayout;
+  txtFullPath = objectNamed(new QLineEdit(frameTextNote), "txtFullPath");
+  txtFileName = objectNamed(new QLineEdit(frameTextNote), "txtFileName");
+  for (QLineEdit *box : {txtFullPath, txtFileName}) box->setReadOnly(true);
+  names->addWidget(txtFullPath, 0, 0);
+  names->addWidget(txtFileName, 0, 1);
+  noteLayout->addLayout(names);
   TextNote = objectNamed(new TextControl(frameTextNote), "TextNote");
   noteLayout->addWidget(TextNote, 1);
   split->addWidget(frameTextNote);
@@ -142,7 +146,11 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   split->setStretchFactor(1, 2);
   split->setSizes({600, 400});
   layout->addWidget(split, 1);
-  connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { SaveNoteCommand(); });
+  connect(cmdSaveAs, &QPushButton::clicked, this, [this] { SaveNoteAs(); });
+  connect(cmdCopyText, &QPushButton::clicked, this, [this] { CopySelectionToNote(); });
+  connect(cmdEnterPageNumber, &QPushButton::clicked, this, [this] { EnterPageNumber(); });
+  connect(cmdSwitchFileName, &QPushButton::clicked, this, [this] { SwitchFileName(); });
   connect(cmdLoadFile, &QPushButton::clicked, this, [this] { LoadFileIntoNote(); });
   connect(cmdNew, &QPushButton::clicked, this, [this] { NewNote(); });
   connect(cmdAppend, &QPushButton::clicked, this, [this] { AppendNote(); });
@@ -150,19 +158,23 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   connect(cmdSettings, &QPushButton::clicked, this, [this] { NoteSettings(); });
   connect(cmdFind, &QPushButton::clicked, this, [this] { FindInNote(); });
 
-  // The note file of the settings when it is there, else one named after
-  // the active text, written only when the note is saved.
-  ScribeSettings &s = G().settings;
-  const QString kept = s.text(kNoteFileLine);
+  // The note named after the PDF unless one name is fixed for all; else the
+  // note file of the settings when it is there, else one named after the
+  // text.  Nothing is written before the note is saved.
+  if (folioLensHost().derivesNoteFromPdf() && !settingOn(FolioSetting::NoteCustomName))
+    setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
+  const QString kept = noteFile();
   if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
     // A note file that could not be read stays on disk as it is.
     if (!loadNoteFile(kept)) unreadNoteFile_ = kept;
   } else {
-    s.set(kNoteFileLine, derivedNoteFile());
+    setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
     TextNote->document()->setModified(false);
   }
-  frameTextNote->setVisible(s.text(kNoteShownLine) == QLatin1String("True"));
-  if (const qint64 zoom = s.number(1212); zoom >= 10 && zoom <= 500) TextNote->setZoomFactor(int(zoom));
+  showNoteFileName();
+  frameTextNote->setVisible(settingOn(FolioSetting::NoteShown));
+  if (const qint64 zoom = folioLensHost().setting(FolioSetting::NoteZoom).toLongLong(); zoom >= 10 && zoom <= 500)
+    TextNote->setZoomFactor(int(zoom));
 }
 
 bool frm_Folio_Lens::noteShown() const { return frameTextNote && !frameTextNote->isHidden(); }
@@ -175,13 +187,26 @@ bool frm_Folio_Lens::loadNoteFile(const QString &path) {
   return true;
 }
 
-bool frm_Folio_Lens::noteFileUnread() const { return sameFile(unreadNoteFile_, G().settings.text(kNoteFileLine)); }
+bool frm_Folio_Lens::noteFileUnread() const { return sameFile(unreadNoteFile_, noteFile()); }
 
 void frm_Folio_Lens::ToggleTextNote() {
   frameTextNote->setVisible(!noteShown());
-  G().settings.set(kNoteShownLine, noteShown() ? QStringLiteral("True") : QStringLiteral("False"));
+  folioLensHost().setSetting(FolioSetting::NoteShown, noteShown() ? QStringLiteral("1") : QStringLiteral("0"));
   if (mnuCopyToNote) mnuCopyToNote->setEnabled(noteShown());
-  if (noteShown()) TextNote->setFocus();
+  if (!noteShown()) return;
+  // Shown again, the pane shows the note file as it is on disk; an altered
+  // note is offered for saving first, and Cancel keeps it as it is.
+  if (offerNoteSave()) {
+    if (folioLensHost().derivesNoteFromPdf() && !settingOn(FolioSetting::NoteCustomName))
+      setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
+    const QString path = noteFile();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      unreadNoteFile_.clear();
+      if (!loadNoteFile(path)) unreadNoteFile_ = path;
+    }
+    showNoteFileName();
+  }
+  TextNote->setFocus();
 }
 
 void frm_Folio_Lens::CopySelectionToNote() {
@@ -197,7 +222,7 @@ void frm_Folio_Lens::CopySelectionToNote() {
 }
 
 bool frm_Folio_Lens::SaveNote() {
-  const QString path = G().settings.text(kNoteFileLine);
+  const QString path = noteFile();
   if (noteFileUnread()) {
     msgBox(QStringLiteral("This file was not read whole, so the note is not written over it:\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nSave the note under another name."),
@@ -207,67 +232,102 @@ bool frm_Folio_Lens::SaveNote() {
   // A failed write is said by the control itself; the note stays altered.
   if (!TextNote->save(path, noteFormat(path))) return false;
   TextNote->document()->setModified(false);
+  showNoteFileName();
+  if (folioLensHost().noteInfoAfterSave()) folioLensHost().showFileInfo(path, QStringLiteral("dddd, d mmmm yyyy"), this);
   return true;
 }
 
+void frm_Folio_Lens::SaveNoteCommand() {
+  const QString path = noteFile();
+  if (path.isEmpty() || !QFileInfo(path).isFile())
+    SaveNoteAs();
+  else
+    SaveNote();
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::showNoteFileName() {
+  if (!txtFullPath) return;
+  const QString path = QDir::toNativeSeparators(noteFile());
+  const qsizetype cut = path.lastIndexOf(QDir::separator());
+  txtFullPath->setText(cut >= 0 ? path.left(cut + 1) : QString());
+  txtFileName->setText(path.mid(cut + 1));
+}
+
+void frm_Folio_Lens::EnterPageNumber() {
+  TextNote->setSelText(QStringLiteral("Page no.: ") + QString::number(page_ + 1) + QStringLiteral("\nParagraph: ?\nLine: ?\n"));
+  TextNote->setFocus();
+}
+
+void frm_Folio_Lens::SwitchFileName() {
+  const QString derived = folioLensHost().derivedNoteFile(PdfPath);
+  if (sameFile(noteFile(), derived) || QDir::toNativeSeparators(noteFile()) == QDir::toNativeSeparators(derived)) {
+    msgBox(QStringLiteral("Text note name is already derived from PDF.\r\n\r\n\"") + QDir::toNativeSeparators(derived) +
+               QLatin1Char('"'),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  if (!offerNoteSave()) return;
+  TextNote->document()->clear();
+  setNoteFile(derived);
+  unreadNoteFile_.clear();
+  if (QFileInfo(derived).isFile() && !loadNoteFile(derived)) unreadNoteFile_ = derived;
+  folioLensHost().setSetting(FolioSetting::NoteCustomName, QStringLiteral("0"));
+  TextNote->document()->setModified(false);
+  showNoteFileName();
+}
+
 bool frm_Folio_Lens::SaveNoteAs() {
-  const QString chosen = PickFileFromTree(this, QStringLiteral("Save PDF notes text to disk"), QStringLiteral("*.*"),
-                                          G().settings.text(kNoteFileLine), true);
+  const QString chosen =
+      folioLensHost().pickFile(this, QStringLiteral("Save PDF notes text to disk"), QStringLiteral("*.*"), noteFile(), true);
   if (chosen.isEmpty()) return false;
-  G().settings.set(kNoteFileLine, chosen);
+  setNoteFile(chosen);
   return SaveNote();
 }
 
 bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
   // Saved without a question only over a file that was read whole.
-  if (G().settings.number(kNoteAutoSaveLine) == 1 && !noteFileUnread()) return SaveNote();
-  if (msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-    return true;
+  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread()) return SaveNote();
+  const int answer = msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return false;
+  if (answer != mb::Yes) return true;
+  // As "Save": a note file not on disk yet is asked for; a cancelled or
+  // failed save keeps the note, altered.
+  const QString path = noteFile();
+  if (!path.isEmpty() && QFileInfo(path).isFile()) return SaveNote();
   return SaveNoteAs();
 }
 
 void frm_Folio_Lens::LoadFileIntoNote() {
   const QString chosen =
-      PickFileFromTree(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
+      folioLensHost().pickFile(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
   if (chosen.isEmpty()) return;
-  if (chosen == G().settings.text(kNoteFileLine)) {
+  if (chosen == noteFile()) {
     msgBox(QStringLiteral("File alread loaded:\r\n\r\n\"") + chosen + QStringLiteral("\""), mb::OkOnly | mb::Information,
            QString(), this);
     return;
   }
   if (!offerNoteSave()) return;
   // A file that cannot be read leaves the note and its file as they were.
-  if (loadNoteFile(chosen)) G().settings.set(kNoteFileLine, chosen);
+  if (loadNoteFile(chosen)) setNoteFile(chosen);
+  showNoteFileName();
 }
 
 void frm_Folio_Lens::NewNote() {
   if (!offerNoteSave()) return;
-  G().settings.set(kNoteFileLine, QStringLiteral("PDF_Notes.rtf"));
+  setNoteFile(QStringLiteral("PDF_Notes.rtf"));
   TextNote->document()->clear();
   TextNote->document()->setModified(false);
+  showNoteFileName();
 }
 
 void frm_Folio_Lens::AppendNote() {
-  const QString noteFile = G().settings.text(kNoteFileLine);
-  // The program's open dialog in its append mode.
-  Host &h = Host::current();
-  h.FileDialogMode = fdmode::Ordinary;
-  h.FileDialogSaveMode = fdsave::Append;
-  h.FileDialogPattern = QStringLiteral("*.*");
-  h.setValue(QStringLiteral("ViewFilePath"), QString());
-  h.ChosenFile.clear();
-  h.DialogResult = 0;
-  {
-    frmMyGetFile dialog(this);
-    frmMyGetFile::showModal(dialog);
-  }
-  h.FileDialogSaveMode = fdsave::Load;
-  const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
-  h.DialogResult = 0;
+  const QString current = noteFile();
+  const QString chosen = folioLensHost().pickAppendTarget(this);
   if (chosen.isEmpty()) return;
-  if (QFileInfo(chosen) == QFileInfo(noteFile)) {
-    msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + noteFile + QStringLiteral("\r\n") +
+  if (QFileInfo(chosen) == QFileInfo(current)) {
+    msgBox(QStringLiteral("You cannot append data to the file you are editing:\r\n\r\n") + current + QStringLiteral("\r\n") +
                chosen + QStringLiteral("\r\n\r\nStart again and choose a different file."),
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
@@ -282,7 +342,7 @@ void frm_Folio_Lens::AppendNote() {
   if (answer == mb::Cancel) return;
   const QTextDocumentFragment part = selected ? TextNote->editor()->textCursor().selection()
                                               : QTextDocumentFragment(TextNote->document());
-  const QString separator = G().settings.text(line::TextSnippet1);
+  const QString separator = folioLensHost().appendSeparator();
   QTextCursor at(target.document());
   if (answer == mb::Yes) {
     at.movePosition(QTextCursor::Start);
@@ -299,7 +359,6 @@ void frm_Folio_Lens::AppendNote() {
 }
 
 namespace {
-constexpr int kNoteZoomLine = 1212;
 constexpr int kZoomSteps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250};
 constexpr int kZoomStepCount = int(sizeof kZoomSteps / sizeof kZoomSteps[0]);
 int zoomStepIndex(int zoom) {
@@ -313,14 +372,14 @@ void frm_Folio_Lens::DoThisZoomIn() {
   // A zoom that is none of the steps stays.
   if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
     TextNote->setZoomFactor(kZoomSteps[(i + 1) % kZoomStepCount]);
-  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  folioLensHost().setSetting(FolioSetting::NoteZoom, QString::number(TextNote->zoomFactor()));
   TextNote->setFocus();
 }
 
 void frm_Folio_Lens::DoThisZoomOut() {
   if (const int i = zoomStepIndex(TextNote->zoomFactor()); i >= 0)
     TextNote->setZoomFactor(kZoomSteps[(i + kZoomStepCount - 1) % kZoomStepCount]);
-  G().settings.set(kNoteZoomLine, TextNote->zoomFactor());
+  folioLensHost().setSetting(FolioSetting::NoteZoom, QString::number(TextNote->zoomFactor()));
   TextNote->setFocus();
 }
 
@@ -328,12 +387,18 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   TextControl *t = TextNote;
   auto flip = [t](int (TextControl::*get)() const, void (TextControl::*set)(int)) { (t->*set)((t->*get)() == 1 ? 0 : 1); };
   if (shift == 0 && key == vk::F3) return NoteSettings(), true;
+  if (shift == 2 && key == 'T') return LoadFileIntoNote(), t->setFocus(), true;
+  if (shift == 6 && key == 'S') return SaveNoteAs(), t->setFocus(), true;
+  if (shift == 6 && key == 'P') return EnterPageNumber(), true;
+  if (shift == 2 && key == 'R') return FindInNote(), true;
+  // Shift+Del deletes the selection (it does not cut it to the clipboard).
+  if (shift == 1 && key == vk::Delete) return t->setSelText(QString()), t->setFocus(), true;
   // Alt+F1 with any further Shift or Ctrl: the window's own help command.
   if (key == vk::F1 && (shift & 4)) {
     if (auto *help = findChild<QAction *>(QStringLiteral("mnuHelp"))) help->trigger();
     return t->setFocus(), true;
   }
-  if (shift == 0 && key == vk::F2) return ListFolderInTree(QFileInfo(G().settings.text(kNoteFileLine)).absolutePath()), t->setFocus(), true;
+  if (shift == 0 && key == vk::F2) return ListFolderInTree(QFileInfo(noteFile()).absolutePath()), t->setFocus(), true;
   if (shift == 3 && key == '1') return SetNoteColours(), true;
   if (shift == 2 && key == 'U') return frmSymbolTables::showModal(t, kNoteCallerCode, this), t->setFocus(), true;
   if (shift == 1 && key == vk::F6) {
@@ -387,11 +452,11 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
   if (shift == 6 && key == 'Y') return SymbolDialog::run(*t, this), t->setFocus(), true;
   if (shift == 2 && key == 'F') return FindInNote(), true;
   // The folder of the note file, up to and including its last separator.
-  const QString noteFolder = QFileInfo(G().settings.text(kNoteFileLine)).absolutePath();
+  const QString noteFolder = QFileInfo(noteFile()).absolutePath();
   if (shift == 6 && key == 'X') return ExploreFolder(noteFolder, this), true;
   if (shift == 6 && key == 'D') return ToggleDesktop(), true;
   if (shift == 6 && key == vk::F5) return OpenWebmail(), true;
-  if (shift == 4 && key == 'B') return RunSuiteProgram(G().settings.text(638)), true;
+  if (shift == 4 && key == 'B') return RunSuiteProgram(folioLensHost().setting(FolioSetting::BrowserProgram)), true;
   if (shift == 2 && key == 'W') return Host::current().showWebsiteList(), t->setFocus(), true;
   if (shift == 4 && key == vk::F10) return Host::current().showCustomPrograms(), t->setFocus(), true;
   if (shift == 2 && key == vk::Backspace) return Host::current().showTopicalNotes(), t->setFocus(), true;
@@ -403,27 +468,15 @@ bool frm_Folio_Lens::NoteQuote(const QString &typed) {
   // Typed quotation marks become typographic ones with the smart quotes
   // option (settings line 49), by the character before the caret.
   if (typed != QLatin1String("\"") && typed != QLatin1String("'")) return false;
-  if (G().settings.number(49) != 1) return false;
+  if (!folioLensHost().smartQuotes()) return false;
   const int code = SmartQuoteAtCaret(*TextNote, typed == QLatin1String("\"") ? '"' : '\'');
   TextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
   return true;
 }
 
 void frm_Folio_Lens::ApplyDefaultNoteFont() {
-  ScribeSettings &s = G().settings;
-  TextControl *t = TextNote;
-  if (const QString name = s.text(line::DefaultFontName); !name.isEmpty()) t->setFontName(name);
-  if (const qint64 size = s.number(line::DefaultFontSize); size > 0) t->setFontSize(double(size));
-  if (s.number(775) == 1) {
-    t->setForeColor(0);
-    t->setTextBkColor(0xFFFFFF);
-    t->setFontBold(0);
-    t->setFontItalic(0);
-    t->setFontStrikethru(0);
-    t->setFontUnderline(0);
-    t->setBaseLine(0);
-  }
-  t->document()->setModified(true);
+  folioLensHost().applyDefaultNoteFont(*TextNote);
+  TextNote->document()->setModified(true);
 }
 
 void frm_Folio_Lens::FindInNote() {
@@ -452,7 +505,7 @@ void frm_Folio_Lens::SetNoteColours() {
 }
 
 void frm_Folio_Lens::NoteInfo() {
-  ShowFileOnlyInfo(G().settings.text(kNoteFileLine), QStringLiteral("dddd, d mmmm yyyy"));
+  folioLensHost().showFileInfo(noteFile(), QStringLiteral("dddd, d mmmm yyyy"), this);
   TextNote->setFocus();
 }
 
@@ -467,7 +520,7 @@ frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Preferred name for PDF text notes file"), this));
   auto *row = new QHBoxLayout;
-  txtPDFTextNoteFile = objectNamed(new QLineEdit(G().settings.text(kNoteFileLine), this), "txtPDFTextNoteFile");
+  txtPDFTextNoteFile = objectNamed(new QLineEdit(noteFile(), this), "txtPDFTextNoteFile");
   imgPDFTextNoteFile = objectNamed(new QPushButton(QStringLiteral("..."), this), "imgPDFTextNoteFile");
   row->addWidget(txtPDFTextNoteFile, 1);
   row->addWidget(imgPDFTextNoteFile);
@@ -477,35 +530,31 @@ frmPDFTextNoteSettings::frmPDFTextNoteSettings(QWidget *parent) : QDialog(parent
   chkPDFTextNotesUseCustomName = objectNamed(
       new QCheckBox(QStringLiteral("Always use this name, otherwise it is derived from main level text"), this),
       "chkPDFTextNotesUseCustomName");
-  chkPDFTextNotesAutoSave->setChecked(G().settings.number(kNoteAutoSaveLine) == 1);
-  chkPDFTextNotesUseCustomName->setChecked(G().settings.number(kNoteCustomNameLine) == 1);
+  chkPDFTextNotesAutoSave->setChecked(settingOn(FolioSetting::NoteAutoSave));
+  chkPDFTextNotesUseCustomName->setChecked(settingOn(FolioSetting::NoteCustomName));
   layout->addWidget(chkPDFTextNotesAutoSave);
   layout->addWidget(chkPDFTextNotesUseCustomName);
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
-  connect(txtPDFTextNoteFile, &QLineEdit::textChanged, this, [](const QString &t) { G().settings.set(kNoteFileLine, t); });
+  connect(txtPDFTextNoteFile, &QLineEdit::textChanged, this, [](const QString &t) { setNoteFile(t); });
   connect(chkPDFTextNotesAutoSave, &QCheckBox::toggled, this,
-          [](bool on) { G().settings.set(kNoteAutoSaveLine, on ? 1 : 0); });
+          [](bool on) { folioLensHost().setSetting(FolioSetting::NoteAutoSave, on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(chkPDFTextNotesUseCustomName, &QCheckBox::toggled, this,
-          [](bool on) { G().settings.set(kNoteCustomNameLine, on ? 1 : 0); });
+          [](bool on) { folioLensHost().setSetting(FolioSetting::NoteCustomName, on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(imgPDFTextNoteFile, &QPushButton::clicked, this, [this] {
-    // The program's open dialog choosing one file, or the system's with the
-    // standard-dialog setting; the current folder is the same afterwards.
+    // The current folder is the same afterwards; a name that names no
+    // file leaves the note file as it was.
     const QString before = QDir::currentPath();
-    Host &h = Host::current();
-    h.FileDialogMode = fdmode::ListFile;
-    h.FileDialogSaveMode = fdsave::Load;
-    h.FileDialogPattern = QStringLiteral("*.*");
-    h.TargetFolder = QFileInfo(txtPDFTextNoteFile->text()).absolutePath();
-    RunChosenFileDialog();
-    const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
-    h.FileDialogMode = fdmode::Ordinary;
-    h.DialogResult = 0;
+    const QString chosen = folioLensHost().pickNoteFile(this, txtPDFTextNoteFile->text());
     QDir::setCurrent(before);
+    if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
     if (!chosen.isEmpty()) txtPDFTextNoteFile->setText(chosen);
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   setMinimumWidth(twipsToPixels(9060));
+  // The width the window had when it last closed, where the program keeps it.
+  if (const int width = int(folioLensHost().setting(FolioSetting::NoteSettingsWidth).toLongLong()); width > 0)
+    resize(std::max(twipsToPixels(width), minimumWidth()), sizeHint().height());
   ApplyWindowStyle(this);
 }
 
@@ -519,7 +568,8 @@ void frmPDFTextNoteSettings::done(int result) {
     msgBox(QStringLiteral("N.B.: With AutoSave = ON the TextNote window contents will overwrite the file on disk. Be "
                           "cautious and rename/copy the disk version first, if necessary."),
            mb::OkOnly | mb::Information, QString(), this);
+  folioLensHost().setSetting(FolioSetting::NoteSettingsWidth, QString::number(pixelsToTwips(width())));
   QDialog::done(result);
 }
 
-}  // namespace vh::scribe
+}  // namespace vh

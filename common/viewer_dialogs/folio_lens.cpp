@@ -1,0 +1,588 @@
+#include "common/viewer_dialogs/folio_lens.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QGridLayout>
+#include <QClipboard>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/shared_file_windows.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+constexpr int kPdfScrollStep = 30;
+
+FolioLensHost *installedHost = nullptr;
+
+}  // namespace
+
+void setFolioLensHost(FolioLensHost *host) { installedHost = host; }
+
+FolioLensHost &folioLensHost() {
+  Q_ASSERT(installedHost);
+  return *installedHost;
+}
+
+QString derivedPdfNoteFile(const QString &pdfPath) {
+  const qsizetype dot = pdfPath.lastIndexOf(u'.');
+  const qsizetype slash = std::max(pdfPath.lastIndexOf(u'/'), pdfPath.lastIndexOf(u'\\'));
+  return (dot > slash ? pdfPath.left(dot) : pdfPath) + QStringLiteral("_(PDF_Notes).rtf");
+}
+
+QString FolioLensHost::derivedNoteFile(const QString &pdfPath) const { return derivedPdfNoteFile(pdfPath); }
+
+void FolioLensHost::optionNotAvailable() {
+  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+
+void FolioLensHost::reportFileError(const QString &path, const QString &reason) { ReportFileError(path, false, reason); }
+
+void FolioLensHost::showFileInfo(const QString &path, const QString &todayFormat, QWidget *owner) {
+  ShowFileFactsWindow(path, todayFormat, owner);
+}
+
+namespace {
+FolioLensHost &host() { return folioLensHost(); }
+qint64 settingNumber(FolioSetting which) { return host().setting(which).trimmed().toLongLong(); }
+void setSettingNumber(FolioSetting which, qint64 value) { host().setSetting(which, QString::number(value)); }
+}  // namespace
+
+int zoomedIn(int zoom) { return zoom <= kZoomLargest - 1 ? zoom + 1 : zoom; }
+int zoomedOut(int zoom) { return zoom > 1 ? zoom - 1 : zoom; }
+int rotatedClockwise(int rotation) { return rotation == 3 ? 0 : rotation + 1; }
+int rotatedAntiClockwise(int rotation) { return rotation == 0 ? 3 : rotation - 1; }
+
+QString pdfSaveName(const QString &chosen) {
+  return chosen.toLower().endsWith(QLatin1String(".pdf")) ? chosen : chosen + QStringLiteral(".pdf");
+}
+
+frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *parent)
+    : QDialog(parent), PdfPath(path), PdfStartPage(startPage), document_(new QPdfDocument(this)) {
+  setObjectName(QStringLiteral("frm_Folio_Lens"));
+  auto *layout = new QVBoxLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  addMenuCommand(file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
+  addMenuCommand(file, "mnuSaveAs", QStringLiteral("&Save as..."), QStringLiteral("Ctrl+S"), [this] { SaveAs(); });
+  addMenuCommand(file, "mnuInfo", QStringLiteral("&Info on file"), QStringLiteral("Ctrl+F1"), [this] { InfoOnFile(); });
+  addMenuCommand(file, "mnuTopicalNotes", QStringLiteral("&Topical notes"), QStringLiteral("F1"), [] { host().optionNotAvailable(); });
+  addMenuCommand(file, "mnuHelp", QStringLiteral("Show &help"), QStringLiteral("Shift+F1"), [] { host().optionNotAvailable(); });
+  addMenuCommand(file, "mnuProperties", QStringLiteral("&Properties"), QStringLiteral("Ctrl+Shift+F1"), [this] {
+    msgBox(QStringLiteral("Title: ") + document_->metaData(QPdfDocument::MetaDataField::Title).toString() +
+               QStringLiteral("\r\nAuthor: ") + document_->metaData(QPdfDocument::MetaDataField::Author).toString() +
+               QStringLiteral("\r\nPages: ") + QString::number(pageCount()),
+           mb::OkOnly | mb::Information);
+  });
+  addMenuCommand(file, "mnuCumulativeClipboard", QStringLiteral("&Cumulative clipboard"), QStringLiteral("Ctrl+Y"),
+                 [] { host().optionNotAvailable(); });
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  addMenuCommand(view, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("Ctrl+I"), [this] { View_ZoomIn(); });
+  addMenuCommand(view, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+O"), [this] { View_ZoomOut(); });
+  addMenuCommand(view, "mnuSidePanel", QStringLiteral("Side pane&l"), QStringLiteral("Ctrl+L"), [] { host().optionNotAvailable(); });
+  addMenuCommand(view, "mnuRotate", QStringLiteral("&Rotate PDF"), QStringLiteral("Ctrl+R"), [this] { Rotate_Clockwise(); });
+  QWidget *main = Host::current().mainWindow();
+  addMenuCommand(view, "mnuResizeRight", QStringLiteral("Resi&ze to right"), QString(), [this, main] { DockFormRightOfMain(main, this, 1); });
+  addMenuCommand(view, "mnuResizeLeft", QStringLiteral("Re&size to left"), QString(), [this, main] { DockFormLeftOfMain(main, this, 1); });
+  QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  addMenuCommand(misc, "mnuTextEditor", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+E"), [] { RunTextEditor(); });
+  addMenuCommand(misc, "mnuYourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [] { host().optionNotAvailable(); });
+  addMenuCommand(misc, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+M"),
+                 [] { host().runSmallExplorer(host().folderOfText()); });
+  addMenuCommand(misc, "mnuExplorer", QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [] { ExploreFolder(host().folderOfText()); });
+  addMenuCommand(misc, "mnuDesktop", QStringLiteral("&Desktop"), QStringLiteral("Ctrl+D"), [] { ToggleDesktop(); });
+  addMenuCommand(misc, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunSuiteProgram(host().setting(FolioSetting::BrowserProgram)); });
+  addMenuCommand(misc, "mnuWallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [] { host().optionNotAvailable(); });
+  addMenuCommand(bar->addMenu(QStringLiteral("F&ind")), "mnuFindString", QStringLiteral("&Find string"), QString(), [this] { FindString(); });
+  QMenu *note = bar->addMenu(QStringLiteral("&Note"));
+  addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
+  mnuCopyToNote =
+      addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
+  // Only a program that made the PDF from a text goes back to it.
+  if (host().hasSourceText())
+    addMenuCommand(bar->addMenu(QStringLiteral("&Goto")), "mnuGotoPage", QStringLiteral("&Goto page in text"), QString(),
+                   [this] { GotoPageInText(); });
+  QMenu *move = bar->addMenu(QStringLiteral("&Move"));
+  addMenuCommand(move, "mnuTop", QStringLiteral("&Top"), QString(), [this] { Navigate_FirstPage(); });
+  addMenuCommand(move, "mnuPgUp", QStringLiteral("Pg&Up"), QString(), [this] { Navigate_PreviousPage(); });
+  addMenuCommand(move, "mnuUp", QStringLiteral("U&p"), QString(), [this] { Navigate_MoveUp(); });
+  addMenuCommand(move, "mnuDown", QStringLiteral("Do&wn"), QString(), [this] { Navigate_MoveDown(); });
+  addMenuCommand(move, "mnuPgDown", QStringLiteral("Pg&Down"), QString(), [this] { Navigate_NextPage(); });
+  addMenuCommand(move, "mnuEnd", QStringLiteral("&End"), QString(), [this] { Navigate_LastPage(); });
+
+  auto *buttons = new QHBoxLayout;
+  auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, std::move(handler));
+    buttons->addWidget(b);
+  };
+  button("btnExit", QStringLiteral("Exit"), [this] { close(); });
+  button("btnFind", QStringLiteral("Find"), [this] { FindString(); });
+  if (host().hasSourceText()) button("btnGoto", QStringLiteral("Goto page in text"), [this] { GotoPageInText(); });
+  button("btnIn", QStringLiteral("&In"), [this] { View_ZoomIn(); });
+  button("btnOut", QStringLiteral("&Out"), [this] { View_ZoomOut(); });
+  button("btnResizeLeft", QStringLiteral("<"), [this, main] { DockFormLeftOfMain(main, this, 1); });
+  button("btnResizeRight", QStringLiteral(">"), [this, main] { DockFormRightOfMain(main, this, 1); });
+  lblPage = objectNamed(new QLabel(this), "lblPage");
+  buttons->addWidget(lblPage);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  PDFViewer1 = objectNamed(new QScrollArea(this), "PDFViewer1");
+  PDFViewer1->setAlignment(Qt::AlignCenter);
+  PDFViewer1->setBackgroundRole(QPalette::Dark);
+  pagePicture = new QLabel;
+  PDFViewer1->setWidget(pagePicture);
+  PDFViewer1->setWidgetResizable(false);
+  PDFViewer1->setFocusPolicy(Qt::StrongFocus);
+  pagePicture->installEventFilter(this);
+  buildNotePane(PDFViewer1, layout);
+  mnuCopyToNote->setEnabled(noteShown());
+  setWindowTitle(PdfPath);
+  // Every key reaches the window first: the page keys act on the PDF.
+  qApp->installEventFilter(this);
+
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int w = int(settingNumber(FolioSetting::Width)), h = int(settingNumber(FolioSetting::Height));
+  if (w > 0 && h > 0) {
+    setGeometry(twipsToPixels(QRect(int(settingNumber(FolioSetting::Left)), int(settingNumber(FolioSetting::Top)), w, h)));
+    FitFormIntoWorkArea(main, this);
+  } else {
+    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+  }
+  ApplyWindowStyle(this);
+}
+
+frm_Folio_Lens::~frm_Folio_Lens() { qApp->removeEventFilter(this); }
+
+void frm_Folio_Lens::showModal(frm_Folio_Lens &window) { runModal(window); }
+
+int frm_Folio_Lens::pageCount() const { return opened ? document_->pageCount() : 0; }
+
+void frm_Folio_Lens::openDocument() {
+  setWindowTitle(PdfPath);
+  PDFViewer1->hide();
+  opened = document_->load(PdfPath) == QPdfDocument::Error::None && document_->pageCount() > 0;
+  if (opened) {
+    zoom = kZoomFitPage;
+    goToPage(PdfStartPage - 1);
+  } else {
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath),
+           mb::OkOnly | mb::Critical);
+  }
+  PDFViewer1->show();
+  PDFViewer1->setFocus();
+}
+
+void frm_Folio_Lens::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (firstActivation_) {
+    firstActivation_ = false;
+    openDocument();
+  }
+}
+
+void frm_Folio_Lens::render() {
+  lblPage->setText(opened ? QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(pageCount()) : QString());
+  if (!opened) {
+    pagePicture->clear();
+    return;
+  }
+  QSizeF points = document_->pagePointSize(page_);
+  if (rotation % 2 == 1) points.transpose();
+  const QSize room = PDFViewer1->viewport()->size() - QSize(4, 4);
+  double scale;  // pixels a point
+  if (zoom == kZoomFitPage)
+    scale = std::min(room.width() / points.width(), room.height() / points.height());
+  else if (zoom == kZoomFitWidth)
+    scale = room.width() / points.width();
+  else
+    scale = zoom / 100.0 * 96.0 / 72.0;
+  const QSize size(std::max(1, int(points.width() * scale)), std::max(1, int(points.height() * scale)));
+  QPdfDocumentRenderOptions options;
+  options.setRotation(static_cast<QPdfDocumentRenderOptions::Rotation>(rotation));
+  QSize renderSize = size;
+  if (rotation % 2 == 1) renderSize.transpose();
+  QImage picture = document_->render(page_, renderSize, options);
+  if (rotation != 0 && picture.size() != size) picture = picture.transformed(QTransform().rotate(90 * rotation));
+  scale_ = scale;
+  pagePicture->setPixmap(QPixmap::fromImage(picture));
+  pagePicture->resize(pagePicture->pixmap().size());
+}
+
+void frm_Folio_Lens::goToPage(int index) {
+  if (!opened) return;
+  page_ = std::clamp(index, 0, pageCount() - 1);
+  render();
+  PDFViewer1->verticalScrollBar()->setValue(0);
+}
+
+void frm_Folio_Lens::Navigate_FirstPage() { goToPage(0); }
+void frm_Folio_Lens::Navigate_LastPage() { goToPage(pageCount() - 1); }
+void frm_Folio_Lens::Navigate_NextPage() { goToPage(page_ + 1); }
+void frm_Folio_Lens::Navigate_PreviousPage() { goToPage(page_ - 1); }
+void frm_Folio_Lens::Navigate_MoveUp() { PDFViewer1->verticalScrollBar()->setValue(PDFViewer1->verticalScrollBar()->value() - kPdfScrollStep); }
+void frm_Folio_Lens::Navigate_MoveDown() { PDFViewer1->verticalScrollBar()->setValue(PDFViewer1->verticalScrollBar()->value() + kPdfScrollStep); }
+void frm_Folio_Lens::Navigate_MoveLeft() { PDFViewer1->horizontalScrollBar()->setValue(PDFViewer1->horizontalScrollBar()->value() - kPdfScrollStep); }
+void frm_Folio_Lens::Navigate_MoveRight() { PDFViewer1->horizontalScrollBar()->setValue(PDFViewer1->horizontalScrollBar()->value() + kPdfScrollStep); }
+void frm_Folio_Lens::View_FitPage() { zoom = kZoomFitPage, render(); }
+void frm_Folio_Lens::View_FitWidth() { zoom = kZoomFitWidth, render(); }
+void frm_Folio_Lens::View_ZoomIn() { zoom = zoomedIn(zoom), render(); }
+void frm_Folio_Lens::View_ZoomOut() { zoom = zoomedOut(zoom), render(); }
+void frm_Folio_Lens::Rotate_Clockwise() { rotation = rotatedClockwise(rotation), render(); }
+void frm_Folio_Lens::Rotate_AntiClockwise() { rotation = rotatedAntiClockwise(rotation), render(); }
+
+void frm_Folio_Lens::SaveAs() {
+  const QString chosen = host().pickFile(this, QStringLiteral("Save PDF as"), QStringLiteral("*.*"), PdfPath, true);
+  if (chosen.isEmpty()) return;
+  const QString target = pdfSaveName(chosen);
+  QFile source(PdfPath);
+  QString error;
+  if (!source.open(QIODevice::ReadOnly) || !writeWholeFile(target, source.readAll(), &error)) {
+    host().reportFileError(target, error.isEmpty() ? source.errorString() : error);
+    return;
+  }
+  PdfPath = target;
+  setWindowTitle(PdfPath);
+}
+
+void frm_Folio_Lens::InfoOnFile() {
+  host().showFileInfo(PdfPath, QStringLiteral("dddd, mmm d yyyy"), this);
+  PDFViewer1->setFocus();
+}
+
+void frm_Folio_Lens::GotoPageInText() {
+  if (!opened) return;
+  PdfStartPage = page_ + 1;
+  host().gotoPageInText(PdfStartPage, pageCount());
+}
+
+bool frm_Folio_Lens::startSearch(const QString &text, bool matchCase, bool wholeWord) {
+  hitPages_.clear();
+  hitAt_ = -1;
+  if (!opened || text.isEmpty()) return false;
+  const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  for (int p = 0; p < pageCount(); ++p) {
+    const QString page = document_->getAllText(p).text();
+    for (qsizetype at = page.indexOf(text, 0, cs); at >= 0; at = page.indexOf(text, at + 1, cs)) {
+      if (wholeWord) {
+        const qsizetype end = at + text.size();
+        if ((at > 0 && page.at(at - 1).isLetterOrNumber()) || (end < page.size() && page.at(end).isLetterOrNumber()))
+          continue;
+      }
+      hitPages_ << p;
+    }
+  }
+  return findNext();
+}
+
+bool frm_Folio_Lens::findNext() {
+  if (hitAt_ + 1 >= hitPages_.size()) return false;
+  ++hitAt_;
+  if (hitPages_[hitAt_] != page_) goToPage(hitPages_[hitAt_]);
+  return true;
+}
+
+void frm_Folio_Lens::FindString() {
+  frmPDFFindString box(*this);
+  box.run();
+}
+
+frmPDFFindString::frmPDFFindString(frm_Folio_Lens &lens) : QDialog(&lens), lens_(lens) {
+  setObjectName(QStringLiteral("frmPDF_FindStr"));
+  setWindowTitle(QStringLiteral("Find string in file"));
+  FolioLensHost &h = host();
+  auto *layout = new QVBoxLayout(this);
+  menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  auto *grid = new QGridLayout;
+  lblFileOrFolder = objectNamed(new QLabel(QStringLiteral("Current file"), this), "lblFileOrFolder");
+  txtFileName = objectNamed(new QLineEdit(QFileInfo(QDir::fromNativeSeparators(lens.PdfPath)).fileName(), this), "txtFileName");
+  txtFileName->setReadOnly(true);
+  txtSeeker = objectNamed(new QLineEdit(h.setting(FolioSetting::FindText), this), "txtSeeker");
+  grid->addWidget(lblFileOrFolder, 0, 0);
+  grid->addWidget(txtFileName, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Search string"), this), 1, 0);
+  grid->addWidget(txtSeeker, 1, 1);
+  layout->addLayout(grid);
+  chkMatchCase = objectNamed(new QCheckBox(QStringLiteral("Case &sensitive"), this), "chkMatchCase");
+  chkMatchWholeWord = objectNamed(new QCheckBox(QStringLiteral("Only whole &worlds"), this), "chkMatchWholeWord");
+  chkJustCollectFinds = objectNamed(new QCheckBox(QStringLiteral("&Auto collect finds"), this), "chkJustCollectFinds");
+  const auto on = [&h](FolioSetting which) { return h.setting(which).trimmed() == QLatin1String("1"); };
+  chkMatchCase->setChecked(on(FolioSetting::FindMatchCase));
+  chkMatchWholeWord->setChecked(on(FolioSetting::FindWholeWord));
+  chkJustCollectFinds->setChecked(on(FolioSetting::FindCollect));
+  auto *checks = new QHBoxLayout;
+  for (QCheckBox *c : {chkMatchCase, chkMatchWholeWord, chkJustCollectFinds}) checks->addWidget(c);
+  layout->addLayout(checks);
+  auto *count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("No. of finds"), this));
+  lblFinds = objectNamed(new QLabel(QStringLiteral("0"), this), "lblFinds");
+  count->addWidget(lblFinds);
+  count->addStretch(1);
+  layout->addLayout(count);
+  lstStringFinds = objectNamed(new QListWidget(this), "lstStringFinds");
+  lstStringFinds->installEventFilter(this);
+  layout->addWidget(lstStringFinds, 1);
+  auto *buttons = new QHBoxLayout;
+  const auto button = [&](const char *name, const QString &caption) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    return b;
+  };
+  cmdFind = button("cmdFind", QStringLiteral("Find"));
+  cmdTop = button("cmdTop", QStringLiteral("Top"));
+  cmdGotoPage = button("cmdGotoPage", QStringLiteral("Page"));
+  cmdEmpty = button("cmdEmpty", QStringLiteral("Empty"));
+  cmdCopy = button("cmdCopy", QStringLiteral("Copy"));
+  cmdScanner = button("cmdScanner", QStringLiteral("Scanner"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"));
+  cmdExit = button("cmdExit", QStringLiteral("Close"));
+  cmdFind->setDefault(true);
+  layout->addLayout(buttons);
+  const std::pair<const char *, QPushButton *> menus[] = {{"&Close", cmdExit}, {"&Empty", cmdEmpty}, {"&Page", cmdGotoPage},
+                                                          {"Cop&y", cmdCopy},   {"&Top", cmdTop},     {"&Find", cmdFind}};
+  for (const auto &[caption, b] : menus) {
+    QAction *a = menuBar->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(caption));
+    connect(a, &QAction::triggered, b, &QPushButton::click);
+  }
+  connect(cmdFind, &QPushButton::clicked, this, &frmPDFFindString::Find);
+  connect(cmdTop, &QPushButton::clicked, this, &frmPDFFindString::Top);
+  connect(cmdGotoPage, &QPushButton::clicked, this, &frmPDFFindString::GotoPage);
+  connect(cmdEmpty, &QPushButton::clicked, this, &frmPDFFindString::EmptyList);
+  connect(cmdCopy, &QPushButton::clicked, this, &frmPDFFindString::CopyList);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
+  // The scanner and explorer buttons have no window here.
+  connect(cmdScanner, &QPushButton::clicked, this, [] { host().optionNotAvailable(); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [] { host().optionNotAvailable(); });
+  connect(lstStringFinds, &QListWidget::itemDoubleClicked, this, &frmPDFFindString::GotoPage);
+  connect(txtSeeker, &QLineEdit::textEdited, this, [this] {
+    newSearch = true;
+    finds = 0;
+    showCount();
+  });
+  connect(chkMatchCase, &QCheckBox::clicked, this, [this](bool checked) {
+    host().setSetting(FolioSetting::FindMatchCase, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    newSearch = true;
+  });
+  connect(chkMatchWholeWord, &QCheckBox::clicked, this, [this](bool checked) {
+    host().setSetting(FolioSetting::FindWholeWord, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    newSearch = true;
+  });
+  connect(chkJustCollectFinds, &QCheckBox::clicked, this, [](bool checked) {
+    host().setSetting(FolioSetting::FindCollect, checked ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  ApplyUserFontToControls(this, 0);
+  resize(twipsToPixels(6600), twipsToPixels(5400));
+  const int top = int(h.setting(FolioSetting::FindTop).toLongLong()), left = int(h.setting(FolioSetting::FindLeft).toLongLong());
+  // A place never stored (both 0) leaves the window where it opens.
+  if (top != 0 || left != 0) {
+    move(twipsToPixels(left), twipsToPixels(top));
+    FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  }
+  newSearch = !txtSeeker->text().isEmpty();
+  Host::current().DialogResult = 0;
+}
+
+void frmPDFFindString::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  txtSeeker->setFocus();
+}
+
+void frmPDFFindString::showCount() { lblFinds->setText(QString::number(finds)); }
+
+void frmPDFFindString::sayNoFindHere(const QString &text) {
+  msgBox((chkJustCollectFinds->isChecked() ? QString::number(finds) + QStringLiteral(" find(s)") : QStringLiteral("No (further) find")) +
+             QStringLiteral(" for this string: \r\n\r\n\"") + text + QLatin1Char('"'),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmPDFFindString::Find() {
+  const QString text = txtSeeker->text();
+  QString stripped = text;
+  while (stripped.startsWith(QLatin1Char(' '))) stripped.remove(0, 1);
+  if (stripped.isEmpty()) {
+    msgBox(QStringLiteral("You must enter a string to find!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  for (;;) {
+    if (newSearch) {
+      if (!lens_.startSearch(text, chkMatchCase->isChecked(), chkMatchWholeWord->isChecked())) {
+        sayNoFindHere(text);
+        newSearch = true;
+        break;
+      }
+      newSearch = false;
+    } else if (!lens_.findNext()) {
+      sayNoFindHere(text);
+      newSearch = true;
+      break;
+    }
+    ++finds;
+    showCount();
+    lstStringFinds->addItem(QStringLiteral("%1").arg(finds, 3, 10, QLatin1Char('0')) + QStringLiteral(" | Page no.: ") +
+                            QString::number(lens_.currentPage() + 1));
+    lstStringFinds->setCurrentRow(lstStringFinds->count() - 1);
+    if (!chkJustCollectFinds->isChecked()) break;
+  }
+  if (lstStringFinds->count() > 0) lstStringFinds->setCurrentRow(0);
+}
+
+void frmPDFFindString::Top() {
+  lens_.goToPage(0);
+  finds = 0;
+  showCount();
+  cmdFind->setFocus();
+}
+
+void frmPDFFindString::GotoPage() {
+  const QListWidgetItem *entry = lstStringFinds->currentItem();
+  if (!entry) return;
+  // The page number stands from the 17th character on.
+  bool ok = false;
+  const int number = entry->text().mid(16).trimmed().toInt(&ok);
+  const int page = ok ? number - 1 : 0;
+  bool found = lens_.startSearch(txtSeeker->text(), chkMatchCase->isChecked(), chkMatchWholeWord->isChecked());
+  while (found && lens_.currentPage() != page) found = lens_.findNext();
+}
+
+void frmPDFFindString::EmptyList() { lstStringFinds->clear(); }
+
+void frmPDFFindString::CopyList() {
+  QString text;
+  for (int i = 0; i < lstStringFinds->count(); ++i) text += lstStringFinds->item(i)->text() + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(text);
+  TellPasteFromClipboard();
+}
+
+bool frmPDFFindString::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstStringFinds && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      GotoPage();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmPDFFindString::done(int result) {
+  FolioLensHost &h = host();
+  h.setSetting(FolioSetting::FindText, txtSeeker->text());
+  h.setSetting(FolioSetting::FindTop, QString::number(pixelsToTwips(y())));
+  h.setSetting(FolioSetting::FindLeft, QString::number(pixelsToTwips(x())));
+  QDialog::done(result);
+}
+
+void frm_Folio_Lens::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (opened && zoom <= kZoomFitWidth) render();
+}
+
+bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
+  // A drag over the page picks the PDF text under it (unrotated pages).
+  if (watched == pagePicture && opened && rotation == 0 && scale_ > 0) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      dragFrom_ = static_cast<QMouseEvent *>(event)->position() / scale_;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const QPointF to = static_cast<QMouseEvent *>(event)->position() / scale_;
+      selectedPdfText = document_->getSelection(page_, dragFrom_, to).text();
+      // A drag that starts or ends off the characters takes those whose
+      // middle lies in the dragged rectangle, first to last.
+      if (selectedPdfText.isEmpty()) {
+        const QRectF area = QRectF(dragFrom_, to).normalized();
+        const int count = int(document_->getAllText(page_).text().size());
+        int first = -1, last = -1;
+        for (int i = 0; i < count; ++i) {
+          const QPdfSelection one = document_->getSelectionAtIndex(page_, i, 1);
+          if (!one.bounds().isEmpty() && area.contains(one.boundingRectangle().center())) {
+            if (first < 0) first = i;
+            last = i;
+          }
+        }
+        if (first >= 0) selectedPdfText = document_->getSelectionAtIndex(page_, first, last - first + 1).text();
+      }
+    }
+  }
+  if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->window() == this) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (TextNote && watched == TextNote->editor() &&
+        (NoteKey(k.key, k.shift) || NoteQuote(static_cast<QKeyEvent *>(event)->text())))
+      return true;
+    // The page keys always act on the PDF; the key still reaches the
+    // control that has the focus.
+    switch (k.key) {
+      case vk::Home: Navigate_FirstPage(); break;
+      case vk::End: Navigate_LastPage(); break;
+      case vk::PageUp: Navigate_PreviousPage(); break;
+      case vk::PageDown: Navigate_NextPage(); break;
+      case vk::Add: View_ZoomIn(); break;
+      case vk::Subtract: View_ZoomOut(); break;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frm_Folio_Lens::finishClosing() {
+  if (closed_) return;
+  closed_ = true;
+  const QRect r = geometry();
+  setSettingNumber(FolioSetting::Left, pixelsToTwips(r.left()));
+  setSettingNumber(FolioSetting::Top, pixelsToTwips(r.top()));
+  setSettingNumber(FolioSetting::Width, pixelsToTwips(r.width()));
+  setSettingNumber(FolioSetting::Height, pixelsToTwips(r.height()));
+  document_->close();
+  opened = false;
+}
+
+void frm_Folio_Lens::closeEvent(QCloseEvent *event) {
+  if (!closed_ && !offerNoteSave()) {
+    event->ignore();
+    return;
+  }
+  finishClosing();
+  QDialog::closeEvent(event);
+}
+
+void frm_Folio_Lens::done(int result) {
+  if (!closed_ && !offerNoteSave()) return;
+  finishClosing();
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,257 @@
+#pragma once
+// frm_Folio_Lens: a PDF shown page by page (Qt Pdf renders it), with
+// navigation, zoom, rotation, a find window, saving under another name and
+// a rich-text note beside it kept in a file of its own.  What differs
+// between the programs that show it (their settings lines, their file
+// picker, the text the PDF was made from) comes from the FolioLensHost the
+// program installs.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QLabel;
+class QPdfDocument;
+class QPushButton;
+class QScrollArea;
+
+namespace vh {
+class TextControl;
+class frm_Folio_Lens;
+
+// The settings the window keeps, each a line of the program's settings.
+enum class FolioSetting {
+  Top, Left, Width, Height,                                  // the window's place (twips)
+  FindText, FindMatchCase, FindWholeWord, FindTop, FindLeft,  // the find window
+  FindCollect,                                               // "&Auto collect finds"
+  NoteShown, NoteFile, NoteZoom, NoteAutoSave, NoteCustomName, NoteSettingsWidth,
+  BrowserProgram,
+};
+
+// What the program that shows a PDF gives the window.
+class FolioLensHost {
+ public:
+  virtual ~FolioLensHost() = default;
+  // A line of the program's settings as text ("" where it keeps none).
+  virtual QString setting(FolioSetting which) const = 0;
+  virtual void setSetting(FolioSetting which, const QString &value) = 0;
+  // The program's file question: the chosen path, "" when cancelled.
+  virtual QString pickFile(QWidget *owner, const QString &title, const QString &pattern, const QString &proposed,
+                           bool save) = 0;
+  // The file the note is appended to ("Get file to append data to").
+  virtual QString pickAppendTarget(QWidget *owner) {
+    return pickFile(owner, QStringLiteral("Get file to append data to"), QStringLiteral("*.*"), QString(), false);
+  }
+  // The browse button of the note settings ("Get PDF text note file").
+  virtual QString pickNoteFile(QWidget *owner, const QString &current) {
+    return pickFile(owner, QStringLiteral("Get PDF text note file"), QStringLiteral("*.*"), current, false);
+  }
+  // The note file named after the PDF: its path up to the last "." and
+  // "_(PDF_Notes).rtf".
+  virtual QString derivedNoteFile(const QString &pdfPath) const;
+  // The folder the explorer commands of the window open.
+  virtual QString folderOfText() const = 0;
+  virtual void runSmallExplorer(const QString &folder) = 0;
+  // "&Goto page in text": only a program that made the PDF from a text.
+  virtual bool hasSourceText() const { return false; }
+  virtual void gotoPageInText(int /*page*/, int /*pages*/) {}
+  // The note's default font (Ctrl+Shift+Q and the like).
+  virtual void applyDefaultNoteFont(TextControl &note) = 0;
+  // The program's own boxes: an option it does not have, a file that could
+  // not be written, the information window on a file.
+  virtual void optionNotAvailable();
+  virtual void reportFileError(const QString &path, const QString &reason);
+  virtual void showFileInfo(const QString &path, const QString &todayFormat, QWidget *owner);
+  // Each PDF has its own note, named after it, unless the note settings
+  // fix one name for all; false keeps the note file of the settings
+  // across PDFs as long as it is there.
+  virtual bool derivesNoteFromPdf() const { return true; }
+  // Every save of the note ends with the note file's information window.
+  virtual bool noteInfoAfterSave() const { return false; }
+  // The line set between the note and a file it is appended to.
+  virtual QString appendSeparator() const { return QString(); }
+  // Typed quotes become typographic ones.
+  virtual bool smartQuotes() const { return false; }
+};
+// The program's host, installed once at its start; the window needs one.
+void setFolioLensHost(FolioLensHost *host);
+FolioLensHost &folioLensHost();
+// The file-name rule of the derived note ("report.pdf" -> "report_(PDF_Notes).rtf").
+QString derivedPdfNoteFile(const QString &pdfPath);
+
+// The zoom value: 1 the whole page, 2 the page's width, 3 to 6,400 that
+// many percent.
+inline constexpr int kZoomFitPage = 1, kZoomFitWidth = 2, kZoomLargest = 6400;
+int zoomedIn(int zoom);
+int zoomedOut(int zoom);
+int rotatedClockwise(int rotation);
+int rotatedAntiClockwise(int rotation);
+// "&Save as..." keeps a name ending ".pdf" in any case, else appends it.
+QString pdfSaveName(const QString &chosen);
+
+// frmPDF_FindStr "Find string in file": finds a string in the PDF of the
+// window that opened it, one occurrence a press (or every one left with
+// "&Auto collect finds"), each listed as "003 | Page no.: 5" to go back to.
+class frmPDFFindString : public QDialog, public ModalDriver<frmPDFFindString> {
+ public:
+  explicit frmPDFFindString(frm_Folio_Lens &lens);
+  void run() { runModal(*this); }
+
+  class QLineEdit *txtFileName, *txtSeeker;
+  QLabel *lblFileOrFolder, *lblFinds;
+  class QCheckBox *chkMatchCase, *chkMatchWholeWord, *chkJustCollectFinds;
+  class QListWidget *lstStringFinds;
+  QPushButton *cmdFind, *cmdTop, *cmdGotoPage, *cmdEmpty, *cmdCopy, *cmdExit, *cmdScanner, *cmdExplorer;
+  class QMenuBar *menuBar;
+  bool newSearch = false;
+  int finds = 0;
+
+  void Find();
+  void Top();
+  void GotoPage();
+  void EmptyList();
+  void CopyList();
+
+ protected:
+  void done(int result) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void sayNoFindHere(const QString &text);
+  void showCount();
+  frm_Folio_Lens &lens_;
+};
+using frmPDF_FindStr = frmPDFFindString;
+
+class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
+ public:
+  // `path` is the PDF, `startPage` the 1-based page to open at.
+  frm_Folio_Lens(const QString &path, int startPage, QWidget *parent = nullptr);
+  ~frm_Folio_Lens() override;
+  static void showModal(frm_Folio_Lens &window);
+
+  QString PdfPath;
+  int PdfStartPage = 1;
+  QScrollArea *PDFViewer1;
+  QLabel *pagePicture;
+  QLabel *lblPage;
+  int zoom = kZoomFitPage;
+  int rotation = 0;
+  bool opened = false;
+
+  int pageCount() const;
+  int currentPage() const { return page_; }  // 0-based
+  void goToPage(int index);
+  void Navigate_FirstPage();
+  void Navigate_LastPage();
+  void Navigate_NextPage();
+  void Navigate_PreviousPage();
+  void Navigate_MoveUp();
+  void Navigate_MoveDown();
+  void Navigate_MoveLeft();
+  void Navigate_MoveRight();
+  void View_FitPage();
+  void View_FitWidth();
+  void View_ZoomIn();
+  void View_ZoomOut();
+  void Rotate_Clockwise();
+  void Rotate_AntiClockwise();
+  void SaveAs();
+  void InfoOnFile();
+  void GotoPageInText();
+  void FindString();
+  // The note beside the PDF, kept in its own file.
+  QWidget *frameTextNote = nullptr;
+  TextControl *TextNote = nullptr;
+  QPushButton *cmdSave = nullptr, *cmdLoadFile = nullptr, *cmdNew = nullptr, *cmdAppend = nullptr, *cmdInfo = nullptr,
+              *cmdSettings = nullptr, *cmdFind = nullptr;
+  QString selectedPdfText;  // the text of the PDF the pointer dragged over
+  bool noteShown() const;
+  void ToggleTextNote();
+  void CopySelectionToNote();
+  // The note written to its file; a failure is said and the note stays altered.
+  bool SaveNote();
+  // Asks for the file first; false when cancelled or not written.
+  bool SaveNoteAs();
+  void LoadFileIntoNote();
+  void NewNote();
+  // The note (or its selection) added to the start or end of another file,
+  // only after that file was read.
+  void AppendNote();
+  void NoteInfo();
+  void NoteSettings();
+  // cmdSave: with no note file on disk yet, save as.
+  void SaveNoteCommand();
+  // "Page no.: " and the PDF's page, "Paragraph: ?", "Line: ?" at the caret.
+  void EnterPageNumber();
+  // Back to the note named after the PDF; the fixed-name option is cleared.
+  void SwitchFileName();
+  // The folder and name boxes of the note file.
+  void showNoteFileName();
+  class QLineEdit *txtFullPath = nullptr, *txtFileName = nullptr;
+  QPushButton *cmdCopyText = nullptr, *cmdSaveAs = nullptr, *cmdEnterPageNumber = nullptr, *cmdSwitchFileName = nullptr;
+  // The note's own keys (virtual-key code, modifier sum); true when handled.
+  bool NoteKey(int key, int shift);
+  // A typed quote in the note; true when it was typed as a curly one.
+  bool NoteQuote(const QString &typed);
+  void ApplyDefaultNoteFont();
+  void DoThisZoomIn();
+  void DoThisZoomOut();
+  // The note's colours through the colour window: text, background or both.
+  void SetNoteColours();
+  // The note control's find dialog without its replacing part.
+  void FindInNote();
+  QAction *mnuCopyToNote = nullptr;
+  // The search of the find window: a new one goes to the first
+  // occurrence, the next to the one after; false when there is none (the
+  // view then stays where it is).
+  bool startSearch(const QString &text, bool matchCase, bool wholeWord);
+  bool findNext();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way of closing (Esc included) does the closing steps once.
+  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void openDocument();
+  void render();
+  void buildNotePane(QWidget *viewer, class QBoxLayout *layout);
+  // False when nothing was loaded; the note then keeps its text.  A file
+  // read only in part, or not at all, is kept in unreadNoteFile_ so that
+  // no save of the note goes over it.
+  bool loadNoteFile(const QString &path);
+  QString unreadNoteFile_;
+  bool noteFileUnread() const;
+  // An altered note offered for saving before it goes; false: stop.
+  bool offerNoteSave();
+  double scale_ = 1.0;
+  QPointF dragFrom_;
+  QPdfDocument *document_;
+  int page_ = 0;
+  QList<int> hitPages_;  // the page of each occurrence of the search, in order
+  int hitAt_ = -1;
+  bool firstActivation_ = true;
+  void finishClosing();
+  bool closed_ = false;
+};
+
+// The note's file name and options.
+class frmPDFTextNoteSettings : public QDialog, public ModalDriver<frmPDFTextNoteSettings> {
+ public:
+  explicit frmPDFTextNoteSettings(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent);
+  class QLineEdit *txtPDFTextNoteFile;
+  class QCheckBox *chkPDFTextNotesAutoSave, *chkPDFTextNotesUseCustomName;
+  QPushButton *imgPDFTextNoteFile, *cmdClose;
+
+ protected:
+  void done(int result) override;
+};
+
+}  // namespace vh
