@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -160,6 +161,48 @@ TEST_F(ScribeReferenceCheckTest, ScansNeedASelectionAndTheComparisonTwoLists) {
   QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
   EXPECT_EQ(PromptRecorder::current().messages.last().text,
             QStringLiteral("No find for this dividing string: \r\n\r\n\"Literature\""));
+}
+
+TEST_F(ScribeReferenceCheckTest, CommandsWaitWhileAScanRuns) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  // Opening the checker copies the text and leaves the user's caret where it was.
+  active()->TXTextControl1->setSelStart(12);
+  active()->TXTextControl1->setSelLength(5);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 12);
+  EXPECT_EQ(active()->TXTextControl1->selLength(), 5);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  QList<QAction *> started;
+  for (QMenu *m : {w->mnuFile, w->mnuSearch})
+    for (QAction *a : m->actions())
+      if (a->text() == QStringLiteral("&Missing / superfluous items") ||
+          a->text() == QStringLiteral("&References in body of text") ||
+          a->text() == QStringLiteral("Search in te&xt references"))
+        started << a;
+  ASSERT_EQ(started.size(), 3);
+  int findWindows = 0;
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &) { ++findWindows; });
+  // The scan lets the message loop turn for every find: the commands the
+  // user gives then wait, so nothing refills or compares half-made lists.
+  QTimer::singleShot(0, w, [&] {
+    for (QAction *a : started) a->trigger();
+  });
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("Is the cursor positioned")));
+  EXPECT_EQ(findWindows, 0);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch and Cedar 2004a", "Elm 1999"}));
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+  // The parameters window names the mode of the last scan.
+  QString label;
+  frmCollectParams::setRunner([&](frmCollectParams &p) { label = p.lblText->text(); });
+  QTest::keyClick(w, Qt::Key_F3);
+  EXPECT_EQ(label, QStringLiteral("Items in references section will be transferred to grid [2]"));
 }
 
 TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {

@@ -412,7 +412,11 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       a->setShortcutContext(Qt::WindowShortcut);
       addAction(a);
     }
-    connect(a, &QAction::triggered, this, std::move(run));
+    // While a scan runs (the message loop turns for every find) only Stop
+    // acts: a command started inside the scan would refill its lists.
+    connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+      if (!Scanning) run();
+    });
     return a;
   };
   auto unavailable = [] { Host::current().showOptionUnavailable(); };
@@ -434,7 +438,9 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   for (int i = 1; i <= 6; ++i) {
     QAction *a = mnuTimeRange->addAction(QString::number(2100 - 100 * i));
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [i] { G().settings.set(kTimeRange, i); });
+    connect(a, &QAction::triggered, this, [this, i] {
+      if (!Scanning) G().settings.set(kTimeRange, i);
+    });
   }
   auto refreshRange = [this] {
     const QList<QAction *> actions = mnuTimeRange->actions();
@@ -473,7 +479,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   add(mnuSearch, QStringLiteral("Search in supe&rfluous items"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
       [this] { SearchIn(4); });
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
-  add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(1, this); });
+  add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(LastScanMode, this); });
 
   // The pane's right-button menu: the scans and the comparison; its other
   // entries belong to windows not built here yet.
@@ -489,6 +495,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     }
     QAction *a = mnuPanePopup->addAction(QString::fromLatin1(popup[i]));
     connect(a, &QAction::triggered, this, [this, i, unavailable] {
+      if (Scanning) return;
       if (i == 0) mnuCollectBodyRefs_Click();
       else if (i == 1) mnuCollectRefs_Click();
       else if (i == 2) CompareReferenceLists();
@@ -503,7 +510,9 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   connect(cmdMissingRefs, &QPushButton::clicked, this, &frmCollectRefs::CompareReferenceLists);
   connect(cmdAllChecksNow, &QPushButton::clicked, this, &frmCollectRefs::mnuAllChecks_Click);
   connect(cmdStop, &QPushButton::clicked, this, [this] { StopRequested = 1; });
-  connect(cmdParams, &QPushButton::clicked, this, [this] { frmCollectParams::ask(1, this); });
+  connect(cmdParams, &QPushButton::clicked, this, [this] {
+    if (!Scanning) frmCollectParams::ask(LastScanMode, this);
+  });
   connect(cmdFindItemInText, &QPushButton::clicked, this, &frmCollectRefs::FindGridItemInText);
   connect(cmdEditTextRefs, &QPushButton::clicked, this, [this] { EditRow(1); });
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -528,13 +537,18 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
 }
 
 frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent) {
-  // The document's whole text goes into the pane.
+  // The document's whole text goes into the pane; the user's caret and
+  // selection come back afterwards.
+  const int caret = document ? document->selStart() : 0, selected = document ? document->selLength() : 0;
   if (document) {
     document->setSelStart(0);
     document->setSelLength(-1);
   }
   auto *w = new frmCollectRefs(document, caption, parent);
-  if (document) document->setSelLength(0);
+  if (document) {
+    document->setSelStart(caret);
+    document->setSelLength(selected);
+  }
   w->show();
   return w;
 }
@@ -591,7 +605,8 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
     msgBox(QStringLiteral("No text selected yet. Cannot proceed with command."), mb::Exclamation);
     return;
   }
-  if (!AllChecksRunning && frmCollectParams::ask(int(mode), this) != 1) return;
+  LastScanMode = int(mode);
+  if (!AllChecksRunning && frmCollectParams::ask(LastScanMode, this) != 1) return;
   const int k = mode == ScanMode::Body ? 1 : 2;
   list(k)->clear();
   if (setting(kTimeRange) < 1 || setting(kTimeRange) > 6) G().settings.set(kTimeRange, 2);
@@ -648,15 +663,20 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
 }
 
 void frmCollectRefs::mnuCollectBodyRefs_Click() {
+  if (Scanning) return;
   CopyFootnotesToEndnotes();
   rtfText->setSelStart(0);
   rtfText->setSelLength(DividingPosition);
   CollectItemsNow(ScanMode::Body);
 }
 
-void frmCollectRefs::mnuCollectRefs_Click() { CollectItemsNow(ScanMode::References); }
+void frmCollectRefs::mnuCollectRefs_Click() {
+  if (Scanning) return;
+  CollectItemsNow(ScanMode::References);
+}
 
 void frmCollectRefs::CompareReferenceLists() {
+  if (Scanning) return;
   if (lvRefsInText->topLevelItemCount() == 0) {
     msgBox(QStringLiteral("Text references list is empty."), mb::Exclamation);
     return;
@@ -680,6 +700,7 @@ void frmCollectRefs::CompareReferenceLists() {
 }
 
 void frmCollectRefs::mnuAllChecks_Click() {
+  if (Scanning) return;
   const QString dividing = settingText(kDividing);
   if (dividing.isEmpty()) {
     msgBox(QStringLiteral("Enter dividing string."), mb::Exclamation);
@@ -721,12 +742,14 @@ void frmCollectRefs::mnuAllChecks_Click() {
 }
 
 void frmCollectRefs::mnuStrForAllcheck_Click() {
+  if (Scanning) return;
   const std::optional<QString> answer =
       inputBox(QStringLiteral("Dividing string for All Checks; use \\n for new line"), QString(), settingText(kDividing));
   if (answer && !answer->isEmpty()) G().settings.set(kDividing, *answer);
 }
 
 void frmCollectRefs::EditRow(int k) {
+  if (Scanning) return;
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->currentItem();
   if (!row) return;
@@ -744,6 +767,7 @@ void frmCollectRefs::EditRow(int k) {
 }
 
 void frmCollectRefs::NewRow(int k) {
+  if (Scanning) return;
   addRow(k, ReferenceItem{});
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->topLevelItem(lv->topLevelItemCount() - 1);
@@ -757,6 +781,7 @@ void frmCollectRefs::NewRow(int k) {
 }
 
 void frmCollectRefs::DuplicateRow(int k) {
+  if (Scanning) return;
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->currentItem();
   if (!row) return;
@@ -769,6 +794,7 @@ void frmCollectRefs::DuplicateRow(int k) {
 }
 
 void frmCollectRefs::SearchIn(int k) {
+  if (Scanning) return;
   RefsState().FindInRefsTarget = k;
   QTreeWidget *lv = list(k);
   RefsState().FindInRefsStart = lv->currentItem() ? lv->indexOfTopLevelItem(lv->currentItem()) + 1 : 1;
@@ -777,6 +803,7 @@ void frmCollectRefs::SearchIn(int k) {
 }
 
 void frmCollectRefs::FindGridItemInText() {
+  if (Scanning) return;
   RefsState().FindInRefsTarget = 5;
   QTreeWidget *lv = list(FocusedList);
   if (lv->currentItem()) RefsState().LastRefsFindString = lv->currentItem()->text(0);

@@ -126,6 +126,9 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   int DividingPosition = 0;
   int FootnotesCopied = 0;
   int FocusedList = 1;
+  // The mode of the last scan, which the parameters window names (1 body,
+  // 2 reference section).
+  int LastScanMode = 1;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
