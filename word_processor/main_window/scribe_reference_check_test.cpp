@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/short_text_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/reference_check_window.h"
@@ -203,6 +205,26 @@ TEST_F(ScribeReferenceCheckTest, CommandsWaitWhileAScanRuns) {
   frmCollectParams::setRunner([&](frmCollectParams &p) { label = p.lblText->text(); });
   QTest::keyClick(w, Qt::Key_F3);
   EXPECT_EQ(label, QStringLiteral("Items in references section will be transferred to grid [2]"));
+}
+
+TEST_F(ScribeReferenceCheckTest, TheCitationsColourPointsToTheBackgroundFrame) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QStringList frames;  // the background frame's look, each time the colour window opens
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    auto *frame = c.findChild<QGroupBox *>(QStringLiteral("BackgroundFrame"));
+    frames << (frame ? frame->styleSheet() : QStringLiteral("none"));
+  });
+  frmCollectParams::setRunner([](frmCollectParams &p) {
+    p.cmdRefsColour->click();
+    p.cmdSuperfluousColour->click();
+  });
+  QTest::keyClick(w, Qt::Key_F3);
+  frmSetForegroundColour::setRunner({});
+  ASSERT_EQ(frames.size(), 2);
+  EXPECT_TRUE(frames[0].contains(QStringLiteral("blue")));
+  EXPECT_TRUE(frames[1].isEmpty());
 }
 
 TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {

@@ -97,7 +97,13 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
   lblRefsInText = objectNamed(new QLabel(QStringLiteral("- Test -"), this), "lblRefsInText");
   showSamples();
   connect(cmdSuperfluousColour, &QPushButton::clicked, this, [this] { chooseColours(kSuperfluousFore, kSuperfluousBack); });
-  connect(cmdRefsColour, &QPushButton::clicked, this, [this] { chooseColours(kRefsFore, kRefsBack); });
+  connect(cmdRefsColour, &QPushButton::clicked, this, [this] {
+    // The citations' colour is mostly a background: the colour window
+    // points to its background frame.
+    Host::current().setValue(QStringLiteral("ColoursEmphasiseBackground"), 1);
+    chooseColours(kRefsFore, kRefsBack);
+    Host::current().setValue(QStringLiteral("ColoursEmphasiseBackground"), 0);
+  });
   connect(cmdProceed, &QPushButton::clicked, this, [this] {
     result = 1;
     accept();
