@@ -227,6 +227,47 @@ TEST_F(ScribeReferenceCheckTest, TheCitationsColourPointsToTheBackgroundFrame) {
   EXPECT_TRUE(frames[1].isEmpty());
 }
 
+TEST_F(ScribeReferenceCheckTest, TheTextIsMarkedOnlyWhileItIsTheCopy) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  TextControl *doc = active()->TXTextControl1;
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(741, 1);  // highlight in the text as well
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  const int alder = int(doc->text().indexOf(QStringLiteral("Alder 2003")));
+  doc->setSelStart(alder);
+  doc->setSelLength(3);
+  EXPECT_EQ(doc->textBkColor(), 0x00FFFF);
+  const int dogwood = int(doc->text().indexOf(QStringLiteral("Dogwood")));
+  doc->setSelStart(dogwood);
+  doc->setSelLength(3);
+  EXPECT_EQ(doc->textBkColor(), 0x0000FF);
+  // Once the text is edited the pane's offsets mean other places there:
+  // the text is left alone, and that is said once.
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  doc->setSelText(QStringLiteral("Preface. "));
+  const QByteArray rtf = doc->rtfSelText();
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  int said = 0;
+  for (const auto &m : PromptRecorder::current().messages) said += m.text.startsWith(QStringLiteral("The text has changed"));
+  EXPECT_EQ(said, 1);
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  EXPECT_EQ(doc->rtfSelText(), rtf);
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+}
+
 TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {
   start(writeFile(QStringLiteral("essay.txt"), kEssay));
   G().settings.set(1158, 1);  // confirm in the set of references

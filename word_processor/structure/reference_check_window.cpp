@@ -586,6 +586,22 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
   }
 }
 
+bool frmCollectRefs::DocumentMatchesPane(qint64 upTo) {
+  if (!document_) return false;
+  const QString pane = rtfText->text(), text = document_->text();
+  upTo = std::min<qint64>(upTo, pane.size());
+  if (text.size() >= upTo && QStringView(text).left(upTo) == QStringView(pane).left(upTo)) return true;
+  // Offsets of the pane would mark (or fill) other places of a text edited
+  // since it was copied: it is left alone, and the user hears so once.
+  if (!DocumentChangedSaid) {
+    DocumentChangedSaid = true;
+    msgBox(QStringLiteral("The text has changed since it was copied into this window.\r\n\r\n"
+                          "Finds are marked here only, not in the text."),
+           mb::Exclamation);
+  }
+  return false;
+}
+
 void frmCollectRefs::CopyFootnotesToEndnotes() {
   if (FootnotesCopied > 0 || !DividingFound) return;
   QString text = QStringLiteral("\r\n");
@@ -596,7 +612,8 @@ void frmCollectRefs::CopyFootnotesToEndnotes() {
   if (FootnotesCopied == 0) return;
   // Only at a dividing position found: without one the notes stay where
   // they are.
-  for (TextControl *t : {rtfText, setting(kHighlight) == 1 && document_ ? document_.data() : nullptr}) {
+  const bool intoDocument = setting(kHighlight) == 1 && DocumentMatchesPane(DividingPosition);
+  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr}) {
     if (!t) continue;
     t->setSelStart(DividingPosition);
     t->setSelLength(0);
@@ -654,9 +671,12 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   const CitationScanResult r = CollectItems(text, {mode, setting(kTimeRange), first, length}, hooks);
   rtfText->setUpdatesEnabled(true);
   Scanning = 0;
+  qint64 reach = 0;
+  for (const ReferenceItem &item : r.items) reach = std::max(reach, item.start + item.length);
+  const bool inDocument = mode == ScanMode::Body && highlight && !r.items.isEmpty() && DocumentMatchesPane(reach);
   for (const ReferenceItem &item : r.items) {
     addRow(k, item);
-    if (mode == ScanMode::Body && highlight) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
+    if (inDocument) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
   }
   ShowCount(k);
   QApplication::restoreOverrideCursor();
@@ -697,7 +717,9 @@ void frmCollectRefs::CompareReferenceLists() {
   lvSuperfluousRefs->clear();
   for (const ReferenceItem &i : r.missing) addRow(3, i);
   for (const ReferenceItem &i : r.superfluous) addRow(4, i);
-  const bool highlight = setting(kHighlight) == 1;
+  qint64 reach = 0;
+  for (int row : r.colouredEntries) reach = std::max(reach, entries[row].start + entries[row].length);
+  const bool highlight = setting(kHighlight) == 1 && !r.colouredEntries.isEmpty() && DocumentMatchesPane(reach);
   for (int row : r.colouredEntries)
     colourPane(entries[row].start, entries[row].length, superfluousColours().first, superfluousColours().second, highlight);
   for (int row : r.rescuedEntries) colourPane(entries[row].start, entries[row].length, kBlack, kWhite, highlight);

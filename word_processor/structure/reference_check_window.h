@@ -146,6 +146,10 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void addRow(int k, const ReferenceItem &item);
   QList<ReferenceItem> rowsOf(int k) const;
   void colourPane(qint64 start, qint64 length, long fore, long back, bool document);
+  // Whether the document's text still is the pane's up to `upTo`, so that
+  // the pane's offsets mean the same places in it.
+  bool DocumentMatchesPane(qint64 upTo);
+  bool DocumentChangedSaid = false;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
   QLabel *counts_[4];
