@@ -266,5 +266,27 @@ TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitD
   EXPECT_TRUE(table.contains(QByteArray("??? ")));
 }
 
+TEST_F(ScribeTotalWordListTest, TheFileNameGoesIntoTheGridAndTheWideLayoutHidesTheLists) {
+  start(writeFile(QStringLiteral("essay.txt"), "b a b"));
+  G().settings.set(84, 1);  // "Put file name in grid"
+  QStringList files;
+  bool listsHidden = false, listsBack = false;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) files << w.WordListView->topLevelItem(i)->text(2);
+    w.cmdWindow->click();
+    listsHidden = !w.InputWordList->isVisibleTo(&w) && !w.cmdBegin->isVisibleTo(&w) && w.cmdSaveAsDb->isVisibleTo(&w);
+    w.cmdWindow->click();
+    listsBack = w.InputWordList->isVisibleTo(&w) && w.cmdBegin->isVisibleTo(&w);
+    w.cmdExit->click();
+  });
+  const QString caption = active()->windowTitle();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(files, (QStringList{caption, caption}));
+  EXPECT_TRUE(listsHidden);
+  EXPECT_TRUE(listsBack);
+}
+
 }  // namespace
 }  // namespace vh::scribe
