@@ -268,6 +268,25 @@ TEST_F(ScribeReferenceCheckTest, TheTextIsMarkedOnlyWhileItIsTheCopy) {
   EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
 }
 
+TEST_F(ScribeReferenceCheckTest, ItsKeysWinOverTheMainWindowsBesideIt) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  // The main window's menu keys work in every window of the program; F12,
+  // Ctrl+F11 and the others of the checker are its own while it is in front.
+  main->show();
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_F12);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("No text selected yet. Cannot proceed with command."));
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->lvRefsInText, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+}
+
 TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {
   start(writeFile(QStringLiteral("essay.txt"), kEssay));
   G().settings.set(1158, 1);  // confirm in the set of references

@@ -540,6 +540,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  qApp->installEventFilter(this);
 }
 
 frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent) {
@@ -839,6 +840,22 @@ void frmCollectRefs::FindGridItemInText() {
 }
 
 bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
+  // The main window's menu keys hold for the whole program; a key of this
+  // window's own menus is its own while it is in front, or Qt would find
+  // both and run neither.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      const QKeySequence pressed(k->modifiers() | k->key());
+      for (QAction *a : actions())
+        if (a->isEnabled() && a->shortcut() == pressed) {
+          event->accept();
+          if (event->type() == QEvent::KeyPress) a->trigger();
+          return true;
+        }
+    }
+  }
   if (event->type() == QEvent::FocusIn)
     for (int k = 1; k <= 4; ++k)
       if (watched == list(k)) FocusedList = k;
