@@ -90,6 +90,8 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   EXPECT_EQ(texts(w->lvSuperfluousRefs), QStringList{"Dogwood M 2001"});
   EXPECT_TRUE(summary.contains(QStringLiteral("Missing references:   1"))) << summary.toStdString();
   EXPECT_TRUE(summary.contains(QStringLiteral("[ 0 ] footnotes")));
+  // The text's selection followed the finds: it holds the last one.
+  EXPECT_EQ(active()->TXTextControl1->selText(), QStringLiteral("Dogwood, M. 2001"));
   // Each stretch is the place of its item in the pane.
   const QString pane = w->rtfText->text();
   QTreeWidgetItem *first = w->lvRefsInText->topLevelItem(0);

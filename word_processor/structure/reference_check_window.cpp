@@ -587,11 +587,12 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
   }
 }
 
-bool frmCollectRefs::DocumentMatchesPane(qint64 upTo) {
+bool frmCollectRefs::DocumentMatchesPane(qint64 upTo, bool say) {
   if (!document_) return false;
   const QString pane = rtfText->text(), text = document_->text();
   upTo = std::min<qint64>(upTo, pane.size());
   if (text.size() >= upTo && QStringView(text).left(upTo) == QStringView(pane).left(upTo)) return true;
+  if (!say) return false;
   // Offsets of the pane would mark (or fill) other places of a text edited
   // since it was copied: it is left alone, and the user hears so once.
   if (!DocumentChangedSaid) {
@@ -645,8 +646,15 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   hooks.stopRequested = [this] { return StopRequested != 0; };
   // The message loop runs once for every find, so Stop (or Escape) is
   // seen; the pane does not repaint meanwhile.
+  // The text's selection follows the finds, where the pane's offsets are
+  // still its places.
+  const bool follow = DocumentMatchesPane(first + length, false);
   hooks.found = [&](qint64 start, qint64 len) {
     QCoreApplication::processEvents();
+    if (follow && document_) {
+      document_->setSelStart(int(start));
+      document_->setSelLength(int(len));
+    }
     if (mode == ScanMode::Body) colourPane(start, len, refsColours().first, refsColours().second, false);
   };
   if (asks)

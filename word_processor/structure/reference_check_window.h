@@ -148,7 +148,8 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void colourPane(qint64 start, qint64 length, long fore, long back, bool document);
   // Whether the document's text still is the pane's up to `upTo`, so that
   // the pane's offsets mean the same places in it.
-  bool DocumentMatchesPane(qint64 upTo);
+  // Without `say` a text that differs is not mentioned.
+  bool DocumentMatchesPane(qint64 upTo, bool say = true);
   bool DocumentChangedSaid = false;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
