@@ -119,6 +119,11 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   layout->addWidget(selected);
 
   auto *background = new QGroupBox(QStringLiteral(" Colours for background "), this);
+  background->setObjectName(QStringLiteral("BackgroundFrame"));
+  // A caller whose choice is a background sets "ColoursEmphasiseBackground"
+  // to 1: the frame's caption is then blue.
+  if (host.value(QStringLiteral("ColoursEmphasiseBackground"), 0).toInt() == 1)
+    background->setStyleSheet(QStringLiteral("QGroupBox#BackgroundFrame::title { color: blue; }"));
   auto *g2 = new QGridLayout(background);
   cmdForeground = button(background, g2, "cmdForeground", QStringLiteral("&Foreground"), 0, 0,
                          [this] { cmdForeground_Click(); });

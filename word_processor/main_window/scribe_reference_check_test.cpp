@@ -9,16 +9,19 @@
 #include <QApplication>
 #include <QMenu>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/short_text_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/reference_check_window.h"
@@ -87,6 +90,8 @@ TEST_F(ScribeReferenceCheckTest, AllChecksInOneGoFillTheFourListsAndSumUp) {
   EXPECT_EQ(texts(w->lvSuperfluousRefs), QStringList{"Dogwood M 2001"});
   EXPECT_TRUE(summary.contains(QStringLiteral("Missing references:   1"))) << summary.toStdString();
   EXPECT_TRUE(summary.contains(QStringLiteral("[ 0 ] footnotes")));
+  // The text's selection followed the finds: it holds the last one.
+  EXPECT_EQ(active()->TXTextControl1->selText(), QStringLiteral("Dogwood, M. 2001"));
   // Each stretch is the place of its item in the pane.
   const QString pane = w->rtfText->text();
   QTreeWidgetItem *first = w->lvRefsInText->topLevelItem(0);
@@ -160,6 +165,128 @@ TEST_F(ScribeReferenceCheckTest, ScansNeedASelectionAndTheComparisonTwoLists) {
   QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
   EXPECT_EQ(PromptRecorder::current().messages.last().text,
             QStringLiteral("No find for this dividing string: \r\n\r\n\"Literature\""));
+}
+
+TEST_F(ScribeReferenceCheckTest, CommandsWaitWhileAScanRuns) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  // Opening the checker copies the text and leaves the user's caret where it was.
+  active()->TXTextControl1->setSelStart(12);
+  active()->TXTextControl1->setSelLength(5);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 12);
+  EXPECT_EQ(active()->TXTextControl1->selLength(), 5);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  QList<QAction *> started;
+  for (QMenu *m : {w->mnuFile, w->mnuSearch})
+    for (QAction *a : m->actions())
+      if (a->text() == QStringLiteral("&Missing / superfluous items") ||
+          a->text() == QStringLiteral("&References in body of text") ||
+          a->text() == QStringLiteral("Search in te&xt references"))
+        started << a;
+  ASSERT_EQ(started.size(), 3);
+  int findWindows = 0;
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &) { ++findWindows; });
+  // The scan lets the message loop turn for every find: the commands the
+  // user gives then wait, so nothing refills or compares half-made lists.
+  QTimer::singleShot(0, w, [&] {
+    for (QAction *a : started) a->trigger();
+  });
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("Is the cursor positioned")));
+  EXPECT_EQ(findWindows, 0);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch and Cedar 2004a", "Elm 1999"}));
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+  // The parameters window names the mode of the last scan.
+  QString label;
+  frmCollectParams::setRunner([&](frmCollectParams &p) { label = p.lblText->text(); });
+  QTest::keyClick(w, Qt::Key_F3);
+  EXPECT_EQ(label, QStringLiteral("Items in references section will be transferred to grid [2]"));
+}
+
+TEST_F(ScribeReferenceCheckTest, TheCitationsColourPointsToTheBackgroundFrame) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QStringList frames;  // the background frame's look, each time the colour window opens
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    auto *frame = c.findChild<QGroupBox *>(QStringLiteral("BackgroundFrame"));
+    frames << (frame ? frame->styleSheet() : QStringLiteral("none"));
+  });
+  frmCollectParams::setRunner([](frmCollectParams &p) {
+    p.cmdRefsColour->click();
+    p.cmdSuperfluousColour->click();
+  });
+  QTest::keyClick(w, Qt::Key_F3);
+  frmSetForegroundColour::setRunner({});
+  ASSERT_EQ(frames.size(), 2);
+  EXPECT_TRUE(frames[0].contains(QStringLiteral("blue")));
+  EXPECT_TRUE(frames[1].isEmpty());
+}
+
+TEST_F(ScribeReferenceCheckTest, TheTextIsMarkedOnlyWhileItIsTheCopy) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  TextControl *doc = active()->TXTextControl1;
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(741, 1);  // highlight in the text as well
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  const int alder = int(doc->text().indexOf(QStringLiteral("Alder 2003")));
+  doc->setSelStart(alder);
+  doc->setSelLength(3);
+  EXPECT_EQ(doc->textBkColor(), 0x00FFFF);
+  const int dogwood = int(doc->text().indexOf(QStringLiteral("Dogwood")));
+  doc->setSelStart(dogwood);
+  doc->setSelLength(3);
+  EXPECT_EQ(doc->textBkColor(), 0x0000FF);
+  // Once the text is edited the pane's offsets mean other places there:
+  // the text is left alone, and that is said once.
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  doc->setSelText(QStringLiteral("Preface. "));
+  const QByteArray rtf = doc->rtfSelText();
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  int said = 0;
+  for (const auto &m : PromptRecorder::current().messages) said += m.text.startsWith(QStringLiteral("The text has changed"));
+  EXPECT_EQ(said, 1);
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  EXPECT_EQ(doc->rtfSelText(), rtf);
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+}
+
+TEST_F(ScribeReferenceCheckTest, ItsKeysWinOverTheMainWindowsBesideIt) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  // The main window's menu keys work in every window of the program; F12,
+  // Ctrl+F11 and the others of the checker are its own while it is in front.
+  main->show();
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_F12);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("No text selected yet. Cannot proceed with command."));
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->lvRefsInText, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
 }
 
 TEST_F(ScribeReferenceCheckTest, FindsAreConfirmedAndTheParametersAskedFirst) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/file_dialogs/file_dialog.h"
@@ -234,6 +235,57 @@ TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported
   EXPECT_EQ(table.mid(131, 4), QByteArray("b   "));
   EXPECT_EQ(table.mid(131 + 48, 4), QByteArray("0002"));
   EXPECT_EQ(G().settings.text(80), path(QStringLiteral("words.txt/inner.txt")));
+}
+
+TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitDuringABuild) {
+  QByteArray text = "\xCE\xB6\xCF\x89\xCE\xAE caf\xC3\xA9 ";  // a Greek word, one of Windows-1252
+  for (int i = 0; i < 400; ++i) text += "word ";
+  start(writeFile(QStringLiteral("essay.txt"), text));
+  G().settings.set(86, 0);
+  G().settings.set(84, 0);
+  bool readOnlyDuringBuild = false;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    // The scan yields every 1,000 characters: the boxes take no typing then.
+    QTimer::singleShot(0, &w, [&] { readOnlyDuringBuild = w.txtPunctuation->isReadOnly() && w.txtCommentChar->isReadOnly(); });
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    EXPECT_FALSE(w.txtPunctuation->isReadOnly());
+    chooseFile(path(QStringLiteral("words.dbf")));
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);  // all rows
+    w.cmdSaveAsDb->click();
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 2);
+    EXPECT_TRUE(PromptRecorder::current().messages[1].text.contains(QStringLiteral("cannot hold: 1\r\n")))
+        << PromptRecorder::current().messages[1].text.toStdString();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_TRUE(readOnlyDuringBuild);
+  const QByteArray table = readFile(QStringLiteral("words.dbf"));
+  EXPECT_TRUE(table.contains(QByteArray("caf\xE9 ")));
+  EXPECT_TRUE(table.contains(QByteArray("??? ")));
+}
+
+TEST_F(ScribeTotalWordListTest, TheFileNameGoesIntoTheGridAndTheWideLayoutHidesTheLists) {
+  start(writeFile(QStringLiteral("essay.txt"), "b a b"));
+  G().settings.set(84, 1);  // "Put file name in grid"
+  QStringList files;
+  bool listsHidden = false, listsBack = false;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) files << w.WordListView->topLevelItem(i)->text(2);
+    w.cmdWindow->click();
+    listsHidden = !w.InputWordList->isVisibleTo(&w) && !w.cmdBegin->isVisibleTo(&w) && w.cmdSaveAsDb->isVisibleTo(&w);
+    w.cmdWindow->click();
+    listsBack = w.InputWordList->isVisibleTo(&w) && w.cmdBegin->isVisibleTo(&w);
+    w.cmdExit->click();
+  });
+  const QString caption = active()->windowTitle();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(files, (QStringList{caption, caption}));
+  EXPECT_TRUE(listsHidden);
+  EXPECT_TRUE(listsBack);
 }
 
 }  // namespace

@@ -97,7 +97,13 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
   lblRefsInText = objectNamed(new QLabel(QStringLiteral("- Test -"), this), "lblRefsInText");
   showSamples();
   connect(cmdSuperfluousColour, &QPushButton::clicked, this, [this] { chooseColours(kSuperfluousFore, kSuperfluousBack); });
-  connect(cmdRefsColour, &QPushButton::clicked, this, [this] { chooseColours(kRefsFore, kRefsBack); });
+  connect(cmdRefsColour, &QPushButton::clicked, this, [this] {
+    // The citations' colour is mostly a background: the colour window
+    // points to its background frame.
+    Host::current().setValue(QStringLiteral("ColoursEmphasiseBackground"), 1);
+    chooseColours(kRefsFore, kRefsBack);
+    Host::current().setValue(QStringLiteral("ColoursEmphasiseBackground"), 0);
+  });
   connect(cmdProceed, &QPushButton::clicked, this, [this] {
     result = 1;
     accept();
@@ -412,7 +418,11 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       a->setShortcutContext(Qt::WindowShortcut);
       addAction(a);
     }
-    connect(a, &QAction::triggered, this, std::move(run));
+    // While a scan runs (the message loop turns for every find) only Stop
+    // acts: a command started inside the scan would refill its lists.
+    connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+      if (!Scanning) run();
+    });
     return a;
   };
   auto unavailable = [] { Host::current().showOptionUnavailable(); };
@@ -434,7 +444,9 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   for (int i = 1; i <= 6; ++i) {
     QAction *a = mnuTimeRange->addAction(QString::number(2100 - 100 * i));
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [i] { G().settings.set(kTimeRange, i); });
+    connect(a, &QAction::triggered, this, [this, i] {
+      if (!Scanning) G().settings.set(kTimeRange, i);
+    });
   }
   auto refreshRange = [this] {
     const QList<QAction *> actions = mnuTimeRange->actions();
@@ -473,7 +485,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   add(mnuSearch, QStringLiteral("Search in supe&rfluous items"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
       [this] { SearchIn(4); });
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
-  add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(1, this); });
+  add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(LastScanMode, this); });
 
   // The pane's right-button menu: the scans and the comparison; its other
   // entries belong to windows not built here yet.
@@ -489,6 +501,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     }
     QAction *a = mnuPanePopup->addAction(QString::fromLatin1(popup[i]));
     connect(a, &QAction::triggered, this, [this, i, unavailable] {
+      if (Scanning) return;
       if (i == 0) mnuCollectBodyRefs_Click();
       else if (i == 1) mnuCollectRefs_Click();
       else if (i == 2) CompareReferenceLists();
@@ -503,7 +516,9 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   connect(cmdMissingRefs, &QPushButton::clicked, this, &frmCollectRefs::CompareReferenceLists);
   connect(cmdAllChecksNow, &QPushButton::clicked, this, &frmCollectRefs::mnuAllChecks_Click);
   connect(cmdStop, &QPushButton::clicked, this, [this] { StopRequested = 1; });
-  connect(cmdParams, &QPushButton::clicked, this, [this] { frmCollectParams::ask(1, this); });
+  connect(cmdParams, &QPushButton::clicked, this, [this] {
+    if (!Scanning) frmCollectParams::ask(LastScanMode, this);
+  });
   connect(cmdFindItemInText, &QPushButton::clicked, this, &frmCollectRefs::FindGridItemInText);
   connect(cmdEditTextRefs, &QPushButton::clicked, this, [this] { EditRow(1); });
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -525,16 +540,22 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  qApp->installEventFilter(this);
 }
 
 frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent) {
-  // The document's whole text goes into the pane.
+  // The document's whole text goes into the pane; the user's caret and
+  // selection come back afterwards.
+  const int caret = document ? document->selStart() : 0, selected = document ? document->selLength() : 0;
   if (document) {
     document->setSelStart(0);
     document->setSelLength(-1);
   }
   auto *w = new frmCollectRefs(document, caption, parent);
-  if (document) document->setSelLength(0);
+  if (document) {
+    document->setSelStart(caret);
+    document->setSelLength(selected);
+  }
   w->show();
   return w;
 }
@@ -566,6 +587,23 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
   }
 }
 
+bool frmCollectRefs::DocumentMatchesPane(qint64 upTo, bool say) {
+  if (!document_) return false;
+  const QString pane = rtfText->text(), text = document_->text();
+  upTo = std::min<qint64>(upTo, pane.size());
+  if (text.size() >= upTo && QStringView(text).left(upTo) == QStringView(pane).left(upTo)) return true;
+  if (!say) return false;
+  // Offsets of the pane would mark (or fill) other places of a text edited
+  // since it was copied: it is left alone, and the user hears so once.
+  if (!DocumentChangedSaid) {
+    DocumentChangedSaid = true;
+    msgBox(QStringLiteral("The text has changed since it was copied into this window.\r\n\r\n"
+                          "Finds are marked here only, not in the text."),
+           mb::Exclamation);
+  }
+  return false;
+}
+
 void frmCollectRefs::CopyFootnotesToEndnotes() {
   if (FootnotesCopied > 0 || !DividingFound) return;
   QString text = QStringLiteral("\r\n");
@@ -576,7 +614,8 @@ void frmCollectRefs::CopyFootnotesToEndnotes() {
   if (FootnotesCopied == 0) return;
   // Only at a dividing position found: without one the notes stay where
   // they are.
-  for (TextControl *t : {rtfText, setting(kHighlight) == 1 && document_ ? document_.data() : nullptr}) {
+  const bool intoDocument = setting(kHighlight) == 1 && DocumentMatchesPane(DividingPosition);
+  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr}) {
     if (!t) continue;
     t->setSelStart(DividingPosition);
     t->setSelLength(0);
@@ -591,7 +630,8 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
     msgBox(QStringLiteral("No text selected yet. Cannot proceed with command."), mb::Exclamation);
     return;
   }
-  if (!AllChecksRunning && frmCollectParams::ask(int(mode), this) != 1) return;
+  LastScanMode = int(mode);
+  if (!AllChecksRunning && frmCollectParams::ask(LastScanMode, this) != 1) return;
   const int k = mode == ScanMode::Body ? 1 : 2;
   list(k)->clear();
   if (setting(kTimeRange) < 1 || setting(kTimeRange) > 6) G().settings.set(kTimeRange, 2);
@@ -606,8 +646,15 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   hooks.stopRequested = [this] { return StopRequested != 0; };
   // The message loop runs once for every find, so Stop (or Escape) is
   // seen; the pane does not repaint meanwhile.
+  // The text's selection follows the finds, where the pane's offsets are
+  // still its places.
+  const bool follow = DocumentMatchesPane(first + length, false);
   hooks.found = [&](qint64 start, qint64 len) {
     QCoreApplication::processEvents();
+    if (follow && document_) {
+      document_->setSelStart(int(start));
+      document_->setSelLength(int(len));
+    }
     if (mode == ScanMode::Body) colourPane(start, len, refsColours().first, refsColours().second, false);
   };
   if (asks)
@@ -633,9 +680,12 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   const CitationScanResult r = CollectItems(text, {mode, setting(kTimeRange), first, length}, hooks);
   rtfText->setUpdatesEnabled(true);
   Scanning = 0;
+  qint64 reach = 0;
+  for (const ReferenceItem &item : r.items) reach = std::max(reach, item.start + item.length);
+  const bool inDocument = mode == ScanMode::Body && highlight && !r.items.isEmpty() && DocumentMatchesPane(reach);
   for (const ReferenceItem &item : r.items) {
     addRow(k, item);
-    if (mode == ScanMode::Body && highlight) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
+    if (inDocument) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
   }
   ShowCount(k);
   QApplication::restoreOverrideCursor();
@@ -648,15 +698,20 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
 }
 
 void frmCollectRefs::mnuCollectBodyRefs_Click() {
+  if (Scanning) return;
   CopyFootnotesToEndnotes();
   rtfText->setSelStart(0);
   rtfText->setSelLength(DividingPosition);
   CollectItemsNow(ScanMode::Body);
 }
 
-void frmCollectRefs::mnuCollectRefs_Click() { CollectItemsNow(ScanMode::References); }
+void frmCollectRefs::mnuCollectRefs_Click() {
+  if (Scanning) return;
+  CollectItemsNow(ScanMode::References);
+}
 
 void frmCollectRefs::CompareReferenceLists() {
+  if (Scanning) return;
   if (lvRefsInText->topLevelItemCount() == 0) {
     msgBox(QStringLiteral("Text references list is empty."), mb::Exclamation);
     return;
@@ -671,7 +726,9 @@ void frmCollectRefs::CompareReferenceLists() {
   lvSuperfluousRefs->clear();
   for (const ReferenceItem &i : r.missing) addRow(3, i);
   for (const ReferenceItem &i : r.superfluous) addRow(4, i);
-  const bool highlight = setting(kHighlight) == 1;
+  qint64 reach = 0;
+  for (int row : r.colouredEntries) reach = std::max(reach, entries[row].start + entries[row].length);
+  const bool highlight = setting(kHighlight) == 1 && !r.colouredEntries.isEmpty() && DocumentMatchesPane(reach);
   for (int row : r.colouredEntries)
     colourPane(entries[row].start, entries[row].length, superfluousColours().first, superfluousColours().second, highlight);
   for (int row : r.rescuedEntries) colourPane(entries[row].start, entries[row].length, kBlack, kWhite, highlight);
@@ -680,6 +737,7 @@ void frmCollectRefs::CompareReferenceLists() {
 }
 
 void frmCollectRefs::mnuAllChecks_Click() {
+  if (Scanning) return;
   const QString dividing = settingText(kDividing);
   if (dividing.isEmpty()) {
     msgBox(QStringLiteral("Enter dividing string."), mb::Exclamation);
@@ -721,12 +779,14 @@ void frmCollectRefs::mnuAllChecks_Click() {
 }
 
 void frmCollectRefs::mnuStrForAllcheck_Click() {
+  if (Scanning) return;
   const std::optional<QString> answer =
       inputBox(QStringLiteral("Dividing string for All Checks; use \\n for new line"), QString(), settingText(kDividing));
   if (answer && !answer->isEmpty()) G().settings.set(kDividing, *answer);
 }
 
 void frmCollectRefs::EditRow(int k) {
+  if (Scanning) return;
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->currentItem();
   if (!row) return;
@@ -744,6 +804,7 @@ void frmCollectRefs::EditRow(int k) {
 }
 
 void frmCollectRefs::NewRow(int k) {
+  if (Scanning) return;
   addRow(k, ReferenceItem{});
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->topLevelItem(lv->topLevelItemCount() - 1);
@@ -757,6 +818,7 @@ void frmCollectRefs::NewRow(int k) {
 }
 
 void frmCollectRefs::DuplicateRow(int k) {
+  if (Scanning) return;
   QTreeWidget *lv = list(k);
   QTreeWidgetItem *row = lv->currentItem();
   if (!row) return;
@@ -769,6 +831,7 @@ void frmCollectRefs::DuplicateRow(int k) {
 }
 
 void frmCollectRefs::SearchIn(int k) {
+  if (Scanning) return;
   RefsState().FindInRefsTarget = k;
   QTreeWidget *lv = list(k);
   RefsState().FindInRefsStart = lv->currentItem() ? lv->indexOfTopLevelItem(lv->currentItem()) + 1 : 1;
@@ -777,6 +840,7 @@ void frmCollectRefs::SearchIn(int k) {
 }
 
 void frmCollectRefs::FindGridItemInText() {
+  if (Scanning) return;
   RefsState().FindInRefsTarget = 5;
   QTreeWidget *lv = list(FocusedList);
   if (lv->currentItem()) RefsState().LastRefsFindString = lv->currentItem()->text(0);
@@ -784,6 +848,22 @@ void frmCollectRefs::FindGridItemInText() {
 }
 
 bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
+  // The main window's menu keys hold for the whole program; a key of this
+  // window's own menus is its own while it is in front, or Qt would find
+  // both and run neither.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      const QKeySequence pressed(k->modifiers() | k->key());
+      for (QAction *a : actions())
+        if (a->isEnabled() && a->shortcut() == pressed) {
+          event->accept();
+          if (event->type() == QEvent::KeyPress) a->trigger();
+          return true;
+        }
+    }
+  }
   if (event->type() == QEvent::FocusIn)
     for (int k = 1; k <= 4; ++k)
       if (watched == list(k)) FocusedList = k;

@@ -126,6 +126,9 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   int DividingPosition = 0;
   int FootnotesCopied = 0;
   int FocusedList = 1;
+  // The mode of the last scan, which the parameters window names (1 body,
+  // 2 reference section).
+  int LastScanMode = 1;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -143,6 +146,11 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void addRow(int k, const ReferenceItem &item);
   QList<ReferenceItem> rowsOf(int k) const;
   void colourPane(qint64 start, qint64 length, long fore, long back, bool document);
+  // Whether the document's text still is the pane's up to `upTo`, so that
+  // the pane's offsets mean the same places in it.
+  // Without `say` a text that differs is not mentioned.
+  bool DocumentMatchesPane(qint64 upTo, bool say = true);
+  bool DocumentChangedSaid = false;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
   QLabel *counts_[4];

@@ -7,6 +7,10 @@
 // in each entry, and the document saved as RTF; beside LibreOffice
 // converting the same file to PDF (soffice --headless --convert-to pdf),
 // which lays out the same pages.
+//
+// Word list: the word list of the whole text (20 MB of dict-gcide's
+// dictionary) built and saved as its list file and its dBASE table, beside
+// mawk counting the same words (c[$i]++).
 // Arguments: the number of rounds (at least 5, default 5), the pages
 // (default 300) and the headings (default 1,000).
 
@@ -22,6 +26,7 @@
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/structure/table_of_contents_window.h"
+#include "word_processor/structure/word_list_bench_round.h"
 
 namespace {
 
@@ -100,11 +105,16 @@ int main(int argc, char *argv[]) {
   });
   bench.add(tocPeer, runOffice);
 
-  // --- Word list (added by the word-list round) ---
+  // --- Word list of the whole text, saved as list and table ---
+  QString wordListText;
+  if (!vh::scribe::bench::WordListRound::prepareText(dir.path(), &wordListText)) return 7;
+  vh::scribe::bench::WordListRound wordList;
+  wordList.add(bench, wordListText, dir.path());
 
   bench.run(rounds);
   bench.printTimes();
   bench.printRatio(tocOurs, tocPeer);
   std::printf("ratio structure_toc_vs_libreoffice %.3f\n", bench.ratio(tocOurs, tocPeer));
+  wordList.print(bench);
   return 0;
 }

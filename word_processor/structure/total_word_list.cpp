@@ -1,6 +1,7 @@
 #include "word_processor/structure/total_word_list.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "common/core/text_statistics.h"
 #include "common/platform/system/ansi.h"
@@ -77,6 +78,12 @@ QByteArray TotalWordListFileBytes(const QList<WordListFileRow> &rows, qint64 uni
     out += ansiCanHold(items) ? toAnsi(items) : items.toUtf8();
   }
   return out;
+}
+
+qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows) {
+  return std::count_if(rows.begin(), rows.end(), [](const WordListFileRow &row) {
+    return std::any_of(row.begin(), row.end(), [](const QString &cell) { return !ansiCanHold(cell); });
+  });
 }
 
 QStringList TotalWordListFieldNames() {

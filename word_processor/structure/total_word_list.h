@@ -52,6 +52,12 @@ using WordListFileRow = QStringList;
 QByteArray TotalWordListFileBytes(const QList<WordListFileRow> &rows, qint64 uniqueWords, qint64 totalWords,
                                   qint64 selectedCount, const QStringList *inputList);
 
+// The rows of a dBASE table that hold a letter Windows-1252 lacks: the
+// table's fields are that code page's bytes (dBASE III names no UTF-8 code
+// page, and the suite's table reader reads Windows-1252), so such a letter
+// is written as "?" there; the word list file keeps it.
+qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows);
+
 // The dBASE III table's field names and widths.
 QStringList TotalWordListFieldNames();
 QList<int> TotalWordListFieldWidths();

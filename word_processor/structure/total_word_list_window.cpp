@@ -292,6 +292,9 @@ void frmTotalWordList::cmdBegin_Click() {
   UniqueWords = 0;
   ContinueFlag = -1;
   Building = 1;
+  // The settings the build took stay as they are until it ends.
+  txtCommentChar->setReadOnly(true);
+  txtPunctuation->setReadOnly(true);
   Frame1->setTitle(QString());
   cmdStop->setEnabled(true);
   QElapsedTimer clock;
@@ -345,6 +348,8 @@ void frmTotalWordList::cmdBegin_Click() {
     WordListView->setFocus();
   }
   Building = 0;
+  txtCommentChar->setReadOnly(false);
+  txtPunctuation->setReadOnly(false);
   cmdStatistics_Click();
 }
 
@@ -470,8 +475,17 @@ void frmTotalWordList::cmdSaveAsDb_Click() {
   QString path;
   if (!PrepareSave(kTablePath, &rows, &selectedOnly, &path)) return;
   QString reason;
-  if (!dbase::writeCharacterTable(path, TotalWordListFieldNames(), TotalWordListFieldWidths(), rows, &reason))
+  if (!dbase::writeCharacterTable(path, TotalWordListFieldNames(), TotalWordListFieldWidths(), rows, &reason)) {
     ReportFileError(path, false, reason, true);
+    return;
+  }
+  // The table cannot keep every letter: the user hears which rows lost some.
+  if (const qsizetype lost = RowsTheTableCannotHold(rows); lost > 0)
+    msgBox(QStringLiteral("Rows holding letters outside Windows-1252, which a dBASE table cannot hold:") +
+               QLatin1Char(' ') + QString::number(lost) +
+               QStringLiteral("\r\n\r\nThese letters are written as \"?\" in\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nThe word list file (\"Save as word list\") keeps them whole."),
+           mb::Exclamation);
 }
 
 void frmTotalWordList::cmdExit_Click() {
