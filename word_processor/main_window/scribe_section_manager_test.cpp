@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -30,6 +34,7 @@ class ScribeSectionManagerTest : public test::ScribeTest {
   void TearDown() override {
     if (frmReorderSections *w = frmReorderSections::instance()) delete w;
     frmMyGetFile::setRunner({});
+    frmQuickNameSize::setRunner({});
     ScribeTest::TearDown();
   }
   TextControl *text() const { return active()->TXTextControl1; }
@@ -238,6 +243,115 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   w->cmdClosePane->click();
   EXPECT_EQ(G().settings.number(625), 0);
   EXPECT_FALSE(w->Frame3->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, TheMenuNamesTheWindowAndItsKeyOpensIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  QAction *a = main->action(QStringLiteral("mnuView_ReorderSections"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(), QStringLiteral("M&anage sections of text"));
+  EXPECT_EQ(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+}
+
+// With both markers a section runs to the next marker 1, over the "#"
+// headings inside it: deleting both cuts their union once, and the rows
+// left follow the text.
+TEST_F(ScribeSectionManagerTest, DeletingSectionsThatHoldOneAnotherCutsEachCharacterOnce) {
+  const QString body = S + "1 One\r\none\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree";
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, S);
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  G().settings.set(line::TocMarkerSelection, 3);
+  text()->setText(body);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(2, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuDeleteSections"))->trigger();
+  EXPECT_EQ(text()->text(), S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree");
+  EXPECT_TRUE(w->rowDeleted(1));
+  EXPECT_TRUE(w->rowDeleted(2));
+  EXPECT_EQ(g->CellText(3, 5), QStringLiteral("0"));
+  // The last row's section is clipped whole from where it is now.
+  g->setCellCheckState(4, 1, 1);
+  w->findChild<QAction *>(QStringLiteral("mnuClipSections"))->trigger();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Three\r\nthree");
+}
+
+TEST_F(ScribeSectionManagerTest, DeletingAnOuterSectionTakesTheRowsInsideItAndShortensNone) {
+  const QString body = S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n#2 Deep\r\ndeep\r\n" + S + "1 End\r\nend";
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, S);
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  G().settings.set(line::TocMarkerSelection, 3);
+  text()->setText(body);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 5);
+  // The inner heading of the second section goes: the section that held it
+  // is shorter now, and clipping it takes no character of the next one.
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 End\r\nend");
+  w->TickAll(false);
+  g->setCellCheckState(1, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), S + "1 Two\r\ntwo\r\n" + S + "1 End\r\nend");
+  EXPECT_TRUE(w->rowDeleted(2));  // its heading went with the first section
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("---"));
+  w->TickAll(false);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\ntwo\r\n");
+}
+
+TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
+  frmReorderSections *w = open(S + "1 One\r\n\r\nfirst words\r\nlast words\r\n\r\n" + S + "1 Two\r\ntwo");
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("first words"));
+  EXPECT_EQ(g->CellText(1, 4), QStringLiteral("last words"));
+  EXPECT_EQ(g->CellText(2, 3), QStringLiteral("two"));
+  EXPECT_EQ(g->CellText(2, 4), QStringLiteral("two"));
+}
+
+TEST_F(ScribeSectionManagerTest, PastingWithNothingClippedSaysSoAndLeavesTheText) {
+  frmReorderSections *w = open(chapters());
+  w->iGrid1->setCurRow(2);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), chapters());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No sections have been selected (no ticks on left)."));
+}
+
+TEST_F(ScribeSectionManagerTest, TheGridFontComesFromTheQuickFontChooser) {
+  frmReorderSections *w = open(chapters());
+  bool asked = false;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    asked = true;
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("16"), Qt::MatchExactly).value(0));
+    q.cmdApply_Click();
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuGridFont"))->trigger();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(G().settings.number(422), 16);
+  EXPECT_EQ(w->iGrid1->font().pointSize(), 16);
+  // Not confirmed: nothing changes.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.reject(); });
+  w->cmdFont->click();
+  EXPECT_EQ(G().settings.number(422), 16);
 }
 
 }  // namespace

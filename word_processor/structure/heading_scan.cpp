@@ -266,7 +266,8 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       QString line;
       for (qsizetype k = lineEnds[i] + 1, seen = 0; k < t.size() && seen < 130; ++k, ++seen) {
         const QChar ch = t.at(k);
-        if (ch == u'\n' || ch == kSection) {
+        // The paragraph end is CR LF: the CR is no character of the line.
+        if (ch == u'\n' || ch == u'\r' || ch == kSection) {
           if (!line.isEmpty()) break;
           continue;
         }
@@ -278,7 +279,7 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
     QString line;
     for (qsizetype k = m + row.length - 1; k > m && line.size() < 129; --k) {
       const QChar ch = t.at(k);
-      if (ch == u'\n' || ch == u'\f' || ch == kSection) {
+      if (ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == kSection) {
         if (!line.isEmpty()) break;
         continue;
       }

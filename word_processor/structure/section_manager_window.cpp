@@ -1,5 +1,7 @@
 #include "word_processor/structure/section_manager_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -453,7 +456,9 @@ void frmReorderSections::ClipSections() {
 
 void frmReorderSections::PasteSections() {
   const int row = iGrid1->CurRow();
-  if (row < 1 || rowDeleted(row) || tmpTextControl->textLength() == 0) return;
+  if (row < 1 || rowDeleted(row)) return;
+  // Nothing clipped yet: say how sections get into the clip.
+  if (tmpTextControl->textLength() == 0) return warnNoSectionsTicked();
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
@@ -481,19 +486,52 @@ void frmReorderSections::DeleteSections() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   iGrid1->BeginUpdate();
   const int start = t->selStart(), length = t->selLength();
-  bool changed = false;
-  for (int row = iGrid1->RowCount(); row >= 1; --row) {
+  // A section runs to the next marker 1, so with marker 2 in use one ticked
+  // section may hold another: the stretches to delete are their union, cut
+  // from the last to the first, and every row left is mapped through them.
+  QList<QPair<int, int>> cuts;  // [from, to), disjoint, in text order
+  for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (!ticked(row) || rowDeleted(row)) continue;
-    const int offset = rowOffset(row), len = rowLength(row);
-    t->setSelStart(offset);
-    t->setSelLength(len);
+    const int from = std::clamp(rowOffset(row), 0, t->textLength());
+    const int to = std::clamp(rowOffset(row) + rowLength(row), from, t->textLength());
+    cuts.append({from, to});
+  }
+  std::sort(cuts.begin(), cuts.end());
+  QList<QPair<int, int>> merged;
+  for (const auto &c : cuts) {
+    if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
+    else merged.append(c);
+  }
+  for (qsizetype k = merged.size() - 1; k >= 0; --k) {
+    t->setSelStart(merged[k].first);
+    t->setSelLength(merged[k].second - merged[k].first);
     t->setSelText(QString());
-    changed = true;
-    deleted_[row - 1] = true;
-    for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
-    // The rows below keep describing the text: their sections moved up.
-    for (int below = row + 1; below <= iGrid1->RowCount(); ++below)
-      if (!rowDeleted(below)) iGrid1->setCellValue(below, 5, QString::number(rowOffset(below) - len));
+  }
+  const bool changed = !merged.isEmpty();
+  // A position after the cuts: what was cut before it is gone; one inside a
+  // cut lands at its start.
+  auto mapped = [&merged](int p) {
+    int shift = 0;
+    for (const auto &c : merged) {
+      if (p >= c.second) shift += c.second - c.first;
+      else if (p > c.first) shift += p - c.first;
+    }
+    return p - shift;
+  };
+  auto insideCut = [&merged](int p) {
+    return std::any_of(merged.begin(), merged.end(), [p](const auto &c) { return p >= c.first && p < c.second; });
+  };
+  for (int row = 1; row <= iGrid1->RowCount(); ++row) {
+    if (rowDeleted(row)) continue;
+    const int offset = rowOffset(row), end = offset + rowLength(row);
+    if (ticked(row) || insideCut(offset)) {
+      // Its heading went with the text: the row is never acted on again.
+      deleted_[row - 1] = true;
+      for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
+      continue;
+    }
+    iGrid1->setCellValue(row, 5, QString::number(mapped(offset)));
+    iGrid1->setCellValue(row, 6, QString::number(mapped(end) - mapped(offset)));
   }
   iGrid1->EndUpdate();
   t->setSelStart(std::min(start, t->textLength()));
@@ -614,12 +652,24 @@ void frmReorderSections::ChooseGridColour() {
 }
 
 void frmReorderSections::ChooseGridFont() {
-  const std::optional<QFont> chosen = ChooseFont(this, iGrid1->font());
-  if (!chosen) return;
+  const QFont current = iGrid1->font();
+  std::array<int, 7> flags{current.bold(), current.italic(), current.underline(), current.strikeOut(), 0, 0, 0};
+  const QuickFontChoice choice = frmQuickNameSize::ask(
+      current.family(), QString::number(qRound(current.pointSizeF())), flags, this);
+  if (!choice.accepted) return;
   iGrid1->BeginUpdate();
-  if (!chosen->family().isEmpty()) G().settings.set(kSmGridFontNameLine, chosen->family());
-  if (chosen->pointSizeF() > 0) G().settings.set(kSmGridFontSizeLine, chosen->pointSizeF());
-  iGrid1->setFont(*chosen);
+  QFont f = current;
+  if (!choice.fontName.isEmpty()) {
+    G().settings.set(kSmGridFontNameLine, choice.fontName);
+    f.setFamily(choice.fontName);
+  }
+  if (choice.size > 0) {
+    G().settings.set(kSmGridFontSizeLine, choice.size);
+    f.setPointSizeF(choice.size);
+  }
+  iGrid1->setFont(f);
+  // Every row fitted to the new font.
+  iGrid1->view()->resizeRowsToContents();
   iGrid1->EndUpdate();
 }
 

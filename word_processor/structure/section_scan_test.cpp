@@ -54,13 +54,30 @@ TEST(SectionScanTest, OffsetsLengthsAndLines) {
   ASSERT_EQ(scan.rows.size(), 5);
   EXPECT_EQ(scan.rows[0].offset, 0);
   EXPECT_EQ(scan.rows[0].length, text.indexOf(S, 1));
-  EXPECT_EQ(scan.rows[0].firstLine, QStringLiteral("body one\r"));
+  EXPECT_EQ(scan.rows[0].firstLine, QStringLiteral("body one"));
   // The last section runs to the very end of the text.
   EXPECT_EQ(scan.rows[4].offset + scan.rows[4].length, text.size());
   EXPECT_EQ(scan.rows[4].lastLine, QStringLiteral("last words"));
   EXPECT_EQ(scan.rows[4].rowLevel, 2);
   EXPECT_TRUE(scan.edits.isEmpty());
   EXPECT_EQ(scan.text, text);
+}
+
+TEST(SectionScanTest, FirstAndLastLinesSkipEmptyParagraphs) {
+  // Paragraphs end in CR LF; an empty one between is no line of its own.
+  struct Case {
+    QString text, first, last;
+  } cases[] = {
+      {S + "1 A\r\n\r\nfirst words\r\nmore\r\n\r\n" + S + "1 B\r\nx", "first words", "more"},
+      {S + "1 A\r\n\r\n\r\nonly\r\n\r\n\r\n", "only", "only"},
+      {S + "1 A\r\none\ftwo\r\n", "one\ftwo", "two"},
+  };
+  for (const Case &c : cases) {
+    const SectionScan scan = scanSections(c.text, {});
+    ASSERT_FALSE(scan.rows.isEmpty()) << c.text.toStdString();
+    EXPECT_EQ(scan.rows[0].firstLine, c.first) << c.text.toStdString();
+    EXPECT_EQ(scan.rows[0].lastLine, c.last) << c.text.toStdString();
+  }
 }
 
 TEST(SectionScanTest, NumberingCases) {
