@@ -356,3 +356,27 @@ TEST_F(ScribeSectionManagerTest, TheGridFontComesFromTheQuickFontChooser) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, TheWindowColourGoesOnTheButtonsOnlyWhenButtonsAreColoured) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(609, 0x80FFFF);  // light yellow, red in the low byte
+  G().settings.set(line::ButtonColours, 1);
+  G().settings.set(line::Windows10Style, 0);
+  text()->setText(chapters());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdRefresh->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+  delete w;
+  G().settings.set(line::Windows10Style, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_NE(w->cmdRefresh->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ constexpr int kSmPaneShownLine = 625, kSmPanePositionLine = 626, kSmPaneWidthLin
 constexpr int kSmGridFontNameLine = 421, kSmGridFontSizeLine = 422, kSmDepthLine = 420;
 constexpr int kSmSideFontNameLine = 1097, kSmSideFontSizeLine = 1098, kSmSideFontBoldLine = 1099;
 constexpr int kSmColumnWidthLines[7] = {603, 604, 1187, 408, 409, 410, 411};
-constexpr int kSmBrowserLine = 638, kSmPaneZoomLine = 1190;
+constexpr int kSmBrowserLine = 638, kSmPaneZoomLine = 1190, kSmWindowColourLine = 609;
 const QString kSmDeleted = QStringLiteral("---");
 
 // The numbering's first value lives while the program runs.
@@ -238,6 +239,7 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     showContextMenu();
   });
   iGrid1->view()->installEventFilter(this);
+  ApplyFormColours();
   loaded_ = true;
   FillSectionGrid();
   if (s.number(kSmPaneShownLine) == 1) {
@@ -325,6 +327,7 @@ void frmReorderSections::FillSectionGrid() {
     g->AddCol(QString(), QLatin1String(headers[c]), twips > 0 ? twipsToPixels(twips) : (c == 1 ? 220 : c >= 4 ? 60 : 140));
   }
   applyGridColour();
+  g->view()->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe"), 9));
   const bool pages = s.number(kSmPageCountLine) == 1;
   deleted_.clear();
   for (int i = 0; i < scan_.rows.size(); ++i) {
@@ -359,6 +362,8 @@ void frmReorderSections::FillSectionGrid() {
     f.setBold(s.number(kSmSideFontBoldLine) == 1);
     g->setFont(f);
   }
+  // Each row as high as its contents in that font.
+  g->view()->resizeRowsToContents();
   g->EndUpdate();
   txtNoOfentries->setText(QString::number(g->RowCount()));
   if (w) {
@@ -635,6 +640,22 @@ bool frmReorderSections::WriteGridFile(const QString &path) {
   if (writeWholeFile(path, encodeFileLine(text), &error)) return true;
   ReportFileError(path, false, error, true);
   return false;
+}
+
+void frmReorderSections::ApplyFormColours() {
+  const ScribeSettings &s = G().settings;
+  const long colour = long(s.number(kSmWindowColourLine));
+  // No colour (0 or -1), the Windows 10/11 look or plain buttons: the
+  // window keeps the style's colours.
+  if (colour <= 0 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
+  auto paint = [colour](QWidget *w, QPalette::ColorRole role) {
+    QPalette p = w->palette();
+    p.setColor(role, colourFromValue(colour));
+    w->setPalette(p);
+  };
+  setAutoFillBackground(true);
+  paint(this, QPalette::Window);
+  for (QPushButton *b : findChildren<QPushButton *>()) paint(b, QPalette::Button);
 }
 
 void frmReorderSections::applyGridColour() {

@@ -74,6 +74,9 @@ class frmReorderSections : public QDialog {
   void StepPaneWidth();
   void StepPaneHeight();
   void RepositionPane();
+  // The window colour (line 609) on the window and its buttons, when
+  // coloured buttons are on and the Windows 10/11 look is off.
+  void ApplyFormColours();
   // The context menu's choice (its codes): 77, 66, 111, 44, 1-6, 33, 22.
   void RunMenuChoice(int code);
   // The grid's rows as the scan left them.
