@@ -39,11 +39,11 @@ class ScribeSectionManagerTest : public test::ScribeTest {
   }
   TextControl *text() const { return active()->TXTextControl1; }
   // Opens the window through the menu's own command.
-  frmReorderSections *open(const QString &body) {
+  frmReorderSections *open(const QString &body, int markerSelection = 1) {
     start(writeFile(QStringLiteral("a.txt"), "x"));
     G().settings.set(line::TocMarker, S);
     G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
-    G().settings.set(line::TocMarkerSelection, 1);
+    G().settings.set(line::TocMarkerSelection, markerSelection);
     text()->setText(body);
     EXPECT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
     return frmReorderSections::instance();
@@ -263,14 +263,8 @@ TEST_F(ScribeSectionManagerTest, TheMenuNamesTheWindowAndItsKeyOpensIt) {
 // headings inside it: deleting both cuts their union once, and the rows
 // left follow the text.
 TEST_F(ScribeSectionManagerTest, DeletingSectionsThatHoldOneAnotherCutsEachCharacterOnce) {
-  const QString body = S + "1 One\r\none\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree";
-  start(writeFile(QStringLiteral("a.txt"), "x"));
-  G().settings.set(line::TocMarker, S);
-  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
-  G().settings.set(line::TocMarkerSelection, 3);
-  text()->setText(body);
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
-  frmReorderSections *w = frmReorderSections::instance();
+  frmReorderSections *w = open(S + "1 One\r\none\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree", 3);
+  ASSERT_NE(w, nullptr);
   Grid *g = w->iGrid1;
   ASSERT_EQ(g->RowCount(), 4);
   g->setCellCheckState(1, 1, 1);
@@ -288,14 +282,8 @@ TEST_F(ScribeSectionManagerTest, DeletingSectionsThatHoldOneAnotherCutsEachChara
 }
 
 TEST_F(ScribeSectionManagerTest, DeletingAnOuterSectionTakesTheRowsInsideItAndShortensNone) {
-  const QString body = S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n#2 Deep\r\ndeep\r\n" + S + "1 End\r\nend";
-  start(writeFile(QStringLiteral("a.txt"), "x"));
-  G().settings.set(line::TocMarker, S);
-  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
-  G().settings.set(line::TocMarkerSelection, 3);
-  text()->setText(body);
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
-  frmReorderSections *w = frmReorderSections::instance();
+  frmReorderSections *w = open(S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n#2 Deep\r\ndeep\r\n" + S + "1 End\r\nend", 3);
+  ASSERT_NE(w, nullptr);
   Grid *g = w->iGrid1;
   ASSERT_EQ(g->RowCount(), 5);
   // The inner heading of the second section goes: the section that held it
