@@ -273,7 +273,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
     });
   };
   cmdShowPDF = menuButton("cmdShowPDF", QStringLiteral("PDF"), "mnuShowPdf");
-  cmdViewClipboard = menuButton("cmdViewClipboard", QStringLiteral("Clipboard"), "mnuViewClipboard");
+  cmdViewClipboard = menuButton("cmdViewClipboard", QStringLiteral("View clip"), "mnuViewClipboard");
   cmdTreeIcon = menuButton("cmdTreeIcon", QStringLiteral("Icons"), "mnuNodeIcon");
   cmdSort = menuButton("cmdSort", QStringLiteral("Sort"), "mnuToggleSorting");
   cmdTreeColour = menuButton("cmdTreeColour", QStringLiteral("Tree colour"), "mnuTreeColour");
