@@ -340,6 +340,13 @@ TEST_F(ScribeSectionManagerTest, TheGridFontComesFromTheQuickFontChooser) {
   frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.reject(); });
   w->cmdFont->click();
   EXPECT_EQ(G().settings.number(422), 16);
+  // Opened again straight after closing (the closed window still waiting to
+  // be deleted), the chooser's size of this run comes before the settings line.
+  G().settings.set(422, 10);
+  w->close();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  ASSERT_NE(frmReorderSections::instance(), nullptr);
+  EXPECT_EQ(frmReorderSections::instance()->iGrid1->font().pointSize(), 16);
 }
 
 }  // namespace

@@ -69,10 +69,14 @@ frmReorderSections *frmReorderSections::instance() { return smTheWindow(); }
 
 frmReorderSections *frmReorderSections::showWindow(QWidget *parent) {
   if (!ActiveDocument()) return nullptr;
+  // A window closed a moment ago is only waiting to be deleted: a new one
+  // takes its place, so the pending delete never meets a window in use.
+  if (smTheWindow() && !smTheWindow()->isVisible()) smTheWindow() = nullptr;
   if (!smTheWindow()) smTheWindow() = new frmReorderSections(parent ? parent : Host::current().mainWindow());
-  frmReorderSections *w = smTheWindow();
+  QPointer<frmReorderSections> w = smTheWindow();
   w->show();
   QCoreApplication::processEvents();
+  if (!w) return nullptr;
   w->raise();
   w->activateWindow();
   w->ShowRowCount();
@@ -223,6 +227,11 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     QFont f = iGrid1->font();
     if (!s.text(kSmGridFontNameLine).isEmpty()) f.setFamily(s.text(kSmGridFontNameLine));
     if (s.number(kSmGridFontSizeLine) > 0) f.setPointSizeF(s.number(kSmGridFontSizeLine));
+    // A font chosen in the quick font chooser earlier in this run comes first.
+    const QString quickName = Host::current().value(QStringLiteral("QuickFontName")).toString();
+    const int quickSize = Host::current().value(QStringLiteral("QuickFontSize")).toInt();
+    if (!quickName.isEmpty()) f.setFamily(quickName);
+    if (quickSize > 0) f.setPointSizeF(quickSize);
     iGrid1->setFont(f);
   }
   chkPageCount->setChecked(s.number(kSmPageCountLine) == 1);
