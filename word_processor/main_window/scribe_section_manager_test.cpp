@@ -226,6 +226,11 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   w->iGrid1->setCurRow(2);
   w->ShowRowSection();
   EXPECT_EQ(w->tmpTextControl->text(), S + "2 Sub\r\nsub body\r\n");
+  // At the bottom the buttons stand one above the other right of the text.
+  w->Frame3->layout()->activate();
+  EXPECT_EQ(w->cmdWidth->x(), w->cmdReposition->x());
+  EXPECT_GT(w->cmdWidth->y(), w->cmdReposition->y());
+  EXPECT_GT(w->cmdReposition->x(), w->tmpTextControl->x() + w->tmpTextControl->width() - 1);
   // At the bottom the width stays; the eighth height step asks first.
   w->cmdWidth->click();
   EXPECT_EQ(G().settings.number(1188), 18000);
@@ -236,6 +241,11 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   EXPECT_EQ(G().settings.number(1189), 1);
   w->cmdReposition->click();
   EXPECT_EQ(G().settings.number(626), 0);
+  // On the right they make one row above the text.
+  w->Frame3->layout()->activate();
+  EXPECT_EQ(w->cmdWidth->y(), w->cmdReposition->y());
+  EXPECT_GT(w->cmdWidth->x(), w->cmdReposition->x());
+  EXPECT_LT(w->cmdReposition->y(), w->tmpTextControl->y());
   prompts().queueAnswer(mb::Yes);
   w->cmdWidth->click();
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. width reached. Return to minimum?"));

@@ -154,8 +154,8 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   iGrid1 = objectNamed(new Grid(this), "iGrid1");
   Frame3 = objectNamed(new QFrame(this), "Frame3");
   tmpTextControl = objectNamed(new TextControl(Frame3), "tmpTextControl");
-  auto *paneLayout = new QVBoxLayout(Frame3);
-  auto *paneButtons = new QHBoxLayout;
+  paneLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, Frame3);
+  paneButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler, QWidget *owner) {
     auto *b = objectNamed(new QPushButton(caption, owner), name);
     b->setAutoDefault(false);
@@ -170,9 +170,10 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     ToggleSectionPane();
     iGrid1->setFocus();
   }, Frame3);
-  for (QPushButton *b : {cmdReposition, cmdWidth, cmdHeight, cmdClosePane}) paneButtons->addWidget(b);
-  paneLayout->addLayout(paneButtons);
-  paneLayout->addWidget(tmpTextControl, 1);
+  for (QPushButton *b : {cmdReposition, cmdWidth, cmdHeight, cmdClosePane}) paneButtons_->addWidget(b);
+  paneButtons_->addStretch(1);
+  paneLayout_->addLayout(paneButtons_);
+  paneLayout_->addWidget(tmpTextControl, 1);
   Frame3->hide();
   body_ = new QBoxLayout(QBoxLayout::TopToBottom);
   body_->addWidget(iGrid1, 1);
@@ -328,7 +329,7 @@ void frmReorderSections::FillSectionGrid() {
   g->setRowMode(true);
   g->setGridLines(grid::LinesBoth);
   g->setTreeCol(2);
-  g->setTreeButtonSize(11);
+  g->setTreeButtonSize(14);
   g->setTreeLevelIndent(twipsToPixels(48 * 15));
   static const char *headers[7] = {"No.", "ToC Entry", "First line", "Last line", "Offset", "Length", "Page"};
   for (int c = 0; c < 7; ++c) {
@@ -723,6 +724,10 @@ void frmReorderSections::LayoutSectionPane() {
   const bool bottom = s.number(kSmPanePositionLine) == 1;
   const int step = std::clamp(int(s.number(kSmPaneHeightLine)), 1, 8);
   body_->setDirection(bottom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // At the bottom the buttons stand one above the other right of the text;
+  // on the right they make one row above it.
+  paneLayout_->setDirection(bottom ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
+  paneButtons_->setDirection(bottom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   Frame3->setMinimumSize(0, 0);
   Frame3->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const int inner = height();

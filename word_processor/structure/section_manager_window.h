@@ -109,7 +109,7 @@ class frmReorderSections : public QDialog {
   SectionScan scan_;
   QList<bool> deleted_;
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
-  QBoxLayout *body_ = nullptr;
+  QBoxLayout *body_ = nullptr, *paneLayout_ = nullptr, *paneButtons_ = nullptr;
 };
 
 }  // namespace vh::scribe
