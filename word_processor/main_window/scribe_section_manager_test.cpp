@@ -385,3 +385,35 @@ TEST_F(ScribeSectionManagerTest, TheWindowColourGoesOnTheButtonsOnlyWhenButtonsA
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The menu's keys reach their commands from the grid.
+TEST_F(ScribeSectionManagerTest, TheMenusKeysWorkFromTheGrid) {
+  frmReorderSections *w = open(chapters());
+  Grid *g = w->iGrid1;
+  QTest::keyClick(g->view(), Qt::Key_A, Qt::ControlModifier);  // "Select &all rows"
+  for (int r = 1; r <= g->RowCount(); ++r) EXPECT_EQ(g->CellCheckState(r, 1), 1) << r;
+  QApplication::clipboard()->clear();
+  QTest::keyClick(g->view(), Qt::Key_G, Qt::ControlModifier);  // "&Grid to clipboard"
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("1   One\r\n")));
+  prompts().clear();
+  QTest::keyClick(g->view(), Qt::Key_H, Qt::ControlModifier);  // "S&how sum of pages"
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Option only works when page count has been done."));
+  g->setCurRow(3);
+  QTest::keyClick(g->view(), Qt::Key_F4, Qt::ControlModifier);  // "Select spa&n of sections"
+  EXPECT_EQ(text()->selStart(), 0);
+  EXPECT_EQ(text()->selLength(), text()->textLength());
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(g->view(), Qt::Key_D, Qt::ControlModifier);  // "&Delete sections", answered No
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete  4 sections in text?"));
+  EXPECT_EQ(text()->text(), chapters());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(g->view(), Qt::Key_U, Qt::ControlModifier);  // "&Unselect all rows"
+  EXPECT_EQ(g->CellCheckState(1, 1), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
