@@ -229,9 +229,11 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       row.tocEntry = (level > 0 ? QString(2 + 4 * (level - 1), u' ') : QString()) + row.title;
     else if (shownAtDepth(c, o.depth))
       row.tocEntry = row.entry;
-    // Rewriting: the whole title goes back, never the grid's cut one.
+    // Rewriting: the whole title goes back, never the grid's cut one.  A
+    // marker without a level character is running text ("§ 5 of the act"):
+    // listed, never rewritten, since its "title" would lose the "5".
     qsizetype delta = 0;
-    if (o.numbering != Numbering::None && part.size() >= 2 && title.trimmed().size() > 1) {
+    if (o.numbering != Numbering::None && level > 0 && part.size() >= 2 && title.trimmed().size() > 1) {
       QString replacement = o.numbering == Numbering::Remove ? title : row.number + QStringLiteral("  ") + title;
       if (o.numbering == Numbering::Redo) {
         qsizetype lead = 0;

@@ -102,6 +102,21 @@ TEST(SectionScanTest, NumberingCases) {
   }
 }
 
+TEST(SectionScanTest, AMarkerWithoutLevelInRunningTextIsListedAndNeverRewritten) {
+  const QString text = S + "1 Law\r\n" + S + " 5 of the act applies.\r\n" + S + "g Title\r\nend";
+  for (Numbering n : {Numbering::Redo, Numbering::Remove}) {
+    SectionScanOptions o;
+    o.numbering = n;
+    const SectionScan scan = scanSections(text, o);
+    ASSERT_EQ(scan.rows.size(), 3);
+    EXPECT_TRUE(scan.rows[1].number.isEmpty());
+    EXPECT_EQ(scan.rows[1].rowLevel, 0);
+    EXPECT_TRUE(scan.text.contains(S + " 5 of the act applies.\r\n" + S + "g Title\r\n")) << scan.text.toStdString();
+    // Redo numbers the level-1 heading alone; remove finds no number to take out.
+    EXPECT_EQ(scan.edits.size(), n == Numbering::Redo ? 1 : 0);
+  }
+}
+
 TEST(SectionScanTest, ClosingMarkerEndsTheHeadingAndTheRestStaysBody) {
   SectionScanOptions o;
   o.numbering = Numbering::Redo;
