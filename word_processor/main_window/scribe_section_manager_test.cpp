@@ -383,6 +383,19 @@ TEST_F(ScribeSectionManagerTest, TheWindowColourGoesOnTheButtonsOnlyWhenButtonsA
   EXPECT_NE(w->cmdRefresh->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
 }
 
+TEST_F(ScribeSectionManagerTest, TheUsersControlFontGoesOnTheButtons) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(662, 1);  // use the control font
+  G().settings.set(660, QStringLiteral("DejaVu Serif"));
+  G().settings.set(661, 13);
+  text()->setText(chapters());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdRefresh->font().pointSize(), 13);
+  EXPECT_EQ(w->optRedo->font().pointSize(), 13);
+}
+
 }  // namespace
 }  // namespace vh::scribe
 

@@ -203,6 +203,9 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(b, 1, column++);
   outer->addLayout(buttons);
 
+  // The user's control font; the grid and the pane keep their own.
+  ApplyUserFontToControls(this, 0);
+
   // The pane's width and height steps within their bounds.
   const double paneWidth = s.number(kSmPaneWidthLine);
   if (paneWidth > 18000 || paneWidth < 4000) s.set(kSmPaneWidthLine, 4000);
