@@ -6,15 +6,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/platform/system/message_box.h"
+
 namespace vh {
 
-frmJpgQuality::frmJpgQuality(int stored, QWidget *parent) : QDialog(parent) {
+frmJpgQuality::frmJpgQuality(int stored, QWidget *parent) : QDialog(parent), stored_(stored) {
+  setObjectName(QStringLiteral("frmJpgQuality"));
   setWindowTitle(QStringLiteral("JPEG quality"));
   lstQuality = new QListWidget(this);
+  lstQuality->setObjectName(QStringLiteral("lstJPEGQuality"));
   for (int q = 10; q <= 100; q += 10) lstQuality->addItem(QString::number(q) + QLatin1Char('%'));
   if (stored >= 10 && stored <= 100 && stored % 10 == 0) lstQuality->setCurrentRow(stored / 10 - 1);
   cmdProceed = new QPushButton(QStringLiteral("&Procced"), this);
+  cmdProceed->setObjectName(QStringLiteral("cmdClose"));
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdProceed->setDefault(true);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdProceed);
@@ -34,8 +40,15 @@ frmJpgQuality::frmJpgQuality(int stored, QWidget *parent) : QDialog(parent) {
 
 void frmJpgQuality::Proceed() {
   const int row = lstQuality->currentRow();
-  if (row < 0) return;
-  chosen_ = (row + 1) * 10;
+  if (row >= 0) {
+    chosen_ = (row + 1) * 10;
+  } else if (stored_ >= 1 && stored_ <= 100) {
+    chosen_ = stored_;
+  } else {
+    msgBox(QStringLiteral("Please choose a JPEG quality from the list."), mb::OkOnly | mb::Exclamation, QString(), this);
+    lstQuality->setFocus();
+    return;
+  }
   accept();
 }
 

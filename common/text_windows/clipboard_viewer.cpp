@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -275,7 +277,7 @@ void ClipboardViewerWindow::buildSuite() {
 void ClipboardViewerWindow::buildButtons() {
   setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Current contents of Windows clipboard") : form_.caption);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
+  setMinimumSize(twipsToPixels(form_.minimumTwips.width()), twipsToPixels(form_.minimumTwips.height()));
   const bool textTool = form_.textToolForm;
   const bool saves = form_.saveAndAllTypes || textTool || form_.saveButton;
   if (textTool) {
@@ -343,6 +345,9 @@ void ClipboardViewerWindow::buildButtons() {
   if (!form_.toggleButton) {
     cmdBasicRTF->hide();
     mnuToggle->setVisible(false);
+    // The label names the view the toggle chose: with no toggle, no label.
+    Label1->hide();
+    buttons->insertStretch(buttons->indexOf(cmdRetrieve), 1);
   }
   if (form_.handOver) cmdRetrieve->setDefault(true);
   connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);
@@ -459,6 +464,12 @@ QString ClipboardViewerWindow::editedText() const {
 }
 
 void ClipboardViewerWindow::sayNoTextToPaste() {
+  if (tooLargeText_ > 0) {
+    msgBox(QStringLiteral("The Windows clipboard holds more text than this window shows: nothing was pasted.\r\n\r\n"
+                          "The text is still on the clipboard; paste it with Ctrl+V."),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
   // The notice in the views is not the clipboard's text.
   msgBox(QStringLiteral("The Windows clipboard does not contain text: nothing was pasted."),
          mb::OkOnly | mb::Information, QString(), this);
@@ -493,7 +504,15 @@ void ClipboardViewerWindow::FirstActivation() {
 void ClipboardViewerWindow::fillViews() {
   QApplication::processEvents();
   const QMimeData *data = QApplication::clipboard()->mimeData();
-  const ClipboardTextViews v = clipboardTextViews(data);
+  ClipboardTextViews v = clipboardTextViews(data);
+  tooLargeText_ = 0;
+  if (form_.largestText > 0) {
+    const qsizetype held = std::max({v.plain.size(), qsizetype(v.rtf.size()), v.html.size()});
+    if (held > form_.largestText) {
+      tooLargeText_ = held;
+      v = ClipboardTextViews{};
+    }
+  }
   // A rich text that reads as nothing (a \bin that swallows the rest) gives
   // way to the clipboard's plain text, so the text it holds is not lost.
   const bool richShown = !v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok &&
@@ -515,6 +534,10 @@ void ClipboardViewerWindow::fillViews() {
   if (HoldsText) return;
   const ClipboardKinds kinds = clipboardKinds(data);
   QString notice = form_.noTextNotice;
+  if (tooLargeText_ > 0)
+    notice = kCrLf + QStringLiteral("( Windows clipboard holds %1 characters of text, more than this window shows )")
+                         .arg(QLocale(QLocale::English).toString(qlonglong(tooLargeText_))) +
+             kCrLf;
   if (notice.contains(QLatin1String("%1")))
     notice = notice.arg(kinds.image      ? QStringLiteral(" an image ")
                         : kinds.fileList ? QStringLiteral(" a list of file/folder names ")
@@ -601,8 +624,10 @@ void ClipboardViewerWindow::CumulativeClipboard() {
 bool ClipboardViewerWindow::saveContents() {
   if (kind_ == Kind::Editable) return false;
   if (!HoldsText) {
-    msgBox(QStringLiteral("Windows clipboard contains no text to save."), mb::OkOnly + mb::Information, QString(),
-           this);
+    msgBox(tooLargeText_ > 0
+               ? QStringLiteral("The Windows clipboard holds more text than this window shows: nothing was saved.")
+               : QStringLiteral("Windows clipboard contains no text to save."),
+           mb::OkOnly + mb::Information, QString(), this);
     return false;
   }
   // The suite's form offers the suite's file choice, the others the

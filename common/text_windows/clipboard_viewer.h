@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -110,6 +111,13 @@ struct ViewAndPasteForm {
   // "&Toggle text styles" and its button; a program with one view leaves
   // them out.
   bool toggleButton = true;
+  // A clipboard text of more characters is not shown (filling the views
+  // would take minutes): the views say how much it holds and "&Retrieve"
+  // and "&Save contents" refuse, leaving it on the clipboard for a paste.
+  // 0 shows any.
+  qsizetype largestText = 0;
+  // The least width and height the window takes, in twips.
+  QSize minimumTwips{5856, 4000};
 
   // The text tool's form: "Clipboard &viewer" and "To cumulative
   // &clipboard" with their buttons, "&Save contents" without "&All types";
@@ -221,6 +229,7 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   bool firstActivationPending_ = true;
   bool focusFlag_ = true;
   bool closed_ = false;
+  qsizetype tooLargeText_ = 0;  // the characters of a text too large to show, else 0
   // The suite form as a program asks for it (host value
   // "ClipboardViewerProgramForm" 1): seven rows without "Cumulative", no
   // file scanner or cumulative clipboard in the menus, the plain view at

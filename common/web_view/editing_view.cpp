@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 namespace vh {
 
@@ -32,7 +35,35 @@ QStringList editingStateCommands() {
           QStringLiteral("justifyRight"),  QStringLiteral("insertOrderedList"), QStringLiteral("insertUnorderedList")};
 }
 
+// The page as a file: the base address as a <base> element where the head
+// starts (else where the document starts), and a byte-order mark, which
+// wins over any charset the page itself names.
+QByteArray editablePageBytes(const QString &html, const QUrl &base) {
+  QString page = html;
+  if (base.isValid() && !base.isEmpty()) {
+    QString href = base.toString(QUrl::FullyEncoded);
+    href.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    const QString element = QStringLiteral("<base href=\"%1\">").arg(href);
+    qsizetype at = 0;
+    for (const char *opening : {"<head\\b[^>]*>", "<html\\b[^>]*>", "<!doctype\\b[^>]*>"}) {
+      const QRegularExpressionMatch m =
+          QRegularExpression(QLatin1String(opening), QRegularExpression::CaseInsensitiveOption).match(page);
+      if (m.hasMatch()) {
+        at = m.capturedEnd();
+        break;
+      }
+    }
+    page.insert(at, element);
+  }
+  return QByteArray("\xEF\xBB\xBF") + page.toUtf8();
+}
+
 EditingView::EditingView(QWidget *parent) : PageView(parent), channel_(new QWebChannel(this)) {
+  // The page is edited, not run: its own scripts would rewrite what is being
+  // edited, open boxes of their own and read files through the file
+  // address.  The editor's scripts run in a world of their own, which this
+  // does not stop.
+  settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
   channel_->registerObject(QStringLiteral("editor"), new EditingSelectionBridge(this));
   page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
   // The channel's own script, then the report of every selection move.
@@ -87,6 +118,8 @@ EditingView::EditingView(QWidget *parent) : PageView(parent), channel_(new QWebC
   });
 }
 
+EditingView::~EditingView() = default;
+
 void EditingView::setEditorFont(const QString &family, int pointSize, bool bold) {
   fontCss_.clear();
   if (family.trimmed().isEmpty()) return;
@@ -99,7 +132,21 @@ void EditingView::setEditorFont(const QString &family, int pointSize, bool bold)
 void EditingView::load(const QString &html, const QUrl &base) {
   ready_ = false;
   base_ = base;
-  // setHtml stops at 2 MB of data; the page goes in as its bytes instead.
+  // Content handed over directly becomes a data address, which the engine
+  // cuts at 2 MB; a page of any size loads from a file.
+  if (!pageFolder_) pageFolder_ = std::make_unique<QTemporaryDir>();
+  if (pageFolder_->isValid()) {
+    QFile file(pageFolder_->filePath(QStringLiteral("page.html")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      const QByteArray bytes = editablePageBytes(html, base);
+      if (file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+        QWebEngineView::load(QUrl::fromLocalFile(file.fileName()));
+        return;
+      }
+    }
+  }
+  // No file for it: a page within the data address's bound still shows.
   setContent(html.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), base);
 }
 

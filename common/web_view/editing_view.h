@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "common/web_view/page_view.h"
 
+class QTemporaryDir;
 class QWebChannel;
 
 namespace vh {
@@ -35,6 +37,7 @@ class EditingView : public PageView {
   Q_OBJECT
  public:
   explicit EditingView(QWidget *parent = nullptr);
+  ~EditingView() override;
 
   // What the page opens with; takes effect at the next load().
   void setDefaultStyleSheet(const QString &css) { styleSheet_ = css; }
@@ -65,7 +68,12 @@ class EditingView : public PageView {
   bool ready_ = false;
   QStringList path_, active_;
   QWebChannel *channel_;
+  std::unique_ptr<QTemporaryDir> pageFolder_;  // where the page is written to load
 };
+
+// The bytes of the page file: the base address as a <base> element at the
+// head's start and a UTF-8 byte-order mark.
+QByteArray editablePageBytes(const QString &html, const QUrl &base);
 
 // The commands whose state the page reports (queryCommandState).
 QStringList editingStateCommands();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include <cmath>
 
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -77,7 +79,8 @@ int otherSide(int typed, QSize reference, bool typedIsHeight) {
 }
 
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error) {
+                     QString *error, bool *unreadable) {
+  if (unreadable) *unreadable = false;
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written.");
@@ -86,6 +89,7 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   const ImageHeader header = readImageHeader(source);
   if (!header.readable || header.tooLarge) {
     if (error) *error = header.error;
+    if (unreadable) *unreadable = true;
     return false;
   }
   const QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
@@ -96,10 +100,15 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   // Read no larger than needed (JPEG decodes a smaller picture many times
   // faster), then brought to the exact size.
   std::optional<QImage> image = decodeImage(source, size, error);
-  if (!image) return false;
+  if (!image) {
+    if (unreadable) *unreadable = true;
+    return false;
+  }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
+    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error)
+                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
   return saveImageWhole(*image, target, error);
 }
 
@@ -148,8 +157,10 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   cmdSelectAll = objectNamed(new QPushButton(QStringLiteral("Select all"), this), "cmdSelectAll");
   cmdDeselectAll = objectNamed(new QPushButton(QStringLiteral("Deselect all"), this), "cmdDeselectAll");
   cmdFolderForSave = objectNamed(new QPushButton(QStringLiteral("&Folder for images"), this), "cmdFolderForSave");
-  cmdViewImage = objectNamed(new QPushButton(QStringLiteral("&View selected image"), this), "cmdViewImage");
-  cmdCancel = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdCancel");
+  // The menu has "&View selected image" and "E&xit": the buttons take
+  // other keys.
+  cmdViewImage = objectNamed(new QPushButton(QStringLiteral("View selected &image"), this), "cmdViewImage");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   for (QPushButton *b : {cmdSave, cmdSelectAll, cmdDeselectAll, cmdFolderForSave, cmdViewImage, cmdCancel})
     b->setAutoDefault(false);
 
@@ -198,10 +209,16 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   buttons->addWidget(cmdCancel, 3, 1);
   right->addLayout(buttons);
   right->addWidget(ImageKitThumb1, 1);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  mnuViewImage = menuBar->addAction(QStringLiteral("&View selected image"));
+  mnuSelectAll = menuBar->addAction(QStringLiteral("Select all"));
+  mnuDeselectAll = menuBar->addAction(QStringLiteral("Deselect all"));
+  mnuExit = menuBar->addAction(QStringLiteral("E&xit"));
   auto *layout = new QHBoxLayout(this);
+  layout->setMenuBar(menuBar);
   layout->addLayout(left, 3);
   layout->addLayout(right, 2);
-  setMinimumSize(twipsToPixels(10260), twipsToPixels(6684));
+  txtAdditionToFileName->installEventFilter(this);
 
   txtAdditionToFileName->setText(settings_.text(kAddition));
   chkUseAdditionToFileName->setChecked(settings_.number(kUseAddition) == 1);
@@ -223,6 +240,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   connect(chkNoChangeOfExtension, &QCheckBox::toggled, this, [this](bool on) { settings_.set(kKeepExtension, on ? 1 : 0); });
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { CheckAll(true); });
   connect(cmdDeselectAll, &QPushButton::clicked, this, [this] { CheckAll(false); });
+  connect(mnuSelectAll, &QAction::triggered, this, [this] { CheckAll(true); });
+  connect(mnuDeselectAll, &QAction::triggered, this, [this] { CheckAll(false); });
+  connect(mnuExit, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
   connect(cmdSave, &QPushButton::clicked, this, &frmImageAlterSize::SaveImages);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
   connect(cmdFolderForSave, &QPushButton::clicked, this, [this] {
@@ -234,6 +254,7 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     if (item && services_.viewImage) services_.viewImage(QDir(folder_).filePath(item->text(0)));
   };
   connect(cmdViewImage, &QPushButton::clicked, this, view);
+  connect(mnuViewImage, &QAction::triggered, this, view);
   connect(lstImageFiles, &QTreeWidget::itemDoubleClicked, this, view);
   connect(ImageKitThumb1, &QListWidget::itemClicked, this, [this](QListWidgetItem *thumb) {
     const QList<QTreeWidgetItem *> found = lstImageFiles->findItems(thumb->data(Qt::UserRole).toString(), Qt::MatchExactly);
@@ -264,7 +285,9 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     lstImageFiles->sortItems(column, order);
     lstImageFiles->header()->setSortIndicator(column, order);
   });
-  resize(twipsToPixels(12000), twipsToPixels(7600));
+  // Never smaller than its widgets need: below that they would overlap.
+  setMinimumSize(QSize(twipsToPixels(10260), twipsToPixels(6684)).expandedTo(layout->minimumSize()));
+  resize(QSize(twipsToPixels(12000), twipsToPixels(7600)).expandedTo(sizeHint()));
   FillImageList();
   lstPercentageSize->setCurrentRow(listPosition(settings_.number(kPercentIndex), 10, 2));
   percentageClicked();
@@ -399,6 +422,8 @@ std::optional<QSize> frmImageAlterSize::typedSize() {
 }
 
 void frmImageAlterSize::SaveImages() {
+  // A click while a run lets events through starts no second run.
+  if (running_) return;
   int n = 0;
   for (int i = 0; i < lstImageFiles->topLevelItemCount(); ++i)
     if (lstImageFiles->topLevelItem(i)->checkState(0) == Qt::Checked) ++n;
@@ -432,7 +457,9 @@ int frmImageAlterSize::RunResize() {
     fixed = *typed;
   }
   const int percent = percentRow >= 0 ? kPercentages[percentRow] : 100;
-  const int quality = lstJPEGQuality->currentItem() ? lstJPEGQuality->currentItem()->text().toInt() : 80;
+  // "80%" gives 80: the number before the percent sign.
+  const int quality =
+      lstJPEGQuality->currentItem() ? lstJPEGQuality->currentItem()->text().section(QLatin1Char('%'), 0, 0).toInt() : 80;
   const QString extension = lstExtensions->currentItem() ? lstExtensions->currentItem()->text() : QStringLiteral("JPG");
   const bool keep = chkNoChangeOfExtension->isChecked();
   const QString addition = txtAdditionToFileName->text();
@@ -440,7 +467,7 @@ int frmImageAlterSize::RunResize() {
   settings_.set(kAddition, addition);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int processed = 0, written = 0;
-  QStringList unwritten;
+  QStringList unwritten, unreadable, several;
   stop_ = false;
   running_ = true;
   for (int i = 0; i < lstImageFiles->topLevelItemCount() && !stop_; ++i) {
@@ -462,7 +489,27 @@ int frmImageAlterSize::RunResize() {
       unwritten << item->text(0);
       continue;
     }
-    if (!resizeImageFile(source, target, percent, fixed, quality, &error)) {
+    // Written over itself, a file of several pictures (frames, pages,
+    // sizes) would keep only its first.
+    const bool overItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+    if (overItself && picturesInFile(source) > 1) {
+      several << item->text(0);
+      continue;
+    }
+    // Nor one whose data ends early: what the reader could not read of it
+    // would be gone.
+    if (overItself && jpegEndsEarly(source)) {
+      unreadable << item->text(0) + QStringLiteral("  (its picture data ends before its end)");
+      continue;
+    }
+    bool readFailed = false;
+    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed)) {
+      // A picture that cannot be read is passed over; only a file that
+      // cannot be written ends the run.
+      if (readFailed) {
+        unreadable << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
+        continue;
+      }
       QApplication::restoreOverrideCursor();
       msgBox(QStringLiteral("Fatal error saving this file: \r\n\r\n") + name + QStringLiteral("\r\n\r\n") + error +
                  QStringLiteral("\r\n\r\nOperation will be aborted.\r\n"),
@@ -482,6 +529,15 @@ int frmImageAlterSize::RunResize() {
     msgBox(QStringLiteral("Pictures of these kinds cannot be written; they were left as they are:\r\n\r\n") +
                unwritten.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!several.isEmpty())
+    msgBox(QStringLiteral("These files hold more than one picture (frames, pages or sizes); written over themselves "
+                          "they would keep only the first, so they were left as they are:\r\n\r\n") +
+               several.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!unreadable.isEmpty())
+    msgBox(QStringLiteral("These pictures cannot be read; they were passed over:\r\n\r\n") +
+               unreadable.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   writtenTotal_ += written;
   return written;
 }
@@ -496,6 +552,16 @@ void frmImageAlterSize::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmImageAlterSize::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtAdditionToFileName && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers m = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    // Ctrl+U: blanks to "_"; Ctrl+Shift+U: the words capitalised as well.
+    if (key->key() == Qt::Key_U && (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))) {
+      QString text = txtAdditionToFileName->text();
+      txtAdditionToFileName->setText(UnderscoreAndTitleCase(text, m == Qt::ControlModifier ? 0 : 1));
+      return true;
+    }
+  }
   if (watched == lstImageFiles && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_A && (key->modifiers() & Qt::ControlModifier)) {

@@ -22,6 +22,7 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -42,9 +43,11 @@ int otherSide(int typed, QSize reference, bool typedIsHeight);
 
 // One file of a run: read at no more than the size needed, resized and
 // written whole to `target` in the format its ending names (JPEG at
-// `quality`).  False with the reason when nothing was written.
+// `quality`).  False with the reason when nothing was written;
+// `unreadable` tells a source that could not be read from a target that
+// could not be written.
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error);
+                     QString *error, bool *unreadable = nullptr);
 
 class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> {
  public:
@@ -70,6 +73,8 @@ class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> 
   QCheckBox *chkNoChangeOfExtension, *chkUseAdditionToFileName;
   QRadioButton *optSizeType1, *optSizeType2, *optSizeType3;
   QPushButton *cmdSave, *cmdSelectAll, *cmdDeselectAll, *cmdFolderForSave, *cmdViewImage, *cmdCancel;
+  QMenuBar *menuBar;
+  QAction *mnuViewImage, *mnuSelectAll, *mnuDeselectAll, *mnuExit;
 
   void FillImageList();
   // True when every thumbnail has been decoded.

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_alter_size.h"
@@ -31,6 +32,14 @@ QImage sizedPicture(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
   return image;
+}
+
+// The first value of a JPEG's first quantization table: libjpeg scales its
+// standard table (which starts at 16) by 200 - 2q percent for quality q of
+// 50 or more, 5000 / q below, so 80 gives 6 and 1 gives 255.
+int firstQuantizer(const QByteArray &jpeg) {
+  const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDB", 2));
+  return at < 0 || at + 5 >= jpeg.size() ? -1 : int(uchar(jpeg[at + 5]));
 }
 
 class ImageAlterSizeTest : public ShelverFixture {
@@ -95,7 +104,8 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
   EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
   EXPECT_TRUE(messages().first().startsWith("Save 1 selected file(s) with altered resolution now?"));
-  // Written at 80: the same picture at 80 is the same size in bytes.
+  // Written at 80, the entry's number.
+  EXPECT_EQ(firstQuantizer(readFile("texts/photo.jpg")), 6);
   const QImage written(root + "/photo.jpg");
   EXPECT_EQ(window->settings.number(373), 6);
   EXPECT_EQ(window->settings.number(372), 2);
@@ -174,6 +184,96 @@ TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
 }
 
+TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIsNotWrittenOverItself) {
+  // Two frames of 4 x 4 pixels: written over itself it would keep one.
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  writeFile("texts/broken.jpg", "no picture at all");
+  const QByteArray photo = readFile("texts/photo.jpg");
+  const QByteArray cut = photo.left(photo.size() / 2);
+  writeFile("texts/cut.jpg", cut);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(true);
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    w.CheckAll(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(readFile("texts/broken.jpg"), "no picture at all");
+  EXPECT_EQ(readFile("texts/cut.jpg"), cut) << "a JPEG cut off is not written over itself";
+  // The run went on past the broken picture to the files after it.
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
+  EXPECT_EQ(messages().last(), "> 3 <  image files resized.");
+  const QString all = messages().join("|");
+  EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
+  EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
+  EXPECT_TRUE(all.contains("These pictures cannot be read; they were passed over:\r\n\r\nbroken.jpg")) << all.toStdString();
+  EXPECT_TRUE(all.contains("cut.jpg  (its picture data ends before its end)")) << all.toStdString();
+}
+
+TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritten) {
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "PNG");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "200%");
+    check(w, "moving.gif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(QImageReader(root + "/moving.png").size(), QSize(8, 8));
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
+TEST_F(ImageAlterSizeTest, AFolderThatCannotBeWrittenEndsTheRunWithTheFatalErrorBox) {
+  const QByteArray photo = readFile("texts/photo.jpg");
+  openAndDrive([&](frmImageAlterSize &w) {
+    // The output folder lies under a regular file: nothing can be written.
+    w.setOutputFolder(root + "/portrait.png/out");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "photo.jpg");
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    // Still checked and not marked: a later run takes them again.
+    EXPECT_NE(w.lstImageFiles->topLevelItem(1)->text(1), "---");
+  });
+  ASSERT_GE(messages().size(), 3);
+  EXPECT_TRUE(messages()[1].startsWith("Fatal error saving this file: \r\n\r\nphoto.jpg\r\n\r\n")) << messages()[1].toStdString();
+  EXPECT_TRUE(messages()[1].endsWith("Operation will be aborted.\r\n"));
+  EXPECT_EQ(messages()[2], "> 0 <  image files resized.") << "the run ended at its first file";
+  EXPECT_EQ(readFile("texts/photo.jpg"), photo);
+}
+
+TEST_F(ImageAlterSizeTest, AGreyPictureIsWrittenAsAGreyJpegAndAColourOneInColour) {
+  ASSERT_TRUE(sizedPicture(200, 100).convertToFormat(QImage::Format_Grayscale8).save(root + "/grey.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "JPG");
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "grey.png");
+    check(w, "portrait.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(messages().last(), "> 2 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").imageFormat(), QImage::Format_Grayscale8);
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").size(), QSize(100, 50));
+  EXPECT_EQ(QImageReader(root + "/portrait.jpg").imageFormat(), QImage::Format_RGB32);
+}
+
 TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.CheckAll(true);
@@ -186,6 +286,52 @@ TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+}
+
+TEST_F(ImageAlterSizeTest, TheMenuChecksViewsAndClosesAndCtrlUMakesTheAdditionANameAndTheWindowShowsWhole) {
+  QStringList viewed;
+  QStringList problems, small;
+  start({root});
+  installPreviewCommands(*window);
+  frmImageAlterSize::setRunner([&](frmImageAlterSize &w) {
+    w.show();
+    QApplication::processEvents();
+    problems = test::controlProblems(&w);
+    small = test::layoutProblemsAt(&w, test::kSmallScreenWindow);
+    test::runCaptionedCommand(&w, "Select all");
+    int checked = 0;
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i)
+      checked += w.lstImageFiles->topLevelItem(i)->checkState(0) == Qt::Checked;
+    EXPECT_EQ(checked, 4);
+    test::runCaptionedCommand(&w, "Deselect all");
+    for (int i = 0; i < w.lstImageFiles->topLevelItemCount(); ++i)
+      EXPECT_EQ(w.lstImageFiles->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    w.txtAdditionToFileName->setText(" small copy of ");
+    QTest::keyClick(w.txtAdditionToFileName, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.txtAdditionToFileName->text(), "small_copy_of");
+    w.txtAdditionToFileName->setText("small copy of");
+    QTest::keyClick(w.txtAdditionToFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.txtAdditionToFileName->text(), "Small_Copy_of");
+    // "&View selected image" with the outside program asked for: the
+    // program named in line 833 is missing, and says so.
+    window->settings.set(146, 1);
+    window->settings.set(833, QString(root + "/no-such-editor"));
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->topLevelItem(1));
+    test::runCaptionedCommand(&w, "&View selected image");
+    test::runCaptionedCommand(&w, "E&xit");
+    EXPECT_FALSE(w.isVisible());
+  });
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->text() == "Alter si&ze of image files") a->trigger();
+  // The four choice lists hold entries of a few characters ("JPG", "20%",
+  // "1280 x 1024"): narrow on purpose, and read whole.
+  for (QStringList *list : {&problems, &small})
+    list->removeIf([](const QString &line) { return line.contains(" is a pane too small to read "); });
+  EXPECT_EQ(problems, QStringList());
+  EXPECT_EQ(small, QStringList());
+  EXPECT_EQ(window->settings.text(287), "Small_Copy_of");
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages().last().contains("no-such-editor")) << messages().last().toStdString();
 }
 
 TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {

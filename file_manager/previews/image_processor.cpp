@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -81,6 +82,16 @@ int picturesInFile(const QString &path) {
   return count;
 }
 
+bool jpegEndsEarly(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2)) return false;
+  const QByteArray bytes = file.readAll();
+  // Inside the coded data a 0xFF byte is followed by 0 or a restart mark,
+  // so these two are markers: the end must follow the last scan.
+  const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
+}
+
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
@@ -93,6 +104,13 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     if (error)
       *error = QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
                               "could be written, so the file is as it was.");
+    return false;
+  }
+  // What the reader could not read of it would be gone for good.
+  if (QFileInfo::exists(path) && jpegEndsEarly(path)) {
+    if (error)
+      *error = QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
+                              "written, so the file is as it was.");
     return false;
   }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
@@ -396,6 +414,7 @@ void frmImageProcessor::ShowCurrentImage() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
+  shownFile_ = file_;
   undoKept_ = false;
   selection->hide();
   selecting_ = false;
@@ -521,10 +540,7 @@ void frmImageProcessor::RotateAndSave(bool clockwise) {
   if (!ImageViewer1->hasImage()) return;
   // After a step to a picture that could not be shown, the viewer still
   // holds the previous one: turning it would save it over the named file.
-  if (ImageViewer1->path() != file_) {
-    msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (!showsNamedFile()) return;
   keepUndoPoint();
   ImageViewer1->rotate(clockwise);
   layout_ = Layout::Fitted;
@@ -765,9 +781,20 @@ QString frmImageProcessor::pickImageFile(const QString &title, const QString &st
   return pickShelverFile(main_, title, imageOpenPattern(), start, save);
 }
 
+bool frmImageProcessor::showsNamedFile() {
+  if (file_.isEmpty() || file_ == shownFile_) return true;
+  // After a step to a picture that could not be shown, the viewer still
+  // holds the previous one: writing it would put it over the named file.
+  msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + file_, mb::OkOnly | mb::Exclamation, QString(), this);
+  return false;
+}
+
 bool frmImageProcessor::Save() {
-  if (!ImageViewer1->hasImage()) return false;
-  QString target = file_.isEmpty() ? ImageViewer1->path() : file_;
+  if (!ImageViewer1->hasImage() || !showsNamedFile()) return false;
+  return saveTo(file_.isEmpty() ? ImageViewer1->path() : file_);
+}
+
+bool frmImageProcessor::saveTo(QString target) {
   if (!target.contains(QLatin1Char('/'))) target = QDir::current().filePath(target);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
@@ -781,6 +808,7 @@ bool frmImageProcessor::Save() {
     return false;
   }
   file_ = target;
+  shownFile_ = target;
   setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
   return true;
 }
@@ -796,10 +824,9 @@ void frmImageProcessor::SaveAs() {
   if (chosen.isEmpty()) return;
   keepUndoPoint();
   if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += QStringLiteral(".jpg");
-  const QString old = file_;
-  file_ = chosen;
-  // A failed save keeps the file the window had.
-  if (!Save()) file_ = old;
+  // The picture in view goes to the name chosen; a failed save keeps the
+  // file the window had.
+  saveTo(chosen);
 }
 
 void frmImageProcessor::OpenImage() {
@@ -808,13 +835,18 @@ void frmImageProcessor::OpenImage() {
   const QString old = file_;
   file_ = chosen;
   ShowCurrentImage();
-  if (ImageViewer1->path() != chosen) file_ = old;
+  // A picture that cannot be shown leaves the window on the one it had.
+  if (shownFile_ != chosen) {
+    file_ = old;
+    setWindowTitle(imageCaption(file_, list_.position, int(list_.names.size()), plainCaption_));
+  }
 }
 
 void frmImageProcessor::DeleteImage() {
   if (!ImageViewer1->hasImage()) return;
   keepUndoPoint();
-  const QString path = ImageViewer1->path();
+  // The file the picture in view was read from or last written to.
+  const QString path = shownFile_.isEmpty() ? ImageViewer1->path() : shownFile_;
   if (path.isEmpty()) return;
   if (msgBox(path + QStringLiteral("\r\n\r\nDelete this image from disk ?\t\r\n"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
@@ -855,15 +887,24 @@ void frmImageProcessor::ImageToClipboard() {
 
 void frmImageProcessor::ShowInfo() {
   if (!ImageViewer1->hasImage()) return;
-  frmImageInfo::showModal(imageInfoLines(ImageViewer1->path(), ImageViewer1->imageSize(), QDir::currentPath()), this);
+  frmImageInfo::showModal(imageInfoLines(shownFile_.isEmpty() ? ImageViewer1->path() : shownFile_,
+                                         ImageViewer1->imageSize(), QDir::currentPath()),
+                          this);
   ImageViewer1->setFocus();
 }
 
 void frmImageProcessor::LoadFromURL() {
+  // One download at a time: events run while it comes.
+  if (fetching_) return;
   const frmImageURL::Answer answer = frmImageURL::ask(this);
   if (answer.result == 1 && !answer.url.isEmpty()) {
     QString error;
-    const std::optional<QImage> image = fetchImage(answer.url, &error);
+    const QPointer<frmImageProcessor> self(this);
+    fetching_ = true;
+    const std::optional<QImage> image = fetchImage(answer.url, &error, kMaxImageDownload, 30000, this);
+    // Closed meanwhile: the download was given up with the window.
+    if (!self) return;
+    fetching_ = false;
     if (!image) {
       msgBox(QStringLiteral("The image could not be loaded:\r\n\r\n") + answer.url + QStringLiteral("\r\n\r\n") + error,
              mb::OkOnly | mb::Exclamation, QString(), this);

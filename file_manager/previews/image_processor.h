@@ -44,6 +44,9 @@ QString imageCaption(const QString &path, int position, int count, bool plain);
 // How many pictures a file holds (frames of an animation, pages, the
 // sizes of an icon); 1 when it cannot tell.
 int picturesInFile(const QString &path);
+// A JPEG file whose picture data stops before its end marker (cut off in a
+// copy or a download): the reader shows what there is, grey below.
+bool jpegEndsEarly(const QString &path);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
 // a file of several pictures, of which only the one shown would remain).
@@ -149,9 +152,15 @@ class frmImageProcessor : public QDialog {
   void layOutToolbars();
   bool viewerKey(QKeyEvent *event);
   QString pickImageFile(const QString &title, const QString &start, bool save);
+  // False (and said) when the caption names a file other than the one
+  // whose picture is in view.
+  bool showsNamedFile();
+  bool saveTo(QString target);
   void showClickOptions(const QPoint &at);
   frmFileManager &main_;
   QString file_;
+  // The file whose picture the viewer holds (read from it or written to it).
+  QString shownFile_;
   bool plainCaption_;
   ImageFolderList list_;
   Layout layout_ = Layout::Natural;
@@ -165,6 +174,7 @@ class frmImageProcessor : public QDialog {
   bool undoKept_ = false;
   bool imageDeleted_ = false;
   bool selecting_ = false;
+  bool fetching_ = false;
   QPoint selectionStart_;
 };
 

@@ -235,6 +235,54 @@ TEST_F(ImageProcessorTest, ATurnAfterAStepToAPictureThatCannotBeShownWritesNoFil
     EXPECT_TRUE(message.text.startsWith("This picture cannot be shown:")) << message.text.toStdString();
 }
 
+TEST_F(ImageProcessorTest, SaveAfterAStepToAPictureThatCannotBeShownWritesNoFile) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("C.bmp");
+  ASSERT_NE(w, nullptr);
+  const QByteArray broken = readFile("texts/broken.png");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageUp);  // to broken.png, which is refused
+  ASSERT_EQ(w->currentFile(), root + "/broken.png");
+  prompts().messages.clear();
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  w->cmdSave->click();
+  w->RunClickOption(5);  // "Save &image"
+  EXPECT_EQ(readFile("texts/broken.png"), broken) << "the file named in the caption is as it was";
+  ASSERT_EQ(prompts().messages.size(), 3);
+  for (const auto &message : prompts().messages)
+    EXPECT_TRUE(message.text.startsWith("This picture cannot be shown:")) << message.text.toStdString();
+  // Back on a picture that is shown, Save writes it again.
+  QTest::keyClick(w->ImageViewer1, Qt::Key_PageDown);
+  ASSERT_EQ(w->currentFile(), root + "/C.bmp");
+  prompts().messages.clear();
+  EXPECT_TRUE(w->Save());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ImageProcessorTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
+  QImage image(400, 300, QImage::Format_RGB32);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+  ASSERT_TRUE(image.save(root + "/whole.jpg", "JPEG", 90));
+  const QByteArray whole = readFile("texts/whole.jpg");
+  const QString cut = writeFile("texts/cut.jpg", whole.left(whole.size() * 6 / 10));
+  const QString trailed = writeFile("texts/trailed.jpg", whole + "camera's own data after the end");
+  EXPECT_TRUE(jpegEndsEarly(cut));
+  EXPECT_FALSE(jpegEndsEarly(root + "/whole.jpg"));
+  EXPECT_FALSE(jpegEndsEarly(trailed));
+  EXPECT_FALSE(jpegEndsEarly(root + "/b.png"));
+  start({root});
+  frmImageProcessor *w = frmImageProcessor::showModeless(*window, cut, false);
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->ImageViewer1->hasImage()) << "what there is of it is shown";
+  w->cmdRotateRight->click();
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile("texts/cut.jpg"), whole.left(whole.size() * 6 / 10)) << "the file is as it was";
+  ASSERT_EQ(messages().size(), 2);
+  for (const QString &m : messages()) EXPECT_TRUE(m.contains("ends before its end")) << m.toStdString();
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -86,7 +87,16 @@ int main(int argc, char **argv) {
   std::printf("\n%d files written by the run; %lld by mogrify\n", written,
               static_cast<long long>(QDir(peer).entryList(QDir::Files).size()));
   const QImage check(ours + QStringLiteral("/photo000.jpg"));
-  std::printf("ours: %d x %d\n", check.width(), check.height());
+  // The first value of the first quantization table: libjpeg's table at
+  // quality 80 starts at 6, so both sides are seen to write at 80.
+  const auto firstQuantizer = [](const QString &path) {
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const qsizetype at = bytes.indexOf(QByteArray("\xFF\xDB", 2));
+    return at < 0 || at + 5 >= bytes.size() ? -1 : int(uchar(bytes[at + 5]));
+  };
+  std::printf("ours: %d x %d, first quantizer %d; mogrify's %d\n", check.width(), check.height(),
+              firstQuantizer(ours + QStringLiteral("/photo000.jpg")), firstQuantizer(peer + QStringLiteral("/photo000.jpg")));
   r.printTimes();
   r.printRatio(oursName, peerName);
   return 0;

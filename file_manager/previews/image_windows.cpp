@@ -60,13 +60,10 @@ int &hueValue(int channel) {
   return values[channel];
 }
 
-// The whole picture in the viewer, never larger than its own size.
+// The whole picture in the viewer, never larger than its own size; it
+// follows the viewer's size, so a window not yet shown shows it whole too.
 void showWhole(ImageView *viewer) {
-  const QSize image = viewer->imageSize(), room = viewer->viewport()->size();
-  if (image.isEmpty() || room.isEmpty()) return;
-  const double fit = std::min(1.0, std::min(double(room.width()) / image.width(), double(room.height()) / image.height()));
-  viewer->setMode(ImageView::Zoomed);
-  viewer->setZoom(fit, fit);
+  viewer->setMode(ImageView::FitWindow);
   viewer->viewport()->update();
 }
 
@@ -464,6 +461,7 @@ frmImageRotate::frmImageRotate(const QImage &picture, QWidget *parent) : QDialog
   ImageViewer1 = new ImageView(this);
   ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
   ImageViewer1->setPicture(picture);
+  showWhole(ImageViewer1);
   auto *frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("frameButtons"));
   auto *fl = new QVBoxLayout(frame);
@@ -558,6 +556,7 @@ frmImagePrint::frmImagePrint(ShelverSettings &settings, const QImage &picture, c
   ImageViewer1 = new ImageView(this);
   ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
   ImageViewer1->setPicture(picture);
+  showWhole(ImageViewer1);
   chkoutline = objectNamed(new QCheckBox(QStringLiteral("Show outline box"), this), "chkoutline");
   chkstretch = objectNamed(new QCheckBox(QStringLiteral("Stretch Image "), this), "chkstretch");
   chkshowprintdialog = objectNamed(new QCheckBox(QStringLiteral("Printer dialog box"), this), "chkshowprintdialog");
@@ -642,7 +641,13 @@ bool frmImagePrint::PrintImage() {
     painter.setPen(QPen(Qt::black, printer.resolution() / 100.0));
     painter.drawRect(target);
   }
-  return painter.end();
+  // A page that could not be finished (a full disk under the PDF, say) is
+  // no print.
+  if (!painter.end()) {
+    msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
+    return false;
+  }
+  return true;
 }
 
 void frmImagePrint::done(int result) {
@@ -864,6 +869,7 @@ frmImageURL::frmImageURL(QWidget *parent) : QDialog(parent) {
   const QImage clip = QApplication::clipboard()->image();
   if (!clip.isNull()) {
     ImageViewer1->setPicture(clip);
+    showWhole(ImageViewer1);
   }
   cmdLoad = imageButton(this, "cmdLoad", QStringLiteral("&Load image"));
   cmdFromClipboard = imageButton(this, "cmdFromClipboard", QStringLiteral("&From clipboard"));
@@ -927,7 +933,8 @@ std::optional<QImage> decodeImageBytes(const QByteArray &bytes, QString *error) 
   return image;
 }
 
-std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 maxBytes, int timeoutMs) {
+std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 maxBytes, int timeoutMs,
+                                 const QObject *stopWith) {
   const QString refused = refusedImageAddress(address);
   if (!refused.isEmpty()) {
     if (error) *error = refused;
@@ -972,6 +979,8 @@ std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 
     }
   } esc;
   esc.onEsc = [&] { stop(QStringLiteral("Stopped.")); };
+  // The window that asked may be closed while the picture comes.
+  if (stopWith) QObject::connect(stopWith, &QObject::destroyed, &loop, [&] { stop(QStringLiteral("Stopped.")); });
   qApp->installEventFilter(&esc);
   QApplication::setOverrideCursor(Qt::BusyCursor);
   if (!reply->isFinished()) loop.exec();

@@ -292,10 +292,11 @@ class frmImageURL : public QDialog, public ModalDriver<frmImageURL> {
 QString refusedImageAddress(const QString &address);
 // Fetches a picture from an http or https address: at most `maxBytes`
 // (told by the server or counted while it comes), ended after `timeoutMs`
-// or on Esc, and measured before it is decoded.  nullopt with the reason.
+// or on Esc or when `stopWith` (the window that asked) goes, and measured
+// before it is decoded.  nullopt with the reason.
 inline constexpr qint64 kMaxImageDownload = 64LL * 1024 * 1024;
 std::optional<QImage> fetchImage(const QString &address, QString *error, qint64 maxBytes = kMaxImageDownload,
-                                 int timeoutMs = 30000);
+                                 int timeoutMs = 30000, const QObject *stopWith = nullptr);
 // A picture held in memory, measured before it is decoded.
 std::optional<QImage> decodeImageBytes(const QByteArray &bytes, QString *error);
 

@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <Magick++.h>
@@ -129,6 +130,22 @@ TEST_F(ImageWindowsTest, SaveAsAddsJpgToANameWithoutAnEnding) {
   EXPECT_EQ(copy.size(), QSize(40, 20));
   EXPECT_EQ(w->currentFile(), root + "/copy.jpg");
   EXPECT_TRUE(QFileInfo(root + "/b.png").isFile());
+  // The window is on the copy now: a turn writes the copy, Info and
+  // Delete speak of it.
+  w->cmdRotateRight->click();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/copy.jpg", "JPEG").size(), QSize(20, 40));
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &i) {
+    shown = i.Text1->toPlainText().split('\n');
+    i.cmdOk->click();
+  });
+  QTest::keyClick(w, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(shown.value(1), " File: " + root + "/copy.jpg");
+  prompts().queueAnswer(mb::Yes);
+  trigger(w, "&Delete current image");
+  EXPECT_FALSE(QFileInfo::exists(root + "/copy.jpg"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/b.png")) << "the file the window came from stays";
 }
 
 TEST_F(ImageWindowsTest, OpenShowsTheChosenPictureAndCopyToFileHandsItToTheCopyWindow) {
@@ -279,6 +296,39 @@ TEST_F(ImageWindowsTest, TheRotateWindowAcceptsWithAndWithoutSavingAndCancelChan
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
 }
 
+TEST_F(ImageWindowsTest, TheRotatePrintAndMoreEffectsWindowsShowALargePictureWhole) {
+  ASSERT_TRUE(detailed(2400, 1800).save(root + "/large.png"));
+  frmImageProcessor *w = openFromList("large.png");
+  ASSERT_NE(w, nullptr);
+  const auto whole = [](ImageView *v) {
+    v->window()->show();
+    QApplication::processEvents();
+    const QSize drawn = v->drawnSize(), room = v->viewport()->size();
+    v->window()->hide();
+    return !drawn.isEmpty() && drawn.width() <= room.width() && drawn.height() <= room.height();
+  };
+  bool rotate = false, print = false, more = false;
+  frmImageRotate::setRunner([&](frmImageRotate &r) {
+    rotate = whole(r.ImageViewer1);
+    r.cmdCancel->click();
+  });
+  frmImagePrint::setRunner([&](frmImagePrint &p) {
+    print = whole(p.ImageViewer1);
+    p.mnuExit->trigger();
+  });
+  frmImageMoreEffects::setRunner([&](frmImageMoreEffects &m) {
+    more = whole(m.picTemp);
+    m.mnuReject->trigger();
+  });
+  QTest::keyClick(w, Qt::Key_Backspace, Qt::AltModifier);
+  // The shown windows took the focus: the menu's commands from here.
+  trigger(w, "&Print image");
+  trigger(w, "&More effects");
+  EXPECT_TRUE(rotate);
+  EXPECT_TRUE(print);
+  EXPECT_TRUE(more);
+}
+
 TEST_F(ImageWindowsTest, ABatchTurnsEachFileOnceAndLeavesNoTemporaryFile) {
   start({root});
   const QStringList files{root + "/a.jpg", root + "/b.png", root + "/c.jpeg"};
@@ -349,6 +399,23 @@ TEST_F(ImageWindowsTest, PrintingGoesToThePrinterACancelSaysNothingAndMarginsMus
   ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
   EXPECT_TRUE(messages()[0].startsWith("The margins must be numbers")) << messages()[0].toStdString();
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
+}
+
+TEST_F(ImageWindowsTest, APrintThatCannotBeWrittenSaysPrintingFailed) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  // A PDF under a regular file cannot be opened.
+  bool printed = true;
+  frmImagePrint::setRunner([&](frmImagePrint &p) {
+    p.chkshowprintdialog->setChecked(false);
+    p.printer.setOutputFormat(QPrinter::PdfFormat);
+    p.printer.setOutputFileName(root + "/b.png/printed.pdf");
+    printed = p.PrintImage();
+    p.mnuExit->trigger();
+  });
+  trigger(w, "&Print image");
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(messages(), QStringList{"Printing failed."});
 }
 
 TEST(ImagePrintPlace, TheAlignmentsAndStretchPlaceThePicture) {
@@ -467,6 +534,29 @@ TEST_F(ImageWindowsTest, LoadFromAnAddressRefusesOtherSchemesAndTakesTheClipboar
   frmImageURL::setRunner([](frmImageURL &u) { u.cmdFromClipboard->click(); });
   trigger(w, "Load from &URL");
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(7, 9));
+}
+
+TEST_F(ImageWindowsTest, ClosingTheWindowWhileAPictureIsFetchedEndsTheDownloadWithIt) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  OneShotServer silent{QByteArray()};
+  int asked = 0;
+  frmImageURL::setRunner([&](frmImageURL &u) {
+    ++asked;
+    u.txtURL->setText(silent.url());
+    u.cmdLoad->click();
+    // While the server keeps silent: a second Ctrl+F6 asks nothing, then
+    // the window is closed.
+    QTimer::singleShot(0, w, [w] {
+      QTest::keyClick(w, Qt::Key_F6, Qt::ControlModifier);
+      w->cmdExit->click();
+    });
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(frmImageProcessor::current(), nullptr);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStartedWithTheFile) {

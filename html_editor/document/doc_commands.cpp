@@ -417,6 +417,8 @@ void mdiDocForm::buildCommands() {
     const QString source = rtfText->text();
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(source);
+    // The caret goes to the start with nothing selected.
+    rtfText->setSelStart(0);
     rtfText->setSelLength(0);
     frmGraphicalEdit::showModal(g, Caption(), source, &g.main());
     g.FocusActiveEditor();

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include "common/core/control_helpers.h"
 #include "common/testing/event_wait.h"
@@ -74,6 +76,68 @@ TEST_F(PagewrightGraphicalTest, F12ShowsTheSourceReadAtOpeningWhateverTheClipboa
   EXPECT_FALSE(page.contains(QStringLiteral("intruder")));
   EXPECT_EQ(G().GraphicalEditOpen, 0);
   EXPECT_EQ(box()->text(), QStringLiteral("<p>Hello <b>world</b></p>"));
+  // The caret, at the end after typing, is left at the start, nothing selected.
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), 0);
+}
+
+TEST_F(PagewrightGraphicalTest, ALargePageShowsWholeWithItsBaseAndItsOwnScriptsDoNotRun) {
+  // Over 2 MB, past what a page handed over as data may hold; its own
+  // script would rewrite it, and it names another charset than it is in.
+  QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"windows-1252\"><title>big</title></head><body>"
+                    "<p id=\"first\">as written \xC3\xBC</p>"
+                    "<script>document.getElementById('first').textContent = 'rewritten';</script>";
+  const QByteArray filler = "<p>" + QByteArray(1000, 'w') + "</p>\n";
+  while (page.size() < 2 * 1024 * 1024 + 4096) page += filler;
+  page += "<p id=\"last\">the last line</p></body></html>";
+  G().FileToOpen = writeFile(QStringLiteral("big site/index.htm"), page);
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  QString first, last, base;
+  frmGraphicalEdit::setRunner([&](frmGraphicalEdit &w) {
+    w.show();
+    ASSERT_TRUE(ready(w));
+    bool done = false;
+    w.zoopleHTML5Editor1->page()->runJavaScript(
+        QStringLiteral("[document.getElementById('first').textContent, document.getElementById('last') ? "
+                       "document.getElementById('last').textContent : '', document.baseURI]"),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
+          const QStringList got = v.toStringList();
+          first = got.value(0);
+          last = got.value(1);
+          base = got.value(2);
+          done = true;
+        });
+    ASSERT_TRUE(vh::test::waitUntil([&] { return done; }, 20000));
+    w.cmdExit->click();
+  });
+  key(Qt::Key_F12);
+  // What the source box holds there, whatever the page's own charset says.
+  const QString source = box()->text();
+  const qsizetype from = source.indexOf(QStringLiteral("<p id=\"first\">")) + 14;
+  const QString shown = source.mid(from, source.indexOf(QStringLiteral("</p>"), from) - from);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("as written ")) && shown.size() > 11) << qPrintable(shown);
+  EXPECT_EQ(first, shown);
+  EXPECT_EQ(last, QStringLiteral("the last line"));
+  EXPECT_EQ(QUrl(base), QUrl::fromLocalFile(QFileInfo(path(QStringLiteral("big site"))).absoluteFilePath() + QLatin1Char('/')));
+}
+
+TEST(EditablePage, TheBaseGoesWhereTheHeadStartsAndAByteOrderMarkLeads) {
+  const QUrl base(QStringLiteral("file:///web/my%20site/"));
+  const QByteArray bom("\xEF\xBB\xBF");
+  const QString element = QStringLiteral("<base href=\"file:///web/my%20site/\">");
+  struct Case {
+    QString html, expected;
+  } cases[] = {
+      {QStringLiteral("<!DOCTYPE html><HTML><Head lang=x><title>t</title></head>"),
+       QStringLiteral("<!DOCTYPE html><HTML><Head lang=x>") + element + QStringLiteral("<title>t</title></head>")},
+      {QStringLiteral("<html><header>h</header></html>"), QStringLiteral("<html>") + element + QStringLiteral("<header>h</header></html>")},
+      {QStringLiteral("<!doctype html><p>x"), QStringLiteral("<!doctype html>") + element + QStringLiteral("<p>x")},
+      {QStringLiteral("<p>x"), element + QStringLiteral("<p>x")},
+  };
+  for (const Case &c : cases) EXPECT_EQ(editablePageBytes(c.html, base), bom + c.expected.toUtf8()) << qPrintable(c.html);
+  // Without a base the page is left as it is.
+  EXPECT_EQ(editablePageBytes(QStringLiteral("<p>x"), QUrl()), bom + "<p>x");
 }
 
 TEST_F(PagewrightGraphicalTest, TheToolBarFormatsThePageAndThePathFollowsTheSelection) {

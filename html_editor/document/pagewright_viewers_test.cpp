@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "html_editor/document/test_pagewright.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -125,6 +127,24 @@ TEST_F(PagewrightViewersTest, TheCalculatorsCopyButtonReplacesTheSelection) {
   EXPECT_EQ(box()->text(), QStringLiteral("a 10.00 b"));
 }
 
+TEST_F(PagewrightViewersTest, TheCalculatorShowsAndCopiesTheLocalesDecimalSeparator) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QStringList shown;
+  frmCalculator::setRunner([&](frmCalculator &w) {
+    shown << w.Readout->text();
+    press(w, QStringLiteral("-5"));
+    shown << w.Readout->text();
+    press(w, QStringLiteral("C1/4="));
+    shown << w.Readout->text();
+    QTest::keyClick(&w, Qt::Key_Enter);
+  });
+  key(Qt::Key_F3, Qt::ShiftModifier);
+  QLocale::setDefault(before);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("0,"), QStringLiteral("-5,"), QStringLiteral(",25")}));
+  EXPECT_EQ(box()->text(), QStringLiteral(",25"));
+}
+
 TEST_F(PagewrightViewersTest, ThePictureWindowFitsStretchesScrollsAndCopiesAnyPicture) {
   // A PNG under a wrong ending is shown and copied all the same.
   picture(QStringLiteral("wide.bmp"), "PNG", 3000, 2000);
@@ -178,6 +198,27 @@ TEST_F(PagewrightViewersTest, ThePictureWindowFitsStretchesScrollsAndCopiesAnyPi
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Image deposited in clipboard.")));
   EXPECT_FALSE(closedByCtrlKey);
   EXPECT_TRUE(closedByLetter);
+}
+
+TEST_F(PagewrightViewersTest, TheFitMenuShowsTheScrollBarsExactlyInScrollMode) {
+  picture(QStringLiteral("small.bmp"), "BMP", 40, 30);
+  QList<std::pair<bool, bool>> bars;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    w.show();
+    QApplication::processEvents();
+    const auto note = [&] {
+      QApplication::processEvents();
+      bars << std::pair{w.imgPicture->horizontalScrollBar()->isVisible(), w.imgPicture->verticalScrollBar()->isVisible()};
+    };
+    note();
+    w.mnuFitToWindow->trigger();  // scroll mode, though the picture fits
+    note();
+    w.mnuFitToWindow->trigger();
+    note();
+    w.mnuExit->trigger();
+  });
+  viewFromPictureTool(QStringLiteral("small.bmp"));
+  EXPECT_EQ(bars, (QList<std::pair<bool, bool>>{{false, false}, {true, true}, {false, false}}));
 }
 
 TEST_F(PagewrightViewersTest, ThePictureWindowCopiesAJpegOfAnyEndingAndFitsOneOverByTheSameAmountBothWays) {
@@ -241,6 +282,34 @@ TEST_F(PagewrightViewersTest, APictureFileThatCannotBeReadIsNamedWithTheReason) 
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/")) +
                                          QLatin1String(name)))
         << qPrintable(lastMessage());
+  }
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(PagewrightViewersTest, APictureCutShortAfterAWholeHeaderIsNamedAndNoEmptyWindowOpens) {
+  bool opened = false;
+  frmViewImage::setRunner([&](frmViewImage &) { opened = true; });
+  // Busy pixels, so that the compressed data is long and a cut falls in it.
+  const auto cutPicture = [this](const QString &name, const char *format, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) image.setPixel(x, y, (quint32(x) * 2654435761u) ^ (quint32(y) * 40503u));
+    QDir(folder()).mkpath(QStringLiteral("pics"));
+    const QString file = path(QStringLiteral("pics/") + name);
+    EXPECT_TRUE(image.save(file, format));
+    QFile cut(file);
+    EXPECT_TRUE(cut.open(QIODevice::ReadWrite));
+    cut.resize(cut.size() * 3 / 5);
+  };
+  // PNG data under the endings the picture list shows.
+  cutPicture(QStringLiteral("small.gif"), "PNG", 200, 150);   // shown at its own size
+  cutPicture(QStringLiteral("large.bmp"), "PNG", 3000, 2200);  // fitted to the window
+  for (const char *name : {"small.gif", "large.bmp"}) {
+    prompts().clear();
+    viewFromPictureTool(QLatin1String(name));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error loading picture ") + path(QStringLiteral("pics/")) +
+                                         QLatin1String(name)))
+        << name << ": " << qPrintable(lastMessage());
   }
   EXPECT_FALSE(opened);
 }
@@ -314,6 +383,10 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerFromCtrlAltVRetrievesPlainTextIn
     caption = w.windowTitle();
     shown = w.TXTextControl1->text();
     EXPECT_FALSE(w.cmdBasicRTF->isVisible());
+    // Nor the label of the view the toggle would choose.
+    EXPECT_FALSE(w.Label1->isVisible());
+    EXPECT_EQ(w.cmdSaveContents->toolTip(), QStringLiteral("Save contents to disk"));
+    EXPECT_EQ(w.minimumSize(), QSize(twipsToPixels(4500), twipsToPixels(3000)));
     w.cmdRetrieve->click();
   });
   key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
@@ -358,6 +431,31 @@ TEST_F(PagewrightViewersTest, TheClipboardViewerShowsWhenThereIsNoTextAndHandsTh
   EXPECT_TRUE(G().GraphicalEditPaste.startsWith(QStringLiteral("Bold text")));
   EXPECT_EQ(box()->text(), QString());
   EXPECT_FALSE(box()->dataChanged());
+}
+
+TEST_F(PagewrightViewersTest, AClipboardTextTooLargeToShowIsNamedAndLeftOnTheClipboard) {
+  type(QStringLiteral("kept"));
+  const QString huge(2 * 1000 * 1000 + 1, QLatin1Char('w'));
+  QApplication::clipboard()->setText(huge);
+  QString shown;
+  QStringList messages;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    shown = w.TXTextControl1->text();
+    w.cmdSaveContents->click();
+    messages << lastMessage();
+    w.cmdRetrieve->click();
+    messages << lastMessage();
+    w.cmdExit->click();
+  });
+  key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(shown.contains(QStringLiteral("( Windows clipboard holds 2,000,001 characters of text, more than this "
+                                            "window shows )")))
+      << qPrintable(shown.left(200));
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].endsWith(QStringLiteral("nothing was saved."))) << qPrintable(messages[0]);
+  EXPECT_TRUE(messages[1].contains(QStringLiteral("nothing was pasted"))) << qPrintable(messages[1]);
+  EXPECT_EQ(box()->text(), QStringLiteral("kept"));
+  EXPECT_EQ(QApplication::clipboard()->text().size(), huge.size());
 }
 
 TEST_F(PagewrightViewersTest, BrokenClipboardRichTextStillRetrievesItsText) {
@@ -459,6 +557,25 @@ TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWi
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file holds NUL bytes"))) << qPrintable(lastMessage());
   EXPECT_EQ(shown, 3);
+  EXPECT_EQ(G().QuickHelpRead, 0);
+}
+
+TEST_F(PagewrightViewersTest, AQuickHelpFileOverFourMegabytesIsRefusedNotCut) {
+  int shown = 0;
+  QString caption;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    ++shown;
+    caption = w.windowTitle();
+  });
+  frmHR::setRunner([](frmHR &w) { w.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click(); });
+  QByteArray big;
+  for (int topic = 1; topic <= 3; ++topic) big += "#Topic " + QByteArray::number(topic) + "\r\n" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n";
+  writeFile(QStringLiteral("NET_QHLP.TXT"), big);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_HorizLine")));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file is too large for a quick-help file"))) << qPrintable(lastMessage());
+  EXPECT_EQ(shown, 1);
+  // No topic 3 from a part of the file.
+  EXPECT_EQ(caption, QStringLiteral("Brief context-sensitive help"));
   EXPECT_EQ(G().QuickHelpRead, 0);
 }
 

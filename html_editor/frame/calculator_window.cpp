@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
@@ -100,7 +101,11 @@ void frmCalculator::showModal(CopyTarget copyToText, QWidget *parent) {
   runModal(window);
 }
 
-void frmCalculator::show_() { Readout->setText(pad_.readout); }
+// The pad counts with "."; the user reads and gets the separator of the
+// locale.
+static QString inLocale(QString number) { return number.replace(QLatin1Char('.'), QLocale().decimalPoint()); }
+
+void frmCalculator::show_() { Readout->setText(inLocale(pad_.readout)); }
 
 void frmCalculator::centre() {
   const QScreen *screen = this->screen();
@@ -111,7 +116,7 @@ void frmCalculator::centre() {
 }
 
 void frmCalculator::CopyReadoutToText() {
-  if (!pad_.readout.isEmpty() && copyToText_) copyToText_(pad_.readout);
+  if (!pad_.readout.isEmpty() && copyToText_) copyToText_(inLocale(pad_.readout));
   accept();
 }
 

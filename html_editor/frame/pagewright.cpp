@@ -309,6 +309,10 @@ void Pagewright::ShowViewAndPaste(QWidget *owner) {
   form.saveButton = true;
   form.savesRtfByNameOnly = true;
   form.noTextNotice = noClipboardTextNotice();
+  // Some 2 million characters fill the box within seconds; far more would
+  // hold the program for minutes with no way out.
+  form.largestText = 2 * 1000 * 1000;
+  form.minimumTwips = QSize(4500, 3000);
   form.handOver = [this](const QString &plain, const QByteArray &rich) {
     if (GraphicalEditOpen == 1) {
       GraphicalEditPaste = plain;
@@ -340,10 +344,17 @@ void Pagewright::ShowQuickHelp(int topic, QWidget *owner) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       QFile file(path);
       const bool opened = file.open(QIODevice::ReadOnly);
-      // No help text is near this size; more is no help file.
-      const QuickHelpTopics read = opened ? parseQuickHelp(file.read(4 * 1024 * 1024)) : QuickHelpTopics{};
+      // No help text is near this size; more is no help file, and a part of
+      // it would be topics cut anywhere.
+      constexpr qint64 kLargest = 4 * 1024 * 1024;
+      const QByteArray bytes = opened ? file.read(kLargest + 1) : QByteArray();
+      const bool tooLarge = bytes.size() > kLargest;
+      const QuickHelpTopics read = opened && !tooLarge ? parseQuickHelp(bytes) : QuickHelpTopics{};
       QApplication::restoreOverrideCursor();
-      if (!opened) {
+      if (tooLarge) {
+        msgBox(QStringLiteral("This file is too large for a quick-help file (more than 4 MB):\r\n\r\n") + path,
+               mb::OkOnly | mb::Exclamation);
+      } else if (!opened) {
         msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
                    file.errorString(),
                mb::OkOnly | mb::Exclamation);

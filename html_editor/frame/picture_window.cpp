@@ -44,6 +44,11 @@ frmViewImage::frmViewImage(const QString &path, QWidget *parent) : QDialog(paren
     resize(800, 600);
   loaded_ = !path.isEmpty() && imgPicture->load(path);
   apply();
+  // A header that reads says nothing of the pixels after it (a file cut
+  // short): the picture is decoded now, at the size it is shown, so that a
+  // file that cannot be shown is named instead of an empty window.
+  layout->activate();
+  if (loaded_ && imgPicture->shownPicture().isNull()) loaded_ = false;
 }
 
 QString frmViewImage::loadError() const {
@@ -61,7 +66,8 @@ void frmViewImage::showModal(const QString &path, QWidget *parent) {
 }
 
 void frmViewImage::apply() {
-  const Qt::ScrollBarPolicy bars = scrollMode_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  // The bars show exactly in scroll mode, whether or not there is more to see.
+  const Qt::ScrollBarPolicy bars = scrollMode_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
   imgPicture->setHorizontalScrollBarPolicy(bars);
   imgPicture->setVerticalScrollBarPolicy(bars);
   if (scrollMode_) {

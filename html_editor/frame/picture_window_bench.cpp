@@ -60,14 +60,23 @@ int main(int argc, char *argv[]) {
     }
   }
   QWidget main;
-  main.resize(1600, 1000);
   vh::Host::current().setMainWindow(&main);
+  // The window opens at the main window's size; the main window is sized so
+  // that the picture itself gets 1,600 x 1,000 pixels from the start, as a
+  // window that opens at its size and stays there.
+  {
+    main.resize(1600, 1000);
+    vh::pagewright::frmViewImage empty(QString{});
+    // Not shown yet: its picture will get the area inside its frame.
+    const QSize port = empty.imgPicture->contentsRect().size();
+    main.resize(1600 + 1600 - port.width(), 1000 + 1000 - port.height());
+  }
   int shown = 0;
   vh::pagewright::frmViewImage::setRunner([&](vh::pagewright::frmViewImage &w) {
     w.show();
-    // The picture itself gets 1,600 x 1,000 pixels.
+    QApplication::processEvents();
     const QSize port = w.imgPicture->viewport()->size();
-    w.resize(w.width() + 1600 - port.width(), w.height() + 1000 - port.height());
+    if (port != QSize(1600, 1000)) std::fprintf(stderr, "the picture got %d x %d\n", port.width(), port.height());
     const QImage drawn = w.imgPicture->shownPicture();
     if (!drawn.isNull() && drawn.width() <= 1600 && drawn.height() <= 1000) ++shown;
     w.close();

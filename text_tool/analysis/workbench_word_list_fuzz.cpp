@@ -17,6 +17,7 @@
 #include "text_tool/analysis/word_list_outputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  using namespace vh;
   using namespace vh::workbench;
   if (size < 1) return 0;
   const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));

@@ -15,6 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
+  using namespace vh;
   using namespace vh::scribe;
   FindReplaceLists lists = parseFindReplaceLists(bytes);
   if (lists.find.size() < lists.replace.size() || lists.find.size() > lists.replace.size() + 1) abort();

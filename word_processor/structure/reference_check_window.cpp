@@ -361,7 +361,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     under->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 1);
     column->addLayout(under);
     listsRow->addLayout(column);
-    connect(lv, &QTreeWidget::itemDoubleClicked, this, [this, k](QTreeWidgetItem *item) {
+    connect(lv, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
       rtfText->setSelStart(item->text(1).toInt());
       rtfText->setSelLength(item->text(2).toInt());
       if (document_) ScrollToCharPosition(document_, item->text(1).toInt(), 0);

@@ -105,7 +105,9 @@ frmEnterToC::frmEnterToC(QWidget *parent) : QDialog(parent) {
     // Any value but 0 is on (the Alt-key macro window keeps heading mode as -1).
     box->setChecked(G().settings.number(settingLine) != 0);
     side->addWidget(box);
-    connect(box, &QCheckBox::toggled, this, [lineNo = settingLine](bool on) { G().settings.set(lineNo, on ? 1 : 0); });
+    // clang before 16 cannot capture a structured binding.
+    const auto key = settingLine;
+    connect(box, &QCheckBox::toggled, this, [key](bool on) { G().settings.set(key, on ? 1 : 0); });
   }
   side->addWidget(new QLabel(QStringLiteral("When gatherning headings or generating a "), this));
   side->addWidget(new QLabel(QStringLiteral("Table of Contents consult the following"), this));

@@ -250,4 +250,9 @@ std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &he
   return DrawImageScaled(*image, target, background, true);
 }
 
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error) {
+  return writeImageWhole(image.isNull() ? image : image.convertToFormat(QImage::Format_Grayscale8), target,
+                         QStringLiteral("jpeg"), quality, error);
+}
+
 }  // namespace vh

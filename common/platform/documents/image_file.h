@@ -73,4 +73,8 @@ std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &he
                                         QString *error = nullptr);
 QString loadPictureErrorText(const QString &path, const QString &reason = QString());
 
+// As saveJpegWhole, in 8-bit grey (a picture that is grey already, written
+// a third of the size).
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr);
+
 }  // namespace vh

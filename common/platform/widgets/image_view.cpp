@@ -67,24 +67,31 @@ void ImageView::setZoom(double x, double y) {
   }
 }
 
+QSize ImageView::portSize() const {
+  // A view sized while hidden lays out its viewport only when it shows; till
+  // then the viewport will take the area inside the frame.
+  if (testAttribute(Qt::WA_PendingResizeEvent)) return contentsRect().size();
+  return viewport()->size();
+}
+
 double ImageView::scaleX() const {
   if (size_.isEmpty()) return 1.0;
   switch (mode_) {
     case Normal: return 1.0;
     case Zoomed: return zoomX_;
-    case FitWidth: return double(std::max(1, viewport()->width())) / size_.width();
-    case FitHeight: return double(std::max(1, viewport()->height())) / size_.height();
+    case FitWidth: return double(std::max(1, portSize().width())) / size_.width();
+    case FitHeight: return double(std::max(1, portSize().height())) / size_.height();
     case FitWindow:
-      return std::min({1.0, double(std::max(1, viewport()->width())) / size_.width(),
-                       double(std::max(1, viewport()->height())) / size_.height()});
-    case Stretch: return double(std::max(1, viewport()->width())) / size_.width();
+      return std::min({1.0, double(std::max(1, portSize().width())) / size_.width(),
+                       double(std::max(1, portSize().height())) / size_.height()});
+    case Stretch: return double(std::max(1, portSize().width())) / size_.width();
   }
   return 1.0;
 }
 
 double ImageView::scaleY() const {
   if (mode_ == Zoomed) return zoomY_;
-  if (mode_ == Stretch && !size_.isEmpty()) return double(std::max(1, viewport()->height())) / size_.height();
+  if (mode_ == Stretch && !size_.isEmpty()) return double(std::max(1, portSize().height())) / size_.height();
   return scaleX();
 }
 
@@ -171,7 +178,7 @@ QImage ImageView::shownPicture() {
   if (cache_.size() == drawn) return cache_;
   if (!full_.isNull()) {
     cache_ = full_.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else if (auto image = decodeImage(path_, drawn)) {
+  } else if (auto image = decodeImage(path_, drawn, &error_)) {
     cache_ = image->size() == drawn ? *image : image->scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return cache_;
@@ -215,7 +222,8 @@ void ImageView::paintEvent(QPaintEvent *) {
 
 void ImageView::resizeEvent(QResizeEvent *event) {
   QAbstractScrollArea::resizeEvent(event);
-  if (mode_ == FitWidth || mode_ == FitHeight || mode_ == FitWindow || mode_ == Stretch) invalidateCache();
+  // The cache goes by the size drawn: a resize that keeps it (the one a
+  // window gets when it shows) keeps the picture decoded for it.
   updateScrollBars();
 }
 

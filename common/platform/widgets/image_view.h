@@ -64,7 +64,8 @@ class ImageView : public QAbstractScrollArea {
   bool rotate(bool clockwise);
 
   // The picture as it is drawn now, decoded for that size when it was not
-  // yet (what a screen shows after a load).
+  // yet (what a screen shows after a load); null, with the reader's reason
+  // in lastError(), when the pixels cannot be read.
   QImage shownPicture();
 
  Q_SIGNALS:
@@ -81,6 +82,8 @@ class ImageView : public QAbstractScrollArea {
  private:
   void updateScrollBars();
   void invalidateCache() { cache_ = QImage(); }
+  // The area the picture is drawn in.
+  QSize portSize() const;
   QString path_;
   QString error_;
   bool tooLarge_ = false;

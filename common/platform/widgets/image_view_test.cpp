@@ -1,5 +1,6 @@
 #include "common/platform/widgets/image_view.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,25 @@ TEST_F(ImageViewTest, ModesScaleAndOperationsDecodeTheWholePicture) {
   view.clear();
   EXPECT_FALSE(view.hasImage());
   EXPECT_FALSE(view.rotate(true));
+}
+
+TEST_F(ImageViewTest, APictureDecodedBeforeTheViewShowsIsTheOneItShows) {
+  // Sized while hidden, as a window lays out its view before it opens.
+  ImageView view;
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.resize(420, 320);
+  ASSERT_TRUE(view.load(picture("b.jpg", "JPEG", 1600, 900)));
+  view.setMode(ImageView::FitWindow);
+  const QImage before = view.shownPicture();
+  ASSERT_FALSE(before.isNull());
+  const QSize inside = view.contentsRect().size();
+  EXPECT_EQ(before.size(), QSize(1600, 900).scaled(inside, Qt::KeepAspectRatio));
+  view.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(view.viewport()->size(), inside);
+  // The same picture, not decoded again for the same size.
+  EXPECT_EQ(view.shownPicture().cacheKey(), before.cacheKey());
 }
 
 TEST_F(ImageViewTest, TheWindowFitScalesDownOnlyAndTheStretchFillsTheWindow) {
