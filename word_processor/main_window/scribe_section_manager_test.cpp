@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -30,15 +34,16 @@ class ScribeSectionManagerTest : public test::ScribeTest {
   void TearDown() override {
     if (frmReorderSections *w = frmReorderSections::instance()) delete w;
     frmMyGetFile::setRunner({});
+    frmQuickNameSize::setRunner({});
     ScribeTest::TearDown();
   }
   TextControl *text() const { return active()->TXTextControl1; }
   // Opens the window through the menu's own command.
-  frmReorderSections *open(const QString &body) {
+  frmReorderSections *open(const QString &body, int markerSelection = 1) {
     start(writeFile(QStringLiteral("a.txt"), "x"));
     G().settings.set(line::TocMarker, S);
     G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
-    G().settings.set(line::TocMarkerSelection, 1);
+    G().settings.set(line::TocMarkerSelection, markerSelection);
     text()->setText(body);
     EXPECT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
     return frmReorderSections::instance();
@@ -221,6 +226,11 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   w->iGrid1->setCurRow(2);
   w->ShowRowSection();
   EXPECT_EQ(w->tmpTextControl->text(), S + "2 Sub\r\nsub body\r\n");
+  // At the bottom the buttons stand one above the other right of the text.
+  w->Frame3->layout()->activate();
+  EXPECT_EQ(w->cmdWidth->x(), w->cmdReposition->x());
+  EXPECT_GT(w->cmdWidth->y(), w->cmdReposition->y());
+  EXPECT_GT(w->cmdReposition->x(), w->tmpTextControl->x() + w->tmpTextControl->width() - 1);
   // At the bottom the width stays; the eighth height step asks first.
   w->cmdWidth->click();
   EXPECT_EQ(G().settings.number(1188), 18000);
@@ -231,6 +241,11 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   EXPECT_EQ(G().settings.number(1189), 1);
   w->cmdReposition->click();
   EXPECT_EQ(G().settings.number(626), 0);
+  // On the right they make one row above the text.
+  w->Frame3->layout()->activate();
+  EXPECT_EQ(w->cmdWidth->y(), w->cmdReposition->y());
+  EXPECT_GT(w->cmdWidth->x(), w->cmdReposition->x());
+  EXPECT_LT(w->cmdReposition->y(), w->tmpTextControl->y());
   prompts().queueAnswer(mb::Yes);
   w->cmdWidth->click();
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Max. width reached. Return to minimum?"));
@@ -238,6 +253,179 @@ TEST_F(ScribeSectionManagerTest, ThePaneShowsTheSectionAndItsSizeStepsAskAtTheir
   w->cmdClosePane->click();
   EXPECT_EQ(G().settings.number(625), 0);
   EXPECT_FALSE(w->Frame3->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, TheMenuNamesTheWindowAndItsKeyOpensIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  QAction *a = main->action(QStringLiteral("mnuView_ReorderSections"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(), QStringLiteral("M&anage sections of text"));
+  EXPECT_EQ(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+}
+
+// With both markers a section runs to the next marker 1, over the "#"
+// headings inside it: deleting both cuts their union once, and the rows
+// left follow the text.
+TEST_F(ScribeSectionManagerTest, DeletingSectionsThatHoldOneAnotherCutsEachCharacterOnce) {
+  frmReorderSections *w = open(S + "1 One\r\none\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree", 3);
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(2, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuDeleteSections"))->trigger();
+  EXPECT_EQ(text()->text(), S + "1 Two\r\ntwo\r\n" + S + "1 Three\r\nthree");
+  EXPECT_TRUE(w->rowDeleted(1));
+  EXPECT_TRUE(w->rowDeleted(2));
+  EXPECT_EQ(g->CellText(3, 5), QStringLiteral("0"));
+  // The last row's section is clipped whole from where it is now.
+  g->setCellCheckState(4, 1, 1);
+  w->findChild<QAction *>(QStringLiteral("mnuClipSections"))->trigger();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Three\r\nthree");
+}
+
+TEST_F(ScribeSectionManagerTest, DeletingAnOuterSectionTakesTheRowsInsideItAndShortensNone) {
+  frmReorderSections *w = open(S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n#2 Deep\r\ndeep\r\n" + S + "1 End\r\nend", 3);
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 5);
+  // The inner heading of the second section goes: the section that held it
+  // is shorter now, and clipping it takes no character of the next one.
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), S + "1 One\r\n#2 Inner\r\ninner\r\n" + S + "1 Two\r\ntwo\r\n" + S + "1 End\r\nend");
+  w->TickAll(false);
+  g->setCellCheckState(1, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), S + "1 Two\r\ntwo\r\n" + S + "1 End\r\nend");
+  EXPECT_TRUE(w->rowDeleted(2));  // its heading went with the first section
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("---"));
+  w->TickAll(false);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\ntwo\r\n");
+}
+
+TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
+  frmReorderSections *w = open(S + "1 One\r\n\r\nfirst words\r\nlast words\r\n\r\n" + S + "1 Two\r\ntwo");
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("first words"));
+  EXPECT_EQ(g->CellText(1, 4), QStringLiteral("last words"));
+  EXPECT_EQ(g->CellText(2, 3), QStringLiteral("two"));
+  EXPECT_EQ(g->CellText(2, 4), QStringLiteral("two"));
+}
+
+TEST_F(ScribeSectionManagerTest, PastingWithNothingClippedSaysSoAndLeavesTheText) {
+  frmReorderSections *w = open(chapters());
+  w->iGrid1->setCurRow(2);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), chapters());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No sections have been selected (no ticks on left)."));
+}
+
+TEST_F(ScribeSectionManagerTest, TheGridFontComesFromTheQuickFontChooser) {
+  frmReorderSections *w = open(chapters());
+  bool asked = false;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    asked = true;
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("16"), Qt::MatchExactly).value(0));
+    q.cmdApply_Click();
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuGridFont"))->trigger();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(G().settings.number(422), 16);
+  EXPECT_EQ(w->iGrid1->font().pointSize(), 16);
+  // Not confirmed: nothing changes.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.reject(); });
+  w->cmdFont->click();
+  EXPECT_EQ(G().settings.number(422), 16);
+  // Opened again straight after closing (the closed window still waiting to
+  // be deleted), the chooser's size of this run comes before the settings line.
+  G().settings.set(422, 10);
+  w->close();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  ASSERT_NE(frmReorderSections::instance(), nullptr);
+  EXPECT_EQ(frmReorderSections::instance()->iGrid1->font().pointSize(), 16);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeSectionManagerTest, TheWindowColourGoesOnTheButtonsOnlyWhenButtonsAreColoured) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(609, 0x80FFFF);  // light yellow, red in the low byte
+  G().settings.set(line::ButtonColours, 1);
+  G().settings.set(line::Windows10Style, 0);
+  text()->setText(chapters());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdRefresh->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+  delete w;
+  G().settings.set(line::Windows10Style, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_NE(w->cmdRefresh->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x80));
+}
+
+TEST_F(ScribeSectionManagerTest, TheUsersControlFontGoesOnTheButtons) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(662, 1);  // use the control font
+  G().settings.set(660, QStringLiteral("DejaVu Serif"));
+  G().settings.set(661, 13);
+  text()->setText(chapters());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdRefresh->font().pointSize(), 13);
+  EXPECT_EQ(w->optRedo->font().pointSize(), 13);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The menu's keys reach their commands from the grid.
+TEST_F(ScribeSectionManagerTest, TheMenusKeysWorkFromTheGrid) {
+  frmReorderSections *w = open(chapters());
+  Grid *g = w->iGrid1;
+  QTest::keyClick(g->view(), Qt::Key_A, Qt::ControlModifier);  // "Select &all rows"
+  for (int r = 1; r <= g->RowCount(); ++r) EXPECT_EQ(g->CellCheckState(r, 1), 1) << r;
+  QApplication::clipboard()->clear();
+  QTest::keyClick(g->view(), Qt::Key_G, Qt::ControlModifier);  // "&Grid to clipboard"
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("1   One\r\n")));
+  prompts().clear();
+  QTest::keyClick(g->view(), Qt::Key_H, Qt::ControlModifier);  // "S&how sum of pages"
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Option only works when page count has been done."));
+  g->setCurRow(3);
+  QTest::keyClick(g->view(), Qt::Key_F4, Qt::ControlModifier);  // "Select spa&n of sections"
+  EXPECT_EQ(text()->selStart(), 0);
+  EXPECT_EQ(text()->selLength(), text()->textLength());
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(g->view(), Qt::Key_D, Qt::ControlModifier);  // "&Delete sections", answered No
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete  4 sections in text?"));
+  EXPECT_EQ(text()->text(), chapters());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(g->view(), Qt::Key_U, Qt::ControlModifier);  // "&Unselect all rows"
+  EXPECT_EQ(g->CellCheckState(1, 1), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/units.h"
@@ -41,6 +42,7 @@ class ScribeStructureTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmDocStruct::setRunner({});
+    frmEnterToC::setRunner({});
     frmVeryShortText::setRunner({});
     setFileDialogHook({});
     frm_RTF_HTM::setRunner({});
@@ -503,6 +505,64 @@ TEST_F(ScribeStructureTest, ActionForTreeNodeAsksAndSetsTheSingleClick) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
   EXPECT_TRUE(current.contains(QStringLiteral("Current setting:  YES"))) << current.toStdString();
   EXPECT_EQ(G().settings.number(189), 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeStructureTest, TheMarkerMenuOpensTheMarkerDialogForMarkersOnlyAndBuildsTheTreeAgain) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  G().settings.set(line::TocMarkerSelection, 1);
+  text()->setText(QStringLiteral("#1 Hash\r\n\u00A71 Sect\r\n"));
+  int mode = -1;
+  frmEnterToC::setRunner([&](frmEnterToC &d) {
+    mode = DialogStatus();
+    d.Option3->click();  // both markers
+    d.cmdOk->click();
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treeLevels.size(), 1);
+    w.findChild<QAction *>(QStringLiteral("mnuMarker"))->trigger();
+    EXPECT_EQ(mode, 22);
+    EXPECT_EQ(DialogStatus(), 0);
+    EXPECT_EQ(w.treeLevels.size(), 2);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 3);
+}
+
+// Every button of the strip runs its menu entry.
+TEST_F(ScribeStructureTest, TheButtonsRunTheirMenuEntries) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 0);
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two"));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    for (QPushButton *b : {w.cmdShowPDF, w.cmdViewClipboard, w.cmdTreeIcon, w.cmdSort, w.cmdTreeColour, w.cmdTreeFont,
+                           w.cmdTextColour, w.cmdTextFont, w.cmdCheckBoxes, w.cmdSeekerInTree, w.cmdAction, w.cmdShowStats})
+      ASSERT_NE(b, nullptr);
+    w.cmdCheckBoxes->click();
+    EXPECT_EQ(G().settings.number(531), 1);
+    EXPECT_FALSE(w.node(1)->data(0, Qt::CheckStateRole).isNull());
+    w.cmdCheckBoxes->click();
+    EXPECT_EQ(G().settings.number(531), 0);
+    EXPECT_TRUE(w.node(1)->data(0, Qt::CheckStateRole).isNull());
+    const int icons = structureState().NodeIconSet;
+    w.cmdTreeIcon->click();
+    EXPECT_EQ(structureState().NodeIconSet, (icons + 1) % 5);
+    prompts().clear();
+    w.cmdShowStats->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
 }
 
 }  // namespace

@@ -229,9 +229,11 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       row.tocEntry = (level > 0 ? QString(2 + 4 * (level - 1), u' ') : QString()) + row.title;
     else if (shownAtDepth(c, o.depth))
       row.tocEntry = row.entry;
-    // Rewriting: the whole title goes back, never the grid's cut one.
+    // Rewriting: the whole title goes back, never the grid's cut one.  A
+    // marker without a level character is running text ("§ 5 of the act"):
+    // listed, never rewritten, since its "title" would lose the "5".
     qsizetype delta = 0;
-    if (o.numbering != Numbering::None && part.size() >= 2 && title.trimmed().size() > 1) {
+    if (o.numbering != Numbering::None && level > 0 && part.size() >= 2 && title.trimmed().size() > 1) {
       QString replacement = o.numbering == Numbering::Remove ? title : row.number + QStringLiteral("  ") + title;
       if (o.numbering == Numbering::Redo) {
         qsizetype lead = 0;
@@ -266,7 +268,8 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       QString line;
       for (qsizetype k = lineEnds[i] + 1, seen = 0; k < t.size() && seen < 130; ++k, ++seen) {
         const QChar ch = t.at(k);
-        if (ch == u'\n' || ch == kSection) {
+        // The paragraph end is CR LF: the CR is no character of the line.
+        if (ch == u'\n' || ch == u'\r' || ch == kSection) {
           if (!line.isEmpty()) break;
           continue;
         }
@@ -278,7 +281,7 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
     QString line;
     for (qsizetype k = m + row.length - 1; k > m && line.size() < 129; --k) {
       const QChar ch = t.at(k);
-      if (ch == u'\n' || ch == u'\f' || ch == kSection) {
+      if (ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == kSection) {
         if (!line.isEmpty()) break;
         continue;
       }

@@ -1,5 +1,7 @@
 #include "word_processor/structure/section_manager_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -45,7 +49,7 @@ constexpr int kSmPaneShownLine = 625, kSmPanePositionLine = 626, kSmPaneWidthLin
 constexpr int kSmGridFontNameLine = 421, kSmGridFontSizeLine = 422, kSmDepthLine = 420;
 constexpr int kSmSideFontNameLine = 1097, kSmSideFontSizeLine = 1098, kSmSideFontBoldLine = 1099;
 constexpr int kSmColumnWidthLines[7] = {603, 604, 1187, 408, 409, 410, 411};
-constexpr int kSmBrowserLine = 638, kSmPaneZoomLine = 1190;
+constexpr int kSmBrowserLine = 638, kSmPaneZoomLine = 1190, kSmWindowColourLine = 609;
 const QString kSmDeleted = QStringLiteral("---");
 
 // The numbering's first value lives while the program runs.
@@ -65,10 +69,14 @@ frmReorderSections *frmReorderSections::instance() { return smTheWindow(); }
 
 frmReorderSections *frmReorderSections::showWindow(QWidget *parent) {
   if (!ActiveDocument()) return nullptr;
+  // A window closed a moment ago is only waiting to be deleted: a new one
+  // takes its place, so the pending delete never meets a window in use.
+  if (smTheWindow() && !smTheWindow()->isVisible()) smTheWindow() = nullptr;
   if (!smTheWindow()) smTheWindow() = new frmReorderSections(parent ? parent : Host::current().mainWindow());
-  frmReorderSections *w = smTheWindow();
+  QPointer<frmReorderSections> w = smTheWindow();
   w->show();
   QCoreApplication::processEvents();
+  if (!w) return nullptr;
   w->raise();
   w->activateWindow();
   w->ShowRowCount();
@@ -146,8 +154,8 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   iGrid1 = objectNamed(new Grid(this), "iGrid1");
   Frame3 = objectNamed(new QFrame(this), "Frame3");
   tmpTextControl = objectNamed(new TextControl(Frame3), "tmpTextControl");
-  auto *paneLayout = new QVBoxLayout(Frame3);
-  auto *paneButtons = new QHBoxLayout;
+  paneLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, Frame3);
+  paneButtons_ = new QBoxLayout(QBoxLayout::LeftToRight);
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler, QWidget *owner) {
     auto *b = objectNamed(new QPushButton(caption, owner), name);
     b->setAutoDefault(false);
@@ -162,9 +170,10 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     ToggleSectionPane();
     iGrid1->setFocus();
   }, Frame3);
-  for (QPushButton *b : {cmdReposition, cmdWidth, cmdHeight, cmdClosePane}) paneButtons->addWidget(b);
-  paneLayout->addLayout(paneButtons);
-  paneLayout->addWidget(tmpTextControl, 1);
+  for (QPushButton *b : {cmdReposition, cmdWidth, cmdHeight, cmdClosePane}) paneButtons_->addWidget(b);
+  paneButtons_->addStretch(1);
+  paneLayout_->addLayout(paneButtons_);
+  paneLayout_->addWidget(tmpTextControl, 1);
   Frame3->hide();
   body_ = new QBoxLayout(QBoxLayout::TopToBottom);
   body_->addWidget(iGrid1, 1);
@@ -194,6 +203,9 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(b, 1, column++);
   outer->addLayout(buttons);
 
+  // The user's control font; the grid and the pane keep their own.
+  ApplyUserFontToControls(this, 0);
+
   // The pane's width and height steps within their bounds.
   const double paneWidth = s.number(kSmPaneWidthLine);
   if (paneWidth > 18000 || paneWidth < 4000) s.set(kSmPaneWidthLine, 4000);
@@ -219,6 +231,11 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     QFont f = iGrid1->font();
     if (!s.text(kSmGridFontNameLine).isEmpty()) f.setFamily(s.text(kSmGridFontNameLine));
     if (s.number(kSmGridFontSizeLine) > 0) f.setPointSizeF(s.number(kSmGridFontSizeLine));
+    // A font chosen in the quick font chooser earlier in this run comes first.
+    const QString quickName = Host::current().value(QStringLiteral("QuickFontName")).toString();
+    const int quickSize = Host::current().value(QStringLiteral("QuickFontSize")).toInt();
+    if (!quickName.isEmpty()) f.setFamily(quickName);
+    if (quickSize > 0) f.setPointSizeF(quickSize);
     iGrid1->setFont(f);
   }
   chkPageCount->setChecked(s.number(kSmPageCountLine) == 1);
@@ -235,6 +252,7 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     showContextMenu();
   });
   iGrid1->view()->installEventFilter(this);
+  ApplyFormColours();
   loaded_ = true;
   FillSectionGrid();
   if (s.number(kSmPaneShownLine) == 1) {
@@ -314,7 +332,7 @@ void frmReorderSections::FillSectionGrid() {
   g->setRowMode(true);
   g->setGridLines(grid::LinesBoth);
   g->setTreeCol(2);
-  g->setTreeButtonSize(11);
+  g->setTreeButtonSize(14);
   g->setTreeLevelIndent(twipsToPixels(48 * 15));
   static const char *headers[7] = {"No.", "ToC Entry", "First line", "Last line", "Offset", "Length", "Page"};
   for (int c = 0; c < 7; ++c) {
@@ -322,6 +340,7 @@ void frmReorderSections::FillSectionGrid() {
     g->AddCol(QString(), QLatin1String(headers[c]), twips > 0 ? twipsToPixels(twips) : (c == 1 ? 220 : c >= 4 ? 60 : 140));
   }
   applyGridColour();
+  g->view()->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe"), 9));
   const bool pages = s.number(kSmPageCountLine) == 1;
   deleted_.clear();
   for (int i = 0; i < scan_.rows.size(); ++i) {
@@ -356,6 +375,8 @@ void frmReorderSections::FillSectionGrid() {
     f.setBold(s.number(kSmSideFontBoldLine) == 1);
     g->setFont(f);
   }
+  // Each row as high as its contents in that font.
+  g->view()->resizeRowsToContents();
   g->EndUpdate();
   txtNoOfentries->setText(QString::number(g->RowCount()));
   if (w) {
@@ -453,7 +474,9 @@ void frmReorderSections::ClipSections() {
 
 void frmReorderSections::PasteSections() {
   const int row = iGrid1->CurRow();
-  if (row < 1 || rowDeleted(row) || tmpTextControl->textLength() == 0) return;
+  if (row < 1 || rowDeleted(row)) return;
+  // Nothing clipped yet: say how sections get into the clip.
+  if (tmpTextControl->textLength() == 0) return warnNoSectionsTicked();
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
@@ -481,19 +504,52 @@ void frmReorderSections::DeleteSections() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   iGrid1->BeginUpdate();
   const int start = t->selStart(), length = t->selLength();
-  bool changed = false;
-  for (int row = iGrid1->RowCount(); row >= 1; --row) {
+  // A section runs to the next marker 1, so with marker 2 in use one ticked
+  // section may hold another: the stretches to delete are their union, cut
+  // from the last to the first, and every row left is mapped through them.
+  QList<QPair<int, int>> cuts;  // [from, to), disjoint, in text order
+  for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (!ticked(row) || rowDeleted(row)) continue;
-    const int offset = rowOffset(row), len = rowLength(row);
-    t->setSelStart(offset);
-    t->setSelLength(len);
+    const int from = std::clamp(rowOffset(row), 0, t->textLength());
+    const int to = std::clamp(rowOffset(row) + rowLength(row), from, t->textLength());
+    cuts.append({from, to});
+  }
+  std::sort(cuts.begin(), cuts.end());
+  QList<QPair<int, int>> merged;
+  for (const auto &c : cuts) {
+    if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
+    else merged.append(c);
+  }
+  for (qsizetype k = merged.size() - 1; k >= 0; --k) {
+    t->setSelStart(merged[k].first);
+    t->setSelLength(merged[k].second - merged[k].first);
     t->setSelText(QString());
-    changed = true;
-    deleted_[row - 1] = true;
-    for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
-    // The rows below keep describing the text: their sections moved up.
-    for (int below = row + 1; below <= iGrid1->RowCount(); ++below)
-      if (!rowDeleted(below)) iGrid1->setCellValue(below, 5, QString::number(rowOffset(below) - len));
+  }
+  const bool changed = !merged.isEmpty();
+  // A position after the cuts: what was cut before it is gone; one inside a
+  // cut lands at its start.
+  auto mapped = [&merged](int p) {
+    int shift = 0;
+    for (const auto &c : merged) {
+      if (p >= c.second) shift += c.second - c.first;
+      else if (p > c.first) shift += p - c.first;
+    }
+    return p - shift;
+  };
+  auto insideCut = [&merged](int p) {
+    return std::any_of(merged.begin(), merged.end(), [p](const auto &c) { return p >= c.first && p < c.second; });
+  };
+  for (int row = 1; row <= iGrid1->RowCount(); ++row) {
+    if (rowDeleted(row)) continue;
+    const int offset = rowOffset(row), end = offset + rowLength(row);
+    if (ticked(row) || insideCut(offset)) {
+      // Its heading went with the text: the row is never acted on again.
+      deleted_[row - 1] = true;
+      for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
+      continue;
+    }
+    iGrid1->setCellValue(row, 5, QString::number(mapped(offset)));
+    iGrid1->setCellValue(row, 6, QString::number(mapped(end) - mapped(offset)));
   }
   iGrid1->EndUpdate();
   t->setSelStart(std::min(start, t->textLength()));
@@ -599,6 +655,22 @@ bool frmReorderSections::WriteGridFile(const QString &path) {
   return false;
 }
 
+void frmReorderSections::ApplyFormColours() {
+  const ScribeSettings &s = G().settings;
+  const long colour = long(s.number(kSmWindowColourLine));
+  // No colour (0 or -1), the Windows 10/11 look or plain buttons: the
+  // window keeps the style's colours.
+  if (colour <= 0 || s.number(line::Windows10Style) == 1 || s.number(line::ButtonColours) != 1) return;
+  auto paint = [colour](QWidget *w, QPalette::ColorRole role) {
+    QPalette p = w->palette();
+    p.setColor(role, colourFromValue(colour));
+    w->setPalette(p);
+  };
+  setAutoFillBackground(true);
+  paint(this, QPalette::Window);
+  for (QPushButton *b : findChildren<QPushButton *>()) paint(b, QPalette::Button);
+}
+
 void frmReorderSections::applyGridColour() {
   const long colour = long(G().settings.number(kSmGridColourLine));
   if (colour > 0) iGrid1->setBackColor(colour);
@@ -614,12 +686,24 @@ void frmReorderSections::ChooseGridColour() {
 }
 
 void frmReorderSections::ChooseGridFont() {
-  const std::optional<QFont> chosen = ChooseFont(this, iGrid1->font());
-  if (!chosen) return;
+  const QFont current = iGrid1->font();
+  std::array<int, 7> flags{current.bold(), current.italic(), current.underline(), current.strikeOut(), 0, 0, 0};
+  const QuickFontChoice choice = frmQuickNameSize::ask(
+      current.family(), QString::number(qRound(current.pointSizeF())), flags, this);
+  if (!choice.accepted) return;
   iGrid1->BeginUpdate();
-  if (!chosen->family().isEmpty()) G().settings.set(kSmGridFontNameLine, chosen->family());
-  if (chosen->pointSizeF() > 0) G().settings.set(kSmGridFontSizeLine, chosen->pointSizeF());
-  iGrid1->setFont(*chosen);
+  QFont f = current;
+  if (!choice.fontName.isEmpty()) {
+    G().settings.set(kSmGridFontNameLine, choice.fontName);
+    f.setFamily(choice.fontName);
+  }
+  if (choice.size > 0) {
+    G().settings.set(kSmGridFontSizeLine, choice.size);
+    f.setPointSizeF(choice.size);
+  }
+  iGrid1->setFont(f);
+  // Every row fitted to the new font.
+  iGrid1->view()->resizeRowsToContents();
   iGrid1->EndUpdate();
 }
 
@@ -643,6 +727,10 @@ void frmReorderSections::LayoutSectionPane() {
   const bool bottom = s.number(kSmPanePositionLine) == 1;
   const int step = std::clamp(int(s.number(kSmPaneHeightLine)), 1, 8);
   body_->setDirection(bottom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // At the bottom the buttons stand one above the other right of the text;
+  // on the right they make one row above it.
+  paneLayout_->setDirection(bottom ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
+  paneButtons_->setDirection(bottom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   Frame3->setMinimumSize(0, 0);
   Frame3->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const int inner = height();

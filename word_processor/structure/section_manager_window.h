@@ -74,6 +74,9 @@ class frmReorderSections : public QDialog {
   void StepPaneWidth();
   void StepPaneHeight();
   void RepositionPane();
+  // The window colour (line 609) on the window and its buttons, when
+  // coloured buttons are on and the Windows 10/11 look is off.
+  void ApplyFormColours();
   // The context menu's choice (its codes): 77, 66, 111, 44, 1-6, 33, 22.
   void RunMenuChoice(int code);
   // The grid's rows as the scan left them.
@@ -106,7 +109,7 @@ class frmReorderSections : public QDialog {
   SectionScan scan_;
   QList<bool> deleted_;
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
-  QBoxLayout *body_ = nullptr;
+  QBoxLayout *body_ = nullptr, *paneLayout_ = nullptr, *paneButtons_ = nullptr;
 };
 
 }  // namespace vh::scribe

@@ -54,13 +54,30 @@ TEST(SectionScanTest, OffsetsLengthsAndLines) {
   ASSERT_EQ(scan.rows.size(), 5);
   EXPECT_EQ(scan.rows[0].offset, 0);
   EXPECT_EQ(scan.rows[0].length, text.indexOf(S, 1));
-  EXPECT_EQ(scan.rows[0].firstLine, QStringLiteral("body one\r"));
+  EXPECT_EQ(scan.rows[0].firstLine, QStringLiteral("body one"));
   // The last section runs to the very end of the text.
   EXPECT_EQ(scan.rows[4].offset + scan.rows[4].length, text.size());
   EXPECT_EQ(scan.rows[4].lastLine, QStringLiteral("last words"));
   EXPECT_EQ(scan.rows[4].rowLevel, 2);
   EXPECT_TRUE(scan.edits.isEmpty());
   EXPECT_EQ(scan.text, text);
+}
+
+TEST(SectionScanTest, FirstAndLastLinesSkipEmptyParagraphs) {
+  // Paragraphs end in CR LF; an empty one between is no line of its own.
+  struct Case {
+    QString text, first, last;
+  } cases[] = {
+      {S + "1 A\r\n\r\nfirst words\r\nmore\r\n\r\n" + S + "1 B\r\nx", "first words", "more"},
+      {S + "1 A\r\n\r\n\r\nonly\r\n\r\n\r\n", "only", "only"},
+      {S + "1 A\r\none\ftwo\r\n", "one\ftwo", "two"},
+  };
+  for (const Case &c : cases) {
+    const SectionScan scan = scanSections(c.text, {});
+    ASSERT_FALSE(scan.rows.isEmpty()) << c.text.toStdString();
+    EXPECT_EQ(scan.rows[0].firstLine, c.first) << c.text.toStdString();
+    EXPECT_EQ(scan.rows[0].lastLine, c.last) << c.text.toStdString();
+  }
 }
 
 TEST(SectionScanTest, NumberingCases) {
@@ -82,6 +99,21 @@ TEST(SectionScanTest, NumberingCases) {
     o.depth = c.depth;
     o.selection = c.selection;
     EXPECT_EQ(entries(scanSections(c.text, o)), c.entries) << c.text.toStdString();
+  }
+}
+
+TEST(SectionScanTest, AMarkerWithoutLevelInRunningTextIsListedAndNeverRewritten) {
+  const QString text = S + "1 Law\r\n" + S + " 5 of the act applies.\r\n" + S + "g Title\r\nend";
+  for (Numbering n : {Numbering::Redo, Numbering::Remove}) {
+    SectionScanOptions o;
+    o.numbering = n;
+    const SectionScan scan = scanSections(text, o);
+    ASSERT_EQ(scan.rows.size(), 3);
+    EXPECT_TRUE(scan.rows[1].number.isEmpty());
+    EXPECT_EQ(scan.rows[1].rowLevel, 0);
+    EXPECT_TRUE(scan.text.contains(S + " 5 of the act applies.\r\n" + S + "g Title\r\n")) << scan.text.toStdString();
+    // Redo numbers the level-1 heading alone; remove finds no number to take out.
+    EXPECT_EQ(scan.edits.size(), n == Numbering::Redo ? 1 : 0);
   }
 }
 

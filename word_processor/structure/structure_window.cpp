@@ -14,6 +14,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
@@ -104,7 +105,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   item(tree, "mnuToggleMarker", QStringLiteral("To&ggle markers for tree"), QStringLiteral("Ctrl+G"), [this] { ToggleMarker(); });
   // The marker dialog, the outputs, the section commands, the find window
   // and the display settings of this window are not part of this program.
-  item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
+  item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [this] { ShowMarkerDialog(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
   // The table of contents and the text sections are windows of their own,
   // not part of this program yet.
@@ -264,6 +265,26 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   cmdShowText = button("cmdShowText", QStringLiteral("&View"), [this] { ToggleTextPane(); });
   cmdSizeOfBranch = button("cmdSizeOfBranch", QStringLiteral("&Branch"), [this] { ShowBranchSize(); });
   cmdFormattedCopySections = button("cmdFormattedCopySections", QStringLiteral("&Copy"), [this] { RtfCopySections(); });
+  // These buttons run their menu entries, so both stay one command.
+  auto menuButton = [&](const char *name, const QString &caption, const char *menuItem) {
+    const QString item = QLatin1String(menuItem);
+    return button(name, caption, [this, item] {
+      if (QAction *a = findChild<QAction *>(item)) a->trigger();
+    });
+  };
+  cmdShowPDF = menuButton("cmdShowPDF", QStringLiteral("PDF"), "mnuShowPdf");
+  cmdViewClipboard = menuButton("cmdViewClipboard", QStringLiteral("View clip"), "mnuViewClipboard");
+  cmdTreeIcon = menuButton("cmdTreeIcon", QStringLiteral("Icons"), "mnuNodeIcon");
+  cmdSort = menuButton("cmdSort", QStringLiteral("Sort"), "mnuToggleSorting");
+  cmdTreeColour = menuButton("cmdTreeColour", QStringLiteral("Tree colour"), "mnuTreeColour");
+  cmdTreeFont = menuButton("cmdTreeFont", QStringLiteral("Tree font"), "mnuTreeFont");
+  cmdTextColour = menuButton("cmdTextColour", QStringLiteral("Text colour"), "mnuTextColour");
+  cmdTextFont = menuButton("cmdTextFont", QStringLiteral("Text font"), "mnuTextFont");
+  cmdCheckBoxes = menuButton("cmdCheckBoxes", QStringLiteral("Checks"), "mnuShowCheckBoxes");
+  cmdSeekerInTree = menuButton("cmdSeekerInTree", QStringLiteral("Find"), "mnuFindInTree");
+  cmdAction = menuButton("cmdAction", QStringLiteral("Action"), "mnuTreeNodeAction");
+  // The words per section are a window of their own, not part of this program yet.
+  cmdShowStats = button("cmdShowStats", QStringLiteral("Sections"), [] { ShowOptionUnavailable(); });
   txtPageTotal = objectNamed(new QLabel(this), "txtPageTotal");
   Picture1 = objectNamed(new QWidget(this), "Picture1");
   {
@@ -289,8 +310,19 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       b->setParent(Picture1);
       strip->addWidget(b, 3, column++);
     }
+    int row = 4;
+    column = 0;
+    for (QPushButton *b : {cmdShowPDF, cmdViewClipboard, cmdTreeIcon, cmdSort, cmdTreeColour, cmdTreeFont, cmdTextColour,
+                           cmdTextFont, cmdCheckBoxes, cmdSeekerInTree, cmdAction, cmdShowStats}) {
+      b->setParent(Picture1);
+      strip->addWidget(b, row, column++);
+      if (column == 4) {
+        column = 0;
+        ++row;
+      }
+    }
     txtPageTotal->setParent(Picture1);
-    strip->addWidget(txtPageTotal, 4, 0, 1, 4);
+    strip->addWidget(txtPageTotal, row, 0, 1, 4);
   }
   grid->addWidget(Picture1, 2, 0, 1, 4);
   connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) {
@@ -550,6 +582,18 @@ void frmDocStruct::Refresh() {
   ShownDepth = depth;
   ExpandToLevel();
   selectHeadingNamed(remembered);
+}
+
+void frmDocStruct::ShowMarkerDialog() {
+  // Markers only: the dialog takes no level here.
+  SetDialogStatus(22);
+  frmEnterToC::showModal(this);
+  SetDialogStatus(0);
+  StructureState &st = structureState();
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
+  BuildStructureTree();
+  treeEntries->setFocus();
 }
 
 void frmDocStruct::ToggleMarker() {

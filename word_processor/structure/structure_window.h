@@ -123,6 +123,13 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // window at nearly its size.
   QWidget *Picture1 = nullptr;
   QPushButton *cmdCentreOnScreen = nullptr;
+  // The buttons of menu entries: each runs its entry.
+  QPushButton *cmdShowPDF = nullptr, *cmdViewClipboard = nullptr, *cmdTreeIcon = nullptr, *cmdSort = nullptr,
+              *cmdTreeColour = nullptr, *cmdTreeFont = nullptr, *cmdTextColour = nullptr, *cmdTextFont = nullptr,
+              *cmdCheckBoxes = nullptr, *cmdSeekerInTree = nullptr, *cmdAction = nullptr, *cmdShowStats = nullptr;
+  // "&Marker for tree entries": the ToC-marker dialog for the markers, then
+  // the tree built anew.
+  void ShowMarkerDialog();
   // "&Highlight full row" (line 532): the selection spans the tree's row.
   void ApplyFullRow();
   void ToggleFullRow();
