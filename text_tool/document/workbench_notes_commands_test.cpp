@@ -27,7 +27,9 @@
 #include "common/text_windows/topical_notes_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/parameters_window.h"
+#include "common/text_windows/storage_notice.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -272,6 +274,35 @@ TEST_F(NotesCommandsTest, SaveAsksWithTheTreePickerAndTheCallerCodeIsTheNotesWhi
   EXPECT_NE(Host::current().value(QStringLiteral("CallerCode")).toInt(), kTopicalNotesCallerCode);
   EXPECT_TRUE(QFileInfo(saved).isFile());
   EXPECT_EQ(frame->GLOBAL.settings.text(line::TopicalNotesFile), saved);
+}
+
+TEST_F(NotesCommandsTest, AltF1InTheCumulativeClipboardBesideTheTextCutsNothingFromTheText) {
+  openText("alpha beta");
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  box()->setSelStart(0);
+  box()->setSelLength(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));  // Ctrl+Y: the window stays beside the text
+  frmNotifyTmpClip::setRunner(nullptr);
+  frmClipTmpWorkbench *clip = frmClipTmpWorkbench::openWindow();
+  ASSERT_NE(clip, nullptr);
+  clip->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([clip] { return QApplication::activeWindow() == clip; }));
+  int notesShown = 0;
+  QString notes;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    ++notesShown;
+    notes = w.RichTextBox1->text();
+    w.close();
+  });
+  box()->setSelStart(6);
+  box()->setSelLength(4);
+  QTest::keyClick(clip->rtfClipboard->editor(), Qt::Key_F1, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(notesShown, 1);
+  EXPECT_TRUE(notes.isEmpty()) << notes.toStdString();
+  EXPECT_EQ(box()->text(), QStringLiteral("alpha beta"));
+  EXPECT_EQ(frame->GLOBAL.MoveSwitch, 0);
+  clip->close();
 }
 
 TEST_F(NotesCommandsTest, TheTextMacroListAsksWithTheTreePickerAndNamesLinesPastThe36th) {

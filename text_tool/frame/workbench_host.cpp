@@ -497,7 +497,11 @@ void WorkbenchHost::showTopicalNotes() {
     options.source = [editorText]() -> TextControl * { return editorText.data(); };
     options.sourceAltered = [this] { setValue(QStringLiteral("TopicalNotesAltered"), 1); };
     options.moveMode = move;
-  } else if (!modal) {
+  } else if (QWidget *active = QApplication::activeWindow();
+             !modal && (!active || active == &frame_ || !active->isVisible())) {
+    // From the main window (the brief help has closed by now): the active
+    // text.  Another window open beside it, as the cumulative clipboard,
+    // hands nothing in and has nothing cut from the text.
     QPointer<DocumentWindow> doc(wb.activeDocument());
     options.source = [doc]() -> TextControl * { return doc ? doc->rtfRichTextBox1 : nullptr; };
     options.sourceAltered = [&wb, doc] {
