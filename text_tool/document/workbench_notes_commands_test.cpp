@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/brief_help.h"
+#include "common/core/launcher.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -97,6 +98,23 @@ TEST_F(NotesCommandsTest, TheNotesKeysOpenTheProgramsWindows) {
   });
   EXPECT_EQ(shown, (QStringList{QStringLiteral("websites"), QStringLiteral("wallpaper"), QStringLiteral("clock"),
                                 QStringLiteral("programs")}));
+  EXPECT_FALSE(messageTexts().contains(kUnavailable));
+}
+
+TEST_F(NotesCommandsTest, CtrlShiftF9AndCtrlAltXExploreTheActiveTextsFolder) {
+  openText("abc");
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  inNotes([&](frmStoreSelectedText &w) {
+    key(w, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    key(w, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  });
+  setUrlOpener({});
+  const QUrl folder = QUrl::fromLocalFile(QFileInfo(path("texts/n.txt")).absolutePath());
+  EXPECT_EQ(opened, (QList<QUrl>{folder, folder}));
   EXPECT_FALSE(messageTexts().contains(kUnavailable));
 }
 
