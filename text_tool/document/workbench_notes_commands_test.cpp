@@ -323,6 +323,23 @@ TEST_F(NotesCommandsTest, AltF1InTheCumulativeClipboardBesideTheTextCutsNothingF
   clip->close();
 }
 
+TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableAndBoldAcrossAnAutosave) {
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before \\b bold\\b0\\par"
+      "\\trowd\\cellx2000\\cellx4000 one\\cell two\\cell\\row\\pard after\\par}";
+  const QString file = writeFile("notes/notes.rtf", rtf);
+  frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+  start();
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+  openEach({writeFile("texts/n.txt", "abc")});
+  frmStoreSelectedText::setRunner([](frmStoreSelectedText &w) { w.close(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_QuickClip")));
+  const QByteArray written = readFile("notes/notes.rtf");
+  EXPECT_TRUE(written.contains("\\trowd")) << written.toStdString();
+  EXPECT_TRUE(written.contains("\\b")) << written.toStdString();
+  EXPECT_TRUE(written.contains("one") && written.contains("two") && written.contains("after"));
+}
+
 TEST_F(NotesCommandsTest, TheTextMacroListAsksWithTheTreePickerAndNamesLinesPastThe36th) {
   QByteArray forty;
   for (int i = 0; i < 40; ++i) forty += "m" + QByteArray::number(i) + "\r\n";
