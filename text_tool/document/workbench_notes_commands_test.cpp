@@ -323,10 +323,13 @@ TEST_F(NotesCommandsTest, AltF1InTheCumulativeClipboardBesideTheTextCutsNothingF
   clip->close();
 }
 
-TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableAndBoldAcrossAnAutosave) {
+TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableBoldAndPictureAcrossAnAutosave) {
   const QByteArray rtf =
       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before \\b bold\\b0\\par"
-      "\\trowd\\cellx2000\\cellx4000 one\\cell two\\cell\\row\\pard after\\par}";
+      "\\trowd\\cellx2000\\cellx4000 one\\cell two\\cell\\row\\pard after\\par"
+      "{\\pict\\pngblip\\picw2\\pich2 "
+      "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001149444154789c63f8cfc0004460e23f03001df003fda03309890000000049454e44ae426082"
+      "}\\par}";
   const QString file = writeFile("notes/notes.rtf", rtf);
   frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
   start();
@@ -337,6 +340,7 @@ TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableAndBoldAcrossAnAutosave) {
   const QByteArray written = readFile("notes/notes.rtf");
   EXPECT_TRUE(written.contains("\\trowd")) << written.toStdString();
   EXPECT_TRUE(written.contains("\\b")) << written.toStdString();
+  EXPECT_TRUE(written.contains("\\pict")) << written.toStdString();
   EXPECT_TRUE(written.contains("one") && written.contains("two") && written.contains("after"));
 }
 
