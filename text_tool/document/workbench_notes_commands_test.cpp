@@ -18,6 +18,7 @@
 #include "common/core/custom_programs_panel.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
@@ -52,6 +53,7 @@ class NotesCommandsTest : public WorkbenchTest {
     frmGetFileFromTree::setRunner(nullptr);
     text_editor::frm_RTF_ASC::setRunner(nullptr);
     frmMacros::setRunner(nullptr);
+    altMacros() = AltMacroStore{};
     topicalNotesMemory().clear();
     WorkbenchTest::TearDown();
   }
@@ -342,6 +344,22 @@ TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableBoldAndPictureAcrossAnAutos
   EXPECT_TRUE(written.contains("\\b")) << written.toStdString();
   EXPECT_TRUE(written.contains("\\pict")) << written.toStdString();
   EXPECT_TRUE(written.contains("one") && written.contains("two") && written.contains("after"));
+}
+
+TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
+  QByteArray twelve;
+  for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";
+  openText("");
+  // The list of this run (every start names the program folder's).
+  frame->GLOBAL.settings.set(line::AltMacroFile, writeFile("lists/ALTMACRO.LST", twelve));
+  QTest::keyClick(box()->editor(), Qt::Key_0, Qt::AltModifier);
+  QTest::keyClick(box()->editor(), Qt::Key_9, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(box()->text(), QStringLiteral("alt0alt9"));
+  const QStringList said = messageTexts();
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("This Alt macro list holds 12 lines; Alt+0 to Alt+9 take the first 10")));
+  EXPECT_EQ(readFile("lists/ALTMACRO.LST"), twelve);
 }
 
 TEST_F(NotesCommandsTest, TheTextMacroListAsksWithTheTreePickerAndNamesLinesPastThe36th) {
