@@ -1055,7 +1055,13 @@ void frm_RTF_ASC::TopicalNotes(bool move) {
   host.setValue(QStringLiteral("TopicalNotesText"), ThisTextCtrl->selLength() > 0 ? QString(ThisTextCtrl->rtfSelText())
                                                                                    : QString());
   host.setValue(QStringLiteral("TopicalNotesMove"), move ? 1 : 0);
+  // A program whose notes take the text in themselves reads it here, and
+  // says when it changed the text (a cut, a transfer back).
+  host.setValue(QStringLiteral("TopicalNotesSource"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.setValue(QStringLiteral("TopicalNotesAltered"), 0);
   host.showTopicalNotes();
+  host.setValue(QStringLiteral("TopicalNotesSource"), QVariant());
+  if (host.value(QStringLiteral("TopicalNotesAltered"), 0).toInt() == 1) markAltered();
   if (move && host.value(QStringLiteral("TopicalNotesTaken"), 0).toInt() == 1) insertPlain(QString());
   focusText();
 }

@@ -61,6 +61,14 @@ QByteArray macroFileBytes(const QStringList &macros, int count) {
   return joinListLines(lines);
 }
 
+QString macroFileTooLongText(const QString &path, qsizetype lines, int count) {
+  return QStringLiteral("This macro list holds %1 lines; only the first %2 are taken, the rest stays in the file "
+                        "unless the list is saved over it:\r\n\r\n")
+             .arg(lines)
+             .arg(count) +
+         QDir::toNativeSeparators(path);
+}
+
 QString macroTextProblem(const QString &text) {
   if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
     return QStringLiteral("A macro cannot hold a line break: the macro file keeps one macro a line, and every "
@@ -202,9 +210,17 @@ void frmMacros::cmdEdit_Click() {
   lblFill->show();
 }
 
+std::optional<QString> frmMacros::askForFile(const QString &title, bool save) {
+  const QString current = options_.macroFile ? *options_.macroFile : QString();
+  if (options_.askFile) return options_.askFile(title, options_.pattern, current, save);
+  FileDialogRequest ask = macroFileRequest(save ? FileDialogRequest::Save : FileDialogRequest::Open, title, current);
+  if (!options_.pattern.isEmpty()) ask.filters = QStringList{options_.pattern + QStringLiteral(" (") +
+                                                            QString(options_.pattern).replace(u';', u' ') + u')'};
+  return RunFileDialog(ask);
+}
+
 void frmMacros::cmdSaveFile_Click() {
-  const auto answer = RunFileDialog(macroFileRequest(FileDialogRequest::Save, QStringLiteral("Save macro list to disk"),
-                                                     options_.macroFile ? *options_.macroFile : QString()));
+  const std::optional<QString> answer = askForFile(QStringLiteral("Save macro list to disk"), true);
   if (!answer || answer->isEmpty()) return;
   const QStringList macros = listedMacros();
   for (qsizetype i = 0; i < macros.size(); ++i) {
@@ -230,8 +246,7 @@ void frmMacros::cmdSaveFile_Click() {
 }
 
 void frmMacros::cmdNewFile_Click() {
-  const auto answer = RunFileDialog(macroFileRequest(FileDialogRequest::Open, QStringLiteral("Get macro list from disk"),
-                                                     options_.macroFile ? *options_.macroFile : QString()));
+  const std::optional<QString> answer = askForFile(QStringLiteral("Get macro list from disk"), false);
   if (!answer || answer->isEmpty()) return;
   QStringList read;
   if (options_.readMacroFile) {
@@ -248,6 +263,11 @@ void frmMacros::cmdNewFile_Click() {
       return;
     }
     read = macrosFromBytes(bytes, listedMacros(), options_.count);
+    if (options_.namesExtraLines) {
+      const qsizetype lines = splitListLines(bytes).size();
+      if (lines > options_.count)
+        msgBox(macroFileTooLongText(*answer, lines, options_.count), mb::OkOnly | mb::Exclamation, QString(), this);
+    }
   }
   if (options_.macroFile) *options_.macroFile = *answer;
   fillList(read);

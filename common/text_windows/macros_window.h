@@ -67,7 +67,20 @@ struct MacrosWindowOptions {
   QString hint;
   // A double-click on a row inserts it.
   bool doubleClickInserts = false;
+  // The pattern of "&New file" and "&Save to disk" ("*.lst;*.txt"); empty:
+  // the macro files' "*.mac".
+  QString pattern;
+  // The program's own file question (its tree file picker): the path
+  // chosen, "" when cancelled; empty: the system's dialog.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> askFile;
+  // A file read with "&New file" that holds more lines than the list is
+  // named, with how many lines were left out.
+  bool namesExtraLines = false;
 };
+
+// The message for a macro file of `lines` lines of which only the first
+// `count` are taken.
+QString macroFileTooLongText(const QString &path, qsizetype lines, int count);
 
 class frmMacros : public QDialog, public ModalDriver<frmMacros> {
  public:
@@ -99,6 +112,9 @@ class frmMacros : public QDialog, public ModalDriver<frmMacros> {
 
  private:
   void fillList(const QStringList &macros);
+  // The program's question or the system's dialog; nullopt or "" when
+  // cancelled.
+  std::optional<QString> askForFile(const QString &title, bool save);
   int selectedRow() const;
   // Puts the edit line into the selected row; false after saying why not.
   bool writeEditLine();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -19,6 +20,8 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/documents/text_document_io.h"
@@ -27,6 +30,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/find_replace_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area_text.h"
 
 namespace vh {
 
@@ -42,6 +47,25 @@ QVariant role(const QString &name, const QVariant &fallback = QVariant()) {
 void setRole(const QString &name, const QVariant &value) { Host::current().setSetting(name, value); }
 
 QColor fromBgr(long bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
+
+// The digit key of Shift+7, 8 or 9, whatever character the keyboard's
+// layout gives it: by the key's place where the platform says it (the X
+// key codes 16 to 18), else by the characters US and German layouts put
+// there.
+int shiftedDigitKey(const QKeyEvent &key) {
+  switch (key.nativeScanCode()) {
+    case 16: return 7;
+    case 17: return 8;
+    case 18: return 9;
+    default: break;
+  }
+  switch (key.key()) {
+    case Qt::Key_7: case Qt::Key_Ampersand: case Qt::Key_Slash: return 7;
+    case Qt::Key_8: case Qt::Key_Asterisk: case Qt::Key_ParenLeft: return 8;
+    case Qt::Key_9: case Qt::Key_ParenRight: return 9;
+    default: return 0;
+  }
+}
 
 }  // namespace
 
@@ -96,7 +120,6 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   layout->addWidget(Picture1);
   layout->addLayout(body, 1);
 
-  const auto unavailable = [] { Host::current().showOptionUnavailable(); };
   auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &keys,
                      std::function<void()> run) {
     QAction *a = menu->addAction(caption);
@@ -116,15 +139,17 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   QMenu *edit = OfficeMenu1->addMenu(QStringLiteral("&Edit"));
   item(edit, "mnuFind", QStringLiteral("&Find/Replace"), QStringLiteral("Ctrl+F"), [this] { mnuFind_Click(); });
   edit->addSeparator();
-  item(edit, "mnuViewAndPaste", QStringLiteral("&View/paste    ( Ctrl-Alt-V )"), QString(), unavailable);
+  item(edit, "mnuViewAndPaste", QStringLiteral("&View/paste    ( Ctrl-Alt-V )"), QString(),
+       [this] { mnuViewAndPaste_Click(); });
   edit->addSeparator();
   item(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), QString(), [this] { mnuAllFonts_Click(); });
   item(edit, "mnuBackColour", QStringLiteral("&Background colour"), QString(), [this] { mnuBackColour_Click(); });
   QMenu *insert = OfficeMenu1->addMenu(QStringLiteral("&Insert"));
-  item(insert, "mnuSymbol", QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"), unavailable);
+  item(insert, "mnuASCIIChart", QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"),
+       [this] { mnuASCIIChart_Click(); });
   insert->addSeparator();
   item(insert, "mnuDate", QStringLiteral("&Date string"), QStringLiteral("Ctrl+D"), [this] { mnuDate_Click(); });
-  item(insert, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), unavailable);
+  item(insert, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { mnuWordList_Click(); });
   insert->addSeparator();
   item(insert, "mnuTransfer", QStringLiteral("Transfer selected text"), QStringLiteral("F5"),
        [this] { mnuTransfer_Click(); });
@@ -135,12 +160,20 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   connect(cmdExitProg, &QToolButton::clicked, this, [this] { close(); });
   connect(cmdFind, &QToolButton::clicked, this, [this] { mnuFind_Click(); });
   connect(cmdFonts, &QToolButton::clicked, this, [this] { mnuAllFonts_Click(); });
-  connect(cmdSymbol, &QToolButton::clicked, this, unavailable);
+  connect(cmdSymbol, &QToolButton::clicked, this, [this] { mnuASCIIChart_Click(); });
   connect(cmdDate, &QToolButton::clicked, this, [this] { mnuDate_Click(); });
-  connect(cmdWordList, &QToolButton::clicked, this, unavailable);
+  connect(cmdWordList, &QToolButton::clicked, this, [this] { mnuWordList_Click(); });
   connect(cmdTransfer, &QToolButton::clicked, this, [this] { mnuTransfer_Click(); });
   connect(cmdCentreOnScreen, &QToolButton::clicked, this, [this] { CentreOnMainWindow(); });
   RichTextBox1->editor()->installEventFilter(this);
+  // The windows that insert into the notes find the box under -8.
+  sourceCode_ = Host::current().value(QStringLiteral("CallerCode"));
+  QPointer<TextControl> notes(RichTextBox1);
+  registerTextReceiver(kTopicalNotesCallerCode, [notes] {
+    TextReceiver r;
+    r.text = notes;
+    return r;
+  });
   connect(RichTextBox1, &TextControl::Error, this, [this](int, const QString &description) { lastError_ = description; });
 
   // The notes: the file when nothing is kept from this run, then what was.
@@ -170,6 +203,14 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   FitFormIntoWorkArea(options_.mainWindow ? options_.mainWindow : this, this);
   applyBackColour();
   setWindowTitle(path);
+}
+
+frmStoreSelectedText::~frmStoreSelectedText() { unregisterTextReceiver(kTopicalNotesCallerCode); }
+
+void frmStoreSelectedText::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || closed_) return;
+  Host::current().setValue(QStringLiteral("CallerCode"), isActiveWindow() ? kTopicalNotesCallerCode : 0);
 }
 
 QString frmStoreSelectedText::notesPath() const { return role(kFileRole).toString(); }
@@ -232,12 +273,17 @@ bool frmStoreSelectedText::writeNotes(const QString &path, QString *reason) {
 
 void frmStoreSelectedText::mnuSave_Click() {
   const QString folder = QDir::currentPath();
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save text contents to disk");
-  ask.fileName = notesPath();
-  ask.filters = QStringList{QStringLiteral("*.rtf (*.rtf)")};
-  const std::optional<QString> chosen = RunFileDialog(ask);
+  std::optional<QString> chosen;
+  if (options_.askSaveName) {
+    chosen = options_.askSaveName(QStringLiteral("Save text contents to disk"), QStringLiteral("*.rtf"), notesPath());
+  } else {
+    FileDialogRequest ask;
+    ask.kind = FileDialogRequest::Save;
+    ask.title = QStringLiteral("Save text contents to disk");
+    ask.fileName = notesPath();
+    ask.filters = QStringList{QStringLiteral("*.rtf (*.rtf)")};
+    chosen = RunFileDialog(ask);
+  }
   QDir::setCurrent(folder);
   if (!chosen || chosen->isEmpty()) return;
   QString reason;
@@ -294,6 +340,64 @@ void frmStoreSelectedText::mnuDate_Click() {
   h.DialogResult = 0;
   frmDateType::showModal(this);
   if (h.DialogResult == 1) RichTextBox1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  RichTextBox1->setFocus();
+}
+
+void frmStoreSelectedText::mnuViewAndPaste_Click() {
+  // Retrieve goes in at the notes' caret: the viewer's host mode -8 names
+  // the box registered under -8 (a caller code of -8 would have the
+  // opener paste by itself).
+  showClipboardViewerFor(0, kTopicalNotesCallerCode);
+  Host::current().setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  RichTextBox1->setFocus();
+}
+
+void frmStoreSelectedText::mnuASCIIChart_Click() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("SymbolTarget"), kTopicalNotesCallerCode);
+  h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(RichTextBox1));
+  // The notes take the table's font along with the character.
+  const QVariant inFont = h.value(QStringLiteral("CharBoxInsertsInFont"));
+  h.setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
+  h.showCharacterTable();
+  h.setValue(QStringLiteral("CharBoxInsertsInFont"), inFont);
+  h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  RichTextBox1->setFocus();
+}
+
+void frmStoreSelectedText::mnuWordList_Click() {
+  if (RichTextBox1->selLength() > 0) SendSelectionToWordList();
+  else InsertFromWordList();
+}
+
+void frmStoreSelectedText::SendSelectionToWordList() {
+  RichTextBox1->setFocus();
+  // At most the first 1024 characters, a piece a line.
+  Host &h = Host::current();
+  const QString waiting = h.value(QStringLiteral("HeldWordListText")).toString() +
+                          wordListLinesOfSelection(RichTextBox1->selText().left(1024));
+  h.setValue(QStringLiteral("HeldWordListText"), waiting);
+  h.setValue(QStringLiteral("WordListPick"), QString());
+  h.showWordList();
+  h.setValue(QStringLiteral("WordListPick"), QString());
+  h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  RichTextBox1->setFocus();
+}
+
+void frmStoreSelectedText::InsertFromWordList() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("WordListPick"), QString());
+  h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  h.showWordList();
+  const QString pick = h.value(QStringLiteral("WordListPick")).toString();
+  h.setValue(QStringLiteral("WordListPick"), QString());
+  h.setValue(QStringLiteral("CallerCode"), kTopicalNotesCallerCode);
+  if (!pick.isEmpty()) {
+    RichTextBox1->setFontItalic(0);
+    RichTextBox1->setFontBold(0);
+    RichTextBox1->setSelText(pick);
+  }
   RichTextBox1->setFocus();
 }
 
@@ -372,9 +476,10 @@ bool frmStoreSelectedText::handleKey(QKeyEvent *key) {
   if (k == Qt::Key_F10 && mods == Qt::NoModifier) return mnuSave_Click(), true;
   if (ctrl && k == Qt::Key_0) return mnuAllFonts_Click(), true;
   if (alt && k == Qt::Key_A) return EnterBrackets(3), true;
-  if (ctrlShift && (k == Qt::Key_7 || k == Qt::Key_Slash)) return EnterBrackets(0), true;
-  if (ctrlShift && (k == Qt::Key_8 || k == Qt::Key_ParenLeft)) return EnterBrackets(1), true;
-  if (ctrlShift && (k == Qt::Key_9 || k == Qt::Key_ParenRight)) return EnterBrackets(2), true;
+  if (ctrlShift) {
+    const int digit = shiftedDigitKey(*key);
+    if (digit >= 7 && digit <= 9) return EnterBrackets(digit - 7), true;
+  }
   if (ctrlShift && k == Qt::Key_B) return ToggleBold(), true;
   if (ctrlShift && k == Qt::Key_I) return ToggleItalic(), true;
   if (ctrlShift && k == Qt::Key_U) return ToggleUnderline(), true;
@@ -395,12 +500,26 @@ bool frmStoreSelectedText::handleKey(QKeyEvent *key) {
   if (ctrlShift && k == Qt::Key_L && options_.mainWindow) return DockFormLeftOfMain(options_.mainWindow, this, 0), true;
   if (ctrlShift && k == Qt::Key_R && options_.mainWindow) return DockFormRightOfMain(options_.mainWindow, this, 0), true;
   if (ctrlShift && k == Qt::Key_F2) return CentreFormOnMain(this, 1), true;
-  if (ctrlAlt && k == Qt::Key_V) return Host::current().showOptionUnavailable(), true;
-  if ((ctrl && k == Qt::Key_W) || (mods == Qt::NoModifier && (k == Qt::Key_F7 || k == Qt::Key_F11)) ||
-      (alt && (k == Qt::Key_F10 || k == Qt::Key_U)) || (ctrlShift && k == Qt::Key_F9) || (ctrlAlt && k == Qt::Key_X) ||
-      (ctrlAlt && k == Qt::Key_D) || (ctrlShift && (k == Qt::Key_Return || k == Qt::Key_Enter)) ||
-      (alt && (k == Qt::Key_Return || k == Qt::Key_Enter)))
-    return Host::current().showOptionUnavailable(), true;
+  Host &h = Host::current();
+  const bool plain = mods == Qt::NoModifier, enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+  if (ctrlAlt && k == Qt::Key_V) return mnuViewAndPaste_Click(), true;
+  if (ctrl && k == Qt::Key_W) return h.showWebsiteList(), true;
+  if (plain && k == Qt::Key_F7) return h.showWallpaper(), true;
+  if (plain && k == Qt::Key_F11) return h.showClock(), true;
+  if (alt && k == Qt::Key_F10) return h.showCustomPrograms(), true;
+  if ((ctrlShift || alt) && enter) {
+    // The Ctrl-Shift-Return and the Alt-Return strings, each with a line end.
+    RichTextBox1->setSelText(role(ctrlShift ? QStringLiteral("ReturnString2") : QStringLiteral("ReturnString3")).toString() +
+                             QStringLiteral("\r\n"));
+    return true;
+  }
+  if ((ctrlShift && k == Qt::Key_F9) || (ctrlAlt && k == Qt::Key_X)) return ExploreFolder(h.activeDocumentFolder(), this), true;
+  if (ctrlAlt && k == Qt::Key_D) return ToggleDesktop(), true;
+  if (alt && k == Qt::Key_U) {
+    if (options_.showUrlInSelection) options_.showUrlInSelection(*RichTextBox1);
+    else h.showOptionUnavailable();
+    return true;
+  }
   return false;
 }
 
@@ -434,6 +553,7 @@ bool frmStoreSelectedText::eventFilter(QObject *watched, QEvent *event) {
 void frmStoreSelectedText::resizeEvent(QResizeEvent *event) { QDialog::resizeEvent(event); }
 
 void frmStoreSelectedText::keepOnClose() {
+  Host::current().setValue(QStringLiteral("CallerCode"), sourceCode_);
   const QRect twips = pixelsToTwips(geometry());
   setRole(QStringLiteral("TopicalNotes.Left"), twips.left());
   setRole(QStringLiteral("TopicalNotes.Top"), twips.top());

@@ -8,10 +8,17 @@
 // Host roles the program binds to its settings: "TopicalNotes.File",
 // "TopicalNotes.AutoSave" (1: written as the window closes),
 // "TopicalNotes.BackColour" (BGR), "TopicalNotes.Left", ".Top", ".Width",
-// ".Height" (twips), "SmartQuotesWhenTyping", "LastFindString".
+// ".Height" (twips), "SmartQuotesWhenTyping", "LastFindString",
+// "RaiseLowerOffset", "ReturnString2" (Ctrl+Shift+Enter) and
+// "ReturnString3" (Alt+Enter).
+//
+// While the window is the active one the program-wide "CallerCode" is -8
+// and the notes box receives under -8 (text_receivers.h), so the clipboard
+// view, the held word list and the character table insert into it.
 
 #include <QByteArray>
 #include <QDialog>
+#include <QVariant>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -36,7 +43,15 @@ struct TopicalNotesOptions {
   bool moveMode = false;
   // The program's main window, for the docking and centring keys.
   QWidget *mainWindow = nullptr;
+  // The program's own save question (its tree file picker): the path
+  // chosen, "" when cancelled.  Empty: the system's save dialog.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed)> askSaveName;
+  // Alt+U: the web address in the notes' selection; empty: not available.
+  std::function<void(TextControl &notes)> showUrlInSelection;
 };
+
+// The caller code of the notes window, under which its box receives.
+inline constexpr int kTopicalNotesCallerCode = -8;
 
 // The notes as the window last closed in this run (RTF; empty at start).
 QByteArray &topicalNotesMemory();
@@ -47,6 +62,7 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   Q_OBJECT
  public:
   explicit frmStoreSelectedText(TopicalNotesOptions options, QWidget *parent = nullptr);
+  ~frmStoreSelectedText() override;
   static void showModal(const TopicalNotesOptions &options, QWidget *parent = nullptr);
 
   TextControl *RichTextBox1 = nullptr;
@@ -66,6 +82,11 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   void mnuBackColour_Click();
   void mnuDate_Click();
   void mnuTransfer_Click();
+  void mnuViewAndPaste_Click();
+  void mnuASCIIChart_Click();
+  void mnuWordList_Click();
+  void SendSelectionToWordList();
+  void InsertFromWordList();
   void EnterBrackets(int pair);
   void SwapCharacters();
   void CentreOnMainWindow();
@@ -84,6 +105,7 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -97,6 +119,8 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   // The notes file could not be read as it is: it is never written over.
   bool unreadable_ = false;
   QString lastError_;
+  // The caller code when the window loaded, given back as it closes.
+  QVariant sourceCode_;
 };
 
 }  // namespace vh

@@ -14,7 +14,9 @@
 #include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_host.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
@@ -63,6 +65,11 @@ void mdiDocForm::mnuMacro_Macros_Clack() {
   options.storingKeysTyped = true;
   options.doubleClickInserts = true;
   options.hint = QStringLiteral("In text,  Ctrl-Alt + 0-9 = insert macro; others are retrieved via this window");
+  options.pattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  options.askFile = [](const QString &title, const QString &pattern, const QString &proposed, bool save) {
+    return askFileFromTree(title, pattern, proposed, save);
+  };
+  options.namesExtraLines = true;
   const QString chosen = frmMacros::showModal(options, this);
   for (qsizetype i = 0; i < macros.size() && i < kWorkbenchTextMacros; ++i) wb_.TextMacros[i] = macros[i];
   wb_.settings.set(line::TextMacroFile, file);
@@ -74,7 +81,7 @@ void mdiDocForm::mnuMacro_Macros_Clack() {
 }
 
 void mdiDocForm::ShowTopicalNotes(bool move) {
-  TopicalNotesOptions options;
+  TopicalNotesOptions options = workbenchNotesOptions(wb_.main());
   Workbench *wb = &wb_;
   QPointer<mdiDocForm> self(this);
   // The text the notes were opened from, as long as it is still open.
@@ -83,7 +90,6 @@ void mdiDocForm::ShowTopicalNotes(bool move) {
     if (self) wb->MarkTextAltered(self);
   };
   options.moveMode = move;
-  options.mainWindow = &wb_.main();
   wb_.MoveSwitch = move ? 1 : 0;
   frmStoreSelectedText::showModal(options, this);
   wb_.MoveSwitch = 0;

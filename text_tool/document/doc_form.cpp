@@ -781,10 +781,18 @@ void mdiDocForm::InsertAltMacro(int digit) {
   }
   const QString path = wb_.settings.text(line::AltMacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
-  ListFileOptions options;
-  options.maxLines = 10;
-  const ListFileContents file = readListFile(path, options);
+  const ListFileContents file = readListFile(path);
   if (!file.ok()) return ShowCannotLocate(path);
+  // Ten lines are the Alt macros; a longer list is named once a run.
+  static QString namedLongList;
+  if (file.lines.size() > kAltMacroCount && namedLongList != path) {
+    namedLongList = path;
+    msgBox(QStringLiteral("This Alt macro list holds %1 lines; Alt+0 to Alt+9 take the first %2:\r\n\r\n")
+                   .arg(file.lines.size())
+                   .arg(kAltMacroCount) +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation);
+  }
   const QString macro = file.lines.value(digit);
   if (macro.isEmpty()) return;
   rtfRichTextBox1->setSelText(macro);

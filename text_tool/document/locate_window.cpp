@@ -1,4 +1,5 @@
 #include "text_tool/document/locate_window.h"
+#include "text_tool/document/doc_form.h"
 
 #include <algorithm>
 #include <QAbstractListModel>
@@ -248,8 +249,10 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   file->addAction(QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QWidget::close);
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->addAction(QStringLiteral("&Goto text"), QKeySequence(QStringLiteral("Ctrl+G")), this, [this] { GotoText(); });
-  edit->addAction(QStringLiteral("Te&xt statistics"), QKeySequence(QStringLiteral("Shift+F3")), this,
-                  [] { ShowOptionUnavailable(); });
+  edit->addAction(QStringLiteral("Te&xt statistics"), QKeySequence(QStringLiteral("Shift+F3")), this, [this] {
+    // The statistics of the active text, as its own command shows them.
+    if (auto *doc = qobject_cast<mdiDocForm *>(wb_.activeDocument())) doc->MenuTools_TextStats_Clack();
+  });
   edit->addAction(QStringLiteral("Copy selected &rows"), QKeySequence(QStringLiteral("F9")), this,
                   [this] { CopySelectedRows(); });
   edit->addAction(QStringLiteral("Clear &list of finds"), QKeySequence(QStringLiteral("Shift+F9")), this, [this] {

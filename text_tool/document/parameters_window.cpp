@@ -168,7 +168,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   add(options, "Handling &quotes", "Ctrl+Q", [this] { cmdConvert_Click(); });
   add(options, "Key com&binations", "Ctrl+F5", na);
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  add(view, "&Load notes file", "Ctrl+L", na);
+  add(view, "&Load notes file", "Ctrl+L", [] { Host::current().showTopicalNotes(); });
   add(view, "&Cumulative clipboard", "Ctrl+Y", [] {
     Host &host = Host::current();
     host.setValue(QStringLiteral("ClipDepositText"), QString());

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/statistics_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -69,6 +71,29 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
     w->cmdLocate->click();
     ASSERT_EQ(prompts().messages.size(), 1) << bad;
   }
+  w->close();
+}
+
+TEST_F(WorkbenchLocateTest, ItsTextStatisticsCountTheActiveText) {
+  start();
+  openEach({writeFile("s.txt", "one two three")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  int shown = 0;
+  frmStatistics::setRunner([&](frmStatistics &s) {
+    ++shown;
+    s.cmdCalcWhoelText->click();
+    EXPECT_TRUE(s.txtResults->toPlainText().contains(QStringLiteral(" Total no. of words       3")))
+        << s.txtResults->toPlainText().toStdString();
+  });
+  prompts().clear();
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Te&xt statistics")) a->trigger();
+  frmStatistics::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messageTexts().isEmpty());
   w->close();
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -42,6 +43,7 @@ class TextToolsTest : public WorkbenchTest {
     frmWordsSoFar::setRunner(nullptr);
     shortWordLength() = 0;
     setFileDialogHook(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
     topicalNotesMemory().clear();
     altMacros() = AltMacroStore{};
     WorkbenchTest::TearDown();
@@ -229,7 +231,10 @@ TEST_F(TextToolsTest, TextMacrosFromTheMacroMenu) {
   openText("texts/m.txt", "xy");
   int rows = 0;
   QString first, saved = path("lists/saved.lst");
-  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saved; });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), saved);
+    Host::current().DialogResult = 1;
+  });
   frmMacros::setRunner([&](frmMacros &w) {
     rows = w.lvMacros->topLevelItemCount();
     first = w.lvMacros->topLevelItem(0)->text(0).trimmed();
@@ -343,9 +348,11 @@ TEST_F(TopicalNotesTest, TransferSaveToANewNameAndAFailedAutosave) {
   frame->GLOBAL.settings.set(line::TopicalNotesFile, path("notes/none.rtf"));
   openText("texts/n.txt", "abc");
   const QString saved = path("new notes.rtf");
-  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
-    EXPECT_EQ(r.title, QStringLiteral("Save text contents to disk"));
-    return saved;
+  // The notes ask with the program's tree file picker.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    EXPECT_EQ(Host::current().value(QStringLiteral("PickerTitle")).toString(), QStringLiteral("Save text contents to disk"));
+    Host::current().setValue(QStringLiteral("PickerPath"), saved);
+    Host::current().DialogResult = 1;
   });
   QString caption;
   catchNotes([&](frmStoreSelectedText &w) {

@@ -26,6 +26,7 @@
 #include "common/core/editor_services.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/text_windows/macros_window.h"
 #include "common/text_windows/save_untitled_window.h"
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
@@ -963,11 +964,12 @@ void Workbench::ReadAutoCorrectList() {
 void Workbench::ReadTextMacroFile() {
   const QString path = settings.text(line::TextMacroFile);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  ListFileOptions options;
-  options.maxLines = 36;
-  const ListFileContents file = readListFile(path, options);
+  const ListFileContents file = readListFile(path);
   if (!file.ok()) return;
-  for (qsizetype i = 0; i < file.lines.size() && i < 36; ++i) TextMacros[i] = file.lines[i];
+  for (qsizetype i = 0; i < file.lines.size() && i < kWorkbenchTextMacros; ++i) TextMacros[i] = file.lines[i];
+  // The lines past the list stay in the file; the user is told they are not in the list.
+  if (file.lines.size() > kWorkbenchTextMacros)
+    msgBox(macroFileTooLongText(path, file.lines.size(), kWorkbenchTextMacros), mb::OkOnly | mb::Exclamation);
 }
 
 void Workbench::ReadRecentFilesList() {

@@ -12,6 +12,7 @@
 #include "text_tool/frame/workbench_chooser.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 
 #include <QFileInfo>
@@ -36,6 +37,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -64,6 +66,16 @@ ViewAndPasteForm workbenchClipboardViewForm() {
     return chosen;
   };
   return form;
+}
+
+TopicalNotesOptions workbenchNotesOptions(frmMDIParent &frame) {
+  TopicalNotesOptions options;
+  options.mainWindow = &frame;
+  options.askSaveName = [](const QString &title, const QString &pattern, const QString &proposed) {
+    return askFileFromTree(title, pattern, proposed, true);
+  };
+  options.showUrlInSelection = [&frame](TextControl &notes) { ShowUrlInSelection(notes, &frame); };
+  return options;
 }
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
@@ -471,6 +483,42 @@ void WorkbenchHost::showTopicalList() {
 }
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+
+void WorkbenchHost::showTopicalNotes() {
+  Workbench &wb = frame_.GLOBAL;
+  TopicalNotesOptions options = workbenchNotesOptions(frame_);
+  const bool move = value(QStringLiteral("MoveSwitch"), 0).toInt() == 1 ||
+                    value(QStringLiteral("TopicalNotesMove"), 0).toInt() == 1;
+  QWidget *modal = QApplication::activeModalWidget();
+  QPointer<TextControl> editorText(qobject_cast<TextControl *>(value(QStringLiteral("TopicalNotesSource")).value<QObject *>()));
+  if (editorText) {
+    // The text editor window: its text is the source; it marks itself
+    // altered when told.
+    options.source = [editorText]() -> TextControl * { return editorText.data(); };
+    options.sourceAltered = [this] { setValue(QStringLiteral("TopicalNotesAltered"), 1); };
+    options.moveMode = move;
+  } else if (QWidget *active = QApplication::activeWindow();
+             !modal && (!active || active == &frame_ || !active->isVisible())) {
+    // From the main window (the brief help has closed by now): the active
+    // text.  Another window open beside it, as the cumulative clipboard,
+    // hands nothing in and has nothing cut from the text.
+    QPointer<DocumentWindow> doc(wb.activeDocument());
+    options.source = [doc]() -> TextControl * { return doc ? doc->rtfRichTextBox1 : nullptr; };
+    options.sourceAltered = [&wb, doc] {
+      if (doc) wb.MarkTextAltered(doc);
+    };
+    options.moveMode = move;
+  }
+  wb.MoveSwitch = move ? 1 : 0;
+  frmStoreSelectedText::showModal(options, ActiveModalOr(&frame_));
+  wb.MoveSwitch = 0;
+  // The window cut the selection itself: the opener has nothing to cut.
+  setValue(QStringLiteral("MoveSwitch"), 0);
+  setValue(QStringLiteral("TopicalNotesMove"), 0);
+  setValue(QStringLiteral("TopicalNotesTaken"), 0);
+  setValue(QStringLiteral("TopicalNotesText"), QVariant());
+  if (!modal) wb.FocusActiveText();
+}
 
 
 void WorkbenchHost::showTextWindow() { text_editor::frm_RTF_ASC::showTextToolModal(&frame_); }

@@ -6,6 +6,7 @@
 // viewer is the shared one in the text tool's form.
 
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/topical_notes_window.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh::workbench {
@@ -15,6 +16,10 @@ class frmMDIParent;
 // The clipboard view as the text tool shows it (every opener of the
 // program): the text tool's form, saving through the tree file picker.
 ViewAndPasteForm workbenchClipboardViewForm();
+// The topical notes as the text tool shows them: saved through the tree
+// file picker, Alt+U on the address in the notes' selection, docked
+// beside `frame`; no source text yet.
+TopicalNotesOptions workbenchNotesOptions(frmMDIParent &frame);
 
 class WorkbenchHost : public vh::TextWindowsHost {
  public:
@@ -42,6 +47,10 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showOpenWithDialog() override;
   // "List of &websites": the website list on the program's lines.
   void showWebsiteList() override;
+  // The topical notes from the text editor window (its text the source,
+  // "TopicalNotesMove" 1: cut), from the main window (the active text's
+  // selection; "MoveSwitch" 1: cut) or from any other window (no source).
+  void showTopicalNotes() override;
   // "&Set of custom programs": the text tool's panel.
   void showCustomPrograms() override;
   // "&Tile view files" of the file chooser: the suite's tile window.

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the readers of VH_Workbench's small list files:
 // the backup-folders list (.bkp) as the backup folders window reads and
-// writes it, and as start-up reads its lookup table.  Each keeps its
-// bounds, a written list reads back as the same rows, and forgetting a
-// folder forgets that folder alone.
+// writes it, and as start-up reads its lookup table; the text-macro list
+// (36 lines) and the Alt macro list (10 lines).  Each keeps its bounds, a
+// written list reads back as the same rows, forgetting a folder forgets
+// that folder alone, and a short list leaves the later macros as they
+// were.
 
 #include <QByteArray>
 
@@ -10,6 +12,8 @@
 #include <cstdlib>
 
 #include "common/file_dialogs/backup_folders_window.h"
+#include "common/format_dialogs/alt_macro_window.h"
+#include "common/text_windows/macros_window.h"
 #include "common/platform/system/list_file.h"
 #include "text_tool/frame/workbench_lists.h"
 
@@ -60,10 +64,47 @@ void backupFolderLists(const QByteArray &bytes) {
   if (lookup.entries.size() != 73 || !lookup.entries[0].isEmpty()) abort();
 }
 
+void textMacroLists(const QByteArray &bytes) {
+  constexpr int kCount = 36;
+  QStringList current;
+  for (int i = 0; i < kCount; ++i) current << QStringLiteral("kept %1").arg(i);
+  const QStringList lines = vh::splitListLines(bytes);
+  const QStringList macros = vh::macrosFromBytes(bytes, current, kCount);
+  if (macros.size() != kCount) abort();
+  for (int i = 0; i < kCount; ++i) {
+    if (i < lines.size() ? macros[i] != lines[i] : macros[i] != current[i]) abort();
+    if (!vh::macroTextProblem(macros[i]).isEmpty()) abort();
+  }
+  // Written whole (exactly 36 lines) and read again over other texts: the same macros.
+  const QByteArray written = vh::macroFileBytes(macros, kCount);
+  if (vh::splitListLines(written).size() != kCount) abort();
+  if (vh::macrosFromBytes(written, QStringList(), kCount) != macros) abort();
+}
+
+void altMacroLists(const QByteArray &bytes) {
+  vh::AltMacroTexts current;
+  for (int i = 0; i < vh::kAltMacroCount; ++i) current[size_t(i)] = QStringLiteral("kept %1").arg(i);
+  const vh::AltMacroTexts texts = vh::readAltMacroLines(bytes, current);
+  const vh::AltMacroTexts fromEmpty = vh::readAltMacroLines(bytes, vh::AltMacroTexts{});
+  for (int i = 0; i < vh::kAltMacroCount; ++i) {
+    const QString &t = texts[size_t(i)];
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) abort();
+    // A line the list holds is the same whatever was there before; a line it lacks keeps the old text.
+    if (t != fromEmpty[size_t(i)] && t != current[size_t(i)]) abort();
+  }
+  // A set the list can hold is written as ten lines that read back the same.
+  const std::optional<QByteArray> written = vh::altMacroBytes(texts);
+  if (!written) return;
+  if (written->count("\r\n") < vh::kAltMacroCount) abort();
+  if (vh::readAltMacroLines(*written, vh::AltMacroTexts{}) != texts) abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   backupFolderLists(bytes);
+  textMacroLists(bytes);
+  altMacroLists(bytes);
   return 0;
 }
