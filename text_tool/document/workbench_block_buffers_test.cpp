@@ -189,3 +189,34 @@ TEST_F(WorkbenchBlockBuffersTest, CtrlShiftBSwitchesBoldOverAndLeavesAMixedSelec
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Esc closes the window as "E&xit" does: what was typed in a box stays
+// in its buffer, and Alt+F12 opens one window again.
+TEST_F(WorkbenchBlockBuffersTest, EscKeepsWhatWasTypedInTheBoxes) {
+  blockBuffers() = {};
+  start();
+  openEach({writeFile("a.txt", "one two three four five")});
+  store(0, 3);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  w->cmdTextBox[1]->editor()->setFocus();
+  QTest::keyClicks(w->cmdTextBox[1]->editor(), "typed");
+  key(w->cmdTextBox[1]->editor(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(frmBlockBuffs::loaded(), nullptr);
+  EXPECT_TRUE(blockBuffers().text[1].contains("typed"));
+  key(box()->editor(), Qt::Key_F12, Qt::AltModifier);
+  w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("typed"));
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("one"));
+  int windows = 0;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmBlockBuffs *>(top) && top->isVisible()) ++windows;
+  EXPECT_EQ(windows, 1);
+}
+}  // namespace
+}  // namespace vh::workbench::test
