@@ -313,7 +313,13 @@ bool frmBlockBuffs::WriteBufferFile(int box, const QString &path) {
   QString why;
   auto error = connect(&t, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = saveTextWithPage(t, path, TextFormatFromExtension(path, 0));
+  // The text tool's buffers are rich text under ".rtf" and plain text
+  // under any other name.
+  const int format = blockBuffersForm().textTool
+                         ? (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? textformat::Rtf
+                                                                                      : textformat::Plain)
+                         : TextFormatFromExtension(path, 0);
+  const bool saved = saveTextWithPage(t, path, format);
   QApplication::restoreOverrideCursor();
   disconnect(error);
   if (!saved) {

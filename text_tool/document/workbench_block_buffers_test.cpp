@@ -156,6 +156,11 @@ TEST_F(WorkbenchBlockBuffersTest, HelpShowsTheTextToolsKeysAndASaveWritesPlainTe
   const QString out = path("buffer.txt");
   ASSERT_TRUE(w->WriteBufferFile(1, out));
   EXPECT_EQ(readFile(out).trimmed(), QByteArray("plain words"));
+  // Any name but ".rtf" is plain text, a web page's name too; ".RTF" is rich.
+  ASSERT_TRUE(w->WriteBufferFile(1, path("buffer.htm")));
+  EXPECT_EQ(readFile(path("buffer.htm")).trimmed(), QByteArray("plain words"));
+  ASSERT_TRUE(w->WriteBufferFile(1, path("BUFFER.RTF")));
+  EXPECT_TRUE(readFile(path("BUFFER.RTF")).startsWith("{\\rtf"));
   // A name under a regular file cannot be written: said, nothing claimed.
   prompts().clear();
   const QString blocker = writeFile("blocker", "x");
