@@ -27,7 +27,7 @@
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "text_tool/analysis/pair_tagging.h"
-#include "text_tool/document/workbench_spell_round.h"
+#include "text_tool/analysis/workbench_spell_round.h"
 
 namespace {
 
