@@ -135,9 +135,12 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(p
       if (Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1)
         code = SmartQuoteAtCaret(*t, code);
     });
-    connect(t, &TextControl::MouseDown, this, [this](int button, int, int, int) {
-      if (button == 2) ShowBufferKeys();
-    });
+    // The text tool's boxes give their key help when the right button is
+    // let go over them, the others when it goes down.
+    connect(t, blockBuffersForm().textTool ? &TextControl::MouseUp : &TextControl::MouseDown, this,
+            [this](int button, int, int, int) {
+              if (button == 2) ShowBufferKeys();
+            });
     saveName_[i] = QStringLiteral("TextBuffer_%1.rtf").arg(box);
   }
   setMinimumSize(320, 320);

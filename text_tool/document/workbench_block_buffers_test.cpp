@@ -153,6 +153,14 @@ TEST_F(WorkbenchBlockBuffersTest, HelpShowsTheTextToolsKeysAndASaveWritesPlainTe
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("Ctrl-1 = Font dialog\r\nCtrl-F = Find string\r\nCtrl-S = Save buffer to disk\r\n"
                            "Ctrl-Shift-I,B,U,X = Attributes\r\nF12 = Expand/reduce window\t"));
+  // The right button gives the same help when it is let go over a box.
+  prompts().clear();
+  QWidget *view = w->cmdTextBox[0]->editor()->viewport();
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(5, 5));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Ctrl-1 = Font dialog")));
   const QString out = path("buffer.txt");
   ASSERT_TRUE(w->WriteBufferFile(1, out));
   EXPECT_EQ(readFile(out).trimmed(), QByteArray("plain words"));
