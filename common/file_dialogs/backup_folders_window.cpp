@@ -49,6 +49,7 @@ BackupFolderList parseBackupFolderList(const QByteArray &bytes, int maxEntries) 
     if (line.isEmpty()) continue;
     if (!line.contains(QLatin1Char('|'))) {
       ++list.withoutBar;
+      list.linesWithoutBar.append(line);
       continue;
     }
     if (maxEntries > 0 && list.entries.size() >= maxEntries) {
@@ -217,9 +218,11 @@ void frmBackupDirs::FillList() {
     } else {
       const BackupFolderList list = parseBackupFolderList(file.readAll(), maxRows);
       table() = list.entries;
+      keptLines_ = list.linesWithoutBar;
       QStringList notes;
       if (list.withoutBar > 0)
-        notes << QString::number(list.withoutBar) + QStringLiteral(" line(s) without \"|\" were left out.");
+        notes << QString::number(list.withoutBar) +
+                     QStringLiteral(" line(s) without \"|\" are not shown; they stay in the file.");
       if (list.beyondLimit > 0)
         notes << QStringLiteral("Only the first %1 entries are used; ").arg(maxRows) +
                      QString::number(list.beyondLimit) + QStringLiteral(" more were left out.");
@@ -238,7 +241,9 @@ void frmBackupDirs::FillList() {
 bool frmBackupDirs::SaveList() {
   const QString path = listFile();
   QString error;
-  if (path.isEmpty() || !writeWholeFile(path, backupFolderListBytes(rows()), &error)) {
+  QByteArray bytes = backupFolderListBytes(rows());
+  bytes += joinListLines(keptLines_);
+  if (path.isEmpty() || !writeWholeFile(path, bytes, &error)) {
     if (backupFoldersForm().reportFailedSave)
       backupFoldersForm().reportFailedSave(path, error);
     else
@@ -321,6 +326,7 @@ void frmBackupDirs::EmptyGrid() {
   if (msgBox(QStringLiteral("Clear all entries in list?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
   table().clear();
+  keptLines_.clear();
   ListView1->clear();
   changed_ = true;
   Label2->setText(QStringLiteral("0"));

@@ -30,6 +30,8 @@ inline constexpr int kBackupFolderRows = 72;
 struct BackupFolderList {
   QStringList entries;
   int withoutBar = 0;
+  // Those lines themselves, so that a list written back keeps them.
+  QStringList linesWithoutBar;
   int beyondLimit = 0;
 };
 BackupFolderList parseBackupFolderList(const QByteArray &bytes, int maxEntries = kBackupFolderRows);
@@ -121,6 +123,9 @@ class frmBackupDirs : public QDialog, public ModalDriver<frmBackupDirs> {
   QString askFolder(const QString &title);
   QString askFile(const QString &title, bool save);
   void finishClosing();
+  // Lines of the list file that show no row (no "|"): written back after
+  // the rows, never dropped.
+  QStringList keptLines_;
   bool closed_ = false;
   bool changed_ = false;
 };

@@ -169,6 +169,11 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     // The help opens at its start, where the first find begins.
     rtfHelp->setTextCursor(QTextCursor(rtfHelp->document()));
     rtfHelp->setFocus();
+    // A help text without topics still shows; the empty tree is said.
+    if (topics.isEmpty())
+      msgBox(QStringLiteral("The help text has no topics (no heading marked \"\u00a7\"):\r\n\r\n") +
+                 QDir::toNativeSeparators(helpFile),
+             mb::OkOnly | mb::Information, QString(), main);
     return;
   }
   if (form == HelpLayout::TreeWithTools) {

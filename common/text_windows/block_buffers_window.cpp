@@ -88,7 +88,7 @@ void StoreInBlockBuffer(TextControl &document, const std::function<void()> &open
     openWindow();
 }
 
-frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
+frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(parent), mode(mode) {
   setObjectName(QStringLiteral("frmBlockBuffs"));
   setWindowTitle(QStringLiteral("Text buffers"));
   setSizeGripEnabled(true);
@@ -135,9 +135,12 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
       if (Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1)
         code = SmartQuoteAtCaret(*t, code);
     });
-    connect(t, &TextControl::MouseDown, this, [this](int button, int, int, int) {
-      if (button == 2) ShowBufferKeys();
-    });
+    // The text tool's boxes give their key help when the right button is
+    // let go over them, the others when it goes down.
+    connect(t, blockBuffersForm().textTool ? &TextControl::MouseUp : &TextControl::MouseDown, this,
+            [this](int button, int, int, int) {
+              if (button == 2) ShowBufferKeys();
+            });
     saveName_[i] = QStringLiteral("TextBuffer_%1.rtf").arg(box);
   }
   setMinimumSize(320, 320);
@@ -167,10 +170,17 @@ frmBlockBuffs *frmBlockBuffs::loaded() {
   return w && w->isVisible() ? w : nullptr;
 }
 
-void frmBlockBuffs::showModal(QWidget *parent) {
-  frmBlockBuffs w(parent);
+void frmBlockBuffs::showModal(QWidget *parent) { showModal(parent, BlockBuffersMode::Normal); }
+
+int frmBlockBuffs::showModal(QWidget *parent, BlockBuffersMode mode) {
+  if (frmBlockBuffs *open = loaded()) {
+    open->close();
+    QApplication::processEvents();
+  }
+  frmBlockBuffs w(parent, mode);
   openBuffers() = &w;
   runModal(w);
+  return w.chosenBuffer;
 }
 
 frmBlockBuffs *frmBlockBuffs::showModeless(QWidget *parent) {
@@ -222,8 +232,16 @@ void frmBlockBuffs::ToggleSingleBufferView(int box) {
 }
 
 void frmBlockBuffs::CopyBufferToDocument(int buffer) {
+  if (buffer < 1 || buffer > 4) return;
+  if (mode == BlockBuffersMode::Choose) {
+    chosenBuffer = buffer;
+    close();
+    return;
+  }
+  // The caller has just filled a buffer: only the first goes back.
+  if (mode == BlockBuffersMode::Store && buffer != 1) return;
   TextControl *doc = documentSlot() ? documentSlot()() : nullptr;
-  if (!doc || buffer < 1 || buffer > 4) return;
+  if (!doc) return;
   TextControl &box = *cmdTextBox[buffer - 1];
   if (box.selLength() != 0) {
     doc->setRtfSelText(box.rtfSelText());
@@ -298,7 +316,13 @@ bool frmBlockBuffs::WriteBufferFile(int box, const QString &path) {
   QString why;
   auto error = connect(&t, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = saveTextWithPage(t, path, TextFormatFromExtension(path, 0));
+  // The text tool's buffers are rich text under ".rtf" and plain text
+  // under any other name.
+  const int format = blockBuffersForm().textTool
+                         ? (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? textformat::Rtf
+                                                                                      : textformat::Plain)
+                         : TextFormatFromExtension(path, 0);
+  const bool saved = saveTextWithPage(t, path, format);
   QApplication::restoreOverrideCursor();
   disconnect(error);
   if (!saved) {
@@ -380,6 +404,18 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
 }
 
 void frmBlockBuffs::closeEvent(QCloseEvent *event) {
+  writeBack();
+  QDialog::closeEvent(event);
+}
+
+void frmBlockBuffs::done(int result) {
+  writeBack();
+  QDialog::done(result);
+  // Esc hides a window beside the main window: it is gone as a close is.
+  if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
+}
+
+void frmBlockBuffs::writeBack() {
   keepWindowPlacement(this, kBuffersPlace);
   for (int i = 0; i < 4; ++i) {
     TextControl &t = *cmdTextBox[i];
@@ -390,8 +426,8 @@ void frmBlockBuffs::closeEvent(QCloseEvent *event) {
     t.setSelStart(0);
     t.setSelLength(t.textLength());
     blockBuffers().text[size_t(i)] = t.rtfSelText();
+    t.setSelLength(0);
   }
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh

@@ -52,11 +52,21 @@ void setBlockBuffersForm(const BlockBuffersForm &form);
 const BlockBuffersForm &blockBuffersForm();
 QString textToolBlockBufferKeysText();
 
+// How a modal showing serves its caller: the buffers just filled by it
+// (store: "Block &2" .. "&4" insert nothing), or one buffer to pick
+// ("Block &1" .. "&4" pick it and close).
+enum class BlockBuffersMode { Normal, Store, Choose };
+
 class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
  public:
-  explicit frmBlockBuffs(QWidget *parent = nullptr);
+  explicit frmBlockBuffs(QWidget *parent = nullptr, BlockBuffersMode mode = BlockBuffersMode::Normal);
   ~frmBlockBuffs() override;
   static void showModal(QWidget *parent = nullptr);
+  // Shown modally in `mode`; the buffer picked in choose mode (1 to 4), 0
+  // for none.  A window open beside the main window is closed first (its
+  // boxes become the buffers), so that only one window holds the buffers
+  // and none writes older text over newer when it closes.
+  static int showModal(QWidget *parent, BlockBuffersMode mode);
   // The window beside the main window (the one open already, if any).
   static frmBlockBuffs *showModeless(QWidget *parent = nullptr);
   static frmBlockBuffs *loaded();
@@ -81,13 +91,18 @@ class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
   QLabel *lblTextBox[4] = {nullptr, nullptr, nullptr, nullptr};
   bool expanded = false;
   int currentBox = 1;
+  const BlockBuffersMode mode;
+  int chosenBuffer = 0;  // choose mode: the buffer picked
 
  protected:
+  // Every way of closing (Esc included) writes the boxes back.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void resizeEvent(QResizeEvent *event) override;
 
  private:
   void layoutBoxes();
+  void writeBack();
   void boxKeyDown(int box, int &vkCode, int &shiftSum);
   QString saveName_[4];
   int lastFindAt_ = -1;

@@ -1,6 +1,8 @@
 #include "common/text_windows/block_buffers_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -98,6 +100,39 @@ TEST_F(BlockBuffersTest, F12EnlargesABoxCtrlShiftIOnlyTurnsItalicAndAFailedSaveI
   // Closing keeps the boxes in the buffers.
   w->close();
   EXPECT_FALSE(blockBuffers().text[2].isEmpty());
+}
+
+// A modal showing in store mode: "Block &2" .. "&4" insert nothing,
+// "Block &1" does; in choose mode "Block &n" picks buffer n and closes;
+// a window open beside the main window gives its boxes back first.
+TEST_F(BlockBuffersTest, StoreModeInsertsOnlyTheFirstAndChooseModePicksOne) {
+  for (const char *w : {"a", "b", "c"}) store(QString::fromLatin1(w));
+  frmBlockBuffs *beside = frmBlockBuffs::showModeless();
+  ASSERT_NE(beside, nullptr);
+  beside->cmdTextBox[3]->setText(QStringLiteral("typed"));
+  document.setText(QString());
+  auto item = [](frmBlockBuffs &w, const QString &caption) {
+    for (QAction *a : w.menuBar->actions())
+      if (a->text() == caption) a->trigger();
+  };
+  QString seen;
+  frmBlockBuffs::setRunner([&](frmBlockBuffs &w) {
+    seen = w.cmdTextBox[3]->text();
+    item(w, QStringLiteral("Block &2"));
+    item(w, QStringLiteral("Block &4"));
+    item(w, QStringLiteral("Block &1"));
+  });
+  EXPECT_EQ(frmBlockBuffs::showModal(nullptr, BlockBuffersMode::Store), 0);
+  EXPECT_EQ(seen, QStringLiteral("typed"));
+  EXPECT_EQ(document.text(), QStringLiteral("a"));
+  EXPECT_EQ(frmBlockBuffs::loaded(), nullptr);
+  frmBlockBuffs::setRunner([&](frmBlockBuffs &w) { item(w, QStringLiteral("Block &3")); });
+  EXPECT_EQ(frmBlockBuffs::showModal(nullptr, BlockBuffersMode::Choose), 3);
+  EXPECT_EQ(document.text(), QStringLiteral("a"));
+  frmBlockBuffs::setRunner([&](frmBlockBuffs &w) { w.close(); });
+  EXPECT_EQ(frmBlockBuffs::showModal(nullptr, BlockBuffersMode::Choose), 0);
+  frmBlockBuffs::setRunner({});
+  EXPECT_TRUE(blockBuffers().text[3].contains("typed"));
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 //     collections.Counter;
 //   - tagging: ours writes a tag behind every whole-word occurrence of
 //     1,000 forms, case ignored, as automatic tagging does without
-//     questions; python3 does it with one re.sub over one alternation.
+//     questions; python3 does it with one re.sub over one alternation;
+//   - spell check: ours finds every unknown word of the text in turn with
+//     the check session over the live text, British English, as
+//     "Spe&ll checker" does with nobody at the window (yielding to a time
+//     budget); `hunspell -l -d en_GB` lists the words it does not know.
 // Every side is timed from reading the file on.  5 rounds, interleaved.
-// Usage: text_tools_bench; needs dict-gcide and python3 (./vh bench
-// installs them).
+// Usage: text_tools_bench; needs dict-gcide, python3, hunspell and
+// hunspell-en-gb (./vh bench installs them).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +27,7 @@
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "text_tool/analysis/pair_tagging.h"
+#include "text_tool/analysis/workbench_spell_round.h"
 
 namespace {
 
@@ -121,15 +126,36 @@ int main(int argc, char **argv) {
   r.add(resub, [&] {
     vh::bench::runProcess(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPythonTag), file, list, theirs});
   });
-  // wkb5a's spell-check round (beside hunspell -l -d en_GB) goes here.
+  SpellRoundResult spelling;
+  const QString spell = QStringLiteral("spell check"), hunspell = QStringLiteral("hunspell -l");
+  r.add(spell, [&] {
+    QElapsedTimer budget;
+    budget.start();
+    spelling = spellCheckRound(file, QStringLiteral("en_GB"), [&] {
+      if (budget.elapsed() >= 30) {
+        QCoreApplication::processEvents();
+        budget.restart();
+      }
+    });
+  });
+  r.add(hunspell, [&] {
+    vh::bench::runProcess(QStringLiteral("hunspell"),
+                          {QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("en_GB"), file}, theirs);
+  });
   r.run(kRounds);
   std::printf("statistics: %lld words, %lld distinct; tagging: %lld tags from %lld forms\n",
               static_cast<long long>(words), static_cast<long long>(distinct), static_cast<long long>(tagged),
               static_cast<long long>(pairs.size()));
+  if (!spelling.ok) return 2;
+  std::printf("spell check: %lld characters, %lld words, %lld unknown words\n",
+              static_cast<long long>(spelling.characters), static_cast<long long>(spelling.words),
+              static_cast<long long>(spelling.misspellings));
   r.printTimes();
   r.printRatio(stats, counter);
   r.printRatio(tagging, resub);
+  r.printRatio(spell, hunspell);
   std::printf("ratio statistics_distinct %.2f\n", r.ratio(stats, counter));
   std::printf("ratio tagging_1000_forms %.2f\n", r.ratio(tagging, resub));
+  std::printf("ratio text_tools_spell_check %.2f\n", r.ratio(spell, hunspell));
   return 0;
 }

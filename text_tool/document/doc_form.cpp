@@ -240,33 +240,34 @@ void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
   wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
   wb.main().ShowTrackChangesWindow = [&wb] { frmTrackChanges::showModal(wb, &wb.main()); };
-  // The secondary text window's "To buff&ers" and "From buffe&rs" use the
-  // program's four block buffers, with a slot counter of their own.
+  // The secondary text window's "To buff&ers" and "From buffe&rs" show
+  // the program's four block buffers modally, the first after filling the
+  // next buffer in the same turn as F4, the second to pick one.
   Host &host = Host::current();
   host.setSharedWindow(QStringLiteral("TextWindowToBuffers"), [&wb] {
     Host &h = Host::current();
     const QByteArray rtf = h.value(QStringLiteral("BufferText")).toByteArray();
     if (rtf.isEmpty()) return;
-    const int number = wb.TextWindowBufferCounter + 1;
-    blockBuffers().text[size_t(number - 1)] = rtf;
-    if (frmBlockBuffs *w = frmBlockBuffs::loaded()) {
-      TextControl &box = *w->cmdTextBox[number - 1];
-      box.setText(QString());
-      box.setRtfSelText(rtf);
-    }
-    // The buffers as they are now, over the text window; the counter moves
-    // on once they were seen.
     QWidget *over = QApplication::activeModalWidget();
-    frmUndoBuffs::showStored(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"), over ? over : &wb.main());
-    wb.TextWindowBufferCounter = number % 4;
+    const bool wasOpen = frmBlockBuffs::loaded() != nullptr;
+    BlockBufferState &buffers = blockBuffers();
+    const int slot = buffers.next;
+    // The open window gives its boxes back before the buffer is filled,
+    // so that its closing cannot write the older text over the new one.
+    if (frmBlockBuffs *open = frmBlockBuffs::loaded()) open->close();
+    buffers.text[size_t(slot)] = rtf;
+    frmBlockBuffs::showModal(over ? over : &wb.main(), BlockBuffersMode::Store);
+    buffers.next = (slot + 1) % 4;
+    if (wasOpen) frmBlockBuffs::showModeless(&wb.main());
   });
   host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });
   host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
     Host &h = Host::current();
     QWidget *over = QApplication::activeModalWidget();
-    const int chosen = frmUndoBuffs::chooseFrom(wb, blockBuffers().text.data(), QStringLiteral("Block buffers"),
-                                                over ? over : &wb.main());
+    const bool wasOpen = frmBlockBuffs::loaded() != nullptr;
+    const int chosen = frmBlockBuffs::showModal(over ? over : &wb.main(), BlockBuffersMode::Choose);
     h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? blockBuffers().text[size_t(chosen - 1)] : QByteArray());
+    if (wasOpen) frmBlockBuffs::showModeless(&wb.main());
   });
 }
 

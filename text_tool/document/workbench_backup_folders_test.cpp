@@ -130,5 +130,24 @@ TEST_F(WorkbenchBackupFoldersTest, AListThatCannotBeWrittenIsSaidAndRowsWithoutA
   EXPECT_TRUE(frame->GLOBAL.settings.text(line::BackupFoldersList).isEmpty());
 }
 
+// A line without "|" shows no row and is said; a changed list written
+// back keeps it, so that nothing of the file is lost.
+TEST_F(WorkbenchBackupFoldersTest, LinesWithoutABarAreSaidAndStayInTheFileWhenTheListIsWritten) {
+  const QString list = writeFile("dirs.bkp", "/a|/b\r\njust a note\r\n/c|/d\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  prompts().clear();
+  openFromSettings([](frmBackupDirs &w) {
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.DeleteItem();
+    w.close();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("1 line(s) without \"|\"")));
+  EXPECT_EQ(readFile(list), QByteArray("/a|/b\r\njust a note\r\n"));
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(QStringLiteral("/c")), frame->GLOBAL.settings.text(line::BackupFolder));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

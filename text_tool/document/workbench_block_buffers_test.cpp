@@ -153,9 +153,22 @@ TEST_F(WorkbenchBlockBuffersTest, HelpShowsTheTextToolsKeysAndASaveWritesPlainTe
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("Ctrl-1 = Font dialog\r\nCtrl-F = Find string\r\nCtrl-S = Save buffer to disk\r\n"
                            "Ctrl-Shift-I,B,U,X = Attributes\r\nF12 = Expand/reduce window\t"));
+  // The right button gives the same help when it is let go over a box.
+  prompts().clear();
+  QWidget *view = w->cmdTextBox[0]->editor()->viewport();
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(5, 5));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Ctrl-1 = Font dialog")));
   const QString out = path("buffer.txt");
   ASSERT_TRUE(w->WriteBufferFile(1, out));
   EXPECT_EQ(readFile(out).trimmed(), QByteArray("plain words"));
+  // Any name but ".rtf" is plain text, a web page's name too; ".RTF" is rich.
+  ASSERT_TRUE(w->WriteBufferFile(1, path("buffer.htm")));
+  EXPECT_EQ(readFile(path("buffer.htm")).trimmed(), QByteArray("plain words"));
+  ASSERT_TRUE(w->WriteBufferFile(1, path("BUFFER.RTF")));
+  EXPECT_TRUE(readFile(path("BUFFER.RTF")).startsWith("{\\rtf"));
   // A name under a regular file cannot be written: said, nothing claimed.
   prompts().clear();
   const QString blocker = writeFile("blocker", "x");
@@ -187,5 +200,36 @@ TEST_F(WorkbenchBlockBuffersTest, CtrlShiftBSwitchesBoldOverAndLeavesAMixedSelec
   EXPECT_EQ(b->fontBold(), 0);
 }
 
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Esc closes the window as "E&xit" does: what was typed in a box stays
+// in its buffer, and Alt+F12 opens one window again.
+TEST_F(WorkbenchBlockBuffersTest, EscKeepsWhatWasTypedInTheBoxes) {
+  blockBuffers() = {};
+  start();
+  openEach({writeFile("a.txt", "one two three four five")});
+  store(0, 3);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  w->cmdTextBox[1]->editor()->setFocus();
+  QTest::keyClicks(w->cmdTextBox[1]->editor(), "typed");
+  key(w->cmdTextBox[1]->editor(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(frmBlockBuffs::loaded(), nullptr);
+  EXPECT_TRUE(blockBuffers().text[1].contains("typed"));
+  key(box()->editor(), Qt::Key_F12, Qt::AltModifier);
+  w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("typed"));
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("one"));
+  int windows = 0;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmBlockBuffs *>(top) && top->isVisible()) ++windows;
+  EXPECT_EQ(windows, 1);
+}
 }  // namespace
 }  // namespace vh::workbench::test

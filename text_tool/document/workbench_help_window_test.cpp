@@ -67,7 +67,7 @@ TEST_F(WorkbenchHelpWindowTest, F1ShowsTheTopicsAndTheFindTellsCaseAndTheEnd) {
   EXPECT_TRUE(info.startsWith(QStringLiteral("Name   VH_WORKBENCH_HELP.RTF")));
 }
 
-TEST_F(WorkbenchHelpWindowTest, AHelpTextWithoutTopicsOpensWithAnEmptyTree) {
+TEST_F(WorkbenchHelpWindowTest, AHelpTextWithoutTopicsOpensWithAnEmptyTreeAndSaysSo) {
   writeFile("VH_Workbench_Help.rtf", "{\\rtf1\\ansi No headings here.\\par}");
   start();
   openEach({writeFile("a.txt", "alpha")});
@@ -76,9 +76,13 @@ TEST_F(WorkbenchHelpWindowTest, AHelpTextWithoutTopicsOpensWithAnEmptyTree) {
     ++shown;
     nodes = h.tvTopics->topLevelItemCount();
   });
+  prompts().clear();
   QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F1);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(nodes, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The help text has no topics")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_Help.rtf")));
 }
 
 }  // namespace

@@ -167,18 +167,19 @@ TEST_F(TextWindowTest, SaveAsWritesANewNameAndEditFileHandsTheFileOn) {
 }
 
 TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakesOneBack) {
+  blockBuffers() = {};
   const QString file = writeFile("buffers.doc", "{\\rtf1 one two three four five\\par}");
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
     const QStringList words = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
                                QStringLiteral("four"), QStringLiteral("five")};
-    // Each store shows the buffers, modally, the one just filled among them
-    // and nothing to choose.
+    // Each store shows the "Text buffers" window, modally, in store mode,
+    // the buffer just filled among the four.
     QStringList shown;
-    frmUndoBuffs::setRunner([&](frmUndoBuffs &buffers) {
-      EXPECT_EQ(buffers.windowTitle(), QStringLiteral("Block buffers"));
-      for (QPushButton *insert : buffers.cmdInsert) EXPECT_TRUE(insert->isHidden());
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) {
+      EXPECT_EQ(buffers.windowTitle(), QStringLiteral("Text buffers"));
+      EXPECT_EQ(buffers.mode, BlockBuffersMode::Store);
       QString texts;
-      for (TextControl *box : buffers.txtBuffer) texts += box->text() + QStringLiteral("|");
+      for (TextControl *box : buffers.cmdTextBox) texts += box->text() + QStringLiteral("|");
       shown << texts;
     });
     for (const QString &word : words) {
@@ -199,22 +200,64 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
     EXPECT_EQ(shown[3], QStringLiteral("one|two|three|four|"));
     EXPECT_EQ(shown[4], QStringLiteral("five|two|three|four|"));
     EXPECT_EQ(shown[5], QStringLiteral("five|one|three|four|"));
-    frmUndoBuffs::setRunner([](frmUndoBuffs &chooser) {
-      EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Block buffers"));
-      chooser.cmdInsert[1]->click();
+    // "From buffe&rs" (Alt+F12) picks one with "Block &n".
+    frmBlockBuffs::setRunner([](frmBlockBuffs &chooser) {
+      EXPECT_EQ(chooser.mode, BlockBuffersMode::Choose);
+      for (QAction *a : chooser.menuBar->actions())
+        if (a->text() == QLatin1String("Block &2")) a->trigger();
     });
     w.ThisTextCtrl->setSelStart(0);
     w.ThisTextCtrl->setSelLength(0);
     key(w, Qt::Key_F12, Qt::AltModifier);
-    frmUndoBuffs::setRunner({});
     EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("oneone")));
+    // Closed without a pick: nothing comes in.
+    frmBlockBuffs::setRunner([](frmBlockBuffs &chooser) { chooser.close(); });
+    const QString before = w.ThisTextCtrl->text();
+    key(w, Qt::Key_F12, Qt::AltModifier);
+    EXPECT_EQ(w.ThisTextCtrl->text(), before);
+    frmBlockBuffs::setRunner({});
     closingAnswer = 0;
     w.close();
   });
-  // Five stores: buffers 1 to 4, then 1 again.
+  // Five stores: buffers 1 to 4, then 1 again, and the same turn goes on
+  // for F4 in a text.
   EXPECT_TRUE(blockBuffers().text[0].contains("five"));
   EXPECT_TRUE(blockBuffers().text[1].contains("one"));
   EXPECT_TRUE(blockBuffers().text[3].contains("four"));
+  EXPECT_EQ(blockBuffers().next, 2);
+}
+
+// The window beside the main window gives its boxes back before a store
+// of the text window: nothing typed there is lost, and nothing older is
+// written over the new buffer when a window closes.
+TEST_F(TextWindowTest, ToBuffersWithTheBuffersWindowOpenKeepsBothTheTypedAndTheStoredText) {
+  blockBuffers() = {};
+  const QString file = writeFile("open.doc", "{\\rtf1 alpha beta\\par}");
+  QString seen;
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    frmBlockBuffs *beside = frmBlockBuffs::showModeless(frame.get());
+    ASSERT_NE(beside, nullptr);
+    beside->cmdTextBox[2]->setText(QStringLiteral("typed"));
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) {
+      seen = buffers.cmdTextBox[0]->text() + QLatin1Char('|') + buffers.cmdTextBox[2]->text();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    key(w, Qt::Key_F4);
+    frmBlockBuffs::setRunner({});
+    closingAnswer = 0;
+    w.close();
+  });
+  EXPECT_EQ(seen, QStringLiteral("alpha|typed"));
+  // The window stands beside the main window again, with both.
+  frmBlockBuffs *again = frmBlockBuffs::loaded();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->cmdTextBox[0]->text(), QStringLiteral("alpha"));
+  EXPECT_EQ(again->cmdTextBox[2]->text(), QStringLiteral("typed"));
+  again->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(blockBuffers().text[0].contains("alpha"));
+  EXPECT_TRUE(blockBuffers().text[2].contains("typed"));
 }
 
 // Ctrl+Shift+B, U and I switch an attribute on only where it is off in

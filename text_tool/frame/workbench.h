@@ -120,10 +120,8 @@ class Workbench : public QObject {
   };
   QList<LocateFind> LocateFinds;
   QList<LocateSource> LocateSources;
-  // The stored selections are the suite's block buffers (blockBuffers());
-  // the secondary text window's "To buff&ers" fills them by a slot counter
-  // of its own, 0 to 3.
-  int TextWindowBufferCounter = 0;
+  // The stored selections are the suite's block buffers (blockBuffers()),
+  // filled in one turn by F4 and the secondary text window's "To buff&ers".
   // The rich text of the last four selections removed with Delete or
   // Backspace, and the buffer the next one goes into.
   QByteArray UndoBuffers[4];

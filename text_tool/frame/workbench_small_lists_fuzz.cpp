@@ -27,6 +27,10 @@ void backupFolderLists(const QByteArray &bytes) {
   const vh::BackupFolderList all = vh::parseBackupFolderList(bytes, 0);
   if (all.beyondLimit != 0) abort();
   if (all.entries.size() + all.withoutBar != nonEmpty) abort();
+  // The lines without a bar are kept, to be written back after the rows.
+  if (all.linesWithoutBar.size() != all.withoutBar) abort();
+  for (const QString &line : all.linesWithoutBar)
+    if (line.isEmpty() || line.contains(QLatin1Char('|'))) abort();
   QList<vh::BackupFolderRow> rows;
   for (const QString &entry : all.entries) {
     if (entry.isEmpty() || !entry.contains(QLatin1Char('|'))) abort();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 
 #include "common/platform/documents/spell_check_session.h"
 #include "common/platform/system/spell_checker.h"
@@ -17,7 +18,9 @@ struct SpellRoundResult {
   bool ok = false;
 };
 
-inline SpellRoundResult spellCheckRound(const QString &file, const QString &language = QStringLiteral("en_GB")) {
+// `yield` runs between words, as the window lets its input run.
+inline SpellRoundResult spellCheckRound(const QString &file, const QString &language = QStringLiteral("en_GB"),
+                                        const std::function<void()> &yield = {}) {
   SpellRoundResult r;
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return r;
@@ -27,7 +30,12 @@ inline SpellRoundResult spellCheckRound(const QString &file, const QString &lang
   r.characters = text.size();
   r.words = countWords(text);
   SpellCheckSession session(checker, 0, text.size());
-  while (session.next(text)) {
+  std::function<bool(qsizetype)> keepGoing;
+  if (yield) keepGoing = [&yield](qsizetype) {
+      yield();
+      return true;
+    };
+  while (session.next(text, keepGoing)) {
     ++r.misspellings;
     session.skip();
   }
