@@ -14,6 +14,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/table_of_contents_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
 #include "common/format_dialogs/structure_action.h"
@@ -102,18 +104,18 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   item(tree, "mnuOutset", QStringLiteral("Return to &outset"), QStringLiteral("F9"), [this] { ReturnToOutset(); });
   item(tree, "mnuRefresh", QStringLiteral("Refresh tree &display"), QStringLiteral("F5"), [this] { Refresh(); });
   item(tree, "mnuToggleMarker", QStringLiteral("To&ggle markers for tree"), QStringLiteral("Ctrl+G"), [this] { ToggleMarker(); });
-  // The marker dialog, the outputs, the section commands, the find window
-  // and the display settings of this window are not part of this program.
-  item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
+  item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [this] { EditTreeMarkers(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
-  // The table of contents and the text sections are windows of their own,
-  // not part of this program yet.
+  // The text sections are a window of its own, not part of this program yet.
   static const struct {
     const char *caption, *keys;
   } unavailable[] = {
-      {"Table of Contents (with page nos)", "Ctrl+F5"},
       {"Show &text sections", "F8"},
   };
+  item(more, "mnuTableOfContents", QStringLiteral("Table of Contents (with page nos)"), QStringLiteral("Ctrl+F5"), [this] {
+    frmTableOfContents::showModal(this);
+    close();
+  });
   item(more, "mnuShowPdf", QStringLiteral("S&how tree as PDF"), QStringLiteral("F6"), [this] {
     BuildTreePdfText();
     ShowTreeAsPdf();
@@ -550,6 +552,17 @@ void frmDocStruct::Refresh() {
   ShownDepth = depth;
   ExpandToLevel();
   selectHeadingNamed(remembered);
+}
+
+void frmDocStruct::EditTreeMarkers() {
+  // Markers only: the dialog's level is of no use here.
+  SetDialogStatus(22);
+  frmEnterToC::showModal(this);
+  SetDialogStatus(0);
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  structureState().MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
+  BuildStructureTree();
+  treeEntries->setFocus();
 }
 
 void frmDocStruct::ToggleMarker() {

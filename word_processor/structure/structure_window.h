@@ -81,6 +81,8 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void NodeClick(QTreeWidgetItem *item);
   void ReturnToOutset();
   void Refresh();
+  // "&Marker for tree entries": the marker dialog in its markers-only mode.
+  void EditTreeMarkers();
   void ToggleMarker();
   void ShowCurrentNodeInfo();
   void BuildTreeInfo();
