@@ -74,9 +74,8 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
-      // The marker and its size that the tree help window and the storage
-      // area enter with Ctrl+6: the marker dialog's.
-      {"TocMarkerText", line::TocMarker},
+      // The marker and its size that the storage area enters with Ctrl+6:
+      // the marker dialog's.
       {"TocMarkerChar", line::TocMarker},
       {"TocMarkerFontSize", 33},
       {"TabWidthDefault", line::DefaultTabWidth},
@@ -494,8 +493,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
-  // Ctrl+6 of the tree help window and of the storage area: the marker
-  // dialog, whose level ("" when cancelled) the window then enters.
+  // Ctrl+6 of the help editor and of the storage area: the marker dialog,
+  // whose level ("" when cancelled) the window then enters.
   const auto tocMarkerDialog = [this, main] {
     G().ChosenTocLevel.clear();
     frmEnterToC::showModal(ActiveModalOr(main));
