@@ -761,11 +761,24 @@ void frmClipTmp::EnterToCMarker() {
   const int bold = t.fontBold(), italic = t.fontItalic();
   const long colour = t.foreColor();
   const int start = t.selStart(), length = t.selLength();
-  const std::optional<QString> level =
-      inputBox(QStringLiteral("Level of the ToC marker (1 to 6):"), QStringLiteral("Enter ToC marker"),
-               QStringLiteral("1"));
-  if (!level || level->trimmed().size() != 1 || level->trimmed().at(0) < QLatin1Char('1') ||
-      level->trimmed().at(0) > QLatin1Char('6')) {
+  // A program with a marker dialog of its own ("TocMarkerDialog") chooses
+  // the level there ("a" to "f" as well); others ask for the digit.
+  Host &host = Host::current();
+  std::optional<QString> level;
+  host.setValue(QStringLiteral("TocMarkerLevel"), QString());
+  if (host.showSharedWindow(QStringLiteral("TocMarkerDialog"))) {
+    const QString chosen = host.value(QStringLiteral("TocMarkerLevel")).toString().trimmed();
+    if (chosen.size() == 1 && ((chosen.at(0) >= QLatin1Char('1') && chosen.at(0) <= QLatin1Char('6')) ||
+                               (chosen.at(0) >= QLatin1Char('a') && chosen.at(0) <= QLatin1Char('f'))))
+      level = chosen;
+  } else {
+    level = inputBox(QStringLiteral("Level of the ToC marker (1 to 6):"), QStringLiteral("Enter ToC marker"),
+                     QStringLiteral("1"));
+    if (level && (level->trimmed().size() != 1 || level->trimmed().at(0) < QLatin1Char('1') ||
+                  level->trimmed().at(0) > QLatin1Char('6')))
+      level.reset();
+  }
+  if (!level) {
     focusText();
     return;
   }

@@ -98,14 +98,14 @@ void DocumentWindow::MouseDown(int button, int shift) {
 void DocumentWindow::FieldClick(int id) {
   TextControl *t = TXTextControl1;
   t->setFieldCurrent(id);
-  if (t->fieldType() != 0) return;
   const QString data = t->fieldData();
-  if (data.startsWith(QLatin1String("ToC_"))) {
-    if (t->viewMode() != TextControl::PageView) ToggleViewMode();
-    t->setFocus();
-    ScrollToCharPosition(t, t->selStart(), 0);
+  // A link to a named target (type 2, as the table of contents makes its
+  // entries) or a text field naming a table-of-contents target.
+  if (t->fieldType() == 2 || (t->fieldType() == 0 && data.startsWith(QLatin1String("ToC_")))) {
+    GotoTargetNamed(data);
     return;
   }
+  if (t->fieldType() != 0) return;
   const bool anchor = data.contains(QLatin1String("AX-")), target = data.contains(QLatin1String("TX-"));
   if (anchor || target) {
     // The other end of the pair: "TX-..." for "AX-..." and back.
@@ -122,6 +122,17 @@ void DocumentWindow::FieldClick(int id) {
   }
   t->editor()->setToolTip(QString());
   if (!run(QStringLiteral("EditThisField"))) ShowOptionUnavailable();
+}
+
+bool DocumentWindow::GotoTargetNamed(const QString &name) {
+  TextControl *t = TXTextControl1;
+  const int target = name.isEmpty() ? 0 : t->targetFind(name);
+  if (!target) return false;
+  if (t->viewMode() != TextControl::PageView) ToggleViewMode();
+  t->targetGoto(target);
+  t->setFocus();
+  ScrollToCharPosition(t, t->selStart(), 0);
+  return true;
 }
 
 void DocumentWindow::FieldTooltip(int id) {

@@ -224,6 +224,11 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   connect(TXTextControl1, &TextControl::KeyUp, this, [this](int &key, int &shift) { KeyUp(key, shift); });
   connect(TXTextControl1, &TextControl::MouseDown, this, [this](int button, int shift, int, int) { MouseDown(button, shift); });
   connect(TXTextControl1, &TextControl::FieldClicked, this, [this](int id) { FieldClick(id); });
+  // A link read from rich text ("HYPERLINK \l") is no field: a place in
+  // this text ("#name") is one of its targets.
+  connect(TXTextControl1, &TextControl::LinkClicked, this, [this](const QString &href) {
+    if (href.startsWith(QLatin1Char('#'))) GotoTargetNamed(href.mid(1));
+  });
   connect(TXTextControl1, &TextControl::FieldEntered, this, [this](int id) { FieldTooltip(id); });
   connect(TXTextControl1, &TextControl::FieldLeft, this, [this](int) { TXTextControl1->editor()->setToolTip(QString()); });
 }

@@ -63,6 +63,7 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/main_window/command_panels.h"
+#include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
 
@@ -73,6 +74,10 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      // The marker and its size that the storage area enters with Ctrl+6:
+      // the marker dialog's.
+      {"TocMarkerChar", line::TocMarker},
+      {"TocMarkerFontSize", 33},
       {"TabWidthDefault", line::DefaultTabWidth},
       {"ShowToolBar", line::ShowToolBar},
       {"ShowDockstrip", 570},
@@ -488,6 +493,15 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // Ctrl+6 of the help editor and of the storage area: the marker dialog,
+  // whose level ("" when cancelled) the window then enters.
+  const auto tocMarkerDialog = [this, main] {
+    G().ChosenTocLevel.clear();
+    frmEnterToC::showModal(ActiveModalOr(main));
+    setValue(QStringLiteral("TocMarkerLevel"), G().ChosenTocLevel);
+  };
+  setSharedWindow(QStringLiteral("EnterTocMarker"), tocMarkerDialog);
+  setSharedWindow(QStringLiteral("TocMarkerDialog"), tocMarkerDialog);
   // The text viewer's endnote, font and lister commands act on the active
   // document.
   text_viewer::setViewerDocuments(

@@ -200,12 +200,14 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
       << prompts().messages[0].text.toStdString();
 }
 
-TEST_F(ScribeStructureTest, TheContentsAndTheTextSectionsSayTheyAreNotAvailable) {
+// The table of contents is built (scribe_toc_links_test drives it from
+// here); the text sections are not.
+TEST_F(ScribeStructureTest, TheTextSectionsSayTheyAreNotAvailable) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
   text()->setText(QStringLiteral("\u00A71 One"));
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    for (const char *caption : {"Table of Contents (with page nos)", "Show &text sections"}) {
+    for (const char *caption : {"Show &text sections"}) {
       QAction *found = nullptr;
       for (QAction *a : w.findChildren<QAction *>())
         if (a->text() == QLatin1String(caption)) found = a;

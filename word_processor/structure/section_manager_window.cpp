@@ -39,6 +39,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
 
@@ -800,21 +801,8 @@ void frmReorderSections::RunMenuChoice(int code) {
 }
 
 void frmReorderSections::showContextMenu() {
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("SelOptions"));
-  int choice = 0;
-  auto add = [&](const QString &caption, int code) { menu.addAction(caption, [&choice, code] { choice = code; }); };
-  add(QStringLiteral("Goto entry"), 77);
-  add(QStringLiteral("Show pane"), 66);
-  add(QStringLiteral("Copy section(s)"), 111);
-  add(QStringLiteral("Text box"), 44);
-  menu.addSeparator();
-  add(QStringLiteral("1 Level"), 1);
-  for (int n = 2; n <= 6; ++n) add(QStringLiteral("%1 Levels").arg(n), n);
-  menu.addSeparator();
-  add(QStringLiteral("To clipboard"), 33);
-  add(QStringLiteral("Close window"), 22);
-  menu.exec(QCursor::pos());
+  // The shared "SelOptions" menu; its choice is left in SectionMenuChoice.
+  const int choice = ShowSectionMenu(this, QCursor::pos());
   if (choice) RunMenuChoice(choice);
   else optNothing->setChecked(true);
 }

@@ -14,6 +14,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/table_of_contents_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
@@ -107,14 +108,16 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   // and the display settings of this window are not part of this program.
   item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [this] { ShowMarkerDialog(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
-  // The table of contents and the text sections are windows of their own,
-  // not part of this program yet.
+  // The text sections are a window of its own, not part of this program yet.
   static const struct {
     const char *caption, *keys;
   } unavailable[] = {
-      {"Table of Contents (with page nos)", "Ctrl+F5"},
       {"Show &text sections", "F8"},
   };
+  item(more, "mnuTableOfContents", QStringLiteral("Table of Contents (with page nos)"), QStringLiteral("Ctrl+F5"), [this] {
+    frmTableOfContents::showModal(this);
+    close();
+  });
   item(more, "mnuShowPdf", QStringLiteral("S&how tree as PDF"), QStringLiteral("F6"), [this] {
     BuildTreePdfText();
     ShowTreeAsPdf();

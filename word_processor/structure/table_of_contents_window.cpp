@@ -41,6 +41,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/smart_quotes.h"
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
@@ -284,6 +285,7 @@ frmTableOfContents::frmTableOfContents(QWidget *parent) : QDialog(parent) {
   ruler->setTextControl(TXTextControl1);
   status->setTextControl(TXTextControl1);
   TXTextControl1->editor()->installEventFilter(this);
+  AttachSmartQuotes(TXTextControl1, true);
 
   connect(cmdRemake, &QPushButton::clicked, this, &frmTableOfContents::MakeTable);
   connect(cmdGoto, &QPushButton::clicked, this, &frmTableOfContents::GotoEntry);
@@ -546,7 +548,11 @@ bool frmTableOfContents::paneKey(int key, Qt::KeyboardModifiers m) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, alt = Qt::AltModifier, shift = Qt::ShiftModifier;
   const auto toggle = [&p](int (TextControl::*get)() const, void (TextControl::*set)(int)) { (p.*set)((p.*get)() ? 0 : 1); };
   const int offset = int(G().settings.number(line::SuperscriptOffset));
-  if (key == Qt::Key_Tab && is(Qt::NoModifier)) return p.setSelText(QStringLiteral("\t")), true;
+  // Tab types a tab but, as in the other tool panes, never over a selection.
+  if (key == Qt::Key_Tab && is(Qt::NoModifier)) {
+    if (p.selLength() == 0) p.setSelText(QStringLiteral("\t"));
+    return true;
+  }
   if (key == Qt::Key_F10 && is(alt)) return Host::current().showCustomPrograms(), true;
   if (key == Qt::Key_0 && is(ctrl)) return FontDialog::run(p, this), true;
   if (key == Qt::Key_1 && is(ctrl)) return QuickNameSize(), true;

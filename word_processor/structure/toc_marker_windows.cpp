@@ -221,7 +221,8 @@ bool EnterTocMarker(TextControl &t, QWidget *parent) {
   QString marker = (o.useMarker2 ? o.marker2 : o.marker1).trimmed().left(1);
   // An emptied marker box leaves the marker's default in force.
   if (marker.isEmpty()) marker = o.useMarker2 ? QStringLiteral("#") : QStringLiteral("\u00a7");
-  const int markerSize = int(G().settings.number(line::TocMarkerSize));
+  // Points, or in an older settings file the size list's index.
+  const int markerSize = o.markerSize;
   // The marker in its own look; the text's look before it is restored after.
   const auto put = [&](int at, const QString &what) {
     t.setSelStart(at);

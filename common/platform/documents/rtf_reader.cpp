@@ -1267,8 +1267,12 @@ int Reader::hrefOf(const QString &instruction)
                 target = parts[i].trimmed().section(QLatin1Char(' '), 0, 0);
         } else if (target.isEmpty()) {
             target = parts[i];
-            if (local)
+            if (local) {
+                // A quote in a target's name is written "%22" (it would
+                // end the argument); a name is no address to keep encoded.
+                target.replace(QLatin1String("%22"), QLatin1String("\""));
                 target.prepend(QLatin1Char('#'));
+            }
         }
     }
     if (target.isEmpty())

@@ -67,3 +67,37 @@ TEST(RtfTargets, DeeplyNestedBookmarkGroupsEndWithoutATarget) {
 
 }  // namespace
 }  // namespace vh::rtf
+
+namespace vh::rtf {
+namespace {
+
+// The first link address on the characters of the document.
+QString firstHref(const QTextDocument &doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isAnchor()) return it.fragment().charFormat().anchorHref();
+  return QString();
+}
+
+TEST(RtfTargets, ALinkToATargetWhoseNameHoldsAQuoteReadsBackTheQuote) {
+  const struct {
+    const char *rtf, *href;
+  } cases[] = {
+      {"{\\rtf1\\ansi {\\field{\\*\\fldinst{HYPERLINK \\\\l \"say %22hi%22\"}}{\\fldrslt{x}}}\\par}", "#say \"hi\""},
+      // An address elsewhere keeps its encoding.
+      {"{\\rtf1\\ansi {\\field{\\*\\fldinst{HYPERLINK \"http://a.example/?q=%22\"}}{\\fldrslt{x}}}\\par}",
+       "http://a.example/?q=%22"},
+  };
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    read(QByteArray(c.rtf), &doc);
+    EXPECT_EQ(firstHref(doc), QString::fromUtf8(c.href)) << c.rtf;
+    // Written again, the quote goes out encoded as it came.
+    QTextDocument again;
+    read(write(doc), &again);
+    EXPECT_EQ(firstHref(again), QString::fromUtf8(c.href)) << c.rtf;
+  }
+}
+
+}  // namespace
+}  // namespace vh::rtf

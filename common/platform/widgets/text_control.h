@@ -503,6 +503,9 @@ class TextControl : public QWidget {
   void FieldLeft(int fieldId);
   // A plain left click on the text of a field.
   void FieldClicked(int fieldId);
+  // A plain left click on the text of a hyperlink that is no field (its
+  // address; "#name" for a place in this text).
+  void LinkClicked(const QString &href);
   void CommentEntered(int number);
   void CommentLeft(int number);
   void Error(int number, const QString &description);

@@ -149,7 +149,9 @@ void TextControl::reportFieldClick(const QPoint &at) {
   if (position + 1 >= document()->characterCount()) return;
   QTextCursor c(document());
   c.setPosition(position + 1);
-  if (const int id = fieldIdOf(c.charFormat())) Q_EMIT FieldClicked(id);
+  const QTextCharFormat f = c.charFormat();
+  if (const int id = fieldIdOf(f)) Q_EMIT FieldClicked(id);
+  else if (f.isAnchor() && !f.anchorHref().isEmpty()) Q_EMIT LinkClicked(f.anchorHref());
 }
 
 int TextControl::fieldNext(int id) const {
