@@ -127,7 +127,7 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   QMenu *note = bar->addMenu(QStringLiteral("&Note"));
   addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
   mnuCopyToNote =
-      addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
+      addMenuCommand(note, "mnuCopyToNote", host().copyToNoteCaption(), QString(), [this] { CopySelectionToNote(); });
   // Only a program that made the PDF from a text goes back to it.
   if (host().hasSourceText())
     addMenuCommand(bar->addMenu(QStringLiteral("&Goto")), "mnuGotoPage", QStringLiteral("&Goto page in text"), QString(),
