@@ -118,6 +118,10 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
       EXPECT_EQ(w.currentPage(), 1);
       box.cmdCopy->click();
       EXPECT_EQ(QApplication::clipboard()->text(), "001 | Page no.: 1\r\n002 | Page no.: 2\r\n003 | Page no.: 2\r\n");
+      // With no entry to read a page from: the find on the first page.
+      box.findChild<QAction *>("&Empty")->trigger();
+      box.findChild<QAction *>("&Page")->trigger();
+      EXPECT_EQ(w.currentPage(), 0);
       prompts().clear();
       box.cmdScanner->click();
       EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
