@@ -127,7 +127,7 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   QMenu *note = bar->addMenu(QStringLiteral("&Note"));
   addMenuCommand(note, "mnuTextNote", QStringLiteral("Text &note"), QString(), [this] { ToggleTextNote(); });
   mnuCopyToNote =
-      addMenuCommand(note, "mnuCopyToNote", QStringLiteral("&Copy to note"), QString(), [this] { CopySelectionToNote(); });
+      addMenuCommand(note, "mnuCopyToNote", host().copyToNoteCaption(), QString(), [this] { CopySelectionToNote(); });
   // Only a program that made the PDF from a text goes back to it.
   if (host().hasSourceText())
     addMenuCommand(bar->addMenu(QStringLiteral("&Goto")), "mnuGotoPage", QStringLiteral("&Goto page in text"), QString(),
@@ -470,10 +470,10 @@ void frmPDFFindString::Top() {
 
 void frmPDFFindString::GotoPage() {
   const QListWidgetItem *entry = lstStringFinds->currentItem();
-  if (!entry) return;
-  // The page number stands from the 17th character on.
+  // The page number stands from the 17th character on; without an entry
+  // to read it from, the first page.
   bool ok = false;
-  const int number = entry->text().mid(16).trimmed().toInt(&ok);
+  const int number = entry ? entry->text().mid(16).trimmed().toInt(&ok) : 0;
   const int page = ok ? number - 1 : 0;
   bool found = lens_.startSearch(txtSeeker->text(), chkMatchCase->isChecked(), chkMatchWholeWord->isChecked());
   while (found && lens_.currentPage() != page) found = lens_.findNext();

@@ -73,6 +73,8 @@ class FolioLensHost {
   virtual QString appendSeparator() const { return QString(); }
   // Typed quotes become typographic ones.
   virtual bool smartQuotes() const { return false; }
+  // The caption of the menu command that copies PDF text into the note.
+  virtual QString copyToNoteCaption() const { return QStringLiteral("&Copy to note"); }
 };
 // The program's host, installed once at its start; the window needs one.
 void setFolioLensHost(FolioLensHost *host);

@@ -161,12 +161,16 @@ void frm_Folio_Lens::buildNotePane(QWidget *viewer, QBoxLayout *layout) {
   // The note named after the PDF unless one name is fixed for all; else the
   // note file of the settings when it is there, else one named after the
   // text.  Nothing is written before the note is saved.
-  if (folioLensHost().derivesNoteFromPdf() && !settingOn(FolioSetting::NoteCustomName))
-    setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
+  const bool fixedName = folioLensHost().derivesNoteFromPdf() && settingOn(FolioSetting::NoteCustomName);
+  if (folioLensHost().derivesNoteFromPdf() && !fixedName) setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
   const QString kept = noteFile();
   if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
     // A note file that could not be read stays on disk as it is.
     if (!loadNoteFile(kept)) unreadNoteFile_ = kept;
+  } else if (fixedName && !kept.isEmpty()) {
+    // The name fixed for all PDFs stays although its file is not there
+    // yet: the first save creates it.
+    TextNote->document()->setModified(false);
   } else {
     setNoteFile(folioLensHost().derivedNoteFile(PdfPath));
     TextNote->document()->setModified(false);

@@ -60,6 +60,7 @@ class ShelverPdfWindowHost : public FolioLensHost {
   }
   void optionNotAvailable() override { TellOptionNotAvailable(); }
   bool noteInfoAfterSave() const override { return true; }
+  QString copyToNoteCaption() const override { return QStringLiteral("Cop&y to note"); }
 
  private:
   frmFileManager &main_;

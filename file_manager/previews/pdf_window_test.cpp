@@ -118,6 +118,10 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
       EXPECT_EQ(w.currentPage(), 1);
       box.cmdCopy->click();
       EXPECT_EQ(QApplication::clipboard()->text(), "001 | Page no.: 1\r\n002 | Page no.: 2\r\n003 | Page no.: 2\r\n");
+      // With no entry to read a page from: the find on the first page.
+      box.findChild<QAction *>("&Empty")->trigger();
+      box.findChild<QAction *>("&Page")->trigger();
+      EXPECT_EQ(w.currentPage(), 0);
       prompts().clear();
       box.cmdScanner->click();
       EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
@@ -193,6 +197,38 @@ TEST_F(PdfWindowTest, APdfOpensWithItsOwnNoteAndTheFindWindowListsEachOccurrence
   EXPECT_FALSE(QFileInfo::exists(path("other_(PDF_Notes).rtf")));
   EXPECT_EQ(informed, QStringList{"study.final_(PDF_Notes).rtf"});
   frmTxtInfo::setRunner({});
+}
+
+TEST_F(PdfWindowTest, ANoteNameFixedForAllPdfsStaysBeforeItsFileIsWritten) {
+  start({root});
+  installPreviewCommands(*window);
+  ShelverSettings &s = window->settings;
+  s.set(line::InternalPdfViewer, 1);
+  s.set(797, 1);
+  const QString fixed = path("all_notes.rtf");  // not on disk yet
+  s.set(798, fixed);
+  s.set(801, 1);
+  s.set(800, 0);
+  int shown = 0;
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(QDir::fromNativeSeparators(s.text(798)), QDir::fromNativeSeparators(fixed));
+    EXPECT_EQ(w.txtFileName->text(), "all_notes.rtf");
+    EXPECT_FALSE(w.TextNote->document()->isModified());
+    auto *copy = w.findChild<QAction *>("mnuCopyToNote");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), "Cop&y to note");
+    EXPECT_TRUE(copy->isEnabled());
+    w.close();
+  });
+  window->selectNames({"study.final.pdf"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1) << messages().join("|").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(fixed));
+  EXPECT_FALSE(QFileInfo::exists(root + "/study.final_(PDF_Notes).rtf"));
 }
 
 }  // namespace
