@@ -6,14 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QTextDocument>
 
-#include "common/core/launcher.h"
-#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/show_text_window.h"
 
