@@ -44,6 +44,7 @@ PACKAGES=(
   qt6-pdf-dev  # the PDF preview of VH_Scribe
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
+  libjpeg-dev  # JPEG pictures shown smaller than themselves, decoded at a reduced size
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
   qt6-webchannel-dev  # the graphical editor of VH_Pagewright follows its page's selection

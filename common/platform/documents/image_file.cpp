@@ -3,7 +3,10 @@
 #include "common/platform/system/positional_settings.h"
 
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -11,6 +14,7 @@
 #include <QSaveFile>
 
 #include <gif_lib.h>
+#include <jpeglib.h>
 
 namespace vh {
 
@@ -75,6 +79,64 @@ bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
   return ok;
 }
 
+struct JpegFailure {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+};
+
+void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->back, 1); }
+void jpegWarningIgnored(j_common_ptr, int) {}
+
+// A colour JPEG shown smaller than itself: libjpeg decodes it straight at
+// the nearest larger eighth of its size and into the screen's pixel layout,
+// which Qt's reader does too but then scales on one thread, line by line.
+// Anything else (grey, CMYK, a damaged file) is left to Qt's reader.
+std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, const QSize &target) {
+  std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+  if (!file) return std::nullopt;
+  jpeg_decompress_struct info;
+  JpegFailure failure;
+  info.err = jpeg_std_error(&failure.manager);
+  failure.manager.error_exit = jpegFailed;
+  failure.manager.emit_message = jpegWarningIgnored;
+  // Set up before the jump point: after a failure these are read again, so
+  // nothing that changes after it may live in a register.
+  QImage *volatile image = nullptr;
+  jpeg_create_decompress(&info);
+  if (setjmp(failure.back)) {
+    delete image;
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return std::nullopt;
+  }
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  if (info.num_components != 3 || info.jpeg_color_space != JCS_YCbCr ||
+      QSize(int(info.image_width), int(info.image_height)) != own)
+    std::longjmp(failure.back, 1);
+  unsigned eighths = 1;
+  while (eighths < 8 && (own.width() * eighths < unsigned(target.width()) * 8 ||
+                         own.height() * eighths < unsigned(target.height()) * 8))
+    ++eighths;
+  info.scale_num = eighths;
+  info.scale_denom = 8;
+  info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  jpeg_start_decompress(&info);
+  image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  if (image->isNull()) std::longjmp(failure.back, 1);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image->scanLine(int(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  QImage decoded = image->size() == target ? *image
+                                           : image->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  delete image;
+  return decoded;
+}
+
 }  // namespace
 
 ImageHeader readImageHeader(const QString &path) {
@@ -109,8 +171,10 @@ std::optional<QImage> decodeImage(const QString &path, QSize within, QString *er
     return std::nullopt;
   }
   if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
-    QSize scaled = own.scaled(within, Qt::KeepAspectRatio);
-    reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    QSize scaled = own.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (reader.format() == "jpeg")
+      if (auto image = decodeJpegScaled(path, own, scaled)) return image;
+    reader.setScaledSize(scaled);
   }
   QImage image;
   if (!reader.read(&image)) {

@@ -1,6 +1,9 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -98,6 +101,55 @@ TEST_F(ImageFileTest, ALargePictureIsDecodedAtTheSizeItIsShown) {
   ASSERT_TRUE(small);
   EXPECT_EQ(small->size(), QSize(200, 150));
   EXPECT_EQ(decodeImage(path("big.jpg"))->size(), QSize(800, 600));
+}
+
+// The reduced decode must show what Qt's own reader shows at that size:
+// the same picture, the same size, colours within a few levels.
+TEST_F(ImageFileTest, AReducedJpegShowsWhatTheFullReaderShows) {
+  ASSERT_TRUE(sample(1600, 1200).save(path("colour.jpg"), "JPEG", 90));
+  ASSERT_TRUE(sample(1600, 1200).convertToFormat(QImage::Format_Grayscale8).save(path("grey.jpg"), "JPEG", 90));
+  const struct {
+    const char *name;
+    QSize within;
+    QSize expected;
+  } cases[] = {{"colour.jpg", QSize(400, 400), QSize(400, 300)},
+               {"colour.jpg", QSize(1333, 1000), QSize(1333, 1000)},
+               {"colour.jpg", QSize(97, 61), QSize(81, 61)},
+               {"grey.jpg", QSize(400, 400), QSize(400, 300)}};
+  for (const auto &c : cases) {
+    const QString file = path(QString::fromLatin1(c.name));
+    const std::optional<QImage> mine = decodeImage(file, c.within);
+    ASSERT_TRUE(mine) << c.name;
+    ASSERT_EQ(mine->size(), c.expected) << c.name << " within " << c.within.width();
+    QImageReader reader(file);
+    reader.setScaledSize(c.expected);
+    const QImage theirs = reader.read().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = mine->convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int y = 2; y < c.expected.height() - 2; y += 7)
+      for (int x = 2; x < c.expected.width() - 2; x += 7) {
+        const QRgb a = shown.pixel(x, y), b = theirs.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    EXPECT_LE(worst, 12) << c.name << " within " << c.within.width();
+  }
+}
+
+TEST_F(ImageFileTest, AJpegCutShortIsShownAsFarAsItGoesOrRefusedNeverACrash) {
+  QByteArray whole;
+  {
+    QBuffer b(&whole);
+    b.open(QIODevice::WriteOnly);
+    sample(1600, 1200).save(&b, "JPEG", 90);
+  }
+  for (const double part : {0.05, 0.5, 0.95}) {
+    const QString file = write(QStringLiteral("cut%1.jpg").arg(int(part * 100)), whole.left(int(whole.size() * part)));
+    QString error;
+    const std::optional<QImage> image = decodeImage(file, QSize(400, 400), &error);
+    if (image) EXPECT_EQ(image->size(), QSize(400, 300)) << part;
+    else EXPECT_FALSE(error.isEmpty()) << part;
+  }
 }
 
 TEST_F(ImageFileTest, EveryEndingTheSaveFilterOffersIsWrittenInItsFormat) {
