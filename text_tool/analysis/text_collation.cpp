@@ -35,6 +35,7 @@ QString lineText(const QTextDocument &doc, const QList<std::pair<int, int>> &lin
 
 QList<std::pair<int, int>> documentLines(const QTextDocument &document) {
   QList<std::pair<int, int>> lines;
+  if (document.isEmpty()) return lines;
   for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next()) {
     const QString text = b.text();
     int start = 0;
