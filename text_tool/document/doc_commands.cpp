@@ -722,12 +722,15 @@ void mdiDocForm::SortSelectionNow(int whichType) {
     kind = frmWhichSort::ask(wb_, &wb_.main());
   }
   const bool descending = wb_.settings.number(line::SortOrder) == 1;
-  if (kind == sortkind::Paragraphs) {
+  if (kind == sortkind::Paragraphs && whichType == 1) {
+    // Sorted without asking: straight over the paragraphs collected.
     QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
     if (sortParagraphsInPlace(cursor, descending)) {
       rtfRichTextBox1->editor()->setTextCursor(cursor);
       wb_.MarkTextAltered(this);
     }
+  } else if (kind == sortkind::Paragraphs) {
+    SortParagraphsInWindow();
   } else if (kind == sortkind::Lines) {
     return sortSelectedLines(descending);
   }

@@ -2,17 +2,20 @@
 // conversion and the collation of two texts.
 
 #include <QApplication>
+#include <QTextCursor>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/frame/document_window.h"
 #include "common/text_windows/marker_numbering_window.h"
+#include "common/text_windows/paragraph_sort_window.h"
 #include "text_tool/analysis/processing_windows.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
+#include "text_tool/frame/workbench_settings.h"
 
 namespace vh::workbench {
 
@@ -58,6 +61,39 @@ void mdiDocForm::mnuFormat_ConvertText_Clack() {
 void mdiDocForm::MenuTools_Collate_Clack() {
   frmCollate::showModal(wb_, &wb_.main());
   wb_.FocusActiveText();
+}
+
+void mdiDocForm::SortParagraphsInWindow() {
+  WorkbenchSettings &settings = wb_.settings;
+  ParagraphSortForm form;
+  form.descending = [&settings] { return settings.number(line::SortOrder) == 1; };
+  form.keepDescending = [&settings](bool on) { settings.set(line::SortOrder, on ? 1 : 0); };
+  form.numbering = [&settings] { return settings.number(line::SortParagraphNumbering) == 1; };
+  form.keepNumbering = [&settings](bool on) { settings.set(line::SortParagraphNumbering, on ? 1 : 0); };
+  form.tabWidthTwips = [&settings] { return int(settings.number(line::TabWidth)); };
+  form.wholeLastParagraph = true;
+  form.numberByGridRow = true;
+  form.listSelectedRowsWithStart = true;
+  form.pasteHint = [] { ShowPasteHint(); };
+  form.gridCopyClipExitCopiesList = true;
+  form.deleteQuestionWithTab = true;
+  TextControl &text = *rtfRichTextBox1;
+  frmSortParagraph w(text, std::move(form), &wb_.main());
+  SetWindowsColours(wb_, &w);
+  w.run();
+  if (w.ParagraphSortResult == 99 && !w.result.isEmpty()) {
+    // Exactly the range the paragraphs were collected from, directly: the
+    // clipboard keeps what the user put there.
+    QTextCursor range(text.document());
+    range.setPosition(w.collectedStart());
+    range.setPosition(w.collectedEnd(), QTextCursor::KeepAnchor);
+    range.beginEditBlock();
+    range.removeSelectedText();
+    range.insertFragment(w.result);
+    range.endEditBlock();
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
 }
 
 }  // namespace vh::workbench
