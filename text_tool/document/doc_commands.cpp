@@ -156,7 +156,9 @@ void mdiDocForm::mnuFile_Drafts_Clack() {
 }
 
 void mdiDocForm::mnuView_MiniTextFiles_Clack() {
-  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
+  MiniTextsForm form;
+  form.insertSelectedPart = true;
+  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), form, &wb_.main());
   focusText();
 }
 
