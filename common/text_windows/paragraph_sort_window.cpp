@@ -19,6 +19,8 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -347,6 +349,37 @@ bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_X: ToggleStrikethrough(); return true;
         default: break;
       }
+    }
+    if (mods == Qt::AltModifier) {
+      switch (key->key()) {
+        case Qt::Key_B: ToggleBold(); return true;
+        case Qt::Key_I: ToggleItalic(); return true;
+        case Qt::Key_U: ToggleUnderline(); return true;
+        case Qt::Key_X: ToggleStrikethrough(); return true;
+        default: break;
+      }
+    }
+    QWidget *main = Host::current().mainWindow();
+    const bool ctrlAlt = mods == (Qt::ControlModifier | Qt::AltModifier), ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (main && key->key() == Qt::Key_L && (mods == Qt::ControlModifier || ctrlAlt || ctrlShift)) {
+      DockFormLeftOfMain(main, this, ctrlShift ? 0 : 1);
+      return true;
+    }
+    if (main && key->key() == Qt::Key_R && (ctrlAlt || ctrlShift)) {
+      DockFormRightOfMain(main, this, ctrlShift ? 0 : 1);
+      return true;
+    }
+    if (mods == Qt::ControlModifier) {
+      switch (key->key()) {
+        case Qt::Key_A: TXTextControl1->selectAll(); return true;
+        case Qt::Key_1: FontDialog::run(*TXTextControl1, this); return true;
+        case Qt::Key_F3: TXTextControl1->setControlChars(!TXTextControl1->controlChars()); return true;
+        default: break;
+      }
+    }
+    if (key->key() == Qt::Key_Tab && mods == Qt::NoModifier && TXTextControl1->selLength() == 0) {
+      TXTextControl1->setSelText(QStringLiteral("\t"));
+      return true;
     }
     if (key->key() == Qt::Key_F && mods == Qt::ControlModifier) {
       FindReplaceDialog::runFind(*TXTextControl1, this);

@@ -56,6 +56,9 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
                              const CollationOptions &options, const std::function<bool(int)> &keepGoing) {
   CollationResult result;
   out.clear();
+  // The collation is one step of the user's: no undo record per line.
+  const bool undo = out.isUndoRedoEnabled();
+  out.setUndoRedoEnabled(false);
   const QList<std::pair<int, int>> a = documentLines(one), b = documentLines(two);
   const int sets = int(std::max(a.size(), b.size()));
   QTextCursor cursor(&out);
@@ -90,6 +93,7 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
       break;
     }
   }
+  out.setUndoRedoEnabled(undo);
   return result;
 }
 

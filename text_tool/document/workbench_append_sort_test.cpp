@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/text_windows/paragraph_sort_window.h"
@@ -259,6 +260,24 @@ TEST_F(WorkbenchParagraphSortTest, DeletedRowsLeaveGapsInTheNumbersAndTheGridLis
   EXPECT_EQ(numbered, QStringLiteral("1)\ta\r\n3)\tc\r\n4)\td"));
   EXPECT_EQ(box()->text(), QStringLiteral("1)\ta\r\n3)\tc\r\n4)\td"));
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SortParagraphNumbering), 1);
+}
+
+TEST_F(WorkbenchParagraphSortTest, TheSortedTextsKeysFormatItBeforeItGoesBack) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  frmSortParagraph::setRunner([](frmSortParagraph &w) {
+    QTextEdit *pane = w.TXTextControl1->editor();
+    QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pane, Qt::Key_B, Qt::AltModifier);
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(pane, Qt::Key_Tab);
+    w.cmdCopyClipExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(box()->text(), QStringLiteral("\ta\r\nb"));
+  box()->setSelStart(4);
+  box()->setSelLength(1);
+  EXPECT_EQ(box()->fontBold(), 1);
 }
 
 TEST_F(WorkbenchParagraphSortTest, ExitAsksAboutTheClipboardAndCancelKeepsTheWindow) {
