@@ -389,7 +389,11 @@ void frmCollate::cmdProceed_Click() {
 }
 
 void frmCollate::reject() {
-  if (Running) return;
+  // Escape during a run stops it after the current set, as "&Stop" does.
+  if (Running) {
+    StopRequested = true;
+    return;
+  }
   QDialog::reject();
 }
 

@@ -20,6 +20,20 @@
 namespace vh::workbench::test {
 namespace {
 
+// Posts Escape to a window once the widget it watches is hidden.
+class EscapeWhenHidden : public QObject {
+ public:
+  explicit EscapeWhenHidden(QWidget *target) : target_(target) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Hide)
+      QCoreApplication::postEvent(target_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget *target_;
+};
+
 class WorkbenchProcessingTest : public WorkbenchTest {
  protected:
   void TearDown() override {
@@ -178,6 +192,33 @@ TEST_F(WorkbenchProcessingTest, CollationWritesSetsIntoANewUntitledTextAndMarksD
   EXPECT_FALSE(active()->Caption().contains(QStringLiteral("CollatedTexts.rtf")));
   EXPECT_TRUE(altered());
   EXPECT_EQ(frame->GLOBAL.settings.number(line::CollationNumbers), 1);
+}
+
+TEST_F(WorkbenchProcessingTest, EscapeStopsACollationAfterTheSetAndKeepsTheSetsWritten) {
+  QByteArray lines;
+  for (int i = 0; i < 3000; ++i) lines += "line " + QByteArray::number(i) + "\r\n";
+  start();
+  openEach({writeFile("one.txt", lines), writeFile("two.txt", lines)});
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QString written;
+  frmCollate::setRunner([&](frmCollate &w) {
+    w.List1_DblClick(w.List1->item(0));
+    w.List2_DblClick(w.List2->item(1));
+    // The run hides the new text while it writes: Escape comes then and
+    // is seen when the run first lets its input in.
+    EscapeWhenHidden escape(&w);
+    QObject::connect(&frame->GLOBAL, &Workbench::documentCreated, &w,
+                     [&escape](DocumentWindow *created) { created->rtfRichTextBox1->installEventFilter(&escape); });
+    w.cmdProceed->click();
+    EXPECT_FALSE(w.Running);
+    EXPECT_TRUE(w.cmdExit->isEnabled());
+  });
+  ASSERT_TRUE(trigger("MenuTools_Collate"));
+  EXPECT_EQ(notices, 1);
+  written = box()->text();
+  EXPECT_TRUE(written.startsWith(QStringLiteral("line 0\r\nline 0"))) << written.left(40).toStdString();
+  EXPECT_LT(written.size(), 2 * lines.size());
 }
 
 TEST_F(WorkbenchProcessingTest, CollationNeedsTwoTextsAndItsKeyOpensIt) {
