@@ -45,5 +45,22 @@ TEST(ParagraphSort, NothingSelectedSortsEveryParagraphAndOneParagraphIsLeftAlone
   EXPECT_EQ(blocks(doc), (QStringList{"c", "b", "a"}));
 }
 
+TEST(ParagraphSort, EachRunOfAFormatKeepsItsFormat) {
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<p>zed <i>tail</i></p><p>mid <u>item</u></p><p>alpha <b>bold</b> end</p>"));
+  QTextCursor c(&doc);
+  ASSERT_TRUE(sortParagraphsInPlace(c, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"alpha bold end", "mid item", "zed tail"}));
+  QTextCursor at(&doc);
+  at.setPosition(8);  // in "bold"
+  EXPECT_TRUE(at.charFormat().font().bold());
+  at.setPosition(2);
+  EXPECT_FALSE(at.charFormat().font().bold());
+  at.setPosition(doc.findBlockByNumber(1).position() + 6);  // in "item"
+  EXPECT_TRUE(at.charFormat().font().underline());
+  at.setPosition(doc.findBlockByNumber(2).position() + 6);  // in "tail"
+  EXPECT_TRUE(at.charFormat().font().italic());
+}
+
 }  // namespace
 }  // namespace vh

@@ -62,6 +62,8 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
   const QList<std::pair<int, int>> a = documentLines(one), b = documentLines(two);
   const int sets = int(std::max(a.size(), b.size()));
   QTextCursor cursor(&out);
+  // One edit for the whole run: the document tells of its changes once.
+  cursor.beginEditBlock();
   const QTextCharFormat plain;
   const QColor red(255, 0, 0);
   bool first = true;
@@ -93,6 +95,7 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
       break;
     }
   }
+  cursor.endEditBlock();
   out.setUndoRedoEnabled(undo);
   return result;
 }
