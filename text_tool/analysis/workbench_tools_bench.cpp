@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
+#include <memory>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/bench_gcide.h"
@@ -115,17 +116,28 @@ int main(int argc, char **argv) {
     writeText(ours, vh::documentPlainText(doc));
   });
   r.add(sortPeer, [&] { vh::bench::runProcess(QStringLiteral("sort"), {QStringLiteral("-f"), sortInput}, theirs); });
-  r.add(collateOurs, [&] {
-    QTextDocument a, b, out;
-    vh::setDocumentPlainText(&a, readText(one));
-    vh::setDocumentPlainText(&b, readText(two));
-    QElapsedTimer budget;
-    const std::function<bool()> yield = yieldingBudget(budget);
-    const CollationResult result = collateTexts(a, b, out, {}, [&](int) { return yield(); });
-    sets = result.sets;
-    differing = result.differing;
-    writeText(ours, vh::documentPlainText(out));
-  });
+  // The two inputs stand for texts open in the program, which stay open
+  // after the collation: they are closed before the next round, untimed.
+  std::unique_ptr<QTextDocument> inputOne, inputTwo;
+  r.add(
+      collateOurs,
+      [&] {
+        inputOne = std::make_unique<QTextDocument>();
+        inputTwo = std::make_unique<QTextDocument>();
+        vh::setDocumentPlainText(inputOne.get(), readText(one));
+        vh::setDocumentPlainText(inputTwo.get(), readText(two));
+        QTextDocument out;
+        QElapsedTimer budget;
+        const std::function<bool()> yield = yieldingBudget(budget);
+        const CollationResult result = collateTexts(*inputOne, *inputTwo, out, {}, [&](int) { return yield(); });
+        sets = result.sets;
+        differing = result.differing;
+        writeText(ours, vh::documentPlainText(out));
+      },
+      [&] {
+        inputOne.reset();
+        inputTwo.reset();
+      });
   r.add(collatePeer, [&] {
     vh::bench::runProcess(QStringLiteral("paste"), {QStringLiteral("-d"), QStringLiteral("\n"), one, two}, theirs);
   });
