@@ -31,6 +31,23 @@ QString lineText(const QTextDocument &doc, const QList<std::pair<int, int>> &lin
   return block.text().mid(lines[i].first - block.position(), lines[i].second - lines[i].first);
 }
 
+// Whether every character of the text has one and the same format: then
+// its lines are their plain text in that format, and the collation can be
+// written as one text.
+bool oneFormatThroughout(const QTextDocument &doc, QTextCharFormat *format, bool *seen) {
+  for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!*seen) {
+        *format = f;
+        *seen = true;
+      } else if (f != *format) {
+        return false;
+      }
+    }
+  return true;
+}
+
 }  // namespace
 
 QList<std::pair<int, int>> documentLines(const QTextDocument &document) {
@@ -61,6 +78,38 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
   out.setUndoRedoEnabled(false);
   const QList<std::pair<int, int>> a = documentLines(one), b = documentLines(two);
   const int sets = int(std::max(a.size(), b.size()));
+  QTextCharFormat shared;
+  bool seen = false;
+  if (!options.highlight && oneFormatThroughout(one, &shared, &seen) && oneFormatThroughout(two, &shared, &seen)) {
+    // Texts of one format: the same sets, written into the output at once.
+    QString text;
+    const QChar end(QChar::ParagraphSeparator);
+    bool first = true;
+    auto line = [&](const QString &s) {
+      if (!first) text += end;
+      first = false;
+      text += s;
+    };
+    for (int i = 0; i < sets; ++i) {
+      const QString x = lineText(one, a, i), y = lineText(two, b, i);
+      if (i >= a.size() || i >= b.size() || x != y) {
+        line(QStringLiteral("!!!"));
+        ++result.differing;
+      }
+      const QString number = QString::number(i + 1) + QStringLiteral(": ");
+      line(options.numbering ? QStringLiteral("A") + number + x : x);
+      line(options.numbering ? QStringLiteral("B") + number + y : y);
+      if (options.emptyLine) line(QString());
+      ++result.sets;
+      if (keepGoing && !keepGoing(result.sets)) {
+        result.stopped = result.sets < sets;
+        break;
+      }
+    }
+    QTextCursor(&out).insertText(text, shared);
+    out.setUndoRedoEnabled(undo);
+    return result;
+  }
   QTextCursor cursor(&out);
   // One edit for the whole run: the document tells of its changes once.
   cursor.beginEditBlock();
