@@ -86,6 +86,29 @@ TEST(TextCollation, LinesKeepTheirCharacterFormat) {
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
 }
 
+// Texts of one format are written at once, others line by line with
+// their formats: the text is the same either way.
+TEST(TextCollation, TextsOfOneFormatAndOfManyGiveTheSameText) {
+  for (const CollationOptions &options : {CollationOptions{}, CollationOptions{true, true, false}, CollationOptions{true, false, false}}) {
+    QTextDocument plainOne, formattedOne, two, fromPlain, fromFormatted;
+    setDocumentPlainText(&plainOne, QStringLiteral("same\r\nbold word\r\nthird"));
+    setDocumentPlainText(&formattedOne, QStringLiteral("same\r\nbold word\r\nthird"));
+    setDocumentPlainText(&two, QStringLiteral("same\r\nbold Word\r\nthird\r\nmore\r\n"));
+    QTextCursor c(&formattedOne);
+    c.setPosition(formattedOne.findBlockByNumber(1).position());
+    c.setPosition(formattedOne.findBlockByNumber(1).position() + 4, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+    const CollationResult a = collateTexts(plainOne, two, fromPlain, options);
+    const CollationResult b = collateTexts(formattedOne, two, fromFormatted, options);
+    EXPECT_EQ(documentPlainText(fromPlain), documentPlainText(fromFormatted)) << options.numbering << options.emptyLine;
+    EXPECT_EQ(a.sets, b.sets);
+    EXPECT_EQ(a.differing, 2);
+    EXPECT_EQ(b.differing, 2);
+  }
+}
+
 QString converted(const QString &text, int caret, QChar left, QChar right, int *count = nullptr) {
   TextControl box;
   box.setText(text);
