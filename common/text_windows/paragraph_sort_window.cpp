@@ -185,6 +185,7 @@ void frmSortParagraph::BuildSortedText() {
   for (QWidget *bar : {static_cast<QWidget *>(TXButtonBar1), static_cast<QWidget *>(TXRuler1),
                        static_cast<QWidget *>(TXStatusBar1)})
     bar->setVisible(textShown());
+  if (form_.deleteOnlyInGrid) cmdDelete->setEnabled(!textShown());
   QTextDocument *pane = TXTextControl1->document();
   pane->clear();
   QTextCursor out(pane);

@@ -58,8 +58,10 @@ struct ParagraphSortForm {
   std::function<void()> pasteHint;
   // "Clip, exit and c&opy" in the grid does what "C&lip and exit" does;
   bool gridCopyClipExitCopiesList = false;
-  // the delete question ends in a tab.
+  // the delete question ends in a tab;
   bool deleteQuestionWithTab = false;
+  // "&Delete entries" can be pressed in the grid only.
+  bool deleteOnlyInGrid = false;
 };
 
 class frmSortParagraph : public QDialog, public ModalDriver<frmSortParagraph> {

@@ -77,6 +77,7 @@ void mdiDocForm::SortParagraphsInWindow() {
   form.pasteHint = [] { ShowPasteHint(); };
   form.gridCopyClipExitCopiesList = true;
   form.deleteQuestionWithTab = true;
+  form.deleteOnlyInGrid = true;
   TextControl &text = *rtfRichTextBox1;
   frmSortParagraph w(text, std::move(form), &wb_.main());
   SetWindowsColours(wb_, &w);

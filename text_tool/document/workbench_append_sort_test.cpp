@@ -239,7 +239,9 @@ TEST_F(WorkbenchParagraphSortTest, DeletedRowsLeaveGapsInTheNumbersAndTheGridLis
   openEach({writeFile("a.txt", "c\r\nb\r\na\r\nd")});
   QString numbered, list;
   frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
     w.cmdTextOrGrid->click();  // to the grid
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
     w.ListView1->clearSelection();
     w.ListView1->topLevelItem(1)->setSelected(true);  // b
     prompts().queueAnswer(mb::Yes);
