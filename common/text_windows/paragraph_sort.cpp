@@ -18,9 +18,9 @@ struct Piece {
 
 struct Paragraph {
   QString key;
-  // The paragraph's characters as runs of one format each; a paragraph
-  // in a list, a table or a frame of its own is carried as a fragment,
-  // which keeps those ties.
+  // The paragraph's characters as runs of one format each (a list item
+  // stays in its list through its paragraph format); a paragraph in a
+  // table or a frame of its own is carried as a fragment.
   std::vector<Piece> pieces;
   QTextDocumentFragment content;
   bool asFragment = false;
@@ -29,7 +29,6 @@ struct Paragraph {
 };
 
 bool plainParagraph(const QTextBlock &b) {
-  if (b.textList()) return false;
   QTextCursor c(b);
   return !c.currentTable() && c.currentFrame() == b.document()->rootFrame();
 }

@@ -62,5 +62,17 @@ TEST(ParagraphSort, EachRunOfAFormatKeepsItsFormat) {
   EXPECT_TRUE(at.charFormat().font().italic());
 }
 
+TEST(ParagraphSort, AListItemStaysInItsListAndAddsNoParagraph) {
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<p>zed</p><ul><li>mid item</li><li>another</li></ul><p>alpha</p>"));
+  QTextCursor c(&doc);
+  ASSERT_TRUE(sortParagraphsInPlace(c, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"alpha", "another", "mid item", "zed"}));
+  EXPECT_EQ(doc.findBlockByNumber(0).textList(), nullptr);
+  ASSERT_NE(doc.findBlockByNumber(1).textList(), nullptr);
+  EXPECT_EQ(doc.findBlockByNumber(1).textList(), doc.findBlockByNumber(2).textList());
+  EXPECT_EQ(doc.findBlockByNumber(3).textList(), nullptr);
+}
+
 }  // namespace
 }  // namespace vh
