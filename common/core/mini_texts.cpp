@@ -17,6 +17,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_format.h"
@@ -47,7 +48,11 @@ std::optional<QString> pickForMiniTexts(const MiniTextsPick &pick, QWidget *pare
 
 void setMiniTextsPicker(MiniTextsPicker picker) { miniTextsPicker() = std::move(picker); }
 
-frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent) : QDialog(parent), prefix_(prefix) {
+frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent)
+    : frmFormattedStrings(prefix, MiniTextsForm{}, parent) {}
+
+frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsForm &form, QWidget *parent)
+    : QDialog(parent), prefix_(prefix), form_(form) {
   setObjectName(QStringLiteral("frmFormattedStrings"));
   menuBar = new QMenuBar(this);
   auto item = [this](const QString &caption, auto slot) { connect(menuBar->addAction(caption), &QAction::triggered, this, slot); };
@@ -109,6 +114,12 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent)
     restoreWindowPlacement(this, place, host.mainWindow());
   }
   folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
+  // A folder missing here may be kept in its other drive-folder form (its
+  // mirror on another drive, or the drive it mirrors).
+  if (!folder_.isEmpty() && !QFileInfo(folder_).isDir()) {
+    const QString other = MapDriveFolderPath(folder_);
+    if (QFileInfo(other).isDir()) folder_ = other;
+  }
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
   host.setValue(QStringLiteral("MiniTextTarget"), 0);
   LoadStoredBoxes();
@@ -121,8 +132,10 @@ frmFormattedStrings::~frmFormattedStrings() {
   for (int n = 1; n <= kMiniTextBoxes; ++n) unregisterTextReceiver(kMiniTextReceiver + n);
 }
 
-void frmFormattedStrings::showModal(const QString &prefix, QWidget *parent) {
-  frmFormattedStrings w(prefix, parent);
+void frmFormattedStrings::showModal(const QString &prefix, QWidget *parent) { showModal(prefix, MiniTextsForm{}, parent); }
+
+void frmFormattedStrings::showModal(const QString &prefix, const MiniTextsForm &form, QWidget *parent) {
+  frmFormattedStrings w(prefix, form, parent);
   runModal(w);
 }
 
@@ -190,16 +203,54 @@ void frmFormattedStrings::AskFileForBox(int n) {
   const std::optional<QString> chosen =
       pickForMiniTexts({false, QStringLiteral("Load Mini Text No. ") + QString::number(n), QString()}, this);
   QDir::setCurrent(before);
-  if (!chosen || !QFileInfo(*chosen).isFile()) return;
-  if (boxes.at(n - 1)->load(*chosen, TextFormatFromExtension(*chosen, 0))) {
-    watch(boxes.at(n - 1));
-    TextsAltered = 1;
+  if (!chosen) return;
+  if (LoadBoxFromFile(n, *chosen)) TextsAltered = 1;
+}
+
+bool frmFormattedStrings::LoadBoxFromFile(int n, const QString &path) {
+  if (n < 1 || n > kMiniTextBoxes) return false;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return false;
   }
+  int format = TextFormatFromExtension(path, 0);
+  // Server pages are HTML to the boxes.
+  if (path.endsWith(QLatin1String(".ASP"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".CGI"), Qt::CaseInsensitive))
+    format = textformat::Html;
+  auto refuse = [this, &path](const QString &reason) {
+    msgBox(QStringLiteral("This file cannot be loaded into the box:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) +
+               kCrLf + kCrLf + reason,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  };
+  // What the box would show of a file that holds no text is not its
+  // contents.
+  if ((format == textformat::Plain || format == textformat::Html) && fileTextKind(path) == TextFileKind::Binary)
+    return refuse(QStringLiteral("It holds no text."));
+  QString problem;
+  TextControl *box = boxes.at(n - 1);
+  // The box keeps its text unless the file was read.
+  const QString keptText = box->text();
+  box->selectAll();
+  const QByteArray kept = box->rtfSelText();
+  box->setSelStart(0);
+  if (!loadBox(n, path, format, &problem)) {
+    if (box->text() != keptText) {
+      box->setText(QString());
+      box->setRtfSelText(kept);
+    }
+    return refuse(problem.isEmpty() ? QStringLiteral("It could not be read.") : problem);
+  }
+  return true;
 }
 
 void frmFormattedStrings::InsertBoxIntoText(int n) {
   TextControl *box = boxes.at(n - 1);
   const int start = box->selStart(), length = box->selLength();
+  if (form_.insertSelectedPart && length > 0) {
+    insertIntoReceiver(0, box->rtfSelText(), box->selText());
+    return;
+  }
   box->selectAll();
   const QByteArray rtf = box->rtfSelText();
   const QString plain = box->text();

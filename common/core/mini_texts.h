@@ -2,7 +2,8 @@
 // frmFormattedStrings, "Mini Texts": twelve short formatted texts at hand
 // while writing, each in a box of its own and a file of its own
 // (<folder>/<prefix>_Text_01.rtf .. _12.rtf, the prefix the program's
-// name); a box goes into the active document (the text registered for
+// name; a folder that is missing is looked for in its other form under the
+// drive-folder convention, then the program folder serves); a box goes into the active document (the text registered for
 // code 0 in text_receivers.h), takes a file or the clipboard, and is
 // edited in a large pane.  Any change marks the texts altered; saving and
 // closing take the pane's edits back into their box first.
@@ -34,15 +35,28 @@ struct MiniTextsPick {
 using MiniTextsPicker = std::function<std::optional<QString>(const MiniTextsPick &)>;
 void setMiniTextsPicker(MiniTextsPicker picker);  // empty restores the desktop's dialogs
 
+// How a program's window differs: the text tool inserts only the part of
+// a box that is selected (the whole box when nothing is).
+struct MiniTextsForm {
+  bool insertSelectedPart = false;
+};
+
 class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {
  public:
   explicit frmFormattedStrings(const QString &prefix, QWidget *parent = nullptr);
+  frmFormattedStrings(const QString &prefix, const MiniTextsForm &form, QWidget *parent = nullptr);
   ~frmFormattedStrings() override;
   static void showModal(const QString &prefix, QWidget *parent = nullptr);
+  static void showModal(const QString &prefix, const MiniTextsForm &form, QWidget *parent = nullptr);
 
   QString boxFile(int n) const;  // 1..12
   void LoadStoredBoxes();
   void AskFileForBox(int n);
+  // One file into box n in the format its name ends in; a missing file
+  // is named in the cannot-locate box, one that cannot be read (no text,
+  // a Word file without LibreOffice) in a box of its own, and the box
+  // keeps its text.  False then.
+  bool LoadBoxFromFile(int n, const QString &path);
   void InsertBoxIntoText(int n);
   void PasteIntoBox(int n);
   void EnlargeBox(int n);
@@ -76,6 +90,7 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   QSet<int> unread_;
   QString folder_;
   QString prefix_;
+  MiniTextsForm form_;
   QStackedWidget *stack_ = nullptr;
   bool loading_ = false;
 };

@@ -8,6 +8,7 @@
 #include "common/core/text_receivers.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -186,6 +187,66 @@ TEST_F(MiniTextsTest, ABoxGoesIntoTheDocument) {
   document.setSelStart(0);
   w.InsertBoxIntoText(3);
   EXPECT_TRUE(document.text().startsWith("stamp")) << document.text().toStdString();
+}
+
+// The text tool's window inserts only the selected part of a box, the
+// whole box when nothing is selected.
+TEST_F(MiniTextsTest, TheTextToolsFormInsertsTheSelectedPartOnly) {
+  MiniTextsForm form;
+  form.insertSelectedPart = true;
+  frmFormattedStrings w("VH_Workbench", form);
+  w.boxes[0]->setText("one two three");
+  w.boxes[0]->setSelStart(4);
+  w.boxes[0]->setSelLength(3);
+  document.setSelStart(0);
+  w.InsertBoxIntoText(1);
+  EXPECT_EQ(document.text(), "twodoc");
+  w.boxes[0]->setSelStart(0);
+  document.setText("doc");
+  document.setSelStart(3);
+  w.InsertBoxIntoText(1);
+  EXPECT_EQ(document.text(), "docone two three");
+}
+
+// A file goes into a box in the form its name ends in, whatever the case;
+// one that is missing, holds no text or needs LibreOffice where there is
+// none is named and the box keeps its text.
+TEST_F(MiniTextsTest, AFileLoadsByItsEndingAndOneThatCannotBeReadLeavesTheBox) {
+  frmFormattedStrings w("VH_Workbench");
+  w.boxes[0]->setText("kept");
+  const QString plain = writeFile("note.Txt", "<b>plain</b>");
+  const QString page = writeFile("page.ASP", "<html><body><b>bold</b> page</body></html>");
+  EXPECT_TRUE(w.LoadBoxFromFile(1, plain));
+  EXPECT_EQ(w.boxes[0]->text(), "<b>plain</b>");
+  EXPECT_TRUE(w.LoadBoxFromFile(2, page));
+  EXPECT_EQ(w.boxes[1]->text(), "bold page");
+  w.boxes[0]->setText("kept");
+  prompts().clear();
+  struct Case {
+    QString path;
+    QString says;
+  } cases[] = {
+      {path("missing.rtf"), "Cannot locate the following program/file:"},
+      {writeFile("data.bin", QByteArray("\x00\x01\x02zz", 5)), "It holds no text."},
+      {writeFile("letter.docx", "PK\x03\x04 not really"), ""},
+  };
+  setOfficeProgramLookup([] { return QString(); });
+  for (const Case &c : cases) {
+    prompts().clear();
+    EXPECT_FALSE(w.LoadBoxFromFile(1, c.path)) << c.path.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << c.path.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.says)) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(c.path).section(u'/', -1)));
+    EXPECT_EQ(w.boxes[0]->text(), "kept") << c.path.toStdString();
+  }
+}
+
+// A folder setting missing here is looked for in its other drive-folder
+// form before the program folder serves.
+TEST_F(MiniTextsTest, AMissingFolderWithNoOtherFormFallsBackToTheProgramFolder) {
+  host.setValue("MiniTextsFolder", path("nowhere/texts"));
+  frmFormattedStrings w("VH_Workbench");
+  EXPECT_EQ(w.windowTitle(), "Folder: " + programFolder());
 }
 
 }  // namespace

@@ -11,12 +11,27 @@ namespace vh {
 
 namespace {
 
+struct Piece {
+  QString text;
+  QTextCharFormat format;
+};
+
 struct Paragraph {
   QString key;
+  // The paragraph's characters as runs of one format each (a list item
+  // stays in its list through its paragraph format); a paragraph in a
+  // table or a frame of its own is carried as a fragment.
+  std::vector<Piece> pieces;
   QTextDocumentFragment content;
+  bool asFragment = false;
   QTextBlockFormat blockFormat;
   QTextCharFormat charFormat;
 };
+
+bool plainParagraph(const QTextBlock &b) {
+  QTextCursor c(b);
+  return !c.currentTable() && c.currentFrame() == b.document()->rootFrame();
+}
 
 }  // namespace
 
@@ -35,10 +50,21 @@ bool sortParagraphsInPlace(QTextCursor &cursor, bool descending) {
 
   std::vector<Paragraph> paragraphs;
   for (QTextBlock b = first; b.isValid(); b = b.next()) {
-    QTextCursor c(doc);
-    c.setPosition(b.position());
-    c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-    paragraphs.push_back({b.text().left(80), c.selection(), b.blockFormat(), b.charFormat()});
+    Paragraph p;
+    p.key = b.text().left(80);
+    p.blockFormat = b.blockFormat();
+    p.charFormat = b.charFormat();
+    if (plainParagraph(b)) {
+      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+        p.pieces.push_back({it.fragment().text(), it.fragment().charFormat()});
+    } else {
+      QTextCursor c(doc);
+      c.setPosition(b.position());
+      c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+      p.content = c.selection();
+      p.asFragment = true;
+    }
+    paragraphs.push_back(std::move(p));
     if (b == last) break;
   }
   std::stable_sort(paragraphs.begin(), paragraphs.end(), [descending](const Paragraph &a, const Paragraph &b) {
@@ -55,7 +81,11 @@ bool sortParagraphsInPlace(QTextCursor &cursor, bool descending) {
   for (size_t i = 0; i < paragraphs.size(); ++i) {
     if (i > 0) edit.insertBlock(paragraphs[i].blockFormat, paragraphs[i].charFormat);
     else edit.setBlockFormat(paragraphs[i].blockFormat);
-    edit.insertFragment(paragraphs[i].content);
+    if (paragraphs[i].asFragment) {
+      edit.insertFragment(paragraphs[i].content);
+      continue;
+    }
+    for (const Piece &piece : paragraphs[i].pieces) edit.insertText(piece.text, piece.format);
   }
   edit.endEditBlock();
   cursor.setPosition(start);

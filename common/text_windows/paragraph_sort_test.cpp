@@ -45,5 +45,34 @@ TEST(ParagraphSort, NothingSelectedSortsEveryParagraphAndOneParagraphIsLeftAlone
   EXPECT_EQ(blocks(doc), (QStringList{"c", "b", "a"}));
 }
 
+TEST(ParagraphSort, EachRunOfAFormatKeepsItsFormat) {
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<p>zed <i>tail</i></p><p>mid <u>item</u></p><p>alpha <b>bold</b> end</p>"));
+  QTextCursor c(&doc);
+  ASSERT_TRUE(sortParagraphsInPlace(c, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"alpha bold end", "mid item", "zed tail"}));
+  QTextCursor at(&doc);
+  at.setPosition(8);  // in "bold"
+  EXPECT_TRUE(at.charFormat().font().bold());
+  at.setPosition(2);
+  EXPECT_FALSE(at.charFormat().font().bold());
+  at.setPosition(doc.findBlockByNumber(1).position() + 6);  // in "item"
+  EXPECT_TRUE(at.charFormat().font().underline());
+  at.setPosition(doc.findBlockByNumber(2).position() + 6);  // in "tail"
+  EXPECT_TRUE(at.charFormat().font().italic());
+}
+
+TEST(ParagraphSort, AListItemStaysInItsListAndAddsNoParagraph) {
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<p>zed</p><ul><li>mid item</li><li>another</li></ul><p>alpha</p>"));
+  QTextCursor c(&doc);
+  ASSERT_TRUE(sortParagraphsInPlace(c, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"alpha", "another", "mid item", "zed"}));
+  EXPECT_EQ(doc.findBlockByNumber(0).textList(), nullptr);
+  ASSERT_NE(doc.findBlockByNumber(1).textList(), nullptr);
+  EXPECT_EQ(doc.findBlockByNumber(1).textList(), doc.findBlockByNumber(2).textList());
+  EXPECT_EQ(doc.findBlockByNumber(3).textList(), nullptr);
+}
+
 }  // namespace
 }  // namespace vh

@@ -156,7 +156,9 @@ void mdiDocForm::mnuFile_Drafts_Clack() {
 }
 
 void mdiDocForm::mnuView_MiniTextFiles_Clack() {
-  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
+  MiniTextsForm form;
+  form.insertSelectedPart = true;
+  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), form, &wb_.main());
   focusText();
 }
 
@@ -722,12 +724,15 @@ void mdiDocForm::SortSelectionNow(int whichType) {
     kind = frmWhichSort::ask(wb_, &wb_.main());
   }
   const bool descending = wb_.settings.number(line::SortOrder) == 1;
-  if (kind == sortkind::Paragraphs) {
+  if (kind == sortkind::Paragraphs && whichType == 1) {
+    // Sorted without asking: straight over the paragraphs collected.
     QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
     if (sortParagraphsInPlace(cursor, descending)) {
       rtfRichTextBox1->editor()->setTextCursor(cursor);
       wb_.MarkTextAltered(this);
     }
+  } else if (kind == sortkind::Paragraphs) {
+    SortParagraphsInWindow();
   } else if (kind == sortkind::Lines) {
     return sortSelectedLines(descending);
   }

@@ -657,12 +657,12 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},
-      {'N', Ctrl | Shift},
       {vk::F9, Ctrl | Alt}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
   if (key == 'V' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_ViewAndPaste_Clack(); });
+  if (key == 'N' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_Numbers_Clack(); });
   if (key == vk::F8 && mods == (Ctrl | Alt)) return take([&] { MenuTools_TextStats_Clack(); });
   if (key == vk::Insert && mods == Ctrl) return take([&] { mnuEdit_QuickClip_Clack(); });
   if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });

@@ -251,8 +251,16 @@ class mdiDocForm : public DocumentWindow {
   // 1: the selected paragraphs (all when none is selected) sorted in
   // place, each with its formatting.
   void SortSelectionNow(int whichType);
+  // The paragraph window over the selection; what it hands back goes in
+  // place of the range it collected (processing_commands.cpp).
+  void SortParagraphsInWindow();
   // Asks what to sort and in which order (Ctrl+Alt+S).
   Q_INVOKABLE void mnuFormat_SortSelection_Clack();
+  // The marker numbering, the placeholder conversion and the collation of
+  // two texts (processing_commands.cpp).
+  Q_INVOKABLE void mnuFormat_Numbers_Clack();
+  Q_INVOKABLE void mnuFormat_ConvertText_Clack();
+  Q_INVOKABLE void MenuTools_Collate_Clack();
 
   // Colours: white on black or black on white (Ctrl+Alt+U), the
   // background and the text colour from the colour dialog, red marking of

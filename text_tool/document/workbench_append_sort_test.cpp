@@ -9,6 +9,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/text_windows/paragraph_sort_window.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -121,6 +125,7 @@ class WorkbenchSortChoiceTest : public WorkbenchAppendTest {
   void TearDown() override {
     frmWhichSort::setRunner(nullptr);
     frmSortInput::setRunner(nullptr);
+    frmSortParagraph::setRunner(nullptr);
     WorkbenchAppendTest::TearDown();
   }
 };
@@ -133,9 +138,18 @@ TEST_F(WorkbenchSortChoiceTest, CtrlAltSSortsTheParagraphsDescendingAndKeepsTheC
     w.chkAscending->setChecked(false);
     w.cmdOk->click();
   });
+  // The paragraph window opens on the sorted text, which goes back over
+  // the selection.
+  int windows = 0;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    ++windows;
+    EXPECT_TRUE(w.textShown());
+    w.cmdCopyClipExit->click();
+  });
   box()->setSelStart(0);
   box()->setSelLength(9);  // b, a, c
   QTest::keyClick(box()->editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(windows, 1);
   QApplication::processEvents();
   EXPECT_EQ(box()->text(), QStringLiteral("c\r\nb\r\na\r\nend"));
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SortOrder), 1);
@@ -159,6 +173,134 @@ TEST_F(WorkbenchSortChoiceTest, TheLinesChoiceShowsTheSortedLinesAndCancelDoesNo
   frmWhichSort::setRunner([](frmWhichSort &w) { w.cmdCancel->click(); });
   ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
   EXPECT_EQ(box()->text(), before);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchParagraphSortTest : public WorkbenchAppendTest {
+ protected:
+  void SetUp() override {
+    WorkbenchAppendTest::SetUp();
+    frmWhichSort::setRunner([](frmWhichSort &w) {
+      w.optParagraphs->setChecked(true);
+      w.chkAscending->setChecked(true);
+      w.cmdOk->click();
+    });
+  }
+  void TearDown() override {
+    frmWhichSort::setRunner(nullptr);
+    frmSortParagraph::setRunner(nullptr);
+    WorkbenchAppendTest::TearDown();
+  }
+  QStringList rows(const frmSortParagraph &w) const {
+    QStringList out;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) out << w.ListView1->topLevelItem(i)->text(0);
+    return out;
+  }
+};
+
+TEST_F(WorkbenchParagraphSortTest, WithNothingSelectedTheWholeTextIsSortedOnceTheLastParagraphIncluded) {
+  start();
+  openEach({writeFile("a.txt", "pear\r\n\r\napple\r\nfig")});
+  QStringList seen;
+  QString caption;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    caption = w.windowTitle();
+    w.cmdTextOrGrid->click();
+    seen = rows(w);
+    w.cmdTextOrGrid->click();
+    w.cmdCopyClipExit->click();
+  });
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("apple"), QStringLiteral("fig"), QStringLiteral("pear")}));
+  EXPECT_EQ(caption, QStringLiteral("3 paragraphs"));
+  EXPECT_EQ(box()->text(), QStringLiteral("apple\r\nfig\r\npear"));
+  EXPECT_TRUE(frame->GLOBAL.DocSlots[active()->Tag].Altered == -1);
+}
+
+TEST_F(WorkbenchParagraphSortTest, ASelectionEndingInAParagraphTakesItWholeAndReplacesOnlyWhatWasCollected) {
+  start();
+  openEach({writeFile("a.txt", "top\r\nzeta one\r\nalpha two\r\nbottom")});
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) { w.cmdCopyClipExit->click(); });
+  box()->setSelStart(5);
+  box()->setSelLength(14);  // "zeta one", then "alpha" of the next
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(box()->text(), QStringLiteral("top\r\nalpha two\r\nzeta one\r\nbottom"));
+}
+
+TEST_F(WorkbenchParagraphSortTest, DeletedRowsLeaveGapsInTheNumbersAndTheGridListGoesToTheClipboard) {
+  frame->GLOBAL.settings.set(line::SortParagraphNumbering, 0);
+  start();
+  openEach({writeFile("a.txt", "c\r\nb\r\na\r\nd")});
+  QString numbered, list;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    w.cmdTextOrGrid->click();  // to the grid
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);  // b
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete 1 items?\t"));
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(2)->setSelected(true);  // c
+    w.cmdCopyToClip->click();
+    list = QApplication::clipboard()->text();
+    w.chkAddNumberingToParagraphs->setChecked(true);
+    numbered = w.TXTextControl1->text();
+    w.cmdTextOrGrid->click();
+    w.cmdCopyClipExit->click();
+  });
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(list, QStringLiteral("c0\r\n"));
+  EXPECT_EQ(numbered, QStringLiteral("1)\ta\r\n3)\tc\r\n4)\td"));
+  EXPECT_EQ(box()->text(), QStringLiteral("1)\ta\r\n3)\tc\r\n4)\td"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SortParagraphNumbering), 1);
+}
+
+TEST_F(WorkbenchParagraphSortTest, TheSortedTextsKeysFormatItBeforeItGoesBack) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  frmSortParagraph::setRunner([](frmSortParagraph &w) {
+    QTextEdit *pane = w.TXTextControl1->editor();
+    QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pane, Qt::Key_B, Qt::AltModifier);
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(pane, Qt::Key_Tab);
+    w.cmdCopyClipExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(box()->text(), QStringLiteral("\ta\r\nb"));
+  box()->setSelStart(4);
+  box()->setSelLength(1);
+  EXPECT_EQ(box()->fontBold(), 1);
+}
+
+TEST_F(WorkbenchParagraphSortTest, ExitAsksAboutTheClipboardAndCancelKeepsTheWindow) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  int asked = 0, finishedAfterCancel = -1, finished = 0;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    QObject::connect(&w, &QDialog::finished, [&finished] { ++finished; });
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdCancel->click();
+    asked = int(prompts().messages.size());
+    finishedAfterCancel = finished;
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(finishedAfterCancel, 0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(prompts().messages.value(0).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
 }
 
 }  // namespace

@@ -279,6 +279,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
   bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
   bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  bindSetting(QStringLiteral("Numbering.Marker"), line::MarkerCharacter);
+  bindSetting(QStringLiteral("Numbering.Type"), line::MarkerNumberingType);
+  bindSetting(QStringLiteral("Numbering.Left"), line::MarkerLeftDelimiter);
+  bindSetting(QStringLiteral("Numbering.Right"), line::MarkerRightDelimiter);
+  bindSetting(QStringLiteral("Numbering.NoDelimiters"), line::MarkerNoDelimiters);
+  bindSetting(QStringLiteral("Numbering.Anchor"), line::MarkerAnchor);
+  bindSetting(QStringLiteral("Numbering.Pointer"), line::MarkerPointer);
+  bindSetting(QStringLiteral("Numbering.Linked"), line::MarkerLinked);
   // The clip window keeps its boxes in the folder of the mini texts.
   bindSetting(QStringLiteral("ClipBoxFolder"), line::MiniTextsFolder);
   bindSetting(QStringLiteral("frmWinClips.Left"), line::ClipBoxesLeft);

@@ -33,6 +33,14 @@ inline constexpr int FadingColour = 34, KeywordBegin = 66, KeywordEnd = 67;
 inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHeight = 165, StructureTop = 166,
                      StructureLeft = 167, StructureSingleClick = 168, StructureFontName = 443, StructureFontSize = 444;
 inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
+// The marker numbering window: its kind (1 marker character), delimiters,
+// switches, anchor, pointer and marker.
+inline constexpr int MarkerNumberingType = 87, MarkerLeftDelimiter = 88, MarkerRightDelimiter = 89,
+                     MarkerNoDelimiters = 90, MarkerAnchor = 91, MarkerPointer = 92, MarkerLinked = 93,
+                     MarkerCharacter = 149;
+inline constexpr int PlaceholderLeft = 107, PlaceholderRight = 108;
+inline constexpr int CollationNumbers = 390, CollationEmptyLine = 391;
+inline constexpr int SortParagraphNumbering = 361;
 inline constexpr int CommentMarker = 105;
 // The Ctrl+G target: the four Return strings, its kind and the joker string.
 inline constexpr int CustomFontName = 115, CustomFontSize = 496;

@@ -57,9 +57,6 @@ void keepSortWindowPlace(const QWidget *w) {
   sortSettings().set(sortline::PlaceHeight, place.height);
 }
 
-enum Column { TextColumn = 0, StartColumn = 1, EndColumn = 2 };
-constexpr int kKeyRole = Qt::UserRole + 1;
-
 }  // namespace
 
 // --- The chooser -------------------------------------------------------------------
@@ -139,335 +136,23 @@ void frmWhichSort::done(int result) {
 
 // --- Paragraphs ------------------------------------------------------------------------
 
-QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int to) {
-  QList<SortParagraph> out;
-  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
-    const int start = std::max(from, b.position());
-    const int end = std::min(to, b.position() + b.length() - 1);
-    if (end <= start) continue;
-    const QString text = b.text().mid(start - b.position(), end - start);
-    if (text.trimmed().isEmpty()) continue;
-    out.append({text.size() > 80 ? text.left(80) + QStringLiteral("...") : text, start, end});
-  }
-  return out;
-}
-
-frmSortParagraph::frmSortParagraph(TextControl &document, QWidget *parent) : QDialog(parent), doc_(document) {
-  setObjectName(QStringLiteral("frmSortParagraph"));
-  auto *layout = new QVBoxLayout(this);
-  auto *bar = new QMenuBar(this);
-  layout->setMenuBar(bar);
-  auto *top = new QHBoxLayout;
-  auto button = [this, top](const char *name, const QString &caption) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    top->addWidget(b);
-    return b;
+ParagraphSortForm scribeParagraphSortForm() {
+  ParagraphSortForm form;
+  form.descending = [] { return sortSettings().number(sortline::SortDescending) == 1; };
+  form.keepDescending = [](bool on) { sortSettings().set(sortline::SortDescending, on ? 1 : 0); };
+  form.numbering = [] { return sortSettings().number(sortline::NumberParagraphs) == 1; };
+  form.keepNumbering = [](bool on) { sortSettings().set(sortline::NumberParagraphs, on ? 1 : 0); };
+  form.tabWidthTwips = [] { return int(sortSettings().number(line::DefaultTabWidth)); };
+  form.place = [](QWidget *w) { placeSortWindow(w); };
+  form.keepPlace = [](QWidget *w) { keepSortWindowPlace(w); };
+  form.styleMenu = [](QMenuBar *bar) {
+    QFont menuFont = bar->font();
+    if (const QString name = sortSettings().text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
+    if (const qint64 size = sortSettings().number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
+    menuFont.setBold(sortSettings().number(line::MenuFontBold) == 1);
+    bar->setFont(menuFont);
   };
-  cmdCancel = button("cmdCancel", QStringLiteral("E&xit"));
-  cmdTextOrGrid = button("cmdTextOrGrid", QStringLiteral("&Text or grid"));
-  cmdDelete = button("cmdDelete", QStringLiteral("&Delete entries"));
-  cmdCopyToClip = button("cmdCopyToClip", QStringLiteral("C&lip and exit"));
-  cmdCopyClipExit = button("cmdCopyClipExit", QStringLiteral("Clip, exit and c&opy"));
-  chkAddNumberingToParagraphs = new QCheckBox(QStringLiteral("Add numbering to paragraphs"), this);
-  chkAddNumberingToParagraphs->setObjectName(QStringLiteral("chkAddNumberingToParagraphs"));
-  top->addWidget(chkAddNumberingToParagraphs);
-  top->addStretch(1);
-  layout->addLayout(top);
-  auto item = [bar](const QString &caption, QPushButton *b) {
-    QAction *a = bar->addAction(caption);
-    connect(a, &QAction::triggered, b, &QPushButton::click);
-  };
-  item(QStringLiteral("E&xit"), cmdCancel);
-  item(QStringLiteral("&Text or grid"), cmdTextOrGrid);
-  item(QStringLiteral("&Delete entries"), cmdDelete);
-  item(QStringLiteral("C&lip and exit"), cmdCopyToClip);
-  item(QStringLiteral("Clip, exit and c&opy"), cmdCopyClipExit);
-
-  ListView1 = new QTreeWidget(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setRootIsDecorated(false);
-  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ListView1->installEventFilter(this);
-  ListView1->header()->setSectionsClickable(true);
-  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { ListView1_ColumnClick(); });
-  layout->addWidget(ListView1, 1);
-  TXButtonBar1 = new TextButtonBar(this);
-  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
-  TXRuler1 = new TextRuler(this);
-  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
-  TXTextControl1 = new TextControl(this);
-  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
-  TXTextControl1->editor()->installEventFilter(this);
-  TXStatusBar1 = new TextStatusBar(this);
-  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
-  TXStatusBar1->setSizeGripEnabled(false);
-  TXButtonBar1->setTextControl(TXTextControl1);
-  TXRuler1->setTextControl(TXTextControl1);
-  TXStatusBar1->setTextControl(TXTextControl1);
-  layout->addWidget(TXButtonBar1);
-  layout->addWidget(TXRuler1);
-  layout->addWidget(TXTextControl1, 1);
-  layout->addWidget(TXStatusBar1);
-
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdTextOrGrid, &QPushButton::clicked, this, [this] { cmdTextOrGrid_Click(); });
-  connect(cmdDelete, &QPushButton::clicked, this, [this] { MarkEntriesDeleted(); });
-  connect(cmdCopyToClip, &QPushButton::clicked, this, [this] { cmdCopyToClip_Click(); });
-  connect(cmdCopyClipExit, &QPushButton::clicked, this, [this] { cmdCopyClipExit_Click(); });
-
-  ApplyUserFontToControls(this, 0);
-  QFont menuFont = bar->font();
-  if (const QString name = sortSettings().text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = sortSettings().number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
-  menuFont.setBold(sortSettings().number(line::MenuFontBold) == 1);
-  bar->setFont(menuFont);
-  chkAddNumberingToParagraphs->setChecked(sortSettings().number(sortline::NumberParagraphs) == 1);
-  connect(chkAddNumberingToParagraphs, &QCheckBox::toggled, this, [this](bool on) {
-    sortSettings().set(sortline::NumberParagraphs, on ? 1 : 0);
-    viewSwitch_ = 0;
-    BuildSortedText();
-  });
-  setMinimumSize(twipsToPixels(6400), twipsToPixels(5600));
-  resize(std::max(minimumWidth(), 720), std::max(minimumHeight(), 520));
-  TXTextControl1->hide();
-  for (QWidget *bar : {static_cast<QWidget *>(TXButtonBar1), static_cast<QWidget *>(TXRuler1),
-                       static_cast<QWidget *>(TXStatusBar1)})
-    bar->hide();
-  FillParagraphList();
-  placeSortWindow(this);
-  viewSwitch_ = 0;
-  ApplyWindowStyle(this);
-}
-
-bool frmSortParagraph::textShown() const { return !TXTextControl1->isHidden(); }
-
-void frmSortParagraph::FillParagraphList() {
-  ListView1->clear();
-  ListView1->setHeaderLabels({QStringLiteral("Text stretch"), QStringLiteral("Start"), QStringLiteral("End")});
-  descending_ = sortSettings().number(sortline::SortDescending) == 1;
-  QTextCursor sel = doc_.editor()->textCursor();
-  int from = sel.selectionStart(), to = sel.selectionEnd();
-  if (from == to) {
-    from = 0;
-    to = doc_.document()->characterCount() - 1;
-  }
-  remembered_[0] = sel.selectionStart();
-  remembered_[1] = sel.selectionEnd();
-  const QList<SortParagraph> paras = paragraphsOf(*doc_.document(), from, to);
-  int number = 0;
-  for (const SortParagraph &p : paras) {
-    auto *item = new QTreeWidgetItem(ListView1, {p.text, QString::number(p.start), QString::number(p.end)});
-    item->setData(TextColumn, kKeyRole, QString(QStringLiteral("K_") + QString::number(++number)));
-  }
-  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
-  // The caret goes back to the start, with nothing selected.
-  QTextCursor caret(doc_.document());
-  caret.setPosition(remembered_[0]);
-  doc_.editor()->setTextCursor(caret);
-  FitColumns();
-  setWindowTitle(QString::number(ListView1->topLevelItemCount()) + QStringLiteral(" paragraphs"));
-  cmdTextOrGrid_Click();
-}
-
-void frmSortParagraph::BuildSortedText() {
-  if (viewSwitch_ == 1) {
-    const bool wasText = textShown();
-    TXTextControl1->setVisible(!wasText);
-    ListView1->setVisible(wasText);
-  }
-  for (QWidget *bar : {static_cast<QWidget *>(TXButtonBar1), static_cast<QWidget *>(TXRuler1),
-                       static_cast<QWidget *>(TXStatusBar1)})
-    bar->setVisible(textShown());
-  QTextDocument *pane = TXTextControl1->document();
-  pane->clear();
-  QTextCursor out(pane);
-  const bool numbered = sortSettings().number(sortline::NumberParagraphs) == 1;
-  int number = 0;
-  bool first = true;
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem *item = ListView1->topLevelItem(i);
-    if (item->text(TextColumn) == kDeletedParagraph) continue;
-    ++number;
-    QTextCursor range(doc_.document());
-    const int last = doc_.document()->characterCount() - 1;
-    range.setPosition(std::clamp(item->text(StartColumn).toInt(), 0, last));
-    range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
-    if (!first) out.insertBlock(range.blockFormat(), range.charFormat());
-    else out.setBlockFormat(range.blockFormat());
-    first = false;
-    if (numbered) out.insertText(QString::number(number) + QStringLiteral(")\t"));
-    out.insertFragment(range.selection());
-  }
-  if (numbered) {
-    const qint64 width = sortSettings().number(line::DefaultTabWidth);
-    const int step = width > 0 ? int(width) : 567;
-    QList<int> tabs;
-    for (int i = 1; i <= 14; ++i) tabs << i * step;
-    TXTextControl1->setSelStart(0);
-    TXTextControl1->setSelLength(TXTextControl1->textLength());
-    TXTextControl1->setTabPos(tabs);
-    TXTextControl1->setSelLength(0);
-  }
-  TXTextControl1->document()->setModified(false);
-}
-
-void frmSortParagraph::cmdTextOrGrid_Click() {
-  viewSwitch_ = 1;
-  BuildSortedText();
-  (textShown() ? static_cast<QWidget *>(TXTextControl1) : ListView1)->setFocus();
-}
-
-void frmSortParagraph::MarkEntriesDeleted() {
-  if (textShown()) {
-    msgBox(QStringLiteral("Delete only available in list view mode"), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
-  const QList<QTreeWidgetItem *> chosen = ListView1->selectedItems();
-  if (chosen.isEmpty()) {
-    msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
-  if (msgBox(QStringLiteral("Delete ") + QString::number(chosen.size()) + QStringLiteral(" items?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
-    return;
-  for (QTreeWidgetItem *item : chosen) {
-    item->setText(TextColumn, kDeletedParagraph);
-    item->setText(StartColumn, QString());
-    item->setText(EndColumn, QString());
-  }
-}
-
-void frmSortParagraph::SelectAllEntries() { ListView1->selectAll(); }
-
-void frmSortParagraph::copyPaneToClipboard() {
-  auto *data = new QMimeData;
-  const QTextDocumentFragment whole(TXTextControl1->document());
-  data->setHtml(whole.toHtml());
-  data->setText(whole.toPlainText());
-  QApplication::clipboard()->setMimeData(data);
-}
-
-void frmSortParagraph::cmdCopyToClip_Click() {
-  if (textShown()) {
-    if (TXTextControl1->document()->isEmpty()) {
-      msgBox(QStringLiteral("Text box empty."), mb::OkOnly | mb::Exclamation, QString(), this);
-      return;
-    }
-    copyPaneToClipboard();
-    closing_ = true;  // the pane is on the clipboard already: nothing more to ask
-    accept();
-    return;
-  }
-  QString text;
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-    if (ListView1->topLevelItem(i)->text(TextColumn) != kDeletedParagraph)
-      text += ListView1->topLevelItem(i)->text(TextColumn) + QStringLiteral("\r\n");
-  QApplication::clipboard()->setText(text);
-}
-
-void frmSortParagraph::cmdCopyClipExit_Click() {
-  if (!textShown()) {
-    msgBox(QStringLiteral("Option only available with text view."), mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
-  ParagraphSortResult = 99;
-  accept();
-}
-
-void frmSortParagraph::cmdCancel_Click() {
-  ParagraphSortResult = 0;
-  reject();
-}
-
-void frmSortParagraph::ListView1_ColumnClick() {
-  if (ListView1->topLevelItemCount() < 2) return;
-  descending_ = !descending_;
-  sortSettings().set(sortline::SortDescending, descending_ ? 1 : 0);
-  sortTreeRowsNoCase(*ListView1, TextColumn, descending_);
-}
-
-void frmSortParagraph::FitColumns() {
-  const int w = ListView1->width();
-  ListView1->setColumnWidth(TextColumn, w / 12 * 9);
-  ListView1->setColumnWidth(StartColumn, w / 14);
-  ListView1->setColumnWidth(EndColumn, w / 14);
-}
-
-void frmSortParagraph::ToggleBold() { TXTextControl1->setFontBold(TXTextControl1->fontBold() == 1 ? 0 : 1); }
-void frmSortParagraph::ToggleItalic() { TXTextControl1->setFontItalic(TXTextControl1->fontItalic() == 1 ? 0 : 1); }
-void frmSortParagraph::ToggleUnderline() {
-  TXTextControl1->setFontUnderline(TXTextControl1->fontUnderline() == 1 ? 0 : 1);
-}
-void frmSortParagraph::ToggleStrikethrough() {
-  TXTextControl1->setFontStrikethru(TXTextControl1->fontStrikethru() == 1 ? 0 : 1);
-}
-
-bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const auto *key = static_cast<QKeyEvent *>(event);
-  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-  if (watched == ListView1) {
-    if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
-      MarkEntriesDeleted();
-      return true;
-    }
-    if (key->key() == Qt::Key_A && mods == Qt::ControlModifier) {
-      SelectAllEntries();
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-  if (watched == TXTextControl1->editor()) {
-    if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-      switch (key->key()) {
-        case Qt::Key_B: ToggleBold(); return true;
-        case Qt::Key_I: ToggleItalic(); return true;
-        case Qt::Key_U: ToggleUnderline(); return true;
-        case Qt::Key_X: ToggleStrikethrough(); return true;
-        default: break;
-      }
-    }
-    if (key->key() == Qt::Key_F && mods == Qt::ControlModifier) {
-      FindReplaceDialog::runFind(*TXTextControl1, this);
-      return true;
-    }
-    if (key->key() == Qt::Key_R && mods == Qt::ControlModifier) {
-      FindReplaceDialog::run(*TXTextControl1, this);
-      return true;
-    }
-    if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) {
-      TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmSortParagraph::closeEvent(QCloseEvent *event) {
-  event->ignore();
-  reject();
-}
-
-void frmSortParagraph::done(int code) {
-  if (ParagraphSortResult == 99) {
-    // Handed over directly: the clipboard keeps what the user put there.
-    result = QTextDocumentFragment(TXTextControl1->document());
-  } else if (!closing_) {
-    const int answer = msgBox(QStringLiteral("Store text in Windows clipboard before exiting?"),
-                              mb::YesNoCancel | mb::Question, QString(), this);
-    if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) copyPaneToClipboard();
-  }
-  keepSortWindowPlace(this);
-  QDialog::done(code);
-}
-
-void frmSortParagraph::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  FitColumns();
+  return form;
 }
 
 // --- The command ---------------------------------------------------------------------
@@ -475,14 +160,14 @@ void frmSortParagraph::resizeEvent(QResizeEvent *event) {
 bool SortSelection(TextControl &text, QWidget *parent) {
   const int kind = frmWhichSort::ask(parent);
   if (kind == 1) {
-    QTextCursor sel = text.editor()->textCursor();
-    const int start = sel.selectionStart(), end = sel.selectionEnd();
-    frmSortParagraph w(text, parent);
+    frmSortParagraph w(text, scribeParagraphSortForm(), parent);
     w.run();
     if (w.ParagraphSortResult != 99) return false;
+    // Exactly the range the paragraphs came from: the whole text when
+    // nothing was selected.
     QTextCursor c(text.document());
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
+    c.setPosition(w.collectedStart());
+    c.setPosition(w.collectedEnd(), QTextCursor::KeepAnchor);
     c.beginEditBlock();
     c.removeSelectedText();
     c.insertFragment(w.result);

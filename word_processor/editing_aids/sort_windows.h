@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/paragraph_sort_window.h"
 
 class QCheckBox;
 class QPushButton;
@@ -48,63 +49,13 @@ class frmWhichSort : public QDialog, public ModalDriver<frmWhichSort> {
   void closeEvent(QCloseEvent *event) override;
 };
 
-// One paragraph of the paragraph window; " - - -" marks a deleted one.
-struct SortParagraph {
-  QString text;  // the first 80 characters, "..." after a longer one
-  int start = 0, end = 0;
-};
-inline const QString kDeletedParagraph = QStringLiteral(" - - -");
-// The paragraphs of [from, to) of the document, those blank after
-// trimming left out.
-QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int to);
-
-class frmSortParagraph : public QDialog, public ModalDriver<frmSortParagraph> {
- public:
-  frmSortParagraph(TextControl &document, QWidget *parent = nullptr);
-
-  QTreeWidget *ListView1;
-  TextControl *TXTextControl1;
-  // The text pane's bars, shown with it.
-  TextButtonBar *TXButtonBar1;
-  TextRuler *TXRuler1;
-  TextStatusBar *TXStatusBar1;
-  QCheckBox *chkAddNumberingToParagraphs;
-  QPushButton *cmdTextOrGrid, *cmdDelete, *cmdCopyToClip, *cmdCopyClipExit, *cmdCancel;
-  // 99: `result` goes over the document's selection; 0: nothing.
-  int ParagraphSortResult = 0;
-  QTextDocumentFragment result;
-
-  void FillParagraphList();
-  void BuildSortedText();
-  void cmdTextOrGrid_Click();
-  void MarkEntriesDeleted();
-  void SelectAllEntries();
-  void cmdCopyToClip_Click();
-  void cmdCopyClipExit_Click();
-  void cmdCancel_Click();
-  void ListView1_ColumnClick();
-  void FitColumns();
-  void ToggleBold();
-  void ToggleItalic();
-  void ToggleUnderline();
-  void ToggleStrikethrough();
-  bool textShown() const;
-  void run() { runModal(*this); }
-
- protected:
-  void done(int result) override;
-  void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void copyPaneToClipboard();
-  TextControl &doc_;
-  int viewSwitch_ = 0;
-  bool descending_ = false;
-  int remembered_[2] = {0, 0};
-  bool closing_ = false;
-};
+// The paragraph window is the shared one (common/text_windows); VH_Scribe
+// shows it in its own form.
+using vh::frmSortParagraph;
+using vh::kDeletedParagraph;
+using vh::paragraphsOf;
+using vh::SortParagraph;
+ParagraphSortForm scribeParagraphSortForm();
 
 // The document window's sort command over `text`'s selection; true when
 // the text changed.

@@ -1,0 +1,244 @@
+#include "common/text_windows/marker_numbering.h"
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+
+QChar firstOf(const QString &s) { return s.isEmpty() ? QChar() : s.front(); }
+
+int findChar(const QString &text, QChar c, int from) {
+  if (c.isNull() || from < 0 || from >= text.size()) return -1;
+  return int(text.indexOf(c, from, Qt::CaseInsensitive));
+}
+
+bool same(QChar a, QChar b) { return !b.isNull() && a.toCaseFolded() == b.toCaseFolded(); }
+
+int leadingDigitsValue(const QString &s) {
+  int value = 0;
+  for (QChar c : s) {
+    if (c < u'0' || c > u'9') break;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+// The number in the five characters that end with an anchor: the first
+// digit 1 to 9 starts it and the digits after it follow.
+int anchorNumber(const QString &five) {
+  int value = 0;
+  bool started = false;
+  for (QChar c : five) {
+    if (!started) {
+      if (c >= u'1' && c <= u'9') started = true;
+      else continue;
+    } else if (c < u'0' || c > u'9') {
+      break;
+    }
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+void applyClipFont(TextControl &text, const ClipFont &font) {
+  if (!font.name.isEmpty()) text.setFontName(font.name);
+  if (font.size > 0) text.setFontSize(font.size);
+  switch (font.attribute) {
+    case 2: text.setFontBold(1), text.setFontItalic(0), text.setFontUnderline(0); break;
+    case 3: text.setFontItalic(1), text.setFontUnderline(0), text.setFontBold(0); break;
+    case 4: text.setFontUnderline(1), text.setFontItalic(0), text.setFontBold(0); break;
+    default: break;
+  }
+}
+
+bool fontChanges(const ClipFont &font) { return !font.name.isEmpty() || font.size > 0 || (font.attribute >= 2 && font.attribute <= 4); }
+
+// Replaces [at, at + length) by the clip, which alone takes the clip font:
+// a marker passed over keeps its own format.
+void putClip(TextControl &text, QString &mirror, int at, int length, const QString &clip, const ClipFont &font) {
+  text.setSelStart(at);
+  text.setSelLength(length);
+  text.setSelText(clip);
+  mirror.replace(at, length, clip);
+  if (fontChanges(font) && !clip.isEmpty()) {
+    text.setSelStart(at);
+    text.setSelLength(int(clip.size()));
+    applyClipFont(text, font);
+    text.setSelStart(at + int(clip.size()));
+  }
+}
+
+int askAbout(TextControl &text, int at, int length, const MarkerQuestion &ask) {
+  text.setSelStart(at);
+  text.setSelLength(length);
+  return ask ? ask() : mb::Yes;
+}
+
+// Linked markers: each anchor's number goes to the marker in front of the
+// pointers that carry the anchor's label.
+int linkMarkers(TextControl &text, QString &t, const MarkerNumberingOptions &o, int from, const MarkerKeepGoing &keepGoing,
+                bool *stopped) {
+  const QChar anchor = firstOf(o.anchor), pointer = firstOf(o.pointer), marker = firstOf(o.marker);
+  const QChar left = firstOf(o.left), right = firstOf(o.right);
+  int linked = 0;
+  for (int a = findChar(t, anchor, from); a >= 0;) {
+    if (keepGoing && !keepGoing()) {
+      *stopped = true;
+      break;
+    }
+    if (a >= 4) {
+      const QString number = QString::number(anchorNumber(t.mid(a - 4, 5)));
+      const int label = leadingDigitsValue(t.mid(a + 1, 3));
+      for (int p = findChar(t, pointer, from); p >= 0;) {
+        int next = p + 5;
+        if (p >= 4 && leadingDigitsValue(t.mid(p + 1, 3)) == label) {
+          int start = -1, end = -1;  // [start, end) to replace, inside the five characters
+          if (!o.delimited) {
+            for (int i = p - 1; i >= p - 4; --i)
+              if (same(t[i], marker)) {
+                start = i, end = i + 1;
+                break;
+              }
+          } else {
+            for (int r = p - 1; r >= p - 4 && start < 0; --r) {
+              if (!same(t[r], right)) continue;
+              for (int l = r - 1; l >= p - 4; --l)
+                if (same(t[l], left)) {
+                  start = l, end = r + 1;
+                  break;
+                }
+            }
+          }
+          if (start >= 0) {
+            putClip(text, t, start, end - start, number, {});
+            const int delta = int(number.size()) - (end - start);
+            next += delta;
+            if (start < a) a += delta;
+            ++linked;
+          }
+        }
+        p = findChar(t, pointer, next);
+      }
+    }
+    a = findChar(t, anchor, a + 5);
+  }
+  return linked;
+}
+
+}  // namespace
+
+QString clipAttributeText(int code) {
+  switch (code) {
+    case 2: return QStringLiteral("Bold");
+    case 3: return QStringLiteral("Italic");
+    case 4: return QStringLiteral("Underline");
+    case 5: return QStringLiteral("Uppercase");
+    case 6: return QStringLiteral("Lowercase");
+    case 7: return QStringLiteral("Superscript");
+    case 8: return QStringLiteral("Subscript");
+    case 9: return QStringLiteral("Strikthru");
+    default: return QString();
+  }
+}
+
+QString expandTextClip(const QString &clip, int number) {
+  QString out = clip;
+  return out.replace(u'#', QString::number(number));
+}
+
+bool markerNumberingSettingsValid(const MarkerNumberingOptions &o) {
+  if (o.clip.isEmpty() || o.startValue <= 0) return false;
+  if (o.delimited) return !o.left.isEmpty() && !o.right.isEmpty();
+  return !o.marker.isEmpty();
+}
+
+MarkerRunResult numberMarkers(TextControl &text, const MarkerNumberingOptions &o, const MarkerQuestion &ask,
+                              const MarkerKeepGoing &keepGoing) {
+  MarkerRunResult r;
+  if (!markerNumberingSettingsValid(o)) return r;
+  QString t = text.text();
+  const int caret = text.selStart();
+  const QChar marker = firstOf(o.marker), left = firstOf(o.left), right = firstOf(o.right);
+  const QChar pointer = o.linked ? firstOf(o.pointer) : QChar();
+  int number = o.startValue;
+  for (int pos = caret;;) {
+    if (keepGoing && !keepGoing()) {
+      r.stopped = true;
+      break;
+    }
+    int start = 0, length = 0, after = 0;  // the stretch replaced; where the search goes on when declined
+    if (!o.delimited) {
+      const int m = findChar(t, marker, pos);
+      if (m < 0) break;
+      if (m + 1 < t.size() && same(t[m + 1], pointer)) {
+        pos = m + 1;
+        continue;
+      }
+      start = m, length = 1, after = m + 1;
+    } else {
+      const int l = findChar(t, left, pos);
+      if (l < 0) break;
+      const int rd = findChar(t, right, l + 1);
+      if (rd < 0) break;
+      if (rd + 1 < t.size() && same(t[rd + 1], pointer)) {
+        pos = rd + 1;
+        continue;
+      }
+      start = o.withoutDelimiters ? l : l + 1;
+      length = o.withoutDelimiters ? rd + 1 - l : rd - l - 1;
+      after = rd + 1;
+    }
+    const int answer = askAbout(text, start, length, ask);
+    if (answer == mb::Cancel) {
+      r.cancelled = true;
+      break;
+    }
+    if (answer != mb::Yes) {
+      pos = after;
+      continue;
+    }
+    const QString clip = expandTextClip(o.clip, number);
+    putClip(text, t, start, length, clip, o.font);
+    ++r.count;
+    ++number;
+    pos = start + int(clip.size()) + (o.delimited && !o.withoutDelimiters ? 1 : 0);
+  }
+  if (o.linked && !r.cancelled && !r.stopped) r.linked = linkMarkers(text, t, o, caret, keepGoing, &r.stopped);
+  return r;
+}
+
+MarkerRunResult replaceDelimitedByMarker(TextControl &text, const MarkerNumberingOptions &o, const MarkerQuestion &ask,
+                                         const MarkerKeepGoing &keepGoing) {
+  MarkerRunResult r;
+  const QChar left = firstOf(o.left), right = firstOf(o.right);
+  if (left.isNull() || right.isNull()) return r;
+  QString t = text.text();
+  for (int pos = text.selStart();;) {
+    if (keepGoing && !keepGoing()) {
+      r.stopped = true;
+      break;
+    }
+    const int l = findChar(t, left, pos);
+    if (l < 0) break;
+    const int rd = findChar(t, right, l + 1);
+    if (rd < 0) break;
+    const int answer = askAbout(text, l, rd + 1 - l, ask);
+    if (answer == mb::Cancel) {
+      r.cancelled = true;
+      break;
+    }
+    if (answer != mb::Yes) {
+      pos = rd + 1;
+      continue;
+    }
+    const QString stretch = QString(t[l]) + o.marker.left(1) + QString(t[rd]);
+    putClip(text, t, l, rd + 1 - l, stretch, {});
+    ++r.count;
+    pos = l + int(stretch.size());
+  }
+  return r;
+}
+
+}  // namespace vh

@@ -1,0 +1,165 @@
+#include "text_tool/analysis/text_collation.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/placeholder_conversion.h"
+
+namespace vh::workbench {
+namespace {
+
+QString collated(const QString &one, const QString &two, CollationOptions options, CollationResult *result = nullptr) {
+  QTextDocument a, b, out;
+  setDocumentPlainText(&a, one);
+  setDocumentPlainText(&b, two);
+  const CollationResult r = collateTexts(a, b, out, options);
+  if (result) *result = r;
+  return documentPlainText(out);
+}
+
+TEST(TextCollation, SetsFollowEachOtherAndDifferencesAreMarked) {
+  struct Case {
+    QString one, two;
+    CollationOptions options;
+    QString expected;
+    int differing;
+  } cases[] = {
+      {"a\r\nb", "a\r\nb", {}, "a\r\na\r\nb\r\nb", 0},
+      {"a\r\nb", "a\r\nB", {true, true, false}, "A1: a\r\nB1: a\r\n\r\n!!!\r\nA2: b\r\nB2: B\r\n", 1},
+      // The rest of the longer text is written against an empty partner.
+      {"x", "x\r\ny\r\nz", {}, "x\r\nx\r\n!!!\r\n\r\ny\r\n!!!\r\n\r\nz", 2},
+      {"p\r\nq\r\nr", "p", {true, false, false}, "A1: p\r\nB1: p\r\n!!!\r\nA2: q\r\nB2: \r\n!!!\r\nA3: r\r\nB3: ", 2},
+      // Lone line feeds and carriage returns end lines as CR LF does.
+      {"l1\nl2\rl3", "l1\r\nl2\r\nl3\r\n", {}, "l1\r\nl1\r\nl2\r\nl2\r\nl3\r\nl3", 0},
+      {"", "", {}, "", 0},
+  };
+  for (const Case &c : cases) {
+    CollationResult r;
+    EXPECT_EQ(collated(c.one, c.two, c.options, &r), c.expected) << c.one.toStdString() << " | " << c.two.toStdString();
+    EXPECT_EQ(r.differing, c.differing) << c.one.toStdString();
+  }
+}
+
+TEST(TextCollation, HighlightingColoursTheDifferingSetAndNotTheMark) {
+  QTextDocument a, b, out;
+  setDocumentPlainText(&a, QStringLiteral("same\r\none"));
+  setDocumentPlainText(&b, QStringLiteral("same\r\ntwo"));
+  collateTexts(a, b, out, {false, false, true});
+  ASSERT_EQ(documentPlainText(out), QStringLiteral("same\r\nsame\r\n!!!\r\none\r\ntwo"));
+  auto colourOf = [&out](int block) {
+    return out.findBlockByNumber(block).begin().fragment().charFormat().foreground().color();
+  };
+  EXPECT_NE(colourOf(0), QColor(255, 0, 0));
+  EXPECT_NE(colourOf(2), QColor(255, 0, 0));
+  EXPECT_EQ(colourOf(3), QColor(255, 0, 0));
+  EXPECT_EQ(colourOf(4), QColor(255, 0, 0));
+}
+
+TEST(TextCollation, AStopKeepsTheSetsWritten) {
+  QTextDocument a, b, out;
+  setDocumentPlainText(&a, QStringLiteral("1\r\n2\r\n3"));
+  setDocumentPlainText(&b, QStringLiteral("1\r\n2\r\n3"));
+  const CollationResult r = collateTexts(a, b, out, {}, [](int sets) { return sets < 2; });
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.sets, 2);
+  EXPECT_EQ(documentPlainText(out), QStringLiteral("1\r\n1\r\n2\r\n2"));
+}
+
+TEST(TextCollation, LinesKeepTheirCharacterFormat) {
+  QTextDocument a, b, out;
+  QTextCursor c(&a);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  c.insertText(QStringLiteral("plain "));
+  c.insertText(QStringLiteral("bold"), bold);
+  setDocumentPlainText(&b, QStringLiteral("other"));
+  collateTexts(a, b, out, {});
+  ASSERT_EQ(documentPlainText(out), QStringLiteral("!!!\r\nplain bold\r\nother"));
+  QTextCursor at(&out);
+  at.setPosition(6);
+  EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold);
+  at.setPosition(12);
+  EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+}
+
+// Texts of one format are written at once, others line by line with
+// their formats: the text is the same either way.
+TEST(TextCollation, TextsOfOneFormatAndOfManyGiveTheSameText) {
+  for (const CollationOptions &options : {CollationOptions{}, CollationOptions{true, true, false}, CollationOptions{true, false, false}}) {
+    QTextDocument plainOne, formattedOne, two, fromPlain, fromFormatted;
+    setDocumentPlainText(&plainOne, QStringLiteral("same\r\nbold word\r\nthird"));
+    setDocumentPlainText(&formattedOne, QStringLiteral("same\r\nbold word\r\nthird"));
+    setDocumentPlainText(&two, QStringLiteral("same\r\nbold Word\r\nthird\r\nmore\r\n"));
+    QTextCursor c(&formattedOne);
+    c.setPosition(formattedOne.findBlockByNumber(1).position());
+    c.setPosition(formattedOne.findBlockByNumber(1).position() + 4, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+    const CollationResult a = collateTexts(plainOne, two, fromPlain, options);
+    const CollationResult b = collateTexts(formattedOne, two, fromFormatted, options);
+    EXPECT_EQ(documentPlainText(fromPlain), documentPlainText(fromFormatted)) << options.numbering << options.emptyLine;
+    EXPECT_EQ(a.sets, b.sets);
+    EXPECT_EQ(a.differing, 2);
+    EXPECT_EQ(b.differing, 2);
+  }
+}
+
+QString converted(const QString &text, int caret, QChar left, QChar right, int *count = nullptr) {
+  TextControl box;
+  box.setText(text);
+  box.setSelStart(caret);
+  const PlaceholderRun run = convertPlaceholders(box, left, right, {});
+  if (count) *count = run.converted;
+  return box.text();
+}
+
+TEST(PlaceholderConversion, PairsGoAndUnpairedOrEarlierPlaceholdersStay) {
+  struct Case {
+    QString text;
+    int caret;
+    QChar left, right;
+    QString expected;
+    int count;
+  } cases[] = {
+      {"[a] [b]", 0, u'[', u']', "a b", 2},
+      {"[a] [b]", 1, u'[', u']', "[a] b", 1},
+      // Letter case counts.
+      {"Xa xby", 0, u'x', u'y', "Xa b", 1},
+      // The same character on both sides pairs each with the next.
+      {"|a| |b| |c", 0, u'|', u'|', "a b |c", 2},
+      // A left one without a right one after it ends the run unchanged.
+      {"[open and more", 0, u'[', u']', "[open and more", 0},
+      // Text between the pair that holds a left one is converted once.
+      {"[a[b] c]", 0, u'[', u']', "a[b c]", 1},
+      {"[] x", 0, u'[', u']', " x", 1},
+  };
+  for (const Case &c : cases) {
+    int count = -1;
+    EXPECT_EQ(converted(c.text, c.caret, c.left, c.right, &count), c.expected) << c.text.toStdString();
+    EXPECT_EQ(count, c.count) << c.text.toStdString();
+  }
+}
+
+TEST(PlaceholderConversion, TheEnclosedTextTakesTheChosenFormat) {
+  TextControl box;
+  box.setText(QStringLiteral("a {big} b"));
+  box.setSelStart(0);
+  convertPlaceholders(box, u'{', u'}', {QStringLiteral("Liberation Serif"), 20, 3});
+  EXPECT_EQ(box.text(), QStringLiteral("a big b"));
+  box.setSelStart(2);
+  box.setSelLength(3);
+  EXPECT_EQ(box.fontSize(), 20.0);
+  EXPECT_EQ(box.fontItalic(), 1);
+  EXPECT_EQ(box.fontName(), QStringLiteral("Liberation Serif"));
+  box.setSelStart(6);
+  box.setSelLength(1);
+  EXPECT_EQ(box.fontItalic(), 0);
+}
+
+}  // namespace
+}  // namespace vh::workbench

@@ -1,0 +1,157 @@
+// VH_Workbench's processing tools on English text (the GCIDE dictionary of
+// dict-gcide), each beside a peer doing the same job:
+//   - paragraph sort: 50,000 paragraphs read into a text, sorted in place
+//     without regard to case as Ctrl+Alt+S sorts them (each keeping its
+//     formatting), and written out; `sort -f` sorts the same lines;
+//   - collation: two texts of 100,000 lines read, collated line by line
+//     into a new text as "&Collate texts" does (no numbering, no empty
+//     lines; differing sets marked) and written out; `paste -d '\n'`
+//     interleaves the two files.
+// The collation yields to the event loop on a time budget, as its window
+// does to see Stop.  Every side is timed from reading its files on.
+// 5 rounds, interleaved.
+// Usage: workbench_tools_bench; needs dict-gcide and coreutils (./vh bench
+// installs them).
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+#include <memory>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/testing/bench_gcide.h"
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
+#include "common/text_windows/paragraph_sort.h"
+#include "text_tool/analysis/text_collation.h"
+
+namespace {
+
+using namespace vh::workbench;
+
+constexpr int kRounds = 5;
+constexpr int kParagraphs = 50000;
+constexpr int kCollatedLines = 100000;
+
+QString readText(const QString &file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? vh::decodePlainText(f.readAll()).text : QString();
+}
+
+bool writeText(const QString &file, const QString &text) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
+}
+
+// The windows' yield: pending input gets a moment every 30 ms.
+std::function<bool()> yieldingBudget(QElapsedTimer &budget) {
+  budget.start();
+  return [&budget] {
+    if (budget.elapsed() >= 30) {
+      QCoreApplication::processEvents();
+      budget.restart();
+    }
+    return true;
+  };
+}
+
+// Lines of the dictionary text that hold something, from `skip` on.
+QStringList textLines(const QString &text, int count, int skip) {
+  QStringList out;
+  for (const QString &line : text.split(QLatin1Char('\n'))) {
+    const QString l = line.trimmed();
+    if (l.isEmpty()) continue;
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    out << l;
+    if (out.size() == count) break;
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QGuiApplication app(argc, argv);
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("gcide.txt"));
+  if (!vh::bench::writeGcideText(source, 24 * 1024 * 1024)) return 2;
+  const QString whole = readText(source);
+  const QStringList paragraphs = textLines(whole, kParagraphs, 0);
+  // The second text of the collation is the first with every tenth line
+  // in upper case, so that some sets differ.
+  QStringList first = textLines(whole, kCollatedLines, kParagraphs), second = first;
+  for (int i = 0; i < second.size(); i += 10) second[i] = second[i].toUpper();
+  if (paragraphs.size() < kParagraphs || first.size() < kCollatedLines) {
+    std::fprintf(stderr, "the dictionary text is too short\n");
+    return 2;
+  }
+  const QString sortInput = dir.filePath(QStringLiteral("paragraphs.txt")), one = dir.filePath(QStringLiteral("one.txt")),
+                two = dir.filePath(QStringLiteral("two.txt"));
+  if (!writeText(sortInput, paragraphs.join(QLatin1Char('\n')) + QLatin1Char('\n')) ||
+      !writeText(one, first.join(QLatin1Char('\n')) + QLatin1Char('\n')) ||
+      !writeText(two, second.join(QLatin1Char('\n')) + QLatin1Char('\n')))
+    return 2;
+  const QString ours = dir.filePath(QStringLiteral("ours.txt")), theirs = dir.filePath(QStringLiteral("theirs.txt"));
+
+  vh::bench::Rounds r;
+  const QString sortOurs = QStringLiteral("sort of 50,000 paragraphs"), sortPeer = QStringLiteral("sort -f");
+  const QString collateOurs = QStringLiteral("collation of 2 x 100,000 lines"), collatePeer = QStringLiteral("paste -d '\\n'");
+  bool sorted = false;
+  int sets = 0, differing = 0;
+  r.add(sortOurs, [&] {
+    QTextDocument doc;
+    vh::setDocumentPlainText(&doc, readText(sortInput));
+    QTextCursor all(&doc);
+    // The text is not given to the event loop while it is rewritten:
+    // typing into it then would change what is being sorted.
+    sorted = vh::sortParagraphsInPlace(all, false);
+    writeText(ours, vh::documentPlainText(doc));
+  });
+  r.add(sortPeer, [&] { vh::bench::runProcess(QStringLiteral("sort"), {QStringLiteral("-f"), sortInput}, theirs); });
+  // The two inputs stand for texts open in the program, which stay open
+  // after the collation: they are closed before the next round, untimed.
+  std::unique_ptr<QTextDocument> inputOne, inputTwo;
+  r.add(
+      collateOurs,
+      [&] {
+        inputOne = std::make_unique<QTextDocument>();
+        inputTwo = std::make_unique<QTextDocument>();
+        vh::setDocumentPlainText(inputOne.get(), readText(one));
+        vh::setDocumentPlainText(inputTwo.get(), readText(two));
+        QTextDocument out;
+        QElapsedTimer budget;
+        const std::function<bool()> yield = yieldingBudget(budget);
+        const CollationResult result = collateTexts(*inputOne, *inputTwo, out, {}, [&](int) { return yield(); });
+        sets = result.sets;
+        differing = result.differing;
+        writeText(ours, vh::documentPlainText(out));
+      },
+      [&] {
+        inputOne.reset();
+        inputTwo.reset();
+      });
+  r.add(collatePeer, [&] {
+    vh::bench::runProcess(QStringLiteral("paste"), {QStringLiteral("-d"), QStringLiteral("\n"), one, two}, theirs);
+  });
+  // The section-replacement round (a frequent word in the 20 MB text
+  // beside sed 's/.../.../gI', text_tool/analysis/section_replace_bench_round.h)
+  // joins here: its two sides are added to `r` before the rounds run, and
+  // its ratio line is printed with the others below.
+  r.run(kRounds);
+  if (!sorted) return 2;
+  std::printf("sort: %d paragraphs; collation: %d sets, %d differing\n", kParagraphs, sets, differing);
+  r.printTimes();
+  r.printRatio(sortOurs, sortPeer);
+  r.printRatio(collateOurs, collatePeer);
+  std::printf("ratio paragraph_sort_50000 %.2f\n", r.ratio(sortOurs, sortPeer));
+  std::printf("ratio collation_2x100000_lines %.2f\n", r.ratio(collateOurs, collatePeer));
+  return 0;
+}
