@@ -100,15 +100,25 @@ SectionWords countSectionWords(const QString &text, const QString &marker1, cons
   // pieces it spans, plus the word it cuts at its own beginning.
   QList<qint64> startsBefore(k + 1, 0);  // word starts in [0, marker i)
   qint64 starts = 0;
-  qsizetype next = 0;
   bool inWord = false;
-  for (qsizetype p = 0; p < n; ++p) {
-    while (next < k && headings[next].position - 1 == p) startsBefore[next++] = starts;
-    const bool sep = isWordSeparator(text.at(p));
-    if (!sep && !inWord) ++starts;
-    inWord = !sep;
+  const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+  auto countUpTo = [&](qsizetype from, qsizetype to) {
+    for (qsizetype p = from; p < to; ++p) {
+      const char16_t u = data[p];
+      // Only five codes part words, all below 33.
+      const bool sep = u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13);
+      starts += !sep && !inWord;
+      inWord = !sep;
+    }
+  };
+  qsizetype done = 0;
+  for (qsizetype i = 0; i < k; ++i) {
+    const qsizetype at = headings[i].position - 1;
+    countUpTo(done, at);
+    done = std::max(done, at);
+    startsBefore[i] = starts;
   }
-  while (next < k) startsBefore[next++] = starts;
+  countUpTo(done, n);
   startsBefore[k] = starts;
   out.totalWords = starts;
   // The end of each section: the next heading of the same or a lower code.
