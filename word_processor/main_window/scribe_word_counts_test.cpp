@@ -197,8 +197,7 @@ TEST_F(ScribeWordCountsTest, TheColourCountLeavesOutWordsInTheColoursAndKeepsThe
     w.chkWordsExcludeWithColour->click();
     EXPECT_TRUE(w.cmdWordsForAllTexts->isEnabled());
   });
-  main->runCommand(QStringLiteral("cmdShowWords"));
-  if (report.isEmpty()) QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(allEnabled);
   EXPECT_TRUE(report.contains(QStringLiteral("Words in text:  4"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Colour excluded words:  2   --   Chars:  7"))) << report.toStdString();

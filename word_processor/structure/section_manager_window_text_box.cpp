@@ -98,10 +98,13 @@ void frmReorderSections::buildTextBox() {
                          cmdAllFonts, cmdParagraph, cmdPageSetup, cmdTableAttributes, cmdBulletsNumbering, cmdControlChars,
                          cmdViewMode})
     bar->addWidget(b);
-  bar->addWidget(new QLabel(QStringLiteral("Zoom factor"), Frame2));
-  bar->addWidget(cboZoom);
   bar->addStretch(1);
   layout->addLayout(bar);
+  auto *zoom = new QHBoxLayout;
+  zoom->addWidget(new QLabel(QStringLiteral("Zoom factor"), Frame2));
+  zoom->addWidget(cboZoom);
+  zoom->addStretch(1);
+  layout->addLayout(zoom);
   auto *box = new QHBoxLayout;
   box->addWidget(lblLeftMargin);
   box->addWidget(TextBox, 1);

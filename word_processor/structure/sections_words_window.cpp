@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -168,9 +169,14 @@ frmSectionsWords::frmSectionsWords(QWidget *parent) : QDialog(parent) {
                         width > 0 ? width : 7044, height > 0 ? height : 5412};
   restoreWindowPlacement(this, saved, Host::current().mainWindow());
   setMinimumSize(twipsToPixels(8500) / 2, twipsToPixels(4000) / 2);
-  const int w = ListView1->viewport()->width() > 0 ? ListView1->width() : twipsToPixels(saved.width);
-  ListView1->setColumnWidth(0, w * 14 / 30);
-  for (int c = 1; c < 5; ++c) ListView1->setColumnWidth(c, std::max(60, w * (c == 1 ? 9 : c == 2 ? 7 : 5) / 80));
+}
+
+void frmSectionsWords::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // The first five columns take their shares of the grid's width.
+  const int w = ListView1->viewport()->width();
+  static const int shares[5][2] = {{14, 30}, {9, 80}, {7, 80}, {5, 80}, {5, 80}};
+  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, std::max(48, w * shares[c][0] / shares[c][1]));
 }
 
 void frmSectionsWords::showEvent(QShowEvent *event) {

@@ -36,6 +36,13 @@ int shortWordSetting() {
   return n < 0 || n > 24 ? 0 : int(n);
 }
 
+// The exclusion colours; never chosen (both 0), black text on white.
+long exclusionBack() {
+  const ScribeSettings &s = G().settings;
+  const qint64 back = s.number(wordsline::ExclusionBack);
+  return back == 0 && s.number(wordsline::ExclusionFore) == 0 ? 0xFFFFFF : long(back);
+}
+
 QColor screenColour(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 // A character without a background of its own stands on white.
@@ -146,9 +153,7 @@ void frmWordsSoFar::FirstActivation() {
 
 void frmWordsSoFar::showSample() {
   const long fore = long(wordsSettings().number(wordsline::ExclusionFore));
-  const long back = wordsSettings().text(wordsline::ExclusionBack).isEmpty()
-                        ? 0xFFFFFF
-                        : long(wordsSettings().number(wordsline::ExclusionBack));
+  const long back = exclusionBack();
   lblExclusionColours->setStyleSheet(
       QStringLiteral("color: %1; background-color: %2;").arg(screenColour(fore).name(), screenColour(back).name()));
 }
@@ -184,9 +189,7 @@ bool frmWordsSoFar::ColourReport() {
   // back whole afterwards.
   const int keptStart = t ? t->selStart() : 0, keptLength = t ? t->selLength() : 0;
   const long fore = long(wordsSettings().number(wordsline::ExclusionFore));
-  const long back = wordsSettings().text(wordsline::ExclusionBack).isEmpty()
-                        ? 0xFFFFFF
-                        : backOrWhite(long(wordsSettings().number(wordsline::ExclusionBack)));
+  const long back = backOrWhite(exclusionBack());
   ProgressBar1->setRange(0, std::max(1, int(text.size())));
   int sinceYield = 0;
   const ColourCount counted = countWordsByColour(text, shortWordSetting(), [&](int last) {
