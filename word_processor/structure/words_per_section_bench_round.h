@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 
+#include "common/testing/bench_gcide.h"
 #include "word_processor/structure/section_words.h"
 
 namespace vh::scribe::bench {
@@ -28,16 +30,11 @@ struct WordsPerSectionRound {
   // Writes the first 20 MB of the dictionary into `folder` with a heading
   // before every n-th line; false when dict-gcide is missing or short.
   static bool prepareText(const QString &folder, QString *textFile, int headings = 1000) {
-    constexpr qsizetype kTextBytes = 20 * 1024 * 1024;
-    QProcess unzip;
-    unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("/usr/share/dictd/gcide.dict.dz")});
-    unzip.waitForFinished(-1);
-    QByteArray bytes = unzip.readAllStandardOutput();
-    if (bytes.size() < kTextBytes) {
-      std::fprintf(stderr, "dict-gcide is missing or short (%lld bytes)\n", static_cast<long long>(bytes.size()));
-      return false;
-    }
-    bytes.truncate(kTextBytes);
+    const QString raw = QDir(folder).filePath(QStringLiteral("gcide_raw.txt"));
+    if (!vh::bench::writeGcideText(raw, 20 * 1024 * 1024)) return false;
+    QFile in(raw);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
     QByteArray text;
     text.reserve(bytes.size() + headings * 40);
     const qsizetype step = bytes.size() / headings;
