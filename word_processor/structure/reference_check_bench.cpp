@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/testing/bench_gcide.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/structure/words_per_section_bench_round.h"
 
@@ -20,8 +21,10 @@ int main(int argc, char *argv[]) {
   QTemporaryDir dir;
   vh::bench::Rounds bench;
 
+  const QString dictionary = dir.filePath(QStringLiteral("gcide.txt"));
+  if (!vh::bench::writeGcideText(dictionary, 20 * 1024 * 1024)) return 7;
   QString sectionsText;
-  if (!vh::scribe::bench::WordsPerSectionRound::prepareText(dir.path(), &sectionsText)) return 7;
+  if (!vh::scribe::bench::WordsPerSectionRound::prepareText(dictionary, dir.path(), &sectionsText)) return 7;
   vh::scribe::bench::WordsPerSectionRound sections;
   sections.add(bench, sectionsText);
 

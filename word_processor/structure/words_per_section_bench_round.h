@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/testing/bench_gcide.h"
 #include "word_processor/structure/section_words.h"
 
 namespace vh::scribe::bench {
@@ -27,11 +26,9 @@ struct WordsPerSectionRound {
   qint64 words = 0, sections = 0, outermostWords = 0;
   QByteArray peerWords;
 
-  // Writes the first 20 MB of the dictionary into `folder` with a heading
-  // before every n-th line; false when dict-gcide is missing or short.
-  static bool prepareText(const QString &folder, QString *textFile, int headings = 1000) {
-    const QString raw = QDir(folder).filePath(QStringLiteral("gcide_raw.txt"));
-    if (!vh::bench::writeGcideText(raw, 20 * 1024 * 1024)) return false;
+  // Writes the text of `raw` (the benchmark's 20 MB of the dictionary)
+  // into `folder` with a heading before every n-th line.
+  static bool prepareText(const QString &raw, const QString &folder, QString *textFile, int headings = 1000) {
     QFile in(raw);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
