@@ -166,9 +166,10 @@ frmSectionsWords::frmSectionsWords(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
   const int width = int(s.number(sectionwordsline::Width)), height = int(s.number(sectionwordsline::Height));
   const TwipsRect saved{int(s.number(sectionwordsline::Left)), int(s.number(sectionwordsline::Top)),
-                        width > 0 ? width : 7044, height > 0 ? height : 5412};
+                        // Never kept yet: wide enough for its buttons and columns.
+                        std::max(width > 0 ? width : 12000, 8500), std::max(height > 0 ? height : 6600, 4000)};
   restoreWindowPlacement(this, saved, Host::current().mainWindow());
-  setMinimumSize(twipsToPixels(8500) / 2, twipsToPixels(4000) / 2);
+  setMinimumSize(twipsToPixels(8500), twipsToPixels(4000));
 }
 
 void frmSectionsWords::resizeEvent(QResizeEvent *event) {
@@ -176,7 +177,8 @@ void frmSectionsWords::resizeEvent(QResizeEvent *event) {
   // The first five columns take their shares of the grid's width.
   const int w = ListView1->viewport()->width();
   static const int shares[5][2] = {{14, 30}, {9, 80}, {7, 80}, {5, 80}, {5, 80}};
-  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, std::max(48, w * shares[c][0] / shares[c][1]));
+  for (int c = 0; c < 5; ++c)
+    ListView1->setColumnWidth(c, std::max(ListView1->header()->sectionSizeHint(c), w * shares[c][0] / shares[c][1]));
 }
 
 void frmSectionsWords::showEvent(QShowEvent *event) {
