@@ -251,6 +251,12 @@ TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   EXPECT_EQ(t->selStart(), marker);
   EXPECT_EQ(t->selText(), t->text().mid(marker, 8));
   EXPECT_TRUE(t->selText().startsWith(QStringLiteral("2Inner")));
+  // Esc closes the window and keeps its place.
+  QTest::keyClick(g, Qt::Key_Escape);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmSectionsWords::instance(), nullptr);
+  EXPECT_GT(G().settings.number(sectionwordsline::Width), 0);
 }
 
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {

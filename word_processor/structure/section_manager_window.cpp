@@ -81,7 +81,8 @@ frmReorderSections *frmReorderSections::showWindow(QWidget *parent) {
   w->raise();
   w->activateWindow();
   w->ShowRowCount();
-  w->iGrid1->setFocus();
+  if (w->textBoxShown()) w->TextBox->setFocus();
+  else w->iGrid1->setFocus();
   return w;
 }
 
@@ -884,7 +885,8 @@ void frmReorderSections::changeEvent(QEvent *event) {
   // Coming back to the window shows its row count and gives the grid the keys.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     ShowRowCount();
-    iGrid1->setFocus();
+    if (textBoxShown()) TextBox->setFocus();
+    else iGrid1->setFocus();
   }
 }
 

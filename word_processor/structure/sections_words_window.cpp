@@ -294,13 +294,24 @@ bool frmSectionsWords::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmSectionsWords::closeEvent(QCloseEvent *event) {
+  keepPlace();
+  QDialog::closeEvent(event);
+}
+
+void frmSectionsWords::done(int result) {
+  // Esc closes as Exit does: the place is kept and the window goes.
+  keepPlace();
+  QDialog::done(result);
+  close();
+}
+
+void frmSectionsWords::keepPlace() {
   ScribeSettings &s = G().settings;
   const QRect r = geometry();
   s.set(sectionwordsline::Width, pixelsToTwips(r.width()));
   s.set(sectionwordsline::Height, pixelsToTwips(r.height()));
   s.set(sectionwordsline::Top, pixelsToTwips(r.top()));
   s.set(sectionwordsline::Left, pixelsToTwips(r.left()));
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh::scribe

@@ -58,10 +58,12 @@ class frmSectionsWords : public QDialog {
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void fill();
+  void keepPlace();
   QPointer<DocumentWindowBase> read_;
   SectionWords figures_;
   bool activated_ = false;

@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/scribe_globals.h"
@@ -131,6 +132,7 @@ frmWordsSoFar::frmWordsSoFar(TextControl *document, const QString &caption, QWid
   cmdWordsForAllTexts->setEnabled(!exclude);
   showSample();
   Host::current().DialogResult = 0;
+  setMinimumSize(twipsToPixels(8340), twipsToPixels(4800));
   resize(640, 420);
 }
 
