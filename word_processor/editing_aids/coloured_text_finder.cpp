@@ -31,6 +31,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -440,8 +441,8 @@ void frmFindColouredText::mnuGetText_Click() {
   if (running) return;
   const QString target = textMode() ? QStringLiteral("text window") : QStringLiteral("list");
   if (msgBox(QStringLiteral("This option will collect all stretches of text highlighted\r\nin the above colours and deposit them in a ") +
-                 target + QStringLiteral(". For longer texts this can take a while. The ") + target +
-                 QStringLiteral(" will be cleared for this operation.\r\n\r\nProceed now?"),
+                 target + QStringLiteral(". For longer\r\ntexts/selections, this can take several minutes.\r\n\r\nN.B. The ") +
+                 target + QStringLiteral(" will be cleared for this operation.\r\n\r\nProceed now?"),
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   finderSettings().set(colourline::Unique, chkUnique->isChecked() ? 1 : 0);
@@ -507,7 +508,8 @@ void frmFindColouredText::collectIntoText() {
     c.setPosition(r.end, QTextCursor::KeepAnchor);
     if (confirm) {
       doc_.editor()->setTextCursor(c);
-      const int answer = msgBox(QStringLiteral("Copy this coloured section?"), mb::YesNoCancel | mb::Question, QString(), this);
+      const int answer = msgBox(QStringLiteral("Copy this coloured section?\r\n\r\n\"") + c.selectedText() + QStringLiteral("\""),
+                                mb::YesNoCancel | mb::Question, QString(), this);
       if (answer == mb::Cancel) break;
       if (answer != mb::Yes) continue;
     }
@@ -666,6 +668,38 @@ void frmFindColouredText::mnuGoto_Click() {
   tmpTextControl->editor()->setTextCursor(t);
 }
 
+bool frmFindColouredText::textPaneKey(TextControl *pane, int key, Qt::KeyboardModifiers mods) {
+  if (pane != TXTextControl1 && pane != tmpTextControl) return false;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, alt = Qt::AltModifier, shift = Qt::ShiftModifier;
+  // The formatting dialogs act on the text window whichever pane has the keys.
+  TextControl &text = *TXTextControl1;
+  const auto then = [pane](auto &&run) {
+    run();
+    pane->setFocus();
+    return true;
+  };
+  if (key == Qt::Key_Tab && mods == Qt::NoModifier) return pane->setSelText(QStringLiteral("\t")), true;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (mods == (ctrl | shift) || mods == alt || mods == (alt | shift))) {
+    const int which = mods == (ctrl | shift) ? 0 : mods == alt ? 1 : 2;
+    pane->setSelText(finderSettings().text(line::TextSnippet1 + which));
+    return true;
+  }
+  if (mods == ctrl) {
+    switch (key) {
+      case Qt::Key_F: return then([&] { FindReplaceDialog::runFind(*pane, this); });
+      case Qt::Key_R: return then([&] { FindReplaceDialog::run(*pane, this); });
+      case Qt::Key_A: return pane->selectAll(), true;
+      case Qt::Key_1: return then([&] { FontDialog::run(text, this); });
+      case Qt::Key_4: return then([&] { ParagraphDialog::run(text, this); });
+      case Qt::Key_7: return then([&] { PageSetupDialog::run(text, this); });
+      case Qt::Key_F3: return text.setControlChars(!text.controlChars()), true;
+      case Qt::Key_F5: return then([&] { BulletsNumberingDialog::run(text, this); });
+      default: break;
+    }
+  }
+  return false;
+}
+
 void frmFindColouredText::ToggleBold() { TXTextControl1->setFontBold(TXTextControl1->fontBold() == 1 ? 0 : 1); }
 void frmFindColouredText::ToggleItalic() { TXTextControl1->setFontItalic(TXTextControl1->fontItalic() == 1 ? 0 : 1); }
 void frmFindColouredText::TogUnderline() {
@@ -705,6 +739,7 @@ bool frmFindColouredText::eventFilter(QObject *watched, QEvent *event) {
       }
     }
     if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) return TogglePageView(), true;
+    if (textPaneKey(watched == TXTextControl1->editor() ? TXTextControl1 : tmpTextControl, key->key(), mods)) return true;
   }
   if (event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);

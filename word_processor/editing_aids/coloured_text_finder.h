@@ -94,6 +94,8 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
 
  private:
   bool inListMode(bool sayWhenNot);
+  // The editing keys both text panes share; true when handled.
+  bool textPaneKey(TextControl *pane, int key, Qt::KeyboardModifiers mods);
   void chooseColour(bool fore, bool named);
   void copySelectionToTemp();
   void collectIntoList();

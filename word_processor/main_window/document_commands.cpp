@@ -75,6 +75,8 @@
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/reference_check_window.h"
 #include "word_processor/structure/total_word_list_window.h"
+#include "word_processor/structure/words_so_far_window.h"
+#include "word_processor/structure/sections_words_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -806,6 +808,15 @@ void DocumentWindow::addEditingCommands() {
     frmStatistics::showModal(TXTextControl1, caption(), window());
     focus();
   };
+  // Ctrl+Shift+W, the tool bar's "Word count" and the context menus'
+  // "&Words  in text": the word counts so far and over all texts.
+  c[QStringLiteral("ShowWordCount")] = [this] {
+    frmWordsSoFar::showModal(TXTextControl1, caption(), window());
+    FocusActiveText();
+  };
+  c[QStringLiteral("WordsSoFar")] = c[QStringLiteral("ShowWordCount")];
+  // Shift+F8: the words of every section, beside the text.
+  c[QStringLiteral("mnuStr_SectionsWords_Clack")] = [this] { frmSectionsWords::showWindow(window()); };
   // The word list of the whole text; the focus goes back to the text.
   c[QStringLiteral("mnuStr_TotalWordList_Clack")] = [this] {
     frmTotalWordList::showModal(TXTextControl1, caption(), window());

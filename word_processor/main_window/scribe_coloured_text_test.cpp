@@ -19,6 +19,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -218,6 +219,74 @@ TEST_F(ScribeColouredTextTest, TheListSortsWithoutRegardToCase) {
   openFinder(t);
   EXPECT_EQ(sorted, (QStringList{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("cherry")}));
   EXPECT_EQ(descending, (QStringList{QStringLiteral("cherry"), QStringLiteral("Banana"), QStringLiteral("apple")}));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeColouredTextEndTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindColouredText::setRunner({});
+    FindReplaceDialog::setRunner({});
+    ScribeTest::TearDown();
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+};
+
+// A stretch that ends the text keeps its last character; each stretch's
+// question names it; the panes insert a tab, the user texts and open the
+// control's own dialogs.
+TEST_F(ScribeColouredTextEndTest, AStretchAtTheEndKeepsItsLastCharacterAndThePanesKeysWork) {
+  start(writeFile(QStringLiteral("e.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}plain {\\cf1 middle} text {\\cf1 last}}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_TRUE(t);
+  G().settings.set(line::TextSnippet1 + 1, QStringLiteral("[second]"));
+  QStringList listed, asked;
+  QString pane;
+  int finds = 0;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &) { ++finds; });
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.optFore->click();
+    w.txtColourFore->setText(QStringLiteral("255"));
+    w.txtColourBack->setText(QStringLiteral("-1"));
+    w.cmdYes->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) listed << w.ListView1->topLevelItem(i)->text(0);
+    EXPECT_TRUE(prompts().messages.first().text.contains(
+        QStringLiteral("For longer\r\ntexts/selections, this can take several minutes.\r\n\r\nN.B. The list will be cleared")));
+    // The text window, each stretch confirmed.
+    w.chkCopyTargetToText->setChecked(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::Yes);  // confirm each
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdGetText->click();
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.startsWith(QStringLiteral("Copy this coloured section?"))) asked << m.text;
+    QWidget *editor = w.TXTextControl1->editor();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::AltModifier);
+    pane = w.TXTextControl1->text();
+    QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(w.tmpTextControl->editor(), Qt::Key_R, Qt::ControlModifier);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("middle"), QStringLiteral("last")}));
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("Copy this coloured section?\r\n\r\n\"middle\""),
+                                QStringLiteral("Copy this coloured section?\r\n\r\n\"last\"")}));
+  EXPECT_TRUE(pane.startsWith(QStringLiteral("\t[second]middle"))) << pane.toStdString();
+  EXPECT_TRUE(pane.contains(QStringLiteral("last")));
+  EXPECT_EQ(finds, 2);
 }
 
 }  // namespace

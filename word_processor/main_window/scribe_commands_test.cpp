@@ -60,6 +60,7 @@
 #include "word_processor/main_window/menu_table.h"
 #include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/words_so_far_window.h"
 #include "word_processor/structure/clean_text_window.h"
 #include "word_processor/tables/table_convert_params.h"
 
@@ -133,12 +134,15 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
   // Ctrl+Shift+B makes the next letters bold.
   key(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(t->fontBold(), 1);
-  // A key whose window is not built says so, and types nothing.
+  // Ctrl+Shift+W opens the word counts, and types nothing.
   prompts().clear();
   const QString before = t->text();
+  int counts = 0;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &) { ++counts; });
   key(t, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  frmWordsSoFar::setRunner({});
+  EXPECT_EQ(counts, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(t->text(), before);
 }
 

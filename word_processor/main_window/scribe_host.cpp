@@ -121,6 +121,8 @@ void bindScribeSettings(Host &h) {
       {"TextInfo.NameColumn", line::TextInfoNameColumn},
       {"TextInfo.PathColumn", line::TextInfoPathColumn},
       {"MinParagraphSize", line::MinParagraphSize},
+      // Words this long or shorter are left out of the shared word count.
+      {"ShortWordLimit", 494},
       {"CountParagraphs", line::CountParagraphs},
       {"OpenWith.ListFile", 576},
       {"WebList.File", 512},

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTreeWidget>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include "word_processor/editing_aids/find_window.h"
 #include <QListWidget>
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/sections_words_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/core/short_text_window.h"
@@ -202,21 +206,26 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
 
 // The table of contents is built (scribe_toc_links_test drives it from
 // here); the text sections are not.
-TEST_F(ScribeStructureTest, TheTextSectionsSayTheyAreNotAvailable) {
+TEST_F(ScribeStructureTest, ShowTextSectionsListsTheWordsOfEachSectionOverTheWindow) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
-  text()->setText(QStringLiteral("\u00A71 One"));
+  text()->setText(QStringLiteral("\u00A71 One two\r\n\u00A72 Three"));
+  QPointer<frmSectionsWords> shown;
   frmDocStruct::setRunner([&](frmDocStruct &w) {
-    for (const char *caption : {"Show &text sections"}) {
-      QAction *found = nullptr;
-      for (QAction *a : w.findChildren<QAction *>())
-        if (a->text() == QLatin1String(caption)) found = a;
-      ASSERT_NE(found, nullptr) << caption;
-      prompts().clear();
-      found->trigger();
-      ASSERT_EQ(prompts().messages.size(), 1) << caption;
-      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
-    }
+    QAction *found = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QLatin1String("Show &text sections")) found = a;
+    ASSERT_NE(found, nullptr);
+    prompts().clear();
+    found->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *s = qobject_cast<frmSectionsWords *>(top); s && s->isVisible()) shown = s;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isModal());
+    ASSERT_EQ(shown->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(shown->ListView1->topLevelItem(0)->text(2), QStringLiteral("5"));
+    shown->close();
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));

@@ -40,6 +40,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("marker numbering"), command("mnuEdit_Numbering")},
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},
       {QStringLiteral("total word list"), command("mnuStr_TotalWordList")},
+      {QStringLiteral("words per section"), command("mnuStr_SectionsWords")},
+      {QStringLiteral("word counts"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+       }},
       {QStringLiteral("reference check"), command("mnuMisc_CollectRefs")},
       {QStringLiteral("thumbnails"), command("mnuWindow_Thumbnails")},
       {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},

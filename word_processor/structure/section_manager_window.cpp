@@ -81,7 +81,8 @@ frmReorderSections *frmReorderSections::showWindow(QWidget *parent) {
   w->raise();
   w->activateWindow();
   w->ShowRowCount();
-  w->iGrid1->setFocus();
+  if (w->textBoxShown()) w->TextBox->setFocus();
+  else w->iGrid1->setFocus();
   return w;
 }
 
@@ -101,10 +102,12 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, std::move(handler));
   };
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  gridMenus_ << file;
   item(file, "mnuSaveGrid", QStringLiteral("&Save grid to disk"), QStringLiteral("Ctrl+S"), [this] { SaveGridAs(); });
   item(file, "mnuGridToClip", QStringLiteral("&Grid to clipboard"), QStringLiteral("Ctrl+G"), [this] { GridToClipboard(); });
   item(file, "mnuExit", QStringLiteral("E&xit this level"), QStringLiteral("Ctrl+Q"), [this] { close(); });
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  gridMenus_ << edit;
   item(edit, "mnuGotoEntry", QStringLiteral("&Goto entry"), QStringLiteral("F12"), [this] { GotoEntry(); });
   item(edit, "mnuSelectItem", QStringLiteral("Select an &item"), QStringLiteral("F3"), [this] { ToggleTick(); });
   item(edit, "mnuClipSections", QStringLiteral("&Clip sections"), QStringLiteral("Shift+F3"), [this] { ClipSections(); });
@@ -114,12 +117,12 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   item(edit, "mnuUnMarkAll", QStringLiteral("&Unselect all rows"), QStringLiteral("Ctrl+U"), [this] { UnselectAll(); });
   item(edit, "mnuRefresh", QStringLiteral("&Refresh grid"), QStringLiteral("Ctrl+R"), [this] { Refresh(); });
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  // The side text box is not part of this program yet.
+  gridMenus_ << view;
   item(view, "mnuCurrentToTextBox", QStringLiteral("&Current section to textbox"), QStringLiteral("F5"),
-       [] { ShowOptionUnavailable(); });
+       [this] { SectionsToTextBox(1); });
   item(view, "mnuSelectedToTextBox", QStringLiteral("&Selected sections to textbox"), QStringLiteral("F8"),
-       [] { ShowOptionUnavailable(); });
-  item(view, "mnuGotoTextBox", QStringLiteral("&Goto text box"), QStringLiteral("F9"), [] { ShowOptionUnavailable(); });
+       [this] { SectionsToTextBox(0); });
+  item(view, "mnuGotoTextBox", QStringLiteral("&Goto text box"), QStringLiteral("F9"), [this] { ShowTextBox(); });
   item(view, "mnuSumPages", QStringLiteral("S&how sum of pages"), QStringLiteral("Ctrl+H"), [this] { SumPages(); });
   item(view, "mnuShowPane", QStringLiteral("Sho&w section in pane"), QStringLiteral("F4"), [this] { ToggleSectionPane(); });
   item(view, "mnuSelectSpan", QStringLiteral("Select spa&n of sections"), QStringLiteral("Ctrl+F4"), [this] { SelectSpan(); });
@@ -179,6 +182,8 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   body_ = new QBoxLayout(QBoxLayout::TopToBottom);
   body_->addWidget(iGrid1, 1);
   body_->addWidget(Frame3);
+  buildTextBox();
+  body_->addWidget(Frame2, 1);
   outer->addLayout(body_, 1);
 
   auto *buttons = new QGridLayout;
@@ -189,7 +194,7 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   cmdMarkAll = button("cmdMarkAll", QStringLiteral("&All"), [this] { TickAll(true); }, this);
   cmdUnMarkAll = button("cmdUnMarkAll", QStringLiteral("&None"), [this] { UnselectAll(); }, this);
   cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); }, this);
-  cmdViewSection = button("cmdViewSection", QStringLiteral("&View"), [] { ShowOptionUnavailable(); }, this);
+  cmdViewSection = button("cmdViewSection", QStringLiteral("&View"), [this] { SectionsToTextBox(0); }, this);
   cmdShowPane = button("cmdShowPane", QStringLiteral("Pa&ne"), [this] { ToggleSectionPane(); }, this);
   cmdSaveGrid = button("cmdSaveGrid", QStringLiteral("&Save"), [this] { SaveGridAs(); }, this);
   cmdClip = button("cmdClip", QStringLiteral("Clip&board"), [this] { GridToClipboard(); }, this);
@@ -203,6 +208,11 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   for (QPushButton *b : {cmdViewSection, cmdShowPane, cmdSaveGrid, cmdClip, cmdFont, cmdColour, cmdExit})
     buttons->addWidget(b, 1, column++);
   outer->addLayout(buttons);
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdShowPane, cmdClip, cmdColour, cmdFont, cmdMarkAll, cmdUnMarkAll,
+                                                     cmdGotoEntry, cmdRefresh, cmdSaveGrid, cmdCopyRows, cmdPasteRows,
+                                                     cmdDeleteRows, cmdViewSection, optNothing, optRedo, optRemove,
+                                                     chkPageCount, cmbTreeGridLevels, txtSeedValue})
+    gridCommands_ << w;
 
   // The user's control font; the grid and the pane keep their own.
   ApplyUserFontToControls(this, 0);
@@ -787,8 +797,8 @@ void frmReorderSections::RunMenuChoice(int code) {
   switch (code) {
     case 77: GotoEntry(); break;
     case 66: ToggleSectionPane(); break;
-    case 111:
-    case 44: ShowOptionUnavailable(); break;
+    case 111: SectionsToTextBox(0); break;
+    case 44: ShowTextBox(); break;
     case 33: GridToClipboard(); break;
     case 22: close(); break;
     default:
@@ -813,7 +823,7 @@ void frmReorderSections::gridKey(int key, Qt::KeyboardModifiers mods) {
   if (mods == Qt::NoModifier) {
     switch (key) {
       case Qt::Key_Escape: close(); return;
-      case Qt::Key_Space: ShowOptionUnavailable(); return;
+      case Qt::Key_Space: SectionsToTextBox(1); return;
       case Qt::Key_F7: Host::current().showWallpaper(); return;
       case Qt::Key_Down:
       case Qt::Key_Up:
@@ -844,6 +854,10 @@ void frmReorderSections::gridKey(int key, Qt::KeyboardModifiers mods) {
 }
 
 bool frmReorderSections::eventFilter(QObject *watched, QEvent *event) {
+  if (TextBox && watched == TextBox->editor() && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (textBoxKey(k->key(), k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) return true;
+  }
   // Keys act on release, as the grid's own handler did; Ctrl+R there is
   // the refresh of the menu, the docking keys keep Alt or Shift.
   if (watched == iGrid1->view() && event->type() == QEvent::KeyRelease) {
@@ -871,14 +885,22 @@ void frmReorderSections::changeEvent(QEvent *event) {
   // Coming back to the window shows its row count and gives the grid the keys.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     ShowRowCount();
-    iGrid1->setFocus();
+    if (textBoxShown()) TextBox->setFocus();
+    else iGrid1->setFocus();
   }
 }
 
 void frmReorderSections::closeEvent(QCloseEvent *event) {
+  // The dialog's close runs done(), which may keep the window open.
+  QDialog::closeEvent(event);
+  if (!event->isAccepted()) return;
   keepSettings();
   FocusActiveText();
-  QDialog::closeEvent(event);
+}
+
+void frmReorderSections::done(int result) {
+  if (!mayClose()) return;
+  QDialog::done(result);
 }
 
 }  // namespace vh::scribe

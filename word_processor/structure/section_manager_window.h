@@ -15,10 +15,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QBoxLayout;
+class QGroupBox;
 
 namespace vh {
 class Grid;
@@ -48,6 +50,14 @@ class frmReorderSections : public QDialog {
   QPushButton *cmdSaveGrid, *cmdClip, *cmdExit, *cmdGotoEntry, *cmdCopyRows, *cmdPasteRows, *cmdDeleteRows,
       *cmdMarkAll, *cmdUnMarkAll, *cmdRefresh, *cmdViewSection, *cmdShowPane, *cmdFont, *cmdColour;
   QPushButton *cmdReposition, *cmdWidth, *cmdHeight, *cmdClosePane;
+  // The side text box: a small editor that takes the grid's place.
+  QGroupBox *Frame2 = nullptr;
+  TextControl *TextBox = nullptr;
+  QComboBox *cboZoom = nullptr;
+  QLabel *lblLeftMargin = nullptr;
+  QPushButton *cmdHideTextBox, *cmdPreviewText, *cmdFindString, *cmdFindReplace, *cmdEmptyText, *cmdSaveTextBox,
+      *cmdAllFonts, *cmdParagraph, *cmdPageSetup, *cmdTableAttributes, *cmdBulletsNumbering, *cmdControlChars,
+      *cmdViewMode, *cmdCopyText, *cmdPaste;
 
   // The scan of the text snapshot into the grid, rewriting headings when
   // asked (after the question).
@@ -79,6 +89,20 @@ class frmReorderSections : public QDialog {
   void ApplyFormColours();
   // The context menu's choice (its codes): 77, 66, 111, 44, 1-6, 33, 22.
   void RunMenuChoice(int code);
+  // rowFlag above 0: the current row's section; 0: every ticked one.
+  void SectionsToTextBox(int rowFlag);
+  void ShowTextBox();
+  void HideTextBox();
+  bool textBoxShown() const;
+  void DisableGridCommands();
+  void EnableGridCommands();
+  void cboZoom_Change();
+  // withLabel: the margin label's colour follows (not with Alt+F3).
+  void ToggleTextBoxView(bool withLabel);
+  void EmptyTextBox();
+  void SaveTextBox();
+  void PreviewTextBox();
+  QString textBoxFileName() const { return textBoxFile_; }
   // The grid's rows as the scan left them.
   const SectionScan &scan() const { return scan_; }
   QString gridFilePath() const { return gridFile_; }
@@ -87,6 +111,7 @@ class frmReorderSections : public QDialog {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void changeEvent(QEvent *event) override;
 
  private:
@@ -103,12 +128,21 @@ class frmReorderSections : public QDialog {
   void keepSettings();
   void gridKey(int key, Qt::KeyboardModifiers mods);
   void showContextMenu();
+  bool textBoxKey(int key, Qt::KeyboardModifiers mods);
+  void buildTextBox();
+  void setGridCommandsEnabled(bool on);
+  // Closing: refused in text-box mode; a box with text can go to the
+  // clipboard first.  False when the window stays.
+  bool mayClose();
   bool loaded_ = false;
   QString snapshot_;
   QPointer<DocumentWindowBase> scanned_;
   SectionScan scan_;
   QList<bool> deleted_;
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
+  QString textBoxFile_ = QStringLiteral("TextBox.rtf");
+  QList<QWidget *> gridCommands_;
+  QList<QMenu *> gridMenus_;
   QBoxLayout *body_ = nullptr, *paneLayout_ = nullptr, *paneButtons_ = nullptr;
 };
 

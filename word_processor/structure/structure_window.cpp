@@ -1,4 +1,5 @@
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/sections_words_window.h"
 
 #include <QDir>
 #include <QHash>
@@ -108,12 +109,8 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   // and the display settings of this window are not part of this program.
   item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [this] { ShowMarkerDialog(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
-  // The text sections are a window of its own, not part of this program yet.
-  static const struct {
-    const char *caption, *keys;
-  } unavailable[] = {
-      {"Show &text sections", "F8"},
-  };
+  item(more, "mnuTextSections", QStringLiteral("Show &text sections"), QStringLiteral("F8"),
+       [this] { frmSectionsWords::showModal(this); });
   item(more, "mnuTableOfContents", QStringLiteral("Table of Contents (with page nos)"), QStringLiteral("Ctrl+F5"), [this] {
     frmTableOfContents::showModal(this);
     close();
@@ -176,8 +173,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   item(more, "mnuButtonColour", QStringLiteral("Button colo&ur"), QString(), [this] { ChooseButtonColour(); });
   item(more, "mnuHighlightFullRow", QStringLiteral("&Highlight full row"), QStringLiteral("Ctrl+F8"),
        [this] { ToggleFullRow(); });
-  for (const auto &u : unavailable)
-    item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
     const bool shownWithPane = keptSingleClick_ >= 0;
     const bool on = AskAutoRelocate(shownWithPane ? keptSingleClick_ == 1 : structureState().SingleClick, true, this);
@@ -348,7 +343,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       BuildTreePdfText();
       ShowTreeAsPdf();
     });
-    popup.addAction(QStringLiteral("Text sections"), this, [] { ShowOptionUnavailable(); });
+    popup.addAction(QStringLiteral("Text sections"), this, [this] { frmSectionsWords::showModal(this); });
     popup.addAction(QStringLiteral("Size of branch"), this, [this] { ShowBranchSize(); });
     popup.addAction(QStringLiteral("Check boxes"), this, [this] {
       G().settings.set(kCheckBoxesLine, G().settings.number(kCheckBoxesLine) == 1 ? 0 : 1);

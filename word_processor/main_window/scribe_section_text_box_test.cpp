@@ -1,0 +1,193 @@
+// The section manager's side text box: the current or the ticked sections
+// appended with their own levels, the window kept open while the box shows,
+// the zoom, the view, the save under a name and the box's text offered to
+// the clipboard on closing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/section_manager_window.h"
+#include "word_processor/structure/structure_window.h"
+
+namespace vh::scribe {
+namespace {
+
+const QString kBoxMarker = QStringLiteral("\u00A7");
+
+class ScribeSectionTextBoxTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmReorderSections *w = frmReorderSections::instance()) {
+      w->TextBox->setText(QString());
+      delete w;
+    }
+    frmMyGetFile::setRunner({});
+    frmDocStruct::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  frmReorderSections *open() {
+    start(writeFile(QStringLiteral("a.txt"), "x"));
+    G().settings.set(line::TocMarker, kBoxMarker);
+    text()->setText(kBoxMarker + "1 One\r\nfirst body\r\n" + kBoxMarker + "2 Sub\r\nsub body\r\n" + kBoxMarker + "1 Two\r\nsecond body");
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+    return frmReorderSections::instance();
+  }
+  static QAction *menuItem(QWidget *w, const char *name) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+  }
+  vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+};
+
+TEST_F(ScribeSectionTextBoxTest, SectionsGoIntoTheBoxWithTheirOwnLevelsAndTheWindowWaitsForTheGrid) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  Grid *g = w->iGrid1;
+  // "&Selected sections to textbox" without ticks says so.
+  prompts().clear();
+  menuItem(w, "mnuSelectedToTextBox")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No sections have been selected (no ticks on left)."));
+  EXPECT_FALSE(w->textBoxShown());
+  // The current row goes in whether ticked or not, after a line break.
+  g->setCurRow(2);
+  menuItem(w, "mnuCurrentToTextBox")->trigger();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_TRUE(g->isHidden());
+  EXPECT_FALSE(w->cmdExit->isEnabled());
+  EXPECT_FALSE(w->optRedo->isEnabled());
+  EXPECT_TRUE(w->TextBox->text().startsWith(QStringLiteral("\r\n") + kBoxMarker + "2 Sub"));
+  // Ticked rows follow, each keeping its level character.
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(3, 1, 1);
+  w->SectionsToTextBox(0);
+  const QString box = w->TextBox->text();
+  EXPECT_TRUE(box.contains(kBoxMarker + "1 One\r\nfirst body")) << box.toStdString();
+  EXPECT_TRUE(box.contains(kBoxMarker + "1 Two\r\nsecond body")) << box.toStdString();
+  EXPECT_LT(box.indexOf(kBoxMarker + "2 Sub"), box.indexOf(kBoxMarker + "1 Two"));
+  EXPECT_EQ(text()->text().size(), (kBoxMarker + "1 One\r\nfirst body\r\n" + kBoxMarker + "2 Sub\r\nsub body\r\n" + kBoxMarker + "1 Two\r\nsecond body").size());
+  // The window stays while the box shows.
+  prompts().clear();
+  w->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(frmReorderSections::instance());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Close text box before exiting."));
+  // Back to the grid; closing then offers the box's text to the clipboard.
+  w->cmdHideTextBox->click();
+  EXPECT_FALSE(w->textBoxShown());
+  EXPECT_TRUE(w->cmdExit->isEnabled());
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w->cmdExit->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(frmReorderSections::instance());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The text box is not empty.")));
+  prompts().queueAnswer(mb::Yes);
+  w->cmdExit->click();
+  QApplication::processEvents();
+  EXPECT_EQ(frmReorderSections::instance(), nullptr);
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("first body")));
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
+}
+
+TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
+  if (!w->textBoxShown()) menuItem(w, "mnuGotoTextBox")->trigger();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_EQ(w->TextBox->zoomFactor(), 100);  // line 444 at 0 is taken as 100
+  // Typed zooms of the fixed steps are taken, others not.
+  w->cboZoom->setEditText(QStringLiteral("175"));
+  EXPECT_EQ(w->TextBox->zoomFactor(), 175);
+  EXPECT_EQ(G().settings.number(444), 175);
+  w->cboZoom->setEditText(QStringLiteral("133"));
+  EXPECT_EQ(w->TextBox->zoomFactor(), 175);
+  // Page view and back.
+  w->cmdViewMode->click();
+  EXPECT_EQ(w->TextBox->viewMode(), TextControl::PageView);
+  QTest::keyClick(w->TextBox->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w->TextBox->viewMode(), TextControl::NormalView);
+  // Typed text; Tab inserts a tab; Ctrl+S saves under the chosen name.
+  w->TextBox->setText(QStringLiteral("boxed words"));
+  w->TextBox->setSelStart(5);
+  QTest::keyClick(w->TextBox->editor(), Qt::Key_Tab);
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("boxed\t words"));
+  const QString target = path(QStringLiteral("Box.RTF"));
+  QString proposed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
+    Host::current().ChosenFile = target;
+    Host::current().DialogResult = 1;
+  });
+  QTest::keyClick(w->TextBox->editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(proposed, QStringLiteral("TextBox.rtf"));
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("{\\rtf"));
+  EXPECT_EQ(w->textBoxFileName(), target);
+  EXPECT_EQ(w->Frame2->title(), QStringLiteral(" ") + target + QStringLiteral(" "));
+  // A save that cannot be written is said and the old name stays.
+  writeFile(QStringLiteral("plain"), "a file");
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    Host::current().ChosenFile = path(QStringLiteral("plain/under.rtf"));
+    Host::current().DialogResult = 1;
+  });
+  prompts().clear();
+  w->cmdSaveTextBox->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(w->textBoxFileName(), target);
+  // Empty asks first; No keeps the text.
+  prompts().queueAnswer(mb::No);
+  w->cmdEmptyText->click();
+  EXPECT_FALSE(w->TextBox->text().isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  w->cmdEmptyText->click();
+  EXPECT_TRUE(w->TextBox->text().isEmpty());
+  EXPECT_TRUE(w->Frame2->title().isEmpty());
+}
+
+TEST_F(ScribeSectionTextBoxTest, TheStructureOfTheBoxSelectsTheChosenHeadingInTheBox) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  w->ShowTextBox();
+  w->TextBox->setText(kBoxMarker + "1 Alpha\r\ntext\r\n" + kBoxMarker + "1 Beta\r\nmore");
+  QString handed;
+  frmDocStruct::setRunner([&](frmDocStruct &) {
+    handed = structureState().StructureText;
+    structureState().StructureChosenStart = 16;
+    structureState().StructureChosenLength = 6;
+  });
+  w->cmdPreviewText->click();
+  EXPECT_EQ(handed, w->TextBox->text());
+  EXPECT_EQ(w->TextBox->selStart(), 16);
+  EXPECT_EQ(w->TextBox->selText(), QStringLiteral("\u00A71 Bet"));
+  EXPECT_EQ(w->TextBox->selLength(), 6);
+  // Outside a table the right button says so.
+  prompts().clear();
+  Q_EMIT w->TextBox->editor()->customContextMenuRequested(QPoint(2, 2));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Cursor not within a table or more than one cell is selected."));
+}
+
+}  // namespace
+}  // namespace vh::scribe
