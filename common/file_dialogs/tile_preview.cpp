@@ -408,21 +408,21 @@ void frmTileShow::ShowFile() {
   } else {
     showText(textformat::Plain);
   }
-  if (TXTextControl1->isVisible()) TXTextControl1->setFocus();
+  if (!TXTextControl1->isHidden()) TXTextControl1->setFocus();
   SetCaption();
 }
 
 void frmTileShow::SetCaption() { setWindowTitle(ShownPath); }
 
 void frmTileShow::ToClipboard() {
-  if (Image1->isVisible()) {
+  if (!Image1->isHidden()) {
     const QImage picture(ShownPath);
     if (picture.isNull()) return;
     QApplication::clipboard()->setImage(picture);
     if (form_.tellImageInClipboard) form_.tellImageInClipboard(this);
     return;
   }
-  if (TXTextControl1->isVisible()) {
+  if (!TXTextControl1->isHidden()) {
     // The whole text, as rich text and as plain text.
     auto *data = new QMimeData;
     data->setData(QStringLiteral("text/rtf"), TXTextControl1->rtfSelText());
