@@ -33,6 +33,7 @@
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/two_drive_commands.h"
@@ -905,10 +906,47 @@ TEST_F(PanesTest, TheKeysOfThePanesReachTheirCommands) {
     EXPECT_EQ(viewed.value(0), root + "/Jan1.txt");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
 
+    // The row under the mouse lights up; leaving the bar puts it back.
+    const QRect cell = w.iGridListBar->visualItemRect(found[0]);
+    QTest::mouseMove(w.iGridListBar->viewport(), cell.center());
+    w.HoverListBarRow(w.iGridListBar->row(found[0]));
+    EXPECT_EQ(found[0]->background().color(), QColor(255, 255, 247));
+    EXPECT_EQ(found[0]->foreground().color(), QColor(Qt::black));
+    w.HoverListBarRow(-1);
+    EXPECT_EQ(found[0]->foreground().color(), QColor(Qt::white));
+
     key(w, w.pane1.txtSearchSpec, Qt::Key_Q, Qt::AltModifier);
     closedByAltQ = !w.isVisible();
   });
   EXPECT_TRUE(closedByAltQ) << "Alt+Q in a type box closes the window";
+}
+
+// Alt+Backspace in a list: the program chosen in the open-with window
+// starts on the highlighted file of that pane, the path one argument of its
+// own however many blanks it holds, and the file is recorded.
+TEST_F(PanesTest, AltBackspaceOpensTheFileWithTheChosenProgram) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("other/my old notes.txt", "n");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "my old notes.txt");
+    key(w, w.pane2.ListView, Qt::Key_Backspace, Qt::AltModifier);
+  });
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(QFileInfo(starts[0].program).fileName(), "viewer");
+  EXPECT_EQ(starts[0].arguments, QStringList{other + "/my old notes.txt"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(other + "/my old notes.txt"));
 }
 
 TEST_F(PanesTest, TheMenusCarryTheirShortcuts) {

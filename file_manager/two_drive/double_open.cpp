@@ -4,6 +4,8 @@
 // lists, trees and type boxes handle themselves.
 
 #include <QApplication>
+#include <QCursor>
+#include <QPixmap>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -233,6 +235,30 @@ void frmDouble::SetUpListBar() {
   }
   iGridListBar->setFont(f);
   iGridListBar->setCurrentRow(0);
+}
+
+namespace {
+QColor windowsColour(long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+}  // namespace
+
+void frmDouble::HoverListBarRow(int row) {
+  // The hovered row light with black text, the others in the bar's colour
+  // with white text: the back colour where line 832 asks for it.
+  const long back = Host::current().setting(QStringLiteral("BackColour"), -1).toLongLong();
+  const bool coloured = Host::current().setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1;
+  const QColor rest = coloured && back >= 0 ? windowsColour(back) : windowsColour(10327187);
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    item->setBackground(i == row ? windowsColour(16252927) : rest);
+    item->setForeground(i == row ? QColor(Qt::black) : QColor(Qt::white));
+  }
+  if (row < 0) {
+    iGridListBar->viewport()->unsetCursor();
+    return;
+  }
+  const QString hand = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HandOpen.ico"));
+  const QPixmap picture(hand);
+  iGridListBar->viewport()->setCursor(picture.isNull() ? QCursor(Qt::OpenHandCursor) : QCursor(picture));
 }
 
 void frmDouble::RunListBarEntry(int row) {

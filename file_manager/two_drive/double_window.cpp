@@ -283,6 +283,10 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   buildMenus();
   // The bar's keys, once the panes its focus keys go to are there.
   iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this,
+          [this](QListWidgetItem *item) { HoverListBarRow(iGridListBar->row(item)); });
 
   // Start folders: a saved folder that is gone gives way to the current one.
   const auto startFolder = [](const char *role) {
@@ -537,6 +541,7 @@ void frmDouble::buildPane(Pane &p, int number) {
 }
 
 bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) HoverListBarRow(-1);
   if (watched == iGridListBar && !running_) {
     if (event->type() == QEvent::KeyPress) {
       const auto *k = static_cast<QKeyEvent *>(event);

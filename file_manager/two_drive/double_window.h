@@ -232,6 +232,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void SetUpListBar();
   static QString SetListBarCaption(int row);
   void RunListBarEntry(int row);
+  // The mouse over row (from 0; -1 when it left the bar).
+  void HoverListBarRow(int row);
   // Focus round the active pane (list, type box, path box, tree) and
   // between its type box and list.
   void CycleFocusInPane();
