@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +77,29 @@ void onlyWithImages() { msgBox(QStringLiteral("Option only with images."), mb::O
 void onlyWithPdfs() { msgBox(QStringLiteral("Option only with PDFs."), mb::OkOnly | mb::Information); }
 
 QListWidget *sidePanelOf(frmFilePreview &w) { return w.findChild<QListWidget *>(QStringLiteral("pdfSidePanel")); }
+
+// The pad's plus fits the picture shown and its minus shows it at its
+// natural size, in the list and on the picture.
+class StretchKeys : public QObject {
+ public:
+  explicit StretchKeys(frmFilePreview &w) : QObject(&w), w_(w) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(event);
+      const bool pad = k->modifiers() == Qt::KeypadModifier;
+      if (pad && (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) && previewShowsImage(w_)) {
+        StretchPreviewImage(w_, k->key() == Qt::Key_Plus ? 1 : 2);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frmFilePreview &w_;
+};
 
 }  // namespace
 
@@ -423,6 +447,10 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
                      [pw] { OpenPreviewFileWith(*pw); });
     popup->popup(pw->List1->viewport()->mapToGlobal(at));
   });
+
+  auto *stretchKeys = new StretchKeys(w);
+  w.List1->installEventFilter(stretchKeys);
+  w.viewer->ImageKit1->installEventFilter(stretchKeys);
 
   // A double click on the picture shows it large.
   QObject::connect(w.viewer->ImageKit1, &ImageView::doubleClicked, &w, [pw] { ShowPreviewImageLarge(*pw); });

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,8 @@
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -118,6 +121,33 @@ TEST_F(PreviewProgramsTest, F5HandsTheFileToTheProgramOfItsType) {
   }
 }
 
+TEST_F(PreviewProgramsTest, AltBackspaceOpensWithTheChosenProgramAndNoOnTheWordQuestionShowsTheText) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("texts/my report.doc", "{\\rtf1 Report text\\par}");
+  openOn("my report.doc");
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  press(Qt::Key_Backspace, Qt::AltModifier);
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].arguments, QStringList{root + "/my report.doc"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/my report.doc"));
+
+  // The Word question answered No: the internal editor shows the file.
+  starts.clear();
+  window->settings.set(line::AskWordForDoc, 1);
+  prompts().queueAnswer(mb::No);
+  press(Qt::Key_F5);
+  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file has the extension .DOC(X)"));
+  EXPECT_EQ(viewed.value(0), root + "/my report.doc");
+}
+
 TEST_F(PreviewProgramsTest, AnEmptyImageProgramIsToldAndStaysEmpty) {
   writePicture(root + "/p.png", 4, 2);
   openOn("p.png");
@@ -172,6 +202,12 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   w.findChild<QAction *>("mnuStretchImage")->trigger();
   EXPECT_EQ(w.viewer->ImageKit1->mode() == ImageView::FitWindow, first == ImageView::FitWindow)
       << "twice returns to the first display";
+  press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
+  press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow) << "plus always fits";
+  press(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal);
 
   press(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QImage(root + "/wide.png").size(), QSize(4, 8));
