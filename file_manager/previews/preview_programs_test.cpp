@@ -248,8 +248,11 @@ TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
 // program tells so, leaves the setting and does not say the file was
 // edited; "&Programs" opens the tile programs dialog.
 TEST_F(PreviewProgramsTest, TheLargeViewsEditWithoutAProgramChangesNothing) {
-  writePicture(root + "/p.png", 8, 4);
-  frmFilePreview &w = openOn("p.png");
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writePicture(root + "/p q.png", 8, 4);
+  frmFilePreview &w = openOn("p q.png");
   Host::current().setSetting("TileImageProgram", QString());
   int dialogs = 0;
   frmSetTilePrograms::setRunner([&](frmSetTilePrograms &) { ++dialogs; });
@@ -263,19 +266,27 @@ TEST_F(PreviewProgramsTest, TheLargeViewsEditWithoutAProgramChangesNothing) {
     s.Image1->setFocus();
     QTest::keyClick(s.Image1, Qt::Key_Return);
     s.mnuPrograms->trigger();
+    // Choose program: the path, blanks and all, is the program's one argument.
+    frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+      o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+      o.mnuLoadFile->trigger();
+    });
+    s.mnuChooseProgram->trigger();
+    frmOpenFileWith::setRunner({});
     s.mnuExit->trigger();
   });
   const QRect inside = w.viewer->ImageKit1->viewport()->rect();
   QTest::mouseDClick(w.viewer->ImageKit1->viewport(), Qt::LeftButton, {}, inside.center());
   QApplication::processEvents();
-  EXPECT_EQ(caption, root + "/p.png");
+  EXPECT_EQ(caption, root + "/p q.png");
   EXPECT_TRUE(imageShown);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )"));
   EXPECT_EQ(window->settings.text(95), QString());
   EXPECT_EQ(Host::current().value("TileFileEdited").toInt(), 0);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(starts.size(), 1) << "only the chosen program";
+  EXPECT_EQ(starts[0].arguments, QStringList{root + "/p q.png"});
 }
 
 TEST_F(PreviewProgramsTest, ThePdfFindCountsEveryFindAndSaysWhenThereIsNoMore) {

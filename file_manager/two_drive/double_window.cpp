@@ -393,8 +393,14 @@ void frmDouble::buildMenus() {
   add(edit, "mnuSelectCustom", "&Select custom program    ( Ctrl-Backspace )", {}, [this] { ViewSelectedFile(true); });
   add(edit, "mnuEditFile", "&Edit file", {K(Qt::SHIFT | Qt::Key_F3)}, [this] { OpenSelectedFile(1, 2); });
   add(edit, "mnuNewFile", "&New file    ( Alt-N )", {}, [this] { NewFile(); });
-  add(edit, "mnuTextEditor", "&Load text editor", {K(Qt::Key_F3)},
-      [] { RunSuiteProgram(dispatchContext().settings ? dispatchContext().settings->text(line::TextEditor) : QString()); });
+  add(edit, "mnuTextEditor", "&Load text editor", {K(Qt::Key_F3)}, [] {
+    // Without a text editor of the user's, the suite's text tool.
+    const QString editor = dispatchContext().settings ? dispatchContext().settings->text(line::TextEditor) : QString();
+    if (editor.trimmed().isEmpty())
+      RunTextEditor(QString());
+    else
+      RunSuiteProgram(editor);
+  });
   add(edit, "mnuFindText", "&Find text", {K(Qt::CTRL | Qt::Key_F)}, [top] { RunTextFinder(top()); });
 
   QMenu *display = bar->addMenu(QStringLiteral("&Display"));
