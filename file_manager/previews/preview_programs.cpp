@@ -369,13 +369,19 @@ void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {
   if (!asked || asked->isEmpty()) return;
   const QString text = *asked;
   main.settings.set(kPdfFindText, text);
-  // Page by page through the document's text, the pages in order.
+  // Page by page through the document's text, the pages in order, with
+  // the case and whole-word choices of the find (lines 731 and 732).
   QPdfDocument *doc = w.viewer->pdfDocument;
+  const Qt::CaseSensitivity cs = main.settings.number(731) == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const bool wholeWord = main.settings.number(732) == 1;
+  const auto wordChar = [](const QString &t, qsizetype i) {
+    return i >= 0 && i < t.size() && (t.at(i).isLetterOrNumber() || t.at(i) == QLatin1Char('_'));
+  };
   int finds = 0;
   for (int page = 0; page < doc->pageCount(); ++page) {
     const QString pageText = doc->getAllText(page).text();
-    for (qsizetype at = pageText.indexOf(text, 0, Qt::CaseInsensitive); at >= 0;
-         at = pageText.indexOf(text, at + text.size(), Qt::CaseInsensitive)) {
+    for (qsizetype at = pageText.indexOf(text, 0, cs); at >= 0; at = pageText.indexOf(text, at + text.size(), cs)) {
+      if (wholeWord && (wordChar(pageText, at - 1) || wordChar(pageText, at + text.size()))) continue;
       ++finds;
       w.viewer->PDFViewer1->pageNavigator()->jump(page, {});
       if (msgBox(pdfContinueQuestion(text, finds), mb::YesNo | mb::Question) != mb::Yes) return;

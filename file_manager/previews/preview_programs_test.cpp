@@ -313,6 +313,15 @@ TEST_F(PreviewProgramsTest, ThePdfFindCountsEveryFindAndSaysWhenThereIsNoMore) {
   EXPECT_EQ(texts[2], pdfContinueQuestion("alpha", 3));
   EXPECT_EQ(texts[3], pdfNoFurtherFind("alpha", 3));
 
+  // Whole words only (line 732): "alph" is in every "alpha" but no word.
+  prompts().messages.clear();
+  window->settings.set(732, 1);
+  prompts().queueInput(QStringLiteral("alph"));
+  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, pdfNoFurtherFind("alph", 0));
+  window->settings.set(732, 0);
+
   prompts().messages.clear();
   prompts().queueInput(QStringLiteral("nowhere"));
   w.findChild<QAction *>("mnuPDF_FindString")->trigger();
