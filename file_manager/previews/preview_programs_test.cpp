@@ -28,6 +28,7 @@
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_windows.h"
 #include "file_manager/previews/preview_programs.h"
 
 namespace vh::shelver {
@@ -233,6 +234,34 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   press(Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(4, 8));
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// Shift+F7 turns the marked pictures of the list (a marked text is left
+// out); with nothing marked it warns.
+TEST_F(PreviewProgramsTest, ShiftF7TurnsTheMarkedPictures) {
+  writePicture(root + "/a.png", 8, 4);
+  writePicture(root + "/b.jpg", 8, 4);
+  frmFilePreview &w = openOn("Jan1.txt");
+  w.List1->clearSelection();
+  press(Qt::Key_F7, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No files selected!");
+  QString title;
+  frmRotateInfo::setRunner([&title](frmRotateInfo &i) {
+    title = i.windowTitle();
+    i.Option1->setChecked(true);
+    i.cmdProceed->click();
+  });
+  for (int i = 0; i < w.List1->count(); ++i) {
+    const QString t = w.List1->item(i)->text();
+    if (t == "a.png" || t == "b.jpg" || t == "Jan1.txt") w.List1->item(i)->setSelected(true);
+  }
+  press(Qt::Key_F7, Qt::ShiftModifier);
+  frmRotateInfo::setRunner({});
+  EXPECT_EQ(title, "Rotate  [ 2 ]  files");
+  EXPECT_EQ(QImage(root + "/a.png").size(), QSize(4, 8));
+  EXPECT_EQ(QImage(root + "/b.jpg").size(), QSize(4, 8));
+  EXPECT_EQ(readFile("texts/Jan1.txt").size(), 100);
 }
 
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
