@@ -12,9 +12,16 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <QClipboard>
+#include <QMimeData>
+
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/name_endings.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -291,7 +298,208 @@ void frmTileShow::SelectFile() {
   accept();
 }
 
+namespace {
+bool endsIn(const QString &path, std::initializer_list<const char *> endings) {
+  return endsWithAnyOf(path.toUpper(), endings, Qt::CaseSensitive);
+}
+constexpr long kGreyPage = 14277081;  // 0xD9D9D9
+}  // namespace
+
+int tileProgramRowFor(const QString &path) {
+  if (endsIn(path, {".JPG", ".JPEG", ".BMP", ".JPE", ".PNG", ".GIF", ".TIF"})) return 3;
+  if (endsIn(path, {".RTF"})) return 1;
+  if (endsIn(path, {".DOC", ".DOCX"})) return 4;
+  if (endsIn(path, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) return 2;
+  if (endsIn(path, {".WAV", ".MP3"})) return 0;
+  if (endsIn(path, {".DBF"})) return -1;
+  return 5;
+}
+
+frmTileShow::frmTileShow(const TileShowForm &form, QWidget *parent) : QDialog(parent), form_(form), fileManager_(true) {
+  setObjectName(QStringLiteral("frmTileShow"));
+  auto *bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("OfficeMenu1"));
+  ApplyMenuFont(bar);
+  mnuExit = bar->addAction(QStringLiteral("E&xit"));
+  mnuClipboard = bar->addAction(QStringLiteral("&To clipboard"));
+  mnuPrograms = bar->addAction(QStringLiteral("&Programs"));
+  mnuChooseProgram = bar->addAction(QStringLiteral("&Choose program"));
+  mnuEdit = bar->addAction(QStringLiteral("&Edit"));
+  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  connect(mnuClipboard, &QAction::triggered, this, &frmTileShow::ToClipboard);
+  connect(mnuPrograms, &QAction::triggered, this, [this] { ShowTilePrograms(this); });
+  connect(mnuChooseProgram, &QAction::triggered, this, &frmTileShow::ChooseProgram);
+  connect(mnuEdit, &QAction::triggered, this, &frmTileShow::EditFile);
+  mnuClipboard->setEnabled(false);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("ImageKit1"));
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setFocusPolicy(Qt::StrongFocus);
+  Image1->installEventFilter(this);
+  lblTextLeftMargin = new QWidget(this);
+  lblTextLeftMargin->setObjectName(QStringLiteral("lblTextLeftMargin"));
+  lblTextLeftMargin->setFixedWidth(32);
+  lblTextLeftMargin->setAutoFillBackground(true);
+  TXTextControl1 = new TextControl(this);
+  TXTextControl1->installEventFilter(this);
+  for (QObject *child : TXTextControl1->findChildren<QWidget *>()) child->installEventFilter(this);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(Image1, 1);
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->addWidget(lblTextLeftMargin);
+  textRow->addWidget(TXTextControl1, 1);
+  layout->addLayout(textRow, 1);
+  const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  resize(work.width() * 3 / 4, work.height() * 3 / 4);
+  move(work.center() - rect().center());
+  ApplyWindowStyle(this);
+  ShowFile();
+}
+
+void frmTileShow::showModal(const TileShowForm &form, QWidget *parent) {
+  frmTileShow w(form, parent);
+  runModal(w);
+}
+
+void frmTileShow::ShowFile() {
+  QApplication::processEvents();
+  const QString file = Host::current().value(QStringLiteral("TileShowFile")).toString();
+  ShownPath = file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ? file : QDir::current().filePath(file);
+  Image1->hide();
+  TXTextControl1->hide();
+  lblTextLeftMargin->hide();
+  if (pageView) {
+    pageView->deleteLater();
+    pageView = nullptr;
+  }
+  mnuClipboard->setEnabled(false);
+  const auto showText = [this](int format) {
+    TXTextControl1->show();
+    lblTextLeftMargin->show();
+    // A file that cannot be loaded leaves the viewer empty.
+    if (QFileInfo(ShownPath).size() > 50 * kTileReadLimit || !TXTextControl1->load(ShownPath, format))
+      TXTextControl1->setText(QString());
+    mnuClipboard->setEnabled(true);
+  };
+  const bool page = endsIn(ShownPath, {".PDF", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
+  if (endsIn(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"})) {
+    const QImage picture = fittedPicture(ShownPath, size() - QSize(40, 80));
+    Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    Image1->show();
+    Image1->setFocus();
+    mnuClipboard->setEnabled(!picture.isNull());
+  } else if (page && form_.pageViewer) {
+    pageView = form_.pageViewer(this, ShownPath);
+    if (pageView) {
+      static_cast<QBoxLayout *>(layout())->insertWidget(1, pageView, 1);
+      pageView->show();
+      pageView->setFocus();
+    }
+  } else if (endsIn(ShownPath, {".DOCX"})) {
+    showText(textformat::Docx);
+  } else if (endsIn(ShownPath, {".DOC"})) {
+    showText(textformat::Doc);
+  } else if (endsIn(ShownPath, {".RTF"})) {
+    showText(textformat::Rtf);
+  } else if (endsIn(ShownPath, {".XLSX"})) {
+    showText(textformat::Xlsx);
+  } else {
+    showText(textformat::Plain);
+  }
+  if (!TXTextControl1->isHidden()) TXTextControl1->setFocus();
+  SetCaption();
+}
+
+void frmTileShow::SetCaption() { setWindowTitle(ShownPath); }
+
+void frmTileShow::ToClipboard() {
+  if (!Image1->isHidden()) {
+    const QImage picture(ShownPath);
+    if (picture.isNull()) return;
+    QApplication::clipboard()->setImage(picture);
+    if (form_.tellImageInClipboard) form_.tellImageInClipboard(this);
+    return;
+  }
+  if (!TXTextControl1->isHidden()) {
+    // The whole text, as rich text and as plain text.
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), TXTextControl1->rtfSelText());
+    data->setText(TXTextControl1->text());
+    QApplication::clipboard()->setMimeData(data);
+    TellPasteFromClipboard();
+  }
+}
+
+void frmTileShow::EditFile() {
+  QApplication::processEvents();
+  Host &h = Host::current();
+  const int row = tileProgramRowFor(ShownPath);
+  if (row == 0) {
+    if (form_.playSound) form_.playSound(ShownPath);
+    if (form_.recordOpened) form_.recordOpened(ShownPath);
+  } else if (row == -1) {
+    RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Vault\\VH_Vault.exe"), ShownPath);
+  } else {
+    const QString program = tileProgram(row);
+    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+      // The setting stays as it was and the caller's view is not reloaded:
+      // nothing was handed on.
+      ShowCannotLocate(program);
+      return;
+    }
+    // The path is one argument of its own; no shell reads it.
+    if (!startProgramOrTell({program, {ShownPath}, QString()})) return;
+    if (form_.recordOpened) form_.recordOpened(ShownPath);
+  }
+  h.setValue(QStringLiteral("TileFileEdited"), -1);
+  ShowFile();
+}
+
+void frmTileShow::ChooseProgram() {
+  const QString kept = QDir::currentPath();
+  if (OpenFileWithChosenProgram(ShownPath) && form_.recordOpened) form_.recordOpened(ShownPath);
+  QDir::setCurrent(kept);
+}
+
+bool frmTileShow::fileManagerKey(QObject *watched, QKeyEvent *k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  const int key = k->key();
+  if (mods == Qt::NoModifier) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return EditFile(), true;
+    if (key == Qt::Key_Escape || key == Qt::Key_Backspace) return reject(), true;
+  }
+  if (watched == Image1 || key != Qt::Key_F3) return false;
+  if (mods == Qt::ControlModifier) {
+    TXTextControl1->setControlChars(!TXTextControl1->controlChars());
+    return true;
+  }
+  if (mods == Qt::AltModifier) {
+    const int mode = TXTextControl1->viewMode();
+    QPalette p = palette();
+    if (mode == 0) {
+      p.setColor(QPalette::Window, QColor(int(kGreyPage & 0xFF), int((kGreyPage >> 8) & 0xFF), int((kGreyPage >> 16) & 0xFF)));
+      setPalette(p);
+      lblTextLeftMargin->hide();
+      TXTextControl1->setViewMode(2);
+    } else if (mode == 2) {
+      p.setColor(QPalette::Window, Qt::white);
+      setPalette(p);
+      lblTextLeftMargin->show();
+      TXTextControl1->setViewMode(0);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool frmTileShow::eventFilter(QObject *watched, QEvent *event) {
+  if (fileManager_) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) return reject(), true;
+    if (event->type() == QEvent::KeyPress && fileManagerKey(watched, static_cast<QKeyEvent *>(event))) return true;
+    return QDialog::eventFilter(watched, event);
+  }
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) return reject(), true;
   if (event->type() == QEvent::KeyPress && watched != Image1) {
     const auto *k = static_cast<QKeyEvent *>(event);

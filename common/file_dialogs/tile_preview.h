@@ -13,11 +13,13 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 
 namespace vh {
@@ -97,20 +99,62 @@ class frmTilePreview : public QDialog, public ModalDriver<frmTilePreview> {
   bool filling_ = false;
 };
 
+// The file manager's form of the large view: what the program brings to it.
+struct TileShowForm {
+  // A viewer of PDF files and web pages showing the path (nullptr: shown as
+  // text).
+  std::function<QWidget *(QWidget *parent, const QString &path)> pageViewer;
+  // The program's sound player on a file, modally.
+  std::function<void(const QString &path)> playSound;
+  // Notes a file handed to a program in the recent-files record.
+  std::function<void(const QString &path)> recordOpened;
+  // The notice after a picture went to the clipboard.
+  std::function<void(QWidget *parent)> tellImageInClipboard;
+};
+// The tile program (1 RTF, 2 HTML, 3 image, 4 DOC(X), 5 others) Edit hands
+// a path to; 0 for a sound file, -1 for a database table.
+int tileProgramRowFor(const QString &path);
+
 // The large view: a picture fitted to the window, any other file in a text
 // control.  "TileShowPath" names the file; "&Select file" (Enter or Space)
 // sets DialogResult 99.
+//
+// In the file manager's form the host value "TileShowFile" names the file
+// (a bare name in the current folder, or a path); PDF files and web pages
+// show in the program's page viewer; "&Edit" (Enter or Space) hands the
+// file to the tile program of its type and sets "TileFileEdited" to -1
+// when a program was started; "&Choose program" opens it with a program of
+// the open-with window; "&To clipboard" copies the picture or the whole
+// text; "&Programs" sets the tile programs.
 class frmTileShow : public QDialog, public ModalDriver<frmTileShow> {
  public:
   explicit frmTileShow(QWidget *parent = nullptr);
+  frmTileShow(const TileShowForm &form, QWidget *parent);
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(const TileShowForm &form, QWidget *parent);
   QAction *mnuExit, *mnuEdit;
+  QAction *mnuClipboard = nullptr, *mnuPrograms = nullptr, *mnuChooseProgram = nullptr;
   QLabel *Image1;
   TextControl *TXTextControl1;
+  QWidget *lblTextLeftMargin = nullptr;
+  QWidget *pageView = nullptr;
+  QString ShownPath;
   void SelectFile();
+
+  // The file manager's form.
+  void ShowFile();
+  void SetCaption();
+  void ToClipboard();
+  void EditFile();
+  void ChooseProgram();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  bool fileManagerKey(QObject *watched, QKeyEvent *event);
+  TileShowForm form_;
+  bool fileManager_ = false;
 };
 
 // A picture scaled to fit the size, its sides in proportion; a null image

@@ -4,7 +4,16 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/platform/system/positional_settings.h"
 
 #include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
@@ -135,6 +144,77 @@ TEST_F(TileWindowTest, LargeFileGetsALabelAndTheLargeViewTicks) {
   w.OpenTileLargeView(1);
   EXPECT_TRUE(w.Check[1]->isChecked());
   EXPECT_TRUE(w.isTicked(1));
+}
+
+TEST(TileShowForm, EditTakesTheProgramOfTheTypeGroup) {
+  const struct {
+    const char *name;
+    int row;
+  } cases[] = {{"a.JPG", 3}, {"a.jpe", 3}, {"a.ico", 5}, {"a.rtf", 1}, {"a.docx", 4}, {"a.xhtml", 2},
+               {"a.mp3", 0}, {"a.dbf", -1}, {"a.pdf", 5}, {"a.txt", 5}, {"noending", 5}};
+  for (const auto &c : cases) EXPECT_EQ(tileProgramRowFor(QString::fromLatin1(c.name)), c.row) << c.name;
+}
+
+// The file manager's form: a bare name from the current folder, the text's
+// keys, the whole text to the clipboard as rich text, Edit with the tile
+// program (the path one argument) and the sound player for a sound.
+TEST_F(TileWindowTest, TheFileManagersFormShowsEditsAndCopies) {
+  const QString text = writeFile("notes/my notes.rtf", "{\\rtf1 Hello {\\b world}\\par}");
+  const QString program = writeFile("progs/editor", "#!/bin/sh\n");
+  const QString sound = writeFile("notes/ding.wav", "RIFF");
+  QDir::setCurrent(QFileInfo(text).absolutePath());
+  host_.setValue("TileShowFile", "my notes.rtf");
+  PositionalSettings store(1);
+  store.declare(1, SettingType::Text, QString());
+  host_.bindSetting("TileRtfProgram", 1);
+  host_.setSettingsStore(&store);
+  host_.setSetting("TileRtfProgram", program);
+  host_.setValue("TileFileEdited", 0);
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  QStringList played, recorded;
+  TileShowForm form;
+  form.playSound = [&](const QString &p) { played << p; };
+  form.recordOpened = [&](const QString &p) { recorded << p; };
+  {
+    frmTileShow s(form, nullptr);
+    EXPECT_EQ(s.windowTitle(), text);
+    EXPECT_TRUE(s.TXTextControl1->text().contains("Hello world"));
+    EXPECT_TRUE(s.mnuClipboard->isEnabled());
+    s.mnuClipboard->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->data("text/rtf").startsWith("{\\rtf"));
+    s.show();
+    QApplication::processEvents();
+    QWidget *keys = s.TXTextControl1->focusProxy() ? s.TXTextControl1->focusProxy() : s.TXTextControl1;
+    const bool chars = s.TXTextControl1->controlChars();
+    QTest::keyClick(keys, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_NE(s.TXTextControl1->controlChars(), chars);
+    QTest::keyClick(keys, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(s.TXTextControl1->controlChars(), chars);
+    const int mode = s.TXTextControl1->viewMode();
+    QTest::keyClick(keys, Qt::Key_F3, Qt::AltModifier);
+    if (mode == 0 || mode == 2) {
+      EXPECT_EQ(s.TXTextControl1->viewMode(), mode == 0 ? 2 : 0);
+    }
+    s.mnuEdit->trigger();
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].program, program);
+    EXPECT_EQ(starts[0].arguments, QStringList{text});
+    EXPECT_EQ(host_.value("TileFileEdited").toInt(), -1);
+    EXPECT_EQ(recorded, QStringList{text});
+  }
+  host_.setValue("TileShowFile", sound);
+  {
+    frmTileShow s(form, nullptr);
+    EXPECT_EQ(s.windowTitle(), sound);
+    s.mnuEdit->trigger();
+    EXPECT_EQ(played, QStringList{sound});
+  }
+  setProgramStarter({});
+  host_.setSettingsStore(nullptr);
 }
 
 }  // namespace

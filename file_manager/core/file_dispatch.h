@@ -67,6 +67,8 @@ bool RunImageViewer(const QString &file);
 bool RunDriveUtility(const QString &folder);
 bool RunPdfViewer(const QString &file);
 bool RunDatabaseProgram(const QString &file);
+// The suite's calculator, without an argument.
+bool RunCalculator();
 bool RunSmallExplorerOnFolder(const QString &folder);
 // The user's browser of line 356 with an address (none when empty); the
 // program's own browser instead when line 617 asks for it.

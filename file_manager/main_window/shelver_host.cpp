@@ -110,6 +110,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("FoldersToday.Top"), 691);
   bindSetting(QStringLiteral("FoldersToday.Left"), 692);
   bindSetting(QStringLiteral("ShortTermFolder"), line::ShortTermFolder);
+  // The tile programs, by file type.
+  bindSetting(QStringLiteral("TileRtfProgram"), 93);
+  bindSetting(QStringLiteral("TileHtmlProgram"), 94);
+  bindSetting(QStringLiteral("TileImageProgram"), 95);
+  bindSetting(QStringLiteral("TileDocProgram"), 96);
+  bindSetting(QStringLiteral("TileOtherProgram"), 97);
   bindSetting(QStringLiteral("ListBarFontName"), 739);
   bindSetting(QStringLiteral("ListBarFontSize"), 740);
   bindSetting(QStringLiteral("ListBarFontBold"), 741);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "common/core/host.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/two_drive/double_window.h"
@@ -25,6 +26,14 @@ void OpenTwoDriveDisplay(frmFileManager &main, bool withCurrentFolder) {
     }
   };
   options.briefHelp = [&main](QWidget *window) { ShowShelverBriefHelp(main, window); };
+  options.runMainCommand = [&main](const QString &command) {
+    if (command == QLatin1String(kDoubleRestoreMainRect))
+      main.RestoreMainWindowRect();
+    else
+      main.commands.run(command);
+  };
+  options.directoryLister = [&main](const QString &folder) { BrowseFilesFromTree(main, 1, folder); };
+  options.helpWindow = [&main] { main.ShowHelpText(); };
   frmDouble::open(options, &main);
   // The panes may have copied, moved or deleted files of the folder shown.
   main.RereadDir();

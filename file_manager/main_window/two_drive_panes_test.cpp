@@ -33,6 +33,7 @@
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/two_drive_commands.h"
@@ -768,17 +769,217 @@ TEST_F(PanesTest, DelInATreeTrashesThePanesFolderAfterTheQuestion) {
   EXPECT_EQ(listTrash().size(), 1);
 }
 
-TEST_F(PanesTest, ADoubleClickInAListSaysOpeningIsNotAvailable) {
+// Enter, a double click and Shift+F3 open the highlighted file of either
+// pane by its type: the user's program for its whole extension first, a
+// program file by its full path, then the suite's programs.
+TEST_F(PanesTest, OpeningByTypeTakesTheWholeExtensionAndStartsProgramsByTheirFullPath) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("VH_Shelver/PixelGlance/PixelGlance", "");
+  writeFile("progs/htm-viewer", "#!/bin/sh\n");
+  writeFile("progs/lst-editor", "#!/bin/sh\n");
+  writeFile("EXT_PROG.LST", QString("HTM\n" + path("progs/htm-viewer") + "\nLST\n" + path("progs/gone") + "\nLST\n" +
+                                    path("progs/lst-editor") + "\n").toUtf8());
+  writeFile("other/page.xhtm", "<p>x</p>");
+  writeFile("other/index.htm", "<p>y</p>");
+  writeFile("other/my list.lst", "a\r\n");
+  writeFile("other/run.bat", "echo\n");
+  writeFile("other/pic.png", "");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  struct Case {
+    int pane;
+    const char *name;
+    int key;  // 0: a double click
+    QString program;
+    QStringList arguments;
+  } cases[] = {
+      {2, "index.htm", Qt::Key_Return, path("progs/htm-viewer"), {other + "/index.htm"}},
+      // "HTM" is not the whole extension of page.xhtm: the browser
+      // question of the dispatcher's text view does not start htm-viewer.
+      {2, "my list.lst", 0, path("progs/lst-editor"), {other + "/my list.lst"}},
+      {2, "run.bat", Qt::Key_Return, other + "/run.bat", {}},
+      {2, "pic.png", Qt::Key_F3, path("VH_Shelver/PixelGlance/PixelGlance"), {other + "/pic.png"}},
+      {1, "Jan1.txt", Qt::Key_Return, path("VH_Workbench/VH_Workbench"), {root + "/Jan1.txt"}},
+  };
+  QStringList warnings;
+  withPanes([&](frmDouble &w) {
+    window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+    for (const Case &c : cases) {
+      starts.clear();
+      prompts().messages.clear();
+      highlight(w, c.pane, c.name);
+      QTreeView *list = w.pane(c.pane).ListView;
+      if (c.key == 0) {
+        const QRect at = list->visualRect(list->currentIndex());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at.center());
+        QApplication::processEvents();
+      } else {
+        key(w, list, c.key, c.key == Qt::Key_F3 ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      ASSERT_EQ(starts.size(), 1) << c.name;
+      EXPECT_EQ(starts[0].program, c.program) << c.name;
+      EXPECT_EQ(starts[0].arguments, c.arguments) << c.name;
+      warnings << messages();
+    }
+    // The program that is not on the disk was told before the next entry ran.
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.value(0).startsWith("The following program is not on your disk !")) << qPrintable(warnings.value(0));
+    EXPECT_TRUE(warnings.value(0).contains(path("progs/gone")));
+
+    starts.clear();
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not with the browser: as plain text
+    highlight(w, 2, "page.xhtm");
+    key(w, w.pane2.ListView, Qt::Key_Return);
+    for (const ProgramStart &s : starts) EXPECT_NE(s.program, path("progs/htm-viewer"));
+  });
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(other + "/index.htm"));
+}
+
+// Space views by the dispatcher, Ctrl+Backspace asks for the program first,
+// F5 says the shortcuts are not there, and the keys of the table reach the
+// lists, trees and type boxes.
+TEST_F(PanesTest, TheKeysOfThePanesReachTheirCommands) {
+  writeFile("VH_Shelver/PixelGlance/PixelGlance", "");
+  writeFile("VH_Hunter/VH_Hunter", "");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  bool closedByAltQ = false;
   withPanes([&](frmDouble &w) {
     highlight(w, 1, "Jan1.txt");
-    const QRect at = w.pane1.ListView->visualRect(w.pane1.ListView->currentIndex());
-    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
-    QTest::mouseDClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, at.center());
-    QApplication::processEvents();
-    ASSERT_FALSE(messages().isEmpty());
-    EXPECT_TRUE(messages().last().contains("not available")) << qPrintable(messages().last());
+    key(w, w.pane1.ListView, Qt::Key_F5);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("not available")) << qPrintable(messages()[0]);
+    prompts().messages.clear();
+    key(w, w.pane1.ListView, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(messages().size(), 1) << "Alt+Q in a list: not available";
+    EXPECT_TRUE(w.isVisible());
+    prompts().messages.clear();
+
+    // S and X search nothing in a list.
+    const QModelIndex before = w.pane1.ListView->currentIndex();
+    key(w, w.pane1.ListView, Qt::Key_S);
+    key(w, w.pane1.ListView, Qt::Key_X);
+    EXPECT_EQ(w.pane1.ListView->currentIndex(), before);
+
+    key(w, w.pane1.ListView, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(w.pane1.txtSearchSpec->hasFocus() || w.pane1.txtSearchSpec->isAncestorOf(QApplication::focusWidget()));
+    key(w, w.pane1.txtSearchSpec, Qt::Key_X, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(w.pane1.ListView->hasFocus());
+
+    // Numeric-pad - in the bottom list unticks and goes to the top tree.
+    highlight(w, 2, w.listedNames(2).value(0));
+    if (w.pane2.model->rowCount() == 0) {
+      writeFile("other/b.txt", "b");
+      w.RereadList(2);
+    }
+    w.pane2.model->setChecked(0, true);
+    w.pane2.ListView->setCurrentIndex(w.pane2.model->index(0, 0));
+    key(w, w.pane2.ListView, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_FALSE(w.pane2.model->isChecked(0));
+    EXPECT_TRUE(w.pane1.dirTree->hasFocus());
+
+    starts.clear();
+    key(w, w.pane1.ListView, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].program, path("VH_Shelver/PixelGlance/PixelGlance"));
+
+    // The list bar's "Find Files" on the top pane's folder.
+    starts.clear();
+    const QList<QListWidgetItem *> found = w.iGridListBar->findItems("Find Files", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.iGridListBar->setCurrentItem(found[0]);
+    key(w, w.iGridListBar, Qt::Key_Return);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].program, path("VH_Hunter/VH_Hunter"));
+    EXPECT_TRUE(starts[0].arguments.contains(root)) << qPrintable(starts[0].arguments.join('|'));
+
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_Space);
+    EXPECT_EQ(viewed.value(0), root + "/Jan1.txt");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // The row under the mouse lights up; leaving the bar puts it back.
+    const QRect cell = w.iGridListBar->visualItemRect(found[0]);
+    QTest::mouseMove(w.iGridListBar->viewport(), cell.center());
+    w.HoverListBarRow(w.iGridListBar->row(found[0]));
+    EXPECT_EQ(found[0]->background().color(), QColor(255, 255, 247));
+    EXPECT_EQ(found[0]->foreground().color(), QColor(Qt::black));
+    w.HoverListBarRow(-1);
+    EXPECT_EQ(found[0]->foreground().color(), QColor(Qt::white));
+
+    key(w, w.pane1.txtSearchSpec, Qt::Key_Q, Qt::AltModifier);
+    closedByAltQ = !w.isVisible();
   });
-  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_TRUE(closedByAltQ) << "Alt+Q in a type box closes the window";
+}
+
+// Alt+Backspace in a list: the program chosen in the open-with window
+// starts on the highlighted file of that pane, the path one argument of its
+// own however many blanks it holds, and the file is recorded.
+TEST_F(PanesTest, AltBackspaceOpensTheFileWithTheChosenProgram) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("other/my old notes.txt", "n");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "my old notes.txt");
+    key(w, w.pane2.ListView, Qt::Key_Backspace, Qt::AltModifier);
+  });
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(QFileInfo(starts[0].program).fileName(), "viewer");
+  EXPECT_EQ(starts[0].arguments, QStringList{other + "/my old notes.txt"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(other + "/my old notes.txt"));
+}
+
+TEST_F(PanesTest, TheMenusCarryTheirShortcuts) {
+  withPanes([&](frmDouble &w) {
+    const struct {
+      const char *name;
+      QKeySequence key;
+    } items[] = {{"mnuTopicalList", QKeySequence(Qt::Key_F12)},
+                 {"mnuAddToList", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                 {"mnuFileInfo", QKeySequence(Qt::CTRL | Qt::Key_I)},
+                 {"mnuLoadPrograms", QKeySequence(Qt::Key_F9)},
+                 {"mnuSelectProgram", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                 {"mnuSmallExplorer", QKeySequence(Qt::CTRL | Qt::Key_F1)},
+                 {"mnuExplorer", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
+                 {"mnuRecycle", QKeySequence(Qt::CTRL | Qt::Key_B)},
+                 {"mnuDirLister", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+                 {"mnuFindFiles", QKeySequence(Qt::Key_F4)},
+                 {"mnuShortcuts", QKeySequence(Qt::Key_F5)},
+                 {"mnuEditFile", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+                 {"mnuTextEditor", QKeySequence(Qt::Key_F3)},
+                 {"mnuFindText", QKeySequence(Qt::CTRL | Qt::Key_F)},
+                 {"mnuWallpaper", QKeySequence(Qt::Key_F7)},
+                 {"mnuCustomPrograms", QKeySequence(Qt::CTRL | Qt::Key_F11)}};
+    for (const auto &item : items) {
+      const QAction *a = w.findChild<QAction *>(item.name);
+      ASSERT_NE(a, nullptr) << item.name;
+      EXPECT_EQ(a->shortcut(), item.key) << item.name;
+    }
+    EXPECT_EQ(w.mnuPopup->actions().size(), 24);
+    EXPECT_EQ(w.mnuPopup->actions()[0]->text(), "Open file with ...");
+    EXPECT_EQ(w.mnuPopup->actions()[23]->text(), "Exit this level");
+    EXPECT_EQ(w.Picture0->findChildren<QPushButton *>().size(), 25);
+  });
 }
 
 TEST_F(PanesTest, CopyListPutsTheWrittenFilesInTheClipboardAndSaysSo) {

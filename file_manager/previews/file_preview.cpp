@@ -1,4 +1,5 @@
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/preview_programs.h"
 #include "file_manager/previews/image_alter_size.h"
 #include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/pdf_window_host.h"
@@ -139,7 +140,9 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   add("mnuFavouriteLocations", "Fa&vourite locations", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
       [this] { ListFavouriteLocation(); });
   add("mnuTodaysFolders", "Fol&ders from work session    ( Alt-X )", {}, [this] { ListSessionFolder(); });
-  add("mnuText_SaveFile", "&Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), notAvailable);
+  add("mnuText_SaveFile", "&Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    if (!SavePreviewImageAs(*this, main_)) ShowOptionNotAvailable();
+  });
   add("mnuFile_SaveAs", "Save current file &as ...", QKeySequence(Qt::SHIFT | Qt::Key_F1), notAvailable);
   add("mnuFile_Reread", "&Reread directory", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { RereadDirectory(); });
   add("mnuFile_Names", "Copy &filenames", QKeySequence(Qt::SHIFT | Qt::Key_F5), notAvailable);
@@ -207,6 +210,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   file1Folder_ = main_.txtFullPath->text();
   resize(twipsToPixels(12000), twipsToPixels(8000));
   restoreWindowPlacement(this, kPlace, &main_);
+  installPreviewProgramCommands(*this, main_, bar);
   ApplyWindowStyle(this);
   viewer->clear();
 }

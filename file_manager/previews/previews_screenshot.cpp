@@ -25,6 +25,9 @@
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/main_window/branch_commands.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/preview_programs.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/legacy_browser.h"
@@ -81,6 +84,41 @@ TEST_F(PreviewsPicture, PictureOfTheFilePreview) {
   w->List1->setCurrentRow(0);
   QApplication::processEvents();
   vh::test::keepPicture(*w, QStringLiteral("shelver-file-preview.png"));
+  w->close();
+}
+
+TEST_F(PreviewsPicture, PictureOfTheTileShowWindowAndItsPrograms) {
+  writePictures();
+  test::StartedShelver shelver({path(QStringLiteral("texts/Pictures"))}, [](frmFileManager &m) { installPreviewCommands(m); });
+  shelver.main.action(QStringLiteral("Prev&iew files   ( Alt-V )"))->trigger();
+  QApplication::processEvents();
+  frmFilePreview *w = shelver.main.findChild<frmFilePreview *>();
+  ASSERT_TRUE(w);
+  w->List1->setCurrentRow(1);
+  QApplication::processEvents();
+  Host::current().setSetting(QStringLiteral("TileImageProgram"), QStringLiteral("/usr/bin/gimp"));
+  bool shown = false, programs = false;
+  frmSetTilePrograms::setRunner([&programs](frmSetTilePrograms &d) {
+    d.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-tile-programs.png"));
+    programs = true;
+  });
+  frmTileShow::setRunner([&shown](frmTileShow &s) {
+    s.resize(900, 620);
+    s.show();
+    QApplication::processEvents();
+    s.ShowFile();
+    QApplication::processEvents();
+    vh::test::keepPicture(s, QStringLiteral("shelver-tile-show.png"));
+    shown = true;
+    s.mnuPrograms->trigger();
+  });
+  ShowPreviewImageLarge(*w);
+  frmTileShow::setRunner({});
+  frmSetTilePrograms::setRunner({});
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(programs);
   w->close();
 }
 

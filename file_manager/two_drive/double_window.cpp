@@ -34,6 +34,10 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/current_files.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/two_drive/double_dialogs.h"
 
 namespace vh::shelver {
@@ -217,9 +221,23 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   cmdCompareWindows = button("cmdCompareWindows", "Compare windows", QStyle::SP_BrowserReload);
   cmdDirInfo = button("cmdDirInfo", "Directory info", QStyle::SP_MessageBoxInformation);
   cmdExit = button("cmdExit", "Exit this level", QStyle::SP_DialogCloseButton);
+  cmdViewFile = button("cmdViewFile", "View file", QStyle::SP_FileIcon);
+  cmdEditFile = button("cmdEditFile", "Edit file", QStyle::SP_FileDialogStart);
+  cmdOpenFileWith = button("cmdOpenFileWith", "Open file with ...", QStyle::SP_DirLinkIcon);
+  cmdNewFile = button("cmdNewFile", "New file", QStyle::SP_FileDialogNewFolder);
+  cmdFileInfo = button("cmdFileInfo", "File info", QStyle::SP_FileDialogInfoView);
+  cmdDirLister = button("cmdDirLister", "Directory lister", QStyle::SP_DirOpenIcon);
+  cmdHunter = button("cmdHunter", "Find files", QStyle::SP_FileDialogListView);
+  cmdSeeker = button("cmdSeeker", "Find text", QStyle::SP_FileDialogContentsView);
+  cmdExplorer = button("cmdExplorer", "Windows Explorer", QStyle::SP_DirHomeIcon);
+  cmdRecycle = button("cmdRecycle", "Recycle Bin", QStyle::SP_TrashIcon);
+  cmdTopicalList = button("cmdTopicalList", "Topical list", QStyle::SP_FileDialogToParent);
+  cmdTimeAndDate = button("cmdTimeAndDate", "Time and date", QStyle::SP_BrowserReload);
   int x = 4;
-  for (QPushButton *b : {cmdTopWindow, cmdBottomWindow, cmdScreenSplitMode, cmdTreeWidth, cmdCentreOnScreen, cmdCopy,
-                         cmdMove, cmdDelete, cmdRename, cmdDuplicate, cmdCompareWindows, cmdDirInfo, cmdExit}) {
+  for (QPushButton *b : {cmdTopWindow, cmdBottomWindow, cmdScreenSplitMode, cmdTreeWidth, cmdCentreOnScreen, cmdViewFile,
+                         cmdEditFile, cmdOpenFileWith, cmdNewFile, cmdFileInfo, cmdCopy, cmdMove, cmdDelete, cmdRename,
+                         cmdDuplicate, cmdCompareWindows, cmdDirInfo, cmdDirLister, cmdHunter, cmdSeeker, cmdExplorer,
+                         cmdRecycle, cmdTopicalList, cmdTimeAndDate, cmdExit}) {
     b->setGeometry(x, 2, 28, 26);
     x += 30;
   }
@@ -236,30 +254,39 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   connect(cmdCompareWindows, &QPushButton::clicked, this, [this] { CompareWindows(); });
   connect(cmdDirInfo, &QPushButton::clicked, this, [this] { ShowDirectoryInfo(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+  connect(cmdViewFile, &QPushButton::clicked, this, [this] { ViewSelectedFile(false); });
+  connect(cmdEditFile, &QPushButton::clicked, this, [this] { OpenSelectedFile(1, 2); });
+  connect(cmdOpenFileWith, &QPushButton::clicked, this, [this] { OpenWithChosenProgram(); });
+  connect(cmdNewFile, &QPushButton::clicked, this, [this] { NewFile(); });
+  connect(cmdFileInfo, &QPushButton::clicked, this, [this] { ShowSelectedFileInfo(); });
+  connect(cmdDirLister, &QPushButton::clicked, this, [this] { ShowDirectoryLister(); });
+  connect(cmdHunter, &QPushButton::clicked, this, [this] { RunFileFinder(pane1.txtFullPath->text()); });
+  connect(cmdSeeker, &QPushButton::clicked, this, [this] { RunTextFinder(pane1.txtFullPath->text()); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+    const QString kept = QDir::currentPath();
+    ExploreFolder(pane1.txtFullPath->text(), this);
+    QDir::setCurrent(kept);
+  });
+  connect(cmdRecycle, &QPushButton::clicked, this, [this] { Host::current().showRecycleBinWindow(this); });
+  connect(cmdTopicalList, &QPushButton::clicked, this, [this] { ShowTopicalList(); });
+  connect(cmdTimeAndDate, &QPushButton::clicked, this, [] { Host::current().showClock(); });
 
   lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), body), "lblListBar");
   iGridListBar = objectNamed(new QListWidget(body), "iGridListBar");
-  // The bar's rows; those that start other programs are not built yet.
-  for (const char *row : {"Favourite Locations", "Short term folder", "Small Explorer", "Word Processor", "My Documents",
-                          "Downloads folder", "Desktop folder", "Find Text", "Find Files", "Windows Explorer",
-                          "Show Desktop", "Brief help", "Exit this level"})
-    iGridListBar->addItem(QString::fromLatin1(row));
-  connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-    const QString t = item->text();
-    if (t == QLatin1String("Exit this level")) close();
-    else if (t == QLatin1String("Brief help") && options_.briefHelp) options_.briefHelp(this);
-    else if (t == QLatin1String("Favourite Locations")) GotoFavouriteLocation();
-    else if (t == QLatin1String("Short term folder")) GotoShortTermFolder();
-    else if (t == QLatin1String("My Documents")) GotoDocumentsFolder();
-    else if (t == QLatin1String("Downloads folder")) GotoDocumentsSibling(1);
-    else if (t == QLatin1String("Desktop folder")) GotoDocumentsSibling(0);
-    else ShowOptionNotAvailable();
-  });
+  SetUpListBar();
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
 
   buildPane(pane1, 1);
   buildPane(pane2, 2);
   buildCopyFrame();
   buildMenus();
+  // The bar's keys, once the panes its focus keys go to are there.
+  iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this,
+          [this](QListWidgetItem *item) { HoverListBarRow(iGridListBar->row(item)); });
 
   // Start folders: a saved folder that is gone gives way to the current one.
   const auto startFolder = [](const char *role) {
@@ -305,27 +332,35 @@ void frmDouble::buildMenus() {
     return a;
   };
   using K = QKeySequence;
-  QMenu *files = bar->addMenu(QStringLiteral("&Files"));
-  add(files, "mnuCopy", "&Copy files", {K(Qt::CTRL | Qt::Key_C)}, [this] { CopyOrMoveMarkedFiles(1); });
-  add(files, "mnuMove", "&Move files", {K(Qt::CTRL | Qt::Key_X)}, [this] { CopyOrMoveMarkedFiles(2); });
-  add(files, "mnuDelete", "&Delete files", {K(Qt::SHIFT | Qt::Key_Delete)}, [this] { DeleteCheckedFiles(); });
-  add(files, "mnuRename", "&Rename file", {K(Qt::Key_F2)}, [this] { RenameSelected(); });
-  add(files, "mnuDuplicate", "D&uplicate file", {K(Qt::CTRL | Qt::Key_Insert)}, [this] { DuplicateSelected(); });
-  add(files, "mnuCopyNames", "Copy file &names    ( Ctrl-Sh-F )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-      [this] { CopyFileNames(); });
-  files->addSeparator();
-  add(files, "mnuCompare", "Compare &windows", {K(Qt::SHIFT | Qt::Key_F12)}, [this] { CompareWindows(); });
-  add(files, "mnuListSameFiles", "&List same files in windows", {K(Qt::CTRL | Qt::Key_F12)}, [this] { ListSameFiles(); });
-  files->addSeparator();
-  add(files, "mnuReread", "Reread &directory    ( Insert )", {K(Qt::Key_Insert)}, [this] { RereadList(ActivePane()); });
-  add(files, "mnuDirInfo", "&Directory info", {K(Qt::SHIFT | Qt::Key_F9)}, [this] { ShowDirectoryInfo(); });
-  add(files, "mnuHoldWidths", "&Hold list column widths", {}, [this] { HoldColumnWidths(); });
+  const auto top = [this] { return pane1.txtFullPath->text(); };
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  add(file, "mnuTopicalList", "&Topical list", {K(Qt::Key_F12)}, [this] { ShowTopicalList(); });
+  add(file, "mnuAddToList", "&Add file to list", {K(Qt::SHIFT | Qt::Key_Insert)}, [this] { AddToTopicalList(); });
+  add(file, "mnuFileInfo", "File &info", {K(Qt::CTRL | Qt::Key_I)}, [this] { ShowSelectedFileInfo(); });
+  add(file, "mnuLoadPrograms", "Load your &program(s)", {K(Qt::Key_F9)},
+      [this] { RunMainCommand(QStringLiteral("Load pro&gram(s)")); });
+  add(file, "mnuSelectProgram", "&Select a program", {K(Qt::CTRL | Qt::Key_Y)}, [this] { frmYourPrograms::showModal(this); });
+  add(file, "mnuSmallExplorer", "&Small Explorer", {K(Qt::CTRL | Qt::Key_F1)}, [top] { RunSmallExplorerOnFolder(top()); });
+  add(file, "mnuExplorer", "&Windows Explorer", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)}, [this, top] {
+    const QString kept = QDir::currentPath();
+    ExploreFolder(top(), this);
+    QDir::setCurrent(kept);
+  });
+  add(file, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] { GotoDocumentsFolder(); });
+  add(file, "mnuRecycle", "Recycle &Bin", {K(Qt::CTRL | Qt::Key_B)}, [this] { Host::current().showRecycleBinWindow(this); });
+  add(file, "mnuDosShell", "DOS s&hell", {}, [this] { RunDosShell(); });
+  file->addSeparator();
+  add(file, "mnuExit", "E&xit this level    ( Alt-F4 )", {}, [this] { close(); });
 
   QMenu *folders = bar->addMenu(QStringLiteral("F&olders"));
+  add(folders, "mnuDirLister", "Directory &lister", {K(Qt::CTRL | Qt::Key_F5)}, [this] { ShowDirectoryLister(); });
+  add(folders, "mnuDirInfo", "&Directory info", {K(Qt::SHIFT | Qt::Key_F9)}, [this] { ShowDirectoryInfo(); });
   add(folders, "mnuMakeFolder", "Ma&ke folder", {K(Qt::Key_F8)}, [this] { MakeFolder(); });
-  add(folders, "mnuRenameFolder", "&Rename folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)}, [this] { RenameFolder(); });
   add(folders, "mnuDeleteFolder", "D&elete folder", {K(Qt::SHIFT | Qt::Key_F8)}, [this] { DeleteFolder(); });
-  folders->addSeparator();
+  add(folders, "mnuRenameFolder", "&Rename folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)}, [this] { RenameFolder(); });
+  add(folders, "mnuShortTerm", "&Goto short term folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11)},
+      [this] { GotoShortTermFolder(); });
   add(folders, "mnuFavourites", "&Favourite locations", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)}, [this] {
     const QString chosen = askFavouriteFolder();
     if (chosen.isEmpty()) return;
@@ -335,36 +370,101 @@ void frmDouble::buildMenus() {
     }
     GotoThisLocation(chosen, ActivePane());
   });
-  add(folders, "mnuShortTerm", "&Goto short term folder", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11)},
-      [this] { GotoShortTermFolder(); });
-  add(folders, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] { GotoDocumentsFolder(); });
   add(folders, "mnuTodaysFolders", "Toda&y's folders    ( Alt-Y )", {K(Qt::ALT | Qt::Key_Y)}, [this] { ShowTodaysFolders(); });
 
-  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
-  add(window, "mnuTopWindow", "Top/&left window    ( Ctrl-Numeric - )",
+  QMenu *copy = bar->addMenu(QStringLiteral("&Copy"));
+  add(copy, "mnuCompare", "Compare &windows", {K(Qt::SHIFT | Qt::Key_F12)}, [this] { CompareWindows(); });
+  add(copy, "mnuListSameFiles", "&List same files in windows", {K(Qt::CTRL | Qt::Key_F12)}, [this] { ListSameFiles(); });
+  add(copy, "mnuCopy", "&Copy files", {K(Qt::CTRL | Qt::Key_C)}, [this] { CopyOrMoveMarkedFiles(1); });
+  add(copy, "mnuMove", "&Move files", {K(Qt::CTRL | Qt::Key_X)}, [this] { CopyOrMoveMarkedFiles(2); });
+  add(copy, "mnuDelete", "&Delete files", {K(Qt::SHIFT | Qt::Key_Delete)}, [this] { DeleteCheckedFiles(); });
+  add(copy, "mnuDuplicate", "D&uplicate file", {K(Qt::CTRL | Qt::Key_Insert)}, [this] { DuplicateSelected(); });
+  add(copy, "mnuRename", "&Rename file", {K(Qt::Key_F2)}, [this] { RenameSelected(); });
+  add(copy, "mnuFindFiles", "&Find files", {K(Qt::Key_F4)}, [top] { RunFileFinder(top()); });
+  add(copy, "mnuCopyNames", "Copy file &names    ( Ctrl-Sh-F )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+      [this] { CopyFileNames(); });
+
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  add(edit, "mnuShortcuts", "S&hortcuts", {K(Qt::Key_F5)}, [] { ShowOptionNotAvailable(); });
+  add(edit, "mnuViewFile", "&View file    ( Space )", {}, [this] { ViewSelectedFile(false); });
+  add(edit, "mnuOpenFileWith", "&Open file with ...    ( Alt-Backspace )", {}, [this] { OpenWithChosenProgram(); });
+  // The list of programs for file types belongs to a window not built yet.
+  add(edit, "mnuProgramsForFiles", "&Programs for files", {}, [] { ShowOptionNotAvailable(); });
+  add(edit, "mnuSelectCustom", "&Select custom program    ( Ctrl-Backspace )", {}, [this] { ViewSelectedFile(true); });
+  add(edit, "mnuEditFile", "&Edit file", {K(Qt::SHIFT | Qt::Key_F3)}, [this] { OpenSelectedFile(1, 2); });
+  add(edit, "mnuNewFile", "&New file    ( Alt-N )", {}, [this] { NewFile(); });
+  add(edit, "mnuTextEditor", "&Load text editor", {K(Qt::Key_F3)}, [] {
+    // Without a text editor of the user's, the suite's text tool.
+    const QString editor = dispatchContext().settings ? dispatchContext().settings->text(line::TextEditor) : QString();
+    if (editor.trimmed().isEmpty())
+      RunTextEditor(QString());
+    else
+      RunSuiteProgram(editor);
+  });
+  add(edit, "mnuFindText", "&Find text", {K(Qt::CTRL | Qt::Key_F)}, [top] { RunTextFinder(top()); });
+
+  QMenu *display = bar->addMenu(QStringLiteral("&Display"));
+  add(display, "mnuTopWindow", "Top/&left window    ( Ctrl-Numeric - )",
       {K(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, [this] { pane1.dirTree->setFocus(); });
-  add(window, "mnuBottomWindow", "Bottom/&right window    ( Ctrl-Numeric + )",
+  add(display, "mnuBottomWindow", "Bottom/&right window    ( Ctrl-Numeric + )",
       {K(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)}, [this] { pane2.dirTree->setFocus(); });
-  add(window, "mnuSplit", "Toggle screen &split", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5)}, [this] { ToggleScreenSplit(); });
-  add(window, "mnuTreeWidth", "&Toggle tree/ listing width    ( Ctrl-Shift-W )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+  add(display, "mnuCentre", "Centre scree&n", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2)}, [this] { CentreFormOnMain(this, 1); });
+  add(display, "mnuSplit", "Toggle screen &split", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5)}, [this] { ToggleScreenSplit(); });
+  add(display, "mnuTreeWidth", "&Toggle tree/ listing width    ( Ctrl-Shift-W )", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
       [this] { ToggleTreeWidth(); });
-  add(window, "mnuBackColour", "&Background colour", {}, [this] { ChooseBackColour(); });
-  add(window, "mnuCentre", "Centre scree&n", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2)}, [this] { CentreFormOnMain(this, 1); });
-  window->addSeparator();
-  add(window, "mnuExit", "E&xit this level    ( Alt-F4 )", {}, [this] { close(); });
+  add(display, "mnuHoldWidths", "&Hold list column widths", {}, [this] { HoldColumnWidths(); });
+  add(display, "mnuBackColour", "&Background colour", {}, [this] { ChooseBackColour(); });
+  add(display, "mnuReread", "Reread &directory    ( Insert )", {K(Qt::Key_Insert)}, [this] { RereadList(ActivePane()); });
+
+  QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  add(misc, "mnuCalculator", "Load &calculator    ( Ctrl-Shift-5 )", {}, [] { RunCalculator(); });
+  add(misc, "mnuCalendar", "&Quick calendar    ( Alt-F9 )", {}, [] { Host::current().showDateFormatChooser(); });
+  add(misc, "mnuTimeAndDate", "&Time and date", {}, [] { Host::current().showClock(); });
+  add(misc, "mnuWallpaper", "Show wall&paper", {K(Qt::Key_F7)}, [] { Host::current().showWallpaper(); });
+  add(misc, "mnuCustomPrograms", "Set of custom programs", {K(Qt::CTRL | Qt::Key_F11)},
+      [] { Host::current().showCustomPrograms(); });
+
+  QAction *help = bar->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(help, &QAction::triggered, this, [this] { ShowBriefHelp(); });
 
   mnuPopup = new QMenu(this);
   mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
   for (const auto &[caption, run] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
+           {"Open file with ...", [this] { OpenWithFromPopup(); }},
+           {"Select a program", [this] { frmYourPrograms::showModal(this); }},
+           {"Directory lister", [this] { ShowDirectoryLister(); }},
+           {"Directory info", [this] { ShowDirectoryInfo(); }},
+           {"Small Explorer", [top] { RunSmallExplorerOnFolder(top()); }},
+           {"Windows Explorer", [this, top] {
+              const QString kept = QDir::currentPath();
+              ExploreFolder(top(), this);
+              QDir::setCurrent(kept);
+            }},
+           {"Recycle Bin", [this] { Host::current().showRecycleBinWindow(this); }},
+           {nullptr, {}},
+           {"View file", [this] { ViewSelectedFile(false); }},
+           {"Edit file", [this] { OpenSelectedFile(1, 2); }},
+           {"New file", [this] { NewFile(); }},
+           {nullptr, {}},
+           {"Topical list", [this] { ShowTopicalList(); }},
+           {"Add item to list", [this] { AddToTopicalList(); }},
+           {nullptr, {}},
+           {"Compare windows", [this] { CompareWindows(); }},
+           {nullptr, {}},
            {"Copy files", [this] { CopyOrMoveMarkedFiles(1); }},
            {"Move files", [this] { CopyOrMoveMarkedFiles(2); }},
            {"Delete files", [this] { DeleteCheckedFiles(); }},
-           {"Rename file", [this] { RenameSelected(); }},
            {"Duplicate file", [this] { DuplicateSelected(); }},
-           {"Compare windows", [this] { CompareWindows(); }},
-           {"Directory info", [this] { ShowDirectoryInfo(); }},
-           {"Exit this level", [this] { close(); }}})
+           {"Rename file", [this] { RenameSelected(); }},
+           {nullptr, {}},
+           {"Exit this level", [this] { close(); }}}) {
+    if (!caption) {
+      mnuPopup->addSeparator();
+      continue;
+    }
     connect(mnuPopup->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, run);
+  }
 }
 
 void frmDouble::buildPane(Pane &p, int number) {
@@ -421,10 +521,9 @@ void frmDouble::buildPane(Pane &p, int number) {
       setPaneFolder(number, key);
   });
   connect(p.ListView, &QTreeView::clicked, this, [this, number] { activate(number); });
-  // Opening a file from the panes is not built yet.
   connect(p.ListView, &QTreeView::doubleClicked, this, [this, number] {
     activate(number);
-    ShowOptionNotAvailable();
+    OpenSelectedFile(1, 3);
   });
   connect(p.ListView, &QWidget::customContextMenuRequested, this, [this, number, &p](const QPoint &at) {
     activate(number);
@@ -443,11 +542,31 @@ void frmDouble::buildPane(Pane &p, int number) {
   });
   for (QObject *o : {static_cast<QObject *>(p.lblWindow), static_cast<QObject *>(p.dirTree),
                      static_cast<QObject *>(p.ListView), static_cast<QObject *>(p.ListView->viewport()),
-                     static_cast<QObject *>(p.txtSearchSpec)})
+                     static_cast<QObject *>(p.txtSearchSpec), static_cast<QObject *>(p.txtSearchSpec->lineEdit())})
     o->installEventFilter(this);
 }
 
 bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) HoverListBarRow(-1);
+  if (watched == iGridListBar && !running_) {
+    if (event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(event);
+      const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+      if ((k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        RunListBarEntry(iGridListBar->currentRow() + 1);
+        return true;
+      }
+      if ((k->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) ||
+          (k->key() == Qt::Key_X && mods == Qt::AltModifier)) {
+        CycleFocusInPane();
+        return true;
+      }
+      if ((k->key() == Qt::Key_S || k->key() == Qt::Key_X) && mods == (Qt::ShiftModifier | Qt::AltModifier)) {
+        ToggleTypeBoxAndList();
+        return true;
+      }
+    }
+  }
   for (int number : {1, 2}) {
     const Pane &p = pane(number);
     const bool label = watched == p.lblWindow && event->type() == QEvent::MouseButtonPress;
@@ -458,6 +577,14 @@ bool frmDouble::eventFilter(QObject *watched, QEvent *event) {
     const bool typeBox = watched == p.txtSearchSpec && event->type() == QEvent::FocusIn;
     if ((label || key || click || typeBox) && !running_) activate(number);
     if (running_) continue;
+    if (event->type() == QEvent::KeyPress) {
+      const int where = watched == p.ListView                                                     ? 1
+                        : watched == p.dirTree                                                    ? 2
+                        : watched == p.txtSearchSpec || watched == p.txtSearchSpec->lineEdit() ? 4
+                                                                                                  : 0;
+      if (where == 1 || where == 2) activate(number);
+      if (where && paneKey(number, where, static_cast<QKeyEvent *>(event))) return true;
+    }
     if (watched == p.ListView && event->type() == QEvent::KeyPress && listKey(number, static_cast<QKeyEvent *>(event)))
       return true;
     // Del in a tree deletes the pane's folder (Shift+F8 from anywhere).

@@ -99,7 +99,17 @@ struct DoubleOptions {
   std::function<void(bool enabled)> enableMainMenus;
   // The program's brief help over this window (the bar's "Brief help").
   std::function<void(QWidget *window)> briefHelp;
+  // A command of the main window by its caption or one of the ids below
+  // (empty: the not-available box).
+  std::function<void(const QString &command)> runMainCommand;
+  // The tree file picker as a directory lister on a folder, modally.
+  std::function<void(const QString &folder)> directoryLister;
+  // The program's help window (F1 in a pane).
+  std::function<void()> helpWindow;
 };
+// Ids of main-window services that no menu caption names.
+inline constexpr char kDoubleRestoreMainRect[] = "RestoreMainWindowRect";
+
 
 class frmDouble : public QDialog, public ModalDriver<frmDouble> {
  public:
@@ -129,6 +139,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   QWidget *Picture0 = nullptr;
   QPushButton *cmdScreenSplitMode, *cmdTreeWidth, *cmdCentreOnScreen, *cmdTopWindow, *cmdBottomWindow, *cmdExit;
   QPushButton *cmdCopy, *cmdMove, *cmdDelete, *cmdRename, *cmdDuplicate, *cmdCompareWindows, *cmdDirInfo;
+  QPushButton *cmdViewFile, *cmdDirLister, *cmdHunter, *cmdSeeker, *cmdEditFile, *cmdOpenFileWith, *cmdFileInfo,
+      *cmdRecycle, *cmdNewFile, *cmdExplorer, *cmdTopicalList, *cmdTimeAndDate;
   QMenu *mnuPopup = nullptr;
 
   // The copy frame over the window.
@@ -194,6 +206,42 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void RenameFolder();
   void DeleteFolder();
   void CopyFileNames();
+
+  // Opening the highlighted file and starting programs.
+  // By its type: links to the desktop, programs by their full path, the
+  // user's programs for file types (the whole extension), then the suite's.
+  void OpenSelectedFile(int flag, int mode);
+  void LoadSelectedFile1(int flag, int mode);
+  void LoadSelectedFile2(int flag, int mode);
+  void LoadSelectedByType(int number, int mode);
+  // Space: the file dispatcher's view; `askProgram` offers the choice of
+  // program first (Ctrl+Backspace).
+  void ViewSelectedFile(bool askProgram);
+  void OpenWithChosenProgram();
+  void OpenWithFromPopup();
+  // The user's terminal in the active pane's folder.
+  void RunDosShell();
+  void NewFile();
+  void ShowSelectedFileInfo();
+  void ShowDirectoryLister();
+  void ShowTopicalList();
+  void AddToTopicalList();
+  void ShowBriefHelp();
+  void RunMainCommand(const QString &command);
+  // The list bar: rows from 1.
+  void SetUpListBar();
+  static QString SetListBarCaption(int row);
+  void RunListBarEntry(int row);
+  // The mouse over row (from 0; -1 when it left the bar).
+  void HoverListBarRow(int row);
+  // Focus round the active pane (list, type box, path box, tree) and
+  // between its type box and list.
+  void CycleFocusInPane();
+  void ToggleTypeBoxAndList();
+  // The active pane's highlighted file with its folder ("" when none).
+  QString highlightedPath(int number);
+  // The keys the lists (1), trees (2) and type boxes (4) take themselves.
+  bool paneKey(int number, int where, QKeyEvent *event);
 
   // Comparing the panes.
   void CompareWindows();

@@ -1,0 +1,474 @@
+#include "file_manager/previews/preview_programs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfSelection>
+#include <QPdfView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStackedWidget>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/name_endings.h"
+#include "common/file_dialogs/document_properties_window.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
+#include "common/format_dialogs/jpeg_quality_dialog.h"
+#include "common/platform/documents/image_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/quick_view/quick_view_box.h"
+#include "common/sound_window/sound_window.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/shelver_picker.h"
+#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_windows.h"
+
+namespace vh::shelver {
+namespace {
+
+// Settings lines: the JPEG quality, the PDF page layout, side panel and
+// last find.
+constexpr int kPicJpegQuality = 506, kPdfLayoutLine = 728, kPdfSidePanel = 729, kPdfFindText = 730;
+
+bool ends(const QString &name, std::initializer_list<const char *> endings) {
+  return endsWithAnyOf(name.toUpper(), endings, Qt::CaseSensitive);
+}
+
+void record(const QString &path) {
+  if (dispatchContext().recordOpened) dispatchContext().recordOpened(path);
+}
+
+// A program of the settings on the file: the cannot-locate box for an
+// empty or missing program (its setting as it was), else the file as the
+// program's one argument.
+void runProgramWithFile(const QString &program, const QString &file) {
+  QApplication::processEvents();
+  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+    return;
+  }
+  if (startProgramOrTell({program, {file}, QString()})) record(file);
+}
+
+void officeProgram(const char *exe, const char *title, const QString &file) {
+  if (StartOfficeProgram(QString::fromLatin1(exe), QString::fromLatin1(title), file)) record(file);
+}
+
+void onlyWithImages() { msgBox(QStringLiteral("Option only with images."), mb::OkOnly | mb::Information); }
+void onlyWithPdfs() { msgBox(QStringLiteral("Option only with PDFs."), mb::OkOnly | mb::Information); }
+
+QListWidget *sidePanelOf(frmFilePreview &w) { return w.findChild<QListWidget *>(QStringLiteral("pdfSidePanel")); }
+
+// The pad's plus fits the picture shown and its minus shows it at its
+// natural size, in the list and on the picture.
+class StretchKeys : public QObject {
+ public:
+  explicit StretchKeys(frmFilePreview &w) : QObject(&w), w_(w) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(event);
+      const bool pad = k->modifiers() == Qt::KeypadModifier;
+      if (pad && (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) && previewShowsImage(w_)) {
+        StretchPreviewImage(w_, k->key() == Qt::Key_Plus ? 1 : 2);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frmFilePreview &w_;
+};
+
+}  // namespace
+
+bool isTurnableImage(const QString &name) { return ends(name, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".ICO", ".PNG"}); }
+
+QString previewItemFile(const frmFilePreview &w) {
+  const int row = w.List1->currentRow();
+  const QListWidgetItem *item = w.List1->currentItem();
+  if (!item || item->text().trimmed().isEmpty() || row < 0 || row >= w.lstPath.size()) return QString();
+  return w.lstPath.at(row) + item->text();
+}
+
+bool previewShowsImage(const frmFilePreview &w) {
+  return w.viewer->isVisible() && w.viewer->views->currentWidget() == w.viewer->ImageKit1 && w.viewer->ImageKit1->hasImage();
+}
+
+bool previewShowsPdf(const frmFilePreview &w) {
+  return w.viewer->isVisible() && w.viewer->PDFViewer1 && w.viewer->views->currentWidget() == w.viewer->PDFViewer1 &&
+         w.viewer->pdfDocument && w.viewer->pdfDocument->status() == QPdfDocument::Status::Ready;
+}
+
+void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
+  const QString file = previewItemFile(w);
+  if (w.List1->count() == 0 || file.isEmpty()) return;
+  const QString kept = QDir::currentPath();
+  Host::current().setValue(QStringLiteral("EditedListIndex"), w.List1->currentRow());
+  ShelverSettings &s = main.settings;
+  if (ends(file, {".EXE", ".COM", ".BAT"})) {
+    QApplication::processEvents();
+    // By its full path in its own folder, never looked up on the search path.
+    startProgramOrTell({file, {}, QFileInfo(file).absolutePath()});
+  } else if (ends(file, {".JPG", ".JPEG", ".BMP", ".PNG", ".GIF", ".TIF"})) {
+    runProgramWithFile(tileProgram(3), file);
+  } else if (ends(file, {".RTF"})) {
+    if (RunSuiteProgram(s.text(line::RtfEditor), file)) record(file);
+  } else if (ends(file, {".PDF"})) {
+    if (OpenWithExtensionProgram(file) == 1)
+      record(file);
+    else
+      runProgramWithFile(tileProgram(5), file);
+  } else if (ends(file, {".DOC", ".DOCX"})) {
+    if (AskLoadWithWord() == mb::Yes) {
+      w.viewer->showNotice(QStringLiteral("Microsoft Word file"), file);
+      officeProgram("WINWORD.EXE", "Microsoft Word", file);
+    } else if (ConfirmLargeFileView(file)) {
+      Host::current().setValue(QStringLiteral("CurrentFile"), file);
+      if (!InternalEditorLoaded())
+        ShowInTextWindow(file);
+      else
+        EditInTextEditor(file);
+    }
+  } else if (ends(file, {".PPT", ".PPTX"})) {
+    officeProgram("POWERPNT.EXE", "Microsoft PowerPoint", file);
+  } else if (ends(file, {".PUB"})) {
+    officeProgram("MSPUB.EXE", "Microsoft Publisher", file);
+  } else if (ends(file, {".MDB", ".ACCDB"})) {
+    officeProgram("MSACCESS.EXE", "Microsoft Access", file);
+  } else if (ends(file, {".XLS", ".XLSX"})) {
+    officeProgram("EXCEL.EXE", "Microsoft Excel", file);
+  } else if (ends(file, {".HTM", ".HTML", ".XHTML", ".ASP", ".MHT", ".PHP", ".CGI"})) {
+    runProgramWithFile(tileProgram(2), file);
+  } else if (ends(file, {".WAV", ".MP3"})) {
+    ShowSoundWindow(file, true);
+  } else if (ends(file, {".DBF"})) {
+    RunDatabaseProgram(file);
+  } else if (OpenWithExtensionProgram(file) == 1) {
+    // The user's program for the file's whole extension.
+    record(file);
+  } else {
+    RunTextEditor(file);
+  }
+  QDir::setCurrent(kept);
+}
+
+void OpenPreviewFileWith(frmFilePreview &w) {
+  const QString file = previewItemFile(w);
+  if (w.List1->count() == 0 || file.isEmpty()) return;
+  Host::current().setValue(QStringLiteral("EditedListIndex"), w.List1->currentRow());
+  // The program and the file are separate arguments; no shell reads them.
+  if (OpenFileWithChosenProgram(file)) record(file);
+}
+
+void StretchPreviewImage(frmFilePreview &w, int force) {
+  if (!previewShowsImage(w)) return onlyWithImages();
+  ImageView *image = w.viewer->ImageKit1;
+  const bool fitted = image->mode() == ImageView::FitWindow || image->mode() == ImageView::Stretch;
+  const bool fit = force == 1 || (force == 0 && !fitted);
+  image->setMode(fit ? ImageView::FitWindow : ImageView::Normal);
+}
+
+void RotateCurrentPreviewImage(frmFilePreview &w, frmFileManager &main) {
+  const QString file = previewItemFile(w);
+  if (file.isEmpty() || !isTurnableImage(file)) return onlyWithImages();
+  // Written whole beside the file and renamed over it: a failed write
+  // leaves the picture as it was.
+  if (rotateFiles({file}, 90, int(main.settings.number(kPicJpegQuality)), &w) == 1) {
+    w.ShownFile.clear();
+    w.ShowCurrentFile(1);
+  }
+}
+
+void RotateMarkedPreviewImages(frmFilePreview &w, frmFileManager &main) {
+  QStringList files;
+  bool current = false;
+  int marked = 0;
+  for (int i = 0; i < w.List1->count() && i < w.lstPath.size(); ++i) {
+    QListWidgetItem *item = w.List1->item(i);
+    if (!item->isSelected()) continue;
+    ++marked;
+    if (!isTurnableImage(item->text())) continue;
+    files << w.lstPath.at(i) + item->text();
+    if (i == w.List1->currentRow()) current = true;
+  }
+  if (marked == 0) {
+    msgBox(QStringLiteral("No files selected!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const int code = frmRotateInfo::ask(int(files.size()), &w);
+  if (code <= 0) return;
+  rotateFiles(files, code, int(main.settings.number(kPicJpegQuality)), &w);
+  if (current) {
+    w.ShownFile.clear();
+    w.ShowCurrentFile(1);
+  }
+}
+
+namespace {
+// An icon is written at no more than 256 pixels a side, whole or not at all.
+bool saveIconWhole(const QImage &image, const QString &target) {
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const QImage icon = image.width() > 256 || image.height() > 256
+                          ? image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                          : image;
+  QImageWriter writer(&out, "ico");
+  return writer.write(icon) && out.commit();
+}
+}  // namespace
+
+bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
+  if (!previewShowsImage(w)) return false;
+  const QString kept = QDir::currentPath();
+  QString path = pickShelverFile(main, QStringLiteral("Save image to disk"),
+                                 QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"), w.ShownFile, true);
+  QDir::setCurrent(kept);
+  if (path.isEmpty()) return true;
+  if (!QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+    const int answer = msgBox(QStringLiteral("This file has no extension. Save it as a JPG file?\r\n\r\n") + path +
+                                  QStringLiteral("\r\n\r\n( \"No\" = Cancel )"),
+                              mb::YesNo | mb::Question);
+    if (answer != mb::Yes) return true;
+    path += QStringLiteral(".jpg");
+  }
+  const QImage picture = w.viewer->ImageKit1->picture();
+  bool saved = false;
+  if (!picture.isNull()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ends(path, {".JPG", ".JPEG"})) {
+      QApplication::restoreOverrideCursor();
+      const std::optional<int> quality = frmJpgQuality::choose(int(main.settings.number(kPicJpegQuality)), &w);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (quality) {
+        main.settings.set(kPicJpegQuality, *quality);
+        saved = saveJpegWhole(picture, path, *quality);
+      }
+    } else if (ends(path, {".ICO"})) {
+      saved = saveIconWhole(picture, path);
+    } else if (ends(path, {".BMP", ".GIF", ".PNG", ".TIF", ".TIFF"})) {
+      saved = saveImageWhole(picture, path);
+    }
+    QApplication::restoreOverrideCursor();
+  }
+  if (saved) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (msgBox(QStringLiteral("Image copied to this folder:\r\n\r\n") + QDir::toNativeSeparators(folder) +
+                   QStringLiteral("\r\n\r\nView folder with Windows Explorer?"),
+               mb::YesNo | mb::Question) == mb::Yes)
+      ExploreFolder(folder, &w);
+  } else {
+    msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path, mb::OkOnly | mb::Critical);
+  }
+  return true;
+}
+
+void PreviewImageToClipboard(frmFilePreview &w) {
+  if (!previewShowsImage(w)) return;
+  const QString file = previewItemFile(w);
+  if (!ends(file, {"BMP", "GIF", "JPG", "PEG", "PNG", "TIF", "IFF"})) return;
+  const QImage picture = w.viewer->ImageKit1->picture();
+  if (picture.isNull()) return;
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setImage(picture);
+  TellImageInClipboard(&w);
+}
+
+void ShowPreviewImageLarge(frmFilePreview &w) {
+  if (w.ShownFile.isEmpty()) return;
+  const int index = w.List1->currentRow();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TileShowFile"), w.ShownFile);
+  h.setValue(QStringLiteral("TileFileEdited"), 0);
+  TileShowForm form;
+  form.recordOpened = [](const QString &path) { record(path); };
+  form.playSound = [](const QString &path) { ShowSoundWindow(path, true); };
+  form.tellImageInClipboard = [](QWidget *parent) { TellImageInClipboard(parent); };
+  form.pageViewer = [](QWidget *parent, const QString &path) -> QWidget * {
+    auto *box = new QuickViewBox(parent);
+    box->showFile(path);
+    return box;
+  };
+  frmTileShow::showModal(form, &w);
+  if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1) {
+    w.ShownFile.clear();
+    w.ShowCurrentFile(1);
+  }
+  if (index >= 0 && index < w.List1->count()) w.List1->setCurrentRow(index);
+}
+
+void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main) {
+  if (!previewShowsPdf(w)) return onlyWithPdfs();
+  const int layout = main.settings.number(kPdfLayoutLine) == 1 ? 3 : 1;
+  main.settings.set(kPdfLayoutLine, layout);
+  w.viewer->PDFViewer1->setPageMode(layout == 1 ? QPdfView::PageMode::SinglePage : QPdfView::PageMode::MultiPage);
+}
+
+void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
+  if (!previewShowsPdf(w)) return onlyWithPdfs();
+  const int on = main.settings.number(kPdfSidePanel) == 1 ? 0 : 1;
+  main.settings.set(kPdfSidePanel, on);
+  QListWidget *panel = sidePanelOf(w);
+  if (!panel) return;
+  panel->clear();
+  const int pages = w.viewer->pdfDocument->pageCount();
+  for (int p = 1; p <= pages; ++p) panel->addItem(QStringLiteral("Page ") + QString::number(p));
+  panel->setVisible(on == 1);
+}
+
+void ShowPreviewPdfInfo(frmFilePreview &w) {
+  if (!previewShowsPdf(w)) return onlyWithPdfs();
+  QPdfDocument *doc = w.viewer->pdfDocument;
+  DocumentPropertiesForm form;
+  form.fileName = QFileInfo(w.ShownFile).fileName();
+  form.properties.title = doc->metaData(QPdfDocument::MetaDataField::Title).toString();
+  form.properties.subject = doc->metaData(QPdfDocument::MetaDataField::Subject).toString();
+  form.properties.author = doc->metaData(QPdfDocument::MetaDataField::Author).toString();
+  form.properties.keywords = doc->metaData(QPdfDocument::MetaDataField::Keywords).toString();
+  form.properties.created = doc->metaData(QPdfDocument::MetaDataField::CreationDate).toDateTime();
+  form.properties.modified = doc->metaData(QPdfDocument::MetaDataField::ModificationDate).toDateTime();
+  form.note = QString::number(doc->pageCount()) + QStringLiteral(" pages");
+  frmTextProperties::showModal(form, &w);
+}
+
+QString pdfContinueQuestion(const QString &text, int finds) {
+  return QStringLiteral("Continue search for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
+         QStringLiteral(" finds.");
+}
+
+QString pdfNoFurtherFind(const QString &text, int finds) {
+  return QStringLiteral("No (further) find for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
+         QStringLiteral(" finds.");
+}
+
+void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {
+  if (!previewShowsPdf(w)) return onlyWithPdfs();
+  const std::optional<QString> asked =
+      inputBox(QStringLiteral("Find string in file:"), QStringLiteral("Find in PDF"), main.settings.text(kPdfFindText));
+  if (!asked || asked->isEmpty()) return;
+  const QString text = *asked;
+  main.settings.set(kPdfFindText, text);
+  // Page by page through the document's text, the pages in order, with
+  // the case and whole-word choices of the find (lines 731 and 732).
+  QPdfDocument *doc = w.viewer->pdfDocument;
+  const Qt::CaseSensitivity cs = main.settings.number(731) == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const bool wholeWord = main.settings.number(732) == 1;
+  const auto wordChar = [](const QString &t, qsizetype i) {
+    return i >= 0 && i < t.size() && (t.at(i).isLetterOrNumber() || t.at(i) == QLatin1Char('_'));
+  };
+  int finds = 0;
+  for (int page = 0; page < doc->pageCount(); ++page) {
+    const QString pageText = doc->getAllText(page).text();
+    for (qsizetype at = pageText.indexOf(text, 0, cs); at >= 0; at = pageText.indexOf(text, at + text.size(), cs)) {
+      if (wholeWord && (wordChar(pageText, at - 1) || wordChar(pageText, at + text.size()))) continue;
+      ++finds;
+      w.viewer->PDFViewer1->pageNavigator()->jump(page, {});
+      if (msgBox(pdfContinueQuestion(text, finds), mb::YesNo | mb::Question) != mb::Yes) return;
+    }
+  }
+  msgBox(pdfNoFurtherFind(text, finds), mb::OkOnly | mb::Information);
+}
+
+void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
+  const auto add = [&w](QMenu *menu, const char *name, const char *caption, const QKeySequence &key,
+                        std::function<void()> run) {
+    QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
+                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  frmFilePreview *pw = &w;
+  frmFileManager *pm = &main;
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  add(edit, "mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
+      [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+  add(edit, "mnuEdit_SelectProgram", "Specify your &programs", QKeySequence(Qt::Key_F9),
+      [pw] { frmSetTilePrograms::showModal(pw); });
+  add(edit, "mnuEdit_OpenFileWidth", "&Open file with...", QKeySequence(Qt::ALT | Qt::Key_Backspace),
+      [pw] { OpenPreviewFileWith(*pw); });
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  add(view, "mnuStretchImage", "Stretch ima&ge", QKeySequence(Qt::CTRL | Qt::Key_F7), [pw] { StretchPreviewImage(*pw, 0); });
+  add(view, "mnuView_RotateImages", "Rotate i&mages", QKeySequence(Qt::SHIFT | Qt::Key_F7),
+      [pw, pm] { RotateMarkedPreviewImages(*pw, *pm); });
+  add(view, "mnuRotateOne", "Rotate &current image", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+      [pw, pm] { RotateCurrentPreviewImage(*pw, *pm); });
+  QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
+  add(pdf, "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
+      [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
+  add(pdf, "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
+  add(pdf, "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
+  add(pdf, "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
+
+  // The file menu's picture entry, until now without a command.
+  if (QAction *clip = w.findChild<QAction *>(QStringLiteral("mnuFile_ImageToClip"))) {
+    QObject::disconnect(clip, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(clip, &QAction::triggered, &w, [pw] { PreviewImageToClipboard(*pw); });
+  }
+
+  // The buttons below the list.
+  auto *row = new QHBoxLayout;
+  const auto button = [&](const char *name, const char *tip, std::function<void()> run) {
+    auto *b = new QPushButton(QString::fromLatin1(tip), w.cmdBack->parentWidget());
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, &w, std::move(run));
+    row->addWidget(b);
+  };
+  button("cmdEdit", "Edit", [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+  button("cmdOpenFileWith", "Open with", [pw] { OpenPreviewFileWith(*pw); });
+  button("cmdPrograms", "Programs", [pw] { frmSetTilePrograms::showModal(pw); });
+  button("cmdClipImage", "Image to clip", [pw] { PreviewImageToClipboard(*pw); });
+  if (auto *left = qobject_cast<QBoxLayout *>(w.cmdBack->parentWidget()->layout())) left->addLayout(row);
+
+  // The list's pop-up: its first two entries.
+  w.List1->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(w.List1, &QWidget::customContextMenuRequested, &w, [pw, pm](const QPoint &at) {
+    auto *popup = new QMenu(pw);
+    popup->setObjectName(QStringLiteral("mnuPopupMenu"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(popup->addAction(QStringLiteral("Edit/view file")), &QAction::triggered, pw,
+                     [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+    QObject::connect(popup->addAction(QStringLiteral("Open file with...")), &QAction::triggered, pw,
+                     [pw] { OpenPreviewFileWith(*pw); });
+    popup->popup(pw->List1->viewport()->mapToGlobal(at));
+  });
+
+  auto *stretchKeys = new StretchKeys(w);
+  w.List1->installEventFilter(stretchKeys);
+  w.viewer->ImageKit1->installEventFilter(stretchKeys);
+
+  // A double click on the picture shows it large.
+  QObject::connect(w.viewer->ImageKit1, &ImageView::doubleClicked, &w, [pw] { ShowPreviewImageLarge(*pw); });
+
+  // The PDF's side panel: its pages, a click goes there.
+  auto *panel = new QListWidget(w.imgSplitV);
+  panel->setObjectName(QStringLiteral("pdfSidePanel"));
+  panel->hide();
+  w.imgSplitV->addWidget(panel);
+  QObject::connect(panel, &QListWidget::currentRowChanged, &w, [pw](int page) {
+    if (page >= 0 && previewShowsPdf(*pw)) pw->viewer->PDFViewer1->pageNavigator()->jump(page, {});
+  });
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,55 @@
+#pragma once
+// The file preview's commands that hand the current file to a program (the
+// one its type calls for, or one the user picks) and its commands on a
+// picture or PDF shown: fitting, turning and saving pictures, the picture
+// to the clipboard or large in the tile show window, and the PDF's page
+// layout, properties and find.
+
+#include <QString>
+#include <QStringList>
+
+class QMenuBar;
+
+namespace vh::shelver {
+
+class frmFileManager;
+class frmFilePreview;
+
+// Its menus ("&Edit" additions, picture and PDF commands), buttons and
+// pop-up entries on the window.
+void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar);
+
+// The file of the list's current item ("" when none).
+QString previewItemFile(const frmFilePreview &w);
+
+// "&Edit/view current file" (F5): by the file's type.
+void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main);
+// "&Open file with..." (Alt+Backspace).
+void OpenPreviewFileWith(frmFilePreview &w);
+
+// Picture commands; each says "Option only with images." without one.
+// `force`: 0 toggles, 1 always fits, 2 always the natural size.
+void StretchPreviewImage(frmFilePreview &w, int force);
+void RotateCurrentPreviewImage(frmFilePreview &w, frmFileManager &main);
+void RotateMarkedPreviewImages(frmFilePreview &w, frmFileManager &main);
+// True when a picture was shown (saved or not).
+bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main);
+void PreviewImageToClipboard(frmFilePreview &w);
+void ShowPreviewImageLarge(frmFilePreview &w);
+// Whether the viewer shows a picture / a PDF now.
+bool previewShowsImage(const frmFilePreview &w);
+bool previewShowsPdf(const frmFilePreview &w);
+
+// PDF commands; each says "Option only with PDFs." without one.
+void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main);
+void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main);
+void ShowPreviewPdfInfo(frmFilePreview &w);
+void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main);
+// The question and closing notice of the PDF find.
+QString pdfContinueQuestion(const QString &text, int finds);
+QString pdfNoFurtherFind(const QString &text, int finds);
+
+// The image files a turn takes (compared by their ending, in capitals).
+bool isTurnableImage(const QString &name);
+
+}  // namespace vh::shelver

@@ -1,0 +1,362 @@
+// The file preview's hand-over of its file to programs (F5, Alt+Backspace,
+// F9), its picture commands (fit, turn, save, clipboard, the large view
+// with its tile programs) and its PDF find, as the user reaches them from
+// the preview's menus and keys.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
+#include "common/format_dialogs/jpeg_quality_dialog.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/quick_view/quick_view_box.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/core/picker_form.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/image_windows.h"
+#include "file_manager/previews/preview_programs.h"
+
+namespace vh::shelver {
+namespace {
+
+class PreviewProgramsTest : public ShelverFixture {
+ protected:
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    previewState() = PreviewState{};
+    setProgramStarter([this](const ProgramStart &s) {
+      starts << s;
+      return true;
+    });
+  }
+  void TearDown() override {
+    if (preview) preview->close();
+    QApplication::processEvents();
+    frmFilePreview::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmSetTilePrograms::setRunner({});
+    frmTileShow::setRunner({});
+    frmJpgQuality::setRunner({});
+    setTextWindowPicker(nullptr);
+    previewState() = PreviewState{};
+    ShelverFixture::TearDown();
+  }
+  // Alt+V on the main window's list, the file `name` made current.
+  frmFilePreview &openOn(const QString &name) {
+    start({root});
+    installPreviewCommands(*window);
+    QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    for (frmFilePreview *w : window->findChildren<frmFilePreview *>())
+      if (w->isVisible()) preview = w;
+    EXPECT_NE(preview, nullptr);
+    for (int i = 0; i < preview->List1->count(); ++i)
+      if (preview->List1->item(i)->text() == name) preview->List1->setCurrentRow(i);
+    QApplication::processEvents();
+    prompts().messages.clear();
+    starts.clear();
+    return *preview;
+  }
+  void press(int k, Qt::KeyboardModifiers mods = {}) {
+    preview->activateWindow();
+    preview->List1->setFocus();
+    QTest::keyClick(preview->List1, Qt::Key(k), mods);
+    QApplication::processEvents();
+  }
+  static void writePicture(const QString &path, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setPixel(0, 0, qRgb(0, 0, 255));
+    ASSERT_TRUE(image.save(path));
+  }
+  QList<ProgramStart> starts;
+  frmFilePreview *preview = nullptr;
+};
+
+TEST_F(PreviewProgramsTest, F5HandsTheFileToTheProgramOfItsType) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("progs/painter", "#!/bin/sh\n");
+  writeFile("progs/htm-viewer", "#!/bin/sh\n");
+  writeFile("EXT_PROG.LST", QString("HTM\n" + path("progs/htm-viewer") + "\n").toUtf8());
+  writePicture(root + "/photo one.png", 4, 2);
+  writeFile("texts/page.xhtm", "<p>x</p>");
+  writeFile("texts/run.bat", "echo\n");
+  struct Case {
+    const char *name;
+    QString program;
+    QStringList arguments;
+  } cases[] = {
+      {"photo one.png", path("progs/painter"), {root + "/photo one.png"}},
+      {"run.bat", root + "/run.bat", {}},
+      // "HTM" is not the whole extension of page.xhtm: the text editor.
+      {"page.xhtm", path("VH_Workbench/VH_Workbench"), {root + "/page.xhtm"}},
+      {"Jan1.txt", path("VH_Workbench/VH_Workbench"), {root + "/Jan1.txt"}},
+  };
+  for (const Case &c : cases) {
+    openOn(c.name);
+    window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+    Host::current().setSetting("TileImageProgram", path("progs/painter"));
+    press(Qt::Key_F5);
+    ASSERT_EQ(starts.size(), 1) << c.name;
+    EXPECT_EQ(starts[0].program, c.program) << c.name;
+    EXPECT_EQ(starts[0].arguments, c.arguments) << c.name;
+    EXPECT_TRUE(prompts().messages.isEmpty()) << c.name;
+    preview->close();
+    preview = nullptr;
+    window.reset();
+  }
+}
+
+TEST_F(PreviewProgramsTest, AltBackspaceOpensWithTheChosenProgramAndNoOnTheWordQuestionShowsTheText) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("texts/my report.doc", "{\\rtf1 Report text\\par}");
+  openOn("my report.doc");
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  press(Qt::Key_Backspace, Qt::AltModifier);
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].arguments, QStringList{root + "/my report.doc"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/my report.doc"));
+
+  // The Word question answered No: the internal editor shows the file.
+  starts.clear();
+  window->settings.set(line::AskWordForDoc, 1);
+  prompts().queueAnswer(mb::No);
+  press(Qt::Key_F5);
+  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file has the extension .DOC(X)"));
+  EXPECT_EQ(viewed.value(0), root + "/my report.doc");
+}
+
+TEST_F(PreviewProgramsTest, AnEmptyImageProgramIsToldAndStaysEmpty) {
+  writePicture(root + "/p.png", 4, 2);
+  openOn("p.png");
+  Host::current().setSetting("TileImageProgram", QString());
+  press(Qt::Key_F5);
+  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )")) << qPrintable(prompts().messages[0].text);
+  EXPECT_EQ(window->settings.text(95), QString());
+}
+
+TEST_F(PreviewProgramsTest, F9SetsTheTileProgramsThroughBrowseOnly) {
+  writeFile("progs/painter", "#!/bin/sh\n");
+  openOn("Jan1.txt");
+  window->settings.set(93, "/old/rtf");
+  std::optional<QString> pick;
+  QStringList titles;
+  setTextWindowPicker([&](const TextWindowPick &p) {
+    titles << p.title;
+    return pick;
+  });
+  int shown = 0;
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &d) {
+    ++shown;
+    EXPECT_EQ(d.prgText[0]->text(), "/old/rtf");
+    pick = std::nullopt;  // cancelled: unchanged
+    d.Browse(3);
+    pick = path("progs/missing");  // row 1 takes only a file that exists
+    d.Browse(1);
+    d.Browse(5);  // the others take any name
+    pick = path("progs/painter");
+    d.Browse(3);
+    d.prgText[1]->setText("typed, not taken");
+    d.cmdOK->click();
+  });
+  press(Qt::Key_F9);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(titles.value(0), "Get program for editing image files");
+  EXPECT_EQ(window->settings.text(93), "/old/rtf");
+  EXPECT_EQ(window->settings.text(95), path("progs/painter"));
+  EXPECT_EQ(window->settings.text(97), path("progs/missing"));
+  EXPECT_EQ(window->settings.text(94), QString());
+}
+
+TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
+  writePicture(root + "/wide.png", 8, 4);
+  frmFilePreview &w = openOn("wide.png");
+  ASSERT_TRUE(previewShowsImage(w));
+  const QStringList before = QDir(root).entryList(QDir::Files);
+  const ImageView::Mode first = w.viewer->ImageKit1->mode();
+  w.findChild<QAction *>("mnuStretchImage")->trigger();
+  w.findChild<QAction *>("mnuStretchImage")->trigger();
+  EXPECT_EQ(w.viewer->ImageKit1->mode() == ImageView::FitWindow, first == ImageView::FitWindow)
+      << "twice returns to the first display";
+  press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow);
+  press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::FitWindow) << "plus always fits";
+  press(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w.viewer->ImageKit1->mode(), ImageView::Normal);
+
+  press(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QImage(root + "/wide.png").size(), QSize(4, 8));
+  EXPECT_EQ(QDir(root).entryList(QDir::Files), before) << "no temporary file left";
+
+  // Saved as TIF and ICO: written, not counted as failed.
+  for (const char *name : {"copy.tif", "copy.ico"}) {
+    const QString target = path(name);
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not with the file manager
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Image copied to this folder:")) << qPrintable(prompts().messages[0].text);
+    EXPECT_FALSE(QImage(target).isNull()) << name;
+  }
+
+  QApplication::clipboard()->clear();
+  prompts().messages.clear();
+  press(Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(4, 8));
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// Shift+F7 turns the marked pictures of the list (a marked text is left
+// out); with nothing marked it warns.
+TEST_F(PreviewProgramsTest, ShiftF7TurnsTheMarkedPictures) {
+  writePicture(root + "/a.png", 8, 4);
+  writePicture(root + "/b.jpg", 8, 4);
+  frmFilePreview &w = openOn("Jan1.txt");
+  w.List1->clearSelection();
+  press(Qt::Key_F7, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No files selected!");
+  QString title;
+  frmRotateInfo::setRunner([&title](frmRotateInfo &i) {
+    title = i.windowTitle();
+    i.Option1->setChecked(true);
+    i.cmdProceed->click();
+  });
+  for (int i = 0; i < w.List1->count(); ++i) {
+    const QString t = w.List1->item(i)->text();
+    if (t == "a.png" || t == "b.jpg" || t == "Jan1.txt") w.List1->item(i)->setSelected(true);
+  }
+  press(Qt::Key_F7, Qt::ShiftModifier);
+  frmRotateInfo::setRunner({});
+  EXPECT_EQ(title, "Rotate  [ 2 ]  files");
+  EXPECT_EQ(QImage(root + "/a.png").size(), QSize(4, 8));
+  EXPECT_EQ(QImage(root + "/b.jpg").size(), QSize(4, 8));
+  EXPECT_EQ(readFile("texts/Jan1.txt").size(), 100);
+}
+
+TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
+  frmFilePreview &w = openOn("Jan1.txt");
+  w.findChild<QAction *>("mnuRotateOne")->trigger();
+  w.findChild<QAction *>("mnuPDF_DocInfo")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with images.");
+  EXPECT_EQ(prompts().messages[1].text, "Option only with PDFs.");
+}
+
+// A double click on the picture shows it large; Edit there with no image
+// program tells so, leaves the setting and does not say the file was
+// edited; "&Programs" opens the tile programs dialog.
+TEST_F(PreviewProgramsTest, TheLargeViewsEditWithoutAProgramChangesNothing) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writePicture(root + "/p q.png", 8, 4);
+  frmFilePreview &w = openOn("p q.png");
+  Host::current().setSetting("TileImageProgram", QString());
+  int dialogs = 0;
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &) { ++dialogs; });
+  QString caption;
+  bool imageShown = false;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    caption = s.windowTitle();
+    imageShown = s.Image1->isVisible() || !s.Image1->pixmap().isNull();
+    s.show();
+    QApplication::processEvents();
+    s.Image1->setFocus();
+    QTest::keyClick(s.Image1, Qt::Key_Return);
+    s.mnuPrograms->trigger();
+    // Choose program: the path, blanks and all, is the program's one argument.
+    frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+      o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+      o.mnuLoadFile->trigger();
+    });
+    s.mnuChooseProgram->trigger();
+    frmOpenFileWith::setRunner({});
+    s.mnuExit->trigger();
+  });
+  const QRect inside = w.viewer->ImageKit1->viewport()->rect();
+  QTest::mouseDClick(w.viewer->ImageKit1->viewport(), Qt::LeftButton, {}, inside.center());
+  QApplication::processEvents();
+  EXPECT_EQ(caption, root + "/p q.png");
+  EXPECT_TRUE(imageShown);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )"));
+  EXPECT_EQ(window->settings.text(95), QString());
+  EXPECT_EQ(Host::current().value("TileFileEdited").toInt(), 0);
+  EXPECT_EQ(dialogs, 1);
+  ASSERT_EQ(starts.size(), 1) << "only the chosen program";
+  EXPECT_EQ(starts[0].arguments, QStringList{root + "/p q.png"});
+}
+
+TEST_F(PreviewProgramsTest, ThePdfFindCountsEveryFindAndSaysWhenThereIsNoMore) {
+  const QString pdf = root + "/doc.pdf";
+  {
+    QPdfWriter writer(pdf);
+    QPainter painter(&writer);
+    painter.setFont(QFont("DejaVu Sans", 14));
+    painter.drawText(200, 400, "alpha beta alpha");
+    writer.newPage();
+    painter.drawText(200, 400, "alpha gamma");
+  }
+  frmFilePreview &w = openOn("doc.pdf");
+  ASSERT_TRUE(previewShowsPdf(w));
+  prompts().queueInput(QStringLiteral("alpha"));
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(texts.size(), 4) << qPrintable(texts.join('|'));
+  EXPECT_EQ(texts[0], pdfContinueQuestion("alpha", 1));
+  EXPECT_EQ(texts[2], pdfContinueQuestion("alpha", 3));
+  EXPECT_EQ(texts[3], pdfNoFurtherFind("alpha", 3));
+
+  // Whole words only (line 732): "alph" is in every "alpha" but no word.
+  prompts().messages.clear();
+  window->settings.set(732, 1);
+  prompts().queueInput(QStringLiteral("alph"));
+  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, pdfNoFurtherFind("alph", 0));
+  window->settings.set(732, 0);
+
+  prompts().messages.clear();
+  prompts().queueInput(QStringLiteral("nowhere"));
+  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, pdfNoFurtherFind("nowhere", 0));
+}
+
+}  // namespace
+}  // namespace vh::shelver
