@@ -1,6 +1,5 @@
 #include "text_tool/document/doc_form.h"
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
