@@ -10,6 +10,7 @@
 #include "common/text_windows/macros_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
+#include "text_tool/analysis/code_check_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
 #include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/doc_form.h"
@@ -24,6 +25,21 @@ namespace vh::workbench {
 void mdiDocForm::MenuTools_TextStats_Clack() {
   frmStatistics::showModal(rtfRichTextBox1, Caption(), this);
   rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuMacro_CodeCheck_Clack() {
+  int position = -1, length = 0;
+  {
+    frmCodeCheck window(wb_, rtfRichTextBox1, this);
+    window.run();
+    position = window.ErrorPosition;
+    length = window.ErrorLength;
+  }
+  if (position >= 0 && position <= rtfRichTextBox1->textLength()) {
+    rtfRichTextBox1->setSelStart(position);
+    rtfRichTextBox1->setSelLength(length);
+  }
+  wb_.FocusActiveText();
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }
