@@ -8,6 +8,7 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/macros_window.h"
+#include "common/text_windows/replace_sections_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
 #include "text_tool/analysis/code_check_window.h"
@@ -40,6 +41,15 @@ void mdiDocForm::mnuMacro_CodeCheck_Clack() {
     rtfRichTextBox1->setSelLength(length);
   }
   wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuMisc_ReplaceSections_Clack() {
+  SectionWindowForm form;
+  form.workingCopy = true;
+  form.mainWindow = &wb_.main();
+  form.markAltered = [this] { wb_.MarkTextAltered(this); };
+  frmReplaceSections::showModal(rtfRichTextBox1, form, this);
+  if (wb_.activeDocument() == this) rtfRichTextBox1->setFocus();
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }

@@ -547,6 +547,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'G' && shift == (shift::Shift | shift::Alt)) {
     vkCode = 0;
     wb_.main().RestoreOriginalSize();
+  } else if (vkCode == 'R' && shift == (shift::Shift | shift::Alt)) {
+    vkCode = 0;
+    mnuMisc_ReplaceSections_Clack();
   }
   if (vkCode != 0) commandTable(vkCode, shift);
 }
