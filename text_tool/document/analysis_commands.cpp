@@ -7,10 +7,12 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/case_alteration_window.h"
 #include "common/text_windows/macros_window.h"
 #include "common/text_windows/replace_sections_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
+#include "text_tool/analysis/cleanup_window.h"
 #include "text_tool/analysis/code_check_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
 #include "text_tool/analysis/words_so_far_window.h"
@@ -50,6 +52,24 @@ void mdiDocForm::mnuMisc_ReplaceSections_Clack() {
   form.markAltered = [this] { wb_.MarkTextAltered(this); };
   frmReplaceSections::showModal(rtfRichTextBox1, form, this);
   if (wb_.activeDocument() == this) rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuFormat_Capitalise_Clack() {
+  CaseWindowForm form;
+  form.byLetters = true;
+  form.mode = [this] { return int(wb_.settings.number(line::CaseMode)); };
+  form.keepMode = [this](int mode) { wb_.settings.set(line::CaseMode, mode); };
+  form.markAltered = [this] { wb_.MarkTextAltered(this); };
+  frmCaseAlteration::showModal(rtfRichTextBox1, form, this);
+  wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuFormat_Cleanup_Clack() {
+  {
+    frmCleanup window(wb_, rtfRichTextBox1, this);
+    window.run();
+  }
+  wb_.FocusActiveText();
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }

@@ -53,6 +53,8 @@ inline constexpr int TextMacroFile = 220;
 inline constexpr int NoExtendedFileInterface = 79;
 inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
 inline constexpr int TextArrayFile = 69;
+// The case alteration's mode.
+inline constexpr int CaseMode = 219;
 // The code check: its two list files, the character range and the two checks.
 inline constexpr int CodesFile = 73, OtherCharsFile = 74, CodeRangeStart = 75, CodeRangeEnd = 76, DoCodeCheck = 77,
                      DoCharCheck = 78;
