@@ -15,6 +15,7 @@
 #include "text_tool/analysis/cleanup_window.h"
 #include "text_tool/analysis/code_check_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/reference_collect_window.h"
 #include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
@@ -70,6 +71,12 @@ void mdiDocForm::mnuFormat_Cleanup_Clack() {
     window.run();
   }
   wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuMisc_CollectRefs_Clack() {
+  // Beside the texts: the window does not block, and works on its copy.
+  auto *window = new frmCollectRefs(wb_, rtfRichTextBox1, &wb_.main());
+  window->show();
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }

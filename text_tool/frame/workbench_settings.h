@@ -53,6 +53,8 @@ inline constexpr int TextMacroFile = 220;
 inline constexpr int NoExtendedFileInterface = 79;
 inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
 inline constexpr int TextArrayFile = 69;
+// The reference collector's Find: its start string and end marker.
+inline constexpr int CollectStartString = 186, CollectEndMarker = 187;
 // The case alteration's mode.
 inline constexpr int CaseMode = 219;
 // The code check: its two list files, the character range and the two checks.
