@@ -50,10 +50,11 @@ class frmCleanup : public QDialog, public ModalDriver<frmCleanup> {
   void cmdProceed_Click();
   void cmdExit_Click();
   void cmdFontAndSize_Click();
+  // Esc and the close box: a running cleanup stops, else the window closes.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void reject() override;
 
  private:
   Workbench &wb_;

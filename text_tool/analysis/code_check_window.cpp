@@ -75,7 +75,8 @@ frmCodeCheck::frmCodeCheck(Workbench &wb, TextControl *text, QWidget *parent)
   grid->addWidget(cboEnd, 6, 2, 1, 2);
   rtfCodeTrack = objectNamed(new TextControl(this), "rtfCodeTrack");
   grid->addWidget(rtfCodeTrack, 0, 4, 8, 1);
-  grid->setColumnStretch(4, 1);
+  grid->setColumnStretch(4, 3);
+  rtfCodeTrack->setMinimumWidth(twipsToPixels(3600));
   grid->setRowStretch(1, 1);
   auto *row = new QHBoxLayout;
   cmdStart = button(this, "cmdStart", QStringLiteral("&Begin"));

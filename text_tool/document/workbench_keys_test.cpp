@@ -195,7 +195,6 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
                                   Press{Qt::Key_9, Qt::ControlModifier},
                                   Press{Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
-                                  Press{Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier},
                                   Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
                                   Press{Qt::Key_F5, Qt::AltModifier}}) {
     prompts().clear();
