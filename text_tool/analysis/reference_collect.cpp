@@ -138,12 +138,15 @@ QList<ReferenceItem> findReferences(const QString &t, const QString &start, int 
     if (stop && (round & 0xFF) == 0 && stop()) break;
     const qsizetype a = t.indexOf(start, pos);
     if (a < 0) break;
+    // The end marker behind the start string: one the start string holds
+    // would cut the stretch inside it.
+    const qsizetype behind = a + start.size();
     qsizetype e = -1;
     if (markerIndex == 3) {
-      const qsizetype space = t.indexOf(QLatin1Char(' '), a);
+      const qsizetype space = t.indexOf(QLatin1Char(' '), behind);
       if (space >= 0) e = t.indexOf(QLatin1Char(' '), space + 1);
     } else {
-      e = t.indexOf(marker, a);
+      e = t.indexOf(marker, behind);
     }
     if (e < 0) break;
     const QString piece = t.mid(a, e - a + 1);

@@ -35,8 +35,8 @@ QList<ReferenceItem> collectReferences(const QString &text, int contextSize, boo
 QStringList endMarkerNames();
 QString endMarkerString(int index);
 // Every stretch from `start` through the first character of the end
-// marker (index 3: through the second blank behind the start).  An empty
-// start string finds nothing.
+// marker behind it (index 3: through the second blank behind it).  An
+// empty start string finds nothing.
 QList<ReferenceItem> findReferences(const QString &text, const QString &start, int markerIndex,
                                     const std::function<bool()> &stop = {});
 

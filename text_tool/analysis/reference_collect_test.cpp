@@ -55,8 +55,10 @@ TEST(ReferenceCollect, FindRunsFromTheStartStringThroughTheEndMarker) {
   EXPECT_EQ(texts(findReferences(t, "Smith", 3)), (QStringList{"Smith, J. ", "Smith and "}));
   EXPECT_TRUE(findReferences(t, QString(), 5).isEmpty());
   EXPECT_TRUE(findReferences(t, "Smith", -1).isEmpty());
-  // A start string that is its own end marker is found once per place.
-  EXPECT_EQ(findReferences(QStringLiteral("a.b.c"), ".", 5).size(), 2);
+  // The end marker is looked for behind the start string, so a start
+  // string that holds it is never cut.
+  EXPECT_EQ(texts(findReferences(QStringLiteral("a.b.c."), ".", 5)), (QStringList{".b.", ".c."}));
+  EXPECT_EQ(texts(findReferences(QStringLiteral("x\n\ny\n"), "\n\n", 1)), (QStringList{"\n\ny\n"}));
 }
 
 TEST(ReferenceCollect, SpacingIsNormalised) {
