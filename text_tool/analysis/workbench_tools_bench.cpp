@@ -6,16 +6,22 @@
 //   - collation: two texts of 100,000 lines read, collated line by line
 //     into a new text as "&Collate texts" does (no numbering, no empty
 //     lines; differing sets marked) and written out; `paste -d '\n'`
-//     interleaves the two files.
+//     interleaves the two files;
+//   - section replacement: over 20 MB, every "the", case ignored, becomes
+//     "THE-X" in the working copy of "&Replace sections" without
+//     confirmation, and the copy's text is written out; `sed
+//     's/the/THE-X/gI'` does the same from file to file.  The copy is
+//     filled before the timing, as the window holds it before F5 is
+//     pressed.
 // The collation yields to the event loop on a time budget, as its window
 // does to see Stop.  Every side is timed from reading its files on.
 // 5 rounds, interleaved.
-// Usage: workbench_tools_bench; needs dict-gcide and coreutils (./vh bench
-// installs them).
+// Usage: workbench_tools_bench; needs dict-gcide, coreutils and sed (./vh
+// bench installs them).
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -28,6 +34,7 @@
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "common/text_windows/paragraph_sort.h"
+#include "text_tool/analysis/section_replace_bench_round.h"
 #include "text_tool/analysis/text_collation.h"
 
 namespace {
@@ -37,6 +44,7 @@ using namespace vh::workbench;
 constexpr int kRounds = 5;
 constexpr int kParagraphs = 50000;
 constexpr int kCollatedLines = 100000;
+constexpr qsizetype kSectionTextBytes = 20 * 1024 * 1024;
 
 QString readText(const QString &file) {
   QFile f(file);
@@ -79,7 +87,8 @@ QStringList textLines(const QString &text, int count, int skip) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  QGuiApplication app(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("gcide.txt"));
   if (!vh::bench::writeGcideText(source, 24 * 1024 * 1024)) return 2;
@@ -141,17 +150,38 @@ int main(int argc, char **argv) {
   r.add(collatePeer, [&] {
     vh::bench::runProcess(QStringLiteral("paste"), {QStringLiteral("-d"), QStringLiteral("\n"), one, two}, theirs);
   });
-  // The section-replacement round (a frequent word in the 20 MB text
-  // beside sed 's/.../.../gI', text_tool/analysis/section_replace_bench_round.h)
-  // joins here: its two sides are added to `r` before the rounds run, and
-  // its ratio line is printed with the others below.
+  // The text tool's texts end their lines with CR LF: each line its own
+  // paragraph, as a text opened in the program has them.
+  const QString sectionFile = dir.filePath(QStringLiteral("sections.txt"));
+  QString sectionText;
+  {
+    QByteArray bytes = whole.toUtf8();
+    bytes.replace("\n", "\r\n");
+    bytes.truncate(kSectionTextBytes);
+    QFile f(sectionFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 2;
+    sectionText = QString::fromUtf8(bytes);
+  }
+  vh::TextControl copy;
+  SectionRoundResult replaced;
+  const QString sections = QStringLiteral("section replacement"), sed = QStringLiteral("sed s///gI");
+  r.add(
+      sections,
+      [&] { replaced = sectionReplaceRound(copy, QStringLiteral("the"), QStringLiteral("THE-X"), ours); },
+      [&] { copy.setTextAtStart(sectionText); });
+  r.add(sed, [&] {
+    vh::bench::runProcess(QStringLiteral("sed"), {QStringLiteral("s/the/THE-X/gI"), sectionFile}, theirs);
+  });
   r.run(kRounds);
-  if (!sorted) return 2;
-  std::printf("sort: %d paragraphs; collation: %d sets, %d differing\n", kParagraphs, sets, differing);
+  if (!sorted || !replaced.ok || replaced.stopped) return 2;
+  std::printf("sort: %d paragraphs; collation: %d sets, %d differing; section replacement: %lld replacements\n",
+              kParagraphs, sets, differing, static_cast<long long>(replaced.replacements));
   r.printTimes();
   r.printRatio(sortOurs, sortPeer);
   r.printRatio(collateOurs, collatePeer);
+  r.printRatio(sections, sed);
   std::printf("ratio paragraph_sort_50000 %.2f\n", r.ratio(sortOurs, sortPeer));
   std::printf("ratio collation_2x100000_lines %.2f\n", r.ratio(collateOurs, collatePeer));
+  std::printf("ratio section_replacement_frequent_word %.2f\n", r.ratio(sections, sed));
   return 0;
 }

@@ -7,10 +7,15 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/case_alteration_window.h"
 #include "common/text_windows/macros_window.h"
+#include "common/text_windows/replace_sections_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "common/text_windows/topical_notes_window.h"
+#include "text_tool/analysis/cleanup_window.h"
+#include "text_tool/analysis/code_check_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/reference_collect_window.h"
 #include "text_tool/analysis/words_so_far_window.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
@@ -24,6 +29,54 @@ namespace vh::workbench {
 void mdiDocForm::MenuTools_TextStats_Clack() {
   frmStatistics::showModal(rtfRichTextBox1, Caption(), this);
   rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuMacro_CodeCheck_Clack() {
+  int position = -1, length = 0;
+  {
+    frmCodeCheck window(wb_, rtfRichTextBox1, this);
+    window.run();
+    position = window.ErrorPosition;
+    length = window.ErrorLength;
+  }
+  if (position >= 0 && position <= rtfRichTextBox1->textLength()) {
+    rtfRichTextBox1->setSelStart(position);
+    rtfRichTextBox1->setSelLength(length);
+  }
+  wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuMisc_ReplaceSections_Clack() {
+  SectionWindowForm form;
+  form.workingCopy = true;
+  form.mainWindow = &wb_.main();
+  form.markAltered = [this] { wb_.MarkTextAltered(this); };
+  frmReplaceSections::showModal(rtfRichTextBox1, form, this);
+  if (wb_.activeDocument() == this) rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuFormat_Capitalise_Clack() {
+  CaseWindowForm form;
+  form.byLetters = true;
+  form.mode = [this] { return int(wb_.settings.number(line::CaseMode)); };
+  form.keepMode = [this](int mode) { wb_.settings.set(line::CaseMode, mode); };
+  form.markAltered = [this] { wb_.MarkTextAltered(this); };
+  frmCaseAlteration::showModal(rtfRichTextBox1, form, this);
+  wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuFormat_Cleanup_Clack() {
+  {
+    frmCleanup window(wb_, rtfRichTextBox1, this);
+    window.run();
+  }
+  wb_.FocusActiveText();
+}
+
+void mdiDocForm::mnuMisc_CollectRefs_Clack() {
+  // Beside the texts: the window does not block, and works on its copy.
+  auto *window = new frmCollectRefs(wb_, rtfRichTextBox1, &wb_.main());
+  window->show();
 }
 
 void mdiDocForm::MenuMacro_WordsLines_Clack() { MenuTools_TextStats_Clack(); }

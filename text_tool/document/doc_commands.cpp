@@ -44,7 +44,7 @@
 
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
+#include "common/text_windows/undo_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/quick_reposition_window.h"
 #include "text_tool/document/sort_choice_window.h"
@@ -604,15 +604,21 @@ void mdiDocForm::mnuPrint_Clack() {
 
 void mdiDocForm::StoreDeletedSelection() {
   if (rtfRichTextBox1->selLength() == 0) return;
-  const int number = wb_.UndoBufferCounter + 1;
-  wb_.UndoBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
-  wb_.UndoBufferCounter = number % 4;
+  CaptureDeletedSelection(wb_.UndoBuffers, rtfRichTextBox1->rtfSelText());
 }
 
 void mdiDocForm::RestoreUndoBuffer() {
-  const int chosen = frmUndoBuffs::choose(wb_, &wb_.main());
-  if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers[chosen - 1].isEmpty()) {
-    rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers[chosen - 1]);
+  // The window shares its place with the text buffers.
+  WorkbenchSettings &s = wb_.settings;
+  TwipsRect place{int(s.number(line::BuffersLeft)), int(s.number(line::BuffersTop)), int(s.number(line::BuffersWidth)),
+                  int(s.number(line::BuffersHeight))};
+  const int chosen = frmUndoBuffs::choose(wb_.UndoBuffers, &place, &wb_.main());
+  s.set(line::BuffersLeft, place.left);
+  s.set(line::BuffersTop, place.top);
+  s.set(line::BuffersWidth, place.width);
+  s.set(line::BuffersHeight, place.height);
+  if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers.text[size_t(chosen - 1)].isEmpty()) {
+    rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers.text[size_t(chosen - 1)]);
     wb_.MarkTextAltered(this);
   }
   focusText();

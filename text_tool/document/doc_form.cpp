@@ -1,6 +1,5 @@
 #include "text_tool/document/doc_form.h"
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
@@ -548,6 +547,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'G' && shift == (shift::Shift | shift::Alt)) {
     vkCode = 0;
     wb_.main().RestoreOriginalSize();
+  } else if (vkCode == 'R' && shift == (shift::Shift | shift::Alt)) {
+    vkCode = 0;
+    mnuMisc_ReplaceSections_Clack();
   }
   if (vkCode != 0) commandTable(vkCode, shift);
 }

@@ -89,6 +89,11 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void MenuTools_Clustering_Clack();
   Q_INVOKABLE void MenuTools_Tagging_Clack();
   Q_INVOKABLE void MenuTools_Punctuation_Clack();
+  Q_INVOKABLE void mnuMacro_CodeCheck_Clack();
+  Q_INVOKABLE void mnuMisc_ReplaceSections_Clack();
+  Q_INVOKABLE void mnuFormat_Capitalise_Clack();
+  Q_INVOKABLE void mnuFormat_Cleanup_Clack();
+  Q_INVOKABLE void mnuMisc_CollectRefs_Clack();
   Q_INVOKABLE void MenuTools_WhiteSpace_Clack();
   Q_INVOKABLE void mnuFormat_Macro_Clack();
   // The held word list beside the text, given the selected lines; the

@@ -21,6 +21,9 @@ class WindowTable : public WorkbenchTest {
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   const QString text = writeFile(QStringLiteral("A letter from the harbour.txt"), "Dear friend,\r\nthe boats are in.\r\n");
+  // The code check asks for its lists only when none is named.
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile(QStringLiteral("codes.lst"), "<b>\t</b>\r\n"));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile(QStringLiteral("chars.lst"), "\xe9\r\n"));
   start({text});
   auto command = [this](const char *name) { return [this, name] { EXPECT_TRUE(trigger(QLatin1String(name))) << name; }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
@@ -55,6 +58,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("text macros"), command("mnuMacro_Macros")},
       {QStringLiteral("Alt macros"), command("mnuMacro_AltMacro")},
       {QStringLiteral("topical notes"), command("mnuEdit_QuickClip")},
+      {QStringLiteral("code check"), command("mnuMacro_CodeCheck")},
+      {QStringLiteral("case alteration"), command("mnuFormat_Capitalise")},
+      {QStringLiteral("cleanup"), command("mnuFormat_Cleanup")},
+      {QStringLiteral("section replacement"), command("mnuMisc_ReplaceSections")},
+      {QStringLiteral("reference collector"), command("mnuMisc_CollectRefs")},
   }));
 }
 

@@ -140,7 +140,7 @@ TEST_F(WorkbenchJumpsTest, PairsGoAroundTheCaretAndKeywordMarkersAroundTheSelect
 }  // namespace vh::workbench::test
 
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
+#include "common/text_windows/undo_buffers_window.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -197,17 +197,62 @@ TEST_F(WorkbenchJumpsTest, DeletedSelectionsGoToTheUndoBuffersAndComeBackFromThe
   int chosen = 0;
   QStringList shown;
   frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
-    for (TextControl *b : w.txtBuffer) shown << b->text();
-    w.cmdInsert[chosen]->click();
+    for (TextControl *b : w.cmdTextBox) shown << b->text();
+    // What is typed into a box is not what goes back.
+    w.cmdTextBox[size_t(chosen)]->setText(QStringLiteral("typed"));
+    QAction *block = w.findChild<QAction *>(QStringLiteral("mnuBlock%1").arg(chosen + 1));
+    ASSERT_NE(block, nullptr);
+    block->trigger();
   });
   chosen = 1;  // "b2 "
   box()->setSelStart(0);
   key(Qt::Key_F11, Qt::AltModifier);
   EXPECT_EQ(shown, (QStringList{QStringLiteral("e5 "), QStringLiteral("b2 "), QStringLiteral("c3 "), QStringLiteral("d4 ")}));
   EXPECT_EQ(box()->text(), QStringLiteral("b2 rest"));
-  frmUndoBuffs::setRunner([](frmUndoBuffs &w) { w.cmdCancel->click(); });
+  // Esc in a box closes the window and nothing goes in.
+  QString caption;
+  frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
+    caption = w.windowTitle();
+    w.show();
+    QTest::keyClick(w.cmdTextBox[2]->editor(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
   ASSERT_TRUE(trigger("mnuUndoBuff"));
+  EXPECT_EQ(caption, QStringLiteral("Undo buffers, click on text box to retrieve"));
   EXPECT_EQ(box()->text(), QStringLiteral("b2 rest"));
+  // A double click on a box chooses it; Ctrl+Shift+Z opens the window too.
+  frmUndoBuffs::setRunner([](frmUndoBuffs &w) {
+    w.show();
+    QTest::mouseDClick(w.cmdTextBox[3]->editor()->viewport(), Qt::LeftButton);
+  });
+  box()->setSelStart(0);
+  key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("d4 b2 rest"));
+  // "&Clear" asks first (No keeps them); after Yes the next deletion fills
+  // slot 1 again.
+  frmUndoBuffs::setRunner([this](frmUndoBuffs &w) {
+    prompts().queueAnswer(mb::No);
+    w.mnuClear_Click();
+    EXPECT_EQ(w.cmdTextBox[0]->text(), QStringLiteral("e5 "));
+    prompts().queueAnswer(mb::Yes);
+    w.findChild<QAction *>(QStringLiteral("mnuClear"))->trigger();
+    for (TextControl *b : w.cmdTextBox) EXPECT_EQ(b->text(), QString());
+    w.reject();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuUndoBuff"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Empty text boxes?"));
+  box()->setSelStart(0);
+  box()->setSelLength(3);
+  key(Qt::Key_Delete, Qt::NoModifier);
+  frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
+    shown.clear();
+    for (TextControl *b : w.cmdTextBox) shown << b->text();
+    w.reject();
+  });
+  ASSERT_TRUE(trigger("mnuUndoBuff"));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("d4 "), QString(), QString(), QString()}));
   frmUndoBuffs::setRunner(nullptr);
 }
 

@@ -194,7 +194,6 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
                                   Press{Qt::Key_9, Qt::ControlModifier},
-                                  Press{Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier},
                                   Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
                                   Press{Qt::Key_F5, Qt::AltModifier}}) {
     prompts().clear();

@@ -1,7 +1,9 @@
 // The pictures of VH_Workbench's structure tree, marker window, locate
 // window, layered numbering, held positions and track-changes window that
 // the documentation shows, its secondary text window and its auto-replace
-// window, the automatic tagging window and the topical notes.
+// window, the automatic tagging window, the topical notes, the undo
+// buffers, the code check, the case and cleanup windows, the section
+// replacement and the reference collector.
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +24,13 @@
 #include "common/text_windows/held_positions_window.h"
 #include "common/text_windows/topical_notes_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/case_alteration_window.h"
+#include "common/text_windows/replace_sections_window.h"
+#include "common/text_windows/undo_buffers_window.h"
+#include "text_tool/analysis/cleanup_window.h"
+#include "text_tool/analysis/code_check_window.h"
 #include "text_tool/analysis/pair_tagging_window.h"
+#include "text_tool/analysis/reference_collect_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
@@ -271,6 +279,107 @@ TEST_F(WorkbenchPictures, BackupFolders) {
   ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
   frmParameters::setRunner(nullptr);
   frmBackupDirs::setRunner({});
+}
+
+TEST_F(WorkbenchPictures, UndoBuffers) {
+  start();
+  openEach({writeFile("a.txt", "The first line.\r\nA second line.\r\nThird.\r\n")});
+  TextControl *t = active()->rtfRichTextBox1;
+  for (int length : {16, 15}) {
+    t->setSelStart(0);
+    t->setSelLength(length);
+    QTest::keyClick(t->editor(), Qt::Key_Delete);
+  }
+  frmUndoBuffs::setRunner([](frmUndoBuffs &w) {
+    w.resize(520, 420);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-undo-buffers.png"));
+    w.reject();
+  });
+  trigger("mnuUndoBuff");
+  frmUndoBuffs::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, CodeCheck) {
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile("codes.lst", "; pairs\r\n<i>\t</i>\r\n<b>\t</b>\r\n[\t]\r\n"));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("chars.lst", "\xe9\r\n\xe8\r\n"));
+  frame->GLOBAL.settings.set(line::DoCodeCheck, 1);
+  start();
+  openEach({writeFile("coded.txt", "A <b>bold</b> word and <i>slanted</i> words [note].\r\nThen <b>one not closed.\r\n")});
+  frmCodeCheck::setRunner([](frmCodeCheck &w) {
+    w.resize(820, 440);
+    w.show();
+    vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-code-check.png"));
+    w.reject();
+  });
+  trigger("mnuMacro_CodeCheck");
+  frmCodeCheck::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, CaseAndCleanup) {
+  start();
+  openEach({writeFile("c.txt", "the house of the rising sun\r\n\r\n\r\nnext line\r\n")});
+  active()->rtfRichTextBox1->setSelStart(0);
+  active()->rtfRichTextBox1->setSelLength(27);
+  frmCaseAlteration::setRunner([](frmCaseAlteration &w) {
+    w.resize(560, 400);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-case-alteration.png"));
+    w.reject();
+  });
+  trigger("mnuFormat_Capitalise");
+  frmCaseAlteration::setRunner(nullptr);
+  frmCleanup::setRunner([](frmCleanup &w) {
+    w.chkCleanUp_RemoveEmptyLines->click();
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-cleanup.png"));
+    w.reject();
+  });
+  trigger("mnuFormat_Cleanup");
+  frmCleanup::setRunner(nullptr);
+  cleanupOptions() = CleanupOptions{};
+}
+
+TEST_F(WorkbenchPictures, SectionReplacement) {
+  start();
+  openEach({writeFile("s.txt", "The cat sat on the mat.\r\nA Cat and a caterpillar.\r\n")});
+  frmReplaceSections::setRunner([](frmReplaceSections &w) {
+    w.txtSectionToFind->setText(QStringLiteral("cat"));
+    w.txtSectionToReplace->setText(QStringLiteral("dog"));
+    w.chkConfirmSectionReplace->setChecked(false);
+    vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.resize(720, 480);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-replace-sections.png"));
+    w.CopyAltered = false;
+    w.reject();
+  });
+  trigger("mnuMisc_ReplaceSections");
+  frmReplaceSections::setRunner(nullptr);
+  sectionBoxes() = SectionBoxes{};
+}
+
+TEST_F(WorkbenchPictures, ReferenceCollector) {
+  start();
+  openEach({writeFile("r.txt", "As shown by Smith and Jones (1998: 23), and later (Brown 2004; Smith 1998), the "
+                               "harbour grew (see below); Miller (2010) agrees.\r\n")});
+  trigger("mnuMisc_CollectRefs");
+  frmCollectRefs *w = frmCollectRefs::current();
+  ASSERT_NE(w, nullptr);
+  w->cmdCollect->click();
+  w->resize(760, 520);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("workbench-reference-collector.png"));
+  w->close();
+  QApplication::processEvents();
 }
 
 }  // namespace

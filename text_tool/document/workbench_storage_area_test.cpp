@@ -31,7 +31,7 @@
 #include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
+#include "common/text_windows/undo_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -295,7 +295,7 @@ TEST_F(WorkbenchStorageAreaTest, TheQuickUndeleteWindowsUndoBuffersButtonOpensTh
   bool buffersShown = false;
   frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
     buffersShown = true;
-    w.cmdInsert[0]->click();
+    w.Choose(1);
   });
   frmQuickUndelete::setRunner([](frmQuickUndelete &w) { w.cmdUndoBuffers->click(); });
   prompts().messages.clear();

@@ -19,7 +19,6 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/block_buffers_window.h"
-#include "text_tool/document/undo_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {

@@ -16,6 +16,7 @@ class QTimer;
 #include "common/core/host.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench_settings.h"
@@ -124,8 +125,7 @@ class Workbench : public QObject {
   // filled in one turn by F4 and the secondary text window's "To buff&ers".
   // The rich text of the last four selections removed with Delete or
   // Backspace, and the buffer the next one goes into.
-  QByteArray UndoBuffers[4];
-  int UndoBufferCounter = 0;
+  BlockBufferState UndoBuffers;
   // The strings searched for, newest last, while the program runs.
   QStringList SearchHistory;
   // The auto-correct list (wrong form, correction), read at start.

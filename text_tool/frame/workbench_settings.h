@@ -61,6 +61,13 @@ inline constexpr int TextMacroFile = 220;
 inline constexpr int NoExtendedFileInterface = 79;
 inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
 inline constexpr int TextArrayFile = 69;
+// The reference collector's Find: its start string and end marker.
+inline constexpr int CollectStartString = 186, CollectEndMarker = 187;
+// The case alteration's mode.
+inline constexpr int CaseMode = 219;
+// The code check: its two list files, the character range and the two checks.
+inline constexpr int CodesFile = 73, OtherCharsFile = 74, CodeRangeStart = 75, CodeRangeEnd = 76, DoCodeCheck = 77,
+                     DoCharCheck = 78;
 inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int AutoReplaceConfirm = 171, AutoReplaceListFile = 172, AutoReplaceTop = 486, AutoReplaceLeft = 487,
                      AutoReplaceHeight = 488, AutoReplaceWidth = 489, AutoReplaceCaseSensitive = 490;

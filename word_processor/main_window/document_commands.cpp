@@ -58,7 +58,7 @@
 #include "word_processor/lists_and_settings/output_options.h"
 #include "word_processor/editing_aids/replace_lists.h"
 #include "word_processor/editing_aids/sort_windows.h"
-#include "word_processor/editing_aids/replace_sections_window.h"
+#include "common/text_windows/replace_sections_window.h"
 #include "word_processor/editing_aids/attribute_runs.h"
 #include "word_processor/editing_aids/conversion_dialogs.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -116,6 +116,25 @@ void markAltered(DocumentWindow *w) {
 }
 
 void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
+
+// The section replacement on the text itself, at the place kept for it.
+void ShowReplaceSections(TextControl *t, QWidget *parent) {
+  ScribeSettings &s = G().settings;
+  TwipsRect place{int(s.number(line::SectionsLeft)), int(s.number(line::SectionsTop)), int(s.number(line::SectionsWidth)),
+                  int(s.number(line::SectionsHeight))};
+  SectionWindowForm form;
+  form.place = &place;
+  form.mainWindow = G().frame ? G().frame->frameWidget() : nullptr;
+  form.markAltered = [] { MarkActiveTextAltered(); };
+  form.help = [](QWidget *owner) { ShowFindReplaceHelp(owner); };
+  frmReplaceSections::showModal(t, form, parent);
+  if (place.width > 0 && place.height > 0) {
+    s.set(line::SectionsLeft, place.left);
+    s.set(line::SectionsTop, place.top);
+    s.set(line::SectionsWidth, place.width);
+    s.set(line::SectionsHeight, place.height);
+  }
+}
 
 inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
 inline constexpr int kKeywordEndMarkerLine = 102;
@@ -662,7 +681,7 @@ void DocumentWindow::addEditingCommands() {
       t->setSelStart(std::min(outset, t->textLength()));
     if (findState().FollowUpCommand == 99) {
       findState().FollowUpCommand = 0;
-      frmReplaceSections::showModal(t, window());
+      ShowReplaceSections(t, window());
     }
     if (findState().FollowUpCommand == 101) {
       findState().FollowUpCommand = 0;

@@ -270,7 +270,14 @@ void DocumentWindow::ApplyFormattingMacro() {
         TXTextControl1->setFocus();
         return;
       }
-      frmCaseAlteration::showModal(TXTextControl1, window());
+      {
+        // The mode lives in settings line 345.
+        CaseWindowForm form;
+        form.mode = [] { return int(G().settings.number(345)); };
+        form.keepMode = [](int mode) { G().settings.set(345, mode); };
+        form.markAltered = [] { MarkActiveTextAltered(); };
+        frmCaseAlteration::showModal(TXTextControl1, form, window());
+      }
       break;
     case 2:
       runKeyCommand(QStringLiteral("mnuMerge_Outline_Clack"));

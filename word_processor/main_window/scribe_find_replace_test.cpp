@@ -15,7 +15,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_window.h"
-#include "word_processor/editing_aids/replace_sections_window.h"
+#include "common/text_windows/replace_sections_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/unicode_convert.h"
 #include "word_processor/main_window/test_scribe.h"

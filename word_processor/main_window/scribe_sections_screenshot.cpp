@@ -14,7 +14,7 @@
 #include "word_processor/editing_aids/attribute_runs.h"
 #include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/editing_aids/find_window.h"
-#include "word_processor/editing_aids/replace_sections_window.h"
+#include "common/text_windows/replace_sections_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {

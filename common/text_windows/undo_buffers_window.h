@@ -1,0 +1,54 @@
+#pragma once
+// frmUndoBuffs: the four undo buffers, the rich text of the last four
+// selections removed with Delete or Backspace, stacked one below the other;
+// "Block &1" to "Block &4", or a double click on a box, chooses one to go
+// back into the text.  What is typed into a box is never written back to
+// its buffer: a choice returns the buffer as it was captured.
+
+#include <QDialog>
+#include <array>
+
+#include "common/core/window_placement.h"
+#include "common/platform/system/modal_driver.h"
+#include "common/text_windows/block_buffers_window.h"
+
+class QLabel;
+
+namespace vh {
+
+class TextControl;
+
+// A selection deleted in a text goes into the next slot (1, 2, 3, 4, then 1
+// again); an empty selection stores nothing.
+void CaptureDeletedSelection(BlockBufferState &buffers, const QByteArray &rtf);
+
+class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
+ public:
+  // `place` the window place the program keeps for it (twips; a width or
+  // height of 0 for none): the window starts there and leaves its place in
+  // it when it closes.
+  frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr);
+  // The slot chosen, 1 to 4; 0 for none.
+  static int choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr);
+
+  std::array<TextControl *, 4> cmdTextBox{};
+  std::array<QLabel *, 4> lblTextBox{};
+  int chosen = 0;
+
+  void Choose(int block);
+  void mnuClear_Click();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void done(int r) override;
+
+ private:
+  void layoutBoxes();
+  BlockBufferState &buffers_;
+  TwipsRect *place_;
+  QWidget *main_;
+  QWidget *bar_ = nullptr;
+};
+
+}  // namespace vh

@@ -1,0 +1,120 @@
+// The code check window as the user reaches it: "Chec&k text for codes"
+// of the Tools menu on the active text.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/code_check_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchCodeCheckTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmCodeCheck::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  void openText(const QByteArray &bytes) {
+    start();
+    openEach({writeFile("texts/coded.txt", bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+};
+
+const QString kNoErrors = QStringLiteral(
+    "No errors in this text !\r\n\r\nFormatting codes checked      Yes\t\r\n\r\nCharacter range checked         No\r\n");
+
+TEST_F(WorkbenchCodeCheckTest, AnUnclosedCodeIsSelectedInTheTextAfterwards) {
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile("lists/codes.lst", "; pairs\r\n<i>\t</i>\r\n<b>\t</b>\r\n"));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("lists/chars.lst", "\xe9\r\n"));
+  frame->GLOBAL.settings.set(line::DoCodeCheck, 1);
+  frame->GLOBAL.settings.set(line::DoCharCheck, 0);
+  openText("A <b>bold word and <i>slanted</i> words.\r\n");
+  QStringList codes, labels;
+  frmCodeCheck::setRunner([&](frmCodeCheck &w) {
+    for (int i = 0; i < w.lstCodes->count(); ++i) codes << w.lstCodes->item(i)->text();
+    labels << w.lblStart->text() << w.lblEnd->text() << w.thisCodesFile->text();
+    EXPECT_TRUE(w.chkCodeCheck->isChecked());
+    EXPECT_FALSE(w.cmdStop->isEnabled());
+    EXPECT_EQ(w.rtfCodeTrack->text(), active()->rtfRichTextBox1->text());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
+  EXPECT_EQ(codes, (QStringList{"<i>\t</i>", "<b>\t</b>"}));
+  EXPECT_EQ(labels, (QStringList{"32", "126", path("lists/codes.lst")}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Do you wish to start checking now ?\r\n"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Inconsistency in coding !  Last code (highlighted)")));
+  // The <b> before the first listed code is the one not closed.
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 2);
+  EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 3);
+}
+
+TEST_F(WorkbenchCodeCheckTest, CleanTextReportsNoErrorsAndAnIllegalCharacterIsNamed) {
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile("lists/codes.lst", "[\t]\r\n"));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("lists/chars.lst", "\xc3\xa9\r\n"));
+  frame->GLOBAL.settings.set(line::DoCodeCheck, 1);
+  frame->GLOBAL.settings.set(line::DoCharCheck, 0);
+  openText("Caf\xc3\xa9 [one] and [] \xc5\xbc.\r\n");
+  frmCodeCheck::setRunner([&](frmCodeCheck &w) {
+    // No keeps everything as it was, without a report.
+    prompts().queueAnswer(mb::No);
+    w.cmdStart->click();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_EQ(prompts().messages[2].text, kNoErrors);
+    // The character check: the letter Windows-1252 lacks is illegal, the
+    // accented one is in the list of other characters.
+    w.chkCharCheck->click();
+    w.cboEnd->setCurrentIndex(254);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    ASSERT_EQ(prompts().messages.size(), 5);
+    EXPECT_EQ(prompts().messages[4].text, QString::fromUtf8("\u017c\r\n\r\nIllegal character !"));
+    w.reject();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 18);
+  EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DoCharCheck), 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::CodeRangeEnd), 255);
+}
+
+TEST_F(WorkbenchCodeCheckTest, WithoutACodesFileItAsksAndAnEmptyListIsRefused) {
+  frame->GLOBAL.settings.set(line::CodesFile, QString());
+  frame->GLOBAL.settings.set(line::OtherCharsFile, path("lists/none.lst"));
+  frame->GLOBAL.settings.set(line::DoCodeCheck, 1);
+  openText("text\r\n");
+  const int asked = int(requests.size());
+  answers.push_back(std::nullopt);
+  frmCodeCheck::setRunner([&](frmCodeCheck &w) {
+    EXPECT_EQ(w.lstCodes->count(), 0);
+    w.cmdStart->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Code check list on left is empty!"));
+    // A directory where the list file should be loads nothing.
+    EXPECT_FALSE(w.LoadCodes(path("lists")));
+    answers.push_back(DialogAnswer{{writeFile("lists/new.lst", "{\t}\r\n")}});
+    w.cmdGetCodeList->click();
+    EXPECT_EQ(w.lstCodes->count(), 1);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
+  EXPECT_EQ(int(requests.size()), asked + 2);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::CodesFile), path("lists/new.lst"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

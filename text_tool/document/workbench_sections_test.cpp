@@ -1,0 +1,127 @@
+// The section replacement as the user reaches it: "&Replace sections" of
+// the menu or Alt+Shift+R in the text, on a working copy written back
+// with F4.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/replace_sections_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchSectionsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmReplaceSections::setRunner(nullptr);
+    sectionBoxes() = SectionBoxes{};
+    WorkbenchTest::TearDown();
+  }
+  void openText(const QByteArray &bytes) {
+    start();
+    openEach({writeFile("texts/s.txt", bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  TextControl *text() { return active()->rtfRichTextBox1; }
+  static void fill(frmReplaceSections &w, const QString &find, const QString &replacement, bool confirm) {
+    w.txtSectionToFind->setText(find);
+    w.txtSectionToReplace->setText(replacement);
+    if (w.chkConfirmSectionReplace->isChecked() != confirm) w.chkConfirmSectionReplace->click();
+  }
+};
+
+TEST_F(WorkbenchSectionsTest, AltShiftRReplacesInTheCopyAndF4WritesItBack) {
+  openText("The cat and the CAT sat.\r\nA caterpillar.\r\n");
+  const QString before = text()->text();
+  QString caption, copy;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    caption = w.windowTitle();
+    w.show();
+    fill(w, QStringLiteral("cat"), QStringLiteral("dog"), false);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.txtSectionToFind->editor(), Qt::Key_F5);
+    copy = w.SearchFileCtrl->text();
+    // The document changes only when the copy is written back.
+    EXPECT_EQ(text()->text(), before);
+    EXPECT_EQ(w.lblFinds->text(), QStringLiteral("3"));
+    QTest::keyClick(w.txtSectionToFind->editor(), Qt::Key_F4);
+    w.cmdClose->click();
+  });
+  QTest::keyClick(text()->editor(), Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caption, QStringLiteral(
+                         "N.B.: Function only uses unformatted text (shortcuts: F5=Replace sections; F4=Write back changes)"));
+  EXPECT_EQ(copy, QStringLiteral("The dog and the dog sat.\r\nA dogerpillar.\r\n"));
+  EXPECT_EQ(text()->text(), copy);
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  // The question before, the closing report; no write-back question after
+  // a write-back.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Sections will be replaced without confirmation.\t\r\n\r\nAre you "
+                                                       "sure you wish to continue?"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("3 find(s) for section with 3 replacement(s) carried out."));
+  // The boxes come back at the next opening.
+  QString kept;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    kept = w.txtSectionToFind->text() + "|" + w.txtSectionToReplace->text();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(kept, QStringLiteral("cat|dog"));
+}
+
+TEST_F(WorkbenchSectionsTest, TheSearchResumesRightBehindEachReplacement) {
+  struct Case {
+    const char *text, *find, *replacement, *result;
+  };
+  const Case cases[] = {
+      {"aaaaaa\r\n", "aaa", "b", "bb\r\n"},          // shorter: nothing passed over
+      {"aXa\r\n", "a", "aa", "aaXaa\r\n"},           // holding the find: not found again
+      {"one\r\ntwo one\r\n", "one\r\ntwo", "1-2", "1-2 one\r\n"},  // across a line end
+  };
+  openText("");
+  for (const Case &c : cases) {
+    text()->setText(QString::fromUtf8(c.text));
+    frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+      fill(w, QString::fromUtf8(c.find), QString::fromUtf8(c.replacement), false);
+      prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      // Closing with the copy changed asks; Yes writes it back.
+      prompts().queueAnswer(mb::Yes);
+      w.cmdClose->click();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+    EXPECT_EQ(text()->text(), QString::fromUtf8(c.result)) << c.text;
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Write back changed text to source before exiting?\t\r\n"));
+  }
+}
+
+TEST_F(WorkbenchSectionsTest, ConfirmedFindsNoMovesOnAndAnEmptyFindIsRefused) {
+  openText("x a x b x\r\n");
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    fill(w, QString(), QStringLiteral("y"), true);
+    w.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for section in above left box."));
+    fill(w, QStringLiteral("X"), QStringLiteral("y"), true);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.SearchFileCtrl->text(), QStringLiteral("x a y b x\r\n"));
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("3 find(s) for section with 1 replacement(s) carried out."));
+    // Closing without writing back: No loses the copy's changes.
+    prompts().queueAnswer(mb::No);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(text()->text(), QStringLiteral("x a x b x\r\n"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Replace left section above with section on right?\t\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
