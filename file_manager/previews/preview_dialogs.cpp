@@ -262,8 +262,8 @@ void frmRenameListFile::closeEvent(QCloseEvent *event) {
     txtNewName->setFocus();
     return event->ignore();
   }
-  QDialog::closeEvent(event);
-  done(QDialog::Accepted);
+  event->accept();
+  QDialog::done(QDialog::Accepted);
 }
 
 bool frmRenameListFile::eventFilter(QObject *watched, QEvent *event) {
