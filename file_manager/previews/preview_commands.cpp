@@ -36,6 +36,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_window_print.h"
@@ -286,9 +287,9 @@ void frmFilePreview::buildCommands(QMenu *file) {
 }
 
 void frmFilePreview::buildButtonBand(QWidget *band) {
-  auto *row = new QHBoxLayout(band);
+  // The band wraps in a narrow window rather than widening it.
+  auto *row = new FlowLayout(band, 2);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
   const auto make = [band, row](const char *name, const char *caption, const char *tip) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), band), name);
     b->setToolTip(QString::fromLatin1(tip));
@@ -319,7 +320,6 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
   cmdFullScreen = make("cmdFullScreen", "Full", "Toggle full screen / file list");
   cmdBack = make("cmdBack", "<", "Previous file");
   cmdForward = make("cmdForward", ">", "Next file");
-  row->addStretch(1);
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
   connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteFiles(); });

@@ -20,6 +20,7 @@
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
@@ -433,6 +434,43 @@ TEST_F(PreviewCommandsTest, CtrlSSavesTheEditedTextAndAFailedSaveKeepsItAltered)
   EXPECT_TRUE(w->viewer->changed());
   for (const QString &m : messages()) EXPECT_FALSE(m.startsWith("File saved to disk:")) << qPrintable(m);
   EXPECT_FALSE(messages().isEmpty());
+}
+
+TEST_F(PreviewCommandsTest, TextsOfAnyEncodingAndLineEndsGoBackWholeOrNotAtAll) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool mustRoundTrip;
+  } cases[] = {
+      {"crlf.txt", "one\r\ntwo\r\n", true},
+      {"lf.txt", "one\ntwo\n", false},
+      {"cr.txt", "one\rtwo", false},
+      {"mixed.txt", "a\r\nb\nc\rd", false},
+      {"utf8.txt", "caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve\r\n", true},
+      {"latin1.txt", "caf\xE9\r\n", true},
+      {"utf16.txt", QByteArray("\xFF\xFEh\0i\0", 6), true},
+      {"nul.txt", QByteArray("a\0b", 3), false},
+      {"broken.rtf", "{\\rtf1 unfinished", false},
+      {"empty.txt", "", false},
+  };
+  start({root});
+  QuickViewBox viewer;
+  for (const Case &c : cases) {
+    const QString file = root + "/" + QString::fromLatin1(c.name);
+    writeFile("texts/" + QString::fromLatin1(c.name), c.bytes);
+    const int format = TextFormatFromExtension(file, 0);
+    const bool whole = LoadPreviewText(viewer, file, format, 100);
+    if (c.mustRoundTrip) {
+      EXPECT_TRUE(whole) << c.name;
+    }
+    prompts().messages.clear();
+    EXPECT_EQ(SavePreviewTextOver(*viewer.TXTextControl1, file, format, whole), whole) << c.name;
+    EXPECT_EQ(bytesOf(file), c.bytes) << c.name;
+    // A refusal says why.
+    if (!whole) {
+      EXPECT_EQ(prompts().messages.size(), 1) << c.name;
+    }
+  }
 }
 
 TEST_F(PreviewCommandsTest, CtrlPPrintsTheTextToAPdfAndRestoresTheView) {
