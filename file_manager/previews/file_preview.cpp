@@ -315,8 +315,7 @@ int frmFilePreview::CheckFileForChanges() {
     const int format = TextFormatFromExtension(ShownFile, 0);
     bool saved = false;
     if ((format == 1 || format == 5) && readWhole_) {
-      PrepareTextControlSave(*viewer->TXTextControl1, format);
-      saved = viewer->TXTextControl1->save(ShownFile, format);
+      saved = SavePreviewTextOver(*viewer->TXTextControl1, ShownFile, format, {readWhole_, lineEnd_});
     } else {
       if (format == 1 || format == 5) msgBox(NotReadWholeText(ShownFile), mb::OkOnly | mb::Exclamation);
       saved = saveTextAs();
@@ -385,7 +384,9 @@ void frmFilePreview::loadText(const QString &path) {
   int format = TextFormatFromExtension(path, 0);
   if (format == 4 && main_.settings.number(kHtmlAsText) == 1) format = 1;
   if (format < 0) format = 1;
-  readWhole_ = LoadPreviewText(*viewer, path, format, main_.settings.number(kTextZoom));
+  const PreviewTextRead read = LoadPreviewText(*viewer, path, format, main_.settings.number(kTextZoom));
+  readWhole_ = read.whole;
+  lineEnd_ = read.lineEnd;
   ShowsTypeNote = 0;
 }
 

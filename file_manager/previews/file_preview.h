@@ -188,16 +188,22 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   // Whether the text shown, written back in its format, gives the shown
   // file's bytes: only then is a change saved over that file.
   bool readWhole_ = false;
-  int kindOfLastClick_ = 0;
+  QString lineEnd_ = QStringLiteral("\r\n");
 };
 
+// How a text shown in the preview goes back over its file: only one read
+// whole, a plain text in its encoding and with its own line ends.
+struct PreviewTextRead {
+  bool whole = false;
+  QString lineEnd = QStringLiteral("\r\n");
+};
 // Loads a text as the preview shows it (plain text in its own font, the
 // zoom of settings line 211 when it is one) and tells whether a save in
 // the same format gives the file's bytes again.
-bool LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom);
-// Saves the shown text over its file: only one read whole is written back,
-// in its encoding and whole or not at all; false with the reason shown.
-bool SavePreviewTextOver(TextControl &text, const QString &path, int format, bool readWhole);
+PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom);
+// Saves the shown text over its file, whole or not at all; false with the
+// reason shown (also for a text not read whole).
+bool SavePreviewTextOver(TextControl &text, const QString &path, int format, const PreviewTextRead &read);
 
 void installPreviewCommands(frmFileManager &main);
 // The preview's list: a drag out of it hands over the marked files.

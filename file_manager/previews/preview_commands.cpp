@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,7 +33,9 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -670,37 +673,55 @@ void frmFilePreview::DeleteFiles() {
 
 // --- The text viewer ---
 
-bool LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom) {
+PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom) {
   viewer.show();
   viewer.showTextAs(path, format);
   // A notice shown in place of the text (no text, too large), a file the
   // control could not read, or a kind it does not keep whole never goes
   // back over the file.  The check writes as the save would.
-  bool readWhole = false;
-  if (format == 1 || format == 5) {
-    PrepareTextControlSave(*viewer.TXTextControl1, format);
-    readWhole = writesBackAsRead(*viewer.TXTextControl1, path, format);
+  PreviewTextRead read;
+  TextControl &t = *viewer.TXTextControl1;
+  if (format == textformat::Plain) {
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() == QFileDevice::NoError) {
+      read.lineEnd = plainTextLineEnd(decodePlainText(bytes).text);
+      TextEncoding encoding = t.plainTextEncoding();
+      read.whole = documentPlainBytes(*t.document(), read.lineEnd, encoding) == bytes;
+    }
+  } else if (format == textformat::Rtf) {
+    PrepareTextControlSave(t, format);
+    read.whole = writesBackAsRead(t, path, format);
   }
   // A plain text takes the viewer's own font; a formatted one keeps its own.
-  if (format == 1) {
-    TextControl &t = *viewer.TXTextControl1;
+  if (format == textformat::Plain) {
     t.selectAll();
     t.setFontName(QStringLiteral("Cambria"));
     t.setFontSize(12);
     t.setSelStart(0);
   }
-  if (zoom >= 10 && zoom <= 500) viewer.TXTextControl1->setZoomFactor(int(zoom));
+  if (zoom >= 10 && zoom <= 500) t.setZoomFactor(int(zoom));
   viewer.setChanged(false);
-  return readWhole;
+  return read;
 }
 
-bool SavePreviewTextOver(TextControl &text, const QString &path, int format, bool readWhole) {
-  if (!readWhole || (format != 1 && format != 5)) {
+bool SavePreviewTextOver(TextControl &text, const QString &path, int format, const PreviewTextRead &read) {
+  if (!read.whole || (format != textformat::Plain && format != textformat::Rtf)) {
     msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation);
     return false;
   }
-  PrepareTextControlSave(text, format);
-  return text.save(path, format);  // the control names the reason of a failure
+  if (format == textformat::Rtf) {
+    PrepareTextControlSave(text, format);
+    return text.save(path, format);  // the control names the reason of a failure
+  }
+  TextEncoding encoding = text.plainTextEncoding();
+  QString error;
+  if (!writeWholeFile(path, documentPlainBytes(*text.document(), read.lineEnd, encoding), &error)) {
+    msgBox(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, error), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  text.setPlainTextEncoding(encoding);
+  return true;
 }
 
 bool frmFilePreview::SaveTextFile() {
@@ -716,7 +737,7 @@ bool frmFilePreview::SaveTextFile() {
   // user chooses instead; a failed save keeps the text altered.
   bool saved = false;
   if (readWhole_ && (format == 1 || format == 5)) {
-    saved = SavePreviewTextOver(*viewer->TXTextControl1, ShownFile, format, readWhole_);
+    saved = SavePreviewTextOver(*viewer->TXTextControl1, ShownFile, format, {readWhole_, lineEnd_});
     QApplication::restoreOverrideCursor();
   } else {
     QApplication::restoreOverrideCursor();

@@ -443,8 +443,8 @@ TEST_F(PreviewCommandsTest, TextsOfAnyEncodingAndLineEndsGoBackWholeOrNotAtAll) 
     bool mustRoundTrip;
   } cases[] = {
       {"crlf.txt", "one\r\ntwo\r\n", true},
-      {"lf.txt", "one\ntwo\n", false},
-      {"cr.txt", "one\rtwo", false},
+      {"lf.txt", "one\ntwo\n", true},
+      {"cr.txt", "one\rtwo", true},
       {"mixed.txt", "a\r\nb\nc\rd", false},
       {"utf8.txt", "caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve\r\n", true},
       {"latin1.txt", "caf\xE9\r\n", true},
@@ -459,18 +459,28 @@ TEST_F(PreviewCommandsTest, TextsOfAnyEncodingAndLineEndsGoBackWholeOrNotAtAll) 
     const QString file = root + "/" + QString::fromLatin1(c.name);
     writeFile("texts/" + QString::fromLatin1(c.name), c.bytes);
     const int format = TextFormatFromExtension(file, 0);
-    const bool whole = LoadPreviewText(viewer, file, format, 100);
+    const PreviewTextRead read = LoadPreviewText(viewer, file, format, 100);
+    const bool whole = read.whole;
     if (c.mustRoundTrip) {
       EXPECT_TRUE(whole) << c.name;
     }
     prompts().messages.clear();
-    EXPECT_EQ(SavePreviewTextOver(*viewer.TXTextControl1, file, format, whole), whole) << c.name;
+    EXPECT_EQ(SavePreviewTextOver(*viewer.TXTextControl1, file, format, read), whole) << c.name;
     EXPECT_EQ(bytesOf(file), c.bytes) << c.name;
     // A refusal says why.
     if (!whole) {
       EXPECT_EQ(prompts().messages.size(), 1) << c.name;
     }
   }
+  // An edited text of line feeds keeps them, and its encoding.
+  writeFile("texts/edited.txt", "caf\xC3\xA9\none\n");
+  const QString edited = root + "/edited.txt";
+  const PreviewTextRead read = LoadPreviewText(viewer, edited, textformat::Plain, 100);
+  ASSERT_TRUE(read.whole);
+  viewer.TXTextControl1->setSelStart(0);
+  viewer.TXTextControl1->setSelText("New ");
+  EXPECT_TRUE(SavePreviewTextOver(*viewer.TXTextControl1, edited, textformat::Plain, read));
+  EXPECT_EQ(bytesOf(edited), "New caf\xC3\xA9\none\n");
 }
 
 TEST_F(PreviewCommandsTest, CtrlPPrintsTheTextToAPdfAndRestoresTheView) {

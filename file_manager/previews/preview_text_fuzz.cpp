@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) abort();
   }
   const int format = vh::TextFormatFromExtension(path, 0);
-  const bool readWhole = vh::shelver::LoadPreviewText(*viewer, path, format, 100);
-  const bool saved = vh::shelver::SavePreviewTextOver(*viewer->TXTextControl1, path, format, readWhole);
-  if (saved != readWhole) abort();
+  const vh::shelver::PreviewTextRead read = vh::shelver::LoadPreviewText(*viewer, path, format, 100);
+  const bool saved = vh::shelver::SavePreviewTextOver(*viewer->TXTextControl1, path, format, read);
+  if (saved != read.whole) abort();
   // Saved or refused, the file holds what it held.
   if (bytesOf(path) != bytes) abort();
   return 0;
