@@ -151,6 +151,8 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   void ShowCumulativeClipboard();
   void InsertDateTime();
   void ShowWordList();
+  void MyFonts();
+  void ChooseTextColours();
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
+
 #include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -39,6 +41,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -237,7 +240,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
          h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
        }));
   text("mnuText_ListFields", "&List all fields    ( Ctrl-Insert )", {}, onText(notAvailable));
-  text("mnuText_MyFonts", "&My fonts    ( Ctrl-1 )", {}, onText(notAvailable));
+  text("mnuText_MyFonts", "&My fonts    ( Ctrl-1 )", {}, [this] { MyFonts(); });
   text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuText_Spacing", "Spaci&ng    ( Ctrl-Shift-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
@@ -836,6 +839,71 @@ void frmFilePreview::ShowWordList() {
   if (!pick.isEmpty()) t.setSelText(pick);
 }
 
+void frmFilePreview::MyFonts() {
+  if (!textShown()) {
+    msgBox(kOnlyText, mb::OkOnly | mb::Information);
+    ClearFontStyleFlags();
+    return;
+  }
+  TextControl &t = *viewer->TXTextControl1;
+  std::array<int, 7> flags{t.fontBold(), t.fontItalic(), t.fontUnderline(), t.fontStrikethru(),
+                           t.baseLine() > 0 ? 1 : 0, t.baseLine() < 0 ? 1 : 0, 0};
+  const QString size = t.fontSize() > 0 ? QString::number(qRound(t.fontSize())) : QString();
+  const QuickFontChoice choice = frmQuickNameSize::ask(t.fontName(), size, flags, this);
+  if (choice.allSymbols) {
+    SymbolDialog::run(t, this);
+  } else if (choice.accepted) {
+    t.setFocus();
+    if (choice.useColour) t.setForeColor(choice.colour);
+    if (!choice.fontName.isEmpty()) t.setFontName(choice.fontName);
+    if (choice.size > 0) t.setFontSize(choice.size);
+    if (choice.styleCode == 1) {
+      // "Normal": the character styles go.
+      t.setFontItalic(0);
+      t.setFontUnderline(0);
+      t.setFontStrikethru(0);
+      t.setFontBold(0);
+      t.setBaseLine(0);
+    } else if (!choice.noStyleChange) {
+      t.setFontBold(flags[0]);
+      t.setFontItalic(flags[1]);
+      t.setFontUnderline(flags[2]);
+      t.setFontStrikethru(flags[3]);
+      t.setBaseLine(flags[4] == 1 ? choice.subSuperOffset : flags[5] == 1 ? -choice.subSuperOffset : 0);
+      const int start = t.selStart(), length = t.selLength();
+      const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+      QString changed;
+      switch (choice.styleCode) {
+        case 2: changed = t.selText().toUpper(); break;
+        case 3: changed = t.selText().toLower(); break;
+        case 4: changed = TitleCaseText(t.selText(), before); break;
+        case 5: t.setSmallCaps(1); break;
+        default: break;
+      }
+      if (length > 0 && !changed.isEmpty() && changed != t.selText()) {
+        t.setSelText(changed);
+        t.setSelStart(start);
+        t.setSelLength(length);
+      }
+    }
+  }
+  ClearFontStyleFlags();
+  t.setFocus();
+}
+
+void frmFilePreview::ChooseTextColours() {
+  TextControl &t = *viewer->TXTextControl1;
+  Host &h = Host::current();
+  h.DialogResult = -1;
+  h.showTextColoursDialog();
+  if (h.DialogResult >= 0) {
+    const int target = h.value(QStringLiteral("ColourTarget")).toInt();
+    if (target == 0 || target == 1) t.setForeColor(h.value(QStringLiteral("LastForeColour")).toLongLong());
+    if (target == 0 || target == 2) t.setTextBkColor(h.value(QStringLiteral("LastBackColour")).toLongLong());
+  }
+  t.setFocus();
+}
+
 // --- Keys ---
 
 bool frmFilePreview::listKey(const QKeyEvent &k) {
@@ -954,6 +1022,14 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_F9 && m == Qt::ShiftModifier) return ShowItemInformation(), true;
+  if (m == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_1 || key == Qt::Key_Exclam)) {
+    ChooseTextColours();
+    return false;
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_1) {
+    MyFonts();
+    return true;
+  }
   return textKeyPress(k);
 }
 

@@ -16,7 +16,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/recycle_bin.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -531,6 +533,46 @@ TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo)
   t.setSelStart(1);
   QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(t.text(), "ba");
+}
+
+TEST_F(PreviewCommandsTest, MyFontsColoursAndTheListFontTakeWhatTheirWindowsChose) {
+  writeFile("texts/note.txt", "small words\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setSelStart(0);
+  t.setSelLength(5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &) {
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 14);
+    h.setValue("QuickFontAttrIndex", 2);
+    h.setValue("NoStyleChange", 0);
+    h.setValue("FontStyleFlags", QVariantList{1, 0, 0, 0, 0, 0});
+  });
+  run(*w, "mnuText_MyFonts");
+  frmQuickNameSize::setRunner({});
+  EXPECT_TRUE(t.text().startsWith("SMALL words")) << qPrintable(t.text());
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontName(), "DejaVu Serif");
+  EXPECT_EQ(t.fontSize(), 14);
+  EXPECT_EQ(t.fontBold(), 1);
+
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  run(*w, "mnuButtonColour");
+  EXPECT_EQ(window->settings.number(724), 0xFF0000);  // Windows order: blue in the high byte
+  setColourDialog(nullptr);
+
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont("DejaVu Sans Mono", 13)); });
+  QTest::keyClick(w->List1, Qt::Key_F3, Qt::ShiftModifier);
+  setFontDialog(nullptr);
+  EXPECT_EQ(window->settings.text(570), "DejaVu Sans Mono");
+  EXPECT_EQ(window->settings.number(571), 13);
+  EXPECT_EQ(w->List1->font().pointSize(), 13);
 }
 
 TEST_F(PreviewCommandsTest, TextCommandsWithoutATextSaySo) {
