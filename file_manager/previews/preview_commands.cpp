@@ -41,6 +41,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
@@ -239,7 +240,12 @@ void frmFilePreview::buildCommands(QMenu *file) {
          h.showUnicodeTable();
          h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
        }));
-  text("mnuText_ListFields", "&List all fields    ( Ctrl-Insert )", {}, onText(notAvailable));
+  text("mnuText_ListFields", "&List all fields    ( Ctrl-Insert )", {}, onText([this, &t] {
+         Host &h = Host::current();
+         h.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+         frmListFields::showModal(this);
+         h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+       }));
   text("mnuText_MyFonts", "&My fonts    ( Ctrl-1 )", {}, [this] { MyFonts(); });
   text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
@@ -639,7 +645,11 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
   h.DialogResult = 0;
   frmAskWhichOp::showModal(*this);
   if (h.DialogResult == 1 || h.DialogResult == -1) {
-    if (h.value(QStringLiteral("CopyMoveMode")).toInt() == 2 || operation == 2) RereadMainListOnClose = 1;
+    if (h.value(QStringLiteral("CopyMoveMode")).toInt() == 2) {
+      // The moved files left the folder: the list shows what is there now.
+      if (previewState().PreviewListMode == 0) RereadDirectory();
+      RereadMainListOnClose = 1;
+    }
     QApplication::processEvents();
     List1->setFocus();
   }
@@ -1025,6 +1035,10 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
   if (m == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_1 || key == Qt::Key_Exclam)) {
     ChooseTextColours();
     return false;
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_Insert) {
+    command(QStringLiteral("mnuText_ListFields"))->trigger();
+    return true;
   }
   if (m == Qt::ControlModifier && key == Qt::Key_1) {
     MyFonts();

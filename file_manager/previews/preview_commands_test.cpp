@@ -299,6 +299,10 @@ TEST_F(PreviewCommandsTest, CopyAndMoveHandEachFileByItsFullPathAndMovedOnesBeco
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(handed, (QStringList{root + "/Jan1.txt", root + "/Jan4.txt"}));
   EXPECT_EQ(entries, (QStringList{kPreviewPlaceholder, "Jan4.txt"}));
+  // The preview reads its folder again: the moved file is gone from it.
+  EXPECT_FALSE(items(*w).contains("Jan1.txt"));
+  EXPECT_TRUE(items(*w).contains("Jan4.txt"));
+  EXPECT_EQ(w->RereadMainListOnClose, 1);
   EXPECT_EQ(window->settings.text(838), path("target"));
   EXPECT_EQ(window->settings.number(779), 1);
 }
