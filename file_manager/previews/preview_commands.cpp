@@ -914,6 +914,29 @@ void frmFilePreview::ChooseTextColours() {
   t.setFocus();
 }
 
+void ResetTextFormatting(TextControl &t, const QString &fontName, double fontSize) {
+  const int answer = msgBox(QStringLiteral("Reset all formatting along with default font?"),
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  const int start = t.selStart(), length = t.selLength();
+  t.selectAll();
+  if (!fontName.isEmpty()) t.setFontName(fontName);
+  if (fontSize > 0) t.setFontSize(fontSize);
+  if (answer == mb::Yes) {
+    t.setForeColor(0);
+    t.setTextBkColor(-1);
+    t.setFontBold(0);
+    t.setFontItalic(0);
+    t.setFontUnderline(0);
+    t.setFontStrikethru(0);
+    t.setSmallCaps(0);
+    t.setBaseLine(0);
+  }
+  t.setSelStart(start);
+  t.setSelLength(length);
+  t.setDataChanged(true);
+}
+
 // --- Keys ---
 
 bool frmFilePreview::listKey(const QKeyEvent &k) {
@@ -974,6 +997,10 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
   if (key == Qt::Key_Q && m == Qt::ControlModifier) {
     if (const QString name = main_.settings.text(kLineDefaultFontName); !name.isEmpty()) t.setFontName(name);
     if (const qint64 size = main_.settings.number(kLineDefaultFontSize); size > 0) t.setFontSize(double(size));
+    return true;
+  }
+  if (key == Qt::Key_Q && m == Qt::AltModifier) {
+    ResetTextFormatting(t, main_.settings.text(kLineDefaultFontName), double(main_.settings.number(kLineDefaultFontSize)));
     return true;
   }
   if (key == Qt::Key_C && m == Qt::AltModifier) {

@@ -577,6 +577,23 @@ TEST_F(PreviewCommandsTest, MyFontsColoursAndTheListFontTakeWhatTheirWindowsChos
   EXPECT_EQ(window->settings.text(570), "DejaVu Sans Mono");
   EXPECT_EQ(window->settings.number(571), 13);
   EXPECT_EQ(w->List1->font().pointSize(), 13);
+
+  // Alt+Q: Yes resets the styles with the font; Cancel leaves the text.
+  window->settings.set(182, "DejaVu Sans");
+  window->settings.set(183, 11);
+  t.setFocus();
+  w->viewer->setChanged(false);
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_FALSE(w->viewer->changed());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontName(), "DejaVu Sans");
+  EXPECT_EQ(t.fontSize(), 11);
+  EXPECT_EQ(t.fontBold(), 0);
+  EXPECT_TRUE(w->viewer->changed());
 }
 
 TEST_F(PreviewCommandsTest, TextCommandsWithoutATextSaySo) {
