@@ -400,7 +400,8 @@ void frmFilePreview::BackToList() {
 
 void frmFilePreview::ApplyButtonColours() {
   const qint64 colour = main_.settings.number(kLineBackColour);
-  if (colour == -1 || main_.settings.number(kLineWindows10Style) != 0 || main_.settings.number(kLineColourButtons) != 1) return;
+  // A line never written (a new settings file) names no colour either.
+  if (main_.settings.text(kLineBackColour).trimmed().isEmpty() || colour == -1 || main_.settings.number(kLineWindows10Style) != 0 || main_.settings.number(kLineColourButtons) != 1) return;
   paintWidgetBackground(this, long(colour));
   for (QPushButton *b : findChildren<QPushButton *>())
     if (!b->objectName().contains(QLatin1String("cmdExit"))) paintWidgetBackground(b, long(colour));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/testing/environment_override.h"
@@ -348,6 +349,37 @@ TEST_F(PreviewCommandsTest, InAListOfCurrentFilesCopyAndNamesTakeEachFilesOwnFol
   run(*w, "mnuEdit_Pename");
   run(*w, "mnuEdit_Delete");
   EXPECT_EQ(messages(), QStringList(3, "Option not available when viewing current files."));
+}
+
+TEST_F(PreviewCommandsTest, ADuplicateIsListedBelowItsSourceAndDeletingTheLastItemLeavesTheNewLastCurrent) {
+  frmFilePreview *w = preview("Jan2.txt");
+  ASSERT_NE(w, nullptr);
+  const int source = row(*w, "Jan2.txt");
+  frmDupFile::setRunner([](frmDupFile &d) {
+    d.Text2->setText("Jan2 copy.txt");
+    d.cmdAccept->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner({});
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan2 copy.txt"));
+  ASSERT_GT(w->List1->count(), source + 1);
+  EXPECT_EQ(w->List1->item(source + 1)->text(), "Jan2 copy.txt");
+  EXPECT_EQ(w->lstPath.value(source + 1), root + "/");
+
+  const int last = w->List1->count() - 1;
+  const QString lastName = w->List1->item(last)->text();
+  w->List1->setCurrentRow(last, QItemSelectionModel::NoUpdate);
+  w->List1->clearSelection();
+  frmAskWhichOp::setRunner([this](frmAskWhichOp &d) {
+    d.show();
+    // No marks: only the current file is offered.
+    EXPECT_EQ(d.lstSelectedFiles->count(), 0);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+  });
+  run(*w, "mnuEdit_Delete");
+  EXPECT_FALSE(QFileInfo::exists(root + "/" + lastName));
+  EXPECT_EQ(w->List1->currentRow(), w->List1->count() - 1);
 }
 
 TEST_F(PreviewCommandsTest, MarkingCommandsAskFirst) {
