@@ -46,6 +46,7 @@
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -231,8 +232,13 @@ void frmFilePreview::buildCommands(QMenu *file) {
   text("mnuText_WordList", "&Word list window", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { ShowWordList(); });
   text("frmText_Zoom", "&Zoom factor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), [this] { ShowZoomWindow(); });
   text("mnuText_Fonts", "F&onts window", QKeySequence(Qt::Key_F6), onText([this, &t] { FontDialog::run(t, this); }));
-  text("mnuText_Symbols", "Insert s&ymbol", QKeySequence(Qt::SHIFT | Qt::Key_F6),
-       onText([this, &t] { SymbolDialog::run(t, this); }));
+  text("mnuText_Symbols", "Insert s&ymbol", QKeySequence(Qt::SHIFT | Qt::Key_F6), onText([this, &t] {
+         // The suite's character table; a character chosen goes in at the caret.
+         CharacterTableOptions options;
+         options.targetFont = t.fontName();
+         options.insert = [&t](const QString &character) { t.setSelText(character); };
+         frmASCIIBox::ask(options, this);
+       }));
   text("mnuText_UnicodeTable", "&Unicode table    ( Ctrl-U )", {}, onText([&t] {
          Host &h = Host::current();
          h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));
@@ -1064,6 +1070,17 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     ChooseTextColours();
     return false;
   }
+  // The text menu's entries named with their keys in the captions.
+  const auto runs = [this](const char *name) {
+    command(QString::fromLatin1(name))->trigger();
+    return true;
+  };
+  const bool ctrlShift = m == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (m == Qt::ControlModifier && key == Qt::Key_U) return runs("mnuText_UnicodeTable");
+  if (m == Qt::ControlModifier && key == Qt::Key_2) return runs("mnuText_Align");
+  if (ctrlShift && (key == Qt::Key_2 || key == Qt::Key_At || key == Qt::Key_QuoteDbl)) return runs("mnuText_Indent");
+  if (ctrlShift && (key == Qt::Key_4 || key == Qt::Key_Dollar)) return runs("mnuText_Spacing");
+  if (m == Qt::ControlModifier && key == Qt::Key_5) return runs("mnuText_PageDialogue");
   if (m == Qt::ControlModifier && key == Qt::Key_Insert) {
     command(QStringLiteral("mnuText_ListFields"))->trigger();
     return true;

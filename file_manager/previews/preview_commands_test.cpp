@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/character_table.h"
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -564,6 +566,17 @@ TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo)
   t.setSelStart(1);
   QTest::keyClick(t.editor(), Qt::Key_Tab);
   EXPECT_EQ(t.text(), "x\ty");
+  // "Insert s&ymbol" (Shift+F6): the character table puts its character at the caret.
+  t.setText("ab");
+  t.setSelStart(1);
+  frmASCIIBox::setRunner([](frmASCIIBox &d) {
+    d.Grid1->setCurrentCell(4, 1);
+    d.pick();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_F6, Qt::ShiftModifier);
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(t.text().size(), 3);
+  EXPECT_TRUE(t.text().startsWith("a") && t.text().endsWith("b")) << qPrintable(t.text());
   // Alt+S swaps the characters round the caret.
   t.setText("ab");
   t.setSelStart(1);
