@@ -693,14 +693,8 @@ void frmFilePreview::DeleteFiles() {
 
 // --- The text viewer ---
 
-PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom) {
-  viewer.show();
-  viewer.showTextAs(path, format);
-  // A notice shown in place of the text (no text, too large), a file the
-  // control could not read, or a kind it does not keep whole never goes
-  // back over the file.  The check writes as the save would.
+PreviewTextRead previewTextReadBack(TextControl &t, const QString &path, int format) {
   PreviewTextRead read;
-  TextControl &t = *viewer.TXTextControl1;
   if (format == textformat::Plain) {
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -713,6 +707,17 @@ PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int f
     PrepareTextControlSave(t, format);
     read.whole = writesBackAsRead(t, path, format);
   }
+  return read;
+}
+
+PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom) {
+  viewer.show();
+  viewer.showTextAs(path, format);
+  // A notice shown in place of the text (no text, too large), a file the
+  // control could not read, or a kind it does not keep whole never goes
+  // back over the file.  The check writes as the save would.
+  TextControl &t = *viewer.TXTextControl1;
+  const PreviewTextRead read = previewTextReadBack(t, path, format);
   // A plain text takes the viewer's own font; a formatted one keeps its own.
   if (format == textformat::Plain) {
     t.selectAll();
@@ -776,9 +781,29 @@ void frmFilePreview::SaveTextFileAs() {
     msgBox(kOnlyText, mb::OkOnly | mb::Information);
     return;
   }
-  if (!saveTextAs()) return;
+  TextControl &t = *viewer->TXTextControl1;
+  const QString chosen = pickOneFile(this, shelverPickerForm(), QStringLiteral("Save text file to disk"),
+                                     QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.txt;*.asc"), ShownFile, true);
+  if (chosen.isEmpty()) return;
+  if (!readWhole_ && WritesOverLoadedFile(chosen, ShownFile)) {
+    msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
+  if (format < 0) format = textformat::Plain;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PrepareTextControlSave(t, format);
+  const bool saved = t.save(chosen, format);
+  QApplication::restoreOverrideCursor();
+  if (!saved) return;  // the control said why; the text stays altered
+  // The text shown is that file's now; a later save goes there.
+  ShownFile = chosen;
+  const PreviewTextRead read = previewTextReadBack(t, chosen, TextFormatFromExtension(chosen, 0));
+  readWhole_ = read.whole;
+  lineEnd_ = read.lineEnd;
   viewer->setChanged(false);
   RereadMainListOnClose = 1;
+  msgBox(QStringLiteral("File saved to disk:\r\n\r\n") + ShownFile, mb::OkOnly | mb::Information);
 }
 
 void frmFilePreview::restoreTextView(int viewMode) {

@@ -463,13 +463,36 @@ TEST_F(PreviewCommandsTest, CtrlSSavesTheEditedTextAndAFailedSaveKeepsItAltered)
   EXPECT_EQ(messages(), QStringList{"File saved to disk:\r\n\r\n" + root + "/note.txt"});
   EXPECT_FALSE(w->viewer->changed());
 
+  // Save as: the text goes to the new file, and a later save goes there too.
+  const QString copy = path("saved/copy.txt");
+  QDir().mkpath(path("saved"));
+  QString title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    title = Host::current().value(shelverPickerForm().titleValue).toString();
+    Host::current().setValue(shelverPickerForm().pathValue, copy);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  run(*w, "mnuFile_SaveAs");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(bytesOf(copy), "New " + before);
+  EXPECT_EQ(w->ShownFile, copy);
+  EXPECT_EQ(title, "Save text file to disk");
+  EXPECT_EQ(messages(), QStringList{"File saved to disk:\r\n\r\n" + copy});
+  t.setSelStart(0);
+  t.setSelText("Then ");
+  w->viewer->setChanged(true);
+  run(*w, "mnuText_SaveFile");
+  EXPECT_EQ(bytesOf(copy), "Then New " + before);
+  EXPECT_EQ(bytesOf(root + "/note.txt"), "New " + before);
+
   // The file's folder is gone and a plain file stands in its place.
   t.setSelStart(0);
   t.setSelText("More ");
   w->viewer->setChanged(true);
   prompts().messages.clear();
-  ASSERT_TRUE(QDir(root).removeRecursively());
-  writeFile("texts", "not a folder");
+  ASSERT_TRUE(QDir(path("saved")).removeRecursively());
+  writeFile("saved", "not a folder");
   run(*w, "mnuText_SaveFile");
   EXPECT_TRUE(w->viewer->changed());
   for (const QString &m : messages()) EXPECT_FALSE(m.startsWith("File saved to disk:")) << qPrintable(m);
