@@ -43,6 +43,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -613,6 +614,7 @@ bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
     listMouseReleased(m->button(), m->modifiers(), m->position().toPoint());
     if (m->button() == Qt::RightButton) return true;
   }
+  if (watched == static_cast<QObject *>(viewer->TXRuler1)) followRuler(event);
   if (watched == viewer->TXTextControl1->editor() && event->type() == QEvent::KeyPress &&
       textKey(*static_cast<QKeyEvent *>(event)))
     return true;

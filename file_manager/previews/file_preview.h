@@ -83,6 +83,7 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   QLineEdit *txtFindThisString;
   QPushButton *cmdFind;
   QLabel *lblFileName;  // the banner while the contents go to the clipboard
+  QWidget *tabHairline;  // the guide line down the text while the ruler is pressed
   QWidget *listPane;    // the find box and the list, hidden in full screen
   QMenu *menuFile, *menuEdit, *menuView, *menuText, *mnuPopupMenu;
   frmFileManager &mainWindow() const { return main_; }
@@ -174,6 +175,7 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   // Refused with the text when the text control is not shown.
   bool refusedWithoutText();
   void restoreTextView(int viewMode);
+  void followRuler(QEvent *event);
   void activateFirst();
   void listFolder(const QString &folder);
   void showPdf(const QString &path);

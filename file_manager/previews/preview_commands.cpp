@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,7 @@
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
@@ -299,6 +302,11 @@ void frmFilePreview::buildCommands(QMenu *file) {
   mnuPopupMenu->addSeparator();
   popup("Exit this level", [this] { close(); });
 
+  tabHairline = objectNamed(new QFrame(viewer->TXTextControl1->editor()->viewport()), "tabHairline");
+  static_cast<QFrame *>(tabHairline)->setFrameShape(QFrame::VLine);
+  tabHairline->setFixedWidth(1);
+  tabHairline->hide();
+  viewer->TXRuler1->installEventFilter(this);
   viewer->TXTextControl1->editor()->installEventFilter(this);
   List1->viewport()->installEventFilter(this);
   txtFindThisString->installEventFilter(this);
@@ -356,6 +364,21 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
   connect(cmdPrintFile, &QPushButton::clicked, this, [this] { PrintTextFile(); });
   connect(cmdBackground, &QPushButton::clicked, this, notAvailable);
   connect(cmdFullScreen, &QPushButton::clicked, this, [this] { ToggleFullScreen(); });
+}
+
+void frmFilePreview::followRuler(QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return;
+  const auto *m = static_cast<QMouseEvent *>(event);
+  if (type == QEvent::MouseButtonRelease || !(m->buttons() & Qt::LeftButton)) {
+    tabHairline->hide();
+    return;
+  }
+  QWidget *viewport = viewer->TXTextControl1->editor()->viewport();
+  const int x = viewport->mapFromGlobal(m->globalPosition().toPoint()).x();
+  tabHairline->setGeometry(x, 0, 1, viewport->height());
+  tabHairline->show();
+  tabHairline->raise();
 }
 
 // --- Layout ---

@@ -27,6 +27,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -600,6 +601,14 @@ TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo)
   frmASCIIBox::setRunner({});
   EXPECT_EQ(t.text().size(), 3);
   EXPECT_TRUE(t.text().startsWith("a") && t.text().endsWith("b")) << qPrintable(t.text());
+  // Pressing the ruler shows the guide line down the text; letting go hides it.
+  QWidget *ruler = w->findChild<QWidget *>("tabHairline");
+  ASSERT_NE(ruler, nullptr);
+  QWidget *bar = w->viewer->TXRuler1;
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_TRUE(ruler->isVisible());
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_FALSE(ruler->isVisible());
   // Alt+S swaps the characters round the caret.
   t.setText("ab");
   t.setSelStart(1);
