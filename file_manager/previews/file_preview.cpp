@@ -229,6 +229,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
 
   previewState().PreviewPattern = main_.txtSearchSpec->currentText();
   file1Folder_ = main_.txtFullPath->text();
+  setMinimumSize(twipsToPixels(6000), twipsToPixels(6000));
   resize(twipsToPixels(12000), twipsToPixels(8000));
   restoreWindowPlacement(this, kPlace, &main_);
   ApplyWindowStyle(this);

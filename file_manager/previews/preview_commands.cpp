@@ -669,7 +669,6 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
-  if (FullScreen == 1) return;
   main_.settings.set(kLineLastWhichOp, operation - 1);
   Host &h = Host::current();
   h.DialogResult = 0;
@@ -691,7 +690,6 @@ void frmFilePreview::DeleteFiles() {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
-  if (FullScreen == 1) return;
   const int row = List1->currentRow();
   main_.settings.set(kLineLastWhichOp, 3);
   Host &h = Host::current();

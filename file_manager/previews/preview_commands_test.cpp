@@ -26,6 +26,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_window_print.h"
@@ -422,6 +423,12 @@ TEST_F(PreviewCommandsTest, F12HidesTheListAndTheSplitterStartsWhereTheSettingAl
   EXPECT_TRUE(w->listPane->isVisible());
   EXPECT_TRUE(w->cmdDelete->isEnabled());
 
+  // The window keeps at least 6000 twips each way.
+  w->resize(100, 100);
+  EXPECT_GE(w->width(), twipsToPixels(6000));
+  EXPECT_GE(w->height(), twipsToPixels(6000));
+  w->resize(1200, 700);
+  QApplication::processEvents();
   const int width = w->imgSplitV->width();
   for (const auto &[saved, expected] : {std::pair{30, 240}, {width * 3 / 4 + 1, 240}, {300, 300}}) {
     window->settings.set(134, saved);
