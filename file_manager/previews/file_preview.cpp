@@ -609,7 +609,11 @@ bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (watched == List1 && event->type() == QEvent::KeyPress && listKey(*static_cast<QKeyEvent *>(event))) return true;
-  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) List1->setFocus();
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    List1->setFocus();
+    // A right click opens the popup menu and leaves the marks as they are.
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) return true;
+  }
   if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto *m = static_cast<QMouseEvent *>(event);
     listMouseReleased(m->button(), m->modifiers(), m->position().toPoint());

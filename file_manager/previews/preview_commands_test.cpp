@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -399,6 +400,18 @@ TEST_F(PreviewCommandsTest, MarkingCommandsAskFirst) {
   prompts().queueAnswer(mb::Yes);
   run(*w, "mnuEdit_DeselectAll");
   EXPECT_TRUE(w->List1->selectedItems().isEmpty());
+  // Shift+click marks down to the next mark; a right click marks nothing.
+  w->List1->item(3)->setSelected(true);
+  const QRect first = w->List1->visualItemRect(w->List1->item(1));
+  QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, Qt::ShiftModifier, first.center());
+  EXPECT_TRUE(w->List1->item(1)->isSelected());
+  EXPECT_TRUE(w->List1->item(2)->isSelected());
+  EXPECT_TRUE(w->List1->item(3)->isSelected());
+  EXPECT_FALSE(w->List1->item(0)->isSelected());
+  QTimer::singleShot(0, w, [w] { w->mnuPopupMenu->close(); });
+  QTest::mouseClick(w->List1->viewport(), Qt::RightButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+  EXPECT_FALSE(w->List1->item(0)->isSelected());
+  w->List1->clearSelection();
   // NumPad + and - mark and unmark the current item.
   QTest::keyClick(w->List1, Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_TRUE(w->List1->currentItem()->isSelected());
