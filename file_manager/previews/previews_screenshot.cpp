@@ -1,6 +1,6 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
-// folder of letters (Alt+V) with its copy, move and delete question and its
-// rename dialog, the two-drive display (F6) on two folders and
+// folder of letters (Alt+V) with its copy, move and delete question, its
+// rename dialog and its zoom window, the two-drive display (F6) on two folders and
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
 // folder of pictures and texts, the image window on a picture, the branch
 // files window (Ctrl+T) after a scan and the branch report (Shift+F9), the
@@ -117,10 +117,21 @@ TEST_F(PreviewsPicture, PictureOfThePreviewsQuestionAndRenameWindows) {
     d.cmdReject->click();
   });
   w->command(QStringLiteral("mnuEdit_Pename"))->trigger();
+  bool zoomed = false;
+  frmFilePreview_Help::setRunner([&zoomed](frmFilePreview_Help &d) {
+    d.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-preview-zoom.png"));
+    zoomed = true;
+    d.close();
+  });
+  w->command(QStringLiteral("frmText_Zoom"))->trigger();
+  frmFilePreview_Help::setRunner({});
   frmAskWhichOp::setRunner({});
   frmRenameListFile::setRunner({});
   EXPECT_TRUE(asked);
   EXPECT_TRUE(renamed);
+  EXPECT_TRUE(zoomed);
   w->List1->clearSelection();
   w->close();
 }
