@@ -246,6 +246,8 @@ bool NameDialog::finish(const QString &why, const QString &valueName, const QStr
 bool frmDupFile::AcceptName() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("DuplicateName"), Text1->text());
+  // The copy's name, for a caller that lists the copy beside its source.
+  h.setValue(QStringLiteral("DuplicateCopyName"), Text2->text());
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 

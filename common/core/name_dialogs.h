@@ -5,7 +5,8 @@
 // checks and the file work are plain functions, so they are tested
 // without a window.
 //
-// Host values: "DuplicateFolder" and "DuplicateName" (frmDupFile),
+// Host values: "DuplicateFolder" and "DuplicateName" (frmDupFile; the
+// copy's name comes back in "DuplicateCopyName"),
 // "NewFolderBase" (frmNewDir, the new folder's path in "NewFolderPath"),
 // "RenameFolderPath" (frmRenDir, the new path in "RenamedFolderPath"),
 // "DirectoryInfoFolder", "DirectoryInfoNames" and "DirectoryInfoPattern"

@@ -51,23 +51,28 @@ QList<int> printJobPages(int from, int to, int copies, int pages) {
   return jobs;
 }
 
-void PrintTextWindow(frm_RTF_HTM &window) {
-  TextControl &text = *window.ThisTextCtrl;
-  if (text.viewMode() == TextControl::NormalView) window.ToggleViewMode();
+PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
   const int pages = text.currentPages();
   QPrinter printer(QPrinter::HighResolution);
   PrintRange range{1, pages, 1};
-  const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, &window);
-  if (!chosen) return;
+  const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
+  if (!chosen) return PrintOutcome::Cancelled;
   for (const int page : printJobPages(range.from, range.to, range.copies, pages)) {
     QCoreApplication::processEvents();
     if (!text.printPages(printer, page, page) || printer.printerState() == QPrinter::Error) {
       msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online "
                             "and has enough paper."),
-             mb::OkOnly | mb::Exclamation, QString(), &window);
-      return;
+             mb::OkOnly | mb::Exclamation, QString(), parent);
+      return PrintOutcome::Failed;
     }
   }
+  return PrintOutcome::Printed;
+}
+
+void PrintTextWindow(frm_RTF_HTM &window) {
+  TextControl &text = *window.ThisTextCtrl;
+  if (text.viewMode() == TextControl::NormalView) window.ToggleViewMode();
+  PrintTextControl(text, &window);
 }
 
 }  // namespace vh

@@ -30,6 +30,13 @@ void setPrintDialogRunner(PrintDialogRunner runner);
 // the system's): pages 1 to `pages`, copies; false for a cancel.
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);
 
+class TextControl;
+// The print dialog on the text's pages and then the jobs, one a page and
+// copy; a failing printer gets the warning.  The text's view is left as it
+// is (pages are laid out alike in both views).
+enum class PrintOutcome { Cancelled, Printed, Failed };
+PrintOutcome PrintTextControl(TextControl &text, QWidget *parent);
+
 // "&Print text": page view first, then the print dialog and the jobs; a
 // cancel stops silently, a printer that fails says so.
 void PrintTextWindow(frm_RTF_HTM &window);

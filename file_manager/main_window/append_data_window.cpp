@@ -46,21 +46,9 @@ bool plainKind(int format) {
   return format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
 }
 
-// The line end a plain text uses throughout: a line feed alone, a
-// carriage return alone, else CR LF (also for a text of mixed ends, which
-// the check after loading then finds not given back as it was).
-QString lineEndOf(const QString &text) {
-  const bool cr = text.contains(QLatin1Char('\r')), lf = text.contains(QLatin1Char('\n'));
-  if (lf && !cr) return QStringLiteral("\n");
-  if (cr && !lf) return QStringLiteral("\r");
-  return QStringLiteral("\r\n");
-}
-
 // The bytes the pane's plain text is written as.
 QByteArray plainBytes(const TextControl &pane, const QString &lineEnd, TextEncoding &encoding) {
-  QString text = documentPlainText(*pane.document());
-  if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
-  return encodePlainText(text, encoding);
+  return documentPlainBytes(*pane.document(), lineEnd, encoding);
 }
 
 }  // namespace
@@ -194,7 +182,7 @@ void frmAppendData::LoadTargetFile() {
       // changes are not).
       QFile f(path);
       const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-      lineEnd_ = lineEndOf(decodePlainText(bytes).text);
+      lineEnd_ = plainTextLineEnd(decodePlainText(bytes).text);
       TextEncoding encoding = TXTextControl2->plainTextEncoding();
       if (plainBytes(*TXTextControl2, lineEnd_, encoding) != bytes) lossless_ = false;
     }

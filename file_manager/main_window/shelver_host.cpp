@@ -143,6 +143,11 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("FilePreview.Top"), 281);
   bindSetting(QStringLiteral("FilePreview.Height"), 282);
   bindSetting(QStringLiteral("FilePreview.Width"), 283);
+  // The file preview's question window for copy, move and delete.
+  bindSetting(QStringLiteral("AskOpWin.Left"), 775);
+  bindSetting(QStringLiteral("AskOpWin.Top"), 776);
+  bindSetting(QStringLiteral("AskOpWin.Width"), 777);
+  bindSetting(QStringLiteral("AskOpWin.Height"), 778);
   // The brief help's entry chosen last.
   bindSetting(kBriefHelpChoiceRole, 737);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -4,6 +4,7 @@
 #include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/pdf_window_host.h"
 #include "file_manager/previews/image_processor.h"
+#include "file_manager/previews/preview_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -41,6 +44,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -49,7 +53,7 @@
 namespace vh::shelver {
 namespace {
 
-const QString kPlaceholder = QStringLiteral("- - - - - -");
+const QString &kPlaceholder = kPreviewPlaceholder;
 const QString kPlace = QStringLiteral("FilePreview");
 constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379, kPdfPageLayout = 728;
 
@@ -135,18 +139,25 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };
   add("mnuCurrentFiles", "&Open list of current files", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCurrentFilesList(); });
-  add("mnuFile_Info", "&Information on file", QKeySequence(Qt::CTRL | Qt::Key_I), notAvailable);
+  add("mnuFile_Info", "&Information on file", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowFileInformation(); });
   add("mnuFile_Template", "Set file &template", QKeySequence(Qt::SHIFT | Qt::Key_F4), [this] { SetFileTemplate(); });
   add("mnuFavouriteLocations", "Fa&vourite locations", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
       [this] { ListFavouriteLocation(); });
   add("mnuTodaysFolders", "Fol&ders from work session    ( Alt-X )", {}, [this] { ListSessionFolder(); });
   add("mnuText_SaveFile", "&Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-    if (!SavePreviewImageAs(*this, main_)) ShowOptionNotAvailable();
+    // A picture shown is saved as a picture; only a text goes on.
+    if (SavePreviewImageAs(*this, main_)) return;
+    if (!viewer->isVisible() || !viewer->showsText()) {
+      msgBox(QStringLiteral("Option only with texts or images."), mb::OkOnly | mb::Information);
+      return;
+    }
+    SaveTextFile();
   });
-  add("mnuFile_SaveAs", "Save current file &as ...", QKeySequence(Qt::SHIFT | Qt::Key_F1), notAvailable);
+  add("mnuFile_SaveAs", "Save current file &as ...", QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { SaveTextFileAs(); });
   add("mnuFile_Reread", "&Reread directory", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { RereadDirectory(); });
-  add("mnuFile_Names", "Copy &filenames", QKeySequence(Qt::SHIFT | Qt::Key_F5), notAvailable);
-  add("mnuFile_ImageToClip", "&Image to clipboard", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), notAvailable);
+  add("mnuFile_Names", "Copy &filenames", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { CopyFileNames(); });
+  add("mnuFile_ImageToClip", "&Image to clipboard", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4),
+      [this] { PreviewImageToClipboard(*this); });
   add("mnuFile_Background", "Set as &wallpaper", {}, notAvailable);
   file->addSeparator();
   add("mnuFile_Exit", "E&xit this level", {}, [this] { close(); });
@@ -157,32 +168,40 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   connect(altX, &QAction::triggered, this, [this] { ListSessionFolder(); });
   addAction(altX);
 
-  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
-  auto *left = new QWidget(imgSplitV);
-  auto *leftLayout = new QVBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
-  txtFullPath = objectNamed(new QLineEdit(left), "txtFullPath");
+  // The band: the buttons, and below them the folder of the list.
+  auto *band = new QWidget(this);
+  buildButtonBand(band);
+  layout->addWidget(band);
+  txtFullPath = objectNamed(new QLineEdit(this), "txtFullPath");
   txtFullPath->setReadOnly(true);
-  List1 = objectNamed(new QListWidget(left), "List1");
+  layout->addWidget(txtFullPath);
+  lblFileName = objectNamed(new QLabel(this), "lblFileName");
+  lblFileName->hide();
+  layout->addWidget(lblFileName);
+
+  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
+  imgSplitV->setChildrenCollapsible(false);
+  listPane = new QWidget(imgSplitV);
+  auto *leftLayout = new QVBoxLayout(listPane);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto *findRow = new QHBoxLayout;
+  cmdFind = objectNamed(new QPushButton(QStringLiteral("Find"), listPane), "cmdFind");
+  cmdFind->setAutoDefault(false);
+  txtFindThisString = objectNamed(new QLineEdit(listPane), "txtFindThisString");
+  findRow->addWidget(cmdFind);
+  findRow->addWidget(txtFindThisString, 1);
+  leftLayout->addLayout(findRow);
+  List1 = objectNamed(makePreviewList(*this, listPane), "List1");
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
   QFont listFont = List1->font();
   if (const QString name = main_.settings.text(kListFontName); !name.isEmpty()) listFont.setFamily(name);
   if (const qint64 size = main_.settings.number(kListFontSize); size > 0) listFont.setPointSize(int(size));
   List1->setFont(listFont);
-  auto *steps = new QHBoxLayout;
-  cmdBack = objectNamed(new QPushButton(QStringLiteral("<"), left), "cmdBack");
-  cmdForward = objectNamed(new QPushButton(QStringLiteral(">"), left), "cmdForward");
-  cmdExit = objectNamed(new QPushButton(QStringLiteral("E&xit"), left), "cmdExit");
-  cmdBack->setToolTip(QStringLiteral("Previous file"));
-  cmdForward->setToolTip(QStringLiteral("Next file"));
-  for (QPushButton *b : {cmdBack, cmdForward, cmdExit}) {
-    b->setAutoDefault(false);
-    steps->addWidget(b);
-  }
-  leftLayout->addWidget(txtFullPath);
   leftLayout->addWidget(List1, 1);
-  leftLayout->addLayout(steps);
+  // The splitter stays 40 pixels off either edge.
+  listPane->setMinimumWidth(34);
   viewer = new QuickViewBox(imgSplitV);
+  viewer->setMinimumWidth(36);
   viewer->savePicker = shelverPickerForm();
   viewer->setObjectName(QStringLiteral("viewer"));
   // The box's keys for its width in the main window mean nothing here.
@@ -193,25 +212,32 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   connect(viewer->cmdTXSaveAs, &QPushButton::clicked, this, [this] {
     if (saveTextAs()) viewer->setChanged(false);
   });
-  imgSplitV->addWidget(left);
+  imgSplitV->addWidget(listPane);
   imgSplitV->addWidget(viewer);
   imgSplitV->setStretchFactor(1, 3);
   layout->addWidget(imgSplitV, 1);
+  connect(imgSplitV, &QSplitter::splitterMoved, this, [this](int position) {
+    main_.settings.set(134, position);
+  });
+  connect(cmdFind, &QPushButton::clicked, this, [this] { FindInList(); });
+  connect(txtFindThisString, &QLineEdit::returnPressed, this, [this] { FindInList(); });
+  buildCommands(file);
 
   connect(List1, &QListWidget::currentRowChanged, this, [this] { ListClicked(); });
   connect(cmdBack, &QPushButton::clicked, this, [this] { StepBack(); });
   connect(cmdForward, &QPushButton::clicked, this, [this] { StepForward(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
   List1->installEventFilter(this);
   cmdBack->installEventFilter(this);
   cmdForward->installEventFilter(this);
 
   previewState().PreviewPattern = main_.txtSearchSpec->currentText();
   file1Folder_ = main_.txtFullPath->text();
+  setMinimumSize(twipsToPixels(6000), twipsToPixels(6000));
   resize(twipsToPixels(12000), twipsToPixels(8000));
   restoreWindowPlacement(this, kPlace, &main_);
   installPreviewProgramCommands(*this, main_, bar);
   ApplyWindowStyle(this);
+  ApplyButtonColours();
   viewer->clear();
 }
 
@@ -295,8 +321,7 @@ int frmFilePreview::CheckFileForChanges() {
     const int format = TextFormatFromExtension(ShownFile, 0);
     bool saved = false;
     if ((format == 1 || format == 5) && readWhole_) {
-      PrepareTextControlSave(*viewer->TXTextControl1, format);
-      saved = viewer->TXTextControl1->save(ShownFile, format);
+      saved = SavePreviewTextOver(*viewer->TXTextControl1, ShownFile, format, {readWhole_, lineEnd_});
     } else {
       if (format == 1 || format == 5) msgBox(NotReadWholeText(ShownFile), mb::OkOnly | mb::Exclamation);
       saved = saveTextAs();
@@ -365,29 +390,10 @@ void frmFilePreview::loadText(const QString &path) {
   int format = TextFormatFromExtension(path, 0);
   if (format == 4 && main_.settings.number(kHtmlAsText) == 1) format = 1;
   if (format < 0) format = 1;
-  viewer->show();
-  viewer->showTextAs(path, format);
-  // A notice shown in place of the text (no text, too large), a file the
-  // control could not read, or a kind it does not keep whole never goes
-  // back over the file.
-  // The check writes as the save would.
-  readWhole_ = false;
-  if (format == 1 || format == 5) {
-    PrepareTextControlSave(*viewer->TXTextControl1, format);
-    readWhole_ = writesBackAsRead(*viewer->TXTextControl1, path, format);
-  }
-  // A plain text takes the viewer's own font; a formatted one keeps its own.
-  if (format == 1) {
-    TextControl &t = *viewer->TXTextControl1;
-    t.selectAll();
-    t.setFontName(QStringLiteral("Cambria"));
-    t.setFontSize(12);
-    t.setSelStart(0);
-  }
-  if (const qint64 zoom = main_.settings.number(kTextZoom); zoom >= 10 && zoom <= 500)
-    viewer->TXTextControl1->setZoomFactor(int(zoom));
+  const PreviewTextRead read = LoadPreviewText(*viewer, path, format, main_.settings.number(kTextZoom));
+  readWhole_ = read.whole;
+  lineEnd_ = read.lineEnd;
   ShowsTypeNote = 0;
-  viewer->setChanged(false);
 }
 
 void frmFilePreview::showPdf(const QString &path) {
@@ -606,6 +612,21 @@ bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
       return watched == cmdBack;
     }
   }
+  if (watched == List1 && event->type() == QEvent::KeyPress && listKey(*static_cast<QKeyEvent *>(event))) return true;
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    List1->setFocus();
+    // A right click opens the popup menu and leaves the marks as they are.
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) return true;
+  }
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const auto *m = static_cast<QMouseEvent *>(event);
+    listMouseReleased(m->button(), m->modifiers(), m->position().toPoint());
+    if (m->button() == Qt::RightButton) return true;
+  }
+  if (watched == static_cast<QObject *>(viewer->TXRuler1)) followRuler(event);
+  if (watched == viewer->TXTextControl1->editor() && event->type() == QEvent::KeyPress &&
+      textKey(*static_cast<QKeyEvent *>(event)))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -639,6 +660,10 @@ void frmFilePreview::closeEvent(QCloseEvent *event) {
   closing_ = true;
   savePlace();
   previewState().PreviewListMode = 0;
+  if (RereadMainListOnClose == 1) {
+    RereadMainListOnClose = 0;
+    main_.RereadDir();
+  }
   QDialog::closeEvent(event);
 }
 

@@ -13,19 +13,25 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSplitter;
 
 namespace vh {
 class QuickViewBox;
+class TextControl;
 }
 
 namespace vh::shelver {
 
 class frmFileManager;
 using vh::QuickViewBox;
+using vh::TextControl;
 
 // The viewer of a file by the end of its name, compared in capitals, the
 // first row that matches winning.
@@ -70,6 +76,23 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   QuickViewBox *viewer;
   QSplitter *imgSplitV;
   QPushButton *cmdBack, *cmdForward, *cmdExit;
+  // The band of buttons above list and viewer, in the order they stand.
+  QPushButton *cmdCentreOnScreen, *cmdDelete, *cmdDuplicate, *cmdRename, *cmdCopy, *cmdMove, *cmdClip,
+      *cmdClipImage, *cmdFilenames, *cmdInfo, *cmdPrograms, *cmdOpenFileWith, *cmdEdit, *cmdSaveTextFile,
+      *cmdSaveAs, *cmdPrintFile, *cmdBackground, *cmdFullScreen;
+  QLineEdit *txtFindThisString;
+  QPushButton *cmdFind;
+  QLabel *lblFileName;  // the banner while the contents go to the clipboard
+  QWidget *tabHairline;  // the guide line down the text while the ruler is pressed
+  QWidget *listPane;    // the find box and the list, hidden in full screen
+  QMenu *menuFile, *menuEdit, *menuView, *menuText, *mnuPopupMenu;
+  frmFileManager &mainWindow() const { return main_; }
+  // A menu entry by its object name (every entry has one).
+  QAction *command(const QString &objectName) const;
+
+  int FullScreen = 0;
+  // The main window reads its folder again when the preview closes.
+  int RereadMainListOnClose = 0;
 
   int Activated = 0;
   QString ShownFile;
@@ -92,14 +115,67 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   int CheckFileForChanges();
   void ListClicked();
 
+  // The full path of an item: its own folder and its text.
+  QString itemPath(int row) const;
+
+  // Layout and view.
+  void ToggleFullScreen();
+  // Puts the splitter where the setting says, or at 240 when the setting
+  // cannot stand in this width; fromResize 0 keeps it where it is.
+  void ArrangeBesideSplitter(int fromResize);
+  void ApplyButtonColours();
+  void ChooseBackgroundColour();
+  void ChooseListFont();
+  void BackToList();
+
+  // Marks and file commands.
+  void MarkAllFiles();
+  void UnmarkAllFiles();
+  void SelectSpan();
+  void FindInList();
+  void CopyFileNames();
+  void QuickCopyContents();
+  void ClipTextOrImage();
+  void ShowFileInformation();
+  void ShowItemInformation();
+  void RenameFile();
+  void DuplicateFile();
+  void CopyOrMoveFiles(int operation);
+  void DeleteFiles();
+
+  // The text viewer.
+  bool SaveTextFile();
+  void SaveTextFileAs();
+  void PrintTextFile();
+  void ShowZoomWindow();
+  void SwitchTextViewMode();
+  void ShowCumulativeClipboard();
+  void InsertDateTime();
+  void ShowWordList();
+  void MyFonts();
+  void ChooseTextColours();
+
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   // Esc closes as the close box does, through the questions.
   void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  void buildCommands(QMenu *file);
+  void buildButtonBand(QWidget *band);
+  bool listKey(const QKeyEvent &k);
+  bool textKey(const QKeyEvent &k);
+  bool textKeyPress(const QKeyEvent &k);
+  void listMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &at);
+  bool textShown() const;
+  bool pictureShown() const;
+  // Refused with the text when the text control is not shown.
+  bool refusedWithoutText();
+  void restoreTextView(int viewMode);
+  void followRuler(QEvent *event);
   void activateFirst();
   void listFolder(const QString &folder);
   void showPdf(const QString &path);
@@ -116,8 +192,30 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   // Whether the text shown, written back in its format, gives the shown
   // file's bytes: only then is a change saved over that file.
   bool readWhole_ = false;
+  QString lineEnd_ = QStringLiteral("\r\n");
 };
 
+// How a text shown in the preview goes back over its file: only one read
+// whole, a plain text in its encoding and with its own line ends.
+struct PreviewTextRead {
+  bool whole = false;
+  QString lineEnd = QStringLiteral("\r\n");
+};
+// Loads a text as the preview shows it (plain text in its own font, the
+// zoom of settings line 211 when it is one) and tells whether a save in
+// the same format gives the file's bytes again.
+PreviewTextRead LoadPreviewText(QuickViewBox &viewer, const QString &path, int format, qint64 zoom);
+// Saves the shown text over its file, whole or not at all; false with the
+// reason shown (also for a text not read whole).
+bool SavePreviewTextOver(TextControl &text, const QString &path, int format, const PreviewTextRead &read);
+
 void installPreviewCommands(frmFileManager &main);
+// The preview's list: a drag out of it hands over the marked files.
+QListWidget *makePreviewList(frmFilePreview &preview, QWidget *parent);
+// "Reset all formatting along with default font?": the whole text takes the
+// font; Yes also black on white without character styles.  Marks it altered.
+void ResetTextFormatting(TextControl &text, const QString &fontName, double fontSize);
+// The curly quote typed for a straight one after the text before the caret.
+QChar smartQuoteFor(QChar typed, const QString &before);
 
 }  // namespace vh::shelver

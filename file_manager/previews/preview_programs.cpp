@@ -400,59 +400,12 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
   };
   frmFilePreview *pw = &w;
   frmFileManager *pm = &main;
-  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  add(edit, "mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
-      [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
-  add(edit, "mnuEdit_SelectProgram", "Specify your &programs", QKeySequence(Qt::Key_F9),
-      [pw] { frmSetTilePrograms::showModal(pw); });
-  add(edit, "mnuEdit_OpenFileWidth", "&Open file with...", QKeySequence(Qt::ALT | Qt::Key_Backspace),
-      [pw] { OpenPreviewFileWith(*pw); });
-  QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  add(view, "mnuStretchImage", "Stretch ima&ge", QKeySequence(Qt::CTRL | Qt::Key_F7), [pw] { StretchPreviewImage(*pw, 0); });
-  add(view, "mnuView_RotateImages", "Rotate i&mages", QKeySequence(Qt::SHIFT | Qt::Key_F7),
-      [pw, pm] { RotateMarkedPreviewImages(*pw, *pm); });
-  add(view, "mnuRotateOne", "Rotate &current image", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
-      [pw, pm] { RotateCurrentPreviewImage(*pw, *pm); });
   QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
   add(pdf, "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
       [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
   add(pdf, "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
   add(pdf, "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
   add(pdf, "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
-
-  // The file menu's picture entry, until now without a command.
-  if (QAction *clip = w.findChild<QAction *>(QStringLiteral("mnuFile_ImageToClip"))) {
-    QObject::disconnect(clip, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(clip, &QAction::triggered, &w, [pw] { PreviewImageToClipboard(*pw); });
-  }
-
-  // The buttons below the list.
-  auto *row = new QHBoxLayout;
-  const auto button = [&](const char *name, const char *tip, std::function<void()> run) {
-    auto *b = new QPushButton(QString::fromLatin1(tip), w.cmdBack->parentWidget());
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, &w, std::move(run));
-    row->addWidget(b);
-  };
-  button("cmdEdit", "Edit", [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
-  button("cmdOpenFileWith", "Open with", [pw] { OpenPreviewFileWith(*pw); });
-  button("cmdPrograms", "Programs", [pw] { frmSetTilePrograms::showModal(pw); });
-  button("cmdClipImage", "Image to clip", [pw] { PreviewImageToClipboard(*pw); });
-  if (auto *left = qobject_cast<QBoxLayout *>(w.cmdBack->parentWidget()->layout())) left->addLayout(row);
-
-  // The list's pop-up: its first two entries.
-  w.List1->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(w.List1, &QWidget::customContextMenuRequested, &w, [pw, pm](const QPoint &at) {
-    auto *popup = new QMenu(pw);
-    popup->setObjectName(QStringLiteral("mnuPopupMenu"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(popup->addAction(QStringLiteral("Edit/view file")), &QAction::triggered, pw,
-                     [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
-    QObject::connect(popup->addAction(QStringLiteral("Open file with...")), &QAction::triggered, pw,
-                     [pw] { OpenPreviewFileWith(*pw); });
-    popup->popup(pw->List1->viewport()->mapToGlobal(at));
-  });
 
   auto *stretchKeys = new StretchKeys(w);
   w.List1->installEventFilter(stretchKeys);

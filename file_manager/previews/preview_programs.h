@@ -15,8 +15,9 @@ namespace vh::shelver {
 class frmFileManager;
 class frmFilePreview;
 
-// Its menus ("&Edit" additions, picture and PDF commands), buttons and
-// pop-up entries on the window.
+// The PDF menu, the picture's keys and double click, and the PDF's side
+// panel of pages; the window's own menus, buttons and pop-up call the
+// commands below.
 void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar);
 
 // The file of the list's current item ("" when none).

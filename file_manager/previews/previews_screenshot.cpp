@@ -1,5 +1,6 @@
 // The pictures of VH_Shelver the documentation shows: the file preview on a
-// folder of letters (Alt+V), the two-drive display (F6) on two folders and
+// folder of letters (Alt+V) with its copy, move and delete question, its
+// rename dialog and its zoom window, the two-drive display (F6) on two folders and
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
 // folder of pictures and texts, the image window on a picture, the branch
 // files window (Ctrl+T) after a scan and the branch report (Shift+F9), the
@@ -28,6 +29,7 @@
 #include "file_manager/previews/preview_programs.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/tile_programs_dialog.h"
+#include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/legacy_browser.h"
@@ -119,6 +121,56 @@ TEST_F(PreviewsPicture, PictureOfTheTileShowWindowAndItsPrograms) {
   frmSetTilePrograms::setRunner({});
   EXPECT_TRUE(shown);
   EXPECT_TRUE(programs);
+  w->close();
+}
+
+TEST_F(PreviewsPicture, PictureOfThePreviewsQuestionAndRenameWindows) {
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
+  writeFile(QStringLiteral("texts/Letters/Notes on the tides.txt"), "High water at six.");
+  writeFile(QStringLiteral("texts/Letters/Winter accounts.txt"), "Nets, rope, tar.");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))}, [](frmFileManager &m) { installPreviewCommands(m); });
+  shelver.main.action(QStringLiteral("Prev&iew files   ( Alt-V )"))->trigger();
+  QApplication::processEvents();
+  frmFilePreview *w = shelver.main.findChild<frmFilePreview *>();
+  ASSERT_TRUE(w);
+  w->List1->setCurrentRow(0);
+  w->List1->item(0)->setSelected(true);
+  w->List1->item(2)->setSelected(true);
+  bool asked = false, renamed = false;
+  frmAskWhichOp::setRunner([&asked](frmAskWhichOp &d) {
+    d.show();
+    d.cmdInfo->click();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-preview-question.png"));
+    asked = true;
+    d.close();
+  });
+  w->command(QStringLiteral("mnuEdit_Copy"))->trigger();
+  frmRenameListFile::setRunner([&renamed](frmRenameListFile &d) {
+    d.show();
+    d.txtNewName->setText(QStringLiteral("A letter from the quay.txt"));
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-preview-rename.png"));
+    renamed = true;
+    d.cmdReject->click();
+  });
+  w->command(QStringLiteral("mnuEdit_Pename"))->trigger();
+  bool zoomed = false;
+  frmFilePreview_Help::setRunner([&zoomed](frmFilePreview_Help &d) {
+    d.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(d, QStringLiteral("shelver-preview-zoom.png"));
+    zoomed = true;
+    d.close();
+  });
+  w->command(QStringLiteral("frmText_Zoom"))->trigger();
+  frmFilePreview_Help::setRunner({});
+  frmAskWhichOp::setRunner({});
+  frmRenameListFile::setRunner({});
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(renamed);
+  EXPECT_TRUE(zoomed);
+  w->List1->clearSelection();
   w->close();
 }
 

@@ -416,6 +416,19 @@ QString documentPlainText(const QTextDocument &document) {
   return out;
 }
 
+QString plainTextLineEnd(const QString &text) {
+  const bool cr = text.contains(QLatin1Char('\r')), lf = text.contains(QLatin1Char('\n'));
+  if (lf && !cr) return QStringLiteral("\n");
+  if (cr && !lf) return QStringLiteral("\r");
+  return QStringLiteral("\r\n");
+}
+
+QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding) {
+  QString text = documentPlainText(document);
+  if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
+  return encodePlainText(text, encoding);
+}
+
 IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) {
   switch (format) {
     case textformat::Doc:

@@ -70,6 +70,13 @@ bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
 void setDocumentPlainText(QTextDocument *document, const QString &text);
 // Paragraphs joined by CR LF; a soft line break becomes CR LF as well.
 QString documentPlainText(const QTextDocument &document);
+// The line end a plain text uses throughout: a line feed alone, a carriage
+// return alone, else CR LF (also for a text of mixed ends, which then is
+// not given back as it was).
+QString plainTextLineEnd(const QString &text);
+// The bytes a document's plain text is written as, with that line end, in
+// the encoding (as encodePlainText, which may change it).
+QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding);
 
 // The page attributes of a load or save (twips); 0 for a value that the
 // file does not carry.

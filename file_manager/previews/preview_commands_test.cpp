@@ -1,0 +1,717 @@
+// The file preview's commands as the user reaches them: marks, rename,
+// copy, move and delete through the question window, full screen and the
+// splitter, the zoom window, and saving, printing and typing in its text.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/testing/environment_override.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/text_window_print.h"
+#include "file_manager/core/picker_form.h"
+#include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/previews/file_preview.h"
+#include "file_manager/previews/preview_dialogs.h"
+
+namespace vh::shelver {
+namespace {
+
+QList<bool> marks(const char *pattern) {
+  QList<bool> m;
+  for (const char *p = pattern; *p; ++p) m << (*p == 'x');
+  return m;
+}
+
+QString pattern(const QList<bool> &m) {
+  QString s;
+  for (bool b : m) s += b ? QLatin1Char('x') : QLatin1Char('.');
+  return s;
+}
+
+TEST(PreviewMarks, ClicksAndSpansMarkTheRowsBetweenMarks) {
+  const QStringList texts{"a", "b", "", "d", "e", "f"};
+  struct Case {
+    const char *kind, *before;
+    int row;
+    const char *after;
+  } cases[] = {
+      {"shift", "......", 1, ".x...."},  // nothing marked below: only the row
+      {"shift", "....x.", 1, ".x.xx."},  // down to the next mark; the empty text stays unmarked
+      {"ctrl", "......", 3, "xx.x.."},   // nothing above: from the top
+      {"ctrl", ".x....", 4, ".x.xx."},
+      {"span", "......", -1, "xx.xxx"},  // nothing marked: the whole list
+      {"span", ".x..x.", -1, ".x.xx."},
+  };
+  for (const Case &c : cases) {
+    const QString kind = QString::fromLatin1(c.kind);
+    const QList<bool> out = kind == "shift"  ? shiftClickMarks(texts, marks(c.before), c.row)
+                            : kind == "ctrl" ? ctrlClickMarks(texts, marks(c.before), c.row)
+                                             : spanMarks(texts, marks(c.before));
+    EXPECT_EQ(pattern(out), QString::fromLatin1(c.after)) << c.kind << " " << c.before;
+  }
+}
+
+TEST(PreviewMarks, CopiedNamesTakeEachItemsOwnFolderAndEndEveryLine) {
+  const QStringList texts{"a.txt", "b.txt", " ", "c.txt"};
+  const QStringList folders{"/one/", "/two", "/x/", "/three/"};
+  int count = 0;
+  EXPECT_EQ(copiedFileNamesText(texts, folders, marks("xxxx"), true, &count),
+            "/one/a.txt\r\n/two/b.txt\r\n/three/c.txt\r\n");
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(copiedFileNamesText(texts, folders, marks("...x"), false, &count), "c.txt\r\n");
+  EXPECT_EQ(copiedFileNamesText({}, {}, {}, true, &count), "");
+  EXPECT_EQ(count, 0);
+}
+
+TEST(PreviewDialogs, ZoomEntriesAndQuotes) {
+  EXPECT_EQ(zoomEntries().value(zoomEntryFor(100)), "100%");
+  EXPECT_EQ(zoomEntryFor(80), 0);   // no entry of its own: "30%"
+  EXPECT_EQ(zoomEntryFor(175), 0);  // accepted, but not offered
+  EXPECT_TRUE(zoomAccepted(175));
+  EXPECT_FALSE(zoomAccepted(80));
+  EXPECT_EQ(zoomOfEntry("62%"), 62);
+  struct Case {
+    char typed;
+    const char *before;
+    char16_t out;
+  } cases[] = {{'"', "", 0x201C},  {'"', "a", 0x201D}, {'"', "(", 0x201C}, {'"', "'", 0x201C},
+               {'\'', "", 0x2018}, {'\'', "a", 0x2019}, {'\'', "\"", 0x2018}, {'\'', " ", 0x2018}};
+  for (const Case &c : cases)
+    EXPECT_EQ(smartQuoteFor(QLatin1Char(c.typed), QString::fromLatin1(c.before)), QChar(c.out))
+        << c.typed << " after " << c.before;
+}
+
+class PreviewCommandsTest : public ShelverFixture {
+ protected:
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    previewState() = PreviewState{};
+    env.set("XDG_DATA_HOME", path("data").toUtf8());
+    setTrashFolders({path("data/Trash")});
+  }
+  void TearDown() override {
+    if (frmFilePreview *w = openPreview()) {
+      w->viewer->setChanged(false);
+      w->List1->clearSelection();
+      w->close();
+    }
+    QApplication::processEvents();
+    frmRenameListFile::setRunner({});
+    frmAskWhichOp::setRunner({});
+    frmCopyMove::setRunner({});
+    frmFilePreview_Help::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setPrintDialogRunner({});
+    setTrashFolders({});
+    previewState() = PreviewState{};
+    ShelverFixture::TearDown();
+  }
+  frmFilePreview *openPreview() const {
+    if (!window) return nullptr;
+    for (frmFilePreview *w : window->findChildren<frmFilePreview *>())
+      if (w->isVisible()) return w;
+    return nullptr;
+  }
+  // Alt+V from the main window, the named file current.
+  frmFilePreview *preview(const QString &current = QString()) {
+    start({root});
+    installPreviewCommands(*window);
+    window->dirListView->clearSelection();
+    QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    frmFilePreview *w = openPreview();
+    if (w && !current.isEmpty()) w->List1->setCurrentRow(row(*w, current), QItemSelectionModel::NoUpdate);
+    if (w) w->ShowCurrentFile(1);
+    prompts().messages.clear();
+    return w;
+  }
+  static int row(const frmFilePreview &w, const QString &name) {
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == name) return i;
+    return -1;
+  }
+  static QStringList items(const frmFilePreview &w) {
+    QStringList names;
+    for (int i = 0; i < w.List1->count(); ++i) names << w.List1->item(i)->text();
+    return names;
+  }
+  static void run(frmFilePreview &w, const char *name) {
+    QAction *a = w.command(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  test::EnvironmentOverride env;
+  static QByteArray bytesOf(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  QString shownOld;
+  frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+    shownOld = d.lblOldName->text();
+    d.txtNewName->setText("First day.txt");
+    d.cmdAccept->click();
+  });
+  w->List1->setFocus();
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_EQ(shownOld, "Jan1.txt");
+  EXPECT_TRUE(QFileInfo::exists(root + "/First day.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_TRUE(items(*w).contains("First day.txt"));
+  EXPECT_EQ(w->List1->currentItem()->text(), "First day.txt");
+  EXPECT_EQ(w->RereadMainListOnClose, 1);
+}
+
+TEST_F(PreviewCommandsTest, ARefusedNameKeepsTheDialogOpenAndTheFileAsItWas) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char *name, *says;
+  } cases[] = {{"../Jan1.txt", "/"}, {"sub/x.txt", "/"}, {"Jan4.txt", "A file with this name already exists"},
+               {"..", "Not a file name"}};
+  for (const Case &c : cases) {
+    prompts().messages.clear();
+    bool stayedOpen = false;
+    frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+      d.show();
+      d.txtNewName->setText(QString::fromLatin1(c.name));
+      d.cmdAccept->click();
+      stayedOpen = d.isVisible();
+      // Escape keeps the refused name as the result: still refused.
+      QTest::keyClick(d.txtNewName, Qt::Key_Escape);
+      stayedOpen = stayedOpen && d.isVisible();
+      d.cmdReject->click();
+    });
+    run(*w, "mnuEdit_Pename");
+    EXPECT_TRUE(stayedOpen) << c.name;
+    ASSERT_GE(prompts().messages.size(), 1) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.contains(QString::fromLatin1(c.says))) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt")) << c.name;
+    EXPECT_EQ(w->List1->item(row(*w, "Jan1.txt"))->text(), "Jan1.txt");
+  }
+}
+
+TEST_F(PreviewCommandsTest, CtrlUInTheRenameBoxMakesAFileName) {
+  Host::current().setValue("RenameName", "x.txt");
+  Host::current().setValue("RenameFolder", root);
+  frmRenameListFile d;
+  d.txtNewName->setText("my new file.txt ");
+  QTest::keyClick(d.txtNewName, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(d.txtNewName->text(), "my_new_file.txt");
+  d.txtNewName->setText("my new file.txt ");
+  QTest::keyClick(d.txtNewName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(d.txtNewName->text(), "My_New_File.txt");
+}
+
+TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatStayed) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  w->List1->item(row(*w, "Jan3.rtf"))->setSelected(true);
+  QStringList offered;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i) offered << d.lstSelectedFiles->item(i)->text();
+    EXPECT_TRUE(d.optDelete->isChecked());
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    d.close();
+  });
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_EQ(offered, (QStringList{"Jan1.txt", "Jan3.rtf"}));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan3.rtf"));
+  EXPECT_TRUE(QFileInfo::exists(path("data/Trash/files/Jan1.txt")));
+  EXPECT_FALSE(items(*w).contains("Jan1.txt"));
+  EXPECT_EQ(messages(), QStringList{"Delete 2 file(s) ?"});
+
+  // A trash that cannot take the file: it stays, is named, keeps its name.
+  env.set("XDG_DATA_HOME", (root + "/Jan4.txt/data").toUtf8());
+  w->List1->clearSelection();
+  w->List1->item(row(*w, "Jan2.txt"))->setSelected(true);
+  prompts().messages.clear();
+  QStringList after;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i) after << d.lstSelectedFiles->item(i)->text();
+    d.close();
+  });
+  run(*w, "mnuEdit_Delete");
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan2.txt"));
+  EXPECT_EQ(after, QStringList{"Jan2.txt"});
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[1].contains("Jan2.txt")) << qPrintable(messages()[1]);
+}
+
+TEST_F(PreviewCommandsTest, CopyAndMoveHandEachFileByItsFullPathAndMovedOnesBecomeThePlaceholder) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  w->List1->item(row(*w, "Jan4.txt"))->setSelected(true);
+  QDir().mkpath(path("target"));
+  QStringList handed;
+  int mode = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    Host &h = Host::current();
+    handed = h.value("MarkedFilePaths").toStringList();
+    mode = h.value("CopyMoveMode").toInt();
+    // The move of the first file only: the second could not go.
+    if (mode == 2) QFile::rename(handed.value(0), path("target/Jan1.txt"));
+    h.setValue("CopyMoveRan", 1);
+    h.setValue("CopyMoveTargetFolder", path("target"));
+  });
+  QStringList entries;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    EXPECT_TRUE(d.optMove->isChecked());
+    d.cmdOk->click();
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i) entries << d.lstSelectedFiles->item(i)->text();
+    d.close();
+  });
+  run(*w, "mnuEdit_Move");
+  EXPECT_EQ(mode, 2);
+  EXPECT_EQ(handed, (QStringList{root + "/Jan1.txt", root + "/Jan4.txt"}));
+  EXPECT_EQ(entries, (QStringList{kPreviewPlaceholder, "Jan4.txt"}));
+  // The preview reads its folder again: the moved file is gone from it.
+  EXPECT_FALSE(items(*w).contains("Jan1.txt"));
+  EXPECT_TRUE(items(*w).contains("Jan4.txt"));
+  EXPECT_EQ(w->RereadMainListOnClose, 1);
+  EXPECT_EQ(window->settings.text(838), path("target"));
+  EXPECT_EQ(window->settings.number(779), 1);
+}
+
+TEST_F(PreviewCommandsTest, InAListOfCurrentFilesCopyAndNamesTakeEachFilesOwnFolder) {
+  writeFile("one/a.txt", "a");
+  writeFile("two/b.txt", "b");
+  writeFile("work.cfl", (path("one/a.txt") + "\r\n" + path("two/b.txt") + "\r\n").toUtf8());
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  frmGetFileFromTree::setRunner([this](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, path("work.cfl"));
+    Host::current().DialogResult = 1;
+  });
+  run(*w, "mnuCurrentFiles");
+  ASSERT_EQ(items(*w), (QStringList{"a.txt", "b.txt"}));
+  w->List1->item(0)->setSelected(true);
+  w->List1->item(1)->setSelected(true);
+  prompts().queueAnswer(mb::Yes);
+  run(*w, "mnuFile_Names");
+  EXPECT_EQ(QApplication::clipboard()->text(), path("one/a.txt") + "\r\n" + path("two/b.txt") + "\r\n");
+  EXPECT_EQ(messages().value(1), "Names of 2 files deposited in clipboard.\t");
+
+  QStringList handed;
+  frmCopyMove::setRunner([&](frmCopyMove &) { handed = Host::current().value("MarkedFilePaths").toStringList(); });
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    d.optCopy->setChecked(true);
+    d.cmdOk->click();
+    d.close();
+  });
+  run(*w, "mnuEdit_Copy");
+  EXPECT_EQ(handed, (QStringList{path("one/a.txt"), path("two/b.txt")}));
+  // The drag hands the same files, as a copy.
+  QMimeData *drag = w->List1->model()->mimeData({w->List1->model()->index(0, 0)});
+  ASSERT_NE(drag, nullptr);
+  ASSERT_EQ(drag->urls().size(), 2);
+  EXPECT_EQ(drag->urls()[1].toLocalFile(), path("two/b.txt"));
+  delete drag;
+  // Move, rename and delete do not work on a list of current files.
+  prompts().messages.clear();
+  run(*w, "mnuEdit_Move");
+  run(*w, "mnuEdit_Pename");
+  run(*w, "mnuEdit_Delete");
+  EXPECT_EQ(messages(), QStringList(3, "Option not available when viewing current files."));
+}
+
+TEST_F(PreviewCommandsTest, ADuplicateIsListedBelowItsSourceAndDeletingTheLastItemLeavesTheNewLastCurrent) {
+  frmFilePreview *w = preview("Jan2.txt");
+  ASSERT_NE(w, nullptr);
+  const int source = row(*w, "Jan2.txt");
+  frmDupFile::setRunner([](frmDupFile &d) {
+    d.Text2->setText("Jan2 copy.txt");
+    d.cmdAccept->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner({});
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan2 copy.txt"));
+  ASSERT_GT(w->List1->count(), source + 1);
+  EXPECT_EQ(w->List1->item(source + 1)->text(), "Jan2 copy.txt");
+  EXPECT_EQ(w->lstPath.value(source + 1), root + "/");
+
+  const int last = w->List1->count() - 1;
+  const QString lastName = w->List1->item(last)->text();
+  w->List1->setCurrentRow(last, QItemSelectionModel::NoUpdate);
+  w->List1->clearSelection();
+  frmAskWhichOp::setRunner([this](frmAskWhichOp &d) {
+    d.show();
+    // No marks: only the current file is offered.
+    EXPECT_EQ(d.lstSelectedFiles->count(), 0);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+  });
+  run(*w, "mnuEdit_Delete");
+  EXPECT_FALSE(QFileInfo::exists(root + "/" + lastName));
+  EXPECT_EQ(w->List1->currentRow(), w->List1->count() - 1);
+}
+
+TEST_F(PreviewCommandsTest, MarkingCommandsAskFirst) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->List1, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(w->List1->selectedItems().size(), w->List1->count());
+  EXPECT_EQ(messages().value(0), "Select " + QString::number(w->List1->count()) + " files ?");
+  prompts().queueAnswer(mb::No);
+  run(*w, "mnuEdit_DeselectAll");
+  EXPECT_EQ(w->List1->selectedItems().size(), w->List1->count());
+  prompts().queueAnswer(mb::Yes);
+  run(*w, "mnuEdit_DeselectAll");
+  EXPECT_TRUE(w->List1->selectedItems().isEmpty());
+  // Shift+click marks down to the next mark; a right click marks nothing.
+  w->List1->item(3)->setSelected(true);
+  const QRect first = w->List1->visualItemRect(w->List1->item(1));
+  QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, Qt::ShiftModifier, first.center());
+  EXPECT_TRUE(w->List1->item(1)->isSelected());
+  EXPECT_TRUE(w->List1->item(2)->isSelected());
+  EXPECT_TRUE(w->List1->item(3)->isSelected());
+  EXPECT_FALSE(w->List1->item(0)->isSelected());
+  QTimer::singleShot(0, w, [w] { w->mnuPopupMenu->close(); });
+  QTest::mouseClick(w->List1->viewport(), Qt::RightButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+  EXPECT_FALSE(w->List1->item(0)->isSelected());
+  w->List1->clearSelection();
+  // NumPad + and - mark and unmark the current item.
+  QTest::keyClick(w->List1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_TRUE(w->List1->currentItem()->isSelected());
+  QTest::keyClick(w->List1, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_FALSE(w->List1->currentItem()->isSelected());
+}
+
+TEST_F(PreviewCommandsTest, F12HidesTheListAndTheSplitterStartsWhereTheSettingAllows) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->resize(1200, 700);
+  QApplication::processEvents();
+  w->viewer->TXTextControl1->setFocus();
+  QTest::keyClick(w->viewer->TXTextControl1->editor(), Qt::Key_F12);
+  QApplication::processEvents();
+  EXPECT_EQ(w->FullScreen, 1);
+  EXPECT_FALSE(w->listPane->isVisible());
+  EXPECT_FALSE(w->cmdDelete->isEnabled());
+  EXPECT_FALSE(w->cmdRename->isEnabled());
+  w->cmdFullScreen->click();
+  EXPECT_EQ(w->FullScreen, 0);
+  EXPECT_TRUE(w->listPane->isVisible());
+  EXPECT_TRUE(w->cmdDelete->isEnabled());
+
+  // The window keeps at least 6000 twips each way.
+  w->resize(100, 100);
+  EXPECT_GE(w->width(), twipsToPixels(6000));
+  EXPECT_GE(w->height(), twipsToPixels(6000));
+  w->resize(1200, 700);
+  QApplication::processEvents();
+  const int width = w->imgSplitV->width();
+  for (const auto &[saved, expected] : {std::pair{30, 240}, {width * 3 / 4 + 1, 240}, {300, 300}}) {
+    window->settings.set(134, saved);
+    w->ArrangeBesideSplitter(1);
+    EXPECT_EQ(w->imgSplitV->sizes().value(0), expected) << saved;
+    EXPECT_EQ(window->settings.number(134), expected);
+  }
+}
+
+TEST_F(PreviewCommandsTest, TheZoomWindowSetsTheTextsZoomAndTheSetting) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  window->settings.set(211, 80);
+  int openedOn = -1;
+  frmFilePreview_Help::setRunner([&](frmFilePreview_Help &d) {
+    openedOn = d.cboZoom->currentIndex();
+    d.cboZoom->setCurrentIndex(d.cboZoom->findText("150%"));
+    d.ZoomChosen();
+    d.cmdExit->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(openedOn, 0);
+  EXPECT_EQ(w->viewer->TXTextControl1->zoomFactor(), 150);
+  EXPECT_EQ(window->settings.number(211), 150);
+}
+
+TEST_F(PreviewCommandsTest, CtrlSSavesTheEditedTextAndAFailedSaveKeepsItAltered) {
+  writeFile("texts/note.txt", "first line\r\nsecond line\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->showsText());
+  TextControl &t = *w->viewer->TXTextControl1;
+  const QByteArray before = bytesOf(root + "/note.txt");
+  t.setSelStart(0);
+  t.setSelText("New ");
+  w->viewer->setChanged(true);
+  run(*w, "mnuText_SaveFile");
+  EXPECT_EQ(bytesOf(root + "/note.txt"), "New " + before);
+  EXPECT_EQ(messages(), QStringList{"File saved to disk:\r\n\r\n" + root + "/note.txt"});
+  EXPECT_FALSE(w->viewer->changed());
+
+  // Save as: the text goes to the new file, and a later save goes there too.
+  const QString copy = path("saved/copy.txt");
+  QDir().mkpath(path("saved"));
+  QString title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    title = Host::current().value(shelverPickerForm().titleValue).toString();
+    Host::current().setValue(shelverPickerForm().pathValue, copy);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  run(*w, "mnuFile_SaveAs");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(bytesOf(copy), "New " + before);
+  EXPECT_EQ(w->ShownFile, copy);
+  EXPECT_EQ(title, "Save text file to disk");
+  EXPECT_EQ(messages(), QStringList{"File saved to disk:\r\n\r\n" + copy});
+  t.setSelStart(0);
+  t.setSelText("Then ");
+  w->viewer->setChanged(true);
+  run(*w, "mnuText_SaveFile");
+  EXPECT_EQ(bytesOf(copy), "Then New " + before);
+  EXPECT_EQ(bytesOf(root + "/note.txt"), "New " + before);
+
+  // The file's folder is gone and a plain file stands in its place.
+  t.setSelStart(0);
+  t.setSelText("More ");
+  w->viewer->setChanged(true);
+  prompts().messages.clear();
+  ASSERT_TRUE(QDir(path("saved")).removeRecursively());
+  writeFile("saved", "not a folder");
+  run(*w, "mnuText_SaveFile");
+  EXPECT_TRUE(w->viewer->changed());
+  for (const QString &m : messages()) EXPECT_FALSE(m.startsWith("File saved to disk:")) << qPrintable(m);
+  EXPECT_FALSE(messages().isEmpty());
+}
+
+TEST_F(PreviewCommandsTest, TextsOfAnyEncodingAndLineEndsGoBackWholeOrNotAtAll) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool mustRoundTrip;
+  } cases[] = {
+      {"crlf.txt", "one\r\ntwo\r\n", true},
+      {"lf.txt", "one\ntwo\n", true},
+      {"cr.txt", "one\rtwo", true},
+      {"mixed.txt", "a\r\nb\nc\rd", false},
+      {"utf8.txt", "caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve\r\n", true},
+      {"latin1.txt", "caf\xE9\r\n", true},
+      {"utf16.txt", QByteArray("\xFF\xFEh\0i\0", 6), true},
+      {"nul.txt", QByteArray("a\0b", 3), false},
+      {"broken.rtf", "{\\rtf1 unfinished", false},
+      {"empty.txt", "", false},
+  };
+  start({root});
+  QuickViewBox viewer;
+  for (const Case &c : cases) {
+    const QString file = root + "/" + QString::fromLatin1(c.name);
+    writeFile("texts/" + QString::fromLatin1(c.name), c.bytes);
+    const int format = TextFormatFromExtension(file, 0);
+    const PreviewTextRead read = LoadPreviewText(viewer, file, format, 100);
+    const bool whole = read.whole;
+    if (c.mustRoundTrip) {
+      EXPECT_TRUE(whole) << c.name;
+    }
+    prompts().messages.clear();
+    EXPECT_EQ(SavePreviewTextOver(*viewer.TXTextControl1, file, format, read), whole) << c.name;
+    EXPECT_EQ(bytesOf(file), c.bytes) << c.name;
+    // A refusal says why.
+    if (!whole) {
+      EXPECT_EQ(prompts().messages.size(), 1) << c.name;
+    }
+  }
+  // An edited text of line feeds keeps them, and its encoding.
+  writeFile("texts/edited.txt", "caf\xC3\xA9\none\n");
+  const QString edited = root + "/edited.txt";
+  const PreviewTextRead read = LoadPreviewText(viewer, edited, textformat::Plain, 100);
+  ASSERT_TRUE(read.whole);
+  viewer.TXTextControl1->setSelStart(0);
+  viewer.TXTextControl1->setSelText("New ");
+  EXPECT_TRUE(SavePreviewTextOver(*viewer.TXTextControl1, edited, textformat::Plain, read));
+  EXPECT_EQ(bytesOf(edited), "New caf\xC3\xA9\none\n");
+}
+
+TEST_F(PreviewCommandsTest, CtrlPPrintsTheTextToAPdfAndRestoresTheView) {
+  writeFile("texts/note.txt", "a line to print\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setViewMode(TextControl::NormalView);
+  const QString pdf = path("printed.pdf");
+  int pages = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int count, PrintRange &range) {
+    pages = count;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    range = {1, count, 1};
+    return true;
+  });
+  run(*w, "mnuFile_Print");
+  EXPECT_GE(pages, 1);
+  EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
+  EXPECT_EQ(t.viewMode(), TextControl::NormalView);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setText("");
+  t.setFocus();
+  window->settings.set(186, 1);
+  QTest::keyClicks(t.editor(), "\"a\"");
+  EXPECT_EQ(t.text(), QString::fromUtf16(u"\u201Ca\u201D"));
+  window->settings.set(186, 0);
+  t.setText("");
+  QTest::keyClicks(t.editor(), "'");
+  EXPECT_EQ(t.text(), "'");
+  // Tab with a selection leaves the selection; without one it types a tab.
+  t.setText("xy");
+  t.selectAll();
+  QTest::keyClick(t.editor(), Qt::Key_Tab);
+  EXPECT_EQ(t.text(), "xy");
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_Tab);
+  EXPECT_EQ(t.text(), "x\ty");
+  // "Insert s&ymbol" (Shift+F6): the character table puts its character at the caret.
+  t.setText("ab");
+  t.setSelStart(1);
+  frmASCIIBox::setRunner([](frmASCIIBox &d) {
+    d.Grid1->setCurrentCell(4, 1);
+    d.pick();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_F6, Qt::ShiftModifier);
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(t.text().size(), 3);
+  EXPECT_TRUE(t.text().startsWith("a") && t.text().endsWith("b")) << qPrintable(t.text());
+  // Pressing the ruler shows the guide line down the text; letting go hides it.
+  QWidget *ruler = w->findChild<QWidget *>("tabHairline");
+  ASSERT_NE(ruler, nullptr);
+  QWidget *bar = w->viewer->TXRuler1;
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_TRUE(ruler->isVisible());
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_FALSE(ruler->isVisible());
+  // Alt+S swaps the characters round the caret.
+  t.setText("ab");
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "ba");
+}
+
+TEST_F(PreviewCommandsTest, MyFontsColoursAndTheListFontTakeWhatTheirWindowsChose) {
+  writeFile("texts/note.txt", "small words\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setSelStart(0);
+  t.setSelLength(5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &) {
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 14);
+    h.setValue("QuickFontAttrIndex", 2);
+    h.setValue("NoStyleChange", 0);
+    h.setValue("FontStyleFlags", QVariantList{1, 0, 0, 0, 0, 0});
+  });
+  run(*w, "mnuText_MyFonts");
+  frmQuickNameSize::setRunner({});
+  EXPECT_TRUE(t.text().startsWith("SMALL words")) << qPrintable(t.text());
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontName(), "DejaVu Serif");
+  EXPECT_EQ(t.fontSize(), 14);
+  EXPECT_EQ(t.fontBold(), 1);
+
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  run(*w, "mnuButtonColour");
+  EXPECT_EQ(window->settings.number(724), 0xFF0000);  // Windows order: blue in the high byte
+  setColourDialog(nullptr);
+
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont("DejaVu Sans Mono", 13)); });
+  QTest::keyClick(w->List1, Qt::Key_F3, Qt::ShiftModifier);
+  setFontDialog(nullptr);
+  EXPECT_EQ(window->settings.text(570), "DejaVu Sans Mono");
+  EXPECT_EQ(window->settings.number(571), 13);
+  EXPECT_EQ(w->List1->font().pointSize(), 13);
+
+  // Alt+Q: Yes resets the styles with the font; Cancel leaves the text.
+  window->settings.set(182, "DejaVu Sans");
+  window->settings.set(183, 11);
+  t.setFocus();
+  w->viewer->setChanged(false);
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_FALSE(w->viewer->changed());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontName(), "DejaVu Sans");
+  EXPECT_EQ(t.fontSize(), 11);
+  EXPECT_EQ(t.fontBold(), 0);
+  EXPECT_TRUE(w->viewer->changed());
+}
+
+TEST_F(PreviewCommandsTest, TextCommandsWithoutATextSaySo) {
+  writeFile("texts/clip.mp4", "x");
+  writeFile("texts/bad.pdf", "not a pdf");
+  frmFilePreview *w = preview("clip.mp4");
+  ASSERT_NE(w, nullptr);
+  // A note naming the kind is no text to save.
+  run(*w, "mnuText_SaveFile");
+  EXPECT_EQ(messages(), QStringList{"Option only with text files."});
+  w->List1->setCurrentRow(row(*w, "bad.pdf"), QItemSelectionModel::NoUpdate);
+  w->ShowCurrentFile(1);
+  ASSERT_FALSE(w->viewer->isVisible());
+  prompts().messages.clear();
+  run(*w, "mnuText_SaveFile");
+  run(*w, "mnuText_Replace");
+  run(*w, "mnuEdit_QuickCopy");
+  run(*w, "mnuText_Find");
+  EXPECT_EQ(messages(), (QStringList{"Option only with texts or images.", "Option only with text files.",
+                                     "Option only with texts or images.", "Option only with texts or PDFs."}));
+}
+
+}  // namespace
+}  // namespace vh::shelver
