@@ -43,7 +43,6 @@ constexpr int kPlaceLeft = 742, kPlaceTop = 743, kPlaceWidth = 744, kPlaceHeight
 constexpr int kEditTop = 1154, kEditLeft = 1155, kEditWidth = 1156, kEditHeight = 1157;
 // "Alwa&ys select text" of the find string window.
 constexpr int kSelectFindText = 1068;
-constexpr long kBlack = 0, kWhite = 16777215;
 
 int setting(int line) { return int(G().settings.number(line)); }
 
@@ -382,9 +381,42 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   lblMissingRefs = counts_[2];
   lblSuperfluousRefs = counts_[3];
   rtfText = objectNamed(new TextControl(this), "rtfText");
-  if (document_) rtfText->setRtfSelText(document_->rtfSelText());
+  // The copy as it came in, unshown: deleting a row gives its stretch the
+  // colours it had then.
+  original_ = new TextControl(this);
+  original_->hide();
+  if (document_) {
+    const QByteArray rtf = document_->rtfSelText();
+    rtfText->setRtfSelText(rtf);
+    original_->setRtfSelText(rtf);
+  }
+  originalText_ = rtfText->text();
+  DocumentName = caption;
   rtfText->setSelStart(0);
   rtfText->setSelLength(0);
+  frameCopyLists = objectNamed(new QGroupBox(QStringLiteral("Copy the following lists to the Windows clipboard"), this),
+                               "frameCopyLists");
+  frameCopyLists->setAutoFillBackground(true);
+  {
+    auto *fl = new QVBoxLayout(frameCopyLists);
+    const char *const boxes[] = {"References in body of text", "Items from reference section", "Missing references",
+                                 "Superfluous references"};
+    for (int k = 0; k < 4; ++k) {
+      chkRefListsToCopy[k] = objectNamed(new QCheckBox(QString::fromLatin1(boxes[k]), frameCopyLists), "chkRefListsToCopy");
+      fl->addWidget(chkRefListsToCopy[k]);
+    }
+    auto *fb = new QHBoxLayout;
+    auto *cont = objectNamed(new QPushButton(QStringLiteral("Continue"), frameCopyLists), "cmdContinue");
+    auto *cancel = objectNamed(new QPushButton(QStringLiteral("Cancel"), frameCopyLists), "cmdCancel");
+    for (QPushButton *b : {cont, cancel}) {
+      b->setAutoDefault(false);
+      fb->addWidget(b);
+    }
+    fl->addLayout(fb);
+    connect(cont, &QPushButton::clicked, this, &frmCollectRefs::cmdContinue_Click);
+    connect(cancel, &QPushButton::clicked, frameCopyLists, &QWidget::hide);
+  }
+  frameCopyLists->hide();
 
   auto button = [this](const char *name, const QString &text) {
     auto *b = objectNamed(new QPushButton(text, this), name);
@@ -456,10 +488,10 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   connect(mnuTimeRange, &QMenu::aboutToShow, this, refreshRange);
   add(mnuFile, QStringLiteral("Do all chec&ks in one go"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { mnuAllChecks_Click(); });
   add(mnuFile, QStringLiteral("Dividing string for all c&hecks"), {}, [this] { mnuStrForAllcheck_Click(); });
-  add(mnuFile, QStringLiteral("L&oad text references"), QKeySequence(Qt::CTRL | Qt::Key_O), unavailable);
-  add(mnuFile, QStringLiteral("Sa&ve text references"), QKeySequence(Qt::CTRL | Qt::Key_S), unavailable);
-  add(mnuFile, QStringLiteral("Loa&d references"), QKeySequence(Qt::CTRL | Qt::Key_D), unavailable);
-  add(mnuFile, QStringLiteral("Save refere&nces"), QKeySequence(Qt::CTRL | Qt::Key_N), unavailable);
+  add(mnuFile, QStringLiteral("L&oad text references"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadList(1); });
+  add(mnuFile, QStringLiteral("Sa&ve text references"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveList(1); });
+  add(mnuFile, QStringLiteral("Loa&d references"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { LoadList(2); });
+  add(mnuFile, QStringLiteral("Save refere&nces"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { SaveList(2); });
   add(mnuFile, QStringLiteral("E&xit this level"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
   add(mnuEdit, QStringLiteral("Ne&w text reference"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { NewRow(1); });
@@ -484,6 +516,29 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   add(mnuSearch, QStringLiteral("Search in mi&ssing items"), QKeySequence(Qt::CTRL | Qt::Key_F9), [this] { SearchIn(3); });
   add(mnuSearch, QStringLiteral("Search in supe&rfluous items"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
       [this] { SearchIn(4); });
+  mnuClip = bar->addMenu(QStringLiteral("&Clip"));
+  add(mnuClip, QStringLiteral("Clip all &lists"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { ClipAllLists(); });
+  add(mnuClip, QStringLiteral("Clip &text refs."), QKeySequence(Qt::Key_F5), [this] { ClipList(1); });
+  add(mnuClip, QStringLiteral("Clip refere&nces"), QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { ClipList(2); });
+  add(mnuClip, QStringLiteral("Clip m&issing refs."), QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ClipList(3); });
+  add(mnuClip, QStringLiteral("Clip s&uperfluous refs."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
+      [this] { ClipList(4); });
+  add(mnuClip, QStringLiteral("&Missing and superfluous"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+      [this] { ClipMissingAndSuperfluous(); });
+  mnuDelete = bar->addMenu(QStringLiteral("&Delete"));
+  add(mnuDelete, QStringLiteral("&Delete text references"), QKeySequence(Qt::Key_F8), [this] { DeleteTicked(1); });
+  add(mnuDelete, QStringLiteral("Delete reference &items"), QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { DeleteTicked(2); });
+  add(mnuDelete, QStringLiteral("Delete missing re&ferences"), QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { DeleteTicked(3); });
+  add(mnuDelete, QStringLiteral("S&uperpfluous references"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8),
+      [this] { DeleteTicked(4); });
+  QMenu *textMenu = bar->addMenu(QStringLiteral("&Text"));
+  add(textMenu, QStringLiteral("Warnin&g"), {}, [] {
+    msgBox(QStringLiteral("You may edit the text displayed here.\r\n\r\nFormatting / searching for strings is fine. "
+                          "However, if you add or substract anything then the reference lists will be out of sync."
+                          "\r\n\r\nJust bear that in mind."),
+           mb::Exclamation);
+  });
+  add(textMenu, QStringLiteral("&Save text box"), QKeySequence(Qt::Key_F11), [this] { SaveTextBox(); });
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(LastScanMode, this); });
 
@@ -505,6 +560,8 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       if (i == 0) mnuCollectBodyRefs_Click();
       else if (i == 1) mnuCollectRefs_Click();
       else if (i == 2) CompareReferenceLists();
+      else if (i == 3) ClipAllLists();
+      else if (i == 16) SaveTextBox();
       else unavailable();
     });
   }
@@ -543,7 +600,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   qApp->installEventFilter(this);
 }
 
-frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent) {
+frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent, bool modal) {
   // The document's whole text goes into the pane; the user's caret and
   // selection come back afterwards.
   const int caret = document ? document->selStart() : 0, selected = document ? document->selLength() : 0;
@@ -555,6 +612,13 @@ frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &ca
   if (document) {
     document->setSelStart(caret);
     document->setSelLength(selected);
+  }
+  if (modal) {
+    QPointer<frmCollectRefs> kept(w);
+    runModal(*w);
+    // A test's driver leaves it open; the program's loop has closed it.
+    if (kept && !kept->isVisible()) kept->deleteLater();
+    return nullptr;
   }
   w->show();
   return w;
@@ -584,6 +648,7 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
     t->setSelLength(int(length));
     t->setForeColor(fore);
     t->setTextBkColor(back);
+    if (t == document_.data()) DocumentHighlighted = 1;
   }
 }
 
@@ -615,12 +680,15 @@ void frmCollectRefs::CopyFootnotesToEndnotes() {
   // Only at a dividing position found: without one the notes stay where
   // they are.
   const bool intoDocument = setting(kHighlight) == 1 && DocumentMatchesPane(DividingPosition);
-  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr}) {
+  // The copy as it came in takes the notes too, so its offsets stay those
+  // of the pane.
+  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr, original_}) {
     if (!t) continue;
     t->setSelStart(DividingPosition);
     t->setSelLength(0);
     t->setSelText(text);
   }
+  originalText_ = original_->text();
   DividingPosition += int(text.size());
 }
 
@@ -670,7 +738,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       if (answer == -1) return FindAnswer::Cancel;
       if (answer == 0) {
-        colourPane(start, len, kBlack, kWhite, false);
+        RestoreColours({{start, len}}, false);
         return FindAnswer::Reject;
       }
       return FindAnswer::Accept;
@@ -731,7 +799,9 @@ void frmCollectRefs::CompareReferenceLists() {
   const bool highlight = setting(kHighlight) == 1 && !r.colouredEntries.isEmpty() && DocumentMatchesPane(reach);
   for (int row : r.colouredEntries)
     colourPane(entries[row].start, entries[row].length, superfluousColours().first, superfluousColours().second, highlight);
-  for (int row : r.rescuedEntries) colourPane(entries[row].start, entries[row].length, kBlack, kWhite, highlight);
+  QList<std::pair<qint64, qint64>> rescued;
+  for (int row : r.rescuedEntries) rescued << std::pair{entries[row].start, entries[row].length};
+  RestoreColours(rescued, highlight);
   ShowCount(3);
   ShowCount(4);
 }

@@ -14,6 +14,7 @@
 #include "word_processor/structure/citation_scan.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -101,8 +102,9 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   Q_OBJECT
  public:
   frmCollectRefs(TextControl *document, const QString &caption, QWidget *parent = nullptr);
-  // Shown without waiting, as the document window opens it.
-  static frmCollectRefs *showFor(TextControl *document, const QString &caption, QWidget *parent);
+  // Shown without waiting, as the document window opens it; `modal` as
+  // the reference manager opens it (nullptr returned then: it is gone).
+  static frmCollectRefs *showFor(TextControl *document, const QString &caption, QWidget *parent, bool modal = false);
 
   QTreeWidget *list(int k) const { return lists_[k - 1]; }
   TextControl *rtfText;
@@ -123,6 +125,20 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void DuplicateRow(int k);
   void SearchIn(int k);
   void FindGridItemInText();
+  // Copies, deletion and list files.
+  void ClipList(int k);
+  void ClipAllLists();
+  void cmdContinue_Click();
+  void ClipMissingAndSuperfluous();
+  void DeleteTicked(int k);
+  void SaveList(int k);
+  void LoadList(int k);
+  void SaveTextBox();
+  QString DocumentName, TextRefsPath, ReferencesPath;
+  QGroupBox *frameCopyLists;
+  QCheckBox *chkRefListsToCopy[4];
+  QMenu *mnuClip, *mnuDelete;
+  int DocumentHighlighted = 0;
   int DividingPosition = 0;
   int FootnotesCopied = 0;
   int FocusedList = 1;
@@ -151,6 +167,11 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   // Without `say` a text that differs is not mentioned.
   bool DocumentMatchesPane(qint64 upTo, bool say = true);
   bool DocumentChangedSaid = false;
+  // The colours a stretch had before the check marked it, from the copy
+  // of the text as it came in; only where the text is still that copy.
+  void RestoreColours(const QList<std::pair<qint64, qint64>> &stretches, bool document);
+  TextControl *original_ = nullptr;
+  QString originalText_;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
   QLabel *counts_[4];
