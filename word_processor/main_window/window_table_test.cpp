@@ -41,6 +41,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},
       {QStringLiteral("total word list"), command("mnuStr_TotalWordList")},
       {QStringLiteral("reference check"), command("mnuMisc_CollectRefs")},
+      {QStringLiteral("reference manager"), command("mnuMisc_ManageRefs")},
       {QStringLiteral("thumbnails"), command("mnuWindow_Thumbnails")},
       {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},

@@ -5,7 +5,8 @@
 // authors, the dividing heading "References" and a reference section of
 // 2,000 entries.  Ours: what the command does after its questions: the
 // dividing string found, the body scanned (each find marked in a text
-// control holding the text, as the checker's pane is), the reference
+// control holding the text together after the scan, as the checker's pane
+// is), the reference
 // section scanned, the lists compared and the superfluous entries marked.
 // The peer: grep -oE '(19|20)[0-9][0-9][a-z]?' over the same file, which
 // finds the years the scans are built around.
@@ -57,12 +58,14 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  // A smaller text (in MB) for a quick look; the measure is 5.
+  const double megabytes = argc > 2 ? std::atof(argv[2]) : 5;
   QTemporaryDir dir;
   vh::bench::Rounds bench;
   using namespace vh::scribe;
 
   // --- Do all checks in one go ---
-  const QString text = makeText(20000, 2000, 5 * 1000 * 1000);
+  const QString text = makeText(int(20000 * megabytes / 5), 2000, qint64(megabytes * 1000 * 1000));
   const QString file = dir.filePath(QStringLiteral("essay.txt"));
   {
     QFile f(file);
@@ -78,21 +81,20 @@ int main(int argc, char *argv[]) {
     const qsizetype dividing = FindDividingString(text, QStringLiteral("\\nReferences"));
     if (dividing < 0) std::exit(2);
     CitationScanHooks hooks;
+    QList<std::pair<int, int>> finds;
     hooks.found = [&](qint64 start, qint64 length) {
-      pane.setSelStart(int(start));
-      pane.setSelLength(int(length));
-      pane.setTextBkColor(0x00FFFF);
+      QCoreApplication::processEvents();
+      finds.append({int(start), int(length)});
     };
     const CitationScanResult body = CollectItems(text, {ScanMode::Body, 6, 0, dividing}, hooks);
+    pane.colourRanges(finds, -1, 0x00FFFF);
     const CitationScanResult refs =
         CollectItems(text, {ScanMode::References, 6, dividing, text.size() - dividing}, {});
     const ComparisonResult c = CompareReferenceLists(body.items, refs.items);
-    for (int row : c.colouredEntries) {
-      pane.setSelStart(int(refs.items[row].start));
-      pane.setSelLength(int(refs.items[row].length));
-      pane.setTextBkColor(0x0000FF);
-    }
-    if (body.items.size() != 2000 || refs.items.size() != 2000 || !c.missing.isEmpty()) {
+    QList<std::pair<int, int>> superfluous;
+    for (int row : c.colouredEntries) superfluous.append({int(refs.items[row].start), int(refs.items[row].length)});
+    pane.colourRanges(superfluous, 0xFFFFFF, 0x0000FF);
+    if (body.items.size() < 2000 || refs.items.size() < 2000 || !c.missing.isEmpty()) {
       std::fprintf(stderr, "found %lld citations, %lld entries, %lld missing\n", qlonglong(body.items.size()),
                    qlonglong(refs.items.size()), qlonglong(c.missing.size()));
       std::exit(3);

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTextEdit;
 class QTreeWidget;
 
@@ -139,6 +140,29 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   QCheckBox *chkRefListsToCopy[4];
   QMenu *mnuClip, *mnuDelete;
   int DocumentHighlighted = 0;
+  // The pane's commands (Text menu, its keys and right-button menu).
+  void ToggleControlChars();
+  void ToggleViewMode();
+  void SymbolTable();
+  void UnicodeTable();
+  void PlainFormatting();
+  void Fonts();
+  void DoSuperScript();
+  void DoSubScript();
+  void SetColours();
+  void WordList();
+  void AlignText(int flag);  // 0 align, 1 paragraph
+  void ViewAndPaste();
+  void CentreTextInWindow();
+  // The lists: double click (and Return), sorting, ticks, the size toggle.
+  void ShowMatchingRows(int k);
+  void SortList(int k);
+  void TickAll(int k, bool on);
+  void ToggleListSize();
+  void CentreWindowOnScreen();
+  int WideTextRefList = 0;
+  int PopupList = 0;
+  QMenu *mnuListPopup = nullptr;
   int DividingPosition = 0;
   int FootnotesCopied = 0;
   int FocusedList = 1;
@@ -174,9 +198,19 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   QString originalText_;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
+  QWidget *columns_[4];
+  Qt::SortOrder SortOrders[4] = {Qt::AscendingOrder, Qt::AscendingOrder, Qt::AscendingOrder, Qt::AscendingOrder};
+  // A key of a list or of the pane: whether it is one (and, with `run`,
+  // done).
+  bool listKey(int k, QKeyEvent *e, bool run);
+  bool paneKey(QKeyEvent *e, bool run);
+  void ShowListMenu(int k, const QPoint &global);
+  void BuildListMenu();
+  QSplitter *split_ = nullptr;
   QLabel *counts_[4];
   bool DividingFound = false;
   int StopRequested = 0, AllChecksRunning = 0, Scanning = 0;
+  int FirstActivation = 1;
 };
 
 }  // namespace vh::scribe

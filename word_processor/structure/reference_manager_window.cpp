@@ -245,7 +245,8 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   int place = 0;
   auto add = [&](const char *name, const QString &text, std::function<void()> run) {
     QPushButton *b = button(name, text, this, std::move(run));
-    buttons->addWidget(b, place / 10, place % 10);
+    b->setMinimumWidth(b->sizeHint().width());
+    buttons->addWidget(b, place / 7, place % 7);
     ++place;
     return b;
   };
