@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -308,6 +309,58 @@ TEST_F(ScribeReferenceManagerTest, DeletingAfterAnEditLeavesTheColoursAndSaysSo)
   w->rtfText->setSelStart(s + 1);
   w->rtfText->setSelLength(3);
   EXPECT_EQ(w->rtfText->textBkColor(), 0x00FFFF);  // still marked
+}
+
+TEST_F(ScribeReferenceManagerTest, CheckerListKeysSortingMatchingRowsAndPaneKeys) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 2);
+  // Ctrl+A in a list ticks every row, Ctrl+Shift+A unticks them.
+  w->lvRefsInText->setFocus();
+  QTest::keyClick(w->lvRefsInText, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(0)->checkState(0), Qt::Checked);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->checkState(0), Qt::Checked);
+  QTest::keyClick(w->lvRefsInText, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(0)->checkState(0), Qt::Unchecked);
+  // Two header clicks: descending, then ascending.
+  w->SortList(1);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Elm 1999", "Alder 2003"}));
+  w->SortList(1);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Elm 1999"}));
+  // Return on a missing row selects the rows of its first word elsewhere.
+  w->lvMissingRefs->setFocus();
+  w->lvMissingRefs->setCurrentItem(w->lvMissingRefs->topLevelItem(0));
+  QTest::keyClick(w->lvMissingRefs, Qt::Key_Return);
+  EXPECT_TRUE(w->lvRefsInText->topLevelItem(1)->isSelected());   // "Elm 1999"
+  EXPECT_FALSE(w->lvRefsInText->topLevelItem(0)->isSelected());
+  EXPECT_EQ(w->rtfText->selText(), QStringLiteral("Elm 1999"));
+  // Ctrl+L: list [1] alone, and back.
+  QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(w->WideTextRefList, 1);
+  EXPECT_TRUE(w->lvReferenceItems->isHidden() || !w->lvReferenceItems->isVisibleTo(w));
+  QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(w->WideTextRefList, 0);
+  // Ctrl+Shift+B in the pane: a half-bold selection becomes bold, a bold one plain.
+  w->rtfText->setFocus();
+  w->rtfText->setSelStart(0);
+  w->rtfText->setSelLength(2);
+  w->rtfText->setFontBold(1);
+  w->rtfText->setSelLength(5);
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->rtfText->fontBold(), 1);
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->rtfText->fontBold(), 0);
+  // The Text menu's warning.
+  PromptRecorder::current().clear();
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Warnin&g")) a->trigger();
+  EXPECT_TRUE(said(QStringLiteral("then the reference lists will be out of sync.")));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -335,8 +336,21 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   showCount();
 }
 
+void frmManageReferences::SetColumnWidths() {
+  // "No." a 320th and "Text" a 16th of the grid's width in twips, as pixels.
+  const int twips = pixelsToTwips(igReferences->width());
+  igReferences->setColWidth(1, std::max(30, int(std::lround(twips / 320.0))));
+  igReferences->setColWidth(2, std::max(60, int(std::lround(twips / 16.0))));
+}
+
+void frmManageReferences::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  SetColumnWidths();
+}
+
 void frmManageReferences::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  SetColumnWidths();
   if (!FirstActivation) return;
   FirstActivation = 0;
   ScribeSettings &s = G().settings;

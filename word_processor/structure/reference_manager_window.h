@@ -63,6 +63,7 @@ class frmManageReferences : public QDialog {
   void ToggleTextBox();
   void ToggleWorkPane();
   void CentreWindow();
+  void SetColumnWidths();
   void Exit();
 
   QStringList items() const;
@@ -86,6 +87,7 @@ class frmManageReferences : public QDialog {
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
   void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
