@@ -108,20 +108,7 @@ void frmCollectRefs::DoSuperScript() { rtfText->setBaseLine(int(G().settings.num
 void frmCollectRefs::DoSubScript() { rtfText->setBaseLine(-int(G().settings.number(line::SuperscriptOffset))); }
 
 void frmCollectRefs::SetColours() {
-  Host &h = Host::current();
-  h.DialogResult = -1;
-  h.setValue(QStringLiteral("ColourApplyMode"), 0);
-  h.showTextColoursDialog();
-  if (h.DialogResult >= 0 && h.value(QStringLiteral("ColourApplyMode")).toInt() == 1) {
-    const int choice = h.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
-    const auto chosen = [&h](const char *now, const char *last) {
-      const QVariant v = h.value(QLatin1String(now));
-      return v.isValid() ? v.toLongLong() : h.keptValue(QLatin1String(last)).toLongLong();
-    };
-    if (choice == 0 || choice == 1) rtfText->setForeColor(long(chosen("TextForeColour", "LastForeColour")));
-    if (choice == 0 || choice == 2) rtfText->setTextBkColor(long(chosen("TextBackColour", "LastBackColour")));
-  }
-  h.DialogResult = 0;
+  ChooseTextColours([this](long c) { rtfText->setForeColor(c); }, [this](long c) { rtfText->setTextBkColor(c); });
   rtfText->setFocus();
 }
 

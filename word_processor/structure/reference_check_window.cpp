@@ -148,24 +148,32 @@ void frmCollectParams::showSamples() {
   paint(lblRefsInText, refsColours());
 }
 
-void frmCollectParams::chooseColours(int foreLine, int backLine) {
+bool ChooseTextColours(const std::function<void(long)> &setFore, const std::function<void(long)> &setBack) {
   Host &host = Host::current();
   host.DialogResult = -1;
   host.setValue(QStringLiteral("ColourApplyMode"), 0);
   host.showTextColoursDialog();
+  bool chosenAny = false;
   if (host.DialogResult >= 0 && host.value(QStringLiteral("ColourApplyMode")).toInt() == 1) {
     // As far as the window's apply choice allows: 0 both, 1 the text
     // colour, 2 the background.
     const int choice = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
     const auto chosen = [&host](const char *now, const char *last) {
       const QVariant v = host.value(QLatin1String(now));
-      return v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong();
+      return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
     };
-    if (choice == 0 || choice == 1) G().settings.set(foreLine, chosen("TextForeColour", "LastForeColour"));
-    if (choice == 0 || choice == 2) G().settings.set(backLine, chosen("TextBackColour", "LastBackColour"));
-    showSamples();
+    if (choice == 0 || choice == 1) setFore(chosen("TextForeColour", "LastForeColour"));
+    if (choice == 0 || choice == 2) setBack(chosen("TextBackColour", "LastBackColour"));
+    chosenAny = true;
   }
   host.DialogResult = 0;
+  return chosenAny;
+}
+
+void frmCollectParams::chooseColours(int foreLine, int backLine) {
+  if (ChooseTextColours([foreLine](long c) { G().settings.set(foreLine, qint64(c)); },
+                        [backLine](long c) { G().settings.set(backLine, qint64(c)); }))
+    showSamples();
 }
 
 int frmCollectParams::ask(int scanMode, QWidget *parent) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/structure/citation_scan.h"
@@ -39,6 +40,10 @@ struct ReferenceCheckState {
   QString LastRefsFindString;
 };
 ReferenceCheckState &RefsState();
+
+// The suite's colour window; what it left chosen goes to the two setters
+// as far as its apply choice allows.  False when nothing was chosen.
+bool ChooseTextColours(const std::function<void(long)> &setFore, const std::function<void(long)> &setBack);
 
 class frmCollectRefs;
 
