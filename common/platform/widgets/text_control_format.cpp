@@ -89,12 +89,17 @@ void TextControl::colourRanges(const QList<std::pair<int, int>> &ranges, long fo
   QTextCharFormat format;
   if (fore >= 0) format.setForeground(colourFromValue(fore));
   if (back >= 0) format.setBackground(colourFromValue(back));
+  // Qt positions are all taken before anything changes: each change makes
+  // the position map read the text again.
+  QList<std::pair<int, int>> qt;
+  qt.reserve(ranges.size());
+  for (const auto &[start, length] : ranges)
+    if (length > 0) qt.append({d->positions.toQt(start), d->positions.toQt(start + length, TextPositions::Round::Up)});
   QTextCursor cursor(document());
   cursor.beginEditBlock();
-  for (const auto &[start, length] : ranges) {
-    if (length <= 0) continue;
-    cursor.setPosition(d->positions.toQt(start));
-    cursor.setPosition(d->positions.toQt(start + length, TextPositions::Round::Up), QTextCursor::KeepAnchor);
+  for (const auto &[from, to] : qt) {
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
   }
   cursor.endEditBlock();
