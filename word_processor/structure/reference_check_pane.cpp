@@ -284,7 +284,7 @@ void frmCollectRefs::BuildListMenu() {
       {"String search    ( F9 )", [this] { SearchIn(PopupList); }},
       {"Grid item in text    ( F7 )", [this] { FindGridItemInText(); }}};
   for (const auto &[text, run] : entries)
-    connect(mnuListPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, [this, run] {
+    connect(mnuListPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, [this, run = run] {
       if (!Scanning && PopupList >= 1) run();
     });
 }

@@ -395,7 +395,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), columns_[k]), name);
       b->setAutoDefault(false);
       b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
-      connect(b, &QPushButton::clicked, this, [this, run] {
+      connect(b, &QPushButton::clicked, this, [this, run = run] {
         if (!Scanning) run();
       });
       under->addWidget(b);
@@ -683,7 +683,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
                       })},
            std::tuple{"cmdCentreScreen", "Centre", std::function<void()>([this] { CentreWindowOnScreen(); })}}) {
     auto *b = button(name, QString::fromLatin1(text));
-    connect(b, &QPushButton::clicked, this, [this, run] {
+    connect(b, &QPushButton::clicked, this, [this, run = run] {
       if (!Scanning) run();
     });
     buttons->addWidget(b, place / 5, place % 5);

@@ -5,10 +5,17 @@
 namespace vh::scribe {
 
 QByteArray WriteReferenceListFile(const QList<ReferenceItem> &rows) {
+  static const QByteArray bom("\xef\xbb\xbf");
   QByteArray out;
   for (const ReferenceItem &r : rows) {
-    out += encodeFileLine(OneLineItem(r.text) + QLatin1Char('|') + QString::number(r.start) + QLatin1Char('|') +
-                          QString::number(r.length));
+    const QString line = OneLineItem(r.text) + QLatin1Char('|') + QString::number(r.start) + QLatin1Char('|') +
+                         QString::number(r.length);
+    QByteArray bytes = encodeFileLine(line);
+    // The reader takes a byte-order mark at the file's start as the
+    // file's own: a first line whose bytes begin with one keeps it behind
+    // a mark of the file's.
+    if (out.isEmpty() && bytes.startsWith(bom)) bytes.prepend(bom);
+    out += bytes;
     out += "\r\n";
   }
   return out;

@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   // Any file reads; what it gives writes and reads back the same, but for
   // rows a reader never makes from a line of its own (a text beginning
-  // with ";" is a comment, an empty line nothing).
+  // with ";" is a comment).
   const QList<ReferenceItem> read = ReadReferenceListFile(bytes);
   QList<ReferenceItem> rows;
   for (const ReferenceItem &r : read) {
     ReferenceItem one = r;
     one.text = OneLineItem(r.text);
-    if (one.text.startsWith(QLatin1Char(';')) || one.text.startsWith(QChar(0xFEFF))) continue;
+    if (one.text.startsWith(QLatin1Char(';'))) continue;
     rows << one;
   }
   if (ReadReferenceListFile(WriteReferenceListFile(rows)) != rows) std::abort();

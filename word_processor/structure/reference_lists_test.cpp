@@ -34,6 +34,14 @@ TEST(ReferenceListFile, CommentsEmptyLinesAndShortLines) {
   for (const Case &c : cases) EXPECT_EQ(ReadReferenceListFile(QByteArray(c.file)), c.rows) << c.file;
 }
 
+TEST(ReferenceListFile, TextsThatLookLikeAByteOrderMarkReadBack) {
+  const QList<ReferenceItem> rows = {{QString::fromLatin1("\xef\xbb\xbf\xff"), 1, 2},
+                                     {QStringLiteral("\ufeffmark"), 3, 4},
+                                     {QString::fromLatin1("\xef\xbb\xbf\xff"), 5, 6}};
+  EXPECT_EQ(ReadReferenceListFile(WriteReferenceListFile(rows)), rows);
+  EXPECT_EQ(ReadReferenceListFile(WriteReferenceListFile({rows[1]})), QList<ReferenceItem>{rows[1]});
+}
+
 TEST(ReferenceManagerLines, EveryNonEmptyLineIsAnItemAlsoTheLast) {
   EXPECT_EQ(SplitReferenceLines(QStringLiteral("A 1\r\n\r\nB 2\nC 3")), (QStringList{"A 1", "B 2", "C 3"}));
   EXPECT_EQ(SplitReferenceLines(ReferenceListText({"x", "y|z"})), (QStringList{"x", "y|z"}));

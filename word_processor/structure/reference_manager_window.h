@@ -101,7 +101,6 @@ class frmManageReferences : public QDialog {
   int FirstActivation = 1;
   int CaretAtLoad = 0;
   int EditedRow = 0;
-  bool exiting_ = false;
 };
 
 }  // namespace vh::scribe
