@@ -43,6 +43,7 @@ class ScribeReferenceManagerTest : public test::ScribeTest {
     frmRowHeight::setRunner({});
     frmVeryShortText::setRunner({});
     frmCollectParams::setRunner({});
+    frmCollectRefs::setRunner({});
     for (QWidget *w : QApplication::topLevelWidgets()) {
       if (auto *m = qobject_cast<frmManageReferences *>(w)) {
         m->Altered = false;
@@ -309,6 +310,35 @@ TEST_F(ScribeReferenceManagerTest, DeletingAfterAnEditLeavesTheColoursAndSaysSo)
   w->rtfText->setSelStart(s + 1);
   w->rtfText->setSelLength(3);
   EXPECT_EQ(w->rtfText->textBkColor(), 0x00FFFF);  // still marked
+}
+
+TEST_F(ScribeReferenceManagerTest, ExportsGoToTheTextAndTheClipboardAndTheCheckOpensOnTheWholeText) {
+  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->ReadReferencesFromSelection();
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  w->markRow(2, true);
+  w->markRow(3, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Hazel, ed. 1999. <I>Trees</I>.\r\nHazel, M. 1999. Woods.\r\n\r\n"
+                           "Items with references to editor(s):\r\n\r\nHazel, ed. 1999. <I>Trees</I>."));
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(doc->text().startsWith(QStringLiteral("Hazel, ed. 1999. <I>Trees</I>.\r\nHazel, M. 1999.")));
+  // Shift+F3: the reference check, modal, on a copy of the whole text.
+  QString paneText;
+  frmCollectRefs::setRunner([&](frmCollectRefs &c) { paneText = c.rtfText->text(); });
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F3, Qt::ShiftModifier);
+  frmCollectRefs::setRunner({});
+  EXPECT_EQ(paneText, doc->text());
 }
 
 TEST_F(ScribeReferenceManagerTest, CheckerListKeysSortingMatchingRowsAndPaneKeys) {
