@@ -74,6 +74,7 @@
 #include "word_processor/structure/clean_text_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/reference_check_window.h"
+#include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/structure/words_so_far_window.h"
 #include "word_processor/structure/sections_words_window.h"
@@ -843,6 +844,7 @@ void DocumentWindow::addEditingCommands() {
   };
   // The reference check works on a copy of the whole text, beside it.
   c[QStringLiteral("mnuMisc_CollectRefs_Clack")] = [this] { frmCollectRefs::showFor(TXTextControl1, caption(), window()); };
+  c[QStringLiteral("mnuMisc_ManageRefs_Clack")] = [this] { frmManageReferences::showWindow(window()); };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };

@@ -1,3 +1,5 @@
+#include "word_processor/annotations/row_height_window.h"
+#include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/help_window.h"
@@ -233,6 +235,7 @@ ScribeMainWindow::ScribeMainWindow() {
   frmStatistics::setHelpOpener([](QWidget *) { ShowHelp(1); });
   frmStatistics::setFileErrorReporter([](const QString &path, const QString &reason) { ReportFileError(path, false, reason, true); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
+  frmManageReferences::setRowHeightOpener([](QWidget *owner) { frmRowHeight::showModal(owner); });
   frmSymbolTables::setInfoInBox(true);
   // The field boxes type as the word processor's other tool panes do.
   frmViewEditField::setPaneTypingAid(true);

@@ -1,5 +1,6 @@
 // The pictures of the word processor's reference check after all checks in
-// one go and of the word list of a whole text after a build.
+// one go, of the word list of a whole text after a build and of the
+// reference manager after locating the citations of its text box.
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "word_processor/core/short_text_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/reference_check_window.h"
+#include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/structure/total_word_list_window.h"
 
 namespace vh::scribe {
@@ -22,11 +24,17 @@ class ScribeReferencesPicture : public ScribeTest {
   void TearDown() override {
     frmTotalWordList::setRunner({});
     frmVeryShortText::setRunner({});
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
       if (auto *c = qobject_cast<frmCollectRefs *>(w)) {
         vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
         c->close();
       }
+      if (auto *m = qobject_cast<frmManageReferences *>(w)) {
+        m->Altered = false;
+        vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+        m->close();
+      }
+    }
     ScribeTest::TearDown();
   }
 };
@@ -64,6 +72,31 @@ TEST_F(ScribeReferencesPicture, TheReferenceCheckAndTheWordList) {
     vh::test::keepPicture(l, QStringLiteral("vh_scribe-total-word-list.png"));
   });
   main->runCommand(QStringLiteral("mnuStr_TotalWordList"));
+}
+
+TEST_F(ScribeReferencesPicture, TheReferenceManager) {
+  start(writeFile(QStringLiteral("references.rtf"),
+                  "{\\rtf1\\ansi Alder, J. 2003. {\\i Harbours of the North}. London.\\par "
+                  "Birch, K. and L. Cedar. 2004a. {\\i Quays and Towns}. Leeds.\\par "
+                  "Dogwood, M. 2001. {\\i The Fishing Fleet}. York.\\par "
+                  "Hazel, M. ed. 1999. {\\i Trees of the Coast}. Hull.\\par}"));
+  main->resize(1280, 720);
+  main->show();
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  G().settings.set(1162, 1);
+  main->runCommand(QStringLiteral("mnuMisc_ManageRefs"));
+  frmManageReferences *w = frmManageReferences::instance();
+  ASSERT_NE(w, nullptr);
+  w->resize(1000, 640);
+  w->ReadReferencesFromSelection();
+  w->rtfList->setText(QStringLiteral("Alder 2003\r\nDogwood 2001\r\nElm 1999"));
+  vh::test::PromptRecorder::current().queueAnswer(mb::No);
+  vh::test::PromptRecorder::current().queueAnswer(mb::No);
+  w->mnuLocate_Click();
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("vh_scribe-reference-manager.png"));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
        }},
       {QStringLiteral("reference check"), command("mnuMisc_CollectRefs")},
+      {QStringLiteral("reference manager"), command("mnuMisc_ManageRefs")},
       {QStringLiteral("thumbnails"), command("mnuWindow_Thumbnails")},
       {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},

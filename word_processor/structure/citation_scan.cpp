@@ -254,21 +254,34 @@ bool IsCoveredBy(const QString &item, const QString &in) {
   return std::all_of(words.begin(), words.end(), [&](const QString &w) { return w.isEmpty() || in.contains(w); });
 }
 
+namespace {
+// Whether every word is found in the text (the words of IsCoveredBy,
+// taken once per item rather than once per pair).
+bool wordsCoveredBy(const QStringList &words, const QString &in) {
+  return std::all_of(words.begin(), words.end(), [&](const QString &w) { return w.isEmpty() || in.contains(w); });
+}
+}  // namespace
+
 ComparisonResult CompareReferenceLists(const QList<ReferenceItem> &cited, const QList<ReferenceItem> &entries) {
   ComparisonResult r;
-  for (const ReferenceItem &c : cited)
-    if (std::none_of(entries.begin(), entries.end(), [&](const ReferenceItem &e) { return IsCoveredBy(c.text, e.text); }))
-      r.missing << c;
+  QList<QStringList> citedWords, entryWords;
+  citedWords.reserve(cited.size());
+  entryWords.reserve(entries.size());
+  for (const ReferenceItem &c : cited) citedWords << comparisonWords(c.text);
+  for (const ReferenceItem &e : entries) entryWords << comparisonWords(e.text);
+  for (qsizetype i = 0; i < cited.size(); ++i)
+    if (std::none_of(entries.begin(), entries.end(), [&](const ReferenceItem &e) { return wordsCoveredBy(citedWords[i], e.text); }))
+      r.missing << cited[i];
   QList<int> rows;  // the entry row of each superfluous item
   for (int i = 0; i < entries.size(); ++i)
-    if (std::none_of(cited.begin(), cited.end(), [&](const ReferenceItem &c) { return IsCoveredBy(entries[i].text, c.text); })) {
+    if (std::none_of(cited.begin(), cited.end(), [&](const ReferenceItem &c) { return wordsCoveredBy(entryWords[i], c.text); })) {
       r.superfluous << entries[i];
       rows << i;
     }
   r.colouredEntries = rows;
-  for (const ReferenceItem &c : cited) {
+  for (qsizetype i = 0; i < cited.size(); ++i) {
     for (int x = 0; x < r.superfluous.size(); ++x)
-      if (IsCoveredBy(c.text, r.superfluous[x].text)) {
+      if (wordsCoveredBy(citedWords[i], r.superfluous[x].text)) {
         r.rescuedEntries << rows[x];
         r.superfluous.removeAt(x);
         rows.removeAt(x);

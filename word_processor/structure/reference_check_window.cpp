@@ -19,7 +19,9 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -28,6 +30,10 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/short_text_window.h"
@@ -40,10 +46,10 @@ namespace {
 constexpr int kSuperfluousFore = 739, kSuperfluousBack = 740, kHighlight = 741, kRefsFore = 746, kRefsBack = 747,
               kConfirm = 1158, kTimeRange = 1161, kDividing = 1165;
 constexpr int kPlaceLeft = 742, kPlaceTop = 743, kPlaceWidth = 744, kPlaceHeight = 745;
+constexpr int kSplitter = 135, kPaneZoom = 748;
 constexpr int kEditTop = 1154, kEditLeft = 1155, kEditWidth = 1156, kEditHeight = 1157;
 // "Alwa&ys select text" of the find string window.
 constexpr int kSelectFindText = 1068;
-constexpr long kBlack = 0, kWhite = 16777215;
 
 int setting(int line) { return int(G().settings.number(line)); }
 
@@ -142,24 +148,32 @@ void frmCollectParams::showSamples() {
   paint(lblRefsInText, refsColours());
 }
 
-void frmCollectParams::chooseColours(int foreLine, int backLine) {
+bool ChooseTextColours(const std::function<void(long)> &setFore, const std::function<void(long)> &setBack) {
   Host &host = Host::current();
   host.DialogResult = -1;
   host.setValue(QStringLiteral("ColourApplyMode"), 0);
   host.showTextColoursDialog();
+  bool chosenAny = false;
   if (host.DialogResult >= 0 && host.value(QStringLiteral("ColourApplyMode")).toInt() == 1) {
     // As far as the window's apply choice allows: 0 both, 1 the text
     // colour, 2 the background.
     const int choice = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
     const auto chosen = [&host](const char *now, const char *last) {
       const QVariant v = host.value(QLatin1String(now));
-      return v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong();
+      return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
     };
-    if (choice == 0 || choice == 1) G().settings.set(foreLine, chosen("TextForeColour", "LastForeColour"));
-    if (choice == 0 || choice == 2) G().settings.set(backLine, chosen("TextBackColour", "LastBackColour"));
-    showSamples();
+    if (choice == 0 || choice == 1) setFore(chosen("TextForeColour", "LastForeColour"));
+    if (choice == 0 || choice == 2) setBack(chosen("TextBackColour", "LastBackColour"));
+    chosenAny = true;
   }
   host.DialogResult = 0;
+  return chosenAny;
+}
+
+void frmCollectParams::chooseColours(int foreLine, int backLine) {
+  if (ChooseTextColours([foreLine](long c) { G().settings.set(foreLine, qint64(c)); },
+                        [backLine](long c) { G().settings.set(backLine, qint64(c)); }))
+    showSamples();
 }
 
 int frmCollectParams::ask(int scanMode, QWidget *parent) {
@@ -360,18 +374,49 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     lv->installEventFilter(this);
     lists_[k] = lv;
     counts_[k] = objectNamed(new QLabel(QStringLiteral("0"), this), countNames[k]);
-    auto *column = new QVBoxLayout;
+    columns_[k] = new QWidget(this);
+    auto *column = new QVBoxLayout(columns_[k]);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(counts_[k]);
+    heading->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 1);
+    column->addLayout(heading);
     column->addWidget(lv, 1);
     auto *under = new QHBoxLayout;
-    under->addWidget(counts_[k]);
-    under->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 1);
+    // Find, copy and delete under each list.
+    const char *const findNames[] = {"cmdFindInList", "cmdFindInRefs", "cmdFindInMissing", "cmdFindInSuperfluous"};
+    const char *const clipNames[] = {"cmdClipInText", "cmdClipReferences", "cmdClipMissing", "cmdClipSuperfluous"};
+    const char *const delNames[] = {"cmdDelRefsInText", "cmdDelReferences", "cmdDelMissing", "cmdDelSuperfluous"};
+    const int n = k + 1;
+    for (const auto &[name, text, run] :
+         {std::tuple{findNames[k], "Find", std::function<void()>([this, n] { SearchIn(n); })},
+          std::tuple{clipNames[k], "Copy", std::function<void()>([this, n] { ClipList(n); })},
+          std::tuple{delNames[k], "Delete", std::function<void()>([this, n] { DeleteTicked(n); })}}) {
+      auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), columns_[k]), name);
+      b->setAutoDefault(false);
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+      connect(b, &QPushButton::clicked, this, [this, run = run] {
+        if (!Scanning) run();
+      });
+      under->addWidget(b);
+    }
+    under->addStretch(1);
     column->addLayout(under);
-    listsRow->addLayout(column);
-    connect(lv, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-      rtfText->setSelStart(item->text(1).toInt());
-      rtfText->setSelLength(item->text(2).toInt());
-      if (document_) ScrollToCharPosition(document_, item->text(1).toInt(), 0);
+    listsRow->addWidget(columns_[k]);
+    connect(lv, &QTreeWidget::itemDoubleClicked, this, [this, n] {
+      // After one pass of the message loop, as the row's own click is done.
+      QTimer::singleShot(0, this, [this, n] {
+        if (Scanning) return;
+        ShowMatchingRows(n);
+        if (QTreeWidgetItem *row = list(n)->currentItem(); row && document_)
+          ScrollToCharPosition(document_, row->text(1).toInt(), 0);
+      });
     });
+    lv->header()->setSectionsClickable(true);
+    connect(lv->header(), &QHeaderView::sectionClicked, this, [this, n] { SortList(n); });
+    lv->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lv, &QWidget::customContextMenuRequested, this,
+            [this, n, lv](const QPoint &at) { ShowListMenu(n, lv->viewport()->mapToGlobal(at)); });
   }
   lvRefsInText = lists_[0];
   lvReferenceItems = lists_[1];
@@ -382,9 +427,44 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   lblMissingRefs = counts_[2];
   lblSuperfluousRefs = counts_[3];
   rtfText = objectNamed(new TextControl(this), "rtfText");
-  if (document_) rtfText->setRtfSelText(document_->rtfSelText());
+  // The copy as it came in, unshown: deleting a row gives its stretch the
+  // colours it had then.
+  original_ = new TextControl(this);
+  original_->hide();
+  if (document_) {
+    const QByteArray rtf = document_->rtfSelText();
+    rtfText->setRtfSelText(rtf);
+    original_->setRtfSelText(rtf);
+  }
+  originalText_ = rtfText->text();
+  DocumentName = caption;
+  rtfText->setZoomFactor(setting(kPaneZoom) <= 30 ? 100 : std::min(500, setting(kPaneZoom)));
+  Host::current().setValue(QStringLiteral("CallerCode"), 47);
   rtfText->setSelStart(0);
   rtfText->setSelLength(0);
+  frameCopyLists = objectNamed(new QGroupBox(QStringLiteral("Copy the following lists to the Windows clipboard"), this),
+                               "frameCopyLists");
+  frameCopyLists->setAutoFillBackground(true);
+  {
+    auto *fl = new QVBoxLayout(frameCopyLists);
+    const char *const boxes[] = {"References in body of text", "Items from reference section", "Missing references",
+                                 "Superfluous references"};
+    for (int k = 0; k < 4; ++k) {
+      chkRefListsToCopy[k] = objectNamed(new QCheckBox(QString::fromLatin1(boxes[k]), frameCopyLists), "chkRefListsToCopy");
+      fl->addWidget(chkRefListsToCopy[k]);
+    }
+    auto *fb = new QHBoxLayout;
+    auto *cont = objectNamed(new QPushButton(QStringLiteral("Continue"), frameCopyLists), "cmdContinue");
+    auto *cancel = objectNamed(new QPushButton(QStringLiteral("Cancel"), frameCopyLists), "cmdCancel");
+    for (QPushButton *b : {cont, cancel}) {
+      b->setAutoDefault(false);
+      fb->addWidget(b);
+    }
+    fl->addLayout(fb);
+    connect(cont, &QPushButton::clicked, this, &frmCollectRefs::cmdContinue_Click);
+    connect(cancel, &QPushButton::clicked, frameCopyLists, &QWidget::hide);
+  }
+  frameCopyLists->hide();
 
   auto button = [this](const char *name, const QString &text) {
     auto *b = objectNamed(new QPushButton(text, this), name);
@@ -425,7 +505,6 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     });
     return a;
   };
-  auto unavailable = [] { Host::current().showOptionUnavailable(); };
   mnuFile = bar->addMenu(QStringLiteral("&File"));
   add(mnuFile, QStringLiteral("&References in body of text"), QKeySequence(Qt::Key_F12), [this] { mnuCollectBodyRefs_Click(); });
   add(mnuFile, QStringLiteral("&Collect items in  references"), QKeySequence(Qt::CTRL | Qt::Key_F12),
@@ -456,10 +535,10 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   connect(mnuTimeRange, &QMenu::aboutToShow, this, refreshRange);
   add(mnuFile, QStringLiteral("Do all chec&ks in one go"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { mnuAllChecks_Click(); });
   add(mnuFile, QStringLiteral("Dividing string for all c&hecks"), {}, [this] { mnuStrForAllcheck_Click(); });
-  add(mnuFile, QStringLiteral("L&oad text references"), QKeySequence(Qt::CTRL | Qt::Key_O), unavailable);
-  add(mnuFile, QStringLiteral("Sa&ve text references"), QKeySequence(Qt::CTRL | Qt::Key_S), unavailable);
-  add(mnuFile, QStringLiteral("Loa&d references"), QKeySequence(Qt::CTRL | Qt::Key_D), unavailable);
-  add(mnuFile, QStringLiteral("Save refere&nces"), QKeySequence(Qt::CTRL | Qt::Key_N), unavailable);
+  add(mnuFile, QStringLiteral("L&oad text references"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadList(1); });
+  add(mnuFile, QStringLiteral("Sa&ve text references"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveList(1); });
+  add(mnuFile, QStringLiteral("Loa&d references"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { LoadList(2); });
+  add(mnuFile, QStringLiteral("Save refere&nces"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { SaveList(2); });
   add(mnuFile, QStringLiteral("E&xit this level"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
   add(mnuEdit, QStringLiteral("Ne&w text reference"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { NewRow(1); });
@@ -484,11 +563,66 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   add(mnuSearch, QStringLiteral("Search in mi&ssing items"), QKeySequence(Qt::CTRL | Qt::Key_F9), [this] { SearchIn(3); });
   add(mnuSearch, QStringLiteral("Search in supe&rfluous items"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
       [this] { SearchIn(4); });
+  mnuClip = bar->addMenu(QStringLiteral("&Clip"));
+  add(mnuClip, QStringLiteral("Clip all &lists"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { ClipAllLists(); });
+  add(mnuClip, QStringLiteral("Clip &text refs."), QKeySequence(Qt::Key_F5), [this] { ClipList(1); });
+  add(mnuClip, QStringLiteral("Clip refere&nces"), QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { ClipList(2); });
+  add(mnuClip, QStringLiteral("Clip m&issing refs."), QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ClipList(3); });
+  add(mnuClip, QStringLiteral("Clip s&uperfluous refs."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
+      [this] { ClipList(4); });
+  add(mnuClip, QStringLiteral("&Missing and superfluous"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+      [this] { ClipMissingAndSuperfluous(); });
+  mnuDelete = bar->addMenu(QStringLiteral("&Delete"));
+  add(mnuDelete, QStringLiteral("&Delete text references"), QKeySequence(Qt::Key_F8), [this] { DeleteTicked(1); });
+  add(mnuDelete, QStringLiteral("Delete reference &items"), QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { DeleteTicked(2); });
+  add(mnuDelete, QStringLiteral("Delete missing re&ferences"), QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { DeleteTicked(3); });
+  add(mnuDelete, QStringLiteral("S&uperpfluous references"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8),
+      [this] { DeleteTicked(4); });
+  QMenu *textMenu = bar->addMenu(QStringLiteral("&Text"));
+  add(textMenu, QStringLiteral("Warnin&g"), {}, [] {
+    msgBox(QStringLiteral("You may edit the text displayed here.\r\n\r\nFormatting / searching for strings is fine. "
+                          "However, if you add or substract anything then the reference lists will be out of sync."
+                          "\r\n\r\nJust bear that in mind."),
+           mb::Exclamation);
+  });
+  add(textMenu, QStringLiteral("&Save text box"), QKeySequence(Qt::Key_F11), [this] { SaveTextBox(); });
+  add(textMenu, QStringLiteral("&Control characters"), QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ToggleControlChars(); });
+  add(textMenu, QStringLiteral("View &mode    ( Alt-F3 )"), {}, [this] { ToggleViewMode(); });
+  add(textMenu, QStringLiteral("S&ymbol table"), QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { SymbolTable(); });
+  add(textMenu, QStringLiteral("F&onts    ( Ctrl-1 )"), {}, [this] { Fonts(); });
+  add(textMenu, QStringLiteral("&Unicode table"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { UnicodeTable(); });
+  add(textMenu, QStringLiteral("Set co&lours    ( Ctrl-Shift-1 )"), {}, [this] { SetColours(); });
+  add(textMenu, QStringLiteral("&Find string in text box"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+    FindReplaceDialog::runFind(*rtfText, this);
+    rtfText->setFocus();
+  });
+  add(textMenu, QStringLiteral("&Replace strings"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+    FindReplaceDialog::run(*rtfText, this);
+    rtfText->setFocus();
+  });
+  add(textMenu, QStringLiteral("&Word list"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] { WordList(); });
+  add(textMenu, QStringLiteral("&Align text   ( Ctrl-2 )"), {}, [this] { AlignText(0); });
+  add(textMenu, QStringLiteral("&Paragraph    ( Ctrl-Shift-2 )"), {}, [this] { AlignText(1); });
+  add(textMenu, QStringLiteral("&View and paste    ( Ctrl-Alt-V )"), {}, [this] { ViewAndPaste(); });
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   add(misc, QStringLiteral("&Set parameters"), QKeySequence(Qt::Key_F3), [this] { frmCollectParams::ask(LastScanMode, this); });
+  add(misc, QStringLiteral("&Topical notes"), QKeySequence(Qt::Key_F1), [this] {
+    ShowTopicalNotes(47);
+    rtfText->setFocus();
+  });
+  add(misc, QStringLiteral("Context-sensitive &help"), QKeySequence(Qt::SHIFT | Qt::Key_F1), [] {
+    HelpTopic() = QStringLiteral("6.16");
+    ShowHelp(1);
+    HelpTopic().clear();
+  });
+  add(misc, QStringLiteral("Size of text reference &list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { ToggleListSize(); });
+  add(misc, QStringLiteral("Find colou&red text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
+      [this] { frmFindColouredText::showModal(*rtfText, this); });
+  add(misc, QStringLiteral("&Centre window on screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+      [this] { CentreWindowOnScreen(); });
+  BuildListMenu();
 
-  // The pane's right-button menu: the scans and the comparison; its other
-  // entries belong to windows not built here yet.
+  // The pane's right-button menu.
   mnuPanePopup = objectNamed(new QMenu(this), "mnuPanePopup");
   const char *const popup[] = {"References in text", "Items in references", "Missing references",
                                "Lists to clipboard", "-", "Find string", "Replace strings", "Specify font",
@@ -500,12 +634,22 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       continue;
     }
     QAction *a = mnuPanePopup->addAction(QString::fromLatin1(popup[i]));
-    connect(a, &QAction::triggered, this, [this, i, unavailable] {
+    connect(a, &QAction::triggered, this, [this, i] {
       if (Scanning) return;
       if (i == 0) mnuCollectBodyRefs_Click();
       else if (i == 1) mnuCollectRefs_Click();
       else if (i == 2) CompareReferenceLists();
-      else unavailable();
+      else if (i == 3) ClipAllLists();
+      else if (i == 5) FindReplaceDialog::runFind(*rtfText, this);
+      else if (i == 6) FindReplaceDialog::run(*rtfText, this);
+      else if (i == 7) Fonts();
+      else if (i == 8) WordList();
+      else if (i == 9) AlignText(0);
+      else if (i == 10) AlignText(1);
+      else if (i == 12) SymbolTable();
+      else if (i == 13) UnicodeTable();
+      else if (i == 14) ViewAndPaste();
+      else if (i == 16) SaveTextBox();
     });
   }
   rtfText->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -522,15 +666,57 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   connect(cmdFindItemInText, &QPushButton::clicked, this, &frmCollectRefs::FindGridItemInText);
   connect(cmdEditTextRefs, &QPushButton::clicked, this, [this] { EditRow(1); });
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  for (const auto &[name, text, run] : {
+           std::tuple{"cmdFindInText", "Find in text", std::function<void()>([this] { FindReplaceDialog::runFind(*rtfText, this); })},
+           std::tuple{"cmdEditNewTextRefs", "New", std::function<void()>([this] { NewRow(1); })},
+           std::tuple{"cmdLoadTextRefs", "Load [1]", std::function<void()>([this] { LoadList(1); })},
+           std::tuple{"cmdSaveTextRefs", "Save [1]", std::function<void()>([this] { SaveList(1); })},
+           std::tuple{"cmdLoadReferences", "Load [2]", std::function<void()>([this] { LoadList(2); })},
+           std::tuple{"cmdSaveReferences", "Save [2]", std::function<void()>([this] { SaveList(2); })},
+           std::tuple{"cmdClip", "Clip lists", std::function<void()>([this] { ClipAllLists(); })},
+           std::tuple{"cmdSaveTextBox", "Save text", std::function<void()>([this] { SaveTextBox(); })},
+           std::tuple{"cmdToggleGridSize", "Wide [1]", std::function<void()>([this] { ToggleListSize(); })},
+           std::tuple{"cmdHelp", "Help", std::function<void()>([] {
+                        HelpTopic() = QStringLiteral("6.16");
+                        ShowHelp(1);
+                        HelpTopic().clear();
+                      })},
+           std::tuple{"cmdCentreScreen", "Centre", std::function<void()>([this] { CentreWindowOnScreen(); })}}) {
+    auto *b = button(name, QString::fromLatin1(text));
+    connect(b, &QPushButton::clicked, this, [this, run = run] {
+      if (!Scanning) run();
+    });
+    buttons->addWidget(b, place / 5, place % 5);
+    ++place;
+  }
 
   auto *upper = new QWidget(this);
   upper->setLayout(listsRow);
-  auto *split = new QSplitter(Qt::Vertical, this);
-  split->addWidget(upper);
-  split->addWidget(rtfText);
+  split_ = new QSplitter(Qt::Vertical, this);
+  split_->setObjectName(QStringLiteral("imgSplitH"));
+  split_->addWidget(upper);
+  // The pane with its button bar and ruler above it and its status bar below.
+  auto *paneFrame = objectNamed(new QWidget(this), "Frame2");
+  auto *pf = new QVBoxLayout(paneFrame);
+  pf->setContentsMargins(0, 0, 0, 0);
+  auto *paneBar = new TextButtonBar(paneFrame);
+  auto *ruler = new TextRuler(paneFrame);
+  auto *status = new TextStatusBar(paneFrame);
+  paneBar->setTextControl(rtfText);
+  ruler->setTextControl(rtfText);
+  status->setTextControl(rtfText);
+  pf->addWidget(paneBar);
+  pf->addWidget(ruler);
+  pf->addWidget(rtfText, 1);
+  pf->addWidget(status);
+  split_->addWidget(paneFrame);
+  split_->setChildrenCollapsible(false);
+  upper->setMinimumHeight(40);
+  paneFrame->setMinimumHeight(40);
+  connect(split_, &QSplitter::splitterMoved, this, [](int pos) { G().settings.set(kSplitter, pos); });
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
-  layout->addWidget(split, 1);
+  layout->addWidget(split_, 1);
   layout->addLayout(buttons);
   // Its place from the settings, never smaller than 10000 by 8000 twips.
   setMinimumSize(twipsToPixels(10000), twipsToPixels(8000));
@@ -543,7 +729,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
   qApp->installEventFilter(this);
 }
 
-frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent) {
+frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &caption, QWidget *parent, bool modal) {
   // The document's whole text goes into the pane; the user's caret and
   // selection come back afterwards.
   const int caret = document ? document->selStart() : 0, selected = document ? document->selLength() : 0;
@@ -555,6 +741,13 @@ frmCollectRefs *frmCollectRefs::showFor(TextControl *document, const QString &ca
   if (document) {
     document->setSelStart(caret);
     document->setSelLength(selected);
+  }
+  if (modal) {
+    QPointer<frmCollectRefs> kept(w);
+    runModal(*w);
+    // A test's driver leaves it open; the program's loop has closed it.
+    if (kept && !kept->isVisible()) kept->deleteLater();
+    return nullptr;
   }
   w->show();
   return w;
@@ -584,6 +777,7 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
     t->setSelLength(int(length));
     t->setForeColor(fore);
     t->setTextBkColor(back);
+    if (t == document_.data()) DocumentHighlighted = 1;
   }
 }
 
@@ -615,12 +809,15 @@ void frmCollectRefs::CopyFootnotesToEndnotes() {
   // Only at a dividing position found: without one the notes stay where
   // they are.
   const bool intoDocument = setting(kHighlight) == 1 && DocumentMatchesPane(DividingPosition);
-  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr}) {
+  // The copy as it came in takes the notes too, so its offsets stay those
+  // of the pane.
+  for (TextControl *t : {rtfText, intoDocument ? document_.data() : nullptr, original_}) {
     if (!t) continue;
     t->setSelStart(DividingPosition);
     t->setSelLength(0);
     t->setSelText(text);
   }
+  originalText_ = original_->text();
   DividingPosition += int(text.size());
 }
 
@@ -649,13 +846,24 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   // The text's selection follows the finds, where the pane's offsets are
   // still its places.
   const bool follow = DocumentMatchesPane(first + length, false);
+  // Without questions the finds are marked together after the scan, and
+  // the text's selection moves on now and then: each selection or mark set
+  // one at a time lays the text out up to it, which on a long text costs
+  // more than the scan.
+  QList<std::pair<int, int>> finds;
+  qint64 lastStart = -1, lastLength = 0;
+  int seen = 0;
   hooks.found = [&](qint64 start, qint64 len) {
     QCoreApplication::processEvents();
-    if (follow && document_) {
+    lastStart = start;
+    lastLength = len;
+    if (follow && document_ && (asks || ++seen % 500 == 0)) {
       document_->setSelStart(int(start));
       document_->setSelLength(int(len));
     }
-    if (mode == ScanMode::Body) colourPane(start, len, refsColours().first, refsColours().second, false);
+    if (mode != ScanMode::Body) return;
+    if (asks) colourPane(start, len, refsColours().first, refsColours().second, false);
+    else finds.append({int(start), int(len)});
   };
   if (asks)
     hooks.confirm = [&](qint64 start, qint64 len) {
@@ -670,7 +878,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       if (answer == -1) return FindAnswer::Cancel;
       if (answer == 0) {
-        colourPane(start, len, kBlack, kWhite, false);
+        RestoreColours({{start, len}}, false);
         return FindAnswer::Reject;
       }
       return FindAnswer::Accept;
@@ -682,10 +890,20 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   Scanning = 0;
   qint64 reach = 0;
   for (const ReferenceItem &item : r.items) reach = std::max(reach, item.start + item.length);
+  rtfText->colourRanges(finds, refsColours().first, refsColours().second);
+  if (follow && document_ && lastStart >= 0) {
+    document_->setSelStart(int(lastStart));
+    document_->setSelLength(int(lastLength));
+  }
   const bool inDocument = mode == ScanMode::Body && highlight && !r.items.isEmpty() && DocumentMatchesPane(reach);
+  QList<std::pair<int, int>> marked;
   for (const ReferenceItem &item : r.items) {
     addRow(k, item);
-    if (inDocument) colourPane(item.start, item.length, refsColours().first, refsColours().second, true);
+    marked.append({int(item.start), int(item.length)});
+  }
+  if (inDocument && document_) {
+    document_->colourRanges(marked, refsColours().first, refsColours().second);
+    DocumentHighlighted = 1;
   }
   ShowCount(k);
   QApplication::restoreOverrideCursor();
@@ -729,9 +947,16 @@ void frmCollectRefs::CompareReferenceLists() {
   qint64 reach = 0;
   for (int row : r.colouredEntries) reach = std::max(reach, entries[row].start + entries[row].length);
   const bool highlight = setting(kHighlight) == 1 && !r.colouredEntries.isEmpty() && DocumentMatchesPane(reach);
-  for (int row : r.colouredEntries)
-    colourPane(entries[row].start, entries[row].length, superfluousColours().first, superfluousColours().second, highlight);
-  for (int row : r.rescuedEntries) colourPane(entries[row].start, entries[row].length, kBlack, kWhite, highlight);
+  QList<std::pair<int, int>> superfluous;
+  for (int row : r.colouredEntries) superfluous.append({int(entries[row].start), int(entries[row].length)});
+  rtfText->colourRanges(superfluous, superfluousColours().first, superfluousColours().second);
+  if (highlight && document_ && !superfluous.isEmpty()) {
+    document_->colourRanges(superfluous, superfluousColours().first, superfluousColours().second);
+    DocumentHighlighted = 1;
+  }
+  QList<std::pair<qint64, qint64>> rescued;
+  for (int row : r.rescuedEntries) rescued << std::pair{entries[row].start, entries[row].length};
+  RestoreColours(rescued, highlight);
   ShowCount(3);
   ShowCount(4);
 }
@@ -853,6 +1078,21 @@ bool frmCollectRefs::eventFilter(QObject *watched, QEvent *event) {
   // both and run neither.
   if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     auto *widget = qobject_cast<QWidget *>(watched);
+    // A list's and the pane's own keys come before the menus' (Ctrl+A,
+    // F3, Delete there are theirs).
+    if (widget && widget->window() == this) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      const bool press = event->type() == QEvent::KeyPress;
+      for (int n = 1; n <= 4; ++n)
+        if (watched == list(n) && listKey(n, k, press)) {
+          event->accept();
+          return true;
+        }
+      if (watched == rtfText->editor() && paneKey(k, press)) {
+        event->accept();
+        return true;
+      }
+    }
     if (widget && widget->window() == this) {
       auto *k = static_cast<QKeyEvent *>(event);
       const QKeySequence pressed(k->modifiers() | k->key());
@@ -881,6 +1121,14 @@ void frmCollectRefs::resizeEvent(QResizeEvent *event) {
 
 void frmCollectRefs::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  if (FirstActivation) {
+    FirstActivation = 0;
+    // The splitter where it stood last time, 40 pixels inside the window.
+    const int at = setting(kSplitter);
+    const int total = split_->height();
+    if (at >= 40 && at <= total - 40) split_->setSizes({at, total - at});
+    rtfText->setFocus();
+  }
   LayoutLists();
 }
 
@@ -904,6 +1152,8 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
     return;
   }
   StopRequested = 1;
+  G().settings.set(kPaneZoom, rtfText->zoomFactor());
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
   G().settings.set(kPlaceLeft, pixelsToTwips(x()));
   G().settings.set(kPlaceTop, pixelsToTwips(y()));
   G().settings.set(kPlaceWidth, pixelsToTwips(width()));

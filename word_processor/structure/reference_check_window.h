@@ -9,16 +9,19 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 #include "word_processor/structure/citation_scan.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTextEdit;
 class QTreeWidget;
 
@@ -37,6 +40,10 @@ struct ReferenceCheckState {
   QString LastRefsFindString;
 };
 ReferenceCheckState &RefsState();
+
+// The suite's colour window; what it left chosen goes to the two setters
+// as far as its apply choice allows.  False when nothing was chosen.
+bool ChooseTextColours(const std::function<void(long)> &setFore, const std::function<void(long)> &setBack);
 
 class frmCollectRefs;
 
@@ -101,8 +108,9 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   Q_OBJECT
  public:
   frmCollectRefs(TextControl *document, const QString &caption, QWidget *parent = nullptr);
-  // Shown without waiting, as the document window opens it.
-  static frmCollectRefs *showFor(TextControl *document, const QString &caption, QWidget *parent);
+  // Shown without waiting, as the document window opens it; `modal` as
+  // the reference manager opens it (nullptr returned then: it is gone).
+  static frmCollectRefs *showFor(TextControl *document, const QString &caption, QWidget *parent, bool modal = false);
 
   QTreeWidget *list(int k) const { return lists_[k - 1]; }
   TextControl *rtfText;
@@ -123,6 +131,43 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void DuplicateRow(int k);
   void SearchIn(int k);
   void FindGridItemInText();
+  // Copies, deletion and list files.
+  void ClipList(int k);
+  void ClipAllLists();
+  void cmdContinue_Click();
+  void ClipMissingAndSuperfluous();
+  void DeleteTicked(int k);
+  void SaveList(int k);
+  void LoadList(int k);
+  void SaveTextBox();
+  QString DocumentName, TextRefsPath, ReferencesPath;
+  QGroupBox *frameCopyLists;
+  QCheckBox *chkRefListsToCopy[4];
+  QMenu *mnuClip, *mnuDelete;
+  int DocumentHighlighted = 0;
+  // The pane's commands (Text menu, its keys and right-button menu).
+  void ToggleControlChars();
+  void ToggleViewMode();
+  void SymbolTable();
+  void UnicodeTable();
+  void PlainFormatting();
+  void Fonts();
+  void DoSuperScript();
+  void DoSubScript();
+  void SetColours();
+  void WordList();
+  void AlignText(int flag);  // 0 align, 1 paragraph
+  void ViewAndPaste();
+  void CentreTextInWindow();
+  // The lists: double click (and Return), sorting, ticks, the size toggle.
+  void ShowMatchingRows(int k);
+  void SortList(int k);
+  void TickAll(int k, bool on);
+  void ToggleListSize();
+  void CentreWindowOnScreen();
+  int WideTextRefList = 0;
+  int PopupList = 0;
+  QMenu *mnuListPopup = nullptr;
   int DividingPosition = 0;
   int FootnotesCopied = 0;
   int FocusedList = 1;
@@ -151,11 +196,26 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   // Without `say` a text that differs is not mentioned.
   bool DocumentMatchesPane(qint64 upTo, bool say = true);
   bool DocumentChangedSaid = false;
+  // The colours a stretch had before the check marked it, from the copy
+  // of the text as it came in; only where the text is still that copy.
+  void RestoreColours(const QList<std::pair<qint64, qint64>> &stretches, bool document);
+  TextControl *original_ = nullptr;
+  QString originalText_;
   QPointer<TextControl> document_;
   QTreeWidget *lists_[4];
+  QWidget *columns_[4];
+  Qt::SortOrder SortOrders[4] = {Qt::AscendingOrder, Qt::AscendingOrder, Qt::AscendingOrder, Qt::AscendingOrder};
+  // A key of a list or of the pane: whether it is one (and, with `run`,
+  // done).
+  bool listKey(int k, QKeyEvent *e, bool run);
+  bool paneKey(QKeyEvent *e, bool run);
+  void ShowListMenu(int k, const QPoint &global);
+  void BuildListMenu();
+  QSplitter *split_ = nullptr;
   QLabel *counts_[4];
   bool DividingFound = false;
   int StopRequested = 0, AllChecksRunning = 0, Scanning = 0;
+  int FirstActivation = 1;
 };
 
 }  // namespace vh::scribe

@@ -425,6 +425,20 @@ void Grid::setDefaultRowHeight(int pixels) {
   if (pixels >= 0) d->model->setDefaultRowHeight(pixels);
 }
 
+void Grid::AutoHeightRow(int row, int minimum) {
+  if (row < 1 || row > RowCount()) return;
+  int height = std::max(1, minimum);
+  for (int c = 1; c <= ColCount(); ++c) {
+    const QString text = CellText(row, c);
+    if (text.isEmpty()) continue;
+    const QFontMetrics metrics(CellFont(row, c));
+    // The cell's margins and its mark box, as the view draws them.
+    const int width = std::max(1, ColWidth(c) - 8 - (CellCheckVisible(row, c) ? 20 : 0));
+    height = std::max(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() + 4);
+  }
+  setRowHeight(row, height);
+}
+
 bool Grid::RowVisible(int row) const { return d->model->rowVisible(row - 1); }
 void Grid::setRowVisible(int row, bool visible) { d->model->setRowVisible(row - 1, visible); }
 

@@ -93,6 +93,9 @@ class Grid : public QWidget {
   void setDefaultRowHeight(int pixels);
   bool RowVisible(int row) const;
   void setRowVisible(int row, bool visible);
+  // The row as high as its cells' texts need in their columns' widths
+  // (wrapped at words), never lower than `minimum` pixels.
+  void AutoHeightRow(int row, int minimum);
 
   // --- Current cell and selection ---
   int CurRow() const;

@@ -1,5 +1,6 @@
 #include "common/platform/widgets/grid.h"
 
+#include <QFontMetrics>
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -72,6 +73,21 @@ TEST(GridStructure, ColumnsAndRowsAreNumberedFromOne) {
   EXPECT_EQ(g.RowCount(), 5);
   EXPECT_EQ(g.view()->model()->rowCount(), 5);
   EXPECT_EQ(g.view()->model()->columnCount(), 4);
+}
+
+TEST(GridStructure, AutoHeightRowFitsTheTextAndKeepsTheMinimum) {
+  Grid g;
+  g.AddCol(QStringLiteral("a"), QStringLiteral("A"), 60);
+  g.AddRow();
+  g.AddRow();
+  g.setCellValue(1, 1, QStringLiteral("short"));
+  g.setCellValue(2, 1, QStringLiteral("a long item that needs several lines in a narrow column"));
+  g.AutoHeightRow(1, 40);
+  EXPECT_EQ(g.RowHeight(1), 40);
+  g.AutoHeightRow(2, 10);
+  EXPECT_GT(g.RowHeight(2), 2 * QFontMetrics(g.CellFont(2, 1)).height());
+  g.AutoHeightRow(3, 50);  // no such row: nothing
+  EXPECT_EQ(g.RowCount(), 2);
 }
 
 TEST(GridStructure, RemovingRowsAndColumnsShiftsTheRest) {

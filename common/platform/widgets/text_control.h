@@ -117,6 +117,11 @@ class TextControl : public QWidget {
   void setForeColor(long colour);
   long textBkColor() const;       // -1 also for no background
   void setTextBkColor(long colour);  // a negative value removes the background
+  // Text colour and background of many ranges (start, length) at once, as
+  // one edit laid out once, the caret and selection left where they are:
+  // marking thousands of finds one selection at a time lays the text out
+  // to each.  A negative colour leaves that one as it is.
+  void colourRanges(const QList<std::pair<int, int>> &ranges, long fore, long back);
 
   // Paragraph format.
   int indentL() const;

@@ -84,6 +84,27 @@ int TextControl::charFlag(const std::function<bool(const QTextCharFormat &)> &te
 
 // Applied fragment by fragment, so that a change may also remove a
 // property; without a selection it sets the format of what is typed next.
+void TextControl::colourRanges(const QList<std::pair<int, int>> &ranges, long fore, long back) {
+  if (ranges.isEmpty() || (fore < 0 && back < 0)) return;
+  QTextCharFormat format;
+  if (fore >= 0) format.setForeground(colourFromValue(fore));
+  if (back >= 0) format.setBackground(colourFromValue(back));
+  // Qt positions are all taken before anything changes: each change makes
+  // the position map read the text again.
+  QList<std::pair<int, int>> qt;
+  qt.reserve(ranges.size());
+  for (const auto &[start, length] : ranges)
+    if (length > 0) qt.append({d->positions.toQt(start), d->positions.toQt(start + length, TextPositions::Round::Up)});
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  for (const auto &[from, to] : qt) {
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+  }
+  cursor.endEditBlock();
+}
+
 void TextControl::changeCharFormat(const std::function<void(QTextCharFormat &)> &change) {
   QTextCursor cursor = d->editor->textCursor();
   if (!cursor.hasSelection()) {

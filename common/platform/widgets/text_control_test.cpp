@@ -76,6 +76,34 @@ TEST(TextControl, SetTextAtStartKeepsTheCaretThereAndTheRestUnlaidOut) {
   EXPECT_TRUE(box.text().startsWith(QStringLiteral("xline 0")));
 }
 
+TEST(TextControl, ColourRangesMarksEachRangeAndLeavesTheSelection) {
+  TextControl t;
+  t.setText(QStringLiteral("alpha beta\r\ngamma delta"));
+  t.setSelStart(1);
+  t.setSelLength(2);
+  // The second range runs over the paragraph end.
+  t.colourRanges({{0, 5}, {9, 5}, {20, 0}}, -1, 0x00FFFF);
+  EXPECT_EQ(t.selStart(), 1);
+  EXPECT_EQ(t.selLength(), 2);
+  struct Case {
+    int start, length;
+    long back;
+  };
+  const Case cases[] = {{0, 5, 0x00FFFF}, {5, 1, -1}, {9, 1, 0x00FFFF}, {12, 2, 0x00FFFF}, {14, 3, -1}};
+  for (const Case &c : cases) {
+    t.setSelStart(c.start);
+    t.setSelLength(c.length);
+    EXPECT_EQ(t.textBkColor(), c.back) << c.start;
+  }
+  t.setSelStart(0);
+  t.setSelLength(5);
+  const long fore = t.foreColor();
+  t.colourRanges({{0, 5}}, 0x0000FF, -1);
+  EXPECT_EQ(t.foreColor(), 0x0000FF);
+  EXPECT_NE(fore, 0x0000FF);
+  EXPECT_EQ(t.textBkColor(), 0x00FFFF);  // a negative colour leaves it
+}
+
 TEST(TextControl, SelectionPositionsMatchTheSearchBuffer) {
   const QString cases[] = {
       QStringLiteral("plain"),

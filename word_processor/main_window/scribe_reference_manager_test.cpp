@@ -1,0 +1,397 @@
+// The reference manager from the Structure menu's "M&anage references":
+// reading the selected reference section with its italics, locating the
+// citations of the text box, saving and reading the list file, the marks,
+// the row editor, the row height and closing; and the reference check's
+// list files, copies and deletion.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/annotations/row_height_window.h"
+#include "word_processor/core/short_text_window.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/reference_check_window.h"
+#include "word_processor/structure/reference_manager_window.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeReferenceManagerTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmMyGetFile::setRunner({});
+    setFileDialogHook({});
+    frmRowHeight::setRunner({});
+    frmVeryShortText::setRunner({});
+    frmCollectParams::setRunner({});
+    frmCollectRefs::setRunner({});
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      if (auto *m = qobject_cast<frmManageReferences *>(w)) {
+        m->Altered = false;
+        PromptRecorder::current().queueAnswer(mb::Yes);
+        m->close();
+      }
+      if (auto *c = qobject_cast<frmCollectRefs *>(w)) {
+        PromptRecorder::current().queueAnswer(mb::Yes);
+        c->close();
+      }
+    }
+    ScribeTest::TearDown();
+  }
+  void chooseFile(const QString &target) {
+    frmMyGetFile::setRunner([target](frmMyGetFile &) {
+      Host::current().ChosenFile = target;
+      Host::current().DialogResult = 1;
+    });
+    setFileDialogHook([target](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  }
+  frmManageReferences *openManager() {
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuMisc_ManageRefs")));
+    frmManageReferences *w = frmManageReferences::instance();
+    if (w) {
+      w->activateWindow();
+      QApplication::setActiveWindow(w);
+    }
+    return w;
+  }
+  frmCollectRefs *openChecker() {
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuMisc_CollectRefs")));
+    frmCollectRefs *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *c = qobject_cast<frmCollectRefs *>(w)) found = c;
+    if (found) {
+      found->activateWindow();
+      QApplication::setActiveWindow(found);
+    }
+    return found;
+  }
+  static QStringList texts(QTreeWidget *lv) {
+    QStringList out;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) out << lv->topLevelItem(i)->text(0);
+    return out;
+  }
+  static bool said(const QString &part) {
+    for (const MessageRequest &m : PromptRecorder::current().messages)
+      if (m.text.contains(part)) return true;
+    return false;
+  }
+};
+
+const char kRmReferences[] =
+    "{\\rtf1\\ansi Alder, J. 2003. {\\i Rivers}.\\par Hazel, ed. 1999. {\\i Trees}.\\par "
+    "Hazel, M. 1999. Woods.\\par}";
+
+TEST_F(ScribeReferenceManagerTest, ReadLocateSaveAndReadBackThroughTheMenus) {
+  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Manage references"));
+  // The document's selection went into the text box at the first activation.
+  EXPECT_TRUE(w->rtfList->text().startsWith(QStringLiteral("Alder")));
+  w->rtfList->setText(QStringLiteral("Hazel 1999\r\nAlder 2003\r\nBirch 2010"));
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F12);
+  EXPECT_EQ(w->items(), (QStringList{"Alder, J. 2003. <I>Rivers</I>.", "Hazel, ed. 1999. <I>Trees</I>.",
+                                     "Hazel, M. 1999. Woods."}));
+  EXPECT_EQ(w->lblItems->text(), QStringLiteral("3"));
+  // F8: no deselecting, no confirmation.
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F8);
+  EXPECT_TRUE(said(QStringLiteral("2 items found in text box and transferred to grid.")));
+  EXPECT_FALSE(w->rowMarked(2));  // "Hazel 1999" is not the edited volume
+  EXPECT_TRUE(w->rowMarked(3));
+  EXPECT_TRUE(w->rowMarked(1));
+  EXPECT_EQ(w->igReferences->CellBackColor(3, 2), 0xE7F9E6);
+  EXPECT_EQ(w->rtfList->text(), QStringLiteral("\tHazel 1999\r\n\tAlder 2003\r\nBirch 2010"));
+  EXPECT_TRUE(w->TXReferencesCtrl->text().contains(QStringLiteral("Hazel -- 1999:")));
+  // Ctrl+S writes every item, one a line; Ctrl+O reads them back.
+  const QString file = path(QStringLiteral("list.txt"));
+  chooseFile(file);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_S, Qt::ControlModifier);
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Alder, J. 2003. <I>Rivers</I>.\nHazel, ed. 1999. <I>Trees</I>.\nHazel, M. 1999. Woods.\n"));
+  const QStringList saved = w->items();
+  w->igReferences->Clear();
+  QTest::keyClick(w->igReferences->view(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(w->items(), saved);
+  QString info;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { info = s.txtVeryShortString->text(); });
+  QTest::keyClick(w->igReferences->view(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_TRUE(info.startsWith(QStringLiteral("Items in grid: 3\r\nItems selected: 0\r\n\r\nFile: list.txt"))) << info.toStdString();
+}
+
+TEST_F(ScribeReferenceManagerTest, ListsOfOneRowSaveAndFileTypesWithoutTextSaySo) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->igReferences->view(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("List contains no entries !")));
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F5, Qt::ControlModifier);  // add row
+  ASSERT_EQ(w->igReferences->RowCount(), 1);
+  // The row editor: a line break typed in an item becomes a blank.
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F5);
+  w->TXTextControl1->setText(QStringLiteral("Oak\r\n2001"));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  EXPECT_EQ(w->items(), QStringList{"Oak  2001"});
+  const QString file = path(QStringLiteral("one.txt"));
+  chooseFile(file);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(file));
+  chooseFile(path(QStringLiteral("list.png")));
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->igReferences->view(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("Nothing was written.")));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("list.png"))));
+  // A file that is no text is named and not read; the grid stays.
+  writeFile(QStringLiteral("binary.txt"), QByteArray("a\0b\nc", 5));
+  chooseFile(path(QStringLiteral("binary.txt")));
+  QTest::keyClick(w->igReferences->view(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("holds no text")));
+  EXPECT_EQ(w->items(), QStringList{"Oak  2001"});
+}
+
+TEST_F(ScribeReferenceManagerTest, MarksDeletionRowHeightAndExit) {
+  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(5);
+  doc->setSelLength(0);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  w->ReadReferencesFromSelection();
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  // A click in "No." or Space toggles a mark; a click in "Text" does not.
+  w->igReferences->setCurCell(2, 2);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Space);
+  EXPECT_TRUE(w->rowMarked(2));
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Delete);
+  EXPECT_EQ(w->igReferences->RowCount(), 2);
+  EXPECT_EQ(w->igReferences->CellText(2, 1), QStringLiteral("3"));  // numbers keep their gaps
+  // The row height: the dialog returns a height, every row gets at least it.
+  frmRowHeight::setRunner([](frmRowHeight &d) {
+    d.cboRowHeight->setCurrentIndex(40);
+    d.cmdAccept->click();
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuRowHeight"))->trigger();
+  EXPECT_EQ(G().settings.number(1051), 40);
+  EXPECT_GE(w->igReferences->RowHeight(1), 40);
+  // Exit answered No keeps the window and the caret where they are.
+  doc->setSelStart(20);
+  doc->setSelLength(0);
+  w->Altered = false;
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(doc->selStart(), 20);
+  // An altered grid asks for a save; Cancel there keeps it open.
+  w->Altered = true;
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Escape);
+  EXPECT_TRUE(w->isVisible());
+  w->Altered = false;
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(doc->selStart(), 5);
+}
+
+const char kRmEssay[] =
+    "As shown (Alder 2003) and (Elm 1999).\r\n"
+    "References\r\n"
+    "Alder, J. 2003. Rivers.\r\n"
+    "Dogwood, M. 2001. Hills.\r\n";
+
+TEST_F(ScribeReferenceManagerTest, CheckerListFilesCopiesAndDeletion) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Elm 1999"}));
+  // Saving without ticks says so; with a tick the row goes to the file.
+  PromptRecorder::current().clear();
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("No items checked in list. Cannot proceed with command.")));
+  w->lvRefsInText->topLevelItem(1)->setCheckState(0, Qt::Checked);
+  const QString file = path(QStringLiteral("refs.lst"));
+  chooseFile(file);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QTreeWidgetItem *elm = w->lvRefsInText->topLevelItem(1);
+  EXPECT_EQ(f.readAll(), "Elm 1999|" + elm->text(1).toLatin1() + '|' + elm->text(2).toLatin1() + "\r\n");
+  f.close();
+  // F5 copies the ticked rows of list [1].
+  QTest::keyClick(w, Qt::Key_F5);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("\r\n[1] Items in text\r\n\r\nElm 1999\r\n\r\n1 selected items of 2 copied.\r\n\r\n"));
+  // Clip all lists with list [4] only.
+  QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+  ASSERT_TRUE(w->frameCopyLists->isVisible());
+  for (int k = 0; k < 4; ++k) w->chkRefListsToCopy[k]->setChecked(k == 3);
+  w->frameCopyLists->findChild<QPushButton *>(QStringLiteral("cmdContinue"))->click();
+  EXPECT_EQ(G().settings.number(1159), 8);
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Dogwood M 2001")));
+  // Deleting the ticked superfluous row gives its stretch its own colours
+  // back (the text had none: no background).
+  const QTreeWidgetItem *extra = w->lvSuperfluousRefs->topLevelItem(0);
+  const int s = extra->text(1).toInt();
+  w->lvSuperfluousRefs->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->lvSuperfluousRefs->topLevelItemCount(), 0);
+  w->rtfText->setSelStart(s);
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), -1);
+  // Reading the file back replaces list [1].
+  chooseFile(file);
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Elm 1999"});
+  // A file that is no list is named; the list stays.
+  writeFile(QStringLiteral("doc.rtf"), "{\\rtf1 x}");
+  chooseFile(path(QStringLiteral("doc.rtf")));
+  PromptRecorder::current().clear();
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("is no list file")));
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Elm 1999"});
+}
+
+TEST_F(ScribeReferenceManagerTest, DeletingAfterAnEditLeavesTheColoursAndSaysSo) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 2);
+  const int s = w->lvRefsInText->topLevelItem(0)->text(1).toInt();
+  w->rtfText->setSelStart(0);
+  w->rtfText->setSelText(QStringLiteral("X"));
+  w->lvRefsInText->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F8);
+  EXPECT_TRUE(said(QStringLiteral("left as they are")));
+  w->rtfText->setSelStart(s + 1);
+  w->rtfText->setSelLength(3);
+  EXPECT_EQ(w->rtfText->textBkColor(), 0x00FFFF);  // still marked
+}
+
+TEST_F(ScribeReferenceManagerTest, ExportsGoToTheTextAndTheClipboardAndTheCheckOpensOnTheWholeText) {
+  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->ReadReferencesFromSelection();
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  w->markRow(2, true);
+  w->markRow(3, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Hazel, ed. 1999. <I>Trees</I>.\r\nHazel, M. 1999. Woods.\r\n\r\n"
+                           "Items with references to editor(s):\r\n\r\nHazel, ed. 1999. <I>Trees</I>."));
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(doc->text().startsWith(QStringLiteral("Hazel, ed. 1999. <I>Trees</I>.\r\nHazel, M. 1999.")));
+  // Shift+F3: the reference check, modal, on a copy of the whole text.
+  QString paneText;
+  frmCollectRefs::setRunner([&](frmCollectRefs &c) { paneText = c.rtfText->text(); });
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F3, Qt::ShiftModifier);
+  frmCollectRefs::setRunner({});
+  EXPECT_EQ(paneText, doc->text());
+}
+
+TEST_F(ScribeReferenceManagerTest, CheckerListKeysSortingMatchingRowsAndPaneKeys) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 2);
+  // Ctrl+A in a list ticks every row, Ctrl+Shift+A unticks them.
+  w->lvRefsInText->setFocus();
+  QTest::keyClick(w->lvRefsInText, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(0)->checkState(0), Qt::Checked);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->checkState(0), Qt::Checked);
+  QTest::keyClick(w->lvRefsInText, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(0)->checkState(0), Qt::Unchecked);
+  // Two header clicks: descending, then ascending.
+  w->SortList(1);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Elm 1999", "Alder 2003"}));
+  w->SortList(1);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Elm 1999"}));
+  // Return on a missing row selects the rows of its first word elsewhere.
+  w->lvMissingRefs->setFocus();
+  w->lvMissingRefs->setCurrentItem(w->lvMissingRefs->topLevelItem(0));
+  QTest::keyClick(w->lvMissingRefs, Qt::Key_Return);
+  EXPECT_TRUE(w->lvRefsInText->topLevelItem(1)->isSelected());   // "Elm 1999"
+  EXPECT_FALSE(w->lvRefsInText->topLevelItem(0)->isSelected());
+  EXPECT_EQ(w->rtfText->selText(), QStringLiteral("Elm 1999"));
+  // Ctrl+L: list [1] alone, and back.
+  QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(w->WideTextRefList, 1);
+  EXPECT_TRUE(w->lvReferenceItems->isHidden() || !w->lvReferenceItems->isVisibleTo(w));
+  QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(w->WideTextRefList, 0);
+  // Ctrl+Shift+B in the pane: a half-bold selection becomes bold, a bold one plain.
+  w->rtfText->setFocus();
+  w->rtfText->setSelStart(0);
+  w->rtfText->setSelLength(2);
+  w->rtfText->setFontBold(1);
+  w->rtfText->setSelLength(5);
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->rtfText->fontBold(), 1);
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->rtfText->fontBold(), 0);
+  // The Text menu's warning.
+  PromptRecorder::current().clear();
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Warnin&g")) a->trigger();
+  EXPECT_TRUE(said(QStringLiteral("then the reference lists will be out of sync.")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
