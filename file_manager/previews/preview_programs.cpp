@@ -35,19 +35,21 @@
 #include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/sound_window/sound_window.h"
+#include "common/viewer_dialogs/folio_lens.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_windows.h"
+#include "file_manager/previews/pdf_window_host.h"
 
 namespace vh::shelver {
 namespace {
 
 // Settings lines: the JPEG quality, the PDF page layout, side panel and
 // last find.
-constexpr int kPicJpegQuality = 506, kPdfLayoutLine = 728, kPdfSidePanel = 729, kPdfFindText = 730;
+constexpr int kPicJpegQuality = 506, kPdfLayoutLine = 728, kPdfSidePanel = 729;
 
 bool ends(const QString &name, std::initializer_list<const char *> endings) {
   return endsWithAnyOf(name.toUpper(), endings, Qt::CaseSensitive);
@@ -77,6 +79,7 @@ void onlyWithImages() { msgBox(QStringLiteral("Option only with images."), mb::O
 void onlyWithPdfs() { msgBox(QStringLiteral("Option only with PDFs."), mb::OkOnly | mb::Information); }
 
 QListWidget *sidePanelOf(frmFilePreview &w) { return w.findChild<QListWidget *>(QStringLiteral("pdfSidePanel")); }
+void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main);
 
 // The pad's plus fits the picture shown and its minus shows it at its
 // natural size, in the list and on the picture.
@@ -261,10 +264,13 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
       QApplication::restoreOverrideCursor();
       const std::optional<int> quality = frmJpgQuality::choose(int(main.settings.number(kPicJpegQuality)), &w);
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      if (quality) {
-        main.settings.set(kPicJpegQuality, *quality);
-        saved = saveJpegWhole(picture, path, *quality);
+      // Cancelled: nothing is written and nothing failed.
+      if (!quality) {
+        QApplication::restoreOverrideCursor();
+        return true;
       }
+      main.settings.set(kPicJpegQuality, *quality);
+      saved = saveJpegWhole(picture, path, *quality);
     } else if (ends(path, {".ICO"})) {
       saved = saveIconWhole(picture, path);
     } else if (ends(path, {".BMP", ".GIF", ".PNG", ".TIF", ".TIFF"})) {
@@ -327,14 +333,8 @@ void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main) {
 
 void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
-  const int on = main.settings.number(kPdfSidePanel) == 1 ? 0 : 1;
-  main.settings.set(kPdfSidePanel, on);
-  QListWidget *panel = sidePanelOf(w);
-  if (!panel) return;
-  panel->clear();
-  const int pages = w.viewer->pdfDocument->pageCount();
-  for (int p = 1; p <= pages; ++p) panel->addItem(QStringLiteral("Page ") + QString::number(p));
-  panel->setVisible(on == 1);
+  main.settings.set(kPdfSidePanel, main.settings.number(kPdfSidePanel) == 1 ? 0 : 1);
+  refreshPdfSidePanel(w, main);
 }
 
 void ShowPreviewPdfInfo(frmFilePreview &w) {
@@ -352,107 +352,179 @@ void ShowPreviewPdfInfo(frmFilePreview &w) {
   frmTextProperties::showModal(form, &w);
 }
 
-QString pdfContinueQuestion(const QString &text, int finds) {
-  return QStringLiteral("Continue search for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
-         QStringLiteral(" finds.");
-}
+namespace {
+// The find window's search over the preview's PDF: the pages of every
+// occurrence, gone through in order.
+class PreviewPdfFind : public PdfFindTarget {
+ public:
+  explicit PreviewPdfFind(frmFilePreview &w) : w_(w) {}
+  bool startSearch(const QString &text, bool matchCase, bool wholeWord) override {
+    hits_ = previewShowsPdf(w_) ? pdfOccurrencePages(*w_.viewer->pdfDocument, text, matchCase, wholeWord) : QList<int>{};
+    at_ = -1;
+    return findNext();
+  }
+  bool findNext() override {
+    if (at_ + 1 >= hits_.size()) return false;
+    ++at_;
+    goToPage(hits_.at(at_));
+    return true;
+  }
+  int currentPage() const override { return w_.viewer->PDFViewer1->pageNavigator()->currentPage(); }
+  void goToPage(int index) override {
+    if (previewShowsPdf(w_) && index >= 0 && index < w_.viewer->pdfDocument->pageCount())
+      w_.viewer->PDFViewer1->pageNavigator()->jump(index, {});
+  }
 
-QString pdfNoFurtherFind(const QString &text, int finds) {
-  return QStringLiteral("No (further) find for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
-         QStringLiteral(" finds.");
-}
+ private:
+  frmFilePreview &w_;
+  QList<int> hits_;
+  int at_ = -1;
+};
+
+// Ctrl+F while a PDF is shown is the PDF's find, before any shortcut of
+// the window's text commands takes the key.
+class PdfFindKey : public QObject {
+ public:
+  PdfFindKey(frmFilePreview &w, frmFileManager &main) : QObject(&w), w_(w), main_(main) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &w_) return false;
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() != Qt::Key_F || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || !previewShowsPdf(w_))
+      return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) FindInPreviewPdf(w_, main_);
+    return true;
+  }
+
+ private:
+  frmFilePreview &w_;
+  frmFileManager &main_;
+};
+}  // namespace
 
 void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
-  const std::optional<QString> asked =
-      inputBox(QStringLiteral("Find string in file:"), QStringLiteral("Find in PDF"), main.settings.text(kPdfFindText));
-  if (!asked || asked->isEmpty()) return;
-  const QString text = *asked;
-  main.settings.set(kPdfFindText, text);
-  // Page by page through the document's text, the pages in order, with
-  // the case and whole-word choices of the find (lines 731 and 732).
-  QPdfDocument *doc = w.viewer->pdfDocument;
-  const Qt::CaseSensitivity cs = main.settings.number(731) == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = main.settings.number(732) == 1;
-  const auto wordChar = [](const QString &t, qsizetype i) {
-    return i >= 0 && i < t.size() && (t.at(i).isLetterOrNumber() || t.at(i) == QLatin1Char('_'));
-  };
-  int finds = 0;
-  for (int page = 0; page < doc->pageCount(); ++page) {
-    const QString pageText = doc->getAllText(page).text();
-    for (qsizetype at = pageText.indexOf(text, 0, cs); at >= 0; at = pageText.indexOf(text, at + text.size(), cs)) {
-      if (wholeWord && (wordChar(pageText, at - 1) || wordChar(pageText, at + text.size()))) continue;
-      ++finds;
-      w.viewer->PDFViewer1->pageNavigator()->jump(page, {});
-      if (msgBox(pdfContinueQuestion(text, finds), mb::YesNo | mb::Question) != mb::Yes) return;
-    }
-  }
-  msgBox(pdfNoFurtherFind(text, finds), mb::OkOnly | mb::Information);
+  // The find window keeps its text, case and whole-word choices and its
+  // place in the program's lines, as over the PDF viewer.
+  InstallShelverPdfWindowHost(main);
+  PreviewPdfFind target(w);
+  frmPDF_FindStr box(target, w.ShownFile, &w);
+  box.run();
 }
 
-void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
-  const auto add = [&w](QMenu *menu, const char *name, const char *caption, const QKeySequence &key,
-                        std::function<void()> run) {
-    QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
-                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-    a->setObjectName(QString::fromLatin1(name));
+namespace {
+// An entry of the window by its name: one the window's menus carry already
+// takes the command, else it is made in the menu of that caption.
+QAction *commandEntry(frmFilePreview &w, QMenuBar *bar, const char *menuCaption, const char *name, const char *caption,
+                      const QKeySequence &key, std::function<void()> run) {
+  if (QAction *a = w.findChild<QAction *>(QString::fromLatin1(name))) {
+    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(a, &QAction::triggered, &w, std::move(run));
     return a;
-  };
+  }
+  QMenu *menu = nullptr;
+  for (QAction *top : bar->actions())
+    if (top->menu() && top->menu()->title() == QLatin1String(menuCaption)) menu = top->menu();
+  if (!menu) menu = bar->addMenu(QString::fromLatin1(menuCaption));
+  QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
+                                    key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+// The side panel follows the PDF shown: its pages while line 729 asks for
+// the panel, hidden without a PDF.
+void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
+  QListWidget *panel = sidePanelOf(w);
+  if (!panel) return;
+  const bool show = previewShowsPdf(w) && main.settings.number(kPdfSidePanel) == 1;
+  const QSignalBlocker quiet(panel);
+  panel->clear();
+  if (show)
+    for (int p = 1; p <= w.viewer->pdfDocument->pageCount(); ++p) panel->addItem(QStringLiteral("Page ") + QString::number(p));
+  panel->setVisible(show);
+}
+}  // namespace
+
+void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
   frmFilePreview *pw = &w;
   frmFileManager *pm = &main;
-  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  add(edit, "mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
-      [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
-  add(edit, "mnuEdit_SelectProgram", "Specify your &programs", QKeySequence(Qt::Key_F9),
-      [pw] { frmSetTilePrograms::showModal(pw); });
-  add(edit, "mnuEdit_OpenFileWidth", "&Open file with...", QKeySequence(Qt::ALT | Qt::Key_Backspace),
-      [pw] { OpenPreviewFileWith(*pw); });
-  QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  add(view, "mnuStretchImage", "Stretch ima&ge", QKeySequence(Qt::CTRL | Qt::Key_F7), [pw] { StretchPreviewImage(*pw, 0); });
-  add(view, "mnuView_RotateImages", "Rotate i&mages", QKeySequence(Qt::SHIFT | Qt::Key_F7),
-      [pw, pm] { RotateMarkedPreviewImages(*pw, *pm); });
-  add(view, "mnuRotateOne", "Rotate &current image", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
-      [pw, pm] { RotateCurrentPreviewImage(*pw, *pm); });
-  QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
-  add(pdf, "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
-      [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
-  add(pdf, "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
-  add(pdf, "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
-  add(pdf, "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
+  const auto entry = [&](const char *menu, const char *name, const char *caption, const QKeySequence &key,
+                         std::function<void()> run) { return commandEntry(w, bar, menu, name, caption, key, std::move(run)); };
+  entry("&Edit", "mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
+        [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+  entry("&Edit", "mnuEdit_SelectProgram", "Specify your &programs", QKeySequence(Qt::Key_F9),
+        [pw] { frmSetTilePrograms::showModal(pw); });
+  entry("&Edit", "mnuEdit_OpenFileWidth", "&Open file with...", QKeySequence(Qt::ALT | Qt::Key_Backspace),
+        [pw] { OpenPreviewFileWith(*pw); });
+  entry("&View", "mnuStretchImage", "Stretch ima&ge", QKeySequence(Qt::CTRL | Qt::Key_F7), [pw] { StretchPreviewImage(*pw, 0); });
+  entry("&View", "mnuView_RotateImages", "Rotate i&mages", QKeySequence(Qt::SHIFT | Qt::Key_F7),
+        [pw, pm] { RotateMarkedPreviewImages(*pw, *pm); });
+  entry("&View", "mnuRotateOne", "Rotate &current image", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+        [pw, pm] { RotateCurrentPreviewImage(*pw, *pm); });
+  entry("P&DF", "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
+        [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
+  entry("P&DF", "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
+  entry("P&DF", "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
+  entry("P&DF", "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
+  entry("&File", "mnuFile_ImageToClip", "&Image to clipboard", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4),
+        [pw] { PreviewImageToClipboard(*pw); });
+  qApp->installEventFilter(new PdfFindKey(w, main));
 
-  // The file menu's picture entry, until now without a command.
-  if (QAction *clip = w.findChild<QAction *>(QStringLiteral("mnuFile_ImageToClip"))) {
-    QObject::disconnect(clip, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(clip, &QAction::triggered, &w, [pw] { PreviewImageToClipboard(*pw); });
-  }
-
-  // The buttons below the list.
+  // The buttons: those the window has take the command, the others go in
+  // a row below the list.
   auto *row = new QHBoxLayout;
   const auto button = [&](const char *name, const char *tip, std::function<void()> run) {
-    auto *b = new QPushButton(QString::fromLatin1(tip), w.cmdBack->parentWidget());
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    QPushButton *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
+    if (b) {
+      QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+    } else {
+      b = new QPushButton(QString::fromLatin1(tip), w.cmdBack->parentWidget());
+      b->setObjectName(QString::fromLatin1(name));
+      b->setAutoDefault(false);
+      row->addWidget(b);
+    }
     QObject::connect(b, &QPushButton::clicked, &w, std::move(run));
-    row->addWidget(b);
   };
   button("cmdEdit", "Edit", [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
   button("cmdOpenFileWith", "Open with", [pw] { OpenPreviewFileWith(*pw); });
   button("cmdPrograms", "Programs", [pw] { frmSetTilePrograms::showModal(pw); });
   button("cmdClipImage", "Image to clip", [pw] { PreviewImageToClipboard(*pw); });
-  if (auto *left = qobject_cast<QBoxLayout *>(w.cmdBack->parentWidget()->layout())) left->addLayout(row);
+  if (row->isEmpty())
+    delete row;
+  else if (auto *left = qobject_cast<QBoxLayout *>(w.cmdBack->parentWidget()->layout()))
+    left->addLayout(row);
 
-  // The list's pop-up: its first two entries.
-  w.List1->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(w.List1, &QWidget::customContextMenuRequested, &w, [pw, pm](const QPoint &at) {
-    auto *popup = new QMenu(pw);
-    popup->setObjectName(QStringLiteral("mnuPopupMenu"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(popup->addAction(QStringLiteral("Edit/view file")), &QAction::triggered, pw,
-                     [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
-    QObject::connect(popup->addAction(QStringLiteral("Open file with...")), &QAction::triggered, pw,
-                     [pw] { OpenPreviewFileWith(*pw); });
-    popup->popup(pw->List1->viewport()->mapToGlobal(at));
-  });
+  // The list's pop-up: its first two entries. A pop-up of the window's
+  // own has them under their captions.
+  bool popupEntries = false;
+  for (QAction *a : w.findChildren<QAction *>()) {
+    const QString t = a->text();
+    if (t != QLatin1String("Edit/view file") && t != QLatin1String("Open file with...")) continue;
+    popupEntries = true;
+    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    if (t.startsWith(QLatin1String("Edit")))
+      QObject::connect(a, &QAction::triggered, &w, [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+    else
+      QObject::connect(a, &QAction::triggered, &w, [pw] { OpenPreviewFileWith(*pw); });
+  }
+  if (!popupEntries && w.List1->contextMenuPolicy() != Qt::CustomContextMenu) {
+    w.List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w.List1, &QWidget::customContextMenuRequested, &w, [pw, pm](const QPoint &at) {
+      auto *popup = new QMenu(pw);
+      popup->setObjectName(QStringLiteral("mnuPopupMenu"));
+      popup->setAttribute(Qt::WA_DeleteOnClose);
+      QObject::connect(popup->addAction(QStringLiteral("Edit/view file")), &QAction::triggered, pw,
+                       [pw, pm] { EditCurrentPreviewFile(*pw, *pm); });
+      QObject::connect(popup->addAction(QStringLiteral("Open file with...")), &QAction::triggered, pw,
+                       [pw] { OpenPreviewFileWith(*pw); });
+      popup->popup(pw->List1->viewport()->mapToGlobal(at));
+    });
+  }
 
   auto *stretchKeys = new StretchKeys(w);
   w.List1->installEventFilter(stretchKeys);
@@ -469,6 +541,8 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
   QObject::connect(panel, &QListWidget::currentRowChanged, &w, [pw](int page) {
     if (page >= 0 && previewShowsPdf(*pw)) pw->viewer->PDFViewer1->pageNavigator()->jump(page, {});
   });
+  // Each file shown: the panel lists its pages or goes.
+  QObject::connect(w.List1, &QListWidget::currentRowChanged, &w, [pw, pm] { refreshPdfSidePanel(*pw, *pm); });
 }
 
 }  // namespace vh::shelver
