@@ -117,7 +117,9 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
       // The line feed before the line goes with it (the first line has none).
       const int from = s > 0 && text[s - 1] == QLatin1Char('\n') ? s - 1 : s;
       const QString selected = text.mid(from, end - from);
-      out.append({selected.left(maxLength), s, from, end - from});
+      // The stretch of formatted text is the line itself, without its line end.
+      const int length = end > s && text[end - 1] == QLatin1Char('\r') ? end - 1 - s : end - s;
+      out.append({selected.left(maxLength), s, s, length});
     }
     if (lf < 0) break;
     s = end + 1;
@@ -137,7 +139,14 @@ QStringList firstLineItems(const QString &text) {
   const int n = int(text.size());
   int s = 0;
   while (s < n) {
-    // The line's own text: tabs and leading line ends left out, 40 characters read.
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'), s);
+    if (text[s] == QLatin1Char('\r') || text[s] == QLatin1Char('\n')) {
+      // An empty line.
+      if (lf < 0) break;
+      s = int(lf) + 1;
+      continue;
+    }
+    // The line's own text: tabs left out, 40 characters read.
     const QString piece = text.mid(s, 40);
     int k = 0;
     while (k < piece.size() && (isLineEndChar(piece[k]) || piece[k] == QLatin1Char('\t'))) ++k;
@@ -148,7 +157,6 @@ QStringList firstLineItems(const QString &text) {
     qsizetype firstNonBlank = 0;
     while (firstNonBlank < shown.size() && shown[firstNonBlank] == QLatin1Char(' ')) ++firstNonBlank;
     if (firstNonBlank < shown.size()) out << shown + QStringLiteral("\t>") + QString::number(s);
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'), s);
     if (lf < 0) break;
     s = int(lf) + 1;
   }
@@ -487,6 +495,7 @@ void frmGetFirstLines::MakeListOfFirstLines() {
       doc->setSelLength(l.selLength);
       const QByteArray rtf = doc->rtfSelText();
       pane->setSelStart(pane->textLength());
+      if (taken > 0) pane->setSelText(QStringLiteral("\r\n"));
       pane->setRtfSelText(rtf);
     }
     lines << l;
@@ -495,7 +504,7 @@ void frmGetFirstLines::MakeListOfFirstLines() {
   }
   if (initial) {
     pane->setSelStart(pane->textLength());
-    pane->setSelText(QStringLiteral("\n\n"));
+    pane->setSelText(QStringLiteral("\r\n\r\n"));
     pane->setSelStart(0);
   }
   if (!initial && lstFirstLines->topLevelItemCount() >= 2) lstFirstLines->setCurrentItem(lstFirstLines->topLevelItem(0));

@@ -52,7 +52,7 @@ QList<CollectedLine> collectParagraphLines(const QString &text, int maxLength, c
 // Every line that begins with `initial` (exact case), the first and a last
 // one without a line break among them; the entry is the line feed before
 // the line (none before the first) with the line, at most maxLength
-// characters.  The stretch is that line feed and the line.
+// characters.  The stretch is the line without its line end.
 QList<CollectedLine> collectInitialStringLines(const QString &text, const QString &initial, int maxLength);
 // The maximum length as the window takes it: 48 below 4 or above 1024.
 int usableLineLength(int length);

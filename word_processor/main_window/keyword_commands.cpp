@@ -76,7 +76,7 @@ void DocumentWindow::addKeywordCommands() {
     KeywordEntryEdition entry;
     entry.showSettings = [](QWidget *parent) { frmKeyWords::showModal(scribeKeywordsEdition(), true, parent); };
     const std::optional<QString> keyword = frmKeywordEntry::ask(t->selText(), entry, window());
-    if (keyword && Host::current().DialogResult == 1) {
+    if (keyword) {
       const KeywordMarkers markers = keywordMarkersSetting();
       int at = t->selStart() + t->selLength();
       const QString text = t->text();
