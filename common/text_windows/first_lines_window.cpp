@@ -499,7 +499,8 @@ void frmGetFirstLines::MakeListOfFirstLines() {
       pane->setRtfSelText(rtf);
     }
     lines << l;
-    new QTreeWidgetItem(lstFirstLines, {l.text, QString::number(l.location)});
+    // Shown without its line ends; copied and saved as it is.
+    new QTreeWidgetItem(lstFirstLines, {withoutLineEnds(l.text), QString::number(l.location)});
     ++taken;
   }
   if (initial) {
@@ -561,7 +562,7 @@ void frmGetFirstLines::Clip() {
   }
   QString text;
   for (const int r : rows)
-    text += edition_.wordProcessor ? lstFirstLines->topLevelItem(r)->text(0) : lstFirstLines->topLevelItem(r)->text(0) + kCrLf;
+    text += edition_.wordProcessor ? lines.value(r).text : lstFirstLines->topLevelItem(r)->text(0) + kCrLf;
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   if (edition_.wordProcessor) Host::current().showClipboardViewer();
@@ -579,7 +580,7 @@ bool frmGetFirstLines::SaveList() {
       pickTextWindowFile({true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save list"), QString(), QString()});
   if (!path || path->isEmpty()) return false;
   QString text;
-  for (const int r : rows) text += lstFirstLines->topLevelItem(r)->text(0);
+  for (const int r : rows) text += lines.value(r).text;
   QString error;
   if (!writeWholeFile(*path, fileBytes(text), &error)) {
     msgBox(QStringLiteral("The file could not be saved:") + kCrLf + kCrLf + *path + kCrLf + kCrLf + error,
@@ -687,6 +688,11 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
     return true;
   }
   if (key == Qt::Key_F11 && mods == shift) return Host::current().showClock(), true;
+  // The strings for key presses and the web mail are not part of this build.
+  if (((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+       (mods == (ctrl | shift) || mods == alt || mods == (alt | shift))) ||
+      (key == Qt::Key_F5 && mods == (ctrl | alt)))
+    return ShowOptionNotAvailable(), true;
   if (key == Qt::Key_F1 && mods == (ctrl | shift))
     return Host::current().runSmallExplorer(edition_.folder ? edition_.folder() : QString()), true;
   return false;

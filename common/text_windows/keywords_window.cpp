@@ -1,5 +1,7 @@
 #include "common/text_windows/keywords_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -70,7 +72,7 @@ bool writeKeywordLines(const QString &path, const QStringList &lines) {
 
 KeywordMarkers keywordMarkersSetting() {
   const Host &h = Host::current();
-  return {h.setting(kBegin).toString(), h.setting(kEnd).toString()};
+  return {h.keptValue(kBegin).toString(), h.keptValue(kEnd).toString()};
 }
 
 // --- The keywords window -------------------------------------------------------
@@ -150,15 +152,15 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
   cmdGather->installEventFilter(this);
 
   const Host &h = Host::current();
-  txtBegin->setText(h.setting(kBegin).toString());
-  txtEnd->setText(h.setting(kEnd).toString());
-  showSample(lblBackground, h.setting(kBack, 0xFFFFFF).toLongLong());
-  showSample(lblForeground, h.setting(kFore, 0).toLongLong());
+  txtBegin->setText(h.keptValue(kBegin).toString());
+  txtEnd->setText(h.keptValue(kEnd).toString());
+  showSample(lblBackground, h.keptValue(kBack, 0xFFFFFF).toLongLong());
+  showSample(lblForeground, h.keptValue(kFore, 0).toLongLong());
   ConfirmEachInstance = chkConfirmEachInstance->isChecked() ? 1 : 0;
 
   // Every change of a marker box is the setting at once.
-  connect(txtBegin, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().setSetting(kBegin, t); });
-  connect(txtEnd, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().setSetting(kEnd, t); });
+  connect(txtBegin, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().keepValue(kBegin, t); });
+  connect(txtEnd, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().keepValue(kEnd, t); });
   connect(chkConfirmEachInstance, &QCheckBox::toggled, this, [this](bool on) { ConfirmEachInstance = on ? 1 : 0; });
   const auto listCommand = [this](void (frmKeyWords::*command)()) {
     return [this, command] {
@@ -193,7 +195,7 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
   connect(cmdKWForeColour, &QPushButton::clicked, this, [this] { ChooseColour(false); });
 
   setMinimumSize(twipsToPixels(9840), twipsToPixels(edition_.minimumHeightTwips));
-  resize(minimumSize());
+  resize(std::max(sizeHint().width(), twipsToPixels(12000)), minimumHeight());
   QWidget *main = Host::current().mainWindow();
   restoreWindowPlacement(this, kKeywordsPlace, main ? main : parent);
 }
@@ -355,10 +357,10 @@ void frmKeyWords::ExportSelectedKeywords(int mode) {
 
 void frmKeyWords::ChooseColour(bool background) {
   const QString role = background ? kBack : kFore;
-  long colour = Host::current().setting(role, background ? 0xFFFFFF : 0).toLongLong();
+  long colour = Host::current().keptValue(role, background ? 0xFFFFFF : 0).toLongLong();
   // Black is a colour like any other: it is kept when chosen.
   if (!ChooseColourSetting(this, true, colour)) return;
-  Host::current().setSetting(role, qlonglong(colour));
+  Host::current().keepValue(role, qlonglong(colour));
   showSample(background ? lblBackground : lblForeground, colour);
 }
 
@@ -519,12 +521,20 @@ void frmKeywordEntry::Accept() {
 void frmKeywordEntry::LoadKeywordList(const QString &path) {
   if (lstKeywords->count() > 0 && AskSaveAlteredList() == 1) return;
   lstKeywords->clear();
-  const ListFileContents read = readListFile(path);
-  if (!read.ok()) {
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return;
   }
-  for (const QString &line : read.lines) lstKeywords->addItem(trimKeywordBlanks(line));
+  // A program or picture is no list of keywords: nothing of it is taken.
+  if (!isListFileBytes(bytes)) {
+    msgBox(QStringLiteral("Can't open file: ") + path + kCrLf + kCrLf +
+               QStringLiteral("The file holds NUL bytes: it is not a list of keywords."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  for (const QString &line : splitListLines(bytes)) lstKeywords->addItem(trimKeywordBlanks(line));
   if (lstKeywords->count() > 0) lstKeywords->setCurrentRow(0);
   FrameList->setTitle(QLatin1Char(' ') + path + QLatin1Char(' '));
 }

@@ -196,8 +196,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
                                   Press{Qt::Key_9, Qt::ControlModifier},
                                   Press{Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
                                   Press{Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier},
-                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_F5, Qt::AltModifier}}) {
+                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

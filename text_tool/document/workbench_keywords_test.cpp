@@ -170,5 +170,26 @@ TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedIte
   EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n"));
 }
 
+TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  int keywordWindows = 0, arrays = 0;
+  frmKeyWords::setRunner([&](frmKeyWords &w) {
+    ++keywordWindows;
+    w.cmdExit->click();
+  });
+  frmListBox::setRunner([&](frmListBox &l) {
+    ++arrays;
+    l.reject();
+  });
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  EXPECT_EQ(keywordWindows, 1);
+  EXPECT_EQ(arrays, 1);
+  EXPECT_EQ(box()->text(), QStringLiteral("text"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

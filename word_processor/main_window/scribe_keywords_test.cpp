@@ -183,7 +183,8 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   w->cmdRefresh->click();
   EXPECT_EQ(w->txtMaxSinglleLineLength->text(), QStringLiteral("48"));
   ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 3);
-  EXPECT_EQ(w->lstFirstLines->topLevelItem(0)->text(0), QStringLiteral("Harbour\r\n"));
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(0)->text(0), QStringLiteral("Harbour"));
+  EXPECT_EQ(w->lines[0].text, QStringLiteral("Harbour\r\n"));
   EXPECT_EQ(w->txtGridLines->text(), QStringLiteral("3"));
   w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(0));
   w->cmdGoto->click();
@@ -209,7 +210,7 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   w->txtInitialString->setText(QStringLiteral("Q:"));
   w->cmdRefresh->click();
   ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 2);
-  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(0), QStringLiteral("\nQ: when"));
+  EXPECT_EQ(w->lines[1].text, QStringLiteral("\nQ: when"));
   EXPECT_TRUE(w->pane->isVisibleTo(w));
   EXPECT_EQ(w->pane->text(), QStringLiteral("Q: why?\r\nQ: when\r\n\r\n"));
   EXPECT_EQ(G().settings.text(1045), QStringLiteral("Q:"));
