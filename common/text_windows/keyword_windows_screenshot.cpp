@@ -28,6 +28,7 @@ const char *const kSample =
 TEST_F(KeywordWindowPictures, KeywordsFirstLinesAndHeadings) {
   TextControl text;
   text.setText(QString::fromUtf8(kSample));
+  text.setSelStart(0);
   Host &h = Host::current();
   h.setSetting(QStringLiteral("Keywords.Begin"), QStringLiteral("[["));
   h.setSetting(QStringLiteral("Keywords.End"), QStringLiteral("]]"));

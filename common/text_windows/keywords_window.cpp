@@ -195,9 +195,11 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
   connect(cmdKWForeColour, &QPushButton::clicked, this, [this] { ChooseColour(false); });
 
   setMinimumSize(twipsToPixels(9840), twipsToPixels(edition_.minimumHeightTwips));
-  resize(std::max(sizeHint().width(), twipsToPixels(12000)), minimumHeight());
   QWidget *main = Host::current().mainWindow();
   restoreWindowPlacement(this, kKeywordsPlace, main ? main : parent);
+  // Never kept yet: room for the list beside the two frames.
+  if (Host::current().setting(kKeywordsPlace + QStringLiteral(".Width"), 0).toInt() <= 0)
+    resize(std::max(sizeHint().width() + 200, twipsToPixels(12000)), std::max(height(), minimumHeight()));
 }
 
 frmKeyWords::~frmKeyWords() = default;
