@@ -1,4 +1,5 @@
 #include "common/text_windows/first_lines_window.h"
+#include "common/text_windows/keyword_ops.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,13 +43,6 @@ const QString kMode = QStringLiteral("FirstLines.Mode"), kMaxLength = QStringLit
 
 bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\f'); }
 bool isLineEndChar(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\f'); }
-
-QString trimBlanks(const QString &s) {
-  qsizetype a = 0, b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
 
 QString withoutLineEnds(const QString &s) {
   qsizetype a = 0, b = s.size();
@@ -97,7 +91,7 @@ QList<CollectedLine> collectParagraphLines(const QString &text, int maxLength, c
     if (content >= 1 && content <= maxLength) {
       QString entry = text.mid(i, (j < n ? j + 1 : n) - i);
       if (!marker.isEmpty() && entry.startsWith(marker)) entry = entry.mid(marker.size() + 1);
-      out.append({trimBlanks(entry), i, i, j - i});
+      out.append({trimBlankEnds(entry), i, i, j - i});
     }
     i = j;
     while (i < n && isLineEndChar(text[i])) ++i;
@@ -131,7 +125,7 @@ std::pair<int, int> collectedLineTarget(const QString &documentText, const Colle
   int at = line.location;
   if (!marker.isEmpty() && QStringView(documentText).sliced(std::min<qsizetype>(at, documentText.size())).startsWith(marker))
     at += int(marker.size()) + 1;
-  return {at, int(withoutLineEnds(trimBlanks(line.text)).size())};
+  return {at, int(withoutLineEnds(trimBlankEnds(line.text)).size())};
 }
 
 QStringList firstLineItems(const QString &text) {

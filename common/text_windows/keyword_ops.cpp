@@ -32,6 +32,13 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 
 }  // namespace
 
+QString trimBlankEnds(const QString &s) {
+  qsizetype a = 0, b = s.size();
+  while (a < b && s[a] == QLatin1Char(' ')) ++a;
+  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
+  return s.mid(a, b - a);
+}
+
 QString keywordMarkersMissingText(const KeywordMarkers &markers) {
   return QStringLiteral("Beginning and End markers must be entered first !") + kCrLf + kCrLf +
          QStringLiteral("Beg. marker   ") + markers.begin + kCrLf + kCrLf + QStringLiteral("End marker     ") +

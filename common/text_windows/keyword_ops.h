@@ -25,6 +25,10 @@ struct KeywordMarkers {
 // "Beginning and End markers must be entered first !" with both markers.
 QString keywordMarkersMissingText(const KeywordMarkers &markers);
 
+// Blanks (spaces only, not tabs or line ends) off both ends, as keyword
+// lists and collected lines are trimmed.
+QString trimBlankEnds(const QString &text);
+
 struct KeywordSpan {
   int start = 0;   // 0-based offset of the beginning marker
   int length = 0;  // beginning marker, keyword and end marker

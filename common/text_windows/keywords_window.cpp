@@ -43,14 +43,6 @@ QPointer<frmKeyWords> &keywordsWindow() {
   return window;
 }
 
-// Blanks off both ends, as the list files and the copies trim them.
-QString trimKeywordBlanks(const QString &s) {
-  qsizetype a = 0, b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
-
 QPushButton *keywordButton(QWidget *parent, const char *name, const QString &caption) {
   auto *b = objectNamed(new QPushButton(caption, parent), name);
   b->setAutoDefault(false);
@@ -329,7 +321,7 @@ void frmKeyWords::RemoveMarkers() {
 void frmKeyWords::ExportSelectedKeywords(int mode) {
   QStringList lines;
   for (int i = 0; i < lstKeyWords->count(); ++i)
-    if (lstKeyWords->item(i)->isSelected()) lines << trimKeywordBlanks(lstKeyWords->item(i)->text());
+    if (lstKeyWords->item(i)->isSelected()) lines << trimBlankEnds(lstKeyWords->item(i)->text());
   QApplication::beep();
   const int answer =
       msgBox(QStringLiteral("Copy file name on line after keyword ?") + kCrLf + kCrLf +
@@ -509,7 +501,7 @@ frmKeywordEntry::frmKeywordEntry(const QString &selected, KeywordEntryEdition ed
   }
   const QString list = h.setting(kListFile).toString();
   if (!list.isEmpty() && QFileInfo(list).isFile()) LoadKeywordList(list);
-  if (!selected.isEmpty()) txtKeyword->setText(trimKeywordBlanks(selected));
+  if (!selected.isEmpty()) txtKeyword->setText(trimBlankEnds(selected));
   Host::current().DialogResult = 0;
   KeywordListAltered = 0;
 }
@@ -536,7 +528,7 @@ void frmKeywordEntry::LoadKeywordList(const QString &path) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  for (const QString &line : splitListLines(bytes)) lstKeywords->addItem(trimKeywordBlanks(line));
+  for (const QString &line : splitListLines(bytes)) lstKeywords->addItem(trimBlankEnds(line));
   if (lstKeywords->count() > 0) lstKeywords->setCurrentRow(0);
   FrameList->setTitle(QLatin1Char(' ') + path + QLatin1Char(' '));
 }
