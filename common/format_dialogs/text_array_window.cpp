@@ -17,6 +17,7 @@
 #include "common/core/saving_notice.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -115,6 +116,7 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   cmdAdd->setEnabled(false);
   cmdRemove->setEnabled(false);
   for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, lstItems, lstItems->viewport()}) w->installEventFilter(this);
+  if (edition_.entryKeys) txtAddToList->installEventFilter(this);
   connect(txtFindInList, &QLineEdit::textEdited, this, &frmListBox::findTyped);
   connect(txtAddToList, &QLineEdit::textChanged, this, [this](const QString &t) { cmdAdd->setEnabled(!t.isEmpty()); });
   // Whatever selects an entry (a click, the arrow keys, the find box, the
@@ -327,6 +329,21 @@ void frmListBox::done(int result) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && edition_.entryKeys) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (watched == txtAddToList) {
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        Add();
+        return true;
+      }
+      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CentreFormOnMain(this, 0);
+        return true;
+      }
+    }
+    if (watched == lstItems && DockFormByKey(Host::current().mainWindow(), this, key->key(), mods)) return true;
+  }
   if (event->type() == QEvent::KeyPress && (watched == txtFindInList || watched == lstItems)) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus) {

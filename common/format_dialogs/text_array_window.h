@@ -63,6 +63,9 @@ struct TextArrayEdition {
   bool newFileButton = false;
   bool countInCaption = false;
   bool askSaveBeforeClosing = false;
+  // Enter in the entry box adds it, Ctrl+Shift+F2 there centres the window,
+  // and the docking keys in the list place it beside the main window.
+  bool entryKeys = false;
   QString addLabel;  // empty: "&Item to add to list"
   // A file named without a folder lies in this folder ("" the current one).
   QString relativeTo;

@@ -214,6 +214,11 @@ TextControl *frmKeyWords::ready() {
   return edition_.document ? edition_.document() : nullptr;
 }
 
+void frmKeyWords::noText(const QString &summary, int icon) {
+  // Markers set but no text open: the summary of nothing done.
+  if (keywordMarkersSetting().complete()) msgBox(summary, mb::OkOnly | icon, QString(), this);
+}
+
 KeywordQuestion frmKeyWords::confirm(const QString &question, bool withKeyword) const {
   if (ConfirmEachInstance != 1) return {};
   return [this, question, withKeyword](const KeywordSpan &span) {
@@ -264,7 +269,7 @@ void frmKeyWords::RemoveListedKeyword(int row) {
 
 void frmKeyWords::NumberKeywords() {
   TextControl *t = ready();
-  if (!t) return;
+  if (!t) return noText(QStringLiteral("Keywords (re-)numbered:  0"), mb::Information);
   const int start = t->selStart();
   t->setSelLength(0);
   ControlKeywordText text(*t);
@@ -288,7 +293,7 @@ void frmKeyWords::DeleteInText() {
   if (answer != mb::Yes && answer != mb::No) return;
   chkConfirmEachInstance->setChecked(answer == mb::Yes);
   TextControl *t = ready();
-  if (!t) return;
+  if (!t) return noText(QStringLiteral(" No. of deletions: 0"), 0);
   const int start = t->selStart();
   ControlKeywordText text(*t);
   const KeywordRun run =
@@ -301,7 +306,7 @@ void frmKeyWords::DeleteInText() {
 
 void frmKeyWords::RemoveMarkers() {
   TextControl *t = ready();
-  if (!t) return;
+  if (!t) return noText(QStringLiteral("Markers removed for keywords:  0"), mb::Information);
   const int start = t->selStart();
   MarkerRemoval how;
   if (edition_.removeWithinSelection && t->selLength() > 0) how.limit = start + t->selLength();

@@ -97,6 +97,7 @@ class frmKeyWords : public QDialog, public ModalDriver<frmKeyWords> {
   // The text to work on, with the markers; false (and said) when either
   // is missing.
   TextControl *ready();
+  void noText(const QString &summary, int icon);
   void showSample(QLabel *label, long colour);
   KeywordQuestion confirm(const QString &question, bool withKeyword) const;
   KeywordsEdition edition_;

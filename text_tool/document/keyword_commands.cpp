@@ -78,6 +78,7 @@ void mdiDocForm::mnuMacro_TxtArr_Clack() {
   e.newFileButton = true;
   e.countInCaption = true;
   e.askSaveBeforeClosing = true;
+  e.entryKeys = true;
   e.addLabel = QStringLiteral("Item to add to list :");
   e.chooseNewFile = [&wb = wb_] {
     wb.ChooseTextArrayFile();

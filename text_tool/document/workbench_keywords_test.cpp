@@ -159,8 +159,11 @@ TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedIte
 
   // An added item is saved, asked first; No lets it go.
   frmListBox::setRunner([&](frmListBox &l) {
-    l.txtAddToList->setText(QStringLiteral("new one"));
-    l.Add();
+    // Enter in the entry box adds the entry.
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("new one"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    EXPECT_EQ(l.entries().back(), QStringLiteral("new one"));
+    EXPECT_TRUE(l.txtAddToList->text().isEmpty());
     EXPECT_TRUE(l.windowTitle().endsWith(QStringLiteral("no. of items: 4")));
     prompts().queueAnswer(mb::No);
     l.reject();
