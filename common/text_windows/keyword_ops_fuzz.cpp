@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     sameKeywords();
     int counter = 0;
     const int lb = int(markers.begin.size()), le = int(markers.end.size());
-    const QString expected = rebuilt(text, spans, [&](int i, const KeywordSpan &s) {
+    const QString expected = rebuilt(text, spans, [&](int i, const KeywordSpan &s) -> QString {
       if (!yes(i)) return text.mid(s.start, s.length);
       return text.mid(s.start, lb) + QString::number(++counter) + QStringLiteral(". ") + withoutOldNumber(s.keyword) +
              text.mid(s.start + s.length - le, le);

@@ -396,8 +396,6 @@ bool frmKeyWords::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmKeyWords::resizeEvent(QResizeEvent *event) { QDialog::resizeEvent(event); }
-
 void frmKeyWords::done(int result) {
   saveWindowPlacement(this, kKeywordsPlace);
   QDialog::done(result);

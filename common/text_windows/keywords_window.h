@@ -91,7 +91,6 @@ class frmKeyWords : public QDialog, public ModalDriver<frmKeyWords> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
-  void resizeEvent(QResizeEvent *event) override;
 
  private:
   // The text to work on, with the markers; false (and said) when either
