@@ -76,8 +76,10 @@ void DocumentWindow::addKeywordCommands() {
     KeywordEntryEdition entry;
     entry.showSettings = [](QWidget *parent) { frmKeyWords::showModal(scribeKeywordsEdition(), true, parent); };
     const std::optional<QString> keyword = frmKeywordEntry::ask(t->selText(), entry, window());
-    if (keyword) {
-      const KeywordMarkers markers = keywordMarkersSetting();
+    const KeywordMarkers markers = keywordMarkersSetting();
+    // Without both markers the keyword would stand in the text unmarked.
+    if (keyword && !markers.complete()) msgBox(keywordMarkersMissingText(markers), mb::OkOnly | mb::Exclamation);
+    else if (keyword) {
       int at = t->selStart() + t->selLength();
       const QString text = t->text();
       while (at > 0 && at <= text.size() && text[at - 1] == QLatin1Char(' ')) --at;

@@ -167,6 +167,16 @@ TEST_F(ScribeKeywordsTest, CtrlAltKPutsTheKeywordBetweenTheMarkersBehindTheSelec
   EXPECT_EQ(settingsShown, 1);
   EXPECT_EQ(t->text(), QStringLiteral("the harbour{quay}  wall"));
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Without an end marker nothing goes in, and that is said.
+  G().settings.set(102, QString());
+  Host::current().setValue(QStringLiteral("Keywords.End"), QVariant());
+  frmKeywordEntry::setRunner([](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("pier"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("the harbour{quay}  wall"));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Beginning and End markers must be entered first !")));
 }
 
 TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheInitialString) {
@@ -214,6 +224,17 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   EXPECT_TRUE(w->pane->isVisibleTo(w));
   EXPECT_EQ(w->pane->text(), QStringLiteral("Q: why?\r\nQ: when\r\n\r\n"));
   EXPECT_EQ(G().settings.text(1045), QStringLiteral("Q:"));
+  // "&Clip" joins the entries as collected (each with the line feed before
+  // it) and shows the clipboard viewer; "Save &text" writes the pane.
+  const int viewers = clipboardViewerShown;
+  w->cmdSelectAll->click();
+  w->cmdClip->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\nQ: why?\r\nQ: when"));
+  EXPECT_EQ(clipboardViewerShown, viewers + 1);
+  setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(path(QStringLiteral("pane.rtf"))); });
+  ASSERT_TRUE(w->runMenuCommand(QStringLiteral("mnuSaveText")));
+  EXPECT_TRUE(readFile(QStringLiteral("pane.rtf")).startsWith("{\\rtf"));
+  EXPECT_TRUE(readFile(QStringLiteral("pane.rtf")).contains("Q: when"));
   // An empty initial string is said.
   w->txtInitialString->clear();
   w->cmdRefresh->click();
