@@ -49,6 +49,18 @@ QPushButton *keywordButton(QWidget *parent, const char *name, const QString &cap
   return b;
 }
 
+// The program's settings line where it binds one (so that a change made
+// elsewhere is seen), else a value kept for the run.
+QVariant keywordSetting(const QString &role, const QVariant &fallback = QVariant()) {
+  const Host &h = Host::current();
+  return h.hasSetting(role) ? h.setting(role, fallback) : h.value(role, fallback);
+}
+void setKeywordSetting(const QString &role, const QVariant &value) {
+  Host &h = Host::current();
+  if (h.hasSetting(role)) h.setSetting(role, value);
+  else h.setValue(role, value);
+}
+
 void reportOptionNotAvailableNow() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
 
 // An unsaved list asks before it goes; this is the writer both dialogs use.
@@ -63,8 +75,7 @@ bool writeKeywordLines(const QString &path, const QStringList &lines) {
 }  // namespace
 
 KeywordMarkers keywordMarkersSetting() {
-  const Host &h = Host::current();
-  return {h.keptValue(kBegin).toString(), h.keptValue(kEnd).toString()};
+  return {keywordSetting(kBegin).toString(), keywordSetting(kEnd).toString()};
 }
 
 // --- The keywords window -------------------------------------------------------
@@ -143,16 +154,15 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
   outer->addWidget(commands);
   cmdGather->installEventFilter(this);
 
-  const Host &h = Host::current();
-  txtBegin->setText(h.keptValue(kBegin).toString());
-  txtEnd->setText(h.keptValue(kEnd).toString());
-  showSample(lblBackground, h.keptValue(kBack, 0xFFFFFF).toLongLong());
-  showSample(lblForeground, h.keptValue(kFore, 0).toLongLong());
+  txtBegin->setText(keywordSetting(kBegin).toString());
+  txtEnd->setText(keywordSetting(kEnd).toString());
+  showSample(lblBackground, keywordSetting(kBack, 0xFFFFFF).toLongLong());
+  showSample(lblForeground, keywordSetting(kFore, 0).toLongLong());
   ConfirmEachInstance = chkConfirmEachInstance->isChecked() ? 1 : 0;
 
   // Every change of a marker box is the setting at once.
-  connect(txtBegin, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().keepValue(kBegin, t); });
-  connect(txtEnd, &QLineEdit::textChanged, this, [](const QString &t) { Host::current().keepValue(kEnd, t); });
+  connect(txtBegin, &QLineEdit::textChanged, this, [](const QString &t) { setKeywordSetting(kBegin, t); });
+  connect(txtEnd, &QLineEdit::textChanged, this, [](const QString &t) { setKeywordSetting(kEnd, t); });
   connect(chkConfirmEachInstance, &QCheckBox::toggled, this, [this](bool on) { ConfirmEachInstance = on ? 1 : 0; });
   const auto listCommand = [this](void (frmKeyWords::*command)()) {
     return [this, command] {
@@ -356,10 +366,10 @@ void frmKeyWords::ExportSelectedKeywords(int mode) {
 
 void frmKeyWords::ChooseColour(bool background) {
   const QString role = background ? kBack : kFore;
-  long colour = Host::current().keptValue(role, background ? 0xFFFFFF : 0).toLongLong();
+  long colour = keywordSetting(role, background ? 0xFFFFFF : 0).toLongLong();
   // Black is a colour like any other: it is kept when chosen.
   if (!ChooseColourSetting(this, true, colour)) return;
-  Host::current().keepValue(role, qlonglong(colour));
+  setKeywordSetting(role, qlonglong(colour));
   showSample(background ? lblBackground : lblForeground, colour);
 }
 

@@ -11,6 +11,8 @@
 // "Keywords.BackColour", "Keywords.ForeColour", the place "Keywords"
 // (.Left, .Top, .Width, .Height); the entry dialog's place
 // "KeywordEntry" (.Left, .Top) and its list file "KeywordEntry.ListFile".
+// A program that binds no line for the markers and colours keeps them for
+// its run.
 
 #include <QDialog>
 #include <QPointer>

@@ -85,8 +85,8 @@ void DocumentWindow::addKeywordCommands() {
       while (at > 0 && at <= text.size() && text[at - 1] == QLatin1Char(' ')) --at;
       const Host &h = Host::current();
       ControlKeywordText target(*t);
-      const int behind = insertKeyword(target, markers, at, *keyword, true, long(h.keptValue(QStringLiteral("Keywords.ForeColour"), 0).toLongLong()),
-                                       long(h.keptValue(QStringLiteral("Keywords.BackColour"), 0xFFFFFF).toLongLong()));
+      const int behind = insertKeyword(target, markers, at, *keyword, true, long(h.setting(QStringLiteral("Keywords.ForeColour"), 0).toLongLong()),
+                                       long(h.setting(QStringLiteral("Keywords.BackColour"), 0xFFFFFF).toLongLong()));
       t->setSelStart(behind);
       t->setSelLength(0);
       markTextAltered();

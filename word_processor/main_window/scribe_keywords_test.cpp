@@ -169,7 +169,6 @@ TEST_F(ScribeKeywordsTest, CtrlAltKPutsTheKeywordBetweenTheMarkersBehindTheSelec
   EXPECT_EQ(SlotOf(active())->Altered, -1);
   // Without an end marker nothing goes in, and that is said.
   G().settings.set(102, QString());
-  Host::current().setValue(QStringLiteral("Keywords.End"), QVariant());
   frmKeywordEntry::setRunner([](frmKeywordEntry &e) {
     e.txtKeyword->setText(QStringLiteral("pier"));
     e.cmdAccept->click();
