@@ -653,9 +653,11 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
     int key, mods;
   };
   if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
+  // Ctrl+Shift+K over a selection marks it (above); without one it gathers.
+  if (key == 'K' && mods == (Ctrl | Shift)) return take([&] { MenuTools_KeyWords_Clack(); });
+  if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
   static const Key kUnavailable[] = {
-      {'K', Ctrl | Shift},
-      {vk::F5, Alt},   {vk::F10, Shift},
+      {vk::F10, Shift},
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},

@@ -189,6 +189,12 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuInsert_FindPointOfExit_Clack();
   // The keyword markers around the selection (Ctrl+Shift+K).
   Q_INVOKABLE void mnuFormat_EnterKeywords_Clack();
+  // The keywords window, the heading list, the first-line list and the
+  // text array on this text.
+  Q_INVOKABLE void MenuTools_KeyWords_Clack();
+  Q_INVOKABLE void mnuStr_FirstLastLines_Clack();
+  Q_INVOKABLE void mnuStructure_FirstLines_Clack();
+  Q_INVOKABLE void mnuMacro_TxtArr_Clack();
   // Typographic single quotes (Alt+A) or "//", "[]", "{}" (0 to 2) around
   // the caret, with nothing selected.
   void AssignAltAKey();

@@ -194,8 +194,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
                                   Press{Qt::Key_9, Qt::ControlModifier},
-                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_F5, Qt::AltModifier}}) {
+                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

@@ -125,6 +125,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Statistics.LineDelimiter"), line::StatLineDelimiter);
   bindSetting(QStringLiteral("Statistics.CalcUniqueWords"), line::StatUniqueWords);
   bindSetting(QStringLiteral("AltMacroFile"), line::AltMacroFile);
+  // The keyword markers and the text array.
+  bindSetting(QStringLiteral("Keywords.Begin"), line::KeywordBegin);
+  bindSetting(QStringLiteral("Keywords.End"), line::KeywordEnd);
+  bindSetting(QStringLiteral("TextArrayFile"), line::TextArrayFile);
   // The topical notes.
   bindSetting(QStringLiteral("TopicalNotes.File"), line::TopicalNotesFile);
   bindSetting(QStringLiteral("TopicalNotes.AutoSave"), line::NotesAutoSave);
