@@ -155,6 +155,35 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     });
   }
 
+  // The text tool's list: its ten commands side by side in the menu bar,
+  // the check box kept by "&Close" and a load, and Explorer on the row's
+  // folder.
+  const bool workbenchForm = host.value(QStringLiteral("RecentWorkbenchForm"), 0).toInt() == 1;
+  if (workbenchForm) {
+    editorForm_ = true;
+    menuBar->clear();
+    mnuExplorer = new QAction(this);
+    connect(mnuExplorer, &QAction::triggered, this, &frmFileList::Explorer);
+    const std::pair<QAction *, const char *> top[] = {
+        {mnuLoad, "&Load"},           {mnuInfo, "&Info"},
+        {mnuViewFile, "&View file"},  {mnuFileFolder, "&Goto file folder"},
+        {mnuExternalEdit, "&External edit"}, {mnuExplorer, "E&xplorer"},
+        {mnuDelete, "&Delete"},       {mnuEmptyList, "E&mpty"},
+        {mnuColsToView, "Cols to vie&w"}, {mnuExit, "&Close"}};
+    for (const auto &[action, caption] : top) {
+      action->setText(QString::fromLatin1(caption));
+      action->setShortcut(QKeySequence());
+      menuBar->addAction(action);
+    }
+    mnuExternalEdit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    for (QAction *other : {mnuNewText, mnuWhenToEmpty, mnuColour, mnuFont}) other->setShortcut(QKeySequence());
+    disconnect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+    connect(mnuExit, &QAction::triggered, this, [this] {
+      keepWhenFullBox();
+      reject();
+    });
+  }
+
   // Left to right: Close, Delete, Empty, Columns, Colour, Font, View, New
   // text, Go to folder, Information, Load.
   toolBar = new QToolBar(this);
@@ -208,7 +237,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   layout->addWidget(toolBar);
   if (host.value(QStringLiteral("RecentTextPane"), 0).toInt() == 1) {
     buildPane(layout);
-    QMenu *panes = menuBar->addMenu(QStringLiteral("&Pane"));
+    // The text tool's menu bar holds its ten commands and nothing more.
+    QMenu *panes = workbenchForm ? new QMenu(this) : menuBar->addMenu(QStringLiteral("&Pane"));
     mnuShowTextPane = panes->addAction(QStringLiteral("S&how text pane"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
     mnuCentrePanes = panes->addAction(QStringLiteral("Cent&re panes"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
     mnuCentreWindow = panes->addAction(QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
@@ -222,7 +252,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     layout->addWidget(Label2);
     layout->addWidget(ListView1);
   }
-  if (editorForm) {
+  if (editorForm_) {
     chkAutoReleaseList = new QCheckBox(QStringLiteral("Empty list when full ?  (16 of 72 items retained )"), this);
     chkAutoReleaseList->setChecked(whenFullOn());
     layout->addWidget(chkAutoReleaseList);
@@ -734,6 +764,14 @@ void frmFileList::ShowInfo() {
   if (rows_[current].offset.contains(QLatin1String("not found"))) return;
   msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath()),
          mb::OkOnly | mb::Information);
+}
+
+void frmFileList::Explorer() {
+  const int current = currentRow();
+  if (current < 0) return;
+  QString folder = rows_[current].location;
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  ExploreFolder(folder, this);
 }
 
 void frmFileList::StartNewText() {

@@ -62,6 +62,12 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // "EmptyRecentListWhenFull", kept by "E&xit" and a load but not by Esc;
   // a load with no row selected leaves the window open.
   class QCheckBox *chkAutoReleaseList = nullptr;
+  // With the host value "RecentWorkbenchForm" 1 (the text tool's list):
+  // the menu bar "&Load", "&Info", "&View file", "&Goto file folder",
+  // "&External edit", "E&xplorer", "&Delete", "E&mpty", "Cols to vie&w",
+  // "&Close", and the check box as in the editor's list.
+  QAction *mnuExplorer = nullptr;
+  void Explorer();
 
   void BuildFileList();
   void SizeColumns();

@@ -165,7 +165,7 @@ void frmMDIParent::buildMenus() {
              [this] { GLOBAL.LoadTextFiles(1); });
   addCommand("mnuFile_OpenInSameDir", QStringLiteral("Open file from sa&me directory    ( Ctrl-Shift-O )"), QString(),
              fw("mnuFile_OpenInSameDir"));
-  addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), na());
+  addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), [this] { GLOBAL.OpenRecentFiles(); });
   addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
              [this] { ShowTopicalList(GLOBAL); });
   addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),

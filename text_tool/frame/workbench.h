@@ -227,10 +227,12 @@ class Workbench : public QObject {
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);
   QStringList openTextCaptions() const;
-  // The recent-files records are kept as they were read until the recent
-  // files window takes them over.
+  // Records of opened, saved and closed texts.
   void AddToRecentFiles(const QString &path, int caret);
   void UpdateRecentFileEntry(const QString &path, int caret);
+  // "Re&cent files": the recent-files window, then the chosen files at
+  // their carets.  The window's result code.
+  int OpenRecentFiles();
   // The files of an auto-reload list ("/A-" on the command line); the
   // loaded ones are named in a message.
   void LoadAutoReloadList(const QString &listFile);

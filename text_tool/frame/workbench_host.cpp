@@ -116,6 +116,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
     ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
   });
+  // The recent-files window.
+  bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
+  bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
+  bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::RecentCompactColumns);
+  bindSetting(QStringLiteral("RecentFiles.Find"), line::RecentFindText);
+  bindSetting(QStringLiteral("RecentFiles.Splitter"), line::RecentSplitter);
   // The text statistics window and the Alt macro list.
   bindSetting(QStringLiteral("Statistics.WordListFile"), line::WordListFile);
   bindSetting(QStringLiteral("Statistics.CommentChar"), line::CommentMark);

@@ -97,6 +97,10 @@ inline constexpr int ButtonColour = 417, DockstripWidthState = 537;
 inline constexpr int ConvertQuotesOnRtfLoad = 435;
 inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
 inline constexpr int AutoReloadListFile = 445;
+// The recent-files window: its empty-when-full option, width and height,
+// compact columns, the preview's find text and the splitter (pixels).
+inline constexpr int RecentEmptyWhenFull = 81, RecentWidth = 246, RecentHeight = 247, RecentCompactColumns = 398,
+                     RecentFindText = 550, RecentSplitter = 551;
 inline constexpr int ShowInfoAfterSaving = 452;
 inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
