@@ -203,8 +203,16 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
              na());
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
-  addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
+  addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(),
+             [this] {
+               if (ShowAutoReloadWindow) return ShowAutoReloadWindow();
+               ShowOptionUnavailable();
+             });
   fileMenu->addSeparator();
+  addCommand("mnuFile_SaveAlteredAndExit", QStringLiteral("Save altered files and exi&t"), QString(), [this] {
+    if (SaveAlteredAndExit) return SaveAlteredAndExit();
+    ShowOptionUnavailable();
+  });
   addCommand("MenuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
 
   // The menus whose items act on the active text: each reaches the

@@ -1079,8 +1079,13 @@ void Workbench::LoadAutoReloadList(const QString &listFile) {
     ShowCannotLocate(listFile);
     return;
   }
+  LoadAutoReloadLines(autoReloadLines(file.lines), false);
+}
+
+void Workbench::LoadAutoReloadLines(const QStringList &lines, bool fromWindow) {
   QString loaded;
-  for (const QString &line : autoReloadLines(file.lines)) {
+  for (const QString &line : lines) {
+    if (line.isEmpty()) continue;
     const AutoReloadEntry entry = parseAutoReloadLine(line);
     if (entry.path.isEmpty() || !QFileInfo(entry.path).isFile()) continue;
     FileToOpen = entry.path;
@@ -1091,6 +1096,7 @@ void Workbench::LoadAutoReloadList(const QString &listFile) {
     loaded += w->Caption() + QStringLiteral("\r\n");
   }
   if (loaded.isEmpty()) return;
+  if (fromWindow) loaded += QStringLiteral("\r\n\r\n(unless already loaded)");
   msgBox(QStringLiteral("The following files have been loaded : \r\n\r\n") + loaded, mb::OkOnly | mb::Information);
   ListLoadedDocuments();
 }

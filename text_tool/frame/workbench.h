@@ -236,6 +236,9 @@ class Workbench : public QObject {
   // The files of an auto-reload list ("/A-" on the command line); the
   // loaded ones are named in a message.
   void LoadAutoReloadList(const QString &listFile);
+  // The lines of such a list, or those the auto-reload window chose (its
+  // message then adds "(unless already loaded)").
+  void LoadAutoReloadLines(const QStringList &lines, bool fromWindow);
 
   // --- The status bar and the loaded-files list ---
   void ShowActiveCaptionInStatusBar() const;

@@ -96,7 +96,8 @@ inline constexpr int LoadListLong = 416;
 inline constexpr int ButtonColour = 417, DockstripWidthState = 537;
 inline constexpr int ConvertQuotesOnRtfLoad = 435;
 inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
-inline constexpr int AutoReloadListFile = 445;
+inline constexpr int AutoReloadListFile = 445, AutoReloadBatchFile = 446, AutoReloadBatchOption = 447;
+inline constexpr int AutoReloadLeft = 470, AutoReloadTop = 471, AutoReloadWidth = 472, AutoReloadHeight = 473;
 // The recent-files window: its empty-when-full option, width and height,
 // compact columns, the preview's find text and the splitter (pixels).
 inline constexpr int RecentEmptyWhenFull = 81, RecentWidth = 246, RecentHeight = 247, RecentCompactColumns = 398,
