@@ -659,12 +659,12 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {vk::F5, Alt},   {vk::F10, Shift},
       {'R', Ctrl | Shift},
       {'R', Ctrl},
-      {'9', Ctrl},
       {'N', Ctrl | Shift},
       {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == '9' && mods == Ctrl) return take([&] { mnuMacro_SmallStr_Clack(); });
   // The texts for auto reload: the window only, the focus back to the text.
   if (key == vk::F9 && mods == (Ctrl | Alt)) return take([&] { ManageAutoReload(wb_, false); });
   if (key == 'V' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_ViewAndPaste_Clack(); });

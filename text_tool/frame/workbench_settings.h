@@ -53,6 +53,8 @@ inline constexpr int TextMacroFile = 220;
 inline constexpr int NoExtendedFileInterface = 79;
 inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
 inline constexpr int TextArrayFile = 69;
+// The small-strings list file and the font its strings are inserted in.
+inline constexpr int SmallStringsFile = 70, SmallStringsFont = 71;
 inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int AutoReplaceConfirm = 171, AutoReplaceListFile = 172, AutoReplaceTop = 486, AutoReplaceLeft = 487,
                      AutoReplaceHeight = 488, AutoReplaceWidth = 489, AutoReplaceCaseSensitive = 490;
