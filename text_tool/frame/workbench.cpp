@@ -1019,7 +1019,7 @@ void Workbench::UpdateRecentFileEntry(const QString &path, int caret) {
   updateRecentEntryCaret(RecentFiles, path, caret, QDateTime::currentDateTime());
 }
 
-int Workbench::OpenRecentFiles() {
+Workbench::RecentChoice Workbench::RunRecentFilesWindow(QWidget *owner) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("RecentWorkbenchForm"), 1);
   h.setValue(QStringLiteral("RecentTextPane"), 1);
@@ -1029,8 +1029,9 @@ int Workbench::OpenRecentFiles() {
   h.setValue(QStringLiteral("FilesToLoad"), QStringList());
   h.setValue(QStringLiteral("LoadPositions"), QVariantList());
   h.DialogResult = 0;
-  frmFileList::showModal(&main_);
-  const int result = h.DialogResult;
+  frmFileList::showModal(owner ? owner : &main_);
+  RecentChoice choice;
+  choice.result = h.DialogResult;
   h.DialogResult = 0;
   h.setValue(QStringLiteral("RecentWorkbenchForm"), 0);
   h.setValue(QStringLiteral("RecentTextPane"), 0);
@@ -1038,9 +1039,19 @@ int Workbench::OpenRecentFiles() {
   while (table.size() < kRecentEntries) table.append(QString());
   RecentFiles = table.mid(0, kRecentEntries);
   settings.set(line::RecentEmptyWhenFull, h.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1 ? 1 : 0);
+  choice.folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
+  if (choice.result == 1) {
+    choice.files = h.value(QStringLiteral("FilesToLoad")).toStringList();
+    for (const QVariant &v : h.value(QStringLiteral("LoadPositions")).toList()) choice.carets.append(v.toLongLong());
+  }
+  return choice;
+}
+
+int Workbench::OpenRecentFiles() {
+  const RecentChoice choice = RunRecentFilesWindow(&main_);
+  const int result = choice.result;
   if (result == 99) {
-    const QString folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
-    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    if (QFileInfo(choice.folder).isDir()) QDir::setCurrent(choice.folder);
     LoadTextFiles(1);
     return result;
   }
@@ -1048,8 +1059,7 @@ int Workbench::OpenRecentFiles() {
     FocusActiveText();
     return result;
   }
-  const QStringList files = h.value(QStringLiteral("FilesToLoad")).toStringList();
-  const QVariantList positions = h.value(QStringLiteral("LoadPositions")).toList();
+  const QStringList &files = choice.files;
   int opened = 0;
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString &path = files[i];
@@ -1059,7 +1069,7 @@ int Workbench::OpenRecentFiles() {
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
-    const qint64 caret = positions.value(i).toLongLong();
+    const qint64 caret = choice.carets.value(i);
     RestoreCaret = 1;
     CaretPositions = {int(std::clamp<qint64>(caret, 0, std::numeric_limits<int>::max()))};
     FileToOpen = path;

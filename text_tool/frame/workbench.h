@@ -233,6 +233,15 @@ class Workbench : public QObject {
   // "Re&cent files": the recent-files window, then the chosen files at
   // their carets.  The window's result code.
   int OpenRecentFiles();
+  // The window alone: its result code (1 files chosen, 99 go to the
+  // folder), the chosen files with their carets and the folder.
+  struct RecentChoice {
+    int result = 0;
+    QStringList files;
+    QList<qint64> carets;
+    QString folder;
+  };
+  RecentChoice RunRecentFilesWindow(QWidget *owner);
   // The files of an auto-reload list ("/A-" on the command line); the
   // loaded ones are named in a message.
   void LoadAutoReloadList(const QString &listFile);

@@ -414,6 +414,15 @@ WorkbenchHost::~WorkbenchHost() {
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
 
+void WorkbenchHost::showRecentFilesList() {
+  // The file chooser's "&Recent files": the chosen files go back to it.
+  QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow();
+  const Workbench::RecentChoice choice = frame_.GLOBAL.RunRecentFilesWindow(owner);
+  DialogResult = choice.result;
+  if (choice.result == 1) setValue(QStringLiteral("RecentFilePicks"), choice.files);
+  else if (choice.result == 99) TargetFolder = choice.folder;
+}
+
 void WorkbenchHost::showDirectoryLister(const QString &folder) {
   frame_.GLOBAL.ShowDirectoryLister(0, folder.isEmpty() ? QDir::currentPath() : folder);
 }
