@@ -14,6 +14,8 @@
 #include "common/core/altered_files_window.h"
 #include "common/core/auto_reload_start.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/files/auto_reload_window.h"
@@ -27,6 +29,7 @@ class WorkbenchAutoReloadTest : public WorkbenchTest {
     frmAutoReload::setRunner({});
     frmAlteredFiles::setRunner({});
     frmGetFileFromTree::setRunner(nullptr);
+    frmTxtInfo::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   QByteArray read(const QString &file) const {
@@ -202,6 +205,29 @@ TEST_F(WorkbenchAutoReloadTest, SaveAlteredFilesAndExitStopsAtAFailedSaveAndEnds
   ASSERT_TRUE(trigger(QStringLiteral("mnuFile_SaveAlteredAndExit")));
   EXPECT_EQ(read(b), QByteArray("beta more"));
   EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneChosen) {
+  start();
+  const QString a = writeFile("a.txt", "one two three");
+  const QString b = writeFile("b.txt", "four");
+  openEach({a, b});
+  frame->showDocument(inSlot(1));
+  type(QStringLiteral(" more"));
+  QStringList rows;
+  QString name;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    name = w.Text1->text();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      rows << w.ListView1->topLevelItem(i)->text(0) + "|" + w.ListView1->topLevelItem(i)->text(1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.ReturnSelectedDocument();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(name, "a.txt");
+  EXPECT_EQ(rows, (QStringList{"***|a.txt", " ---|b.txt"}));
+  EXPECT_EQ(active()->Caption(), b);
 }
 
 }  // namespace

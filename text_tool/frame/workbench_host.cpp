@@ -4,6 +4,7 @@
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
@@ -116,6 +117,17 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
     ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
   });
+  // The text's information window: "&Quick save file(s)" leaves 9 for the
+  // document window, the backup folder is the one the program keeps for
+  // the text's folder.
+  FileInfoCommands infoCommands;
+  infoCommands.quickSave = [](QWidget *window) {
+    Host::current().DialogResult = 9;
+    if (auto *dialog = qobject_cast<QDialog *>(window)) dialog->accept();
+  };
+  infoCommands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
+  infoCommands.backupFolderFor = [this](const QString &folder) { return frame_.GLOBAL.BackupFolderFor(folder); };
+  setFileInfoCommands(std::move(infoCommands));
   // The recent-files window.
   bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
   bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
@@ -410,6 +422,7 @@ WorkbenchHost::~WorkbenchHost() {
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
+  setFileInfoCommands({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
