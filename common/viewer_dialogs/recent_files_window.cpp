@@ -159,6 +159,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   // the check box kept by "&Close" and a load, and Explorer on the row's
   // folder.
   const bool workbenchForm = host.value(QStringLiteral("RecentWorkbenchForm"), 0).toInt() == 1;
+  workbenchForm_ = workbenchForm;
   if (workbenchForm) {
     editorForm_ = true;
     menuBar->clear();
@@ -570,6 +571,8 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     if (t.zoomFactor() <= 399) t.setZoomFactor(t.zoomFactor() + 20);
   } else if (is(vk::F3, Alt)) {
     t.setViewMode(t.viewMode() == 0 ? 2 : 0);
+  } else if (workbenchForm_ && is('Y', Ctrl)) {
+    SendPreviewSelectionToClip();
   } else if (is(vk::Insert, Ctrl) || (key == vk::F1) || is('V', Ctrl | Alt) || is('U', Ctrl) || is('Y', Ctrl) ||
              is(vk::F5, Ctrl | Alt) || is('D', Ctrl | Alt) || is(vk::F11, Shift) ||
              (key == 'Q' && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
@@ -772,6 +775,14 @@ void frmFileList::Explorer() {
   QString folder = rows_[current].location;
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   ExploreFolder(folder, this);
+}
+
+void frmFileList::SendPreviewSelectionToClip() {
+  if (!TXTextControl1 || TXTextControl1->selLength() <= 0) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
+  host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(TXTextControl1->rtfSelText()));
+  host.showStorageArea();
 }
 
 void frmFileList::StartNewText() {

@@ -68,6 +68,8 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // "&Close", and the check box as in the editor's list.
   QAction *mnuExplorer = nullptr;
   void Explorer();
+  // Ctrl+Y in its preview: the selection into the cumulative clipboard.
+  void SendPreviewSelectionToClip();
 
   void BuildFileList();
   void SizeColumns();
@@ -146,6 +148,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   int currentRow() const;
   void keepWhenFullBox();
   bool editorForm_ = false;
+  bool workbenchForm_ = false;
   void fillList();
   void buildPane(class QVBoxLayout *layout);
   bool paneAltered() const;

@@ -14,7 +14,9 @@
 #include "common/viewer_dialogs/recent_files.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
 #include "text_tool/frame/workbench_lists.h"
+#include "common/text_windows/storage_notice.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -23,6 +25,8 @@ class WorkbenchRecentFilesTest : public WorkbenchTest {
  protected:
   void TearDown() override {
     frmFileList::setRunner({});
+    frmClipTmpWorkbench::setRunner({});
+    frmNotifyTmpClip::setRunner({});
     WorkbenchTest::TearDown();
   }
   QStringList recentPaths() const {
@@ -171,6 +175,33 @@ TEST_F(WorkbenchRecentFilesTest, TheListOutlivesTheRunInItsFile) {
   const QByteArray bytes = rec.readAll();
   EXPECT_TRUE(bytes.endsWith("\r\n"));
   EXPECT_TRUE(bytes.contains(" | 0*"));
+}
+
+TEST_F(WorkbenchRecentFilesTest, ThePreviewShowsTheRowAndCtrlYTakesItsSelectionToTheCumulativeClipboard) {
+  start();
+  const QString a = writeFile("a.txt", "harbour boats");
+  openEach({a});
+  ASSERT_TRUE(active()->close());
+  QString preview, stored;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    stored = c.rtfClipboard->text();
+    c.close();
+  });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.TXTextControl1, nullptr);
+    preview = w.TXTextControl1->text();
+    w.TXTextControl1->setSelStart(8);
+    w.TXTextControl1->setSelLength(5);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Y, Qt::ControlModifier);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(preview, "harbour boats");
+  EXPECT_TRUE(stored.contains("boats"));
 }
 
 // The record rules themselves.
