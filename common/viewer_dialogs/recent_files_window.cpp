@@ -949,6 +949,39 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int shift = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   QWidget *main = Host::current().mainWindow();
+  if (workbenchForm_) {
+    // The text tool's list keys.
+    const int row = currentRow();
+    const QString folder = row >= 0 ? rows_[row].location : QString();
+    if (key.key == vk::F1 && key.shift == ctrl) {
+      Host::current().runSmallExplorer(folder);
+      return true;
+    }
+    if (key.key == 'L' && key.shift == ctrl && main) {
+      DockFormLeftOfMain(main, this, 1);
+      return true;
+    }
+    if (key.key == vk::F2 && key.shift == ctrl + shift) {
+      CentreFormOnMain(this, 1);
+      return true;
+    }
+    if (key.key == 'X' && key.shift == ctrl + alt) {
+      Explorer();
+      return true;
+    }
+    if (key.key == 'D' && key.shift == ctrl + alt) {
+      ToggleDesktop();
+      return true;
+    }
+    if (key.key == 'B' && (key.shift & (ctrl | alt)) != 0) {
+      if (barCommand()) barCommand()(6, folder, this);
+      return true;
+    }
+    if (key.key == vk::F11 && key.shift != 0) {
+      Host::current().showClock();
+      return true;
+    }
+  }
   switch (key.key) {
     case vk::Escape: reject(); return true;
     case vk::Enter: LoadItem(); return true;

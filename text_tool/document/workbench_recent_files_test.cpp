@@ -10,7 +10,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
+#include "common/text_windows/clock_window.h"
 #include "common/platform/widgets/text_control.h"
+#include <QListWidget>
 #include "common/viewer_dialogs/recent_files.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -27,6 +30,8 @@ class WorkbenchRecentFilesTest : public WorkbenchTest {
     frmFileList::setRunner({});
     frmClipTmpWorkbench::setRunner({});
     frmNotifyTmpClip::setRunner({});
+    setProgramStarter({});
+    frmShowTimer::setRunner({});
     WorkbenchTest::TearDown();
   }
   QStringList recentPaths() const {
@@ -202,6 +207,51 @@ TEST_F(WorkbenchRecentFilesTest, ThePreviewShowsTheRowAndCtrlYTakesItsSelectionT
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
   EXPECT_EQ(preview, "harbour boats");
   EXPECT_TRUE(stored.contains("boats"));
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheCommandBarStartsTheFindersOnTheRowsFolder) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  openEach({a});
+  ASSERT_TRUE(active()->close());
+  // The finders lie beside the program, as the suite is installed.
+  for (const char *program : {"VH_Seeker", "VH_Hunter"}) {
+    const QString file = writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
+  }
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << QFileInfo(s.program).fileName() + " " + s.arguments.join(" ");
+    return true;
+  });
+  QStringList bar;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.iGridListBar, nullptr);
+    for (int i = 0; i < w.iGridListBar->count(); ++i) bar << w.iGridListBar->item(i)->text();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.RunListBarCommand(7);
+    w.RunListBarCommand(8);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_TRUE(bar.contains("Find Text"));
+  // The list's keys: Shift+F11 the clock, Ctrl+Alt+X Explorer on the folder.
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F11, Qt::ShiftModifier);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(clocks, 1);
+  ASSERT_EQ(started.size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(started[0].startsWith("VH_Seeker")) << started[0].toStdString();
+  EXPECT_TRUE(started[0].contains(path("texts"))) << started[0].toStdString();
+  EXPECT_TRUE(started[1].startsWith("VH_Hunter")) << started[1].toStdString();
 }
 
 // The record rules themselves.

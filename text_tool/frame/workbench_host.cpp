@@ -5,6 +5,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
@@ -128,7 +129,24 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   infoCommands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
   infoCommands.backupFolderFor = [this](const QString &folder) { return frame_.GLOBAL.BackupFolderFor(folder); };
   setFileInfoCommands(std::move(infoCommands));
-  // The recent-files window.
+  // The recent-files window and the programs its command bar starts.
+  setRecentBarCommand([this](int row, const QString &folder, QWidget *) {
+    switch (row) {
+      case 3: RunSmallExplorer(folder); break;
+      case 4: frame_.GLOBAL.ShowDirectoryLister(1, folder); break;
+      case 5: frame_.GLOBAL.FocusActiveText(); break;  // the text tool itself
+      case 6: {
+        const QString browser = frame_.GLOBAL.settings.text(line::BrowserProgram);
+        if (browser.isEmpty()) ShowOptionUnavailable();
+        else RunSuiteProgram(browser);
+        break;
+      }
+      case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), folder); break;
+      case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), folder); break;
+      case 9: ExploreFolder(folder); break;
+      default: break;
+    }
+  });
   bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
   bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
   bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::RecentCompactColumns);
@@ -423,6 +441,7 @@ WorkbenchHost::~WorkbenchHost() {
   setOverwritePrompt({});
   setOverwriteAppendSource({});
   setFileInfoCommands({});
+  setRecentBarCommand({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
