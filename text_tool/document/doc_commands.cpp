@@ -39,6 +39,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/analysis/small_strings_window.h"
+#include "text_tool/document/symbol_palette.h"
 
 #include <array>
 
@@ -388,6 +390,13 @@ void mdiDocForm::mnuMacro_Template_Clack() {
   w->TextFormat = format;
   if (w->rtfRichTextBox1->load(path, format)) wb_.MarkTextAltered(w);
   w->rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuMacro_SmallStr_Clack() {
+  frmSmallStrings::Options options;
+  options.chooseFont = [](QWidget *owner) { return frmFontList::ask(owner); };
+  InsertSmallString(wb_, std::move(options));
+  focusText();
 }
 
 // --- Appending and sorting ---------------------------------------------------------

@@ -139,6 +139,7 @@ class mdiDocForm : public DocumentWindow {
   // A template from the template list, inserted at the selection or
   // opened as a new untitled text (Alt+F8).
   Q_INVOKABLE void mnuMacro_Template_Clack();
+  Q_INVOKABLE void mnuMacro_SmallStr_Clack();
   // The outline pane of the headings beside the text (Alt+F7); a click on
   // an entry selects its heading.
   Q_INVOKABLE void mnuView_ToggleOutline_Clack();
