@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,32 @@ TEST_F(WorkbenchAppendTest, CtrlAltYSortsTheSelectedParagraphsWithoutTheClipboar
   EXPECT_EQ(frame->GLOBAL.DocSlots[1].Altered, -1);
 }
 
+// Ctrl+Alt+Y collects as the paragraph window does: the empty paragraphs are
+// no entries, and the last one is taken without a line end.
+TEST_F(WorkbenchAppendTest, CtrlAltYLeavesOutEmptyParagraphsAsTheWindowDoes) {
+  start();
+  openEach({writeFile("a.txt", "pear\r\n\r\napple\r\n   \r\nfig")});
+  QTest::keyClick(box()->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("apple\r\nfig\r\npear"));
+}
+
+TEST_F(WorkbenchAppendTest, EscapeStopsCtrlAltYBeforeTheTextChanges) {
+  QByteArray lines;
+  for (int i = 3000; i > 0; --i) lines += "line " + QByteArray::number(i) + "\r\n";
+  start();
+  openEach({writeFile("a.txt", lines)});
+  const QString before = box()->text();
+  prompts().clear();
+  // Waiting when the sort first lets its input in; typing meanwhile does
+  // not reach the text.
+  QCoreApplication::postEvent(box()->editor(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q"));
+  QCoreApplication::postEvent(box()->editor(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QTest::keyClick(box()->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), before);
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("User aborted process !")});
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
 
@@ -218,7 +245,7 @@ TEST_F(WorkbenchParagraphSortTest, WithNothingSelectedTheWholeTextIsSortedOnceTh
   box()->setSelStart(0);
   ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
   EXPECT_EQ(seen, (QStringList{QStringLiteral("apple"), QStringLiteral("fig"), QStringLiteral("pear")}));
-  EXPECT_EQ(caption, QStringLiteral("3 paragraphs"));
+  EXPECT_EQ(caption, QStringLiteral(" 3 paragraphs"));
   EXPECT_EQ(box()->text(), QStringLiteral("apple\r\nfig\r\npear"));
   EXPECT_TRUE(frame->GLOBAL.DocSlots[active()->Tag].Altered == -1);
 }
@@ -301,6 +328,61 @@ TEST_F(WorkbenchParagraphSortTest, ExitAsksAboutTheClipboardAndCancelKeepsTheWin
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(prompts().messages.value(0).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
   EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+// The commands' Alt letters are shown on the menu items and on the buttons
+// alike; pressed, each runs its command.
+TEST_F(WorkbenchParagraphSortTest, TheAltLettersRunTheirCommands) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  bool gridAfterAltT = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.textShown());
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    gridAfterAltT = !w.textShown();
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_TRUE(gridAfterAltT);
+  EXPECT_EQ(prompts().messages.value(0).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+TEST_F(WorkbenchParagraphSortTest, ClipAndExitFromTheTextAsksTheClosingQuestionAndCancelStays) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  bool stayed = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdCopyToClip->click();
+    stayed = w.result.isEmpty() && prompts().messages.size() == 1;
+    prompts().queueAnswer(mb::No);
+    w.cmdCopyToClip->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages.value(1).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+TEST_F(WorkbenchParagraphSortTest, AnEmptyRangeIsABlankAndNoughtParagraphs) {
+  start();
+  openEach({writeFile("a.txt", "\r\n  \r\n")});
+  QString caption;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    caption = w.windowTitle();
+    w.cmdCopyClipExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(caption, QStringLiteral(" 0 paragraphs"));
 }
 
 }  // namespace
