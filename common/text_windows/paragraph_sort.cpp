@@ -6,6 +6,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vh {
@@ -19,6 +20,10 @@ struct Piece {
 
 struct Paragraph {
   QString key;
+  // The key in lower case when it is all ASCII, where that is how letter
+  // case is folded: compared as bytes, in the same order.
+  QByteArray asciiKey;
+  bool ascii = false;
   // The paragraph's characters as runs of one format each (a list item
   // stays in its list through its paragraph format); a paragraph in a
   // table or a frame of its own is carried as a fragment.
@@ -32,6 +37,40 @@ struct Paragraph {
 bool plainParagraph(const QTextBlock &b) {
   QTextCursor c(b);
   return !c.currentTable() && c.currentFrame() == b.document()->rootFrame();
+}
+
+bool asciiLower(const QString &key, QByteArray *out) {
+  out->resize(key.size());
+  char *to = out->data();
+  for (QChar c : key) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return false;
+    *to++ = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
+  }
+  return true;
+}
+
+int compareKeys(const Paragraph &a, const Paragraph &b) {
+  if (a.ascii && b.ascii) {
+    const qsizetype n = std::min(a.asciiKey.size(), b.asciiKey.size());
+    const int c = n > 0 ? std::memcmp(a.asciiKey.constData(), b.asciiKey.constData(), size_t(n)) : 0;
+    if (c != 0) return c;
+    return a.asciiKey.size() < b.asciiKey.size() ? -1 : a.asciiKey.size() > b.asciiKey.size() ? 1 : 0;
+  }
+  return QString::compare(a.key, b.key, Qt::CaseInsensitive);
+}
+
+// Whether the paragraphs are runs of one text in one format, as a plain
+// text is: then they go back as one text.
+bool oneFormat(const std::vector<Paragraph> &paragraphs) {
+  const Paragraph &first = paragraphs.front();
+  if (first.asFragment || first.pieces.size() != 1) return false;
+  const QTextCharFormat &format = first.pieces.front().format;
+  for (const Paragraph &p : paragraphs)
+    if (p.asFragment || p.pieces.size() != 1 || p.pieces.front().format != format || p.charFormat != format ||
+        p.blockFormat != first.blockFormat)
+      return false;
+  return true;
 }
 
 bool blank(const QString &text) {
@@ -70,6 +109,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     if (blank(text)) continue;
     Paragraph p;
     p.key = text.size() > 80 ? text.left(80) + QStringLiteral("...") : text;
+    p.ascii = asciiLower(p.key, &p.asciiKey);
     p.blockFormat = b.blockFormat();
     p.charFormat = b.charFormat();
     if (!framesInside || plainParagraph(b)) {
@@ -96,7 +136,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   std::vector<int> order(paragraphs.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   std::stable_sort(order.begin(), order.end(), [&paragraphs, descending](int a, int b) {
-    const int c = QString::compare(paragraphs[size_t(a)].key, paragraphs[size_t(b)].key, Qt::CaseInsensitive);
+    const int c = compareKeys(paragraphs[size_t(a)], paragraphs[size_t(b)]);
     return descending ? c > 0 : c < 0;
   });
   if (keepGoing && !keepGoing()) return ParagraphSortOutcome::Stopped;
@@ -109,6 +149,16 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
   edit.setPosition(range.from);
   edit.setPosition(range.to, QTextCursor::KeepAnchor);
   edit.removeSelectedText();
+  if (oneFormat(paragraphs) && doc.findBlock(range.from).blockFormat() == paragraphs.front().blockFormat) {
+    if (atParagraphStart) edit.setBlockFormat(paragraphs.front().blockFormat);
+    QString text;
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i > 0) text += QChar(QChar::ParagraphSeparator);
+      text += paragraphs[size_t(order[i])].pieces.front().text;
+    }
+    edit.insertText(text, paragraphs.front().pieces.front().format);
+    order.clear();
+  }
   for (size_t i = 0; i < order.size(); ++i) {
     const Paragraph &p = paragraphs[size_t(order[i])];
     if (i > 0) edit.insertBlock(p.blockFormat, p.charFormat);

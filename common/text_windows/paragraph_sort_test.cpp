@@ -1,6 +1,7 @@
 #include "common/text_windows/paragraph_sort.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -56,6 +57,28 @@ TEST(ParagraphSort, TheRangeIsTheOneTheParagraphWindowCollects) {
     c.setPosition(t.to, QTextCursor::KeepAnchor);
     EXPECT_TRUE(sortParagraphsInPlace(c, false)) << t.text;
     EXPECT_EQ(blocks(doc), t.sorted) << t.text;
+  }
+}
+
+// The order is the case-blind text comparison's, ASCII or not, and
+// paragraphs that compare equal keep their order.
+TEST(ParagraphSort, TheOrderIsTheCaseBlindComparisonsAndEqualOnesKeepTheirs) {
+  const QStringList lines{QStringLiteral("zeta!"), QStringLiteral("Apple"), QStringLiteral("a_b"), QStringLiteral("aZ"),
+                          QStringLiteral("a["), QStringLiteral("\u00e9t\u00e9"), QStringLiteral("\u00c9T\u00c9"),
+                          QStringLiteral("apple"), QStringLiteral("ab"), QStringLiteral("a"), QStringLiteral("Zeta"),
+                          QStringLiteral("~x"), QStringLiteral("`y"), QStringLiteral("APPLE"), QStringLiteral("\u00dfa"),
+                          QStringLiteral("ssa"), QStringLiteral("1 item"), QStringLiteral("10 items")};
+  QStringList expected = lines;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  for (const bool rich : {false, true}) {
+    QTextDocument doc;
+    if (rich) doc.setHtml(QStringLiteral("<p><b>") + lines.join(QStringLiteral("</b></p><p><b>")) + QStringLiteral("</b></p>"));
+    else doc.setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor c(&doc);
+    ASSERT_TRUE(sortParagraphsInPlace(c, false));
+    EXPECT_EQ(blocks(doc), expected) << rich;
+    EXPECT_EQ(doc.lastBlock().begin().fragment().charFormat().font().bold(), rich);
   }
 }
 
