@@ -13,6 +13,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QHash>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -183,7 +186,18 @@ void frmSortParagraph::BuildSortedText() {
   if (form_.deleteOnlyInGrid) cmdDelete->setEnabled(!textShown());
   QTextDocument *pane = TXTextControl1->document();
   pane->clear();
+  // The built text is no step the user can undo in the pane, and is written
+  // in one edit.
+  const bool undo = pane->isUndoRedoEnabled();
+  pane->setUndoRedoEnabled(false);
   QTextCursor out(pane);
+  out.beginEditBlock();
+  const QTextDocument &source = *doc_.document();
+  // Tables and frames are frames of the root frame: without any, a
+  // paragraph outside a list is copied as its runs of formats, which is much
+  // quicker than a fragment of its own.
+  const bool framesInside = !source.rootFrame()->childFrames().isEmpty();
+  QHash<QTextList *, QTextList *> lists;
   const bool numbered = numbering();
   int number = 0;
   bool first = true;
@@ -198,12 +212,32 @@ void frmSortParagraph::BuildSortedText() {
     const int last = doc_.document()->characterCount() - 1;
     range.setPosition(std::clamp(item->text(StartColumn).toInt(), 0, last));
     range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
-    if (!first) out.insertBlock(range.blockFormat(), range.charFormat());
-    else out.setBlockFormat(range.blockFormat());
+    const int from = range.selectionStart(), to = range.selectionEnd();
+    const QTextBlock block = source.findBlock(from);
+    // A list of the text is a list of the pane's, which its items join.
+    QTextBlockFormat format = range.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    if (!first) out.insertBlock(format, range.charFormat());
+    else out.setBlockFormat(format);
     first = false;
+    if (QTextList *list = block.textList()) {
+      const auto known = lists.find(list);
+      if (known == lists.end()) lists.insert(list, out.createList(list->format()));
+      else known.value()->add(out.block());
+    }
     if (numbered) out.insertText(QString::number(number) + QStringLiteral(")\t"));
-    out.insertFragment(range.selection());
+    if (!framesInside && to <= block.position() + block.length() - 1) {
+      for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const int s0 = std::max(from, f.position()), e0 = std::min(to, f.position() + f.length());
+        if (e0 > s0) out.insertText(f.text().mid(s0 - f.position(), e0 - s0), f.charFormat());
+      }
+    } else {
+      out.insertFragment(range.selection());
+    }
   }
+  out.endEditBlock();
+  pane->setUndoRedoEnabled(undo);
   if (numbered) {
     const qint64 width = form_.tabWidthTwips ? form_.tabWidthTwips() : 0;
     const int step = width > 0 ? int(width) : 567;

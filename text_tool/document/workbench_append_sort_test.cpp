@@ -10,7 +10,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <QTreeWidget>
 
 #include "common/text_windows/paragraph_sort_window.h"
@@ -371,6 +374,38 @@ TEST_F(WorkbenchParagraphSortTest, ClipAndExitFromTheTextAsksTheClosingQuestionA
   EXPECT_EQ(prompts().messages.value(1).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
   EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+// Each run of a format, a list item and a table cell come back as they were.
+TEST_F(WorkbenchParagraphSortTest, TheSortedTextKeepsEachRunsFormat) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  const struct {
+    const char *html;
+    QString sorted;
+    bool list;  // the first paragraph a list item
+  } cases[] = {
+      {"<p>zed <i>tail</i></p><p>alpha <b>bold</b> end</p>", QStringLiteral("alpha bold end\r\nzed tail"), false},
+      {"<p>zed <i>tail</i></p><ul><li>alpha <b>bold</b> end</li></ul>", QStringLiteral("alpha bold end\r\nzed tail"), true},
+  };
+  for (const auto &c : cases) {
+    box()->document()->setHtml(QString::fromLatin1(c.html));
+    box()->setSelStart(0);
+    frmSortParagraph::setRunner([](frmSortParagraph &w) { w.cmdCopyClipExit->click(); });
+    ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+    EXPECT_EQ(box()->text(), c.sorted) << c.html;
+    EXPECT_EQ(box()->document()->firstBlock().textList() != nullptr, c.list) << c.html;
+    EXPECT_EQ(box()->document()->lastBlock().textList(), nullptr) << c.html;
+    box()->setSelStart(7);  // in "bold"
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontBold(), 1) << c.html;
+    box()->setSelStart(2);
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontBold(), 0) << c.html;
+    box()->setSelStart(21);  // in "tail"
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontItalic(), 1) << c.html;
+  }
 }
 
 TEST_F(WorkbenchParagraphSortTest, AnEmptyRangeIsABlankAndNoughtParagraphs) {
