@@ -130,7 +130,9 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     paragraphs.push_back(std::move(p));
   }
   if (paragraphs.size() < 2) return ParagraphSortOutcome::TooFew;
-  if (keepGoing && !keepGoing()) return ParagraphSortOutcome::Stopped;
+  // A short text is sorted before anything typed after the command arrives.
+  const bool longRun = keepGoing && asked >= 512;
+  if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
   // The order is sorted, not the paragraphs: moving them is dearer than
   // comparing.
   std::vector<int> order(paragraphs.size());
@@ -139,7 +141,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     const int c = compareKeys(paragraphs[size_t(a)], paragraphs[size_t(b)]);
     return descending ? c > 0 : c < 0;
   });
-  if (keepGoing && !keepGoing()) return ParagraphSortOutcome::Stopped;
+  if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
 
   // The first paragraph takes over the paragraph format where the range
   // starts a paragraph; one that starts inside a paragraph keeps its own.

@@ -25,8 +25,9 @@ ParagraphRange paragraphSortRange(const QTextDocument &document, int selStart, i
 
 enum class ParagraphSortOutcome { Sorted, TooFew, Stopped };
 
-// Sorts the paragraphs of the range in place.  keepGoing is asked now and
-// then while the paragraphs are collected; false stops before anything
+// Sorts the paragraphs of the range in place.  keepGoing is asked every
+// 512 paragraphs while they are collected, and after collecting and
+// ordering when there were that many; false stops before anything
 // changed.  Fewer than two paragraphs: nothing changes.  *end (when given)
 // receives the end of the sorted text.
 ParagraphSortOutcome sortParagraphRange(QTextDocument &document, ParagraphRange range, bool descending,
