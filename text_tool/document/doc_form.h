@@ -266,6 +266,7 @@ class mdiDocForm : public DocumentWindow {
   // The paragraph window over the selection; what it hands back goes in
   // place of the range it collected (processing_commands.cpp).
   void SortParagraphsInWindow();
+  void SortParagraphsAtOnce(bool descending);
   // Asks what to sort and in which order (Ctrl+Alt+S).
   Q_INVOKABLE void mnuFormat_SortSelection_Clack();
   // The marker numbering, the placeholder conversion and the collation of
