@@ -489,8 +489,8 @@ void frmFindColouredText::collectIntoList() {
 
 void frmFindColouredText::collectIntoText() {
   TXTextControl1->document()->clear();
-  const bool confirm = msgBox(QStringLiteral("Confirm each copy of coloured find?"), mb::YesNo | mb::Question, QString(),
-                              this) == mb::Yes;
+  const bool confirm = msgBox(QStringLiteral("Confirm each copy of coloured find?"),
+                              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes;
   QTextCursor sel = doc_.editor()->textCursor();
   int from = sel.selectionStart(), to = sel.selectionEnd();
   if (from == to) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
