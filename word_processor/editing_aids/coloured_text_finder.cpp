@@ -449,11 +449,15 @@ void frmFindColouredText::mnuGetText_Click() {
   finderSettings().set(colourline::MatchMode, matchMode());
   running = true;
   stopRequested = false;
+  // While it runs, the command's button gives way to Stop.
+  cmdGetText->hide();
   cmdStop->setEnabled(true);
+  cmdStop->setFocus();
   lblCount->setText(QStringLiteral("0"));
   if (textMode()) collectIntoText();
   else collectIntoList();
   cmdStop->setEnabled(false);
+  cmdGetText->show();
   running = false;
   const bool none = textMode() ? TXTextControl1->document()->isEmpty() : ListView1->topLevelItemCount() == 0;
   if (none) {

@@ -268,8 +268,14 @@ TEST_F(ScribeColouredTextEndTest, AStretchAtTheEndKeepsItsLastCharacterAndThePan
     prompts().queueAnswer(mb::Yes);
     prompts().queueAnswer(mb::Yes);
     w.cmdGetText->click();
-    for (const MessageRequest &m : prompts().messages)
+    for (const MessageRequest &m : prompts().messages) {
       if (m.text.startsWith(QStringLiteral("Copy this coloured section?"))) asked << m.text;
+      // Enter at the confirmation question copies without asking only when meant.
+      if (m.text == QStringLiteral("Confirm each copy of coloured find?")) {
+        EXPECT_EQ(m.defaultCode(), mb::No);
+      }
+    }
+    EXPECT_FALSE(w.cmdGetText->isHidden());
     QWidget *editor = w.TXTextControl1->editor();
     w.TXTextControl1->setSelStart(0);
     QTest::keyClick(editor, Qt::Key_Tab);

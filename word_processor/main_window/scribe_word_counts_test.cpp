@@ -240,6 +240,12 @@ TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   w->cmdSort->click();
   EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("First"));
   EXPECT_EQ(w->lblSortField->text(), QStringLiteral("(none)"));
+  // On again, it sorts by the column and order it last had.
+  w->cmdSort->click();
+  EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("Last"));
+  EXPECT_EQ(w->lblSortField->text(), QStringLiteral("Words"));
+  w->cmdSort->click();
+  EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("First"));
   w->cmdPutInClip->click();
   const QString clip = QApplication::clipboard()->text();
   EXPECT_TRUE(clip.startsWith(QStringLiteral("\r\nWord counts for 3 sections\r\n\r\nSection name    \tFirst\r\n")));
