@@ -394,9 +394,10 @@ void frmFindColouredText::chooseColour(bool fore, bool named) {
     chosen = *c;
   } else {
     Host &host = Host::current();
-    host.setValue(QStringLiteral("DialogResult"), -1);
+    // The colour window answers in the program-wide dialog result.
+    host.DialogResult = -1;
     frmSetForegroundColour::showModal(this);
-    if (host.value(QStringLiteral("DialogResult"), -1).toInt() < 0) return;
+    if (host.DialogResult < 0) return;
     chosen = long(host.value(fore ? QStringLiteral("TextForeColour") : QStringLiteral("TextBackColour"), 0).toLongLong());
   }
   showPair(sample, fore ? chosen : foreOf(sample), fore ? backOf(sample) : chosen);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -155,6 +157,28 @@ TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {
     w.cmdExit->click();
   });
   openFinder(t);
+}
+
+TEST_F(ScribeColouredTextTest, TheColourWindowsChoiceBecomesTheSamplesColour) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  qint64 handedFore = -1;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    c.lstColourOptions->setCurrentRow(1);
+    c.cmdApply->click();
+    handedFore = Host::current().value(QStringLiteral("TextForeColour")).toLongLong();
+  });
+  QString typed;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.txtColourFore->setText(QStringLiteral("12345"));
+    w.cmdColourFore->click();
+    typed = w.txtColourFore->text();
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  frmSetForegroundColour::setRunner({});
+  ASSERT_GE(handedFore, 0);
+  EXPECT_EQ(typed, QString::number(handedFore));
 }
 
 // Ctrl with a left click on an entry goes to it; the text pane's style
