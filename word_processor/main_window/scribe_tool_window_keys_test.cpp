@@ -116,6 +116,11 @@ TEST_F(ScribeToolWindowKeysTest, TheSideTextBoxKeysReachTheBoxAndNotTheMainWindo
   PageSetupDialog::setRunner({});
   BulletsNumberingDialog::setRunner({});
   EXPECT_EQ(dialogs, (QStringList{"find", "find", "font", "paragraph", "page", "bullets"}));
+  // Ctrl+Alt+V: the clipboard viewer, pasting into the box.
+  const int viewers = clipboardViewerShown;
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(clipboardViewerShown, viewers + 1);
+  EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
   // Ctrl+8 outside a table says so.
   prompts().clear();
   QTest::keyClick(box, Qt::Key_8, Qt::ControlModifier);
