@@ -142,6 +142,29 @@ TEST_F(ScribeToolWindowKeysTest, TheSideTextBoxKeysReachTheBoxAndNotTheMainWindo
   EXPECT_EQ(ranInMain, QStringList());
 }
 
+TEST_F(ScribeToolWindowKeysTest, TheSectionPaneKeepsItsTextKeysBeforeTheWindowsMenuKeys) {
+  startWithHeadings();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ReorderSections")));
+  frmReorderSections *w = frmReorderSections::instance();
+  ASSERT_TRUE(w);
+  ranInMain.clear();
+  // F4 in the grid opens the section pane.
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);
+  ASSERT_FALSE(w->tmpTextControl->isHidden());
+  // Ctrl+A in the pane selects its text; the menu's "Select &all rows"
+  // (Ctrl+A) stays for the grid.
+  QWidget *pane = w->tmpTextControl->editor();
+  pane->setFocus();
+  QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_GT(w->tmpTextControl->selLength(), 0);
+  EXPECT_EQ(w->tmpTextControl->selLength(), w->tmpTextControl->textLength());
+  for (int row = 1; row <= w->iGrid1->RowCount(); ++row) EXPECT_EQ(w->iGrid1->CellCheckState(row, 1), 0) << row;
+  w->iGrid1->setFocus();
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_A, Qt::ControlModifier);
+  for (int row = 1; row <= w->iGrid1->RowCount(); ++row) EXPECT_EQ(w->iGrid1->CellCheckState(row, 1), 1) << row;
+  EXPECT_EQ(ranInMain, QStringList());
+}
+
 TEST_F(ScribeToolWindowKeysTest, TheWordsPerSectionKeysReachTheGridAndNotTheMainWindow) {
   startWithHeadings();
   QTest::keyClick(text()->editor(), Qt::Key_F8, Qt::ShiftModifier);

@@ -34,7 +34,7 @@ OwnWindowKeys::~OwnWindowKeys() {
 
 bool OwnWindowKeys::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
-  if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !window_) return false;
+  if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !window_ || asking_) return false;
   auto *widget = qobject_cast<QWidget *>(watched);
   if (!widget || widget->window() != window_) return false;
   auto *k = static_cast<QKeyEvent *>(event);
@@ -47,8 +47,26 @@ bool OwnWindowKeys::eventFilter(QObject *watched, QEvent *event) {
     }
     return false;
   }
+  if (type == QEvent::KeyPress && claimed_ == key) {
+    claimed_ = QKeyCombination();
+    return false;
+  }
   QAction *item = enabledItemFor(window_, QKeySequence(key));
   if (!item) return false;
+  if (type == QEvent::ShortcutOverride) {
+    claimed_ = QKeyCombination();
+    // A widget that takes the key itself (a text's Ctrl+A) keeps it.
+    QKeyEvent probe(QEvent::ShortcutOverride, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+    probe.ignore();
+    asking_ = true;
+    QCoreApplication::sendEvent(widget, &probe);
+    asking_ = false;
+    if (probe.isAccepted()) {
+      claimed_ = key;
+      event->accept();
+      return true;
+    }
+  }
   event->accept();
   if (type == QEvent::KeyPress) item->trigger();
   return true;

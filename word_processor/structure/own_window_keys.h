@@ -27,6 +27,8 @@ class OwnWindowKeys : public QObject {
  private:
   QPointer<QWidget> window_;
   OwnKey ownKey_;
+  bool asking_ = false;        // a widget is being asked whether it takes a key
+  QKeyCombination claimed_;    // the key a widget took for itself, until its press
 };
 
 }  // namespace vh::scribe
