@@ -323,6 +323,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   TXTextControl1->setVisible(textMode());
 
   ApplyUserFontToControls(this, 0);
+  setMinimumWidth(twipsToPixels(8040));
   resize(760, 560);
   const TwipsRect place{int(finderSettings().number(colourline::Left)), int(finderSettings().number(colourline::Top)),
                         int(finderSettings().number(colourline::Width)), int(finderSettings().number(colourline::Height))};

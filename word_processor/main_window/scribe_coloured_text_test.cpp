@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -170,6 +171,7 @@ TEST_F(ScribeColouredTextTest, TheColourWindowsChoiceBecomesTheSamplesColour) {
   });
   QString typed;
   frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    EXPECT_GE(w.minimumWidth(), twipsToPixels(8040));  // never narrower than its tool bar
     w.txtColourFore->setText(QStringLiteral("12345"));
     w.cmdColourFore->click();
     typed = w.txtColourFore->text();
