@@ -38,6 +38,13 @@ struct Key {
   int index;
   const char *text;
 };
+QString asciiSmallLetters(const QString &text) {
+  QString out = text;
+  for (QChar &c : out)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return out;
+}
+
 constexpr Key kKeys[] = {{-1, "forthc"}, {0, "fc"}, {1, "20"}, {2, "19"}, {3, "18"}, {4, "17"}, {5, "16"}, {6, "15"}};
 
 }  // namespace
@@ -133,14 +140,24 @@ CitationScanResult CollectItems(const QString &text, const CitationScanRequest &
     return n + 1;
   };
 
+  QString folded;
   for (const Key &key : kKeys) {
     if (stop() || result.cancelled) break;
     const int k = key.index;
     if (k > range) continue;
     const QString keyText = QString::fromLatin1(key.text);
+    // Digits have no case, and no character but the capitals A to Z folds
+    // to a letter of "forthc": exact searches, the letters in a copy of
+    // the text in small letters, find what a search ignoring case finds.
+    // The copy holds the scanned stretch and as much after it as a key
+    // that begins inside it needs.
+    const qsizetype base = k <= 0 ? selStart : 0;
+    if (k <= 0 && folded.isEmpty()) folded = asciiSmallLetters(text.mid(selStart, selLength + 6));  // 6: "forthc"
+    const QString &searched = k <= 0 ? folded : text;
     qsizetype pos = scanFirst;
     while (!stop()) {
-      const qsizetype found = text.indexOf(keyText, pos - 1, Qt::CaseInsensitive);
+      qsizetype found = searched.indexOf(keyText, pos - 1 - base, Qt::CaseSensitive);
+      if (found >= 0) found += base;
       const qsizetype hit = found + 1;
       if (found < 0 || !(hit > scanFirst && hit < scanLast)) break;
       qsizetype m = hit;  // moves to the second year of a range
