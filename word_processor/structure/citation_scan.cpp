@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace vh::scribe {
 
@@ -279,6 +280,54 @@ bool wordsCoveredBy(const QStringList &words, const QString &in) {
 }
 }  // namespace
 
+namespace {
+// The item texts of a list joined, so that the places of a word in all of
+// them are found by one search instead of one search per text (thousands
+// of short searches cost more than the comparing).
+class JoinedTexts {
+ public:
+  explicit JoinedTexts(const QList<ReferenceItem> &items) {
+    for (const ReferenceItem &i : items) {
+      starts_ << joined_.size();
+      joined_ += i.text;
+      joined_ += QLatin1Char('\n');
+    }
+    starts_ << joined_.size();
+  }
+  // The first text, in list order, that holds every word and that `usable`
+  // lets through; -1 for none.  The same text as testing each in turn:
+  // only a text holding the first word can hold them all.
+  int firstCovering(const QStringList &words, const std::function<bool(int)> &usable) const {
+    const auto first = std::find_if(words.begin(), words.end(), [](const QString &w) { return !w.isEmpty(); });
+    const int count = int(starts_.size()) - 1;
+    if (first == words.end()) {
+      for (int i = 0; i < count; ++i)
+        if (usable(i)) return i;
+      return -1;
+    }
+    qsizetype from = 0;
+    while (from < joined_.size()) {
+      const qsizetype at = joined_.indexOf(*first, from);
+      if (at < 0) return -1;
+      const int i = int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+      const qsizetype end = starts_[i + 1] - 1;  // the separator after text i
+      if (at + first->size() > end) {
+        from = at + 1;  // across two texts: no place of the word
+        continue;
+      }
+      if (usable(i) && wordsCoveredBy(words, text(i))) return i;
+      from = starts_[i + 1];  // text i is done with
+    }
+    return -1;
+  }
+
+ private:
+  QString text(int i) const { return joined_.mid(starts_[i], starts_[i + 1] - 1 - starts_[i]); }
+  QString joined_;
+  QList<qsizetype> starts_;
+};
+}  // namespace
+
 ComparisonResult CompareReferenceLists(const QList<ReferenceItem> &cited, const QList<ReferenceItem> &entries) {
   ComparisonResult r;
   QList<QStringList> citedWords, entryWords;
@@ -286,24 +335,30 @@ ComparisonResult CompareReferenceLists(const QList<ReferenceItem> &cited, const 
   entryWords.reserve(entries.size());
   for (const ReferenceItem &c : cited) citedWords << comparisonWords(c.text);
   for (const ReferenceItem &e : entries) entryWords << comparisonWords(e.text);
+  const JoinedTexts citedTexts(cited), entryTexts(entries);
+  const auto any = [](int) { return true; };
   for (qsizetype i = 0; i < cited.size(); ++i)
-    if (std::none_of(entries.begin(), entries.end(), [&](const ReferenceItem &e) { return wordsCoveredBy(citedWords[i], e.text); }))
-      r.missing << cited[i];
+    if (entryTexts.firstCovering(citedWords[i], any) < 0) r.missing << cited[i];
   QList<int> rows;  // the entry row of each superfluous item
   for (int i = 0; i < entries.size(); ++i)
-    if (std::none_of(cited.begin(), cited.end(), [&](const ReferenceItem &c) { return wordsCoveredBy(entryWords[i], c.text); })) {
+    if (citedTexts.firstCovering(entryWords[i], any) < 0) {
       r.superfluous << entries[i];
       rows << i;
     }
   r.colouredEntries = rows;
+  // Each cited item takes back the first superfluous entry still listed
+  // that holds its words.
+  QList<bool> listed(entries.size(), false);
+  for (int row : rows) listed[row] = true;
+  const auto stillListed = [&listed](int row) { return listed[row]; };
   for (qsizetype i = 0; i < cited.size(); ++i) {
-    for (int x = 0; x < r.superfluous.size(); ++x)
-      if (wordsCoveredBy(citedWords[i], r.superfluous[x].text)) {
-        r.rescuedEntries << rows[x];
-        r.superfluous.removeAt(x);
-        rows.removeAt(x);
-        break;
-      }
+    const int row = entryTexts.firstCovering(citedWords[i], stillListed);
+    if (row < 0) continue;
+    r.rescuedEntries << row;
+    listed[row] = false;
+    const qsizetype x = rows.indexOf(row);
+    r.superfluous.removeAt(x);
+    rows.removeAt(x);
   }
   return r;
 }
