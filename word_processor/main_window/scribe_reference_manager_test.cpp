@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -494,6 +495,45 @@ TEST_F(ScribeReferenceManagerTest, TheCheckerKeepsItsPlaceAlsoWhenItStaysOpen) {
   EXPECT_EQ(pickerTitle, QStringLiteral("Save text to disk   |   SAVING FILE"));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("pane.rtf"))));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + path(QStringLiteral("pane.rtf")));
+}
+
+// Takes the shortcut events of the actions it watches, so that what a key
+// would run is seen without running it.
+struct ShortcutCatcher : QObject {
+  QStringList caught;
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() != QEvent::Shortcut) return false;
+    auto *a = qobject_cast<QAction *>(o);
+    caught << (static_cast<QShortcutEvent *>(e)->isAmbiguous() ? QStringLiteral("ambiguous ") : QString()) +
+                  (a ? a->objectName() : QString());
+    return true;
+  }
+};
+
+TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWindowAndItsText) {
+  start(writeFile(QStringLiteral("essay.txt"), "As (Alder 2003).\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  ShortcutCatcher catcher;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    for (QAction *a : top->findChildren<QAction *>()) a->installEventFilter(&catcher);
+  int keys = 0;
+  for (QWidget *target : {static_cast<QWidget *>(w->igReferences->view()), static_cast<QWidget *>(w->txtFindString)}) {
+    target->setFocus();
+    for (QAction *a : w->findChildren<QAction *>()) {
+      if (a->shortcut().isEmpty()) continue;
+      // The find box keeps its own editing keys.
+      const QKeyCombination k = a->shortcut()[0];
+      if (target == w->txtFindString && (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+A")) ||
+                                         a->shortcut() == QKeySequence(QStringLiteral("Shift+Del")) ||
+                                         a->shortcut() == QKeySequence(QStringLiteral("Ctrl+Y")))) continue;
+      catcher.caught.clear();
+      QTest::keyClick(target, k.key(), k.keyboardModifiers());
+      EXPECT_EQ(catcher.caught, QStringList{a->objectName()}) << a->shortcut().toString().toStdString();
+      ++keys;
+    }
+  }
+  EXPECT_EQ(keys, 25 + 22);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringMatcher>
 #include <algorithm>
 #include <functional>
 
@@ -305,9 +306,12 @@ class JoinedTexts {
         if (usable(i)) return i;
       return -1;
     }
+    // Mostly the word is in none of the texts: a search that skips ahead
+    // by the word's length finds that sooner.
+    const QStringMatcher matcher(*first);
     qsizetype from = 0;
     while (from < joined_.size()) {
-      const qsizetype at = joined_.indexOf(*first, from);
+      const qsizetype at = matcher.indexIn(joined_, from);
       if (at < 0) return -1;
       const int i = int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
       const qsizetype end = starts_[i + 1] - 1;  // the separator after text i
