@@ -536,5 +536,32 @@ TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWind
   EXPECT_EQ(keys, 25 + 22);
 }
 
+TEST_F(ScribeReferenceManagerTest, ListFileRowsWithoutBarsOrWithOffsetsPastTheTextAreHarmless) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  const QString file = writeFile(QStringLiteral("odd.lst"), "Zed 2020|999999|5\r\nAbc|x|y\r\nNoBars\r\n; a comment\r\n");
+  chooseFile(file);
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), (QStringList{"Zed 2020", "Abc", "NoBars"}));
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(1), QStringLiteral("0"));
+  // Return selects the row's stretch: past the text there is none.
+  w->lvRefsInText->setFocus();
+  w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+  QTest::keyClick(w->lvRefsInText, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_LE(w->rtfText->selStart() + w->rtfText->selLength(), w->rtfText->textLength());
+  // Editing it shows no context; deleting it leaves the text as it was.
+  frmEditReference::setRunner([](frmEditReference &e) { e.cmdReject->click(); });
+  QTest::keyClick(w->lvRefsInText, Qt::Key_F2);
+  frmEditReference::setRunner({});
+  const QString before = w->rtfText->text();
+  w->lvRefsInText->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F8);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Abc", "NoBars"}));
+  EXPECT_EQ(w->rtfText->text(), before);
+}
+
 }  // namespace
 }  // namespace vh::scribe
