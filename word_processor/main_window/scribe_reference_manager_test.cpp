@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "common/file_dialogs/file_dialog.h"
+#include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -38,8 +40,7 @@ using vh::test::PromptRecorder;
 class ScribeReferenceManagerTest : public test::ScribeTest {
  protected:
   void TearDown() override {
-    frmMyGetFile::setRunner({});
-    setFileDialogHook({});
+    frmGetFileFromTree::setRunner({});
     frmRowHeight::setRunner({});
     frmVeryShortText::setRunner({});
     frmCollectParams::setRunner({});
@@ -57,13 +58,16 @@ class ScribeReferenceManagerTest : public test::ScribeTest {
     }
     ScribeTest::TearDown();
   }
+  // The tree picker answers `target`; its title is kept in `pickerTitle`.
   void chooseFile(const QString &target) {
-    frmMyGetFile::setRunner([target](frmMyGetFile &) {
-      Host::current().ChosenFile = target;
-      Host::current().DialogResult = 1;
+    frmGetFileFromTree::setRunner([this, target](frmGetFileFromTree &p) {
+      pickerTitle = p.windowTitle();
+      p.SetTreePath(QFileInfo(target).absolutePath());
+      p.txtFileName->setText(QFileInfo(target).fileName());
+      p.Accept();
     });
-    setFileDialogHook([target](const FileDialogRequest &) -> std::optional<QString> { return target; });
   }
+  QString pickerTitle;
   frmManageReferences *openManager() {
     EXPECT_TRUE(main->runCommand(QStringLiteral("mnuMisc_ManageRefs")));
     frmManageReferences *w = frmManageReferences::instance();
@@ -249,6 +253,7 @@ TEST_F(ScribeReferenceManagerTest, CheckerListFilesCopiesAndDeletion) {
   chooseFile(file);
   PromptRecorder::current().queueAnswer(mb::Yes);
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Save \"Text references\" list to disk   |   SAVING FILE"));
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QTreeWidgetItem *elm = w->lvRefsInText->topLevelItem(1);
@@ -279,6 +284,7 @@ TEST_F(ScribeReferenceManagerTest, CheckerListFilesCopiesAndDeletion) {
   // Reading the file back replaces list [1].
   chooseFile(file);
   QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Get \"Text references\" file"));
   EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Elm 1999"});
   // A file that is no list is named; the list stays.
   writeFile(QStringLiteral("doc.rtf"), "{\\rtf1 x}");
@@ -391,6 +397,170 @@ TEST_F(ScribeReferenceManagerTest, CheckerListKeysSortingMatchingRowsAndPaneKeys
   for (QAction *a : w->findChildren<QAction *>())
     if (a->text() == QStringLiteral("Warnin&g")) a->trigger();
   EXPECT_TRUE(said(QStringLiteral("then the reference lists will be out of sync.")));
+}
+
+TEST_F(ScribeReferenceManagerTest, ANameThatIsNoFileLeavesTheGridAndTheStoredListFile) {
+  const QString stored = writeFile(QStringLiteral("stored.txt"), "Birch, A. 2000. Stored.\n");
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  G().settings.set(1050, QStringLiteral("/nowhere/none.txt"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F5, Qt::ControlModifier);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F5);
+  w->TXTextControl1->setText(QStringLiteral("Oak, B. 2001. Edited here."));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  G().settings.set(1050, stored);
+  // Ctrl+O answered with a name that is no file: said, and neither that
+  // nor the stored list goes over the grid.
+  chooseFile(path(QStringLiteral("missing.txt")));
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->igReferences->view(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Get text with references"));
+  EXPECT_TRUE(said(QStringLiteral("missing.txt")));
+  EXPECT_EQ(w->items(), QStringList{"Oak, B. 2001. Edited here."});
+  EXPECT_EQ(G().settings.text(1050), stored);
+  // The save asks with its own title.
+  chooseFile(path(QStringLiteral("saved.txt")));
+  QTest::keyClick(w->igReferences->view(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Save grid items to text file   |   SAVING FILE"));
+  EXPECT_EQ(readFile(QStringLiteral("saved.txt")), QByteArray("Oak, B. 2001. Edited here.\n"));
+}
+
+TEST_F(ScribeReferenceManagerTest, TheProgramKeysAndMenuKeysHoldInItsTextControls) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  G().settings.set(638, writeFile(QStringLiteral("browser"), "#!/bin/sh\n"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p.program;
+    return true;
+  });
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  // Alt+B starts the browser from every text control, as on the grid.
+  for (TextControl *t : {w->rtfList, w->TXReferencesCtrl, w->TXTextControl1}) {
+    t->editor()->setFocus();
+    started.clear();
+    QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(started.size(), 1) << t->objectName().toStdString();
+  }
+  // Ctrl+Y is "&Your browser" in the text box, not the editor's redo.
+  w->rtfList->editor()->setFocus();
+  started.clear();
+  QTest::keyClick(w->rtfList->editor(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(started.size(), 1);
+  setProgramStarter({});
+  // Ctrl+F3 in the work pane is "Find any&where in line"; Shift+Del in the
+  // text box deletes the grid's marked rows (none here).
+  w->TXReferencesCtrl->editor()->setFocus();
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->TXReferencesCtrl->editor(), Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_TRUE(said(QStringLiteral("Enter string to find!")));
+  w->rtfList->setText(QStringLiteral("Alder 2003"));
+  w->rtfList->editor()->setFocus();
+  w->rtfList->setSelStart(0);
+  w->rtfList->setSelLength(5);
+  PromptRecorder::current().clear();
+  QTest::keyClick(w->rtfList->editor(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_TRUE(said(QStringLiteral("No items selected!")));
+  EXPECT_EQ(w->rtfList->text(), QStringLiteral("Alder 2003"));
+}
+
+TEST_F(ScribeReferenceManagerTest, LocatingShowsTheTextBoxAsItsToggleDoes) {
+  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  G().settings.set(1162, 0);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->rtfList->isVisible());
+  PromptRecorder::current().queueAnswer(mb::No);
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F8);
+  EXPECT_TRUE(w->rtfList->isVisible());
+  // Its next Ctrl+H hides it again.
+  QTest::keyClick(w->igReferences->view(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_FALSE(w->rtfList->isVisible());
+}
+
+TEST_F(ScribeReferenceManagerTest, TheCheckerKeepsItsPlaceAlsoWhenItStaysOpen) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  G().settings.set(744, 0);
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_GE(G().settings.number(744), 10000);
+  // Saving the pane asks with the picker's title.
+  chooseFile(path(QStringLiteral("pane.rtf")));
+  QTest::keyClick(w, Qt::Key_F11);
+  EXPECT_EQ(pickerTitle, QStringLiteral("Save text to disk   |   SAVING FILE"));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("pane.rtf"))));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + path(QStringLiteral("pane.rtf")));
+}
+
+// Takes the shortcut events of the actions it watches, so that what a key
+// would run is seen without running it.
+struct ShortcutCatcher : QObject {
+  QStringList caught;
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() != QEvent::Shortcut) return false;
+    auto *a = qobject_cast<QAction *>(o);
+    caught << (static_cast<QShortcutEvent *>(e)->isAmbiguous() ? QStringLiteral("ambiguous ") : QString()) +
+                  (a ? a->objectName() : QString());
+    return true;
+  }
+};
+
+TEST_F(ScribeReferenceManagerTest, EveryMenuKeyIsTheManagersOwnBesideTheMainWindowAndItsText) {
+  start(writeFile(QStringLiteral("essay.txt"), "As (Alder 2003).\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  ShortcutCatcher catcher;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    for (QAction *a : top->findChildren<QAction *>()) a->installEventFilter(&catcher);
+  int keys = 0;
+  for (QWidget *target : {static_cast<QWidget *>(w->igReferences->view()), static_cast<QWidget *>(w->txtFindString)}) {
+    target->setFocus();
+    for (QAction *a : w->findChildren<QAction *>()) {
+      if (a->shortcut().isEmpty()) continue;
+      // The find box keeps its own editing keys.
+      const QKeyCombination k = a->shortcut()[0];
+      if (target == w->txtFindString && (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+A")) ||
+                                         a->shortcut() == QKeySequence(QStringLiteral("Shift+Del")) ||
+                                         a->shortcut() == QKeySequence(QStringLiteral("Ctrl+Y")))) continue;
+      catcher.caught.clear();
+      QTest::keyClick(target, k.key(), k.keyboardModifiers());
+      EXPECT_EQ(catcher.caught, QStringList{a->objectName()}) << a->shortcut().toString().toStdString();
+      ++keys;
+    }
+  }
+  EXPECT_EQ(keys, 25 + 22);
+}
+
+TEST_F(ScribeReferenceManagerTest, ListFileRowsWithoutBarsOrWithOffsetsPastTheTextAreHarmless) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  const QString file = writeFile(QStringLiteral("odd.lst"), "Zed 2020|999999|5\r\nAbc|x|y\r\nNoBars\r\n; a comment\r\n");
+  chooseFile(file);
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), (QStringList{"Zed 2020", "Abc", "NoBars"}));
+  EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(1), QStringLiteral("0"));
+  // Return selects the row's stretch: past the text there is none.
+  w->lvRefsInText->setFocus();
+  w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+  QTest::keyClick(w->lvRefsInText, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_LE(w->rtfText->selStart() + w->rtfText->selLength(), w->rtfText->textLength());
+  // Editing it shows no context; deleting it leaves the text as it was.
+  frmEditReference::setRunner([](frmEditReference &e) { e.cmdReject->click(); });
+  QTest::keyClick(w->lvRefsInText, Qt::Key_F2);
+  frmEditReference::setRunner({});
+  const QString before = w->rtfText->text();
+  w->lvRefsInText->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F8);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Abc", "NoBars"}));
+  EXPECT_EQ(w->rtfText->text(), before);
 }
 
 }  // namespace

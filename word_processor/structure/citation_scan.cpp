@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringMatcher>
 #include <algorithm>
+#include <functional>
 
 namespace vh::scribe {
 
@@ -38,6 +40,13 @@ struct Key {
   int index;
   const char *text;
 };
+QString asciiSmallLetters(const QString &text) {
+  QString out = text;
+  for (QChar &c : out)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return out;
+}
+
 constexpr Key kKeys[] = {{-1, "forthc"}, {0, "fc"}, {1, "20"}, {2, "19"}, {3, "18"}, {4, "17"}, {5, "16"}, {6, "15"}};
 
 }  // namespace
@@ -133,14 +142,24 @@ CitationScanResult CollectItems(const QString &text, const CitationScanRequest &
     return n + 1;
   };
 
+  QString folded;
   for (const Key &key : kKeys) {
     if (stop() || result.cancelled) break;
     const int k = key.index;
     if (k > range) continue;
     const QString keyText = QString::fromLatin1(key.text);
+    // Digits have no case, and no character but the capitals A to Z folds
+    // to a letter of "forthc": exact searches, the letters in a copy of
+    // the text in small letters, find what a search ignoring case finds.
+    // The copy holds the scanned stretch and as much after it as a key
+    // that begins inside it needs.
+    const qsizetype base = k <= 0 ? selStart : 0;
+    if (k <= 0 && folded.isEmpty()) folded = asciiSmallLetters(text.mid(selStart, selLength + 6));  // 6: "forthc"
+    const QString &searched = k <= 0 ? folded : text;
     qsizetype pos = scanFirst;
     while (!stop()) {
-      const qsizetype found = text.indexOf(keyText, pos - 1, Qt::CaseInsensitive);
+      qsizetype found = searched.indexOf(keyText, pos - 1 - base, Qt::CaseSensitive);
+      if (found >= 0) found += base;
       const qsizetype hit = found + 1;
       if (found < 0 || !(hit > scanFirst && hit < scanLast)) break;
       qsizetype m = hit;  // moves to the second year of a range
@@ -262,6 +281,57 @@ bool wordsCoveredBy(const QStringList &words, const QString &in) {
 }
 }  // namespace
 
+namespace {
+// The item texts of a list joined, so that the places of a word in all of
+// them are found by one search instead of one search per text (thousands
+// of short searches cost more than the comparing).
+class JoinedTexts {
+ public:
+  explicit JoinedTexts(const QList<ReferenceItem> &items) {
+    for (const ReferenceItem &i : items) {
+      starts_ << joined_.size();
+      joined_ += i.text;
+      joined_ += QLatin1Char('\n');
+    }
+    starts_ << joined_.size();
+  }
+  // The first text, in list order, that holds every word and that `usable`
+  // lets through; -1 for none.  The same text as testing each in turn:
+  // only a text holding the first word can hold them all.
+  int firstCovering(const QStringList &words, const std::function<bool(int)> &usable) const {
+    const auto first = std::find_if(words.begin(), words.end(), [](const QString &w) { return !w.isEmpty(); });
+    const int count = int(starts_.size()) - 1;
+    if (first == words.end()) {
+      for (int i = 0; i < count; ++i)
+        if (usable(i)) return i;
+      return -1;
+    }
+    // Mostly the word is in none of the texts: a search that skips ahead
+    // by the word's length finds that sooner.
+    const QStringMatcher matcher(*first);
+    qsizetype from = 0;
+    while (from < joined_.size()) {
+      const qsizetype at = matcher.indexIn(joined_, from);
+      if (at < 0) return -1;
+      const int i = int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+      const qsizetype end = starts_[i + 1] - 1;  // the separator after text i
+      if (at + first->size() > end) {
+        from = at + 1;  // across two texts: no place of the word
+        continue;
+      }
+      if (usable(i) && wordsCoveredBy(words, text(i))) return i;
+      from = starts_[i + 1];  // text i is done with
+    }
+    return -1;
+  }
+
+ private:
+  QString text(int i) const { return joined_.mid(starts_[i], starts_[i + 1] - 1 - starts_[i]); }
+  QString joined_;
+  QList<qsizetype> starts_;
+};
+}  // namespace
+
 ComparisonResult CompareReferenceLists(const QList<ReferenceItem> &cited, const QList<ReferenceItem> &entries) {
   ComparisonResult r;
   QList<QStringList> citedWords, entryWords;
@@ -269,24 +339,30 @@ ComparisonResult CompareReferenceLists(const QList<ReferenceItem> &cited, const 
   entryWords.reserve(entries.size());
   for (const ReferenceItem &c : cited) citedWords << comparisonWords(c.text);
   for (const ReferenceItem &e : entries) entryWords << comparisonWords(e.text);
+  const JoinedTexts citedTexts(cited), entryTexts(entries);
+  const auto any = [](int) { return true; };
   for (qsizetype i = 0; i < cited.size(); ++i)
-    if (std::none_of(entries.begin(), entries.end(), [&](const ReferenceItem &e) { return wordsCoveredBy(citedWords[i], e.text); }))
-      r.missing << cited[i];
+    if (entryTexts.firstCovering(citedWords[i], any) < 0) r.missing << cited[i];
   QList<int> rows;  // the entry row of each superfluous item
   for (int i = 0; i < entries.size(); ++i)
-    if (std::none_of(cited.begin(), cited.end(), [&](const ReferenceItem &c) { return wordsCoveredBy(entryWords[i], c.text); })) {
+    if (citedTexts.firstCovering(entryWords[i], any) < 0) {
       r.superfluous << entries[i];
       rows << i;
     }
   r.colouredEntries = rows;
+  // Each cited item takes back the first superfluous entry still listed
+  // that holds its words.
+  QList<bool> listed(entries.size(), false);
+  for (int row : rows) listed[row] = true;
+  const auto stillListed = [&listed](int row) { return listed[row]; };
   for (qsizetype i = 0; i < cited.size(); ++i) {
-    for (int x = 0; x < r.superfluous.size(); ++x)
-      if (wordsCoveredBy(citedWords[i], r.superfluous[x].text)) {
-        r.rescuedEntries << rows[x];
-        r.superfluous.removeAt(x);
-        rows.removeAt(x);
-        break;
-      }
+    const int row = entryTexts.firstCovering(citedWords[i], stillListed);
+    if (row < 0) continue;
+    r.rescuedEntries << row;
+    listed[row] = false;
+    const qsizetype x = rows.indexOf(row);
+    r.superfluous.removeAt(x);
+    rows.removeAt(x);
   }
   return r;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vh::scribe {
 namespace {
 
@@ -67,6 +69,31 @@ TEST(CitationScan, ForthcomingWorksAreItemsOfTheirOwn) {
   EXPECT_EQ(bodyItems(QStringLiteral("As (Alder forthc) shows.")), QStringList{QStringLiteral("Alder forthc")});
 }
 
+TEST(CitationScan, ForthcomingMarksAreFoundInAnyCaseAlsoWhenTheyReachPastTheSelection) {
+  const struct {
+    const char *text;
+    const char *item;
+  } cases[] = {
+      {"As (Alder Forthc) shows.", "Alder Forthc"},
+      {"As (Alder FORTHC) shows.", "Alder FORTHC"},
+      {"As (Alder fC) shows.", "Alder fC"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(bodyItems(QString::fromUtf8(c.text)), QStringList{QString::fromUtf8(c.item)}) << c.text;
+  }
+  // A mark that begins inside the selection counts whole.
+  const QString text = QStringLiteral("As (Alder forthc) shows.");
+  const CitationScanResult r = CollectItems(text, {ScanMode::Body, 2, 0, text.indexOf(QLatin1String("forthc")) + 3});
+  ASSERT_EQ(r.items.size(), 1);
+  EXPECT_EQ(r.items[0].text, QStringLiteral("Alder forthc"));
+  // A selection that starts later finds only what lies after its start.
+  const QString two = QStringLiteral("As (Alder forthc) and (Birch FC) show.");
+  const qsizetype from = two.indexOf(QLatin1String("and"));
+  const CitationScanResult later = CollectItems(two, {ScanMode::Body, 2, from, two.size() - from});
+  ASSERT_EQ(later.items.size(), 1);
+  EXPECT_EQ(later.items[0].text, QStringLiteral("Birch FC"));
+}
+
 TEST(CitationScan, AnEmptySelectionFindsNothingAndTheStretchStaysInsideIt) {
   const QString text = QStringLiteral("See (Alder 2003) and (Birch 2004) here.");
   EXPECT_TRUE(CollectItems(text, {ScanMode::Body, 2, 0, 0}).items.isEmpty());
@@ -107,6 +134,73 @@ TEST(CitationScan, NormalisingAStretch) {
   EXPECT_TRUE(IsAllDigits(u""));
   EXPECT_EQ(FourDigitRunEnd(u"ab 12 3456x"), 10);
   EXPECT_EQ(FourDigitRunEnd(u"12 345"), 0);
+}
+
+// The comparison as the rules read, one pair at a time.
+ComparisonResult comparedPairByPair(const QList<ReferenceItem> &cited, const QList<ReferenceItem> &entries) {
+  ComparisonResult r;
+  for (const ReferenceItem &c : cited)
+    if (std::none_of(entries.begin(), entries.end(), [&](const ReferenceItem &e) { return IsCoveredBy(c.text, e.text); }))
+      r.missing << c;
+  QList<int> rows;
+  for (int i = 0; i < entries.size(); ++i)
+    if (std::none_of(cited.begin(), cited.end(), [&](const ReferenceItem &c) { return IsCoveredBy(entries[i].text, c.text); })) {
+      r.superfluous << entries[i];
+      rows << i;
+    }
+  r.colouredEntries = rows;
+  for (const ReferenceItem &c : cited)
+    for (int x = 0; x < r.superfluous.size(); ++x)
+      if (IsCoveredBy(c.text, r.superfluous[x].text)) {
+        r.rescuedEntries << rows[x];
+        r.superfluous.removeAt(x);
+        rows.removeAt(x);
+        break;
+      }
+  return r;
+}
+
+TEST(CitationScan, TheComparisonGivesWhatComparingEachPairGives) {
+  // Lists of a few names and years, with empty items, doubled words, words
+  // that reach across two items when joined, and items of one another.
+  const char *const pool[] = {"Alder", "Alder,", "Birch", "2003", "2003.", "ed", "and", "et", "al.", "Al",
+                              "der", "", "\n", "Alder's", "Birch\nAlder", "19", "1999"};
+  const int poolSize = int(std::size(pool));
+  unsigned seed = 7;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(n));
+  };
+  auto list = [&](int count) {
+    QList<ReferenceItem> items;
+    for (int i = 0; i < count; ++i) {
+      QStringList words;
+      for (int w = next(4); w >= 0; --w) words << QString::fromUtf8(pool[next(poolSize)]);
+      items << ReferenceItem{words.join(QLatin1Char(' ')), i, 1};
+    }
+    return items;
+  };
+  auto texts = [](const QList<ReferenceItem> &items) {
+    QStringList out;
+    for (const ReferenceItem &i : items) out << i.text;
+    return out;
+  };
+  int withMissing = 0, withSuperfluous = 0, withRescued = 0;
+  for (int round = 0; round < 300; ++round) {
+    const QList<ReferenceItem> cited = list(next(8)), entries = list(next(8));
+    const ComparisonResult fast = CompareReferenceLists(cited, entries), plain = comparedPairByPair(cited, entries);
+    withMissing += !plain.missing.isEmpty();
+    withSuperfluous += !plain.superfluous.isEmpty();
+    withRescued += !plain.rescuedEntries.isEmpty();
+    EXPECT_EQ(texts(fast.missing), texts(plain.missing)) << round;
+    EXPECT_EQ(texts(fast.superfluous), texts(plain.superfluous)) << round;
+    EXPECT_EQ(fast.colouredEntries, plain.colouredEntries) << round;
+    EXPECT_EQ(fast.rescuedEntries, plain.rescuedEntries) << round;
+  }
+  // The lists were of every kind.
+  EXPECT_GT(withMissing, 20);
+  EXPECT_GT(withSuperfluous, 20);
+  EXPECT_GT(withRescued, 20);
 }
 
 TEST(CitationScan, ComparisonFindsMissingAndSuperfluousItems) {

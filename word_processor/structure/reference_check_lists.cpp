@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/structure/reference_check_window.h"
 #include "word_processor/structure/reference_lists.h"
 
@@ -41,6 +43,14 @@ void rcToClipboard(const QString &text) {
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   ShowClipboardContents();
+}
+
+// The tree picker, the current folder made current again afterwards.
+QString rcChooseKeepingFolder(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save) {
+  const QString folder = QDir::currentPath();
+  const QString chosen = PickFileFromTree(owner, title, pattern, start, save);
+  QDir::setCurrent(folder);
+  return chosen;
 }
 
 }  // namespace
@@ -203,7 +213,10 @@ void frmCollectRefs::SaveList(int k) {
              mb::YesNo + mb::Question) != mb::Yes)
     return;
   QString &kept = k == 1 ? TextRefsPath : ReferencesPath;
-  const QString path = ChooseFileInDialog(0, true, kept, k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
+  const QString path = PickFileFromTree(this,
+                                        k == 1 ? QStringLiteral("Save \"Text references\" list to disk")
+                                               : QStringLiteral("Save \"References\" list to disk"),
+                                        k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), kept, true);
   if (path.isEmpty()) return;
   kept = path;
   QList<ReferenceItem> rows;
@@ -218,7 +231,10 @@ void frmCollectRefs::SaveList(int k) {
 void frmCollectRefs::LoadList(int k) {
   if (Scanning) return;
   QString &kept = k == 1 ? TextRefsPath : ReferencesPath;
-  const QString path = ChooseFileInDialog(0, false, kept, k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
+  const QString path = rcChooseKeepingFolder(this,
+                                             k == 1 ? QStringLiteral("Get \"Text references\" file")
+                                                    : QStringLiteral("Get \"References\" file"),
+                                             k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), kept, false);
   if (path.isEmpty() || (k == 2 && !QFileInfo::exists(path))) return;
   kept = path;
   QFile f(path);
@@ -247,7 +263,8 @@ void frmCollectRefs::LoadList(int k) {
 
 void frmCollectRefs::SaveTextBox() {
   if (Scanning) return;
-  const QString path = ChooseFileInDialog(0, true, DocumentName, QStringLiteral("*.rtf;*.doc;*.docx"));
+  const QString path =
+      rcChooseKeepingFolder(this, QStringLiteral("Save text to disk"), QStringLiteral("*.rtf;*.doc;*.docx"), DocumentName, true);
   if (path.isEmpty()) return;
   DocumentName = path;
   if (!rtfText->save(path, TextFormatFromExtension(path, 0))) return;

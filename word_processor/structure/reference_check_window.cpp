@@ -1147,17 +1147,20 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  if (msgBox(QStringLiteral("Exit \"Check references\" level?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) {
-    event->ignore();
-    return;
-  }
-  StopRequested = 1;
+  const bool leave =
+      msgBox(QStringLiteral("Exit \"Check references\" level?"), mb::YesNo + mb::Question + mb::DefaultButton2) == mb::Yes;
+  // The place and the zoom are kept whatever the answer.
   G().settings.set(kPaneZoom, rtfText->zoomFactor());
-  Host::current().setValue(QStringLiteral("CallerCode"), 0);
   G().settings.set(kPlaceLeft, pixelsToTwips(x()));
   G().settings.set(kPlaceTop, pixelsToTwips(y()));
   G().settings.set(kPlaceWidth, pixelsToTwips(width()));
   G().settings.set(kPlaceHeight, pixelsToTwips(height()));
+  if (!leave) {
+    event->ignore();
+    return;
+  }
+  StopRequested = 1;
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
   QDialog::closeEvent(event);
 }
 

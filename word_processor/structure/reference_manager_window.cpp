@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -45,6 +46,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/short_text_window.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/structure/reference_check_window.h"
 #include "word_processor/structure/reference_lists.h"
 
@@ -649,9 +651,18 @@ void frmManageReferences::TagItalicRuns() {
 void frmManageReferences::ReadReferenceFile(int ask) {
   ScribeSettings &s = G().settings;
   if (ask == 1) {
-    const QString chosen = ChooseFileInDialog(0, false, s.text(kRmListFile), QStringLiteral("*.*"));
+    const QString folder = QDir::currentPath();
+    const QString chosen =
+        PickFileFromTree(this, QStringLiteral("Get text with references"), QStringLiteral("*.*"), s.text(kRmListFile), false);
+    QDir::setCurrent(folder);
     if (chosen.isEmpty()) return;
-    if (QFileInfo(chosen).isFile()) s.set(kRmListFile, chosen);
+    // A name that is no file is said, and the grid stays: reading the
+    // list file of the settings instead would put another list over it.
+    if (!QFileInfo(chosen).isFile()) {
+      ReportMissingFile(chosen, 0);
+      return;
+    }
+    s.set(kRmListFile, chosen);
   }
   const QString path = s.text(kRmListFile);
   StopRequested = 0;
@@ -717,7 +728,10 @@ bool frmManageReferences::mnuSaveFile_Click() {
     return false;
   }
   ScribeSettings &s = G().settings;
-  const QString path = ChooseFileInDialog(0, true, s.text(kRmListFile), QStringLiteral("*.*"));
+  const QString folder = QDir::currentPath();
+  const QString path =
+      PickFileFromTree(this, QStringLiteral("Save grid items to text file"), QStringLiteral("*.*"), s.text(kRmListFile), true);
+  QDir::setCurrent(folder);
   if (path.isEmpty()) return false;
   s.set(kRmListFile, path);
   const QStringList rows = items();
@@ -748,6 +762,9 @@ bool frmManageReferences::mnuSaveFile_Click() {
 
 void frmManageReferences::mnuLocate_Click() {
   if (!rtfList->parentWidget()->isVisible()) {
+    // Shown as "S&how text box on left" shows it, so that its next use
+    // hides it again.
+    G().settings.set(kRmShowTextBox, 1);
     rtfList->parentWidget()->show();
   }
   int answer = msgBox(QStringLiteral("First remove any marking from grid?"), mb::YesNoCancel + mb::Question + mb::DefaultButton2);
@@ -899,18 +916,36 @@ bool frmManageReferences::eventFilter(QObject *watched, QEvent *event) {
     auto *k = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // The text controls' own keys win over the window's menu keys.
-    const bool own = (mods == Qt::ControlModifier && (k->key() == Qt::Key_A || k->key() == Qt::Key_F ||
-                                                       k->key() == Qt::Key_R || k->key() == Qt::Key_F3 ||
-                                                       (k->key() == Qt::Key_Y && box == TXReferencesCtrl) ||
-                                                       (k->key() == Qt::Key_U && box == TXTextControl1))) ||
+    const bool own = (mods == Qt::ControlModifier &&
+                      (k->key() == Qt::Key_A || k->key() == Qt::Key_F || k->key() == Qt::Key_R ||
+                       (k->key() == Qt::Key_F3 && box != TXReferencesCtrl) ||
+                       (k->key() == Qt::Key_Y && box == TXReferencesCtrl) ||
+                       (k->key() == Qt::Key_U && box == TXTextControl1))) ||
                      (mods == Qt::AltModifier && k->key() == Qt::Key_I && box == TXTextControl1) ||
                      (mods == Qt::ShiftModifier && k->key() == Qt::Key_F6 && box == TXTextControl1);
+    // The grid's program keys hold in the text controls too.
+    const int vkey = virtualKeyCode(k->key(), k->modifiers());
+    const int shifts = shiftState(k->modifiers());
+    const bool program = (vkey == 'B' && shifts == shift::Alt) ||
+                         (shifts == shift::Ctrl + shift::Alt && (vkey == vk::F5 || vkey == 'D' || vkey == 'X'));
+    // Keys the text editor would take for itself (redo, cut) that are this
+    // window's menu keys there.
+    const bool menu = (mods == Qt::ControlModifier && k->key() == Qt::Key_Y && box != TXReferencesCtrl) ||
+                      (mods == Qt::ShiftModifier && k->key() == Qt::Key_Delete);
     if (event->type() == QEvent::ShortcutOverride) {
-      if (own) {
+      if (own || program) {
         event->accept();
         return true;
       }
+      if (menu) {
+        event->ignore();
+        return true;
+      }
       return QDialog::eventFilter(watched, event);
+    }
+    if (program) {
+      commonKey(vkey, shifts);
+      return true;
     }
     if (mods == Qt::NoModifier && k->key() == Qt::Key_Tab && box == rtfList) {
       box->setSelText(QStringLiteral("\t"));
