@@ -47,6 +47,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/flow_layout.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -314,6 +315,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   tabHairline->setFixedWidth(1);
   tabHairline->hide();
   viewer->TXRuler1->installEventFilter(this);
+  viewer->ImageKit1->installEventFilter(this);
   viewer->TXTextControl1->editor()->installEventFilter(this);
   List1->viewport()->installEventFilter(this);
   txtFindThisString->installEventFilter(this);
@@ -599,7 +601,7 @@ void frmFilePreview::ClipTextOrImage() {
     QApplication::clipboard()->setMimeData(data);
     TellPasteFromClipboard();
   } else if (pictureShown()) {
-    ShowOptionNotAvailable();
+    PreviewImageToClipboard(*this);
   }
 }
 
@@ -1022,7 +1024,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_Backspace) return QuickCopyContents(), true;
-  if (key == Qt::Key_Delete && m == Qt::NoModifier) return DeleteFiles(), true;
+  if (key == Qt::Key_Delete) return DeleteFiles(), true;
   if (key == Qt::Key_F4 && m == Qt::NoModifier) return ShowCumulativeClipboard(), true;
   if (key == Qt::Key_Insert && m != Qt::ControlModifier) return RereadDirectory(), true;
   if (key == Qt::Key_F3 && m == Qt::ControlModifier) {
@@ -1119,6 +1121,9 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_F9 && m == Qt::ShiftModifier) return ShowItemInformation(), true;
+  // Beside the main window as from the list (Ctrl+Shift+L is small capitals
+  // above).
+  if (DockFormByKey(&main_, this, key, k.modifiers())) return true;
   if (m == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_1 || key == Qt::Key_Exclam)) {
     ChooseTextColours();
     return false;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -711,6 +712,119 @@ TEST_F(PreviewCommandsTest, TextCommandsWithoutATextSaySo) {
   run(*w, "mnuText_Find");
   EXPECT_EQ(messages(), (QStringList{"Option only with texts or images.", "Option only with text files.",
                                      "Option only with texts or images.", "Option only with texts or PDFs."}));
+}
+
+
+TEST_F(PreviewCommandsTest, CtrlPToAPdfFileWritesEveryPageOfTheText) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "line " + QByteArray::number(i) + "\r\n";
+  writeFile("texts/long.txt", text);
+  frmFilePreview *w = preview("long.txt");
+  ASSERT_NE(w, nullptr);
+  const QString pdf = path("printed.pdf");
+  struct Case {
+    int from, to;  // 0: to the last page
+    int copies;
+  } cases[] = {{1, 0, 1}, {2, 3, 1}, {1, 0, 2}};
+  for (const Case &c : cases) {
+    int pages = 0;
+    setPrintDialogRunner([&](QPrinter &printer, int count, PrintRange &range) {
+      pages = count;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      range = {c.from, c.to == 0 ? count : c.to, c.copies};
+      return true;
+    });
+    QFile::remove(pdf);
+    QTest::keyClick(w->viewer->TXTextControl1->editor(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_GT(pages, 3) << "the text fills several pages";
+    QPdfDocument doc;
+    doc.load(pdf);
+    EXPECT_EQ(doc.pageCount(), (c.to == 0 ? pages : c.to) - c.from + 1) << c.from << "-" << c.to;
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
+TEST_F(PreviewCommandsTest, ClipTextOrImageOfThePopupPutsAShownPictureOnTheClipboard) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("pic.png");
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->clear();
+  // The right click opens the popup; its entry runs the command.
+  QTimer::singleShot(0, w, [w] {
+    for (QAction *a : w->mnuPopupMenu->actions())
+      if (a->text() == "Clip text/image") a->trigger();
+    w->mnuPopupMenu->close();
+  });
+  QTest::mouseClick(w->List1->viewport(), Qt::RightButton, {}, w->List1->visualItemRect(w->List1->currentItem()).center());
+  QApplication::processEvents();
+  const QImage clipped = QApplication::clipboard()->image();
+  EXPECT_EQ(clipped.size(), picture.size());
+  for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available")) << qPrintable(m);
+}
+
+TEST_F(PreviewCommandsTest, TheQuestionWindowKeepsItsPlaceHoweverItCloses) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (int way = 0; way < 3; ++way) {
+    for (int line : {775, 776, 777, 778}) window->settings.set(line, 0);
+    frmAskWhichOp::setRunner([way](frmAskWhichOp &d) {
+      d.show();
+      d.resize(d.width() + 40, d.height() + 30);
+      if (way == 0) QTest::keyClick(d.cmdOk, Qt::Key_Escape);  // Esc on a button
+      if (way == 1) QTest::keyClick(d.lstSelectedFiles, Qt::Key_Escape);
+      if (way == 2) d.cmdCancel->click();
+    });
+    // The preview is the active window again, as after its modal window.
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w->List1, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_GT(window->settings.number(777), 0) << way;
+    EXPECT_GT(window->settings.number(778), 0) << way;
+  }
+}
+
+TEST_F(PreviewCommandsTest, DeleteWithAnyModifierInTheListAsksInTheQuestionWindow) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                  Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    bool asked = false;
+    frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+      d.show();
+      asked = d.optDelete->isChecked();
+      d.close();
+    });
+    QTest::keyClick(w->List1, Qt::Key_Delete, m);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked) << int(m);
+  }
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
+TEST_F(PreviewCommandsTest, CtrlAltLAndRInTheTextMoveTheWindowAsInTheList) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (Qt::Key key : {Qt::Key_L, Qt::Key_R}) {
+    const QRect before = w->geometry();
+    prompts().messages.clear();
+    QTest::keyClick(w->List1, key, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    const QRect fromList = w->geometry();
+    const QStringList listSaid = messages();
+    w->setGeometry(before);
+    QApplication::processEvents();
+    prompts().messages.clear();
+    QTest::keyClick(w->viewer->TXTextControl1->editor(), key, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w->geometry(), fromList) << int(key);
+    EXPECT_EQ(messages(), listSaid) << int(key);
+    EXPECT_TRUE(fromList != before || !listSaid.isEmpty()) << "the key moved the window or said why not";
+  }
 }
 
 }  // namespace
