@@ -678,6 +678,9 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
+  // The shown text's changes are settled first: a file copied or moved
+  // takes them along, and no later save writes them where the file was.
+  if (CheckFileForChanges() == 0) return;
   main_.settings.set(kLineLastWhichOp, operation - 1);
   Host &h = Host::current();
   h.DialogResult = 0;

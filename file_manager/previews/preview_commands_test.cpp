@@ -827,5 +827,55 @@ TEST_F(PreviewCommandsTest, CtrlAltLAndRInTheTextMoveTheWindowAsInTheList) {
   }
 }
 
+TEST_F(PreviewCommandsTest, AnAlteredTextIsSettledBeforeItsFileIsCopiedOrMoved) {
+  writeFile("texts/note.txt", "first\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  QDir().mkpath(path("target"));
+  bool opened = false;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    opened = true;
+    d.show();
+    d.close();
+  });
+  // Cancel: nothing opens, the change stays.
+  t.setSelStart(0);
+  t.setSelText("New ");
+  w->viewer->setChanged(true);
+  prompts().queueAnswer(mb::Cancel);
+  w->activateWindow();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(w->viewer->changed());
+  EXPECT_EQ(bytesOf(root + "/note.txt"), "first\r\n");
+  // Yes: the file holds the change before the question window moves it.
+  QByteArray whenMoved;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    Host &h = Host::current();
+    const QString from = h.value("MarkedFilePaths").toStringList().value(0);
+    whenMoved = bytesOf(from);
+    QFile::rename(from, path("target/note.txt"));
+    h.setValue("CopyMoveRan", 1);
+  });
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    opened = true;
+    d.show();
+    d.optMove->setChecked(true);
+    d.cmdOk->click();
+    d.close();
+  });
+  prompts().queueAnswer(mb::Yes);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(whenMoved, "New first\r\n");
+  EXPECT_FALSE(w->viewer->changed());
+  EXPECT_FALSE(QFileInfo::exists(root + "/note.txt"));
+}
+
 }  // namespace
 }  // namespace vh::shelver
