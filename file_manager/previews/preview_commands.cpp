@@ -126,6 +126,16 @@ bool opensQuote(QChar before, bool forSingle) {
   return forSingle ? (c == u'"' || c == 0x201C) : (c == u'\'' || c == 0x2018);
 }
 
+// "Pa&ge dialogue": the page dialog on the text's page values, which it
+// only shows (nothing chosen there is applied).
+class PageValuesDialog : public PageSetupDialog {
+ public:
+  static void show(TextControl &text, QWidget *parent) {
+    PageSetupDialog dialog(text, parent);
+    runModal(dialog);
+  }
+};
+
 }  // namespace
 
 // The curly quote typed in place of a straight one, by the character
@@ -271,7 +281,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   text("mnuText_Paragraph", "&Paragraph dialog    ( Ctrl-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuFile_PageSetup", "Page set&up    ( Ctrl-7 )", {}, onText([this, &t] { PageSetupDialog::run(t, this); }));
   text("mnuText_PageDialogue", "Pa&ge dialogue    ( Ctrl-5 )", {},
-       onText([this, &t] { PageSetupDialog::run(t, this); }));
+       onText([this, &t] { PageValuesDialog::show(t, this); }));
   text("mnuText_Bullet", "&Bullets and numbering", {}, onText([this, &t] { BulletsNumberingDialog::run(t, this); }));
   text("mnuText_Table", "&Table attributes", {}, onText([this, &t] {
          if (t.tableAtInputPos() != 0) TableFormatDialog::run(t, this);

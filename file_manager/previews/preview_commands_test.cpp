@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPdfDocument>
@@ -31,6 +32,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -875,6 +877,26 @@ TEST_F(PreviewCommandsTest, AnAlteredTextIsSettledBeforeItsFileIsCopiedOrMoved) 
   EXPECT_EQ(whenMoved, "New first\r\n");
   EXPECT_FALSE(w->viewer->changed());
   EXPECT_FALSE(QFileInfo::exists(root + "/note.txt"));
+}
+
+TEST_F(PreviewCommandsTest, CtrlFiveShowsThePageValuesAndCtrlSevenSetsThem) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  const int width = t.pageWidth();
+  double shown = 0;
+  PageSetupDialog::setRunner([&](PageSetupDialog &d) {
+    shown = d.spnWidth->value();
+    d.spnWidth->setValue(shown + 3);
+    d.accept();
+  });
+  t.setFocus();
+  QTest::keyClick(t.editor(), Qt::Key_5, Qt::ControlModifier);
+  EXPECT_NEAR(shown, twipsToCm(width), 0.01);
+  EXPECT_EQ(t.pageWidth(), width);  // only shown
+  QTest::keyClick(t.editor(), Qt::Key_7, Qt::ControlModifier);
+  PageSetupDialog::setRunner({});
+  EXPECT_GT(t.pageWidth(), width);
 }
 
 }  // namespace
