@@ -44,14 +44,17 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -274,10 +277,17 @@ void frmFilePreview::buildCommands(QMenu *file) {
          h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
        }));
   text("mnuText_MyFonts", "&My fonts    ( Ctrl-1 )", {}, [this] { MyFonts(); });
-  text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Spacing", "Spaci&ng    ( Ctrl-Shift-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Tabs", "S&et tabs", QKeySequence(Qt::CTRL | Qt::Key_T), onText([this, &t] { TabsDialog::run(t, this); }));
+  // The suite's align and indent window, in its align (0) or indent (1) mode.
+  const auto alignIndent = [this, &t](int mode) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("IndentMode"), mode);
+    frmIndent::showModal(t, this);
+    h.setValue(QStringLiteral("IndentMode"), 0);
+  };
+  text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([alignIndent] { alignIndent(0); }));
+  text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([alignIndent] { alignIndent(1); }));
+  text("mnuText_Spacing", "Spaci&ng    ( Ctrl-Shift-4 )", {}, onText([this, &t] { frmParaSpacing::showModal(&t, this); }));
+  text("mnuText_Tabs", "S&et tabs", QKeySequence(Qt::CTRL | Qt::Key_T), onText([this, &t] { showTabWidthForHost(t, this); }));
   text("mnuText_Paragraph", "&Paragraph dialog    ( Ctrl-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuFile_PageSetup", "Page set&up    ( Ctrl-7 )", {}, onText([this, &t] { PageSetupDialog::run(t, this); }));
   text("mnuText_PageDialogue", "Pa&ge dialogue    ( Ctrl-5 )", {},

@@ -23,7 +23,10 @@
 #include "common/core/control_helpers.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/character_table.h"
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
@@ -897,6 +900,30 @@ TEST_F(PreviewCommandsTest, CtrlFiveShowsThePageValuesAndCtrlSevenSetsThem) {
   QTest::keyClick(t.editor(), Qt::Key_7, Qt::ControlModifier);
   PageSetupDialog::setRunner({});
   EXPECT_GT(t.pageWidth(), width);
+}
+
+TEST_F(PreviewCommandsTest, AlignIndentSpacingAndTabsOpenTheSuitesWindowsOnTheText) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  QStringList opened;
+  frmIndent::setRunner([&](frmIndent &) {
+    opened << "indent mode " + Host::current().value("IndentMode").toString();
+  });
+  frmParaSpacing::setRunner([&](frmParaSpacing &) { opened << "spacing"; });
+  frmTabWidth::setRunner([&](frmTabWidth &) { opened << "tabs"; });
+  t.setFocus();
+  QTest::keyClick(t.editor(), Qt::Key_2, Qt::ControlModifier);
+  QTest::keyClick(t.editor(), Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(t.editor(), Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
+  frmIndent::setRunner({});
+  frmParaSpacing::setRunner({});
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(opened, (QStringList{"indent mode 0", "indent mode 1", "spacing", "tabs"}));
+  EXPECT_EQ(Host::current().value("IndentMode").toInt(), 0);
 }
 
 }  // namespace
