@@ -33,6 +33,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -811,24 +812,34 @@ TEST_F(PreviewCommandsTest, DeleteWithAnyModifierInTheListAsksInTheQuestionWindo
   EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
 }
 
-TEST_F(PreviewCommandsTest, CtrlAltLAndRInTheTextMoveTheWindowAsInTheList) {
+TEST_F(PreviewCommandsTest, CtrlAltLAndRInTheTextAndThePictureMoveTheWindowAsInTheList) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
-  for (Qt::Key key : {Qt::Key_L, Qt::Key_R}) {
-    const QRect before = w->geometry();
-    prompts().messages.clear();
-    QTest::keyClick(w->List1, key, Qt::ControlModifier | Qt::AltModifier);
-    QApplication::processEvents();
-    const QRect fromList = w->geometry();
-    const QStringList listSaid = messages();
-    w->setGeometry(before);
-    QApplication::processEvents();
-    prompts().messages.clear();
-    QTest::keyClick(w->viewer->TXTextControl1->editor(), key, Qt::ControlModifier | Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(w->geometry(), fromList) << int(key);
-    EXPECT_EQ(messages(), listSaid) << int(key);
-    EXPECT_TRUE(fromList != before || !listSaid.isEmpty()) << "the key moved the window or said why not";
+  for (const char *shown : {"Jan1.txt", "pic.png"}) {
+    ASSERT_GE(row(*w, shown), 0) << shown;
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_R}) {
+      w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+      w->ShowCurrentFile(1);
+      QWidget *target = QString::fromLatin1(shown).endsWith(".png") ? static_cast<QWidget *>(w->viewer->ImageKit1)
+                                                                    : w->viewer->TXTextControl1->editor();
+      const QRect before = w->geometry();
+      prompts().messages.clear();
+      QTest::keyClick(w->List1, key, Qt::ControlModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      const QRect fromList = w->geometry();
+      const QStringList listSaid = messages();
+      w->setGeometry(before);
+      QApplication::processEvents();
+      prompts().messages.clear();
+      QTest::keyClick(target, key, Qt::ControlModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      EXPECT_EQ(w->geometry(), fromList) << shown << int(key);
+      EXPECT_EQ(messages(), listSaid) << shown << int(key);
+      EXPECT_TRUE(fromList != before || !listSaid.isEmpty()) << "the key moved the window or said why not";
+    }
   }
 }
 
