@@ -705,6 +705,8 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
   Host &h = Host::current();
   h.DialogResult = 0;
   frmAskWhichOp::showModal(*this);
+  // A text whose file went (changes refused above) has nowhere to go back.
+  if (!QFileInfo::exists(ShownFile)) viewer->setChanged(false);
   if (h.DialogResult == 1 || h.DialogResult == -1) {
     if (h.value(QStringLiteral("CopyMoveMode")).toInt() == 2) {
       // The moved files left the folder: the list shows what is there now.

@@ -872,7 +872,7 @@ TEST_F(PreviewCommandsTest, AnAlteredTextIsSettledBeforeItsFileIsCopiedOrMoved) 
     Host &h = Host::current();
     const QString from = h.value("MarkedFilePaths").toStringList().value(0);
     whenMoved = bytesOf(from);
-    QFile::rename(from, path("target/note.txt"));
+    QFile::rename(from, path("target/") + QFileInfo(from).fileName());
     h.setValue("CopyMoveRan", 1);
   });
   frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
@@ -891,6 +891,26 @@ TEST_F(PreviewCommandsTest, AnAlteredTextIsSettledBeforeItsFileIsCopiedOrMoved) 
   EXPECT_EQ(whenMoved, "New first\r\n");
   EXPECT_FALSE(w->viewer->changed());
   EXPECT_FALSE(QFileInfo::exists(root + "/note.txt"));
+
+  // No: the file goes as it is on disk, and no later question writes the
+  // refused change back where it was.
+  writeFile("texts/other.txt", "other\r\n");
+  w->RereadDirectory();
+  w->List1->setCurrentRow(row(*w, "other.txt"), QItemSelectionModel::NoUpdate);
+  w->ShowCurrentFile(1);
+  t.setSelStart(0);
+  t.setSelText("Changed ");
+  w->viewer->setChanged(true);
+  prompts().queueAnswer(mb::No);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(whenMoved, "other\r\n");
+  EXPECT_FALSE(w->viewer->changed());
+  w->List1->setCurrentRow(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(QFileInfo::exists(root + "/other.txt"));
 }
 
 TEST_F(PreviewCommandsTest, CtrlFiveShowsThePageValuesAndCtrlSevenSetsThem) {
