@@ -354,7 +354,8 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
     return b;
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };
-  cmdExit = make("cmdExit", "E&xit", "Exit this level");
+  // No letter of its own: Alt+X lists a folder of the work session.
+  cmdExit = make("cmdExit", "Exit", "Exit this level");
   cmdCentreOnScreen = make("cmdCentreOnScreen", "[+]", "Centre screen");
   cmdDelete = make("cmdDelete", "Del", "Delete file(s)");
   cmdDuplicate = make("cmdDuplicate", "Dup", "Duplicate file");
@@ -1035,6 +1036,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_A && m == Qt::AltModifier) return MarkAllFiles(), true;
+  if (key == Qt::Key_Y && m == Qt::AltModifier) return ListSessionFolder(), true;
   if (key == Qt::Key_A && m == (Qt::ControlModifier | Qt::AltModifier)) return UnmarkAllFiles(), true;
   if (key == Qt::Key_A && m == (Qt::ControlModifier | Qt::ShiftModifier)) return SelectSpan(), true;
   if (key == Qt::Key_F && m == (Qt::ControlModifier | Qt::ShiftModifier)) return CopyFileNames(), true;

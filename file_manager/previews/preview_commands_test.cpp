@@ -3,6 +3,8 @@
 // splitter, the zoom window, and saving, printing and typing in its text.
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/text_windows/paragraph_dialogs.h"
@@ -955,6 +958,32 @@ TEST_F(PreviewCommandsTest, AlignIndentSpacingAndTabsOpenTheSuitesWindowsOnTheTe
   frmTabWidth::setRunner({});
   EXPECT_EQ(opened, (QStringList{"indent mode 0", "indent mode 1", "spacing", "tabs"}));
   EXPECT_EQ(Host::current().value("IndentMode").toInt(), 0);
+}
+
+TEST_F(PreviewCommandsTest, EveryKeyOfTheWindowBelongsToOneCommandAndAltXAndAltYListASessionFolder) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  // Menu shortcuts, button letters and menu-bar letters of the window.
+  QMap<QString, QStringList> owners;
+  for (QAction *a : w->findChildren<QAction *>())
+    for (const QKeySequence &k : a->shortcuts()) owners[k.toString()] << a->objectName() + " " + a->text();
+  for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+    if (const QKeySequence k = QKeySequence::mnemonic(b->text()); !k.isEmpty())
+      owners[k.toString()] << b->objectName();
+  for (QAction *m : w->findChild<QMenuBar *>()->actions())
+    if (const QKeySequence k = QKeySequence::mnemonic(m->text()); !k.isEmpty()) owners[k.toString()] << m->text();
+  for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+    EXPECT_EQ(it.value().size(), 1) << qPrintable(it.key()) << ": " << qPrintable(it.value().join(", "));
+  int opened = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) { ++opened; });
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_Y}) {
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w->List1, key, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
