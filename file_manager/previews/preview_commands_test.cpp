@@ -986,5 +986,36 @@ TEST_F(PreviewCommandsTest, EveryKeyOfTheWindowBelongsToOneCommandAndAltXAndAltY
   EXPECT_EQ(opened, 2);
 }
 
+TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextShownReachesACommandOfItsOwn) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->showsText());
+  // Whatever window an entry opens is closed again at once.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, w, [this, w] {
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w) modal->close();
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top != w && top != window.get() && top->isVisible() && top->isModal()) top->close();
+  });
+  closer.start(20);
+  // Not yet built, or closing the window.
+  const QStringList notYet{"mnuFile_Background", "mnuFile_Exit", "Directory lister", "Exit this level"};
+  for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->mnuPopupMenu}) {
+    for (QAction *a : menu->actions()) {
+      if (a->isSeparator() || notYet.contains(a->objectName()) || notYet.contains(a->text())) continue;
+      prompts().messages.clear();
+      w->List1->setCurrentRow(row(*w, "Jan1.txt"), QItemSelectionModel::NoUpdate);
+      w->ShowCurrentFile(1);
+      a->trigger();
+      QApplication::processEvents();
+      for (const QString &m : messages())
+        EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << qPrintable(a->objectName() + a->text());
+      ASSERT_TRUE(w->isVisible()) << qPrintable(a->objectName() + a->text());
+      w->viewer->setChanged(false);
+    }
+  }
+  closer.stop();
+}
+
 }  // namespace
 }  // namespace vh::shelver
