@@ -986,7 +986,10 @@ TEST_F(PreviewCommandsTest, EveryKeyOfTheWindowBelongsToOneCommandAndAltXAndAltY
   EXPECT_EQ(opened, 2);
 }
 
-TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextShownReachesACommandOfItsOwn) {
+TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextOrAPictureShownReachesACommandOfItsOwn) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->viewer->showsText());
@@ -1000,18 +1003,22 @@ TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextShownReachesACommandO
   closer.start(20);
   // Not yet built, or closing the window.
   const QStringList notYet{"mnuFile_Background", "mnuFile_Exit", "Directory lister", "Exit this level"};
-  for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->mnuPopupMenu}) {
-    for (QAction *a : menu->actions()) {
-      if (a->isSeparator() || notYet.contains(a->objectName()) || notYet.contains(a->text())) continue;
-      prompts().messages.clear();
-      w->List1->setCurrentRow(row(*w, "Jan1.txt"), QItemSelectionModel::NoUpdate);
-      w->ShowCurrentFile(1);
-      a->trigger();
-      QApplication::processEvents();
-      for (const QString &m : messages())
-        EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << qPrintable(a->objectName() + a->text());
-      ASSERT_TRUE(w->isVisible()) << qPrintable(a->objectName() + a->text());
-      w->viewer->setChanged(false);
+  for (const char *shown : {"Jan1.txt", "pic.png"}) {
+    for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->mnuPopupMenu}) {
+      for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || notYet.contains(a->objectName()) || notYet.contains(a->text())) continue;
+        prompts().messages.clear();
+        ASSERT_GE(row(*w, shown), 0) << shown;
+        w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+        w->ShowCurrentFile(1);
+        a->trigger();
+        QApplication::processEvents();
+        for (const QString &m : messages())
+          EXPECT_FALSE(m.contains("not available in the Varnholt suite"))
+              << shown << " " << qPrintable(a->objectName() + a->text());
+        ASSERT_TRUE(w->isVisible()) << shown << " " << qPrintable(a->objectName() + a->text());
+        w->viewer->setChanged(false);
+      }
     }
   }
   closer.stop();
