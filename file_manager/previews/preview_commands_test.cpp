@@ -986,7 +986,7 @@ TEST_F(PreviewCommandsTest, EveryKeyOfTheWindowBelongsToOneCommandAndAltXAndAltY
   EXPECT_EQ(opened, 2);
 }
 
-TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextOrAPictureShownReachesACommandOfItsOwn) {
+TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShownReachesACommandOfItsOwn) {
   QImage picture(24, 12, QImage::Format_RGB32);
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(root + "/pic.png"));
@@ -1019,6 +1019,19 @@ TEST_F(PreviewCommandsTest, EveryMenuAndPopupEntryWithATextOrAPictureShownReache
         ASSERT_TRUE(w->isVisible()) << shown << " " << qPrintable(a->objectName() + a->text());
         w->viewer->setChanged(false);
       }
+    }
+    // The band's buttons likewise (the wallpaper is not built yet; Exit closes).
+    for (QPushButton *b : w->findChildren<QPushButton *>()) {
+      if (b->parentWidget() != w->cmdExit->parentWidget() || b == w->cmdExit || b == w->cmdBackground) continue;
+      prompts().messages.clear();
+      w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+      w->ShowCurrentFile(1);
+      if (b->isEnabled()) b->click();
+      QApplication::processEvents();
+      for (const QString &m : messages())
+        EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << shown << " " << qPrintable(b->objectName());
+      ASSERT_TRUE(w->isVisible()) << shown << " " << qPrintable(b->objectName());
+      w->viewer->setChanged(false);
     }
   }
   closer.stop();
