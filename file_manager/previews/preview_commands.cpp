@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -607,8 +608,13 @@ void frmFilePreview::QuickCopyContents() {
     }
     clip->setMimeData(data);
   }
-  lblFileName->hide();
-  for (QPushButton *b : shown) b->show();
+  // The banner stays half a second, the window meanwhile free.
+  QList<QPointer<QPushButton>> hidden(shown.cbegin(), shown.cend());
+  QTimer::singleShot(500, this, [this, hidden] {
+    lblFileName->hide();
+    for (const QPointer<QPushButton> &b : hidden)
+      if (b) b->show();
+  });
 }
 
 void frmFilePreview::ClipTextOrImage() {

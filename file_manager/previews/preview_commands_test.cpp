@@ -1037,5 +1037,33 @@ TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShown
   closer.stop();
 }
 
+TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainForOthers) {
+  writeFile("texts/letter.rtf", "{\\rtf1\\ansi {\\b Bold} words\\par}");
+  writeFile("texts/note.txt", "plain words\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char *file;
+    bool rich;
+    const char *text;
+  } cases[] = {{"note.txt", false, "plain words"}, {"letter.rtf", true, "Bold words"}};
+  for (const Case &c : cases) {
+    w->List1->setCurrentRow(row(*w, c.file), QItemSelectionModel::NoUpdate);
+    w->ShowCurrentFile(1);
+    ASSERT_TRUE(w->viewer->showsText()) << c.file;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w->List1, Qt::Key_Backspace);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->hasFormat("text/rtf"), c.rich) << c.file;
+    EXPECT_TRUE(data->text().contains(QString::fromLatin1(c.text))) << c.file << " " << qPrintable(data->text());
+    // The banner, then the buttons again.
+    EXPECT_TRUE(w->lblFileName->isVisible());
+    EXPECT_FALSE(w->cmdCopy->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->cmdCopy->isVisible(); }, 5000));
+    EXPECT_FALSE(w->lblFileName->isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
