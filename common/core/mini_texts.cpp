@@ -24,6 +24,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 
@@ -103,6 +104,7 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
   layout->setMenuBar(menuBar);
   layout->addWidget(stack_, 1);
   resize(760, 560);
+  if (form_.keepMinimumSize) setMinimumSize(twipsToPixels(6468), twipsToPixels(7080));
 
   Host &host = Host::current();
   TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));

@@ -39,6 +39,8 @@ void setMiniTextsPicker(MiniTextsPicker picker);  // empty restores the desktop'
 // a box that is selected (the whole box when nothing is).
 struct MiniTextsForm {
   bool insertSelectedPart = false;
+  // The window is never made smaller than 6468 x 7080 twips.
+  bool keepMinimumSize = false;
 };
 
 class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include "common/core/saving_notice.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -84,10 +86,11 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   findLabel->setBuddy(txtFindInList);
   grid->addWidget(txtFindInList, 1, 0);
   lstItems = objectNamed(new QListWidget(this), "lstItems");
-  lstItems->setSortingEnabled(true);
+  lstItems->setSortingEnabled(edition_.sorted);
+  if (edition_.pickSeveral) lstItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstItems->setMinimumSize(420, 300);
   grid->addWidget(lstItems, 2, 0, 4, 1);
-  auto *addLabel = new QLabel(QStringLiteral("&Item to add to list"), this);
+  auto *addLabel = new QLabel(edition_.addLabel.isEmpty() ? QStringLiteral("&Item to add to list") : edition_.addLabel, this);
   grid->addWidget(addLabel, 6, 0);
   txtAddToList = objectNamed(new QLineEdit(this), "txtAddToList");
   addLabel->setBuddy(txtAddToList);
@@ -101,7 +104,9 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   cmdRemove = objectNamed(new QPushButton(edition_.removeCaption, this), "cmdRemove");
   cmdSave = objectNamed(new QPushButton(edition_.saveCaption, this), "cmdSave");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel");
-  for (QPushButton *b : {cmdCopy, cmdAdd, cmdRemove, cmdSave, cmdCancel}) {
+  cmdNewFile = objectNamed(new QPushButton(QStringLiteral("&New file"), this), "cmdNewFile");
+  cmdNewFile->setVisible(edition_.newFileButton);
+  for (QPushButton *b : {cmdCopy, cmdAdd, cmdRemove, cmdSave, cmdNewFile, cmdCancel}) {
     b->setAutoDefault(false);
     side->addWidget(b);
   }
@@ -111,6 +116,7 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   cmdAdd->setEnabled(false);
   cmdRemove->setEnabled(false);
   for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, lstItems, lstItems->viewport()}) w->installEventFilter(this);
+  if (edition_.entryKeys) txtAddToList->installEventFilter(this);
   connect(txtFindInList, &QLineEdit::textEdited, this, &frmListBox::findTyped);
   connect(txtAddToList, &QLineEdit::textChanged, this, [this](const QString &t) { cmdAdd->setEnabled(!t.isEmpty()); });
   // Whatever selects an entry (a click, the arrow keys, the find box, the
@@ -123,14 +129,33 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   connect(cmdRemove, &QPushButton::clicked, this, &frmListBox::Remove);
   connect(cmdSave, &QPushButton::clicked, this, &frmListBox::SaveToDisk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdNewFile, &QPushButton::clicked, this, &frmListBox::NewFile);
+  if (!edition_.findBox) {
+    findLabel->hide();
+    txtFindInList->hide();
+  }
 
   if (!edition_.fontName.isEmpty() && edition_.fontSize > 0) {
     const QFont font(edition_.fontName, edition_.fontSize);
     for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
   }
   if (edition_.restorePlace) edition_.restorePlace(this);
+  readFile();
+}
+
+QString frmListBox::filePath() const {
   const QString path = Host::current().setting(kRole).toString();
+  if (!path.isEmpty() && !edition_.relativeTo.isEmpty() && QFileInfo(path).isRelative())
+    return QDir(edition_.relativeTo).filePath(path);
+  return path;
+}
+
+void frmListBox::readFile() {
+  const QString path = filePath();
   setWindowTitle(QStringLiteral("File ") + path);
+  unread_.clear();
+  readFrom_.clear();
+  comments_.clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
     if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
@@ -151,14 +176,27 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
   lstItems->addItems(readTextArrayLines(bytes));
   comments_ = readTextArrayComments(bytes);
   readFrom_ = QFileInfo(path).absoluteFilePath();
+  altered_ = false;
   showCount();
   if (lstItems->count() > 0) lstItems->setCurrentRow(0);
   const int kept = keptIndex();
   if (kept > 0 && kept < lstItems->count()) {
     lstItems->setCurrentRow(kept);
-    txtFindInList->setText(lstItems->item(kept)->text());
-    txtFindInList->selectAll();
+    if (edition_.findBox) {
+      txtFindInList->setText(lstItems->item(kept)->text());
+      txtFindInList->selectAll();
+    }
   }
+}
+
+void frmListBox::NewFile() {
+  if (!edition_.chooseNewFile) return;
+  const QString current = QDir::currentPath();
+  const bool chosen = edition_.chooseNewFile();
+  QDir::setCurrent(current);
+  if (!chosen) return;
+  lstItems->clear();
+  readFile();
 }
 
 QStringList frmListBox::entries() const {
@@ -167,7 +205,11 @@ QStringList frmListBox::entries() const {
   return out;
 }
 
-void frmListBox::showCount() { lblDisplay->setText(QString::number(lstItems->count())); }
+void frmListBox::showCount() {
+  lblDisplay->setText(QString::number(lstItems->count()));
+  if (edition_.countInCaption && !readFrom_.isEmpty())
+    setWindowTitle(filePath() + QStringLiteral("  |  no. of items: ") + QString::number(lstItems->count()));
+}
 
 void frmListBox::findTyped(const QString &text) {
   for (int i = 0; i < lstItems->count(); ++i)
@@ -204,6 +246,16 @@ void frmListBox::Remove() {
 }
 
 void frmListBox::Choose() {
+  if (edition_.pickSeveral) {
+    QString text;
+    for (int i = 0; i < lstItems->count(); ++i)
+      if (lstItems->item(i)->isSelected()) text += lstItems->item(i)->text() + QStringLiteral("\r\n");
+    if (text.isEmpty()) return;
+    choice = {text, lstItems->currentRow()};
+    keptIndex() = choice.index;
+    accept();
+    return;
+  }
   QListWidgetItem *it = lstItems->currentItem();
   if (!it) return;
   choice = {it->text(), lstItems->row(it)};
@@ -213,7 +265,7 @@ void frmListBox::Choose() {
 
 bool frmListBox::SaveToDisk() {
   Host &host = Host::current();
-  const QString current = host.setting(kRole).toString();
+  const QString current = filePath();
   FileDialogRequest r;
   r.kind = FileDialogRequest::Save;
   r.title = QStringLiteral("Save text array to disk");
@@ -256,6 +308,13 @@ bool frmListBox::SaveToDisk() {
 }
 
 void frmListBox::done(int result) {
+  // An altered list is saved or let go before the window closes.
+  while (edition_.askSaveBeforeClosing && altered_ &&
+         msgBox(QStringLiteral("Save altered list before exiting?\r\n\r\n") + filePath() + QStringLiteral("\r\n"),
+                mb::YesNo | mb::Question) == mb::Yes) {
+    // A save not made asks again: only No lets the changes go.
+    SaveToDisk();
+  }
   // Closing either way loses what was not saved.
   if (edition_.askBeforeDiscard && altered_ &&
       msgBox(QStringLiteral("The text array has entries added or deleted that are not saved.\r\n\r\n"
@@ -270,6 +329,21 @@ void frmListBox::done(int result) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && edition_.entryKeys) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (watched == txtAddToList) {
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        Add();
+        return true;
+      }
+      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CentreFormOnMain(this, 0);
+        return true;
+      }
+    }
+    if (watched == lstItems && DockFormByKey(Host::current().mainWindow(), this, key->key(), mods)) return true;
+  }
   if (event->type() == QEvent::KeyPress && (watched == txtFindInList || watched == lstItems)) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus) {

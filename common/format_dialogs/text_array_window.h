@@ -53,6 +53,24 @@ struct TextArrayEdition {
   QString fontName;  // empty: the window's own font
   int fontSize = 0;
   std::function<void(QWidget *)> restorePlace, keepPlace;
+  // The text tool's form: the entries in file order, no find box, several
+  // entries picked at once (each followed by CR LF), a new-file button, the
+  // file name and count in the caption, and "Save altered list before
+  // exiting?" while the list is altered.
+  bool sorted = true;
+  bool findBox = true;
+  bool pickSeveral = false;
+  bool newFileButton = false;
+  bool countInCaption = false;
+  bool askSaveBeforeClosing = false;
+  // Enter in the entry box adds it, Ctrl+Shift+F2 there centres the window,
+  // and the docking keys in the list place it beside the main window.
+  bool entryKeys = false;
+  QString addLabel;  // empty: "&Item to add to list"
+  // A file named without a folder lies in this folder ("" the current one).
+  QString relativeTo;
+  // "&New file": chooses another file into the setting; true when one was chosen.
+  std::function<bool()> chooseNewFile;
 };
 
 class frmListBox : public QDialog, public ModalDriver<frmListBox> {
@@ -64,7 +82,8 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   QLineEdit *txtFindInList = nullptr, *txtAddToList = nullptr;
   QListWidget *lstItems = nullptr;
   QLabel *lblDisplay = nullptr;
-  QPushButton *cmdCopy = nullptr, *cmdAdd = nullptr, *cmdRemove = nullptr, *cmdSave = nullptr, *cmdCancel = nullptr;
+  QPushButton *cmdCopy = nullptr, *cmdAdd = nullptr, *cmdRemove = nullptr, *cmdSave = nullptr, *cmdCancel = nullptr,
+              *cmdNewFile = nullptr;
   TextArrayChoice choice;
   QStringList entries() const;
 
@@ -72,6 +91,7 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
   void Remove();
   void Choose();
   bool SaveToDisk();
+  void NewFile();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +99,8 @@ class frmListBox : public QDialog, public ModalDriver<frmListBox> {
 
  private:
   void showCount();
+  void readFile();
+  QString filePath() const;
   TextArrayEdition edition_;
   bool altered_ = false;
   void findTyped(const QString &text);

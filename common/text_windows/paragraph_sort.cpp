@@ -4,7 +4,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vh {
@@ -18,6 +20,10 @@ struct Piece {
 
 struct Paragraph {
   QString key;
+  // The key in lower case when it is all ASCII, where that is how letter
+  // case is folded: compared as bytes, in the same order.
+  QByteArray asciiKey;
+  bool ascii = false;
   // The paragraph's characters as runs of one format each (a list item
   // stays in its list through its paragraph format); a paragraph in a
   // table or a frame of its own is carried as a fragment.
@@ -33,63 +39,151 @@ bool plainParagraph(const QTextBlock &b) {
   return !c.currentTable() && c.currentFrame() == b.document()->rootFrame();
 }
 
+bool asciiLower(const QString &key, QByteArray *out) {
+  out->resize(key.size());
+  char *to = out->data();
+  for (QChar c : key) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return false;
+    *to++ = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
+  }
+  return true;
+}
+
+int compareKeys(const Paragraph &a, const Paragraph &b) {
+  if (a.ascii && b.ascii) {
+    const qsizetype n = std::min(a.asciiKey.size(), b.asciiKey.size());
+    const int c = n > 0 ? std::memcmp(a.asciiKey.constData(), b.asciiKey.constData(), size_t(n)) : 0;
+    if (c != 0) return c;
+    return a.asciiKey.size() < b.asciiKey.size() ? -1 : a.asciiKey.size() > b.asciiKey.size() ? 1 : 0;
+  }
+  return QString::compare(a.key, b.key, Qt::CaseInsensitive);
+}
+
+// Whether the paragraphs are runs of one text in one format, as a plain
+// text is: then they go back as one text.
+bool oneFormat(const std::vector<Paragraph> &paragraphs) {
+  const Paragraph &first = paragraphs.front();
+  if (first.asFragment || first.pieces.size() != 1) return false;
+  const QTextCharFormat &format = first.pieces.front().format;
+  for (const Paragraph &p : paragraphs)
+    if (p.asFragment || p.pieces.size() != 1 || p.pieces.front().format != format || p.charFormat != format ||
+        p.blockFormat != first.blockFormat)
+      return false;
+  return true;
+}
+
+bool blank(const QString &text) {
+  for (QChar c : text)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
 }  // namespace
 
-bool sortParagraphsInPlace(QTextCursor &cursor, bool descending) {
-  QTextDocument *doc = cursor.document();
-  if (!doc) return false;
-  QTextBlock first = doc->firstBlock(), last = doc->lastBlock();
-  if (cursor.hasSelection()) {
-    first = doc->findBlock(cursor.selectionStart());
-    // A selection that ends at the start of a paragraph does not take it.
-    int end = cursor.selectionEnd();
-    if (end > cursor.selectionStart() && doc->findBlock(end).position() == end) --end;
-    last = doc->findBlock(end);
+ParagraphRange paragraphSortRange(const QTextDocument &document, int selStart, int selEnd, bool wholeLast) {
+  int from = std::min(selStart, selEnd), to = std::max(selStart, selEnd);
+  if (from == to) return {0, document.characterCount() - 1};
+  if (document.findBlock(to).position() == to) {
+    to = std::max(from, to - 1);
+  } else if (wholeLast) {
+    const QTextBlock last = document.findBlock(to - 1);
+    to = std::max(to, last.position() + last.length() - 1);
   }
-  if (!first.isValid() || !last.isValid() || first == last) return false;
+  return {from, to};
+}
 
+ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range, bool descending,
+                                        const std::function<bool()> &keepGoing, int *end) {
   std::vector<Paragraph> paragraphs;
-  for (QTextBlock b = first; b.isValid(); b = b.next()) {
+  // Tables and frames are frames of the root frame: without any, every
+  // paragraph is a plain one.
+  const bool framesInside = !doc.rootFrame()->childFrames().isEmpty();
+  int asked = 0;
+  for (QTextBlock b = doc.findBlock(range.from); b.isValid() && b.position() < range.to; b = b.next()) {
+    if (keepGoing && ++asked % 512 == 0 && !keepGoing()) return ParagraphSortOutcome::Stopped;
+    const int start = std::max(range.from, b.position());
+    const int stop = std::min(range.to, b.position() + b.length() - 1);
+    if (stop <= start) continue;
+    const QString text = b.text().mid(start - b.position(), stop - start);
+    if (blank(text)) continue;
     Paragraph p;
-    p.key = b.text().left(80);
+    p.key = text.size() > 80 ? text.left(80) + QStringLiteral("...") : text;
+    p.ascii = asciiLower(p.key, &p.asciiKey);
     p.blockFormat = b.blockFormat();
     p.charFormat = b.charFormat();
-    if (plainParagraph(b)) {
-      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-        p.pieces.push_back({it.fragment().text(), it.fragment().charFormat()});
+    if (!framesInside || plainParagraph(b)) {
+      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const int s = std::max(start, f.position()), e = std::min(stop, f.position() + f.length());
+        if (e <= s) continue;
+        if (s == f.position() && e == f.position() + f.length()) p.pieces.push_back({f.text(), f.charFormat()});
+        else p.pieces.push_back({f.text().mid(s - f.position(), e - s), f.charFormat()});
+      }
     } else {
-      QTextCursor c(doc);
-      c.setPosition(b.position());
-      c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+      QTextCursor c(&doc);
+      c.setPosition(start);
+      c.setPosition(stop, QTextCursor::KeepAnchor);
       p.content = c.selection();
       p.asFragment = true;
     }
     paragraphs.push_back(std::move(p));
-    if (b == last) break;
   }
-  std::stable_sort(paragraphs.begin(), paragraphs.end(), [descending](const Paragraph &a, const Paragraph &b) {
-    const int order = QString::compare(a.key, b.key, Qt::CaseInsensitive);
-    return descending ? order > 0 : order < 0;
+  if (paragraphs.size() < 2) return ParagraphSortOutcome::TooFew;
+  // A short text is sorted before anything typed after the command arrives.
+  const bool longRun = keepGoing && asked >= 512;
+  if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
+  // The order is sorted, not the paragraphs: moving them is dearer than
+  // comparing.
+  std::vector<int> order(paragraphs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  std::stable_sort(order.begin(), order.end(), [&paragraphs, descending](int a, int b) {
+    const int c = compareKeys(paragraphs[size_t(a)], paragraphs[size_t(b)]);
+    return descending ? c > 0 : c < 0;
   });
+  if (longRun && !keepGoing()) return ParagraphSortOutcome::Stopped;
 
-  const int start = first.position();
-  QTextCursor edit(doc);
+  // The first paragraph takes over the paragraph format where the range
+  // starts a paragraph; one that starts inside a paragraph keeps its own.
+  const bool atParagraphStart = doc.findBlock(range.from).position() == range.from;
+  QTextCursor edit(&doc);
   edit.beginEditBlock();
-  edit.setPosition(start);
-  edit.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+  edit.setPosition(range.from);
+  edit.setPosition(range.to, QTextCursor::KeepAnchor);
   edit.removeSelectedText();
-  for (size_t i = 0; i < paragraphs.size(); ++i) {
-    if (i > 0) edit.insertBlock(paragraphs[i].blockFormat, paragraphs[i].charFormat);
-    else edit.setBlockFormat(paragraphs[i].blockFormat);
-    if (paragraphs[i].asFragment) {
-      edit.insertFragment(paragraphs[i].content);
+  if (oneFormat(paragraphs) && doc.findBlock(range.from).blockFormat() == paragraphs.front().blockFormat) {
+    if (atParagraphStart) edit.setBlockFormat(paragraphs.front().blockFormat);
+    QString text;
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i > 0) text += QChar(QChar::ParagraphSeparator);
+      text += paragraphs[size_t(order[i])].pieces.front().text;
+    }
+    edit.insertText(text, paragraphs.front().pieces.front().format);
+    order.clear();
+  }
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Paragraph &p = paragraphs[size_t(order[i])];
+    if (i > 0) edit.insertBlock(p.blockFormat, p.charFormat);
+    else if (atParagraphStart) edit.setBlockFormat(p.blockFormat);
+    if (p.asFragment) {
+      edit.insertFragment(p.content);
       continue;
     }
-    for (const Piece &piece : paragraphs[i].pieces) edit.insertText(piece.text, piece.format);
+    for (const Piece &piece : p.pieces) edit.insertText(piece.text, piece.format);
   }
   edit.endEditBlock();
-  cursor.setPosition(start);
-  cursor.setPosition(edit.position(), QTextCursor::KeepAnchor);
+  if (end) *end = edit.position();
+  return ParagraphSortOutcome::Sorted;
+}
+
+bool sortParagraphsInPlace(QTextCursor &cursor, bool descending) {
+  QTextDocument *doc = cursor.document();
+  if (!doc) return false;
+  const ParagraphRange range = paragraphSortRange(*doc, cursor.selectionStart(), cursor.selectionEnd(), true);
+  int end = 0;
+  if (sortParagraphRange(*doc, range, descending, {}, &end) != ParagraphSortOutcome::Sorted) return false;
+  cursor.setPosition(range.from);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "common/text_windows/paragraph_sort.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,7 +20,7 @@ TEST(ParagraphSort, TheSelectedParagraphsAreSortedInPlaceWithTheirFormatting) {
   QTextDocument doc;
   doc.setHtml(QStringLiteral("<p>first</p><p>beta</p><p><b>alpha</b></p><p style='margin-left:40px'>Charlie</p><p>last</p>"));
   QTextCursor c(&doc);
-  c.setPosition(doc.findBlockByNumber(1).position() + 2);
+  c.setPosition(doc.findBlockByNumber(1).position());
   c.setPosition(doc.findBlockByNumber(3).position() + 1, QTextCursor::KeepAnchor);
   ASSERT_TRUE(sortParagraphsInPlace(c, false));
   EXPECT_EQ(blocks(doc), (QStringList{"first", "alpha", "beta", "Charlie", "last"}));
@@ -30,6 +31,68 @@ TEST(ParagraphSort, TheSelectedParagraphsAreSortedInPlaceWithTheirFormatting) {
   // One step undoes it all.
   doc.undo();
   EXPECT_EQ(blocks(doc), (QStringList{"first", "beta", "alpha", "Charlie", "last"}));
+}
+
+// The paragraphs the paragraph window would collect: from the selection's
+// start, the last one whole, the blank ones left out.
+TEST(ParagraphSort, TheRangeIsTheOneTheParagraphWindowCollects) {
+  const struct {
+    const char *text;
+    int from, to;  // the selection
+    QStringList sorted;
+  } cases[] = {
+      {"top\nzeta one\nalpha two\nbottom", 4, 18, {"top", "alpha two", "zeta one", "bottom"}},
+      // From the middle of a paragraph: its part from the selection on is one.
+      {"head\nbeta\nalpha\ntail", 1, 16, {"halpha", "beta", "ead", "tail"}},
+      // Blank paragraphs are no entries and are not in the sorted text.
+      {"pear\n\n  \napple\nfig", 0, 0, {"apple", "fig", "pear"}},
+      // Ending at the start of a paragraph leaves it and its line end.
+      {"b\na\nc", 0, 4, {"a", "b", "c"}},
+  };
+  for (const auto &t : cases) {
+    QTextDocument doc;
+    doc.setPlainText(QString::fromLatin1(t.text));
+    QTextCursor c(&doc);
+    c.setPosition(t.from);
+    c.setPosition(t.to, QTextCursor::KeepAnchor);
+    EXPECT_TRUE(sortParagraphsInPlace(c, false)) << t.text;
+    EXPECT_EQ(blocks(doc), t.sorted) << t.text;
+  }
+}
+
+// The order is the case-blind text comparison's, ASCII or not, and
+// paragraphs that compare equal keep their order.
+TEST(ParagraphSort, TheOrderIsTheCaseBlindComparisonsAndEqualOnesKeepTheirs) {
+  const QStringList lines{QStringLiteral("zeta!"), QStringLiteral("Apple"), QStringLiteral("a_b"), QStringLiteral("aZ"),
+                          QStringLiteral("a["), QStringLiteral("\u00e9t\u00e9"), QStringLiteral("\u00c9T\u00c9"),
+                          QStringLiteral("apple"), QStringLiteral("ab"), QStringLiteral("a"), QStringLiteral("Zeta"),
+                          QStringLiteral("~x"), QStringLiteral("`y"), QStringLiteral("APPLE"), QStringLiteral("\u00dfa"),
+                          QStringLiteral("ssa"), QStringLiteral("1 item"), QStringLiteral("10 items")};
+  QStringList expected = lines;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  for (const bool rich : {false, true}) {
+    QTextDocument doc;
+    if (rich) doc.setHtml(QStringLiteral("<p><b>") + lines.join(QStringLiteral("</b></p><p><b>")) + QStringLiteral("</b></p>"));
+    else doc.setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor c(&doc);
+    ASSERT_TRUE(sortParagraphsInPlace(c, false));
+    EXPECT_EQ(blocks(doc), expected) << rich;
+    EXPECT_EQ(doc.lastBlock().begin().fragment().charFormat().font().bold(), rich);
+  }
+}
+
+TEST(ParagraphSort, AStopLeavesTheTextAsItWas) {
+  QTextDocument doc;
+  QStringList lines;
+  for (int i = 2000; i > 0; --i) lines << QStringLiteral("line %1").arg(i);
+  doc.setPlainText(lines.join(QLatin1Char('\n')));
+  int asked = 0;
+  const ParagraphSortOutcome outcome =
+      sortParagraphRange(doc, paragraphSortRange(doc, 0, 0, true), false, [&asked] { return ++asked < 2; });
+  EXPECT_EQ(outcome, ParagraphSortOutcome::Stopped);
+  EXPECT_EQ(blocks(doc), lines);
+  EXPECT_FALSE(doc.isUndoAvailable());
 }
 
 TEST(ParagraphSort, NothingSelectedSortsEveryParagraphAndOneParagraphIsLeftAlone) {

@@ -13,6 +13,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QHash>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +29,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/paragraph_sort.h"
 #include "common/text_windows/sorted_list_window.h"
 
 namespace vh {
@@ -74,9 +78,13 @@ frmSortParagraph::frmSortParagraph(TextControl &document, ParagraphSortForm form
   top->addWidget(chkAddNumberingToParagraphs);
   top->addStretch(1);
   layout->addLayout(top);
+  // The menu item and its button show the same Alt letter; only the menu
+  // item owns the key, for a letter that two controls share only moves the
+  // focus between them.
   auto item = [bar](const QString &caption, QPushButton *b) {
     QAction *a = bar->addAction(caption);
     connect(a, &QAction::triggered, b, &QPushButton::click);
+    b->setShortcut(QKeySequence());
   };
   item(QStringLiteral("E&xit"), cmdCancel);
   item(QStringLiteral("&Text or grid"), cmdTextOrGrid);
@@ -144,23 +152,12 @@ void frmSortParagraph::FillParagraphList() {
   ListView1->setHeaderLabels({QStringLiteral("Text stretch"), QStringLiteral("Start"), QStringLiteral("End")});
   descending_ = form_.descending && form_.descending();
   QTextCursor sel = doc_.editor()->textCursor();
-  int from = sel.selectionStart(), to = sel.selectionEnd();
   const int selectionStart = sel.selectionStart();
-  if (from == to) {
-    from = 0;
-    to = doc_.document()->characterCount() - 1;
-  } else if (doc_.document()->findBlock(to).position() == to) {
-    // A selection that ends at the start of a paragraph takes the line end
-    // before it only as the end of its last paragraph, which stays.
-    to = std::max(from, to - 1);
-  } else if (form_.wholeLastParagraph) {
-    // The paragraph the selection ends in is taken up to its end.
-    const QTextBlock last = doc_.document()->findBlock(to - 1);
-    to = std::max(to, last.position() + last.length() - 1);
-  }
-  collected_[0] = from;
-  collected_[1] = to;
-  const QList<SortParagraph> paras = paragraphsOf(*doc_.document(), from, to);
+  const ParagraphRange range =
+      paragraphSortRange(*doc_.document(), sel.selectionStart(), sel.selectionEnd(), form_.wholeLastParagraph);
+  collected_[0] = range.from;
+  collected_[1] = range.to;
+  const QList<SortParagraph> paras = paragraphsOf(*doc_.document(), range.from, range.to);
   int number = 0;
   for (const SortParagraph &p : paras) {
     auto *item = new QTreeWidgetItem(ListView1, {p.text, QString::number(p.start), QString::number(p.end)});
@@ -172,7 +169,8 @@ void frmSortParagraph::FillParagraphList() {
   caret.setPosition(selectionStart);
   doc_.editor()->setTextCursor(caret);
   FitColumns();
-  setWindowTitle(QString::number(ListView1->topLevelItemCount()) + QStringLiteral(" paragraphs"));
+  setWindowTitle((form_.captionCountWithBlank ? QStringLiteral(" ") : QString()) +
+                 QString::number(ListView1->topLevelItemCount()) + QStringLiteral(" paragraphs"));
   cmdTextOrGrid_Click();
 }
 
@@ -188,7 +186,18 @@ void frmSortParagraph::BuildSortedText() {
   if (form_.deleteOnlyInGrid) cmdDelete->setEnabled(!textShown());
   QTextDocument *pane = TXTextControl1->document();
   pane->clear();
+  // The built text is no step the user can undo in the pane, and is written
+  // in one edit.
+  const bool undo = pane->isUndoRedoEnabled();
+  pane->setUndoRedoEnabled(false);
   QTextCursor out(pane);
+  out.beginEditBlock();
+  const QTextDocument &source = *doc_.document();
+  // Tables and frames are frames of the root frame: without any, a
+  // paragraph outside a list is copied as its runs of formats, which is much
+  // quicker than a fragment of its own.
+  const bool framesInside = !source.rootFrame()->childFrames().isEmpty();
+  QHash<QTextList *, QTextList *> lists;
   const bool numbered = numbering();
   int number = 0;
   bool first = true;
@@ -203,12 +212,32 @@ void frmSortParagraph::BuildSortedText() {
     const int last = doc_.document()->characterCount() - 1;
     range.setPosition(std::clamp(item->text(StartColumn).toInt(), 0, last));
     range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
-    if (!first) out.insertBlock(range.blockFormat(), range.charFormat());
-    else out.setBlockFormat(range.blockFormat());
+    const int from = range.selectionStart(), to = range.selectionEnd();
+    const QTextBlock block = source.findBlock(from);
+    // A list of the text is a list of the pane's, which its items join.
+    QTextBlockFormat format = range.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    if (!first) out.insertBlock(format, range.charFormat());
+    else out.setBlockFormat(format);
     first = false;
+    if (QTextList *list = block.textList()) {
+      const auto known = lists.find(list);
+      if (known == lists.end()) lists.insert(list, out.createList(list->format()));
+      else known.value()->add(out.block());
+    }
     if (numbered) out.insertText(QString::number(number) + QStringLiteral(")\t"));
-    out.insertFragment(range.selection());
+    if (!framesInside && to <= block.position() + block.length() - 1) {
+      for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const int s0 = std::max(from, f.position()), e0 = std::min(to, f.position() + f.length());
+        if (e0 > s0) out.insertText(f.text().mid(s0 - f.position(), e0 - s0), f.charFormat());
+      }
+    } else {
+      out.insertFragment(range.selection());
+    }
   }
+  out.endEditBlock();
+  pane->setUndoRedoEnabled(undo);
   if (numbered) {
     const qint64 width = form_.tabWidthTwips ? form_.tabWidthTwips() : 0;
     const int step = width > 0 ? int(width) : 567;
@@ -266,8 +295,11 @@ void frmSortParagraph::cmdCopyToClip_Click() {
       return;
     }
     copyPaneToClipboard();
-    closing_ = true;  // the pane is on the clipboard already: nothing more to ask
+    // The pane is on the clipboard already; a form that asks on closing asks
+    // here too (Cancel keeps the window).
+    closing_ = !form_.askAfterClipAndExit;
     accept();
+    closing_ = false;
     return;
   }
   QString text;
@@ -327,6 +359,8 @@ void frmSortParagraph::ToggleStrikethrough() {
 }
 
 bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
+  // The grid gets its width only once it is shown: the columns follow it.
+  if (watched == ListView1 && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) FitColumns();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto *key = static_cast<QKeyEvent *>(event);
   const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

@@ -60,8 +60,12 @@ struct ParagraphSortForm {
   bool gridCopyClipExitCopiesList = false;
   // the delete question ends in a tab;
   bool deleteQuestionWithTab = false;
-  // "&Delete entries" can be pressed in the grid only.
+  // "&Delete entries" can be pressed in the grid only;
   bool deleteOnlyInGrid = false;
+  // "C&lip and exit" from the text view is followed by the closing question;
+  bool askAfterClipAndExit = false;
+  // the caption's count is written with a leading blank.
+  bool captionCountWithBlank = false;
 };
 
 class frmSortParagraph : public QDialog, public ModalDriver<frmSortParagraph> {

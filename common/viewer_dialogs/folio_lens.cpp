@@ -292,19 +292,26 @@ bool frm_Folio_Lens::startSearch(const QString &text, bool matchCase, bool whole
   hitPages_.clear();
   hitAt_ = -1;
   if (!opened || text.isEmpty()) return false;
+  hitPages_ = pdfOccurrencePages(*document_, text, matchCase, wholeWord);
+  return findNext();
+}
+
+QList<int> pdfOccurrencePages(QPdfDocument &document, const QString &text, bool matchCase, bool wholeWord) {
+  QList<int> pages;
+  if (text.isEmpty()) return pages;
   const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  for (int p = 0; p < pageCount(); ++p) {
-    const QString page = document_->getAllText(p).text();
+  for (int p = 0; p < document.pageCount(); ++p) {
+    const QString page = document.getAllText(p).text();
     for (qsizetype at = page.indexOf(text, 0, cs); at >= 0; at = page.indexOf(text, at + 1, cs)) {
       if (wholeWord) {
         const qsizetype end = at + text.size();
         if ((at > 0 && page.at(at - 1).isLetterOrNumber()) || (end < page.size() && page.at(end).isLetterOrNumber()))
           continue;
       }
-      hitPages_ << p;
+      pages << p;
     }
   }
-  return findNext();
+  return pages;
 }
 
 bool frm_Folio_Lens::findNext() {
@@ -319,7 +326,14 @@ void frm_Folio_Lens::FindString() {
   box.run();
 }
 
-frmPDFFindString::frmPDFFindString(frm_Folio_Lens &lens) : QDialog(&lens), lens_(lens) {
+frmPDFFindString::frmPDFFindString(frm_Folio_Lens &lens) : QDialog(&lens), lens_(lens) { build(lens.PdfPath); }
+
+frmPDFFindString::frmPDFFindString(PdfFindTarget &target, const QString &pdfPath, QWidget *owner)
+    : QDialog(owner), lens_(target) {
+  build(pdfPath);
+}
+
+void frmPDFFindString::build(const QString &pdfPath) {
   setObjectName(QStringLiteral("frmPDF_FindStr"));
   setWindowTitle(QStringLiteral("Find string in file"));
   FolioLensHost &h = host();
@@ -328,7 +342,7 @@ frmPDFFindString::frmPDFFindString(frm_Folio_Lens &lens) : QDialog(&lens), lens_
   layout->setMenuBar(menuBar);
   auto *grid = new QGridLayout;
   lblFileOrFolder = objectNamed(new QLabel(QStringLiteral("Current file"), this), "lblFileOrFolder");
-  txtFileName = objectNamed(new QLineEdit(QFileInfo(QDir::fromNativeSeparators(lens.PdfPath)).fileName(), this), "txtFileName");
+  txtFileName = objectNamed(new QLineEdit(QFileInfo(QDir::fromNativeSeparators(pdfPath)).fileName(), this), "txtFileName");
   txtFileName->setReadOnly(true);
   txtSeeker = objectNamed(new QLineEdit(h.setting(FolioSetting::FindText), this), "txtSeeker");
   grid->addWidget(lblFileOrFolder, 0, 0);

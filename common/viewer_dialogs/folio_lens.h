@@ -92,12 +92,29 @@ int rotatedAntiClockwise(int rotation);
 // "&Save as..." keeps a name ending ".pdf" in any case, else appends it.
 QString pdfSaveName(const QString &chosen);
 
+// The PDF a find window searches: a new search goes to the first
+// occurrence, the next to the one after; false when there is none (the
+// view then stays where it is).
+class PdfFindTarget {
+ public:
+  virtual ~PdfFindTarget() = default;
+  virtual bool startSearch(const QString &text, bool matchCase, bool wholeWord) = 0;
+  virtual bool findNext() = 0;
+  virtual int currentPage() const = 0;  // 0-based
+  virtual void goToPage(int index) = 0;
+};
+// The 0-based pages of every occurrence of `text` in `document`, one entry
+// an occurrence, in reading order.
+QList<int> pdfOccurrencePages(QPdfDocument &document, const QString &text, bool matchCase, bool wholeWord);
+
 // frmPDF_FindStr "Find string in file": finds a string in the PDF of the
 // window that opened it, one occurrence a press (or every one left with
 // "&Auto collect finds"), each listed as "003 | Page no.: 5" to go back to.
 class frmPDFFindString : public QDialog, public ModalDriver<frmPDFFindString> {
  public:
   explicit frmPDFFindString(frm_Folio_Lens &lens);
+  // Over another window's PDF: `pdfPath` names it, `owner` opened it.
+  frmPDFFindString(PdfFindTarget &target, const QString &pdfPath, QWidget *owner);
   void run() { runModal(*this); }
 
   class QLineEdit *txtFileName, *txtSeeker;
@@ -123,11 +140,12 @@ class frmPDFFindString : public QDialog, public ModalDriver<frmPDFFindString> {
  private:
   void sayNoFindHere(const QString &text);
   void showCount();
-  frm_Folio_Lens &lens_;
+  void build(const QString &pdfPath);
+  PdfFindTarget &lens_;
 };
 using frmPDF_FindStr = frmPDFFindString;
 
-class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
+class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, public PdfFindTarget {
  public:
   // `path` is the PDF, `startPage` the 1-based page to open at.
   frm_Folio_Lens(const QString &path, int startPage, QWidget *parent = nullptr);
@@ -144,8 +162,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   bool opened = false;
 
   int pageCount() const;
-  int currentPage() const { return page_; }  // 0-based
-  void goToPage(int index);
+  int currentPage() const override { return page_; }  // 0-based
+  void goToPage(int index) override;
   void Navigate_FirstPage();
   void Navigate_LastPage();
   void Navigate_NextPage();
@@ -209,8 +227,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   // The search of the find window: a new one goes to the first
   // occurrence, the next to the one after; false when there is none (the
   // view then stays where it is).
-  bool startSearch(const QString &text, bool matchCase, bool wholeWord);
-  bool findNext();
+  bool startSearch(const QString &text, bool matchCase, bool wholeWord) override;
+  bool findNext() override;
 
  protected:
   void showEvent(QShowEvent *event) override;

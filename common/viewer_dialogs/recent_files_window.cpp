@@ -155,6 +155,36 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     });
   }
 
+  // The text tool's list: its ten commands side by side in the menu bar,
+  // the check box kept by "&Close" and a load, and Explorer on the row's
+  // folder.
+  const bool workbenchForm = host.value(QStringLiteral("RecentWorkbenchForm"), 0).toInt() == 1;
+  workbenchForm_ = workbenchForm;
+  if (workbenchForm) {
+    editorForm_ = true;
+    menuBar->clear();
+    mnuExplorer = new QAction(this);
+    connect(mnuExplorer, &QAction::triggered, this, &frmFileList::Explorer);
+    const std::pair<QAction *, const char *> top[] = {
+        {mnuLoad, "&Load"},           {mnuInfo, "&Info"},
+        {mnuViewFile, "&View file"},  {mnuFileFolder, "&Goto file folder"},
+        {mnuExternalEdit, "&External edit"}, {mnuExplorer, "E&xplorer"},
+        {mnuDelete, "&Delete"},       {mnuEmptyList, "E&mpty"},
+        {mnuColsToView, "Cols to vie&w"}, {mnuExit, "&Close"}};
+    for (const auto &[action, caption] : top) {
+      action->setText(QString::fromLatin1(caption));
+      action->setShortcut(QKeySequence());
+      menuBar->addAction(action);
+    }
+    mnuExternalEdit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    for (QAction *other : {mnuNewText, mnuWhenToEmpty, mnuColour, mnuFont}) other->setShortcut(QKeySequence());
+    disconnect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+    connect(mnuExit, &QAction::triggered, this, [this] {
+      keepWhenFullBox();
+      reject();
+    });
+  }
+
   // Left to right: Close, Delete, Empty, Columns, Colour, Font, View, New
   // text, Go to folder, Information, Load.
   toolBar = new QToolBar(this);
@@ -208,7 +238,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   layout->addWidget(toolBar);
   if (host.value(QStringLiteral("RecentTextPane"), 0).toInt() == 1) {
     buildPane(layout);
-    QMenu *panes = menuBar->addMenu(QStringLiteral("&Pane"));
+    // The text tool's menu bar holds its ten commands and nothing more.
+    QMenu *panes = workbenchForm ? new QMenu(this) : menuBar->addMenu(QStringLiteral("&Pane"));
     mnuShowTextPane = panes->addAction(QStringLiteral("S&how text pane"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
     mnuCentrePanes = panes->addAction(QStringLiteral("Cent&re panes"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
     mnuCentreWindow = panes->addAction(QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
@@ -222,7 +253,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     layout->addWidget(Label2);
     layout->addWidget(ListView1);
   }
-  if (editorForm) {
+  if (editorForm_) {
     chkAutoReleaseList = new QCheckBox(QStringLiteral("Empty list when full ?  (16 of 72 items retained )"), this);
     chkAutoReleaseList->setChecked(whenFullOn());
     layout->addWidget(chkAutoReleaseList);
@@ -540,6 +571,8 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     if (t.zoomFactor() <= 399) t.setZoomFactor(t.zoomFactor() + 20);
   } else if (is(vk::F3, Alt)) {
     t.setViewMode(t.viewMode() == 0 ? 2 : 0);
+  } else if (workbenchForm_ && is('Y', Ctrl)) {
+    SendPreviewSelectionToClip();
   } else if (is(vk::Insert, Ctrl) || (key == vk::F1) || is('V', Ctrl | Alt) || is('U', Ctrl) || is('Y', Ctrl) ||
              is(vk::F5, Ctrl | Alt) || is('D', Ctrl | Alt) || is(vk::F11, Shift) ||
              (key == 'Q' && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
@@ -736,6 +769,22 @@ void frmFileList::ShowInfo() {
          mb::OkOnly | mb::Information);
 }
 
+void frmFileList::Explorer() {
+  const int current = currentRow();
+  if (current < 0) return;
+  QString folder = rows_[current].location;
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  ExploreFolder(folder, this);
+}
+
+void frmFileList::SendPreviewSelectionToClip() {
+  if (!TXTextControl1 || TXTextControl1->selLength() <= 0) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
+  host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(TXTextControl1->rtfSelText()));
+  host.showStorageArea();
+}
+
 void frmFileList::StartNewText() {
   Host::current().DialogResult = 11;
   accept();
@@ -900,6 +949,39 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int shift = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   QWidget *main = Host::current().mainWindow();
+  if (workbenchForm_) {
+    // The text tool's list keys.
+    const int row = currentRow();
+    const QString folder = row >= 0 ? rows_[row].location : QString();
+    if (key.key == vk::F1 && key.shift == ctrl) {
+      Host::current().runSmallExplorer(folder);
+      return true;
+    }
+    if (key.key == 'L' && key.shift == ctrl && main) {
+      DockFormLeftOfMain(main, this, 1);
+      return true;
+    }
+    if (key.key == vk::F2 && key.shift == ctrl + shift) {
+      CentreFormOnMain(this, 1);
+      return true;
+    }
+    if (key.key == 'X' && key.shift == ctrl + alt) {
+      Explorer();
+      return true;
+    }
+    if (key.key == 'D' && key.shift == ctrl + alt) {
+      ToggleDesktop();
+      return true;
+    }
+    if (key.key == 'B' && (key.shift & (ctrl | alt)) != 0) {
+      if (barCommand()) barCommand()(6, folder, this);
+      return true;
+    }
+    if (key.key == vk::F11 && key.shift != 0) {
+      Host::current().showClock();
+      return true;
+    }
+  }
   switch (key.key) {
     case vk::Escape: reject(); return true;
     case vk::Enter: LoadItem(); return true;

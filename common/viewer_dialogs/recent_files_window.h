@@ -62,6 +62,14 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // "EmptyRecentListWhenFull", kept by "E&xit" and a load but not by Esc;
   // a load with no row selected leaves the window open.
   class QCheckBox *chkAutoReleaseList = nullptr;
+  // With the host value "RecentWorkbenchForm" 1 (the text tool's list):
+  // the menu bar "&Load", "&Info", "&View file", "&Goto file folder",
+  // "&External edit", "E&xplorer", "&Delete", "E&mpty", "Cols to vie&w",
+  // "&Close", and the check box as in the editor's list.
+  QAction *mnuExplorer = nullptr;
+  void Explorer();
+  // Ctrl+Y in its preview: the selection into the cumulative clipboard.
+  void SendPreviewSelectionToClip();
 
   void BuildFileList();
   void SizeColumns();
@@ -140,6 +148,7 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   int currentRow() const;
   void keepWhenFullBox();
   bool editorForm_ = false;
+  bool workbenchForm_ = false;
   void fillList();
   void buildPane(class QVBoxLayout *layout);
   bool paneAltered() const;

@@ -153,7 +153,7 @@ TEST_F(TwoDriveTest, ShiftAltF6StartsTheTopPaneOnTheMainWindowsFolderAndASecondO
 }
 
 
-TEST_F(TwoDriveTest, TheBarsBriefHelpRowOpensTheBriefHelpOverTheWindow) {
+TEST_F(TwoDriveTest, TheHelpMenuOpensTheBriefHelpOverTheWindowAndTheBarHasNoRowForIt) {
   startWithTwoDrives();
   QStringList rows;
   QWidget *briefParent = nullptr;
@@ -167,11 +167,10 @@ TEST_F(TwoDriveTest, TheBarsBriefHelpRowOpensTheBriefHelpOverTheWindow) {
     w.show();
     QApplication::processEvents();
     shown = &w;
-    const QList<QListWidgetItem *> found = w.iGridListBar->findItems("Brief help", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    const QRect cell = w.iGridListBar->visualItemRect(found[0]);
-    QTest::mouseClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(w.iGridListBar->findItems("Brief help", Qt::MatchExactly).isEmpty());
+    QAction *help = w.findChild<QAction *>("mnuHelp");
+    ASSERT_NE(help, nullptr);
+    help->trigger();
     w.close();
   });
   window->action(QStringLiteral("Two drive display"))->trigger();

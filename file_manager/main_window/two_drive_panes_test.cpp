@@ -617,7 +617,8 @@ TEST_F(PanesTest, TheBarsFolderRowsGoThereInTheActivePane) {
     Host::current().setValue("DownloadsFolder", QString(path("Downloads") + "/"));
     Host::current().setValue("DesktopFolder", QString(path("Desktop") + "/"));
     w.ActivateBottomPane();
-    EXPECT_EQ(w.iGridListBar->count(), 13);
+    EXPECT_EQ(w.iGridListBar->count(), 12);
+    EXPECT_EQ(w.iGridListBar->item(11)->text(), "Exit this level");
     for (const char *row : {"Downloads folder", "Desktop folder"}) {
       const QList<QListWidgetItem *> found = w.iGridListBar->findItems(row, Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1) << row;

@@ -35,19 +35,21 @@
 #include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/sound_window/sound_window.h"
+#include "common/viewer_dialogs/folio_lens.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_windows.h"
+#include "file_manager/previews/pdf_window_host.h"
 
 namespace vh::shelver {
 namespace {
 
 // Settings lines: the JPEG quality, the PDF page layout, side panel and
 // last find.
-constexpr int kPicJpegQuality = 506, kPdfLayoutLine = 728, kPdfSidePanel = 729, kPdfFindText = 730;
+constexpr int kPicJpegQuality = 506, kPdfLayoutLine = 728, kPdfSidePanel = 729;
 
 bool ends(const QString &name, std::initializer_list<const char *> endings) {
   return endsWithAnyOf(name.toUpper(), endings, Qt::CaseSensitive);
@@ -77,6 +79,7 @@ void onlyWithImages() { msgBox(QStringLiteral("Option only with images."), mb::O
 void onlyWithPdfs() { msgBox(QStringLiteral("Option only with PDFs."), mb::OkOnly | mb::Information); }
 
 QListWidget *sidePanelOf(frmFilePreview &w) { return w.findChild<QListWidget *>(QStringLiteral("pdfSidePanel")); }
+void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main);
 
 // The pad's plus fits the picture shown and its minus shows it at its
 // natural size, in the list and on the picture.
@@ -261,10 +264,13 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
       QApplication::restoreOverrideCursor();
       const std::optional<int> quality = frmJpgQuality::choose(int(main.settings.number(kPicJpegQuality)), &w);
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      if (quality) {
-        main.settings.set(kPicJpegQuality, *quality);
-        saved = saveJpegWhole(picture, path, *quality);
+      // Cancelled: nothing is written and nothing failed.
+      if (!quality) {
+        QApplication::restoreOverrideCursor();
+        return true;
       }
+      main.settings.set(kPicJpegQuality, *quality);
+      saved = saveJpegWhole(picture, path, *quality);
     } else if (ends(path, {".ICO"})) {
       saved = saveIconWhole(picture, path);
     } else if (ends(path, {".BMP", ".GIF", ".PNG", ".TIF", ".TIFF"})) {
@@ -327,14 +333,8 @@ void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main) {
 
 void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
-  const int on = main.settings.number(kPdfSidePanel) == 1 ? 0 : 1;
-  main.settings.set(kPdfSidePanel, on);
-  QListWidget *panel = sidePanelOf(w);
-  if (!panel) return;
-  panel->clear();
-  const int pages = w.viewer->pdfDocument->pageCount();
-  for (int p = 1; p <= pages; ++p) panel->addItem(QStringLiteral("Page ") + QString::number(p));
-  panel->setVisible(on == 1);
+  main.settings.set(kPdfSidePanel, main.settings.number(kPdfSidePanel) == 1 ? 0 : 1);
+  refreshPdfSidePanel(w, main);
 }
 
 void ShowPreviewPdfInfo(frmFilePreview &w) {
@@ -352,60 +352,96 @@ void ShowPreviewPdfInfo(frmFilePreview &w) {
   frmTextProperties::showModal(form, &w);
 }
 
-QString pdfContinueQuestion(const QString &text, int finds) {
-  return QStringLiteral("Continue search for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
-         QStringLiteral(" finds.");
-}
+namespace {
+// The find window's search over the preview's PDF: the pages of every
+// occurrence, gone through in order.
+class PreviewPdfFind : public PdfFindTarget {
+ public:
+  explicit PreviewPdfFind(frmFilePreview &w) : w_(w) {}
+  bool startSearch(const QString &text, bool matchCase, bool wholeWord) override {
+    hits_ = previewShowsPdf(w_) ? pdfOccurrencePages(*w_.viewer->pdfDocument, text, matchCase, wholeWord) : QList<int>{};
+    at_ = -1;
+    return findNext();
+  }
+  bool findNext() override {
+    if (at_ + 1 >= hits_.size()) return false;
+    ++at_;
+    goToPage(hits_.at(at_));
+    return true;
+  }
+  int currentPage() const override { return w_.viewer->PDFViewer1->pageNavigator()->currentPage(); }
+  void goToPage(int index) override {
+    if (previewShowsPdf(w_) && index >= 0 && index < w_.viewer->pdfDocument->pageCount())
+      w_.viewer->PDFViewer1->pageNavigator()->jump(index, {});
+  }
 
-QString pdfNoFurtherFind(const QString &text, int finds) {
-  return QStringLiteral("No (further) find for: \r\n\r\n\"") + text + QStringLiteral("\"\r\n\r\n") + QString::number(finds) +
-         QStringLiteral(" finds.");
-}
+ private:
+  frmFilePreview &w_;
+  QList<int> hits_;
+  int at_ = -1;
+};
+
+// Ctrl+F while a PDF is shown is the PDF's find, before any shortcut of
+// the window's text commands takes the key.
+}  // namespace
 
 void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {
   if (!previewShowsPdf(w)) return onlyWithPdfs();
-  const std::optional<QString> asked =
-      inputBox(QStringLiteral("Find string in file:"), QStringLiteral("Find in PDF"), main.settings.text(kPdfFindText));
-  if (!asked || asked->isEmpty()) return;
-  const QString text = *asked;
-  main.settings.set(kPdfFindText, text);
-  // Page by page through the document's text, the pages in order, with
-  // the case and whole-word choices of the find (lines 731 and 732).
-  QPdfDocument *doc = w.viewer->pdfDocument;
-  const Qt::CaseSensitivity cs = main.settings.number(731) == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = main.settings.number(732) == 1;
-  const auto wordChar = [](const QString &t, qsizetype i) {
-    return i >= 0 && i < t.size() && (t.at(i).isLetterOrNumber() || t.at(i) == QLatin1Char('_'));
-  };
-  int finds = 0;
-  for (int page = 0; page < doc->pageCount(); ++page) {
-    const QString pageText = doc->getAllText(page).text();
-    for (qsizetype at = pageText.indexOf(text, 0, cs); at >= 0; at = pageText.indexOf(text, at + text.size(), cs)) {
-      if (wholeWord && (wordChar(pageText, at - 1) || wordChar(pageText, at + text.size()))) continue;
-      ++finds;
-      w.viewer->PDFViewer1->pageNavigator()->jump(page, {});
-      if (msgBox(pdfContinueQuestion(text, finds), mb::YesNo | mb::Question) != mb::Yes) return;
-    }
-  }
-  msgBox(pdfNoFurtherFind(text, finds), mb::OkOnly | mb::Information);
+  // The find window keeps its text, case and whole-word choices and its
+  // place in the program's lines, as over the PDF viewer.
+  InstallShelverPdfWindowHost(main);
+  PreviewPdfFind target(w);
+  frmPDF_FindStr box(target, w.ShownFile, &w);
+  box.run();
 }
 
-void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
-  const auto add = [&w](QMenu *menu, const char *name, const char *caption, const QKeySequence &key,
-                        std::function<void()> run) {
-    QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
-                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-    a->setObjectName(QString::fromLatin1(name));
+namespace {
+// An entry of the window by its name: one the window's menus carry already
+// takes the command, else it is made in the menu of that caption.
+QAction *commandEntry(frmFilePreview &w, QMenuBar *bar, const char *menuCaption, const char *name, const char *caption,
+                      const QKeySequence &key, std::function<void()> run) {
+  if (QAction *a = w.findChild<QAction *>(QString::fromLatin1(name))) {
+    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(a, &QAction::triggered, &w, std::move(run));
     return a;
-  };
+  }
+  QMenu *menu = nullptr;
+  for (QAction *top : bar->actions())
+    if (top->menu() && top->menu()->title() == QLatin1String(menuCaption)) menu = top->menu();
+  if (!menu) menu = bar->addMenu(QString::fromLatin1(menuCaption));
+  QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
+                                    key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+// The side panel follows the PDF shown: its pages while line 729 asks for
+// the panel, hidden without a PDF.
+void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
+  QListWidget *panel = sidePanelOf(w);
+  if (!panel) return;
+  const bool show = previewShowsPdf(w) && main.settings.number(kPdfSidePanel) == 1;
+  const QSignalBlocker quiet(panel);
+  panel->clear();
+  if (show)
+    for (int p = 1; p <= w.viewer->pdfDocument->pageCount(); ++p) panel->addItem(QStringLiteral("Page ") + QString::number(p));
+  panel->setVisible(show);
+}
+}  // namespace
+
+void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
   frmFilePreview *pw = &w;
   frmFileManager *pm = &main;
-  QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
-  add(pdf, "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
-      [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
-  add(pdf, "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
-  add(pdf, "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
-  add(pdf, "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
+  const auto entry = [&](const char *menu, const char *name, const char *caption, const QKeySequence &key,
+                         std::function<void()> run) { return commandEntry(w, bar, menu, name, caption, key, std::move(run)); };
+  // The window's own menus, buttons and pop-up call the commands; the PDF
+  // menu is this file's alone. Ctrl+F goes to the PDF find through the
+  // window's "&Find string" while a PDF is shown.
+  entry("P&DF", "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
+        [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
+  entry("P&DF", "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
+  entry("P&DF", "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
+  entry("P&DF", "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
 
   auto *stretchKeys = new StretchKeys(w);
   w.List1->installEventFilter(stretchKeys);
@@ -422,6 +458,8 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
   QObject::connect(panel, &QListWidget::currentRowChanged, &w, [pw](int page) {
     if (page >= 0 && previewShowsPdf(*pw)) pw->viewer->PDFViewer1->pageNavigator()->jump(page, {});
   });
+  // Each file shown: the panel lists its pages or goes.
+  QObject::connect(w.List1, &QListWidget::currentRowChanged, &w, [pw, pm] { refreshPdfSidePanel(*pw, *pm); });
 }
 
 }  // namespace vh::shelver

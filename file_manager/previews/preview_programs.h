@@ -45,10 +45,8 @@ bool previewShowsPdf(const frmFilePreview &w);
 void TogglePreviewPdfLayout(frmFilePreview &w, frmFileManager &main);
 void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main);
 void ShowPreviewPdfInfo(frmFilePreview &w);
+// The find window "Find string in file" over the PDF shown (also Ctrl+F).
 void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main);
-// The question and closing notice of the PDF find.
-QString pdfContinueQuestion(const QString &text, int finds);
-QString pdfNoFurtherFind(const QString &text, int finds);
 
 // The image files a turn takes (compared by their ending, in capitals).
 bool isTurnableImage(const QString &name);

@@ -5,14 +5,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
+#include "common/viewer_dialogs/folio_lens.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/picker_form.h"
@@ -52,6 +58,7 @@ class PreviewProgramsTest : public ShelverFixture {
     frmSetTilePrograms::setRunner({});
     frmTileShow::setRunner({});
     frmJpgQuality::setRunner({});
+    frmPDF_FindStr::setRunner({});
     setTextWindowPicker(nullptr);
     previewState() = PreviewState{};
     ShelverFixture::TearDown();
@@ -229,6 +236,21 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
     EXPECT_FALSE(QImage(target).isNull()) << name;
   }
 
+  // Cancelling the JPEG quality writes nothing and says nothing failed.
+  {
+    const QString target = path("copy.jpg");
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    frmJpgQuality::setRunner([](frmJpgQuality &q) { q.reject(); });
+    prompts().messages.clear();
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    frmJpgQuality::setRunner({});
+  }
+
   QApplication::clipboard()->clear();
   prompts().messages.clear();
   press(Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
@@ -318,7 +340,7 @@ TEST_F(PreviewProgramsTest, TheLargeViewsEditWithoutAProgramChangesNothing) {
   EXPECT_EQ(starts[0].arguments, QStringList{root + "/p q.png"});
 }
 
-TEST_F(PreviewProgramsTest, ThePdfFindCountsEveryFindAndSaysWhenThereIsNoMore) {
+TEST_F(PreviewProgramsTest, CtrlFOnAPdfOpensTheFindWindowThatListsEveryFindWithItsPage) {
   const QString pdf = root + "/doc.pdf";
   {
     QPdfWriter writer(pdf);
@@ -330,32 +352,82 @@ TEST_F(PreviewProgramsTest, ThePdfFindCountsEveryFindAndSaysWhenThereIsNoMore) {
   }
   frmFilePreview &w = openOn("doc.pdf");
   ASSERT_TRUE(previewShowsPdf(w));
-  prompts().queueInput(QStringLiteral("alpha"));
-  prompts().queueAnswer(mb::Yes);
-  prompts().queueAnswer(mb::Yes);
-  prompts().queueAnswer(mb::Yes);
-  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
-  QStringList texts;
-  for (const auto &m : prompts().messages) texts << m.text;
-  ASSERT_EQ(texts.size(), 4) << qPrintable(texts.join('|'));
-  EXPECT_EQ(texts[0], pdfContinueQuestion("alpha", 1));
-  EXPECT_EQ(texts[2], pdfContinueQuestion("alpha", 3));
-  EXPECT_EQ(texts[3], pdfNoFurtherFind("alpha", 3));
-
-  // Whole words only (line 732): "alph" is in every "alpha" but no word.
-  prompts().messages.clear();
-  window->settings.set(732, 1);
-  prompts().queueInput(QStringLiteral("alph"));
-  w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  QStringList entries;
+  QString fileShown;
+  int pageAtSecondEntry = -1;
+  frmPDF_FindStr::setRunner([&](frmPDF_FindStr &f) {
+    fileShown = f.txtFileName->text();
+    f.txtSeeker->setText("alpha");
+    f.newSearch = true;
+    f.chkJustCollectFinds->setChecked(true);
+    f.cmdFind->click();
+    for (int i = 0; i < f.lstStringFinds->count(); ++i) entries << f.lstStringFinds->item(i)->text();
+    // Going back to the find on the second page shows that page.
+    f.lstStringFinds->setCurrentRow(2);
+    f.cmdGotoPage->click();
+    pageAtSecondEntry = w.viewer->PDFViewer1->pageNavigator()->currentPage();
+    f.cmdExit->click();
+  });
+  press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(fileShown, "doc.pdf");
+  EXPECT_EQ(entries, (QStringList{"001 | Page no.: 1", "002 | Page no.: 1", "003 | Page no.: 2"}));
+  EXPECT_EQ(pageAtSecondEntry, 1);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, pdfNoFurtherFind("alph", 0));
-  window->settings.set(732, 0);
+  EXPECT_EQ(prompts().messages[0].text, "3 find(s) for this string: \r\n\r\n\"alpha\"");
+  EXPECT_EQ(window->settings.text(730), "alpha") << "the text is kept";
 
+  // Whole words only, set in the window and kept in line 732: "alph" is in
+  // every "alpha" but no word; from the PDF menu.
   prompts().messages.clear();
-  prompts().queueInput(QStringLiteral("nowhere"));
+  entries.clear();
+  frmPDF_FindStr::setRunner([&](frmPDF_FindStr &f) {
+    f.txtSeeker->setText("alph");
+    f.newSearch = true;
+    f.chkJustCollectFinds->setChecked(false);
+    f.chkMatchWholeWord->click();
+    f.cmdFind->click();
+    for (int i = 0; i < f.lstStringFinds->count(); ++i) entries << f.lstStringFinds->item(i)->text();
+    f.cmdExit->click();
+  });
   w.findChild<QAction *>("mnuPDF_FindString")->trigger();
+  EXPECT_TRUE(entries.isEmpty());
+  EXPECT_EQ(window->settings.number(732), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, pdfNoFurtherFind("nowhere", 0));
+  EXPECT_EQ(prompts().messages[0].text, "No (further) find for this string: \r\n\r\n\"alph\"");
+  frmPDF_FindStr::setRunner({});
+}
+
+TEST_F(PreviewProgramsTest, ThePdfSidePanelListsThePagesOfThePdfShownAndGoesWithoutOne) {
+  const QString pdf = root + "/three.pdf";
+  {
+    QPdfWriter writer(pdf);
+    QPainter painter(&writer);
+    painter.drawText(200, 400, "one");
+    writer.newPage();
+    painter.drawText(200, 400, "two");
+    writer.newPage();
+    painter.drawText(200, 400, "three");
+  }
+  writePicture(root + "/pic.png", 40, 30);
+  frmFilePreview &w = openOn("three.pdf");
+  ASSERT_TRUE(previewShowsPdf(w));
+  window->settings.set(729, 0);
+  w.findChild<QAction *>("mnuPDF_SidePanel")->trigger();
+  auto *panel = w.findChild<QListWidget *>("pdfSidePanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->count(), 3);
+  EXPECT_EQ(window->settings.number(729), 1);
+  for (int i = 0; i < w.List1->count(); ++i)
+    if (w.List1->item(i)->text() == "pic.png") w.List1->setCurrentRow(i);
+  QApplication::processEvents();
+  EXPECT_FALSE(panel->isVisible()) << "no PDF, no pages of the last one";
+  // Without a PDF the PDF menu says so.
+  prompts().messages.clear();
+  w.findChild<QAction *>("mnuPDF_SidePanel")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with PDFs.");
+  EXPECT_EQ(window->settings.number(729), 1);
 }
 
 }  // namespace

@@ -219,8 +219,7 @@ void frmDouble::RunMainCommand(const QString &command) {
 QString frmDouble::SetListBarCaption(int row) {
   static const char *const captions[] = {"Favourite Locations", "Short term folder", "Small Explorer", "Word Processor",
                                          "My Documents",        "Downloads folder",  "Desktop folder", "Find Text",
-                                         "Find Files",          "Windows Explorer",  "Show Desktop",   "Brief help",
-                                         "Exit this level"};
+                                         "Find Files",          "Windows Explorer",  "Show Desktop",   "Exit this level"};
   return row >= 1 && row <= int(std::size(captions)) ? QString::fromLatin1(captions[row - 1]) : QString();
 }
 
@@ -276,8 +275,7 @@ void frmDouble::RunListBarEntry(int row) {
     case 9: RunFileFinder(top); break;
     case 10: ExploreFolder(top, this); break;
     case 11: ToggleDesktop(); break;
-    case 12: ShowBriefHelp(); break;
-    case 13: close(); return;
+    case 12: close(); return;
     default: return;
   }
   if (before >= 0 && before < iGridListBar->count()) iGridListBar->setCurrentRow(before);

@@ -332,19 +332,25 @@ void frmCollate::cmdProceed_Click() {
   DocumentWindow *one = wb_.windowOfSlot(Slot1), *two = wb_.windowOfSlot(Slot2);
   if (!one || !two || wb_.DocSlots[Slot1].Free != 0 || wb_.DocSlots[Slot2].Free != 0)
     return warn(QStringLiteral("A text chosen for collation is no longer loaded."));
-  msgBox(QStringLiteral("This operation will generate this output text") + kCrLf +
-             QStringLiteral("consisting of the two input texts in collated form.") + kCrLf + kCrLf +
-             QStringLiteral("CollatedTexts.rtf") + kCrLf + kCrLf +
-             QStringLiteral("N.B. Three exclamation marks are placed before any") + kCrLf +
-             QStringLiteral("set of lines which do not match in the output collation.") + kCrLf,
-         mb::OkOnly | mb::Information, QString(), this);
-  wb_.settings.set(line::CollationNumbers, chkCollationNumbers->isChecked() ? 1 : 0);
   // The output is a new text, untitled until the user saves it: a fixed
   // name in the current folder would be written over by the next save.
+  // It is a rich text, so that the colours and the lines' formats are
+  // saved with it under the name proposed.
   const DocumentWindow *before = wb_.activeDocument();
   wb_.StartNewText();
   DocumentWindow *output = wb_.activeDocument();
   if (!output || output == before || output == one || output == two) return;
+  QString caption = output->Caption();
+  if (caption.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) caption.chop(4);
+  output->setCaption(caption + QStringLiteral(".rtf"));
+  output->TextFormat = textformat::Rtf;
+  msgBox(QStringLiteral("This operation will generate this output text") + kCrLf +
+             QStringLiteral("consisting of the two input texts in collated form.") + kCrLf + kCrLf +
+             fileNameOf(output->Caption()) + kCrLf + kCrLf +
+             QStringLiteral("N.B. Three exclamation marks are placed before any") + kCrLf +
+             QStringLiteral("set of lines which do not match in the output collation.") + kCrLf,
+         mb::OkOnly | mb::Information, QString(), this);
+  wb_.settings.set(line::CollationNumbers, chkCollationNumbers->isChecked() ? 1 : 0);
   Running = true;
   StopRequested = false;
   cmdStop->setEnabled(true);
@@ -356,10 +362,10 @@ void frmCollate::cmdProceed_Click() {
                                  documentLines(*two->rtfRichTextBox1->document()).size()));
   lblInputLines->setText(total > 0 ? QLocale().toString(total) : QString());
   output->rtfRichTextBox1->setVisible(false);
-  QTextDocument built;
-  built.setDefaultFont(output->rtfRichTextBox1->document()->defaultFont());
   YieldBudget budget;
   CollationOptions options{chkCollationNumbers->isChecked(), Check1->isChecked(), chkHighlight->isChecked()};
+  // Written straight into the new text, which holds nothing yet.
+  QTextDocument &built = *output->rtfRichTextBox1->document();
   const CollationResult r = collateTexts(*one->rtfRichTextBox1->document(), *two->rtfRichTextBox1->document(), built,
                                          options, [&](int sets) {
                                            if (!budget.due()) return !StopRequested;
@@ -368,11 +374,6 @@ void frmCollate::cmdProceed_Click() {
                                            return !StopRequested;
                                          });
   lblOutputLines->setText(QLocale().toString(r.sets));
-  // What was collated goes into the output in one piece.
-  if (!built.isEmpty()) {
-    QTextCursor into(output->rtfRichTextBox1->document());
-    into.insertFragment(QTextDocumentFragment(&built));
-  }
   if (r.stopped) frmInterrupt::showNotice(this);
   one->rtfRichTextBox1->setSelStart(0);
   two->rtfRichTextBox1->setSelStart(0);

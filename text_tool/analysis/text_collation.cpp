@@ -1,5 +1,6 @@
 #include "text_tool/analysis/text_collation.h"
 
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,49 +26,60 @@ void insertLine(QTextCursor &out, const QTextDocument &from, std::pair<int, int>
   }
 }
 
-QString lineText(const QTextDocument &doc, const QList<std::pair<int, int>> &lines, int i) {
-  if (i >= lines.size()) return QString();
-  const QTextBlock block = doc.findBlock(lines[i].first);
-  return block.text().mid(lines[i].first - block.position(), lines[i].second - lines[i].first);
-}
+// The lines of a document, their texts and whether all its characters
+// share one format, read in one pass over its paragraphs.
+struct Lines {
+  QList<std::pair<int, int>> spans;
+  QStringList texts;
+  bool oneFormat = true;
+  QTextCharFormat format;  // that format, when there is a character
+  bool formatSeen = false;
+};
 
-// Whether every character of the text has one and the same format: then
-// its lines are their plain text in that format, and the collation can be
-// written as one text.
-bool oneFormatThroughout(const QTextDocument &doc, QTextCharFormat *format, bool *seen) {
-  for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
-    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat f = it.fragment().charFormat();
-      if (!*seen) {
-        *format = f;
-        *seen = true;
-      } else if (f != *format) {
-        return false;
-      }
-    }
-  return true;
-}
-
-}  // namespace
-
-QList<std::pair<int, int>> documentLines(const QTextDocument &document) {
-  QList<std::pair<int, int>> lines;
-  if (document.isEmpty()) return lines;
+Lines readLines(const QTextDocument &document, bool withTexts) {
+  Lines out;
+  if (document.isEmpty()) return out;
   for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next()) {
     const QString text = b.text();
+    const int at = b.position();
+    if (out.oneFormat)
+      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!out.formatSeen) {
+          out.format = f;
+          out.formatSeen = true;
+        } else if (f != out.format) {
+          out.oneFormat = false;
+          break;
+        }
+      }
+    if (!text.contains(kLineBreak)) {
+      out.spans.append({at, at + int(text.size())});
+      if (withTexts) out.texts.append(text);
+      continue;
+    }
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
       if (i < text.size() && text[i] != kLineBreak) continue;
-      lines.append({b.position() + start, b.position() + i});
+      out.spans.append({at + start, at + i});
+      if (withTexts) out.texts.append(text.mid(start, i - start));
       start = i + 1;
     }
   }
   // The empty paragraph that a final line end leaves is no line.
-  if (lines.size() > 0 && lines.back().first == lines.back().second && document.lastBlock().text().isEmpty() &&
-      document.characterCount() > 1)
-    lines.removeLast();
-  return lines;
+  if (out.spans.size() > 0 && out.spans.back().first == out.spans.back().second &&
+      document.lastBlock().text().isEmpty() && document.characterCount() > 1) {
+    out.spans.removeLast();
+    if (withTexts) out.texts.removeLast();
+  }
+  return out;
 }
+
+QString lineText(const Lines &lines, int i) { return i < lines.texts.size() ? lines.texts[i] : QString(); }
+
+}  // namespace
+
+QList<std::pair<int, int>> documentLines(const QTextDocument &document) { return readLines(document, false).spans; }
 
 CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two, QTextDocument &out,
                              const CollationOptions &options, const std::function<bool(int)> &keepGoing) {
@@ -76,11 +88,14 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
   // The collation is one step of the user's: no undo record per line.
   const bool undo = out.isUndoRedoEnabled();
   out.setUndoRedoEnabled(false);
-  const QList<std::pair<int, int>> a = documentLines(one), b = documentLines(two);
+  const Lines linesOne = readLines(one, true), linesTwo = readLines(two, true);
+  const QList<std::pair<int, int>> &a = linesOne.spans, &b = linesTwo.spans;
   const int sets = int(std::max(a.size(), b.size()));
-  QTextCharFormat shared;
-  bool seen = false;
-  if (!options.highlight && oneFormatThroughout(one, &shared, &seen) && oneFormatThroughout(two, &shared, &seen)) {
+  // Texts of one and the same format (or empty ones) are collated as text.
+  const bool oneFormat = linesOne.oneFormat && linesTwo.oneFormat &&
+                         (!linesOne.formatSeen || !linesTwo.formatSeen || linesOne.format == linesTwo.format);
+  const QTextCharFormat shared = linesOne.formatSeen ? linesOne.format : linesTwo.format;
+  if (!options.highlight && oneFormat) {
     // Texts of one format: the same sets, written into the output at once.
     QString text;
     const QChar end(QChar::ParagraphSeparator);
@@ -91,7 +106,7 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
       text += s;
     };
     for (int i = 0; i < sets; ++i) {
-      const QString x = lineText(one, a, i), y = lineText(two, b, i);
+      const QString &x = i < a.size() ? linesOne.texts[i] : QString(), &y = i < b.size() ? linesTwo.texts[i] : QString();
       if (i >= a.size() || i >= b.size() || x != y) {
         line(QStringLiteral("!!!"));
         ++result.differing;
@@ -106,7 +121,11 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
         break;
       }
     }
-    QTextCursor(&out).insertText(text, shared);
+    // One edit: the document tells of the new paragraphs once.
+    QTextCursor into(&out);
+    into.beginEditBlock();
+    into.insertText(text, shared);
+    into.endEditBlock();
     out.setUndoRedoEnabled(undo);
     return result;
   }
@@ -121,7 +140,7 @@ CollationResult collateTexts(const QTextDocument &one, const QTextDocument &two,
     first = false;
   };
   for (int i = 0; i < sets; ++i) {
-    const bool differ = i >= a.size() || i >= b.size() || lineText(one, a, i) != lineText(two, b, i);
+    const bool differ = i >= a.size() || i >= b.size() || lineText(linesOne, i) != lineText(linesTwo, i);
     const QColor *colour = differ && options.highlight ? &red : nullptr;
     QTextCharFormat prefixFormat = plain;
     if (colour) prefixFormat.setForeground(*colour);

@@ -119,8 +119,8 @@ int main(int argc, char **argv) {
     QTextDocument doc;
     vh::setDocumentPlainText(&doc, readText(sortInput));
     QTextCursor all(&doc);
-    // The text is not given to the event loop while it is rewritten:
-    // typing into it then would change what is being sorted.
+    // The program lets only Escape in while it collects the paragraphs;
+    // the rewrite itself is one step.
     sorted = vh::sortParagraphsInPlace(all, false);
     writeText(ours, vh::documentPlainText(doc));
   });

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QClipboard>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +42,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/analysis/small_strings_window.h"
+#include "text_tool/document/symbol_palette.h"
 
 #include <array>
 
@@ -158,6 +163,7 @@ void mdiDocForm::mnuFile_Drafts_Clack() {
 void mdiDocForm::mnuView_MiniTextFiles_Clack() {
   MiniTextsForm form;
   form.insertSelectedPart = true;
+  form.keepMinimumSize = true;
   frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), form, &wb_.main());
   focusText();
 }
@@ -388,6 +394,13 @@ void mdiDocForm::mnuMacro_Template_Clack() {
   w->TextFormat = format;
   if (w->rtfRichTextBox1->load(path, format)) wb_.MarkTextAltered(w);
   w->rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuMacro_SmallStr_Clack() {
+  frmSmallStrings::Options options;
+  options.chooseFont = [](QWidget *owner) { return frmFontList::ask(owner); };
+  InsertSmallString(wb_, std::move(options));
+  focusText();
 }
 
 // --- Appending and sorting ---------------------------------------------------------
@@ -721,6 +734,71 @@ bool mdiDocForm::SaveToBucketFile(const QString &bucket) {
 
 void mdiDocForm::mnuFormat_SortSelection_Clack() { SortSelectionNow(0); }
 
+namespace {
+
+// While a text is sorted in place only Escape reaches the program, and it
+// stops the sort before the text is changed: typing into the text or
+// clicking a command meanwhile would change what is being sorted.
+class EscapeOnlyInput : public QObject {
+ public:
+  EscapeOnlyInput() { QCoreApplication::instance()->installEventFilter(this); }
+  ~EscapeOnlyInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool stopped = false;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::Close:
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+}  // namespace
+
+void mdiDocForm::SortParagraphsAtOnce(bool descending) {
+  QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
+  QTextDocument &doc = *rtfRichTextBox1->document();
+  const ParagraphRange range = paragraphSortRange(doc, cursor.selectionStart(), cursor.selectionEnd(), true);
+  EscapeOnlyInput input;
+  QElapsedTimer budget;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int end = 0;
+  const ParagraphSortOutcome outcome = sortParagraphRange(
+      doc, range, descending,
+      [&] {
+        if (!budget.isValid() || budget.elapsed() >= 40) {
+          QCoreApplication::processEvents();
+          budget.restart();
+        }
+        return !input.stopped;
+      },
+      &end);
+  QApplication::restoreOverrideCursor();
+  if (outcome == ParagraphSortOutcome::Stopped) {
+    ShowUserAborted();
+    return;
+  }
+  if (outcome != ParagraphSortOutcome::Sorted) return;
+  cursor.setPosition(range.from);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  rtfRichTextBox1->editor()->setTextCursor(cursor);
+  wb_.MarkTextAltered(this);
+}
+
 void mdiDocForm::SortSelectionNow(int whichType) {
   int kind = sortkind::Paragraphs;
   if (whichType == 1) {
@@ -731,12 +809,9 @@ void mdiDocForm::SortSelectionNow(int whichType) {
   }
   const bool descending = wb_.settings.number(line::SortOrder) == 1;
   if (kind == sortkind::Paragraphs && whichType == 1) {
-    // Sorted without asking: straight over the paragraphs collected.
-    QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
-    if (sortParagraphsInPlace(cursor, descending)) {
-      rtfRichTextBox1->editor()->setTextCursor(cursor);
-      wb_.MarkTextAltered(this);
-    }
+    // Sorted without asking: straight over the paragraphs the window would
+    // collect.
+    SortParagraphsAtOnce(descending);
   } else if (kind == sortkind::Paragraphs) {
     SortParagraphsInWindow();
   } else if (kind == sortkind::Lines) {

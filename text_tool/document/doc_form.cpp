@@ -1,4 +1,6 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/files/auto_reload_window.h"
+#include "text_tool/files/file_windows.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
@@ -236,6 +238,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
 mdiDocForm::~mdiDocForm() = default;
 
 void installDocumentWindows(Workbench &wb) {
+  installFileWindows(wb);
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
   wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
   wb.main().ShowTrackChangesWindow = [&wb] { frmTrackChanges::showModal(wb, &wb.main()); };
@@ -653,16 +656,20 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
     int key, mods;
   };
   if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
+  // Ctrl+Shift+K over a selection marks it (above); without one it gathers.
+  if (key == 'K' && mods == (Ctrl | Shift)) return take([&] { MenuTools_KeyWords_Clack(); });
+  if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
   static const Key kUnavailable[] = {
-      {'K', Ctrl | Shift},
-      {vk::F5, Alt},   {vk::F10, Shift},
+      {vk::F10, Shift},
       {'R', Ctrl | Shift},
       {'R', Ctrl},
-      {'9', Ctrl},
-      {vk::F9, Ctrl | Alt}, {'9', Shift | Alt},
+      {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == '9' && mods == Ctrl) return take([&] { mnuMacro_SmallStr_Clack(); });
+  // The texts for auto reload: the window only, the focus back to the text.
+  if (key == vk::F9 && mods == (Ctrl | Alt)) return take([&] { ManageAutoReload(wb_, false); });
   if (key == 'V' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_ViewAndPaste_Clack(); });
   if (key == 'N' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_Numbers_Clack(); });
   if (key == vk::F8 && mods == (Ctrl | Alt)) return take([&] { MenuTools_TextStats_Clack(); });

@@ -139,6 +139,7 @@ class mdiDocForm : public DocumentWindow {
   // A template from the template list, inserted at the selection or
   // opened as a new untitled text (Alt+F8).
   Q_INVOKABLE void mnuMacro_Template_Clack();
+  Q_INVOKABLE void mnuMacro_SmallStr_Clack();
   // The outline pane of the headings beside the text (Alt+F7); a click on
   // an entry selects its heading.
   Q_INVOKABLE void mnuView_ToggleOutline_Clack();
@@ -189,6 +190,12 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuInsert_FindPointOfExit_Clack();
   // The keyword markers around the selection (Ctrl+Shift+K).
   Q_INVOKABLE void mnuFormat_EnterKeywords_Clack();
+  // The keywords window, the heading list, the first-line list and the
+  // text array on this text.
+  Q_INVOKABLE void MenuTools_KeyWords_Clack();
+  Q_INVOKABLE void mnuStr_FirstLastLines_Clack();
+  Q_INVOKABLE void mnuStructure_FirstLines_Clack();
+  Q_INVOKABLE void mnuMacro_TxtArr_Clack();
   // Typographic single quotes (Alt+A) or "//", "[]", "{}" (0 to 2) around
   // the caret, with nothing selected.
   void AssignAltAKey();
@@ -259,6 +266,7 @@ class mdiDocForm : public DocumentWindow {
   // The paragraph window over the selection; what it hands back goes in
   // place of the range it collected (processing_commands.cpp).
   void SortParagraphsInWindow();
+  void SortParagraphsAtOnce(bool descending);
   // Asks what to sort and in which order (Ctrl+Alt+S).
   Q_INVOKABLE void mnuFormat_SortSelection_Clack();
   // The marker numbering, the placeholder conversion and the collation of

@@ -487,9 +487,14 @@ TEST_F(WorkbenchTest, ExitWritesTheListOfOpenTexts) {
   ASSERT_TRUE(trigger("MenuFile_Exit"));
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(readFile("VH_TOOL.TXZ"), (a + "\r\n" + b + "\r\n").toUtf8());
-  // The recent list goes back as it was read (a one-character line is not
-  // written).
-  EXPECT_EQ(readFile("VH_Workbench.rec"), QByteArray("C:\\old\\x.txt | 5*2024.03.07   14:05\r\n"));
+  // The texts opened stand above the records read, newest first; a
+  // one-character line is not written.
+  const QList<QByteArray> lines = readFile("VH_Workbench.rec").split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[0].startsWith((b + " | ").toUtf8()));
+  EXPECT_TRUE(lines[1].startsWith((a + " | ").toUtf8()));
+  EXPECT_EQ(lines[2], QByteArray("C:\\old\\x.txt | 5*2024.03.07   14:05\r"));
+  EXPECT_TRUE(lines[3].isEmpty());
 }
 
 TEST_F(WorkbenchTest, ACancelledQuestionStopsTheExit) {
@@ -627,8 +632,7 @@ TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
-  for (const char *name : {"MenuFile_Recent", "mnuFile_QuickCopy", "mnuFile_AutoReload",
-                           "mnuFile_FavouriteLocations"}) {
+  for (const char *name : {"mnuFile_QuickCopy", "mnuFile_FavouriteLocations"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

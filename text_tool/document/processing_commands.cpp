@@ -78,6 +78,8 @@ void mdiDocForm::SortParagraphsInWindow() {
   form.gridCopyClipExitCopiesList = true;
   form.deleteQuestionWithTab = true;
   form.deleteOnlyInGrid = true;
+  form.askAfterClipAndExit = true;
+  form.captionCountWithBlank = true;
   TextControl &text = *rtfRichTextBox1;
   frmSortParagraph w(text, std::move(form), &wb_.main());
   SetWindowsColours(wb_, &w);

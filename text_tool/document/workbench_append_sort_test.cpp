@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <QTreeWidget>
 
 #include "common/text_windows/paragraph_sort_window.h"
@@ -112,6 +116,32 @@ TEST_F(WorkbenchAppendTest, CtrlAltYSortsTheSelectedParagraphsWithoutTheClipboar
   EXPECT_EQ(box()->text(), QStringLiteral("top\r\nalpha\r\nbeta\r\ncharlie\r\nend"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
   EXPECT_EQ(frame->GLOBAL.DocSlots[1].Altered, -1);
+}
+
+// Ctrl+Alt+Y collects as the paragraph window does: the empty paragraphs are
+// no entries, and the last one is taken without a line end.
+TEST_F(WorkbenchAppendTest, CtrlAltYLeavesOutEmptyParagraphsAsTheWindowDoes) {
+  start();
+  openEach({writeFile("a.txt", "pear\r\n\r\napple\r\n   \r\nfig")});
+  QTest::keyClick(box()->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("apple\r\nfig\r\npear"));
+}
+
+TEST_F(WorkbenchAppendTest, EscapeStopsCtrlAltYBeforeTheTextChanges) {
+  QByteArray lines;
+  for (int i = 3000; i > 0; --i) lines += "line " + QByteArray::number(i) + "\r\n";
+  start();
+  openEach({writeFile("a.txt", lines)});
+  const QString before = box()->text();
+  prompts().clear();
+  // Waiting when the sort first lets its input in; typing meanwhile does
+  // not reach the text.
+  QCoreApplication::postEvent(box()->editor(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q"));
+  QCoreApplication::postEvent(box()->editor(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QTest::keyClick(box()->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), before);
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("User aborted process !")});
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
 }
 
 }  // namespace
@@ -218,7 +248,7 @@ TEST_F(WorkbenchParagraphSortTest, WithNothingSelectedTheWholeTextIsSortedOnceTh
   box()->setSelStart(0);
   ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
   EXPECT_EQ(seen, (QStringList{QStringLiteral("apple"), QStringLiteral("fig"), QStringLiteral("pear")}));
-  EXPECT_EQ(caption, QStringLiteral("3 paragraphs"));
+  EXPECT_EQ(caption, QStringLiteral(" 3 paragraphs"));
   EXPECT_EQ(box()->text(), QStringLiteral("apple\r\nfig\r\npear"));
   EXPECT_TRUE(frame->GLOBAL.DocSlots[active()->Tag].Altered == -1);
 }
@@ -301,6 +331,93 @@ TEST_F(WorkbenchParagraphSortTest, ExitAsksAboutTheClipboardAndCancelKeepsTheWin
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(prompts().messages.value(0).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
   EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+// The commands' Alt letters are shown on the menu items and on the buttons
+// alike; pressed, each runs its command.
+TEST_F(WorkbenchParagraphSortTest, TheAltLettersRunTheirCommands) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  bool gridAfterAltT = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.textShown());
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    gridAfterAltT = !w.textShown();
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_TRUE(gridAfterAltT);
+  EXPECT_EQ(prompts().messages.value(0).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+TEST_F(WorkbenchParagraphSortTest, ClipAndExitFromTheTextAsksTheClosingQuestionAndCancelStays) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na")});
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  bool stayed = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdCopyToClip->click();
+    stayed = w.result.isEmpty() && prompts().messages.size() == 1;
+    prompts().queueAnswer(mb::No);
+    w.cmdCopyToClip->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages.value(1).text, QStringLiteral("Store text in Windows clipboard before exiting?"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\nb"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b\r\na"));
+}
+
+// Each run of a format, a list item and a table cell come back as they were.
+TEST_F(WorkbenchParagraphSortTest, TheSortedTextKeepsEachRunsFormat) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  const struct {
+    const char *html;
+    QString sorted;
+    bool list;  // the first paragraph a list item
+  } cases[] = {
+      {"<p>zed <i>tail</i></p><p>alpha <b>bold</b> end</p>", QStringLiteral("alpha bold end\r\nzed tail"), false},
+      {"<p>zed <i>tail</i></p><ul><li>alpha <b>bold</b> end</li></ul>", QStringLiteral("alpha bold end\r\nzed tail"), true},
+  };
+  for (const auto &c : cases) {
+    box()->document()->setHtml(QString::fromLatin1(c.html));
+    box()->setSelStart(0);
+    frmSortParagraph::setRunner([](frmSortParagraph &w) { w.cmdCopyClipExit->click(); });
+    ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+    EXPECT_EQ(box()->text(), c.sorted) << c.html;
+    EXPECT_EQ(box()->document()->firstBlock().textList() != nullptr, c.list) << c.html;
+    EXPECT_EQ(box()->document()->lastBlock().textList(), nullptr) << c.html;
+    box()->setSelStart(7);  // in "bold"
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontBold(), 1) << c.html;
+    box()->setSelStart(2);
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontBold(), 0) << c.html;
+    box()->setSelStart(21);  // in "tail"
+    box()->setSelLength(2);
+    EXPECT_EQ(box()->fontItalic(), 1) << c.html;
+  }
+}
+
+TEST_F(WorkbenchParagraphSortTest, AnEmptyRangeIsABlankAndNoughtParagraphs) {
+  start();
+  openEach({writeFile("a.txt", "\r\n  \r\n")});
+  QString caption;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    caption = w.windowTitle();
+    w.cmdCopyClipExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(caption, QStringLiteral(" 0 paragraphs"));
 }
 
 }  // namespace

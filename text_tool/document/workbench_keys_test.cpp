@@ -193,9 +193,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
-                                  Press{Qt::Key_9, Qt::ControlModifier},
-                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_F5, Qt::AltModifier}}) {
+                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

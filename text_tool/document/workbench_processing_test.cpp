@@ -190,6 +190,14 @@ TEST_F(WorkbenchProcessingTest, CollationWritesSetsIntoANewUntitledTextAndMarksD
   EXPECT_EQ(box()->text(), QStringLiteral("A1: same\r\nB1: same\r\n!!!\r\nA2: First\r\nB2: first\r\nA3: third\r\nB3: third\r\n"
                                           "!!!\r\nA4: \r\nB4: fourth"));
   EXPECT_FALSE(active()->Caption().contains(QStringLiteral("CollatedTexts.rtf")));
+  // Untitled, and a rich text: saved under the name proposed it keeps its
+  // colours; the information box names it.
+  EXPECT_TRUE(isUntitled(active()->Caption()));
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral(".rtf"))) << active()->Caption().toStdString();
+  EXPECT_EQ(active()->TextFormat, textformat::Rtf);
+  const QString info = messageTexts().filter(QStringLiteral("This operation will generate")).value(0);
+  EXPECT_TRUE(info.contains(QStringLiteral("\r\n\r\n") + fileNameOf(active()->Caption()) + QStringLiteral("\r\n\r\n")))
+      << info.toStdString();
   EXPECT_TRUE(altered());
   EXPECT_EQ(frame->GLOBAL.settings.number(line::CollationNumbers), 1);
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/units.h"
+
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
@@ -249,13 +251,17 @@ TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoThe
   TextControl &text = *active()->rtfRichTextBox1;
   text.setSelStart(0);
   QString folderShown;
+  QSize smallest;
   frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
     folderShown = w.windowTitle();
+    smallest = w.minimumSize();
     w.boxes[0]->setText("mini ");
     w.InsertBoxIntoText(1);
   });
   QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_FALSE(folderShown.isEmpty());
+  // The window is never made smaller than 6468 x 7080 twips.
+  EXPECT_EQ(smallest, QSize(twipsToPixels(6468), twipsToPixels(7080)));
   EXPECT_EQ(text.text(), "mini notes");
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }

@@ -165,7 +165,7 @@ void frmMDIParent::buildMenus() {
              [this] { GLOBAL.LoadTextFiles(1); });
   addCommand("mnuFile_OpenInSameDir", QStringLiteral("Open file from sa&me directory    ( Ctrl-Shift-O )"), QString(),
              fw("mnuFile_OpenInSameDir"));
-  addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), na());
+  addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), [this] { GLOBAL.OpenRecentFiles(); });
   addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
              [this] { ShowTopicalList(GLOBAL); });
   addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),
@@ -203,8 +203,16 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
              na());
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
-  addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
+  addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(),
+             [this] {
+               if (ShowAutoReloadWindow) return ShowAutoReloadWindow();
+               ShowOptionUnavailable();
+             });
   fileMenu->addSeparator();
+  addCommand("mnuFile_SaveAlteredAndExit", QStringLiteral("Save altered files and exi&t"), QString(), [this] {
+    if (SaveAlteredAndExit) return SaveAlteredAndExit();
+    ShowOptionUnavailable();
+  });
   addCommand("MenuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
 
   // The menus whose items act on the active text: each reaches the

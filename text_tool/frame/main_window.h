@@ -109,6 +109,10 @@ class frmMDIParent : public QMainWindow {
   std::function<void()> ShowSettingsWindow;
   // The track-changes window (installed with the document windows).
   std::function<void()> ShowTrackChangesWindow;
+  // "Manage auto reloadin&g" and "Save altered files and exi&t" (installed
+  // with the file windows).
+  std::function<void()> ShowAutoReloadWindow;
+  std::function<void()> SaveAlteredAndExit;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

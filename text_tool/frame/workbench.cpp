@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,6 +36,8 @@
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/viewer_dialogs/recent_files.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -998,12 +1003,85 @@ void Workbench::SaveOpenTextsList(const QStringList &captions) {
   if (!writeListFile(path, captions, &error)) ReportSaveDeleteFailure(path, false, error);
 }
 
-void Workbench::AddToRecentFiles(const QString &, int) {
-  // The records stay as they were read until the recent-files window is
-  // part of the program.
+void Workbench::AddToRecentFiles(const QString &path, int caret) {
+  if (path.isEmpty() || path.contains(QLatin1String(kUntitledMarker))) return;
+  cutFullRecentList(RecentFiles, RecentCounter, settings.number(line::RecentEmptyWhenFull) == 1);
+  bool listed = false;
+  for (int slot = 1; slot <= 72 && slot < RecentFiles.size(); ++slot)
+    if (!RecentFiles[slot].isEmpty() && recentEntryPath(RecentFiles[slot]) == path) listed = true;
+  // The whole path is compared: a name that is part of another listed one
+  // (x.txt in x.txt.bak) must not take that file's record.
+  addRecentTableEntry(RecentFiles, path, caret);
+  if (!listed) RecentCounter = std::min(RecentCounter + 1, 73);
 }
 
-void Workbench::UpdateRecentFileEntry(const QString &, int) {}
+void Workbench::UpdateRecentFileEntry(const QString &path, int caret) {
+  updateRecentEntryCaret(RecentFiles, path, caret, QDateTime::currentDateTime());
+}
+
+Workbench::RecentChoice Workbench::RunRecentFilesWindow(QWidget *owner) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("RecentWorkbenchForm"), 1);
+  h.setValue(QStringLiteral("RecentTextPane"), 1);
+  h.setValue(QStringLiteral("RecentLastSlot"), 72);
+  h.setValue(QStringLiteral("EmptyRecentListWhenFull"), settings.number(line::RecentEmptyWhenFull) == 1 ? 1 : 0);
+  h.setValue(QStringLiteral("RecentFileTable"), RecentFiles);
+  h.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  h.setValue(QStringLiteral("LoadPositions"), QVariantList());
+  h.DialogResult = 0;
+  frmFileList::showModal(owner ? owner : &main_);
+  RecentChoice choice;
+  choice.result = h.DialogResult;
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("RecentWorkbenchForm"), 0);
+  h.setValue(QStringLiteral("RecentTextPane"), 0);
+  QStringList table = h.value(QStringLiteral("RecentFileTable")).toStringList();
+  while (table.size() < kRecentEntries) table.append(QString());
+  RecentFiles = table.mid(0, kRecentEntries);
+  settings.set(line::RecentEmptyWhenFull, h.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1 ? 1 : 0);
+  choice.folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
+  if (choice.result == 1) {
+    choice.files = h.value(QStringLiteral("FilesToLoad")).toStringList();
+    for (const QVariant &v : h.value(QStringLiteral("LoadPositions")).toList()) choice.carets.append(v.toLongLong());
+  }
+  return choice;
+}
+
+int Workbench::OpenRecentFiles() {
+  const RecentChoice choice = RunRecentFilesWindow(&main_);
+  const int result = choice.result;
+  if (result == 99) {
+    if (QFileInfo(choice.folder).isDir()) QDir::setCurrent(choice.folder);
+    LoadTextFiles(1);
+    return result;
+  }
+  if (result != 1) {
+    FocusActiveText();
+    return result;
+  }
+  const QStringList &files = choice.files;
+  int opened = 0;
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString &path = files[i];
+    if (!QFileInfo(path).isFile()) {
+      ShowCannotLocate(path);
+      continue;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    const qint64 caret = choice.carets.value(i);
+    RestoreCaret = 1;
+    CaretPositions = {int(std::clamp<qint64>(caret, 0, std::numeric_limits<int>::max()))};
+    FileToOpen = path;
+    LoadTextFiles(0);
+    RestoreCaret = 0;
+    CaretPositions.clear();
+    ++opened;
+  }
+  if (files.size() >= 2 && opened > 0) ShowLoadedTextsList();
+  FocusActiveText();
+  return result;
+}
 
 void Workbench::LoadAutoReloadList(const QString &listFile) {
   const ListFileContents file = readListFile(listFile);
@@ -1011,8 +1089,13 @@ void Workbench::LoadAutoReloadList(const QString &listFile) {
     ShowCannotLocate(listFile);
     return;
   }
+  LoadAutoReloadLines(autoReloadLines(file.lines), false);
+}
+
+void Workbench::LoadAutoReloadLines(const QStringList &lines, bool fromWindow) {
   QString loaded;
-  for (const QString &line : autoReloadLines(file.lines)) {
+  for (const QString &line : lines) {
+    if (line.isEmpty()) continue;
     const AutoReloadEntry entry = parseAutoReloadLine(line);
     if (entry.path.isEmpty() || !QFileInfo(entry.path).isFile()) continue;
     FileToOpen = entry.path;
@@ -1023,6 +1106,7 @@ void Workbench::LoadAutoReloadList(const QString &listFile) {
     loaded += w->Caption() + QStringLiteral("\r\n");
   }
   if (loaded.isEmpty()) return;
+  if (fromWindow) loaded += QStringLiteral("\r\n\r\n(unless already loaded)");
   msgBox(QStringLiteral("The following files have been loaded : \r\n\r\n") + loaded, mb::OkOnly | mb::Information);
   ListLoadedDocuments();
 }

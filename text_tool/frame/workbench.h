@@ -227,13 +227,27 @@ class Workbench : public QObject {
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);
   QStringList openTextCaptions() const;
-  // The recent-files records are kept as they were read until the recent
-  // files window takes them over.
+  // Records of opened, saved and closed texts.
   void AddToRecentFiles(const QString &path, int caret);
   void UpdateRecentFileEntry(const QString &path, int caret);
+  // "Re&cent files": the recent-files window, then the chosen files at
+  // their carets.  The window's result code.
+  int OpenRecentFiles();
+  // The window alone: its result code (1 files chosen, 99 go to the
+  // folder), the chosen files with their carets and the folder.
+  struct RecentChoice {
+    int result = 0;
+    QStringList files;
+    QList<qint64> carets;
+    QString folder;
+  };
+  RecentChoice RunRecentFilesWindow(QWidget *owner);
   // The files of an auto-reload list ("/A-" on the command line); the
   // loaded ones are named in a message.
   void LoadAutoReloadList(const QString &listFile);
+  // The lines of such a list, or those the auto-reload window chose (its
+  // message then adds "(unless already loaded)").
+  void LoadAutoReloadLines(const QStringList &lines, bool fromWindow);
 
   // --- The status bar and the loaded-files list ---
   void ShowActiveCaptionInStatusBar() const;

@@ -4,6 +4,8 @@
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/format_dialogs_host.h"
@@ -116,6 +118,40 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
     ClipboardViewerWindow::showForReceivers(workbenchClipboardViewForm(), ActiveModalOr(Host::current().mainWindow()));
   });
+  // The text's information window: "&Quick save file(s)" leaves 9 for the
+  // document window, the backup folder is the one the program keeps for
+  // the text's folder.
+  FileInfoCommands infoCommands;
+  infoCommands.quickSave = [](QWidget *window) {
+    Host::current().DialogResult = 9;
+    if (auto *dialog = qobject_cast<QDialog *>(window)) dialog->accept();
+  };
+  infoCommands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
+  infoCommands.backupFolderFor = [this](const QString &folder) { return frame_.GLOBAL.BackupFolderFor(folder); };
+  setFileInfoCommands(std::move(infoCommands));
+  // The recent-files window and the programs its command bar starts.
+  setRecentBarCommand([this](int row, const QString &folder, QWidget *) {
+    switch (row) {
+      case 3: RunSmallExplorer(folder); break;
+      case 4: frame_.GLOBAL.ShowDirectoryLister(1, folder); break;
+      case 5: frame_.GLOBAL.FocusActiveText(); break;  // the text tool itself
+      case 6: {
+        const QString browser = frame_.GLOBAL.settings.text(line::BrowserProgram);
+        if (browser.isEmpty()) ShowOptionUnavailable();
+        else RunSuiteProgram(browser);
+        break;
+      }
+      case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), folder); break;
+      case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), folder); break;
+      case 9: ExploreFolder(folder); break;
+      default: break;
+    }
+  });
+  bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
+  bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
+  bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::RecentCompactColumns);
+  bindSetting(QStringLiteral("RecentFiles.Find"), line::RecentFindText);
+  bindSetting(QStringLiteral("RecentFiles.Splitter"), line::RecentSplitter);
   // The text statistics window and the Alt macro list.
   bindSetting(QStringLiteral("Statistics.WordListFile"), line::WordListFile);
   bindSetting(QStringLiteral("Statistics.CommentChar"), line::CommentMark);
@@ -125,6 +161,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Statistics.LineDelimiter"), line::StatLineDelimiter);
   bindSetting(QStringLiteral("Statistics.CalcUniqueWords"), line::StatUniqueWords);
   bindSetting(QStringLiteral("AltMacroFile"), line::AltMacroFile);
+  // The keyword markers and the text array.
+  bindSetting(QStringLiteral("Keywords.Begin"), line::KeywordBegin);
+  bindSetting(QStringLiteral("Keywords.End"), line::KeywordEnd);
+  bindSetting(QStringLiteral("TextArrayFile"), line::TextArrayFile);
   // The topical notes.
   bindSetting(QStringLiteral("TopicalNotes.File"), line::TopicalNotesFile);
   bindSetting(QStringLiteral("TopicalNotes.AutoSave"), line::NotesAutoSave);
@@ -412,9 +452,20 @@ WorkbenchHost::~WorkbenchHost() {
   setLoadListPreview(nullptr);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
+  setFileInfoCommands({});
+  setRecentBarCommand({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
+
+void WorkbenchHost::showRecentFilesList() {
+  // The file chooser's "&Recent files": the chosen files go back to it.
+  QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow();
+  const Workbench::RecentChoice choice = frame_.GLOBAL.RunRecentFilesWindow(owner);
+  DialogResult = choice.result;
+  if (choice.result == 1) setValue(QStringLiteral("RecentFilePicks"), choice.files);
+  else if (choice.result == 99) TargetFolder = choice.folder;
+}
 
 void WorkbenchHost::showDirectoryLister(const QString &folder) {
   frame_.GLOBAL.ShowDirectoryLister(0, folder.isEmpty() ? QDir::currentPath() : folder);

@@ -27,6 +27,7 @@ class WorkbenchHost : public vh::TextWindowsHost {
   ~WorkbenchHost() override;
   QWidget *mainWindow() const override;
   void showDirectoryLister(const QString &folder) override;
+  void showRecentFilesList() override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   // The small file explorer through the launcher (its missing-file box

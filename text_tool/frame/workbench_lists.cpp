@@ -5,6 +5,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/viewer_dialogs/recent_files.h"
 
 namespace vh::workbench {
 
@@ -80,6 +81,33 @@ QStringList recentLinesToWrite(const QStringList &entries) {
   for (qsizetype i = 1; i <= kListLimit && i < entries.size(); ++i)
     if (entries[i].trimmed().size() > 1) lines << entries[i];
   return lines;
+}
+
+bool updateRecentEntryCaret(QStringList &entries, const QString &path, qint64 caret, const QDateTime &when) {
+  if (path.isEmpty() || path.contains(QLatin1String("Untitled"))) return false;
+  while (entries.size() < 74) entries.append(QString());
+  const QString wanted = path.toUpper();
+  int slot = 1;
+  for (; slot <= kListLimit; ++slot) {
+    const QString &entry = entries[slot];
+    if (entry.isEmpty()) break;
+    const qsizetype bar = entry.indexOf(QLatin1String(" | "));
+    const QString stored = bar < 0 ? entry : entry.left(bar);
+    if (stored.toUpper() == wanted) {
+      entries[slot] = recentEntryText(stored, caret, when);
+      return true;
+    }
+  }
+  if (slot > kListLimit - 1) return false;
+  entries[slot] = recentEntryText(path, caret, when);
+  return true;
+}
+
+bool cutFullRecentList(QStringList &entries, int &counter, bool emptyWhenFull) {
+  if (!emptyWhenFull || counter < 70) return false;
+  for (qsizetype i = 17; i < entries.size(); ++i) entries[i].clear();
+  counter = 17;
+  return true;
 }
 
 }  // namespace vh::workbench

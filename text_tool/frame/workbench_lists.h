@@ -4,6 +4,7 @@
 // recent-files list.
 
 #include <QString>
+#include <QDateTime>
 #include <QStringList>
 #include <functional>
 
@@ -40,6 +41,18 @@ QStringList recentEntriesFromLines(const QStringList &lines);
 // The lines written back: entries 1 to 72 whose text, blanks trimmed, is
 // longer than one character.
 QStringList recentLinesToWrite(const QStringList &entries);
+
+// The caret of a text being closed: the first entry 1 to 72 (up to the
+// first empty one) whose path before its first " | " equals the path,
+// letters of either case, is rewritten with the caret and the time; with
+// none, the record goes into that first empty entry when it is one of 1 to
+// 71.  Empty and untitled paths are not recorded.  True when an entry was
+// written.
+bool updateRecentEntryCaret(QStringList &entries, const QString &path, qint64 caret, const QDateTime &when);
+// With the empty-when-full option on and the counter at 70 or more, entries
+// 17 onwards are emptied (the 16 newest stay at the top) and the counter
+// starts again at 17.  True when it emptied them.
+bool cutFullRecentList(QStringList &entries, int &counter, bool emptyWhenFull);
 
 // What the command line asks for.  The whole command line is one argument;
 // a name of an existing file is a file even when it begins with "/A-"

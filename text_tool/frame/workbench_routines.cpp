@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench_routines.h"
 
+#include "common/file_dialogs/file_information_window.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -180,7 +182,27 @@ void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("FileInfoTexts"),
              QStringList{v.fileName, v.dateText, v.sizeText, v.folder, v.nowTime, v.nowDate, v.wordsText, v.linesText});
-  h.showFileInformation();
+  if (!box) {
+    h.showFileInformation();
+    return;
+  }
+  // A text's own information: its facts and the list of loaded texts.
+  h.setValue(QStringLiteral("FileInfoName"), v.fileName);
+  h.setValue(QStringLiteral("FileInfoDate"), v.dateText);
+  h.setValue(QStringLiteral("FileInfoSize"), v.sizeText);
+  h.setValue(QStringLiteral("FileInfoFolder"), v.folder);
+  h.setValue(QStringLiteral("FileInfoTime"), v.nowTime);
+  h.setValue(QStringLiteral("FileInfoToday"), v.nowDate);
+  h.setValue(QStringLiteral("FileInfoWords"), v.wordsText);
+  h.setValue(QStringLiteral("FileInfoLines"), v.linesText);
+  h.setValue(QStringLiteral("FileInfoPages"), QString());
+  h.setValue(QStringLiteral("FileInfoParagraphs"), QString());
+  h.setValue(QStringLiteral("FileInfoSections"), QString());
+  h.setValue(QStringLiteral("FileInfoPreviousSave"), QString());
+  h.setValue(QStringLiteral("FileInfoTimeDifference"), QString());
+  h.setValue(QStringLiteral("PreviousTextSize"), int(wb.PreviousFileSize));
+  frmTxtInfo::showModal(&wb.main());
+  wb.PreviousFileSize = 0;
 }
 
 // --- Lists ----------------------------------------------------------------

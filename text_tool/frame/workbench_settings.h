@@ -68,6 +68,8 @@ inline constexpr int CaseMode = 219;
 // The code check: its two list files, the character range and the two checks.
 inline constexpr int CodesFile = 73, OtherCharsFile = 74, CodeRangeStart = 75, CodeRangeEnd = 76, DoCodeCheck = 77,
                      DoCharCheck = 78;
+// The small-strings list file and the font its strings are inserted in.
+inline constexpr int SmallStringsFile = 70, SmallStringsFont = 71;
 inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int AutoReplaceConfirm = 171, AutoReplaceListFile = 172, AutoReplaceTop = 486, AutoReplaceLeft = 487,
                      AutoReplaceHeight = 488, AutoReplaceWidth = 489, AutoReplaceCaseSensitive = 490;
@@ -111,7 +113,12 @@ inline constexpr int LoadListLong = 416;
 inline constexpr int ButtonColour = 417, DockstripWidthState = 537;
 inline constexpr int ConvertQuotesOnRtfLoad = 435;
 inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
-inline constexpr int AutoReloadListFile = 445;
+inline constexpr int AutoReloadListFile = 445, AutoReloadBatchFile = 446, AutoReloadBatchOption = 447;
+inline constexpr int AutoReloadLeft = 470, AutoReloadTop = 471, AutoReloadWidth = 472, AutoReloadHeight = 473;
+// The recent-files window: its empty-when-full option, width and height,
+// compact columns, the preview's find text and the splitter (pixels).
+inline constexpr int RecentEmptyWhenFull = 81, RecentWidth = 246, RecentHeight = 247, RecentCompactColumns = 398,
+                     RecentFindText = 550, RecentSplitter = 551;
 inline constexpr int ShowInfoAfterSaving = 452;
 inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;

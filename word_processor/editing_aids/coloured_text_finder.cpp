@@ -323,6 +323,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   TXTextControl1->setVisible(textMode());
 
   ApplyUserFontToControls(this, 0);
+  setMinimumWidth(twipsToPixels(8040));
   resize(760, 560);
   const TwipsRect place{int(finderSettings().number(colourline::Left)), int(finderSettings().number(colourline::Top)),
                         int(finderSettings().number(colourline::Width)), int(finderSettings().number(colourline::Height))};
@@ -394,9 +395,10 @@ void frmFindColouredText::chooseColour(bool fore, bool named) {
     chosen = *c;
   } else {
     Host &host = Host::current();
-    host.setValue(QStringLiteral("DialogResult"), -1);
+    // The colour window answers in the program-wide dialog result.
+    host.DialogResult = -1;
     frmSetForegroundColour::showModal(this);
-    if (host.value(QStringLiteral("DialogResult"), -1).toInt() < 0) return;
+    if (host.DialogResult < 0) return;
     chosen = long(host.value(fore ? QStringLiteral("TextForeColour") : QStringLiteral("TextBackColour"), 0).toLongLong());
   }
   showPair(sample, fore ? chosen : foreOf(sample), fore ? backOf(sample) : chosen);
@@ -449,11 +451,15 @@ void frmFindColouredText::mnuGetText_Click() {
   finderSettings().set(colourline::MatchMode, matchMode());
   running = true;
   stopRequested = false;
+  // While it runs, the command's button gives way to Stop.
+  cmdGetText->hide();
   cmdStop->setEnabled(true);
+  cmdStop->setFocus();
   lblCount->setText(QStringLiteral("0"));
   if (textMode()) collectIntoText();
   else collectIntoList();
   cmdStop->setEnabled(false);
+  cmdGetText->show();
   running = false;
   const bool none = textMode() ? TXTextControl1->document()->isEmpty() : ListView1->topLevelItemCount() == 0;
   if (none) {
@@ -489,8 +495,8 @@ void frmFindColouredText::collectIntoList() {
 
 void frmFindColouredText::collectIntoText() {
   TXTextControl1->document()->clear();
-  const bool confirm = msgBox(QStringLiteral("Confirm each copy of coloured find?"), mb::YesNo | mb::Question, QString(),
-                              this) == mb::Yes;
+  const bool confirm = msgBox(QStringLiteral("Confirm each copy of coloured find?"),
+                              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes;
   QTextCursor sel = doc_.editor()->textCursor();
   int from = sel.selectionStart(), to = sel.selectionEnd();
   if (from == to) {

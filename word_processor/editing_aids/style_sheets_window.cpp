@@ -125,7 +125,7 @@ frmStyleSheets::frmStyleSheets(QWidget *parent) : QDialog(parent) {
     if (change) values->addWidget(change, row, 2);
     ++row;
   };
-  for (int i = 0; i < 4; ++i) add(QStringLiteral("Heading %1 ").arg(i + 1), lblHeading[i], i == 0 ? cmdHeadings : nullptr);
+  for (int i = 0; i < 4; ++i) add(QString(), lblHeading[i], i == 0 ? cmdHeadings : nullptr);
   add(QStringLiteral("Default font "), lblDefaultFont);
   add(QStringLiteral("Custom font "), lblCustomFont);
   values->addWidget(new QLabel(QStringLiteral("Paragraph spacing"), this), row++, 0, 1, 3);
@@ -210,13 +210,15 @@ void frmStyleSheets::done(int result) {
 
 void frmStyleSheets::showFonts() {
   const QStringList sheet = CollectStyleSheet();
-  const auto show = [&sheet](QLabel *l, int first) {
-    l->setText(sheet.at(first) + QStringLiteral("  ") + sheet.at(first + 1));
+  const auto show = [&sheet](QLabel *l, int first, const QString &caption) {
+    l->setText(caption.isEmpty() ? sheet.at(first) + QStringLiteral(" -- ") + sheet.at(first + 1).trimmed() : caption);
     l->setFont(fontOf(sheet.at(first), sheet.at(first + 1), sheet.at(first + 2), sheet.at(first + 3)));
   };
-  for (int i = 0; i < 4; ++i) show(lblHeading[i], 1 + i * 4);
-  show(lblDefaultFont, 17);
-  show(lblCustomFont, 21);
+  // The heading labels name their level in the level's font; the two
+  // other fonts name themselves.
+  for (int i = 0; i < 4; ++i) show(lblHeading[i], 1 + i * 4, QStringLiteral("Heading %1").arg(i + 1));
+  show(lblDefaultFont, 17, QString());
+  show(lblCustomFont, 21, QString());
 }
 
 // The sheet just read: its fonts are the program's now; its spacing
@@ -248,7 +250,12 @@ void frmStyleSheets::listFolder() {
 }
 
 void frmStyleSheets::mnuHeadings_Click() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("StyleCallerCode"), 34);
+  h.setValue(QStringLiteral("FormatToolCaller"), 34);
   frmFontsForAltDigit::showModal(this);
+  h.setValue(QStringLiteral("FormatToolCaller"), 0);
+  h.setValue(QStringLiteral("StyleCallerCode"), 0);
   showFonts();
 }
 

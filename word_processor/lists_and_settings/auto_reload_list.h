@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/core/auto_reload_start.h"
 #include "common/platform/system/list_file.h"
 
 namespace vh::scribe {
@@ -35,17 +36,5 @@ AutoReloadRead readAutoReloadItems(const QString &path);
 QString autoReloadItemProblem(const AutoReloadItem &item);
 // Whole or not at all; false with the reason.
 bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error);
-
-// `box` with `ending` appended unless it ends so already (any case).
-QString withListEnding(const QString &box, const QString &ending);
-// The start file named after a list: its path less its ending, with ".sh".
-QString startFileForList(const QString &listPath);
-// A word as a POSIX shell reads it back unchanged.
-QString shellQuoted(const QString &word);
-// The start file's text: a shell script that runs `program` with "/A-" and
-// the list as one quoted argument.
-QString autoReloadStartScript(const QString &program, const QString &listFile);
-// Written whole and made executable; false with the reason.
-bool writeAutoReloadStartFile(const QString &path, const QString &program, const QString &listFile, QString *error);
 
 }  // namespace vh::scribe

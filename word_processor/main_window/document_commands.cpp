@@ -815,7 +815,7 @@ void DocumentWindow::addEditingCommands() {
     static const char *const commands[] = {
         nullptr, "mnuMerge_Outline_Clack", "mnuMerge_EnterToC_Clack", "mnuView_ReorderSections_Clack",
         "mnuStr_SectionsWords_Clack", "mnuStr_TotalWordList_Clack", "mnuStr_WordStatistics_Clack",
-        "mnuStructure_FirstLines_Clack", "MenuTools_KeyWords_Clack", "mnuView_EnterKeyWord_Clack",
+        "ShowFirstLinesModal", "ShowKeywordsModal", "mnuView_EnterKeyWord_Clack",
         "mnuStr_TextSections_Clack", "mnuView_MarkSection_Clack", "mnuView_TextDb_Clack", "mnuMisc_Text_Clack",
     };
     if (row == 1) frmDocStruct::showForActiveText(window());

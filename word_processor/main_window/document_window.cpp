@@ -216,6 +216,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   addEditingCommands();
   addStructureCommands();
   addMarkerCommands();
+  addKeywordCommands();
   addSharedFormatCommands();
   if (documentCommandNames().isEmpty())
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());

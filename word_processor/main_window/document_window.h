@@ -234,6 +234,7 @@ class DocumentWindow : public DocumentWindowBase {
   void addEditingCommands();
   void addStructureCommands();
   void addMarkerCommands();
+  void addKeywordCommands();
   void addSharedFormatCommands();
   // A named command of a context menu: the document's, else the main
   // window's menu command of that name.

@@ -141,7 +141,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuMerge_EnterToC", "&Enter ToC marker into text   ( Ctrl-6 )", ""},
           {"mnuMerge_HeadingFont", "&Heading fonts", ""},
           {"mnuView_ReorderSections", "M&anage sections of text", "Ctrl+F2"},
-          {"mnuStr_SectionsWords", "&Words of sections", "Shift+F8"},
+          {"mnuStr_SectionsWords", "Word &count for sections", "Shift+F8"},
           {"mnuStr_TotalWordList", "Total word &list", ""},
           {"mnuStr_WordStatistics", "Word &statistics", "Shift+F3"},
           {"-", "", ""},

@@ -11,15 +11,18 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/editing_aids/coloured_text_finder.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -157,6 +160,29 @@ TEST_F(ScribeColouredTextTest, NothingInTheColourIsSaidAndBracketsAreCleaned) {
   openFinder(t);
 }
 
+TEST_F(ScribeColouredTextTest, TheColourWindowsChoiceBecomesTheSamplesColour) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  qint64 handedFore = -1;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    c.lstColourOptions->setCurrentRow(1);
+    c.cmdApply->click();
+    handedFore = Host::current().value(QStringLiteral("TextForeColour")).toLongLong();
+  });
+  QString typed;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    EXPECT_GE(w.minimumWidth(), twipsToPixels(8040));  // never narrower than its tool bar
+    w.txtColourFore->setText(QStringLiteral("12345"));
+    w.cmdColourFore->click();
+    typed = w.txtColourFore->text();
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  frmSetForegroundColour::setRunner({});
+  ASSERT_GE(handedFore, 0);
+  EXPECT_EQ(typed, QString::number(handedFore));
+}
+
 // Ctrl with a left click on an entry goes to it; the text pane's style
 // keys switch bold, italic and underline, Alt+F3 its page view.
 TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwitch) {
@@ -268,8 +294,14 @@ TEST_F(ScribeColouredTextEndTest, AStretchAtTheEndKeepsItsLastCharacterAndThePan
     prompts().queueAnswer(mb::Yes);
     prompts().queueAnswer(mb::Yes);
     w.cmdGetText->click();
-    for (const MessageRequest &m : prompts().messages)
+    for (const MessageRequest &m : prompts().messages) {
       if (m.text.startsWith(QStringLiteral("Copy this coloured section?"))) asked << m.text;
+      // Enter at the confirmation question copies without asking only when meant.
+      if (m.text == QStringLiteral("Confirm each copy of coloured find?")) {
+        EXPECT_EQ(m.defaultCode(), mb::No);
+      }
+    }
+    EXPECT_FALSE(w.cmdGetText->isHidden());
     QWidget *editor = w.TXTextControl1->editor();
     w.TXTextControl1->setSelStart(0);
     QTest::keyClick(editor, Qt::Key_Tab);

@@ -154,8 +154,10 @@ TEST_F(ScribeHeadingsTest, AStyleSheetChosenInItsWindowIsAccepted) {
     w.chkYesDefaultStyleSheet->click();
     w.cmdGetStyleSheet->click();
     EXPECT_EQ(w.txtStyleSheet->text(), sheet);
-    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("H1  22"));
-    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Mono  13"));
+    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(w.lblHeading[0]->font().family(), QStringLiteral("H1"));
+    EXPECT_EQ(w.lblHeading[0]->font().pointSize(), 22);
+    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Mono -- 13"));
     EXPECT_EQ(w.lblParaSpacingBefore->text(), QStringLiteral("2.4"));
     EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
     EXPECT_EQ(w.lblAlignment->text(), QStringLiteral("Justify text"));

@@ -419,6 +419,26 @@ void bindScribeSettings(Host &h) {
       {"Statistics.WordDelimiters", 92},
       {"Statistics.LineDelimiter", 93},
       {"Statistics.CalcUniqueWords", 659},
+      // The keywords window and the keyword entry dialog.
+      {"Keywords.Begin", 101},
+      {"Keywords.End", 102},
+      {"Keywords.BackColour", 706},
+      {"Keywords.ForeColour", 707},
+      {"Keywords.Left", 708},
+      {"Keywords.Top", 709},
+      {"Keywords.Width", 710},
+      {"Keywords.Height", 711},
+      {"KeywordEntry.Left", 1111},
+      {"KeywordEntry.Top", 1112},
+      {"KeywordEntry.ListFile", 1113},
+      // The lines collected from a text.
+      {"FirstLines.Mode", 520},
+      {"FirstLines.MaxLength", 521},
+      {"FirstLines.InitialString", 1045},
+      {"FirstLines.Left", 362},
+      {"FirstLines.Top", 363},
+      {"FirstLines.Width", 364},
+      {"FirstLines.Height", 365},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

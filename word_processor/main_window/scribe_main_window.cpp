@@ -524,7 +524,7 @@ void ScribeMainWindow::buildToolBar() {
   button(first, "cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
   button(first, "cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
   button(first, "cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
-  button(first, "cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Words of sections"), menu("mnuStr_SectionsWords"));
+  button(first, "cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Word count for sections"), menu("mnuStr_SectionsWords"));
   button(first, "cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
   button(first, "cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
   button(first, "cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));

@@ -112,7 +112,6 @@ TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
   frmReorderSections *w = open();
   ASSERT_TRUE(w);
   QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
-  if (!w->textBoxShown()) menuItem(w, "mnuGotoTextBox")->trigger();
   ASSERT_TRUE(w->textBoxShown());
   EXPECT_EQ(w->TextBox->zoomFactor(), 100);  // line 444 at 0 is taken as 100
   // Typed zooms of the fixed steps are taken, others not.

@@ -11,6 +11,8 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/first_lines_window.h"
+#include "common/text_windows/keywords_window.h"
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
@@ -73,12 +75,33 @@ TEST_F(ScribeStructureChooserTest, TheChosenStructureOperationRunsAndTheSwitchIs
   frmEnterToC::setRunner({});
   EXPECT_EQ(markerDialogs, 1);
 
+  // Rows 8 and 9 open the collected lines and the keywords window modally.
+  int firstLines = 0, keywordWindows = 0;
+  frmGetFirstLines::setRunner([&firstLines](frmGetFirstLines &w) {
+    ++firstLines;
+    EXPECT_TRUE(w.isModal());
+    w.cmdExit->click();
+  });
+  frmKeyWords::setRunner([&keywordWindows](frmKeyWords &w) {
+    ++keywordWindows;
+    EXPECT_FALSE(w.settingsOnly);
+    w.cmdExit->click();
+  });
+  for (const int row : {8, 9}) {
+    frmStructureOpSelect::setRunner([row](frmStructureOpSelect &w) { w.Choose(row); });
+    ctrlF7(t);
+  }
+  frmGetFirstLines::setRunner({});
+  frmKeyWords::setRunner({});
+  EXPECT_EQ(firstLines, 1);
+  EXPECT_EQ(keywordWindows, 1);
+
   // A row whose window is not built says so; "Close window" and Esc run nothing.
-  for (const int row : {8, 15}) {
+  for (const int row : {11, 15}) {
     frmStructureOpSelect::setRunner([row](frmStructureOpSelect &w) { w.Choose(row); });
     prompts().clear();
     ctrlF7(t);
-    if (row == 8) {
+    if (row == 11) {
       ASSERT_EQ(prompts().messages.size(), 1);
       EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
     } else {

@@ -211,6 +211,8 @@ TEST_F(ScribeStyleFontsTest, TheStyleSheetsCommandsChangeEachPartAndAcceptFormat
   });
   frmFontsForAltDigit::setRunner([&](frmFontsForAltDigit &w) {
     ++headings;
+    // Opened for the sheet's heading fonts.
+    EXPECT_EQ(Host::current().value(QStringLiteral("StyleCallerCode")).toInt(), 34);
     w.cmdClose->click();
   });
   frmStyleSheets::setRunner([&](frmStyleSheets &w) {
@@ -223,7 +225,9 @@ TEST_F(ScribeStyleFontsTest, TheStyleSheetsCommandsChangeEachPartAndAcceptFormat
     w.File1->setCurrentItem(found[0]);
     w.File1_DblClick();
     EXPECT_EQ(w.txtStyleSheet->text(), other);
-    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Serif  13"));
+    // The default font names itself, " -- " and its size, in that font.
+    EXPECT_EQ(w.lblDefaultFont->text(), QStringLiteral("Serif -- 13"));
+    EXPECT_EQ(w.lblDefaultFont->font().family(), QStringLiteral("Serif"));
     action(w, "mnuParagraph")->trigger();
     EXPECT_EQ(w.lblParaSpacingBefore->text(), QStringLiteral("4"));
     EXPECT_EQ(w.lblParaSpacingAfter->text(), QStringLiteral("2"));
@@ -623,7 +627,9 @@ TEST_F(ScribeKeepDefaultTest, KeepThisAsDefaultFollowsGetButNotTheList) {
     ASSERT_EQ(found.size(), 1);
     w.File1->setCurrentItem(found[0]);
     w.File1_DblClick();
-    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("S1  20"));
+    EXPECT_EQ(w.lblHeading[0]->text(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(w.lblHeading[0]->font().family(), QStringLiteral("S1"));
+    EXPECT_EQ(w.lblHeading[0]->font().pointSize(), 20);
     EXPECT_EQ(G().settings.text(line::StyleSheetFile), first);
     // The prompt cancelled: the sheet shown becomes the default.
     w.cmdGetStyleSheet->click();

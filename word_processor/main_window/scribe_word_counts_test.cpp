@@ -11,12 +11,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -207,6 +210,44 @@ TEST_F(ScribeWordCountsTest, TheColourCountLeavesOutWordsInTheColoursAndKeepsThe
   EXPECT_EQ(G().settings.number(wordsline::ExcludeWithColour), 0);
 }
 
+TEST_F(ScribeWordCountsTest, ColourTakesTheExclusionColourTheColourWindowHandsBack) {
+  start(writeFile(QStringLiteral("k.txt"), "one two three"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(wordsline::ExclusionFore, 0);
+  G().settings.set(wordsline::ExclusionBack, 0xFFFFFF);
+  int colourShown = 0;
+  qint64 chosenFore = -1;
+  bool cancel = false;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    ++colourShown;
+    if (cancel) return c.cmdCancel->click();
+    c.Option1[1]->setChecked(true);  // "Only foreground"
+    c.lstColourOptions->setCurrentRow(1);
+    c.cmdApply->click();
+    chosenFore = Host::current().value(QStringLiteral("TextForeColour")).toLongLong();
+  });
+  QString sample;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    w.cmdGetColour->click();
+    sample = w.lblExclusionColours->styleSheet();
+    // Cancelled, the colours stay as they are.
+    cancel = true;
+    G().settings.set(wordsline::ExclusionFore, 7);
+    w.cmdGetColour->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  frmSetForegroundColour::setRunner({});
+  ASSERT_EQ(colourShown, 2);
+  // Only the text colour was taken, and the sample shows it.
+  ASSERT_GE(chosenFore, 0);
+  EXPECT_NE(chosenFore, 0);
+  EXPECT_TRUE(sample.contains(QColor(int(chosenFore & 0xFF), int((chosenFore >> 8) & 0xFF), int((chosenFore >> 16) & 0xFF)).name()))
+      << sample.toStdString();
+  EXPECT_EQ(G().settings.number(wordsline::ExclusionFore), 7);
+  EXPECT_EQ(G().settings.number(wordsline::ExclusionBack), 0xFFFFFF);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
 TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   const QString s = QStringLiteral("\u00a7");
   start(writeFile(QStringLiteral("s.txt"),
@@ -240,6 +281,12 @@ TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   w->cmdSort->click();
   EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("First"));
   EXPECT_EQ(w->lblSortField->text(), QStringLiteral("(none)"));
+  // On again, it sorts by the column and order it last had.
+  w->cmdSort->click();
+  EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("Last"));
+  EXPECT_EQ(w->lblSortField->text(), QStringLiteral("Words"));
+  w->cmdSort->click();
+  EXPECT_EQ(g->topLevelItem(0)->text(0), QStringLiteral("First"));
   w->cmdPutInClip->click();
   const QString clip = QApplication::clipboard()->text();
   EXPECT_TRUE(clip.startsWith(QStringLiteral("\r\nWord counts for 3 sections\r\n\r\nSection name    \tFirst\r\n")));

@@ -38,6 +38,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/structure/own_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
@@ -183,6 +184,10 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   body_->addWidget(iGrid1, 1);
   body_->addWidget(Frame3);
   buildTextBox();
+  new OwnWindowKeys(this, [this](QObject *watched, QKeyCombination key) {
+    if (TextBox && watched == TextBox->editor()) return textBoxShown() && isTextBoxKey(key);
+    return watched == iGrid1->view() && isGridKey(key);
+  });
   body_->addWidget(Frame2, 1);
   outer->addLayout(body_, 1);
 
@@ -815,6 +820,16 @@ void frmReorderSections::showContextMenu() {
   const int choice = ShowSectionMenu(this, QCursor::pos());
   if (choice) RunMenuChoice(choice);
   else optNothing->setChecked(true);
+}
+
+bool frmReorderSections::isGridKey(QKeyCombination key) {
+  static const QList<QKeyCombination> keys = {
+      Qt::Key_Escape,           Qt::Key_Space,           Qt::Key_F7,
+      Qt::CTRL | Qt::Key_Down,  Qt::CTRL | Qt::Key_Up,   Qt::CTRL | Qt::Key_L,
+      Qt::CTRL | Qt::ALT | Qt::Key_L, Qt::CTRL | Qt::SHIFT | Qt::Key_L, Qt::CTRL | Qt::ALT | Qt::Key_R,
+      Qt::CTRL | Qt::SHIFT | Qt::Key_R, Qt::ALT | Qt::Key_B, Qt::CTRL | Qt::ALT | Qt::Key_F5,
+      Qt::CTRL | Qt::ALT | Qt::Key_D, Qt::CTRL | Qt::ALT | Qt::Key_X};
+  return keys.contains(key);
 }
 
 void frmReorderSections::gridKey(int key, Qt::KeyboardModifiers mods) {

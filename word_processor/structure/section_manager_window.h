@@ -129,6 +129,8 @@ class frmReorderSections : public QDialog {
   void gridKey(int key, Qt::KeyboardModifiers mods);
   void showContextMenu();
   bool textBoxKey(int key, Qt::KeyboardModifiers mods);
+  static bool isTextBoxKey(QKeyCombination key);
+  static bool isGridKey(QKeyCombination key);
   void buildTextBox();
   void setGridCommandsEnabled(bool on);
   // Closing: refused in text-box mode; a box with text can go to the

@@ -275,6 +275,16 @@ void frmReorderSections::PreviewTextBox() {
   TextBox->setFocus();
 }
 
+bool frmReorderSections::isTextBoxKey(QKeyCombination key) {
+  static const QList<QKeyCombination> keys = {
+      Qt::Key_Tab,           Qt::CTRL | Qt::Key_F,         Qt::CTRL | Qt::Key_R,          Qt::Key_F7,
+      Qt::CTRL | Qt::Key_A,  Qt::CTRL | Qt::ALT | Qt::Key_V, Qt::CTRL | Qt::Key_1,        Qt::CTRL | Qt::Key_4,
+      Qt::CTRL | Qt::Key_7,  Qt::CTRL | Qt::Key_8,         Qt::CTRL | Qt::Key_F3,         Qt::CTRL | Qt::Key_F5,
+      Qt::ALT | Qt::Key_F3,  Qt::CTRL | Qt::Key_S,         Qt::CTRL | Qt::Key_F12,        Qt::ALT | Qt::Key_B,
+      Qt::CTRL | Qt::ALT | Qt::Key_F5, Qt::CTRL | Qt::ALT | Qt::Key_D, Qt::CTRL | Qt::ALT | Qt::Key_X};
+  return keys.contains(key);
+}
+
 bool frmReorderSections::textBoxKey(int key, Qt::KeyboardModifiers mods) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, alt = Qt::AltModifier, none = Qt::NoModifier;
   TextControl &box = *TextBox;

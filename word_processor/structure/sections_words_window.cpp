@@ -29,6 +29,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/own_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
@@ -87,8 +88,10 @@ frmSectionsWords::frmSectionsWords(QWidget *parent) : QDialog(parent) {
   auto *outer = new QVBoxLayout(this);
   auto *bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  auto button = [this](const char *name, const QString &text, const QString &tip) {
-    auto *b = objectNamed(new QPushButton(text, this), name);
+  // The buttons beside the menu have no keys of their own: the menu's
+  // Alt keys would find both and run neither.
+  auto button = [this](const char *name, QString text, const QString &tip) {
+    auto *b = objectNamed(new QPushButton(text.remove(QLatin1Char('&')), this), name);
     b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
@@ -125,6 +128,13 @@ frmSectionsWords::frmSectionsWords(QWidget *parent) : QDialog(parent) {
   ListView1->setHeaderLabels(kSectionColumns);
   ListView1->header()->setSectionsClickable(true);
   ListView1->installEventFilter(this);
+  new OwnWindowKeys(this, [this](QObject *watched, QKeyCombination key) {
+    static const QList<QKeyCombination> keys = {
+        Qt::Key_Return, Qt::Key_Enter, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::ALT | Qt::Key_L,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_L, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::ALT | Qt::Key_R,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_F2};
+    return watched == ListView1 && keys.contains(key);
+  });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { cmdMoveTo_Click(); });
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmSectionsWords::SortByColumn);
   const ScribeSettings &s = G().settings;
@@ -235,11 +245,16 @@ void frmSectionsWords::cmdSort_Click() {
     return;
   }
   sorting = true;
+  // On again, the grid sorts by the column and order it last had.
+  if (sortColumn_ < 0) return;
+  ListView1->sortItems(sortColumn_, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+  if (sortColumn_ < 5) lblSortField->setText(kSectionColumns.at(sortColumn_));
 }
 
 void frmSectionsWords::SortByColumn(int column) {
   if (!sorting || column < 0 || column > 5) return;
   descending_ = !descending_;
+  sortColumn_ = column;
   ListView1->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
   if (column < 5) lblSortField->setText(kSectionColumns.at(column));
 }

@@ -68,6 +68,7 @@ class frmSectionsWords : public QDialog {
   SectionWords figures_;
   bool activated_ = false;
   bool descending_ = false;
+  int sortColumn_ = -1;  // the column of the last header click
 };
 
 }  // namespace vh::scribe

@@ -239,17 +239,18 @@ void frmWordsSoFar::cmdWordsForAllTexts_Click() {
 void frmWordsSoFar::cmdGetColour_Click() {
   if (running_) return;
   Host &host = Host::current();
-  host.setValue(QStringLiteral("DialogResult"), -1);
+  // The colour window answers in the program-wide dialog result.
+  host.DialogResult = -1;
   frmSetForegroundColour::showModal(this);
-  if (host.value(QStringLiteral("DialogResult"), -1).toInt() >= 0) {
-    const int target = host.value(QStringLiteral("ColourTarget"), 0).toInt();
+  if (host.DialogResult >= 0) {
+    const int target = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
     const qint64 fore = host.value(QStringLiteral("TextForeColour"), 0).toLongLong();
     const qint64 back = host.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong();
     if (target == 0 || target == 1) wordsSettings().set(wordsline::ExclusionFore, fore);
     if (target == 0 || target == 2) wordsSettings().set(wordsline::ExclusionBack, back);
     showSample();
   }
-  host.setValue(QStringLiteral("DialogResult"), 0);
+  host.DialogResult = 0;
 }
 
 void frmWordsSoFar::chkWordsExcludeWithColour_Click() {

@@ -1,0 +1,302 @@
+#include "text_tool/analysis/small_strings_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "text_tool/frame/file_question.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+namespace {
+const QString kPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+// The pick of the last opening, for the next one (-1: none yet).
+int g_lastPick = -1;
+}  // namespace
+
+SmallStringsList parseSmallStringsList(const QStringList &lines) {
+  SmallStringsList list;
+  bool fontRead = false;
+  for (const QString &line : lines) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    if (!fontRead) {
+      list.font = line;
+      fontRead = true;
+    } else {
+      list.strings << line;
+    }
+  }
+  return list;
+}
+
+QStringList smallStringsListLines(const SmallStringsList &list) { return QStringList{list.font} + list.strings; }
+
+QString smallStringProblem(const QString &string) {
+  if (string.startsWith(QLatin1Char(';')))
+    return QStringLiteral("A string beginning with \";\" would be read back as a comment:\r\n\r\n") + string;
+  if (string.contains(QLatin1Char('\n')) || string.contains(QLatin1Char('\r')))
+    return QStringLiteral("A string of more than one line cannot stand in the list.");
+  return QString();
+}
+
+frmSmallStrings::frmSmallStrings(Workbench &wb, Options options, QWidget *parent)
+    : QDialog(parent), wb_(wb), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmSmallStrings"));
+  lstClient = new QListWidget(this);
+  lstClient->installEventFilter(this);
+  txtString = new QLineEdit(this);
+  txtString->installEventFilter(this);
+  auto button = [this](const QString &caption, auto slot) {
+    auto *b = new QPushButton(caption, this);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, slot);
+    return b;
+  };
+  cmdAdd = button(QStringLiteral("&Add"), [this] { Add(); });
+  cmdRemove = button(QStringLiteral("&Remove"), [this] { Remove(); });
+  cmdOk = button(QStringLiteral("&Ok"), [this] { Pick(); });
+  cmdCancel = button(QStringLiteral("&Cancel"), [this] { Cancel(); });
+  cmdGetList = button(QStringLiteral("&Load list"), [this] { LoadList(); });
+  cmdSave = button(QStringLiteral("&Save"), [this] { Save(); });
+  cmdFontForList = button(QStringLiteral("&Font for list"), [this] { FontForList(); });
+  cmdFontList = button(QStringLiteral("&Get character from font list"), [this] { CharacterFromFont(); });
+  lblDisplay = new QLabel(this);
+  Label1 = new QLabel(this);
+  connect(lstClient, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
+  connect(lstClient, &QListWidget::itemSelectionChanged, this,
+          [this] { cmdRemove->setEnabled(!lstClient->selectedItems().isEmpty()); });
+
+  auto *side = new QVBoxLayout;
+  for (QPushButton *b : {cmdOk, cmdCancel, cmdAdd, cmdRemove, cmdGetList, cmdSave, cmdFontForList, cmdFontList})
+    side->addWidget(b);
+  side->addStretch(1);
+  side->addWidget(lblDisplay);
+  auto *left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("Items"), this));
+  left->addWidget(lstClient, 1);
+  left->addWidget(txtString);
+  left->addWidget(Label1);
+  auto *layout = new QHBoxLayout(this);
+  layout->addLayout(left, 1);
+  layout->addLayout(side);
+  resize(twipsToPixels(6400), twipsToPixels(5200));
+
+  SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
+  Chosen.clear();
+  QString file = wb_.settings.text(line::SmallStringsFile);
+  if (file.isEmpty()) file = QDir(programFolder()).filePath(QStringLiteral("SmallStr.lst"));
+  path_ = file;
+  setWindowTitle(path_);
+  ReadList(file);
+  // The font of the settings goes before the one the file names.
+  if (const QString font = wb_.settings.text(line::SmallStringsFont); !font.isEmpty()) applyFont(font);
+  if (lstClient->count() > 0) {
+    const int row = g_lastPick >= 0 && g_lastPick < lstClient->count() ? g_lastPick : std::min(1, lstClient->count() - 1);
+    lstClient->setCurrentRow(row);
+  }
+  cmdRemove->setEnabled(!lstClient->selectedItems().isEmpty());
+  Altered = false;
+  showFont();
+  // The clipboard view's retrieve button stays off while this window is open.
+  Host::current().setValue(QStringLiteral("CallerCode"), 99);
+}
+
+QString frmSmallStrings::ask(Workbench &wb, Options options, QWidget *parent) {
+  frmSmallStrings w(wb, std::move(options), parent);
+  runModal(w);
+  return w.Chosen;
+}
+
+QStringList frmSmallStrings::strings() const {
+  QStringList out;
+  for (int i = 0; i < lstClient->count(); ++i) out << lstClient->item(i)->text();
+  return out;
+}
+
+void frmSmallStrings::ReadList(const QString &file) {
+  if (!QFileInfo(file).isFile()) {
+    ShowCannotLocate(file);
+    return;
+  }
+  const ListFileContents contents = readListFile(file);
+  if (!contents.ok()) {
+    ShowCannotLocate(file);
+    return;
+  }
+  const SmallStringsList list = parseSmallStringsList(contents.lines);
+  lstClient->clear();
+  lstClient->addItems(list.strings);
+  applyFont(list.font);
+  showCount();
+  if (lstClient->count() > 0) lstClient->setCurrentRow(0);
+}
+
+void frmSmallStrings::Add() {
+  // A string the list file could not give back is refused, not written.
+  if (const QString problem = smallStringProblem(txtString->text()); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    txtString->setFocus();
+    return;
+  }
+  lstClient->addItem(txtString->text());
+  txtString->clear();
+  txtString->setFocus();
+  showCount();
+  cmdRemove->setEnabled(!lstClient->selectedItems().isEmpty());
+  Altered = true;
+}
+
+void frmSmallStrings::Remove() {
+  const int row = lstClient->currentRow();
+  if (row < 0 || lstClient->selectedItems().isEmpty()) {
+    QApplication::beep();
+    return;
+  }
+  delete lstClient->takeItem(row);
+  showCount();
+  if (lstClient->count() > 0) lstClient->setCurrentRow(0);
+  Altered = true;
+}
+
+bool frmSmallStrings::askSaveAltered() {
+  if (!Altered) return true;
+  QApplication::beep();
+  if (msgBox(QStringLiteral("Save altered list?"), mb::YesNo | mb::Exclamation, QString(), this) != mb::Yes) return true;
+  // A list that could not be written keeps the window open.
+  return Save();
+}
+
+void frmSmallStrings::Pick() {
+  if (!askSaveAltered()) return;
+  const int row = lstClient->currentRow();
+  if (row >= 0 && !lstClient->selectedItems().isEmpty()) {
+    g_lastPick = row;
+    Chosen = lstClient->item(row)->text();
+  } else {
+    g_lastPick = -1;
+  }
+  accept();
+}
+
+void frmSmallStrings::Cancel() {
+  if (!askSaveAltered()) return;
+  reject();
+}
+
+void frmSmallStrings::LoadList() {
+  const QString file = askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kPattern, path_, false);
+  if (file.isEmpty()) return;
+  path_ = file;
+  wb_.settings.set(line::SmallStringsFile, path_);
+  setWindowTitle(path_);
+  ReadList(file);
+}
+
+bool frmSmallStrings::Save() {
+  const QString file = askFileFromTree(QStringLiteral("Save \"Small Strings\" list to disk"), kPattern, path_, true);
+  if (file.isEmpty()) return false;
+  path_ = file;
+  wb_.settings.set(line::SmallStringsFile, path_);
+  setWindowTitle(path_);
+  QString error;
+  if (!writeListFile(file, smallStringsListLines({font_, strings()}), &error)) {
+    ReportSaveDeleteFailure(file, false, error);
+    return false;
+  }
+  Altered = false;
+  return true;
+}
+
+void frmSmallStrings::FontForList() {
+  if (!options_.chooseFont) return;
+  const QString font = options_.chooseFont(this);
+  if (font.isEmpty()) return;
+  applyFont(font);
+  wb_.settings.set(line::SmallStringsFont, font);
+  showFont();
+  Altered = true;
+}
+
+void frmSmallStrings::CharacterFromFont() {
+  CharacterTableOptions options;
+  options.targetFont = font_;
+  options.insert = [this](const QString &character) { insertPlainCharacter(txtString, character); };
+  frmASCIIBox::ask(std::move(options), this);
+  txtString->setFocus();
+}
+
+void frmSmallStrings::showCount() { lblDisplay->setText(QString::number(lstClient->count())); }
+
+void frmSmallStrings::showFont() { Label1->setText(QStringLiteral("Font :  ") + font_); }
+
+void frmSmallStrings::applyFont(const QString &font) {
+  font_ = font;
+  if (font.isEmpty()) return;
+  for (QWidget *w : {static_cast<QWidget *>(lstClient), static_cast<QWidget *>(txtString)}) {
+    QFont f = w->font();
+    f.setFamily(font);
+    w->setFont(f);
+  }
+}
+
+bool frmSmallStrings::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == lstClient && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus)) {
+      Pick();
+      return true;
+    }
+    if (watched == txtString && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      Add();
+      return true;
+    }
+    if (watched == txtString && key->key() == Qt::Key_F6 && key->modifiers() == Qt::ShiftModifier) {
+      CharacterFromFont();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmSmallStrings::done(int result) {
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
+  QDialog::done(result);
+}
+
+void InsertSmallString(Workbench &wb, frmSmallStrings::Options options) {
+  const QString chosen = frmSmallStrings::ask(wb, std::move(options), &wb.main());
+  DocumentWindow *w = wb.activeDocument();
+  if (chosen.isEmpty() || !w) return;
+  TextControl *box = w->rtfRichTextBox1;
+  const int start = box->selStart();
+  box->setSelText(chosen);
+  if (const QString font = wb.settings.text(line::SmallStringsFont); !font.isEmpty()) {
+    box->setSelStart(start);
+    box->setSelLength(int(chosen.size()));
+    box->setFontName(font);
+    box->setSelStart(start + int(chosen.size()));
+  }
+  wb.MarkTextAltered(w);
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,95 @@
+// The document window's keyword, heading-list, first-line and text-array
+// commands: the shared windows in the text tool's form.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/format_dialogs/text_array_window.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/first_lines_window.h"
+#include "common/text_windows/keywords_window.h"
+#include "text_tool/document/doc_form.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+#include "text_tool/frame/workbench_settings.h"
+
+namespace vh::workbench {
+
+namespace {
+
+// The text of the frame's active window, asked anew at each step.
+TextControl *workbenchActiveText(Workbench &wb) {
+  auto *w = qobject_cast<mdiDocForm *>(wb.activeDocument());
+  return w ? w->rtfRichTextBox1 : nullptr;
+}
+
+}  // namespace
+
+void mdiDocForm::MenuTools_KeyWords_Clack() {
+  Workbench &wb = wb_;
+  KeywordsEdition e;
+  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.documentName = [&wb] {
+    QWidget *w = wb.activeDocument();
+    return w ? w->windowTitle() : QString();
+  };
+  e.markAltered = [&wb] { wb.MarkTextAltered(); };
+  frmKeyWords::showModal(e, false, window());
+  focusText();
+}
+
+void mdiDocForm::mnuStr_FirstLastLines_Clack() {
+  const WorkbenchSettings &s = wb_.settings;
+  HeadingListEdition e;
+  Workbench &wb = wb_;
+  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.marker1 = s.text(line::TocMarker).left(1);
+  e.marker2 = s.text(line::TocMarkerTwo).left(1);
+  e.markerChoice = int(s.number(line::TocMarkerChoice));
+  if (e.markerChoice < 1 || e.markerChoice > 3) e.markerChoice = 1;
+  const int position = frmFirstLastLines::showModal(e, window());
+  if (position > 0) {
+    rtfRichTextBox1->setSelStart(position);
+    rtfRichTextBox1->setSelLength(0);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuStructure_FirstLines_Clack() {
+  Workbench &wb = wb_;
+  FirstLinesEdition e;
+  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.fontName = wb_.settings.text(216);
+  e.fontSize = int(wb_.settings.number(217));
+  e.afterCopy = [] { ShowPasteHint(); };
+  frmGetFirstLines::showModeless(e, window());
+}
+
+void mdiDocForm::mnuMacro_TxtArr_Clack() {
+  // A text array named without a folder lies in the program folder, not
+  // in whatever folder is current.
+  TextArrayEdition e;
+  e.relativeTo = programFolder();
+  e.sorted = false;
+  e.findBox = false;
+  e.pickSeveral = true;
+  e.newFileButton = true;
+  e.countInCaption = true;
+  e.askSaveBeforeClosing = true;
+  e.entryKeys = true;
+  e.addLabel = QStringLiteral("Item to add to list :");
+  e.chooseNewFile = [&wb = wb_] {
+    wb.ChooseTextArrayFile();
+    return Host::current().DialogResult == 1 && wb.ChosenCount > 0;
+  };
+  const TextArrayChoice choice = frmListBox::choose(window(), e);
+  if (!choice.text.isEmpty()) {
+    rtfRichTextBox1->setSelText(choice.text);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,234 @@
+// VH_Workbench's exit windows: "Exit and auto reload" (its list of loaded
+// texts, the list file and start script, loading now, reading a list back)
+// and "Save altered files and exi&t".
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/altered_files_window.h"
+#include "common/core/auto_reload_start.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QTreeWidget>
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/files/auto_reload_window.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchAutoReloadTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmAutoReload::setRunner({});
+    frmAlteredFiles::setRunner({});
+    frmGetFileFromTree::setRunner(nullptr);
+    frmTxtInfo::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  QByteArray read(const QString &file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(WorkbenchAutoReloadTest, TheMenuCommandSavesTheSelectedTextsAndAQuotedStartScript) {
+  start();
+  // A blank and "$(" in the folder: the script must hand them over as a name.
+  const QString a = writeFile("my texts $(x)/a.txt", "aaaaaaaaaa");
+  const QString b = writeFile("my texts $(x)/b.txt", "bbbbbbbbbb");
+  openEach({a, b});
+  inSlot(1)->rtfRichTextBox1->setSelStart(4);
+  QStringList listed;
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    listed = w.entries();
+    w.txtListFile->setText(path("my texts $(x)/reload"));
+    w.txtBatchFile->setText(path("my texts $(x)/reload"));
+    w.chkAutoSaveBatchFile->click();
+    w.lstLoadedFiles->item(0)->setSelected(true);
+    w.mnuSaveToList->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  EXPECT_EQ(listed, (QStringList{a + " | 4", b + " | 0"}));
+  const QString list = path("my texts $(x)/reload.lst");
+  EXPECT_EQ(read(list), (a + " | 4\r\n").toUtf8());
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoReloadListFile), list);
+  const QString script = path("my texts $(x)/reload.sh");
+  EXPECT_EQ(QString::fromUtf8(read(script)), autoReloadStartScript(QCoreApplication::applicationFilePath(), list));
+  EXPECT_TRUE(QFileInfo(script).isExecutable());
+  EXPECT_TRUE(QString::fromUtf8(read(script)).contains(shellQuoted("/A-" + list)));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::AutoReloadBatchOption), 1);
+}
+
+TEST_F(WorkbenchAutoReloadTest, LoadNowOpensTheChosenEntriesAtTheirCarets) {
+  start();
+  const QString a = writeFile("a.txt", "0123456789abcdefghij");
+  const QString gone = path("gone.txt");
+  writeFile("texts.lst", ("; comment\r\n\r\n" + a + " | 12\r\n" + gone + " | 3\r\n").toUtf8());
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    w.txtListFile->setText(path("texts.lst"));
+    prompts().queueAnswer(mb::No);  // keep the list (it is empty anyway)
+    w.mnuLoadFromFile->trigger();
+    ASSERT_EQ(w.entries(), (QStringList{a + " | 12", gone + " | 3"}));
+    w.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuLoadNow->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->Caption(), a);
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 12);
+  const QString shown = messageTexts().join("\n");
+  EXPECT_TRUE(shown.contains("Load 2 selected files now?"));
+  EXPECT_TRUE(shown.contains("The following files have been loaded : \r\n\r\n" + a));
+  EXPECT_TRUE(shown.contains("(unless already loaded)"));
+}
+
+TEST_F(WorkbenchAutoReloadTest, TheQuestionsAndTheirRefusals) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  bool stayed = false;
+  int countAfterNo = -1, countAfterYes = -1;
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    // A list file that is not there is named; the list stays as it was.
+    w.txtListFile->setText(path("none.lst"));
+    w.mnuLoadFromFile->trigger();
+    // With the option on and nothing selected: a warning, and the window stays.
+    w.chkAutoReloadTexts->click();
+    w.mnuAutoReload->trigger();
+    stayed = w.isVisible() || w.result() == 0;
+    w.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::No);
+    w.mnuDelete->trigger();
+    countAfterNo = int(w.entries().size());
+    prompts().queueAnswer(mb::Yes);
+    w.mnuDelete->trigger();
+    countAfterYes = int(w.entries().size());
+    prompts().queueAnswer(mb::Yes);
+    w.mnuStartAgain->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  const QString shown = messageTexts().join("\n");
+  EXPECT_TRUE(shown.contains("Cannot locate the following program/file:"));
+  EXPECT_TRUE(shown.contains("No items selected for auto reloading!"));
+  EXPECT_TRUE(shown.contains("Remove 1 selected items from list?"));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(countAfterNo, 1);
+  EXPECT_EQ(countAfterYes, 0);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::AutoReloadMode), 1);
+}
+
+TEST_F(WorkbenchAutoReloadTest, SaveAsNamesTheStartScriptAfterTheListAndAFailedWriteKeepsTheWindow) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  writeFile("plain", "a regular file");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), path("work.lst"));
+    Host::current().DialogResult = 1;
+  });
+  QString batch;
+  bool failedKept = false;
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    w.chkAutoSaveBatchFile->click();
+    w.mnuSelectAll->trigger();
+    w.mnuSaveAs->trigger();
+    batch = w.txtBatchFile->text();
+    // A list under a regular file cannot be written: the window stays.
+    w.chkAutoReloadTexts->click();
+    w.txtListFile->setText(path("plain/list"));
+    prompts().queueAnswer(mb::Yes);
+    w.mnuAutoReload->trigger();
+    failedKept = w.result() == 0 && Host::current().DialogResult == 0;
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  EXPECT_EQ(batch, path("work.sh"));
+  EXPECT_TRUE(QFileInfo(path("work.lst")).isFile());
+  EXPECT_TRUE(QFileInfo(path("work.sh")).isFile());
+  EXPECT_TRUE(failedKept);
+  EXPECT_TRUE(messageTexts().join("\n").contains("Cannot save this file :"));
+}
+
+TEST_F(WorkbenchAutoReloadTest, CtrlAltF9InATextOpensTheWindowAndLoadsNothing) {
+  start();
+  const QString a = writeFile("a.txt", "alpha");
+  openEach({a});
+  int shown = 0;
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    ++shown;
+    w.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuLoadNow->trigger();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(openTexts(), 1);
+}
+
+TEST_F(WorkbenchAutoReloadTest, SaveAlteredFilesAndExitStopsAtAFailedSaveAndEndsWhenAllAreWritten) {
+  start();
+  const QString a = writeFile("a.txt", "alpha");
+  const QString b = writeFile("b.txt", "beta");
+  openEach({a, b});
+  inSlot(1)->rtfRichTextBox1->setSelStart(5);
+  QTest::keyClicks(inSlot(1)->rtfRichTextBox1->editor(), " more");
+  inSlot(2)->rtfRichTextBox1->setSelStart(4);
+  QTest::keyClicks(inSlot(2)->rtfRichTextBox1->editor(), " more");
+  ASSERT_TRUE(QFile::remove(b));
+  ASSERT_TRUE(QDir().mkdir(b));  // a folder where b.txt should be written
+  QStringList entries;
+  bool stayed = false;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    for (int i = 0; i < w.lstFiles->count(); ++i) entries << w.lstFiles->item(i)->text();
+    stayed = !w.SaveCheckedAndExit();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_TRUE(entries[0].endsWith("      * * *"));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(read(a), QByteArray("alpha more"));
+  EXPECT_FALSE(inSlot(1)->rtfRichTextBox1->dataChanged());
+  EXPECT_TRUE(inSlot(2)->rtfRichTextBox1->dataChanged());
+  EXPECT_TRUE(frame->isVisible());
+  // With the folder gone the second try writes b and the program ends.
+  ASSERT_TRUE(QDir().rmdir(b));
+  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { w.cmdSaveAndExit->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_SaveAlteredAndExit")));
+  EXPECT_EQ(read(b), QByteArray("beta more"));
+  EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneChosen) {
+  start();
+  const QString a = writeFile("a.txt", "one two three");
+  const QString b = writeFile("b.txt", "four");
+  openEach({a, b});
+  frame->showDocument(inSlot(1));
+  type(QStringLiteral(" more"));
+  QStringList rows;
+  QString name;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    name = w.Text1->text();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      rows << w.ListView1->topLevelItem(i)->text(0) + "|" + w.ListView1->topLevelItem(i)->text(1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.ReturnSelectedDocument();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(name, "a.txt");
+  EXPECT_EQ(rows, (QStringList{"***|a.txt", " ---|b.txt"}));
+  EXPECT_EQ(active()->Caption(), b);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

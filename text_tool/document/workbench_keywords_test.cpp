@@ -1,0 +1,198 @@
+// VH_Workbench's keywords window, heading list, first-line list and text
+// array, opened from the program's menus on the active text.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/format_dialogs/text_array_window.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/first_lines_window.h"
+#include "common/text_windows/keywords_window.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_settings.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchKeywordsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmKeyWords::setRunner(nullptr);
+    frmFirstLastLines::setRunner(nullptr);
+    frmListBox::setRunner(nullptr);
+    if (frmGetFirstLines::loaded()) delete frmGetFirstLines::loaded();
+    WorkbenchTest::TearDown();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  static QStringList listed(const QListWidget *l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+  }
+};
+
+TEST_F(WorkbenchKeywordsTest, GatherKeywordsFromTheMenuNumbersDeletesAndUnmarksWholeMarkers) {
+  frame->GLOBAL.settings.set(line::KeywordBegin, QStringLiteral("<<"));
+  frame->GLOBAL.settings.set(line::KeywordEnd, QStringLiteral(">>"));
+  start();
+  openEach({writeFile("a.txt", "x <<one>><<two>> y <<3. three>> z")});
+  ASSERT_NE(active(), nullptr);
+  int shown = 0;
+  frmKeyWords::setRunner([&](frmKeyWords &w) {
+    ++shown;
+    EXPECT_FALSE(w.cmdKWBackColour->isVisibleTo(&w));
+    EXPECT_EQ(w.txtBegin->text(), QStringLiteral("<<"));
+    w.cmdGather->click();
+    EXPECT_EQ(listed(w.lstKeyWords), (QStringList{"one", "two", "3. three"}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" No. of keywords:   3"));
+    w.cmdNumberKeywords->click();
+    EXPECT_EQ(box()->text(), QStringLiteral("x <<1. one>><<2. two>> y <<3. three>> z"));
+    EXPECT_EQ(messageTexts().back(), QStringLiteral("Keywords (re-)numbered:  3"));
+    // Adjacent keywords are both deleted, without questions.
+    prompts().queueAnswer(mb::No);
+    w.cmdDelete->click();
+    EXPECT_FALSE(w.chkConfirmEachInstance->isChecked());
+    EXPECT_EQ(box()->text(), QStringLiteral("x  y  z"));
+    EXPECT_EQ(messageTexts().back(), QStringLiteral(" No. of deletions: 3"));
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_KeyWords")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(frame->GLOBAL.DocSlots[1].Altered, -1);
+
+  // Removing the markers takes whole markers: nothing of them is left.
+  box()->setText(QStringLiteral("<<a>> and <<b>>"));
+  box()->setSelStart(0);
+  frmKeyWords::setRunner([&](frmKeyWords &w) {
+    w.cmdRemoveMarkers->click();
+    EXPECT_EQ(messageTexts().back(), QStringLiteral("Markers removed for keywords:  2"));
+    // Missing markers are said and nothing happens.
+    w.txtEnd->clear();
+    w.cmdGather->click();
+    EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Beginning and End markers must be entered first !")));
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_KeyWords")));
+  EXPECT_EQ(box()->text(), QStringLiteral("a and b"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::KeywordEnd), QString());
+}
+
+TEST_F(WorkbenchKeywordsTest, GatherHeadingsGoesToTheChosenRowsOwnHeadingAndCopiesRows) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\r\nFirst words\r\nlast words\r\n\r\n\xA7" "2Part\r\n\r\nBody\r\n\r\n"
+                                "\xA7" "2Part\r\n\r\nAgain\r\n")});
+  ASSERT_NE(active(), nullptr);
+  frmFirstLastLines::setRunner([&](frmFirstLastLines &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Headings in text :  3"));
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), QStringLiteral("     Part"));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(1), QStringLiteral("First words"));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(2), QStringLiteral("last words"));
+    w.cmdFirstLevels->click();
+    EXPECT_EQ(listed(w.List1), (QStringList{"\tIntro"}));
+    w.cmdHide->click();
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    w.cmdClip->click();
+    EXPECT_EQ(messageTexts().back(), QStringLiteral(" 2 rows stored in Windows clipboard."));
+    // The second "Part" goes to its own place.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2));
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuStr_FirstLastLines")));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("\r\n\r\nHeading :   Intro\r\n\r\n")));
+  EXPECT_EQ(box()->selStart(), int(box()->text().lastIndexOf(QStringLiteral("Part"))));
+}
+
+TEST_F(WorkbenchKeywordsTest, ListOfFirstLinesGoesToALineAndCopiesOnlyWhatIsSelected) {
+  start();
+  openEach({writeFile("a.txt", "Results of the survey\r\n\r\n   \r\n\tMethods used here\r\n")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuStructure_FirstLines")));
+  frmGetFirstLines *w = frmGetFirstLines::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("List of first lines in text"));
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 2);
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(0)->text(0), QStringLiteral("Results of the survey\t>0"));
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(0), QStringLiteral("Methods used here\t>30"));
+  w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(1));
+  QTest::keyClick(w->lstFirstLines, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 30);
+  EXPECT_EQ(box()->selLength(), 8);
+  // Nothing selected leaves the clipboard alone.
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  w->lstFirstLines->clearSelection();
+  w->cmdClip->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  w->lstFirstLines->topLevelItem(0)->setSelected(true);
+  w->cmdClip->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Results of the survey\t>0\r\n"));
+  QTest::keyClick(w->lstFirstLines, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedItemsAndAsksBeforeLosingChanges) {
+  writeFile("VH_Workbench.tar", "; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  frmListBox::setRunner([&](frmListBox &l) {
+    EXPECT_EQ(l.entries(), (QStringList{"zeta", "alpha", "mid"}));  // in file order
+    EXPECT_TRUE(l.windowTitle().endsWith(QStringLiteral("VH_Workbench.tar  |  no. of items: 3")));
+    EXPECT_FALSE(l.txtFindInList->isVisibleTo(&l));
+    l.lstItems->item(0)->setSelected(true);
+    l.lstItems->item(2)->setSelected(true);
+    l.Choose();
+  });
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_EQ(box()->text(), QStringLiteral("zeta\r\nmid\r\ntext"));
+
+  // An added item is saved, asked first; No lets it go.
+  frmListBox::setRunner([&](frmListBox &l) {
+    // Enter in the entry box adds the entry.
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("new one"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    EXPECT_EQ(l.entries().back(), QStringLiteral("new one"));
+    EXPECT_TRUE(l.txtAddToList->text().isEmpty());
+    EXPECT_TRUE(l.windowTitle().endsWith(QStringLiteral("no. of items: 4")));
+    prompts().queueAnswer(mb::No);
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Save altered list before exiting?")));
+  EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n"));
+}
+
+TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  int keywordWindows = 0, arrays = 0;
+  frmKeyWords::setRunner([&](frmKeyWords &w) {
+    ++keywordWindows;
+    w.cmdExit->click();
+  });
+  frmListBox::setRunner([&](frmListBox &l) {
+    ++arrays;
+    l.reject();
+  });
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  EXPECT_EQ(keywordWindows, 1);
+  EXPECT_EQ(arrays, 1);
+  EXPECT_EQ(box()->text(), QStringLiteral("text"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,303 @@
+// VH_Workbench's recent files: opening, saving and closing texts keep their
+// records, F5 shows them and reopens the chosen ones at their carets, and
+// the list outlives the run in VH_Workbench.rec.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/text_windows/clock_window.h"
+#include "common/platform/widgets/text_control.h"
+#include <QListWidget>
+#include "common/viewer_dialogs/recent_files.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
+#include "text_tool/frame/workbench_lists.h"
+#include "common/text_windows/storage_notice.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchRecentFilesTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmFileList::setRunner({});
+    frmClipTmpWorkbench::setRunner({});
+    frmNotifyTmpClip::setRunner({});
+    setProgramStarter({});
+    frmShowTimer::setRunner({});
+    WorkbenchTest::TearDown();
+  }
+  QStringList recentPaths() const {
+    QStringList paths;
+    for (int slot = 1; slot <= 72; ++slot)
+      if (!frame->GLOBAL.RecentFiles[slot].isEmpty()) paths << recentEntryPath(frame->GLOBAL.RecentFiles[slot]);
+    return paths;
+  }
+  void selectPath(frmFileList &w, const QString &path) {
+    w.ListView1->clearSelection();
+    for (int i = 0; i < w.rows().size(); ++i)
+      if (w.rows()[i].fullPath() == path) w.ListView1->topLevelItem(i)->setSelected(true);
+  }
+};
+
+TEST_F(WorkbenchRecentFilesTest, OpeningKeepsNewestOnTopAndAReopenInPlace) {
+  start();
+  const QString x = writeFile("a/x.txt", "x text");
+  const QString y = writeFile("a/y.txt", "y text");
+  const QString bak = writeFile("a/x.txt.bak", "old");
+  openEach({bak, x, y});
+  EXPECT_EQ(recentPaths(), (QStringList{y, x, bak}));
+  // Reopening x after closing it: its record is rewritten where it stands,
+  // and the .bak file, whose name holds x's path, keeps its own record.
+  ASSERT_TRUE(inSlot(2)->close());
+  frame->GLOBAL.FileToOpen = x;
+  frame->GLOBAL.LoadTextFiles(0);
+  EXPECT_EQ(recentPaths(), (QStringList{y, x, bak}));
+}
+
+TEST_F(WorkbenchRecentFilesTest, ClosingRecordsTheCaretAndAnUntitledTextIsNeverListed) {
+  start();
+  const QString x = writeFile("x.txt", "0123456789abcdef");
+  openEach({x});
+  active()->rtfRichTextBox1->setSelStart(7);
+  ASSERT_TRUE(active()->close());
+  QApplication::processEvents();
+  ASSERT_EQ(recentPaths(), QStringList{x});
+  EXPECT_EQ(recentOffsetPosition(recentEntryOffsetText(frame->GLOBAL.RecentFiles[1])), 7);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  type(QStringLiteral("draft"));
+  closingAnswer = 0;
+  ASSERT_TRUE(active()->close());
+  EXPECT_EQ(recentPaths(), QStringList{x});
+}
+
+TEST_F(WorkbenchRecentFilesTest, F5ReopensTheChosenFilesAtTheirOwnCarets) {
+  start();
+  const QString a = writeFile("t/a.txt", "aaaaaaaaaaaaaaaaaaaa");
+  const QString b = writeFile("t/b.txt", "bbbbbbbbbbbbbbbbbbbb");
+  const QString gone = writeFile("t/gone.txt", "gone");
+  openEach({gone, a, b});
+  inSlot(2)->rtfRichTextBox1->setSelStart(5);
+  inSlot(3)->rtfRichTextBox1->setSelStart(12);
+  for (int slot : {3, 2, 1}) ASSERT_TRUE(inSlot(slot)->close());
+  QFile::remove(gone);
+  QStringList captions;
+  int shownRows = -1;
+  bool missingShownAsMissing = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (QAction *a : w.findChild<QMenuBar *>()->actions()) captions << a->text();
+    shownRows = w.ListView1->topLevelItemCount();
+    for (const RecentFileRow &row : w.rows())
+      if (row.file == QLatin1String("gone.txt")) missingShownAsMissing = !row.exists && row.offset.isEmpty();
+    w.ListView1->clearSelection();
+    for (int i = 0; i < w.rows().size(); ++i)
+      if (w.rows()[i].file != QLatin1String("gone.txt")) w.ListView1->topLevelItem(i)->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F5);
+  QApplication::processEvents();
+  EXPECT_EQ(captions, (QStringList{"&Load", "&Info", "&View file", "&Goto file folder", "&External edit", "E&xplorer",
+                                   "&Delete", "E&mpty", "Cols to vie&w", "&Close"}));
+  EXPECT_EQ(shownRows, 3);
+  EXPECT_TRUE(missingShownAsMissing);
+  ASSERT_EQ(openTexts(), 2);
+  EXPECT_EQ(loadLists, 1);  // two files chosen: the list of loaded texts follows
+  for (int slot = 1; slot < frame->GLOBAL.DocSlots.size(); ++slot) {
+    mdiDocForm *w = inSlot(slot);
+    if (!w) continue;
+    EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
+  }
+}
+
+TEST_F(WorkbenchRecentFilesTest, AChosenFileGoneSinceIsNamedAndTheOthersStillOpen) {
+  start();
+  const QString a = writeFile("a.txt", "alpha");
+  const QString b = writeFile("b.txt", "beta");
+  openEach({a, b});
+  for (int slot : {2, 1}) ASSERT_TRUE(inSlot(slot)->close());
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->selectAll();
+    QFile::remove(a);
+    w.mnuLoad->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->Caption(), b);
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().join(QString()).contains(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheEmptyWhenFullBoxIsKeptByCloseButNotByEscape) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  frmFileList::setRunner([](frmFileList &w) {
+    ASSERT_NE(w.chkAutoReleaseList, nullptr);
+    w.chkAutoReleaseList->setChecked(true);
+    w.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::RecentEmptyWhenFull), 0);
+  frmFileList::setRunner([](frmFileList &w) {
+    w.chkAutoReleaseList->setChecked(true);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::RecentEmptyWhenFull), 1);
+}
+
+TEST_F(WorkbenchRecentFilesTest, EmptyingTheListInTheWindowLeavesAnEmptyFileAtExit) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  // A text still open at exit is recorded again as it closes.
+  ASSERT_TRUE(active()->close());
+  frmFileList::setRunner([this](frmFileList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.mnuEmptyList->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_TRUE(recentPaths().isEmpty());
+  closingAnswer = 0;
+  restart();
+  EXPECT_TRUE(recentPaths().isEmpty());
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheListOutlivesTheRunInItsFile) {
+  start();
+  const QString a = writeFile("a.txt", "alpha");
+  openEach({a});
+  restart();
+  ASSERT_EQ(recentPaths(), QStringList{a});
+  QFile rec(path("VH_Workbench.rec"));
+  ASSERT_TRUE(rec.open(QIODevice::ReadOnly));
+  const QByteArray bytes = rec.readAll();
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_TRUE(bytes.contains(" | 0*"));
+}
+
+TEST_F(WorkbenchRecentFilesTest, ThePreviewShowsTheRowAndCtrlYTakesItsSelectionToTheCumulativeClipboard) {
+  start();
+  const QString a = writeFile("a.txt", "harbour boats");
+  openEach({a});
+  ASSERT_TRUE(active()->close());
+  QString preview, stored;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    stored = c.rtfClipboard->text();
+    c.close();
+  });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.TXTextControl1, nullptr);
+    preview = w.TXTextControl1->text();
+    w.TXTextControl1->setSelStart(8);
+    w.TXTextControl1->setSelLength(5);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Y, Qt::ControlModifier);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(preview, "harbour boats");
+  EXPECT_TRUE(stored.contains("boats"));
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheCommandBarStartsTheFindersOnTheRowsFolder) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  openEach({a});
+  ASSERT_TRUE(active()->close());
+  // The finders lie beside the program, as the suite is installed.
+  for (const char *program : {"VH_Seeker", "VH_Hunter"}) {
+    const QString file = writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
+  }
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << QFileInfo(s.program).fileName() + " " + s.arguments.join(" ");
+    return true;
+  });
+  QStringList bar;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.iGridListBar, nullptr);
+    for (int i = 0; i < w.iGridListBar->count(); ++i) bar << w.iGridListBar->item(i)->text();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.RunListBarCommand(7);
+    w.RunListBarCommand(8);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_TRUE(bar.contains("Find Text"));
+  // The list's keys: Shift+F11 the clock, Ctrl+Alt+X Explorer on the folder.
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F11, Qt::ShiftModifier);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(clocks, 1);
+  ASSERT_EQ(started.size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(started[0].startsWith("VH_Seeker")) << started[0].toStdString();
+  EXPECT_TRUE(started[0].contains(path("texts"))) << started[0].toStdString();
+  EXPECT_TRUE(started[1].startsWith("VH_Hunter")) << started[1].toStdString();
+}
+
+// The record rules themselves.
+TEST(RecentRecords, ClosingUpdatesByPathInAnyCaseOrTakesTheFirstFreeEntry) {
+  const QDateTime when(QDate(2024, 3, 7), QTime(14, 5));
+  struct Case {
+    QStringList before;
+    QString path;
+    bool written;
+    int slot;
+    QString expected;
+  } cases[] = {
+      {{"/T/Notes.txt | 3*2020.01.01   10:00"}, "/t/notes.TXT", true, 1, "/T/Notes.txt | 1520*2024.03.07   14:05"},
+      {{"/T/a.txt | 3*2020.01.01   10:00"}, "/T/b.txt", true, 2, "/T/b.txt | 1520*2024.03.07   14:05"},
+      {{}, "Untitled_1.txt", false, 1, ""},
+      {{}, "", false, 1, ""},
+  };
+  for (const Case &c : cases) {
+    QStringList entries(74);
+    for (int i = 0; i < c.before.size(); ++i) entries[i + 1] = c.before[i];
+    EXPECT_EQ(updateRecentEntryCaret(entries, c.path, 1520, when), c.written) << c.path.toStdString();
+    EXPECT_EQ(entries[c.slot], c.expected) << c.path.toStdString();
+  }
+  // A full list (entries 1 to 72) takes no new record on closing.
+  QStringList full(74);
+  for (int i = 1; i <= 72; ++i) full[i] = QStringLiteral("/T/%1.txt | 0*2020.01.01   10:00").arg(i);
+  const QStringList before = full;
+  EXPECT_FALSE(updateRecentEntryCaret(full, QStringLiteral("/T/new.txt"), 4, when));
+  EXPECT_EQ(full, before);
+}
+
+TEST(RecentRecords, AFullListIsCutToItsSixteenNewestOnlyWithTheOptionOn) {
+  QStringList entries(74);
+  for (int i = 1; i <= 72; ++i) entries[i] = QStringLiteral("/T/%1.txt | 0*2020.01.01   10:00").arg(i);
+  int counter = 73;
+  QStringList kept = entries;
+  EXPECT_FALSE(cutFullRecentList(kept, counter, false));
+  EXPECT_EQ(kept, entries);
+  EXPECT_TRUE(cutFullRecentList(kept, counter, true));
+  EXPECT_EQ(counter, 17);
+  EXPECT_EQ(kept.mid(1, 16), entries.mid(1, 16));
+  for (int i = 17; i < 74; ++i) EXPECT_TRUE(kept[i].isEmpty()) << i;
+  // Below 70 records the option changes nothing.
+  counter = 40;
+  EXPECT_FALSE(cutFullRecentList(entries, counter, true));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,129 @@
+// VH_Workbench's small strings: Ctrl+9 and the Macro menu show the list,
+// the string picked goes into the text in the list's font, and the list
+// file is read, refused and written as its window says.
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/small_strings_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchSmallStringsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmSmallStrings::setRunner({});
+    frmGetFileFromTree::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  void pickerAnswers(const QString &file) {
+    frmGetFileFromTree::setRunner([file](frmGetFileFromTree &) {
+      Host::current().setValue(QStringLiteral("PickerPath"), file);
+      Host::current().DialogResult = 1;
+    });
+  }
+};
+
+TEST_F(WorkbenchSmallStringsTest, CtrlNineInsertsThePickedStringInTheListFont) {
+  writeFile("SmallStr.lst", "; my strings\r\n\r\nDejaVu Serif\r\n\xc2\xa7 1\r\nsee above\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  active()->rtfRichTextBox1->setSelStart(1);
+  QStringList shown;
+  QString caption, fontLabel, count;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    caption = w.windowTitle();
+    shown = w.strings();
+    fontLabel = w.Label1->text();
+    count = w.lblDisplay->text();
+    w.lstClient->setCurrentRow(1);
+    QTest::keyClick(w.lstClient, Qt::Key_Return);
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(caption, path("SmallStr.lst"));
+  // The first line that is no comment names the font; it is no string.
+  EXPECT_EQ(shown, (QStringList{QString::fromUtf8("\xc2\xa7 1"), "see above"}));
+  EXPECT_EQ(fontLabel, "Font :  DejaVu Serif");
+  EXPECT_EQ(count, "2");
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), "asee aboveb");
+  EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
+}
+
+TEST_F(WorkbenchSmallStringsTest, AnAddedStringIsSavedOnlyWhenAskedAndACommentLikeOneIsRefused) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QStringList after;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("; not a comment");
+    QTest::keyClick(w.txtString, Qt::Key_Return);
+    w.txtString->setText("two");
+    QTest::keyClick(w.txtString, Qt::Key_Return);
+    after = w.strings();
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(after, (QStringList{"one", "two"}));
+  EXPECT_TRUE(messageTexts().join("\n").contains("would be read back as a comment"));
+  EXPECT_TRUE(messageTexts().join("\n").contains("Save altered list?"));
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("Arial\r\none\r\n"));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), "ab");
+  // Saved under a new name: the font first, then every string.
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("three");
+    w.cmdAdd->click();
+    pickerAnswers(path("new.lst"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(readFile("new.lst"), QByteArray("Arial\r\none\r\nthree\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::SmallStringsFile), path("new.lst"));
+}
+
+TEST_F(WorkbenchSmallStringsTest, AMissingListIsNamedAndAFailedSaveKeepsTheWindowAndTheList) {
+  writeFile("plain", "a regular file");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  bool stayed = false;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("x");
+    w.cmdAdd->click();
+    pickerAnswers(path("plain/list.lst"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    stayed = w.result() == 0 && w.Altered;
+    w.Altered = false;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  const QString shown = messageTexts().join("\n");
+  EXPECT_TRUE(shown.contains("Cannot locate the following program/file:"));
+  EXPECT_TRUE(shown.contains("Cannot save this file :"));
+  EXPECT_TRUE(stayed);
+}
+
+TEST(SmallStringsList, ReadAndWrittenLines) {
+  const SmallStringsList list = parseSmallStringsList({";c", "", "Font", "a", "", ";b", "c"});
+  EXPECT_EQ(list.font, "Font");
+  EXPECT_EQ(list.strings, (QStringList{"a", "c"}));
+  EXPECT_EQ(smallStringsListLines(list), (QStringList{"Font", "a", "c"}));
+  EXPECT_FALSE(smallStringProblem(";x").isEmpty());
+  EXPECT_FALSE(smallStringProblem("a\nb").isEmpty());
+  EXPECT_TRUE(smallStringProblem("x;").isEmpty());
+  EXPECT_TRUE(smallStringProblem("").isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,15 @@
+#include "text_tool/files/file_windows.h"
+
+#include "text_tool/files/altered_files.h"
+#include "text_tool/files/auto_reload_window.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench.h"
+
+namespace vh::workbench {
+
+void installFileWindows(Workbench &wb) {
+  wb.main().ShowAutoReloadWindow = [&wb] { ManageAutoReload(wb); };
+  wb.main().SaveAlteredAndExit = [&wb] { SaveAlteredFilesAndExit(wb); };
+}
+
+}  // namespace vh::workbench
