@@ -57,15 +57,22 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
   PrintRange range{1, pages, 1};
   const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
   if (!chosen) return PrintOutcome::Cancelled;
-  for (const int page : printJobPages(range.from, range.to, range.copies, pages)) {
+  const auto printed = [&](int from, int to) {
     QCoreApplication::processEvents();
-    if (!text.printPages(printer, page, page) || printer.printerState() == QPrinter::Error) {
-      msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online "
-                            "and has enough paper."),
-             mb::OkOnly | mb::Exclamation, QString(), parent);
-      return PrintOutcome::Failed;
-    }
+    if (text.printPages(printer, from, to) && printer.printerState() != QPrinter::Error) return true;
+    msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online "
+                          "and has enough paper."),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+    return false;
+  };
+  // A print to a file is one job: each job would start the file anew and
+  // leave only its last page in it.
+  if (!printer.outputFileName().isEmpty()) {
+    const QList<int> once = printJobPages(range.from, range.to, 1, pages);
+    return printed(once.first(), once.last()) ? PrintOutcome::Printed : PrintOutcome::Failed;
   }
+  for (const int page : printJobPages(range.from, range.to, range.copies, pages))
+    if (!printed(page, page)) return PrintOutcome::Failed;
   return PrintOutcome::Printed;
 }
 

@@ -32,7 +32,8 @@ bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *pa
 
 class TextControl;
 // The print dialog on the text's pages and then the jobs, one a page and
-// copy; a failing printer gets the warning.  The text's view is left as it
+// copy (a print to a file: the pages chosen, once, in one job); a failing
+// printer gets the warning.  The text's view is left as it
 // is (pages are laid out alike in both views).
 enum class PrintOutcome { Cancelled, Printed, Failed };
 PrintOutcome PrintTextControl(TextControl &text, QWidget *parent);

@@ -43,6 +43,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "file_manager/core/file_dispatch.h"
@@ -624,6 +625,11 @@ bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
     if (m->button() == Qt::RightButton) return true;
   }
   if (watched == static_cast<QObject *>(viewer->TXRuler1)) followRuler(event);
+  // The picture's keys beside the main window, as the list's.
+  if (watched == static_cast<QObject *>(viewer->ImageKit1) && event->type() == QEvent::KeyPress) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (DockFormByKey(&main_, this, k->key(), k->modifiers())) return true;
+  }
   if (watched == viewer->TXTextControl1->editor() && event->type() == QEvent::KeyPress &&
       textKey(*static_cast<QKeyEvent *>(event)))
     return true;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -44,13 +45,17 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/flow_layout.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -124,6 +129,16 @@ bool opensQuote(QChar before, bool forSingle) {
     return true;
   return forSingle ? (c == u'"' || c == 0x201C) : (c == u'\'' || c == 0x2018);
 }
+
+// "Pa&ge dialogue": the page dialog on the text's page values, which it
+// only shows (nothing chosen there is applied).
+class PageValuesDialog : public PageSetupDialog {
+ public:
+  static void show(TextControl &text, QWidget *parent) {
+    PageSetupDialog dialog(text, parent);
+    runModal(dialog);
+  }
+};
 
 }  // namespace
 
@@ -263,14 +278,21 @@ void frmFilePreview::buildCommands(QMenu *file) {
          h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
        }));
   text("mnuText_MyFonts", "&My fonts    ( Ctrl-1 )", {}, [this] { MyFonts(); });
-  text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Spacing", "Spaci&ng    ( Ctrl-Shift-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
-  text("mnuText_Tabs", "S&et tabs", QKeySequence(Qt::CTRL | Qt::Key_T), onText([this, &t] { TabsDialog::run(t, this); }));
+  // The suite's align and indent window, in its align (0) or indent (1) mode.
+  const auto alignIndent = [this, &t](int mode) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("IndentMode"), mode);
+    frmIndent::showModal(t, this);
+    h.setValue(QStringLiteral("IndentMode"), 0);
+  };
+  text("mnuText_Align", "&Align    ( Ctrl 2 )", {}, onText([alignIndent] { alignIndent(0); }));
+  text("mnuText_Indent", "&Indent    ( Ctrl-Shift-2 )", {}, onText([alignIndent] { alignIndent(1); }));
+  text("mnuText_Spacing", "Spaci&ng    ( Ctrl-Shift-4 )", {}, onText([this, &t] { frmParaSpacing::showModal(&t, this); }));
+  text("mnuText_Tabs", "S&et tabs", QKeySequence(Qt::CTRL | Qt::Key_T), onText([this, &t] { showTabWidthForHost(t, this); }));
   text("mnuText_Paragraph", "&Paragraph dialog    ( Ctrl-4 )", {}, onText([this, &t] { ParagraphDialog::run(t, this); }));
   text("mnuFile_PageSetup", "Page set&up    ( Ctrl-7 )", {}, onText([this, &t] { PageSetupDialog::run(t, this); }));
   text("mnuText_PageDialogue", "Pa&ge dialogue    ( Ctrl-5 )", {},
-       onText([this, &t] { PageSetupDialog::run(t, this); }));
+       onText([this, &t] { PageValuesDialog::show(t, this); }));
   text("mnuText_Bullet", "&Bullets and numbering", {}, onText([this, &t] { BulletsNumberingDialog::run(t, this); }));
   text("mnuText_Table", "&Table attributes", {}, onText([this, &t] {
          if (t.tableAtInputPos() != 0) TableFormatDialog::run(t, this);
@@ -314,6 +336,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   tabHairline->setFixedWidth(1);
   tabHairline->hide();
   viewer->TXRuler1->installEventFilter(this);
+  viewer->ImageKit1->installEventFilter(this);
   viewer->TXTextControl1->editor()->installEventFilter(this);
   List1->viewport()->installEventFilter(this);
   txtFindThisString->installEventFilter(this);
@@ -332,7 +355,8 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
     return b;
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };
-  cmdExit = make("cmdExit", "E&xit", "Exit this level");
+  // No letter of its own: Alt+X lists a folder of the work session.
+  cmdExit = make("cmdExit", "Exit", "Exit this level");
   cmdCentreOnScreen = make("cmdCentreOnScreen", "[+]", "Centre screen");
   cmdDelete = make("cmdDelete", "Del", "Delete file(s)");
   cmdDuplicate = make("cmdDuplicate", "Dup", "Duplicate file");
@@ -584,8 +608,13 @@ void frmFilePreview::QuickCopyContents() {
     }
     clip->setMimeData(data);
   }
-  lblFileName->hide();
-  for (QPushButton *b : shown) b->show();
+  // The banner stays half a second, the window meanwhile free.
+  QList<QPointer<QPushButton>> hidden(shown.cbegin(), shown.cend());
+  QTimer::singleShot(500, this, [this, hidden] {
+    lblFileName->hide();
+    for (const QPointer<QPushButton> &b : hidden)
+      if (b) b->show();
+  });
 }
 
 void frmFilePreview::ClipTextOrImage() {
@@ -599,7 +628,7 @@ void frmFilePreview::ClipTextOrImage() {
     QApplication::clipboard()->setMimeData(data);
     TellPasteFromClipboard();
   } else if (pictureShown()) {
-    ShowOptionNotAvailable();
+    PreviewImageToClipboard(*this);
   }
 }
 
@@ -676,10 +705,15 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
+  // The shown text's changes are settled first: a file copied or moved
+  // takes them along, and no later save writes them where the file was.
+  if (CheckFileForChanges() == 0) return;
   main_.settings.set(kLineLastWhichOp, operation - 1);
   Host &h = Host::current();
   h.DialogResult = 0;
   frmAskWhichOp::showModal(*this);
+  // A text whose file went (changes refused above) has nowhere to go back.
+  if (!QFileInfo::exists(ShownFile)) viewer->setChanged(false);
   if (h.DialogResult == 1 || h.DialogResult == -1) {
     if (h.value(QStringLiteral("CopyMoveMode")).toInt() == 2) {
       // The moved files left the folder: the list shows what is there now.
@@ -1008,6 +1042,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_A && m == Qt::AltModifier) return MarkAllFiles(), true;
+  if (key == Qt::Key_Y && m == Qt::AltModifier) return ListSessionFolder(), true;
   if (key == Qt::Key_A && m == (Qt::ControlModifier | Qt::AltModifier)) return UnmarkAllFiles(), true;
   if (key == Qt::Key_A && m == (Qt::ControlModifier | Qt::ShiftModifier)) return SelectSpan(), true;
   if (key == Qt::Key_F && m == (Qt::ControlModifier | Qt::ShiftModifier)) return CopyFileNames(), true;
@@ -1022,7 +1057,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_Backspace) return QuickCopyContents(), true;
-  if (key == Qt::Key_Delete && m == Qt::NoModifier) return DeleteFiles(), true;
+  if (key == Qt::Key_Delete) return DeleteFiles(), true;
   if (key == Qt::Key_F4 && m == Qt::NoModifier) return ShowCumulativeClipboard(), true;
   if (key == Qt::Key_Insert && m != Qt::ControlModifier) return RereadDirectory(), true;
   if (key == Qt::Key_F3 && m == Qt::ControlModifier) {
@@ -1119,6 +1154,9 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     return true;
   }
   if (key == Qt::Key_F9 && m == Qt::ShiftModifier) return ShowItemInformation(), true;
+  // Beside the main window as from the list (Ctrl+Shift+L is small capitals
+  // above).
+  if (DockFormByKey(&main_, this, key, k.modifiers())) return true;
   if (m == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_1 || key == Qt::Key_Exclam)) {
     ChooseTextColours();
     return false;

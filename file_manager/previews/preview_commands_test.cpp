@@ -3,11 +3,15 @@
 // splitter, the zoom window, and saving, printing and typing in its text.
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,15 +25,21 @@
 #include "common/core/control_helpers.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/character_table.h"
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -711,6 +721,348 @@ TEST_F(PreviewCommandsTest, TextCommandsWithoutATextSaySo) {
   run(*w, "mnuText_Find");
   EXPECT_EQ(messages(), (QStringList{"Option only with texts or images.", "Option only with text files.",
                                      "Option only with texts or images.", "Option only with texts or PDFs."}));
+}
+
+
+TEST_F(PreviewCommandsTest, CtrlPToAPdfFileWritesEveryPageOfTheText) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "line " + QByteArray::number(i) + "\r\n";
+  writeFile("texts/long.txt", text);
+  frmFilePreview *w = preview("long.txt");
+  ASSERT_NE(w, nullptr);
+  const QString pdf = path("printed.pdf");
+  struct Case {
+    int from, to;  // 0: to the last page
+    int copies;
+  } cases[] = {{1, 0, 1}, {2, 3, 1}, {1, 0, 2}};
+  for (const Case &c : cases) {
+    int pages = 0;
+    setPrintDialogRunner([&](QPrinter &printer, int count, PrintRange &range) {
+      pages = count;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      range = {c.from, c.to == 0 ? count : c.to, c.copies};
+      return true;
+    });
+    QFile::remove(pdf);
+    QTest::keyClick(w->viewer->TXTextControl1->editor(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_GT(pages, 3) << "the text fills several pages";
+    QPdfDocument doc;
+    doc.load(pdf);
+    EXPECT_EQ(doc.pageCount(), (c.to == 0 ? pages : c.to) - c.from + 1) << c.from << "-" << c.to;
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
+TEST_F(PreviewCommandsTest, ClipTextOrImageOfThePopupPutsAShownPictureOnTheClipboard) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("pic.png");
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->clear();
+  // The right click opens the popup; its entry runs the command.
+  QTimer::singleShot(0, w, [w] {
+    for (QAction *a : w->mnuPopupMenu->actions())
+      if (a->text() == "Clip text/image") a->trigger();
+    w->mnuPopupMenu->close();
+  });
+  QTest::mouseClick(w->List1->viewport(), Qt::RightButton, {}, w->List1->visualItemRect(w->List1->currentItem()).center());
+  QApplication::processEvents();
+  const QImage clipped = QApplication::clipboard()->image();
+  EXPECT_EQ(clipped.size(), picture.size());
+  for (const QString &m : messages()) EXPECT_FALSE(m.contains("not available")) << qPrintable(m);
+}
+
+TEST_F(PreviewCommandsTest, TheQuestionWindowKeepsItsPlaceHoweverItCloses) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (int way = 0; way < 3; ++way) {
+    for (int line : {775, 776, 777, 778}) window->settings.set(line, 0);
+    frmAskWhichOp::setRunner([way](frmAskWhichOp &d) {
+      d.show();
+      d.resize(d.width() + 40, d.height() + 30);
+      if (way == 0) QTest::keyClick(d.cmdOk, Qt::Key_Escape);  // Esc on a button
+      if (way == 1) QTest::keyClick(d.lstSelectedFiles, Qt::Key_Escape);
+      if (way == 2) d.cmdCancel->click();
+    });
+    // The preview is the active window again, as after its modal window.
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w->List1, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_GT(window->settings.number(777), 0) << way;
+    EXPECT_GT(window->settings.number(778), 0) << way;
+  }
+}
+
+TEST_F(PreviewCommandsTest, DeleteWithAnyModifierInTheListAsksInTheQuestionWindow) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                  Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    bool asked = false;
+    frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+      d.show();
+      asked = d.optDelete->isChecked();
+      d.close();
+    });
+    QTest::keyClick(w->List1, Qt::Key_Delete, m);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked) << int(m);
+  }
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
+TEST_F(PreviewCommandsTest, CtrlAltLAndRInTheTextAndThePictureMoveTheWindowAsInTheList) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (const char *shown : {"Jan1.txt", "pic.png"}) {
+    ASSERT_GE(row(*w, shown), 0) << shown;
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_R}) {
+      w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+      w->ShowCurrentFile(1);
+      QWidget *target = QString::fromLatin1(shown).endsWith(".png") ? static_cast<QWidget *>(w->viewer->ImageKit1)
+                                                                    : w->viewer->TXTextControl1->editor();
+      const QRect before = w->geometry();
+      prompts().messages.clear();
+      QTest::keyClick(w->List1, key, Qt::ControlModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      const QRect fromList = w->geometry();
+      const QStringList listSaid = messages();
+      w->setGeometry(before);
+      QApplication::processEvents();
+      prompts().messages.clear();
+      QTest::keyClick(target, key, Qt::ControlModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      EXPECT_EQ(w->geometry(), fromList) << shown << int(key);
+      EXPECT_EQ(messages(), listSaid) << shown << int(key);
+      EXPECT_TRUE(fromList != before || !listSaid.isEmpty()) << "the key moved the window or said why not";
+    }
+  }
+}
+
+TEST_F(PreviewCommandsTest, AnAlteredTextIsSettledBeforeItsFileIsCopiedOrMoved) {
+  writeFile("texts/note.txt", "first\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  QDir().mkpath(path("target"));
+  bool opened = false;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    opened = true;
+    d.show();
+    d.close();
+  });
+  // Cancel: nothing opens, the change stays.
+  t.setSelStart(0);
+  t.setSelText("New ");
+  w->viewer->setChanged(true);
+  prompts().queueAnswer(mb::Cancel);
+  w->activateWindow();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(w->viewer->changed());
+  EXPECT_EQ(bytesOf(root + "/note.txt"), "first\r\n");
+  // Yes: the file holds the change before the question window moves it.
+  QByteArray whenMoved;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    Host &h = Host::current();
+    const QString from = h.value("MarkedFilePaths").toStringList().value(0);
+    whenMoved = bytesOf(from);
+    QFile::rename(from, path("target/") + QFileInfo(from).fileName());
+    h.setValue("CopyMoveRan", 1);
+  });
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    opened = true;
+    d.show();
+    d.optMove->setChecked(true);
+    d.cmdOk->click();
+    d.close();
+  });
+  prompts().queueAnswer(mb::Yes);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(whenMoved, "New first\r\n");
+  EXPECT_FALSE(w->viewer->changed());
+  EXPECT_FALSE(QFileInfo::exists(root + "/note.txt"));
+
+  // No: the file goes as it is on disk, and no later question writes the
+  // refused change back where it was.
+  writeFile("texts/other.txt", "other\r\n");
+  w->RereadDirectory();
+  w->List1->setCurrentRow(row(*w, "other.txt"), QItemSelectionModel::NoUpdate);
+  w->ShowCurrentFile(1);
+  t.setSelStart(0);
+  t.setSelText("Changed ");
+  w->viewer->setChanged(true);
+  prompts().queueAnswer(mb::No);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(whenMoved, "other\r\n");
+  EXPECT_FALSE(w->viewer->changed());
+  w->List1->setCurrentRow(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(QFileInfo::exists(root + "/other.txt"));
+}
+
+TEST_F(PreviewCommandsTest, CtrlFiveShowsThePageValuesAndCtrlSevenSetsThem) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  const int width = t.pageWidth();
+  double shown = 0;
+  PageSetupDialog::setRunner([&](PageSetupDialog &d) {
+    shown = d.spnWidth->value();
+    d.spnWidth->setValue(shown + 3);
+    d.accept();
+  });
+  t.setFocus();
+  QTest::keyClick(t.editor(), Qt::Key_5, Qt::ControlModifier);
+  EXPECT_NEAR(shown, twipsToCm(width), 0.01);
+  EXPECT_EQ(t.pageWidth(), width);  // only shown
+  QTest::keyClick(t.editor(), Qt::Key_7, Qt::ControlModifier);
+  PageSetupDialog::setRunner({});
+  EXPECT_GT(t.pageWidth(), width);
+}
+
+TEST_F(PreviewCommandsTest, AlignIndentSpacingAndTabsOpenTheSuitesWindowsOnTheText) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  QStringList opened;
+  frmIndent::setRunner([&](frmIndent &) {
+    opened << "indent mode " + Host::current().value("IndentMode").toString();
+  });
+  frmParaSpacing::setRunner([&](frmParaSpacing &) { opened << "spacing"; });
+  frmTabWidth::setRunner([&](frmTabWidth &) { opened << "tabs"; });
+  t.setFocus();
+  QTest::keyClick(t.editor(), Qt::Key_2, Qt::ControlModifier);
+  QTest::keyClick(t.editor(), Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(t.editor(), Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier);
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
+  frmIndent::setRunner({});
+  frmParaSpacing::setRunner({});
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(opened, (QStringList{"indent mode 0", "indent mode 1", "spacing", "tabs"}));
+  EXPECT_EQ(Host::current().value("IndentMode").toInt(), 0);
+}
+
+TEST_F(PreviewCommandsTest, EveryKeyOfTheWindowBelongsToOneCommandAndAltXAndAltYListASessionFolder) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  // Menu shortcuts, button letters and menu-bar letters of the window.
+  QMap<QString, QStringList> owners;
+  for (QAction *a : w->findChildren<QAction *>())
+    for (const QKeySequence &k : a->shortcuts()) owners[k.toString()] << a->objectName() + " " + a->text();
+  for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+    if (const QKeySequence k = QKeySequence::mnemonic(b->text()); !k.isEmpty())
+      owners[k.toString()] << b->objectName();
+  for (QAction *m : w->findChild<QMenuBar *>()->actions())
+    if (const QKeySequence k = QKeySequence::mnemonic(m->text()); !k.isEmpty()) owners[k.toString()] << m->text();
+  for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+    EXPECT_EQ(it.value().size(), 1) << qPrintable(it.key()) << ": " << qPrintable(it.value().join(", "));
+  int opened = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) { ++opened; });
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_Y}) {
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w->List1, key, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShownReachesACommandOfItsOwn) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->showsText());
+  // Whatever window an entry opens is closed again at once.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, w, [this, w] {
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w) modal->close();
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top != w && top != window.get() && top->isVisible() && top->isModal()) top->close();
+  });
+  closer.start(20);
+  // Not yet built, or closing the window.
+  const QStringList notYet{"mnuFile_Background", "mnuFile_Exit", "Directory lister", "Exit this level"};
+  for (const char *shown : {"Jan1.txt", "pic.png"}) {
+    for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->mnuPopupMenu}) {
+      for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || notYet.contains(a->objectName()) || notYet.contains(a->text())) continue;
+        prompts().messages.clear();
+        ASSERT_GE(row(*w, shown), 0) << shown;
+        w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+        w->ShowCurrentFile(1);
+        a->trigger();
+        QApplication::processEvents();
+        for (const QString &m : messages())
+          EXPECT_FALSE(m.contains("not available in the Varnholt suite"))
+              << shown << " " << qPrintable(a->objectName() + a->text());
+        ASSERT_TRUE(w->isVisible()) << shown << " " << qPrintable(a->objectName() + a->text());
+        w->viewer->setChanged(false);
+      }
+    }
+    // The band's buttons likewise (the wallpaper is not built yet; Exit closes).
+    for (QPushButton *b : w->findChildren<QPushButton *>()) {
+      if (b->parentWidget() != w->cmdExit->parentWidget() || b == w->cmdExit || b == w->cmdBackground) continue;
+      prompts().messages.clear();
+      w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
+      w->ShowCurrentFile(1);
+      if (b->isEnabled()) b->click();
+      QApplication::processEvents();
+      for (const QString &m : messages())
+        EXPECT_FALSE(m.contains("not available in the Varnholt suite")) << shown << " " << qPrintable(b->objectName());
+      ASSERT_TRUE(w->isVisible()) << shown << " " << qPrintable(b->objectName());
+      w->viewer->setChanged(false);
+    }
+  }
+  closer.stop();
+}
+
+TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainForOthers) {
+  writeFile("texts/letter.rtf", "{\\rtf1\\ansi {\\b Bold} words\\par}");
+  writeFile("texts/note.txt", "plain words\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char *file;
+    bool rich;
+    const char *text;
+  } cases[] = {{"note.txt", false, "plain words"}, {"letter.rtf", true, "Bold words"}};
+  for (const Case &c : cases) {
+    w->List1->setCurrentRow(row(*w, c.file), QItemSelectionModel::NoUpdate);
+    w->ShowCurrentFile(1);
+    ASSERT_TRUE(w->viewer->showsText()) << c.file;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w->List1, Qt::Key_Backspace);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->hasFormat("text/rtf"), c.rich) << c.file;
+    EXPECT_TRUE(data->text().contains(QString::fromLatin1(c.text))) << c.file << " " << qPrintable(data->text());
+    // The banner, then the buttons again.
+    EXPECT_TRUE(w->lblFileName->isVisible());
+    EXPECT_FALSE(w->cmdCopy->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->cmdCopy->isVisible(); }, 5000));
+    EXPECT_FALSE(w->lblFileName->isVisible());
+  }
 }
 
 }  // namespace

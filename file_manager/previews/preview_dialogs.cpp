@@ -617,9 +617,11 @@ bool frmAskWhichOp::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmAskWhichOp::closeEvent(QCloseEvent *event) {
+// Every way of closing ends here (the close box and "&Close" through the
+// close event, Esc through reject).
+void frmAskWhichOp::done(int result) {
   saveWindowPlacement(this, QStringLiteral("AskOpWin"));
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh::shelver

@@ -133,7 +133,7 @@ class frmAskWhichOp : public QDialog, public ModalDriver<frmAskWhichOp> {
 
  protected:
   void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
