@@ -370,8 +370,12 @@ void frmKeyWords::ExportSelectedKeywords(int mode) {
     if (edition_.showClipboardAfterCopy) Host::current().showClipboardViewer();
     return;
   }
-  const std::optional<QString> path =
-      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Specify a name for keyword list file"), QString(), QString()});
+  TextWindowPick pick{true, QStringLiteral("*.*"), QStringLiteral("Specify a name for keyword list file"), QString(), QString()};
+  if (edition_.standardFileDialog && edition_.standardFileDialog()) {
+    pick.commonDialog = true;
+    pick.pattern = QStringLiteral("All files (*.*)|*.*");
+  }
+  const std::optional<QString> path = pickTextWindowFile(pick);
   if (!path || path->isEmpty()) return;
   writeKeywordLines(*path, lines);
 }

@@ -50,6 +50,9 @@ struct KeywordsEdition {
   bool recolourOnRemoval = false;
   // The clipboard viewer after a copy.
   bool showClipboardAfterCopy = false;
+  // The saved keyword list asked for in the system's file dialog (the
+  // user's setting), else in the suite's.
+  std::function<bool()> standardFileDialog;
   int minimumHeightTwips = 4290;
 };
 

@@ -38,6 +38,7 @@ KeywordsEdition scribeKeywordsEdition() {
   e.removeWithinSelection = true;
   e.recolourOnRemoval = true;
   e.showClipboardAfterCopy = true;
+  e.standardFileDialog = [] { return G().settings.number(line::StandardFileDialog) == 1; };
   e.minimumHeightTwips = 4900;
   return e;
 }

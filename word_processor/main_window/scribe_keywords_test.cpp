@@ -130,6 +130,17 @@ TEST_F(ScribeKeywordsTest, MissingMarkersAreSaidAndTheSavedListIsWholeWithTheFil
   prompts().queueAnswer(mb::Yes);
   w->cmdDiskSave->click();
   EXPECT_EQ(readFile(QStringLiteral("keywords.lst")), QByteArray("x\r\na.txt\r\n"));
+  // With the standard file dialog chosen (line 39) the system's dialog asks.
+  G().settings.set(39, 1);
+  setTextWindowPicker([&](const TextWindowPick &p) {
+    EXPECT_TRUE(p.commonDialog);
+    EXPECT_EQ(p.title, QStringLiteral("Specify a name for keyword list file"));
+    return std::optional<QString>(path(QStringLiteral("keywords2.lst")));
+  });
+  prompts().queueAnswer(mb::No);
+  w->cmdDiskSave->click();
+  EXPECT_EQ(readFile(QStringLiteral("keywords2.lst")), QByteArray("x\r\n"));
+  G().settings.set(39, 0);
   // A file that cannot be written is said; nothing else is lost.
   setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(path(QStringLiteral("keywords.lst/x"))); });
   prompts().queueAnswer(mb::No);
