@@ -662,7 +662,10 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
   const auto toggle = [](int v) { return v == 1 ? 0 : 1; };
   if (key == Qt::Key_Tab && mods == Qt::NoModifier) return t.setSelText(QStringLiteral("\t")), true;
   if (key == Qt::Key_F3 && mods == alt) {
-    // Page view and back to the draft view.
+    // Page view and back to the draft view; the page on the dark background
+    // when the user chose it.
+    if (t.viewMode() == 0)
+      t.setDarkPageBackground(Host::current().keptValue(QStringLiteral("DarkPageViewBackground"), 0).toInt() == 1);
     t.setViewMode(t.viewMode() != 0 ? 0 : 2);
     return true;
   }

@@ -291,6 +291,13 @@ TEST_F(ScribeKeywordsTest, TheWindowsBesideTheTextTakeTheirOwnKeysBeforeTheMainW
   QTest::keyClick(w->pane->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
   ASSERT_FALSE(prompts().inputs.isEmpty());
   EXPECT_EQ(prompts().inputs.back().prompt, QStringLiteral("Enter URL for webmail interface."));
+  // Alt+F3: the page view, on the dark background where the user chose it.
+  Host::current().keepValue(QStringLiteral("DarkPageViewBackground"), 1);
+  QTest::keyClick(w->pane->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w->pane->viewMode(), 2);
+  EXPECT_TRUE(w->pane->darkPageBackground());
+  QTest::keyClick(w->pane->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w->pane->viewMode(), 0);
   QTest::keyClick(w->lstFirstLines, Qt::Key_Q, Qt::ControlModifier);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(frmGetFirstLines::loaded());
