@@ -54,7 +54,11 @@ class WindowKeysFirst : public QObject {
   QAction *ownAction(QKeyCombination combination) const {
     const QKeySequence pressed(combination);
     for (QAction *a : window_->findChildren<QAction *>()) {
-      if (!a->isEnabled()) continue;
+      // A widget's own shortcut counts only where that widget has the focus:
+      // Qt gives it that key already.
+      if (!a->isEnabled() || a->shortcutContext() == Qt::WidgetShortcut ||
+          a->shortcutContext() == Qt::WidgetWithChildrenShortcut)
+        continue;
       for (const QKeySequence &k : a->shortcuts())
         if (k == pressed) return a;
     }
