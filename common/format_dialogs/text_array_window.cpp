@@ -207,7 +207,9 @@ QStringList frmListBox::entries() const {
 
 void frmListBox::showCount() {
   lblDisplay->setText(QString::number(lstItems->count()));
-  if (edition_.countInCaption && !readFrom_.isEmpty())
+  // The count joins the name once the file was read, or once the list a
+  // missing file left empty was filled.
+  if (edition_.countInCaption && (!readFrom_.isEmpty() || altered_))
     setWindowTitle(filePath() + QStringLiteral("  |  no. of items: ") + QString::number(lstItems->count()));
 }
 

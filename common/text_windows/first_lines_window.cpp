@@ -23,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
@@ -281,6 +282,15 @@ frmGetFirstLines::frmGetFirstLines(FirstLinesEdition edition, QWidget *parent)
   connect(lstFirstLines, &QTreeWidget::itemDoubleClicked, this, [this] { Goto(); });
   if (edition_.wordProcessor) buildWordProcessorForm();
   else buildTextToolForm();
+  // Beside the text, the list's and the pane's keys and the menu's come
+  // before the main window's.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    const Qt::KeyboardModifiers mods =
+        key.keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (focus == lstFirstLines) return listKey(key.key(), mods);
+    if (pane && focus == pane->editor()) return paneKey(key.key(), mods);
+    return false;
+  });
 }
 
 frmGetFirstLines::~frmGetFirstLines() = default;
@@ -299,7 +309,7 @@ void frmGetFirstLines::buildWordProcessorForm() {
     connect(a, &QAction::triggered, this, action);
     return a;
   };
-  item(file, "mnuRefresh", QStringLiteral("&Make list"), QStringLiteral("F12"), [this] { MakeListOfFirstLines(); });
+  item(file, "mnuRefresh", QStringLiteral("&Make list"), QStringLiteral("F12"), [this] { Refresh(); });
   item(file, "mnuGoto", QStringLiteral("&Goto"), QStringLiteral("Ctrl+G"), [this] { Goto(); });
   item(file, "mnuSelecteAll", QStringLiteral("Select &all"), QString(), [this] { SelectAll(); });
   item(file, "mnuClip", QStringLiteral("&Clip"), QStringLiteral("F8"), [this] { Clip(); });
@@ -364,7 +374,7 @@ void frmGetFirstLines::buildWordProcessorForm() {
   for (QPushButton *b : {cmdRefresh, cmdStop, cmdGoto, cmdSelectAll, cmdClip, cmdExit}) buttons->addWidget(b);
   outer->addLayout(buttons);
   cmdStop->setEnabled(false);
-  connect(cmdRefresh, &QPushButton::clicked, this, [this] { MakeListOfFirstLines(); });
+  connect(cmdRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { StopFlag = 1; });
   connect(cmdGoto, &QPushButton::clicked, this, [this] { Goto(); });
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
@@ -511,6 +521,15 @@ void frmGetFirstLines::MakeListOfFirstLines() {
   if (lstFirstLines->topLevelItemCount() > 0) lstFirstLines->setFocus();
 }
 
+void frmGetFirstLines::Refresh() {
+  QTreeWidgetItem *current = lstFirstLines->currentItem();
+  const int row = current ? lstFirstLines->indexOfTopLevelItem(current) : -1;
+  MakeListOfFirstLines();
+  lstFirstLines->setFocus();
+  // The entry chosen before stays chosen where the new list has one there.
+  if (row >= 0 && row < lstFirstLines->topLevelItemCount()) lstFirstLines->setCurrentItem(lstFirstLines->topLevelItem(row));
+}
+
 QList<int> frmGetFirstLines::selectedRows() const {
   QList<int> rows;
   for (int i = 0; i < lstFirstLines->topLevelItemCount(); ++i)
@@ -643,7 +662,10 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
   const auto toggle = [](int v) { return v == 1 ? 0 : 1; };
   if (key == Qt::Key_Tab && mods == Qt::NoModifier) return t.setSelText(QStringLiteral("\t")), true;
   if (key == Qt::Key_F3 && mods == alt) {
-    // Page view and back to the draft view.
+    // Page view and back to the draft view; the page on the dark background
+    // when the user chose it.
+    if (t.viewMode() == 0)
+      t.setDarkPageBackground(Host::current().keptValue(QStringLiteral("DarkPageViewBackground"), 0).toInt() == 1);
     t.setViewMode(t.viewMode() != 0 ? 0 : 2);
     return true;
   }
@@ -682,11 +704,14 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
     return true;
   }
   if (key == Qt::Key_F11 && mods == shift) return Host::current().showClock(), true;
-  // The strings for key presses and the web mail are not part of this build.
-  if (((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-       (mods == (ctrl | shift) || mods == alt || mods == (alt | shift))) ||
-      (key == Qt::Key_F5 && mods == (ctrl | alt)))
-    return ShowOptionNotAvailable(), true;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      (mods == (ctrl | shift) || mods == alt || mods == (alt | shift))) {
+    // The strings kept in "Strings for various key presses", each ending its line.
+    const int which = mods == (ctrl | shift) ? 1 : mods == alt ? 2 : 3;
+    t.setSelText(Host::current().setting(QStringLiteral("ReturnText%1").arg(which)).toString() + kCrLf);
+    return true;
+  }
+  if (key == Qt::Key_F5 && mods == (ctrl | alt)) return OpenWebmail(), true;
   if (key == Qt::Key_F1 && mods == (ctrl | shift))
     return Host::current().runSmallExplorer(edition_.folder ? edition_.folder() : QString()), true;
   return false;

@@ -118,6 +118,8 @@ class frmGetFirstLines : public QDialog, public ModalDriver<frmGetFirstLines> {
   int StopFlag = 0;
 
   void MakeListOfFirstLines();
+  // "&Make list": a new list, the entry chosen before chosen again.
+  void Refresh();
   void Goto();
   void SelectAll();
   void Clip();

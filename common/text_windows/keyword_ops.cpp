@@ -32,6 +32,10 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 
 }  // namespace
 
+long keywordBackgroundToKeep(long chosen) { return chosen == 0 ? kKeptBlack : chosen; }
+
+long keywordBackgroundOfSetting(long kept) { return kept == 0 ? -1 : kept; }
+
 QString trimBlankEnds(const QString &s) {
   qsizetype a = 0, b = s.size();
   while (a < b && s[a] == QLatin1Char(' ')) ++a;

@@ -25,6 +25,15 @@ struct KeywordMarkers {
 // "Beginning and End markers must be entered first !" with both markers.
 QString keywordMarkersMissingText(const KeywordMarkers &markers);
 
+// The keyword background as the settings keep it: 0 is no background
+// (what a settings file holds before a colour was chosen), so a chosen
+// black is kept as the palette-relative black, which reads as black.
+inline constexpr long kKeptBlack = 0x02000000;
+// The colour to keep for one chosen in the colour dialog.
+long keywordBackgroundToKeep(long chosen);
+// The background to give the text, -1 for none.
+long keywordBackgroundOfSetting(long kept);
+
 // Blanks (spaces only, not tabs or line ends) off both ends, as keyword
 // lists and collected lines are trimmed.
 QString trimBlankEnds(const QString &text);

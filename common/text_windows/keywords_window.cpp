@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/ansi.h"
@@ -153,10 +154,14 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
   cv->addWidget(cmdExit);
   outer->addWidget(commands);
   cmdGather->installEventFilter(this);
+  // Beside the text its keys come before the main window's.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    return ownKey(focus, key.key(), key.keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+  });
 
   txtBegin->setText(keywordSetting(kKeywordBegin).toString());
   txtEnd->setText(keywordSetting(kKeywordEnd).toString());
-  showSample(lblBackground, keywordSetting(kKeywordBack, 0xFFFFFF).toLongLong());
+  showSample(lblBackground, keywordBackgroundOfSetting(long(keywordSetting(kKeywordBack, 0).toLongLong())));
   showSample(lblForeground, keywordSetting(kKeywordFore, 0).toLongLong());
   ConfirmEachInstance = chkConfirmEachInstance->isChecked() ? 1 : 0;
 
@@ -207,7 +212,9 @@ frmKeyWords::frmKeyWords(KeywordsEdition edition, bool settingsOnlyMode, QWidget
 frmKeyWords::~frmKeyWords() = default;
 
 void frmKeyWords::showSample(QLabel *label, long colour) {
-  if (const std::optional<QColor> c = resolveColourValue(colour)) {
+  // No background: the text's own, as a text box shows it.
+  const std::optional<QColor> c = colour < 0 ? std::optional<QColor>(palette().color(QPalette::Base)) : resolveColourValue(colour);
+  if (c) {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, *c);
     label->setPalette(p);
@@ -245,11 +252,16 @@ KeywordQuestion frmKeyWords::confirm(const QString &question, bool withKeyword) 
 }
 
 void frmKeyWords::Gather() {
+  // Without both markers the warning is all that happens: the list stays.
+  if (!keywordMarkersSetting().complete()) {
+    ready();
+    return;
+  }
   TextControl *t = ready();
   lstKeyWords->clear();
   lstKeywordPosition->clear();
   if (!t) {
-    if (keywordMarkersSetting().complete()) setWindowTitle(QStringLiteral(" No. of keywords:   "));
+    setWindowTitle(QStringLiteral(" No. of keywords:   "));
     return;
   }
   const QList<KeywordSpan> spans = findKeywords(t->text(), keywordMarkersSetting(), t->selStart());
@@ -358,19 +370,25 @@ void frmKeyWords::ExportSelectedKeywords(int mode) {
     if (edition_.showClipboardAfterCopy) Host::current().showClipboardViewer();
     return;
   }
-  const std::optional<QString> path =
-      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Specify a name for keyword list file"), QString(), QString()});
+  TextWindowPick pick{true, QStringLiteral("*.*"), QStringLiteral("Specify a name for keyword list file"), QString(), QString()};
+  if (edition_.standardFileDialog && edition_.standardFileDialog()) {
+    pick.commonDialog = true;
+    pick.pattern = QStringLiteral("All files (*.*)|*.*");
+  }
+  const std::optional<QString> path = pickTextWindowFile(pick);
   if (!path || path->isEmpty()) return;
   writeKeywordLines(*path, lines);
 }
 
 void frmKeyWords::ChooseColour(bool background) {
   const QString role = background ? kKeywordBack : kKeywordFore;
-  long colour = keywordSetting(role, background ? 0xFFFFFF : 0).toLongLong();
+  long colour = keywordSetting(role, 0).toLongLong();
+  if (background && colour == 0) colour = 0xFFFFFF;  // none: the dialog starts on white
   // Black is a colour like any other: it is kept when chosen.
   if (!ChooseColourSetting(this, true, colour)) return;
+  if (background) colour = keywordBackgroundToKeep(colour);
   setKeywordSetting(role, qlonglong(colour));
-  showSample(background ? lblBackground : lblForeground, colour);
+  showSample(background ? lblBackground : lblForeground, background ? keywordBackgroundOfSetting(colour) : colour);
 }
 
 void frmKeyWords::PickMarkerCharacter(bool endMarker) {
@@ -384,24 +402,25 @@ void frmKeyWords::PickMarkerCharacter(bool endMarker) {
   box->setFocus();
 }
 
+bool frmKeyWords::ownKey(QObject *watched, int key, Qt::KeyboardModifiers mods) {
+  if (watched == lstKeyWords && key == Qt::Key_Delete && mods == Qt::NoModifier) {
+    if (settingsOnly) reportOptionNotAvailableNow();
+    else RemoveListedKeyword(lstKeyWords->currentRow());
+    return true;
+  }
+  if (watched == cmdGather && key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (settingsOnly) reportOptionNotAvailableNow();
+    else CentreFormOnMain(this, 0);
+    return true;
+  }
+  return false;
+}
+
 bool frmKeyWords::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    if (watched == lstKeyWords && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
-      if (settingsOnly) {
-        reportOptionNotAvailableNow();
-        return true;
-      }
-      RemoveListedKeyword(lstKeyWords->currentRow());
+    if (ownKey(watched, k->key(), k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)))
       return true;
-    }
-    if (watched == cmdGather) {
-      if (k->key() == Qt::Key_F2 && k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        if (settingsOnly) reportOptionNotAvailableNow();
-        else CentreFormOnMain(this, 0);
-        return true;
-      }
-    }
   }
   return QDialog::eventFilter(watched, event);
 }

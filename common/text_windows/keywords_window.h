@@ -50,6 +50,9 @@ struct KeywordsEdition {
   bool recolourOnRemoval = false;
   // The clipboard viewer after a copy.
   bool showClipboardAfterCopy = false;
+  // The saved keyword list asked for in the system's file dialog (the
+  // user's setting), else in the suite's.
+  std::function<bool()> standardFileDialog;
   int minimumHeightTwips = 4290;
 };
 
@@ -98,6 +101,8 @@ class frmKeyWords : public QDialog, public ModalDriver<frmKeyWords> {
   // The text to work on, with the markers; false (and said) when either
   // is missing.
   TextControl *ready();
+  // Del in the list, Ctrl+Shift+F2 on the gather button.
+  bool ownKey(QObject *watched, int key, Qt::KeyboardModifiers mods);
   void noText(const QString &summary, int icon);
   void showSample(QLabel *label, long colour);
   KeywordQuestion confirm(const QString &question, bool withKeyword) const;

@@ -184,6 +184,13 @@ TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensThe
   });
   frmListBox::setRunner([&](frmListBox &l) {
     ++arrays;
+    // No VH_Workbench.tar yet: said, an empty list to fill, counted in the caption.
+    EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Can't open file: ")));
+    EXPECT_TRUE(l.windowTitle().startsWith(QStringLiteral("File ")));
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("first"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    EXPECT_TRUE(l.windowTitle().endsWith(QStringLiteral("VH_Workbench.tar  |  no. of items: 1")));
+    prompts().queueAnswer(mb::No);
     l.reject();
   });
   box()->setSelStart(0);

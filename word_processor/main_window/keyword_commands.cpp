@@ -38,6 +38,7 @@ KeywordsEdition scribeKeywordsEdition() {
   e.removeWithinSelection = true;
   e.recolourOnRemoval = true;
   e.showClipboardAfterCopy = true;
+  e.standardFileDialog = [] { return G().settings.number(line::StandardFileDialog) == 1; };
   e.minimumHeightTwips = 4900;
   return e;
 }
@@ -85,10 +86,14 @@ void DocumentWindow::addKeywordCommands() {
       while (at > 0 && at <= text.size() && text[at - 1] == QLatin1Char(' ')) --at;
       const Host &h = Host::current();
       ControlKeywordText target(*t);
-      const int behind = insertKeyword(target, markers, at, *keyword, true, long(h.setting(QStringLiteral("Keywords.ForeColour"), 0).toLongLong()),
-                                       long(h.setting(QStringLiteral("Keywords.BackColour"), 0xFFFFFF).toLongLong()));
+      const long fore = long(h.setting(QStringLiteral("Keywords.ForeColour"), 0).toLongLong());
+      const long back = keywordBackgroundOfSetting(long(h.setting(QStringLiteral("Keywords.BackColour"), 0).toLongLong()));
+      const int behind = insertKeyword(target, markers, at, *keyword, true, fore, back);
       t->setSelStart(behind);
       t->setSelLength(0);
+      // What is typed next is in the text's own colours again.
+      t->setForeColor(-1);
+      t->setTextBkColor(-1);
       markTextAltered();
     }
     Host::current().DialogResult = 0;

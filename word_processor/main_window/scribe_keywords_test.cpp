@@ -130,6 +130,17 @@ TEST_F(ScribeKeywordsTest, MissingMarkersAreSaidAndTheSavedListIsWholeWithTheFil
   prompts().queueAnswer(mb::Yes);
   w->cmdDiskSave->click();
   EXPECT_EQ(readFile(QStringLiteral("keywords.lst")), QByteArray("x\r\na.txt\r\n"));
+  // With the standard file dialog chosen (line 39) the system's dialog asks.
+  G().settings.set(39, 1);
+  setTextWindowPicker([&](const TextWindowPick &p) {
+    EXPECT_TRUE(p.commonDialog);
+    EXPECT_EQ(p.title, QStringLiteral("Specify a name for keyword list file"));
+    return std::optional<QString>(path(QStringLiteral("keywords2.lst")));
+  });
+  prompts().queueAnswer(mb::No);
+  w->cmdDiskSave->click();
+  EXPECT_EQ(readFile(QStringLiteral("keywords2.lst")), QByteArray("x\r\n"));
+  G().settings.set(39, 0);
   // A file that cannot be written is said; nothing else is lost.
   setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(path(QStringLiteral("keywords.lst/x"))); });
   prompts().queueAnswer(mb::No);
@@ -240,6 +251,150 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   EXPECT_EQ(lastMessage(), QStringLiteral("No \"Initial String\" specified."));
   EXPECT_EQ(w->txtGridLines->text(), QStringLiteral("0"));
   w->cmdExit->click();
+}
+
+// The windows beside the text take their own keys, although the main
+// window's menu keys count in every window of the program: F12 and F8 are
+// main menu keys too (they were ambiguous and ran nothing), Ctrl+F and
+// Ctrl+Shift+F2 ran the main window's commands.
+TEST_F(ScribeKeywordsTest, TheWindowsBesideTheTextTakeTheirOwnKeysBeforeTheMainWindows) {
+  TextControl *t = startWith("Harbour\r\nQ: why?\r\nQ: when");
+  ASSERT_TRUE(t);
+  main->show();
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier | Qt::ShiftModifier);
+  frmGetFirstLines *w = frmGetFirstLines::loaded();
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstFirstLines->setFocus();
+  QTest::keyClick(w->lstFirstLines, Qt::Key_F12);
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 3);
+  // "&Make list" again keeps the entry chosen.
+  w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(2));
+  QTest::keyClick(w->lstFirstLines, Qt::Key_F12);
+  EXPECT_EQ(w->lstFirstLines->indexOfTopLevelItem(w->lstFirstLines->currentItem()), 2);
+  const int viewers = clipboardViewerShown;
+  QTest::keyClick(w->lstFirstLines, Qt::Key_F8);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Q: when"));
+  EXPECT_EQ(clipboardViewerShown, viewers + 1);
+  // The pane's keys: the strings of "Strings for various key presses", and
+  // the web mail.
+  w->optInitialString->setChecked(true);
+  w->txtInitialString->setText(QStringLiteral("Q:"));
+  QTest::keyClick(w->lstFirstLines, Qt::Key_F12);
+  G().settings.set(268, QStringLiteral("Yours,"));
+  w->pane->editor()->setFocus();
+  w->pane->setSelStart(0);
+  QTest::keyClick(w->pane->editor(), Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(w->pane->text().startsWith(QStringLiteral("Yours,\r\nQ: why?")));
+  prompts().queueInput(std::nullopt);
+  QTest::keyClick(w->pane->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_FALSE(prompts().inputs.isEmpty());
+  EXPECT_EQ(prompts().inputs.back().prompt, QStringLiteral("Enter URL for webmail interface."));
+  // Alt+F3: the page view, on the dark background where the user chose it.
+  Host::current().keepValue(QStringLiteral("DarkPageViewBackground"), 1);
+  QTest::keyClick(w->pane->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w->pane->viewMode(), 2);
+  EXPECT_TRUE(w->pane->darkPageBackground());
+  QTest::keyClick(w->pane->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w->pane->viewMode(), 0);
+  QTest::keyClick(w->lstFirstLines, Qt::Key_Q, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmGetFirstLines::loaded());
+
+  // The keywords window: Ctrl+Shift+F2 on the gather button centres it
+  // on the main window (the main menu has that key as well).
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  frmKeyWords *k = frmKeyWords::loaded();
+  ASSERT_TRUE(k);
+  k->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(k));
+  k->move(main->geometry().topLeft());
+  k->cmdGather->setFocus();
+  QTest::keyClick(k->cmdGather, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_LE(std::abs(k->frameGeometry().center().x() - main->frameGeometry().center().x()), 2);
+  k->cmdExit->click();
+}
+
+// A new settings file holds 0 for the keyword background: no background,
+// and the keyword and what is typed after it read as the text does.  A
+// chosen black stays black.
+TEST_F(ScribeKeywordsTest, TheKeywordBackgroundIsNoneUntilOneIsChosenAndBlackCanBeChosen) {
+  TextControl *t = startWith("quay");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("{"));
+  G().settings.set(102, QStringLiteral("}"));
+  G().settings.set(706, 0);
+  G().settings.set(707, 0xFF);
+  t->setSelStart(4);
+  frmKeywordEntry::setRunner([](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("pier"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(t->text(), QStringLiteral("quay{pier}"));
+  t->setSelStart(5);
+  t->setSelLength(4);
+  EXPECT_EQ(t->foreColor(), 0xFF);
+  EXPECT_EQ(t->textBkColor(), -1);
+  // Typed behind the keyword (the caret stands there): the text's own colours.
+  t->setSelStart(10);
+  t->setSelLength(0);
+  frmKeywordEntry::setRunner([](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("pier"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(t->text(), QStringLiteral("quay{pier}{pier}"));
+  QTest::keyClicks(t->editor(), QStringLiteral("x"));
+  ASSERT_EQ(t->text(), QStringLiteral("quay{pier}{pier}x"));
+  t->setSelStart(16);
+  t->setSelLength(1);
+  EXPECT_NE(t->foreColor(), 0xFF);
+  EXPECT_EQ(t->textBkColor(), -1);
+
+  // Black chosen for the background is kept as a black that is no "none".
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  frmKeyWords *k = frmKeyWords::loaded();
+  ASSERT_TRUE(k);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 0)); });
+  k->cmdKWBackColour->click();
+  EXPECT_EQ(G().settings.number(706), kKeptBlack);
+  k->cmdExit->click();
+  t->setSelStart(17);
+  t->setSelLength(0);
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  t->setSelStart(18);
+  t->setSelLength(4);
+  EXPECT_EQ(t->selText(), QStringLiteral("pier"));
+  EXPECT_EQ(t->textBkColor(), 0);
+  // Alt-K's markers take the same black.
+  t->setSelStart(0);
+  t->setSelLength(4);
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::AltModifier);
+  t->setSelStart(0);
+  t->setSelLength(1);
+  EXPECT_EQ(t->selText(), QStringLiteral("{"));
+  EXPECT_EQ(t->textBkColor(), 0);
+}
+
+// Gathering without both markers says so and leaves the list as it was.
+TEST_F(ScribeKeywordsTest, GatheringWithAMarkerMissingKeepsTheList) {
+  TextControl *t = startWith("{a} {b}");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("{"));
+  G().settings.set(102, QStringLiteral("}"));
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  frmKeyWords *k = frmKeyWords::loaded();
+  ASSERT_TRUE(k);
+  k->cmdGather->click();
+  ASSERT_EQ(listed(k->lstKeyWords), (QStringList{"a", "b"}));
+  k->txtEnd->clear();
+  k->cmdGather->click();
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Beginning and End markers must be entered first !")));
+  EXPECT_EQ(listed(k->lstKeyWords), (QStringList{"a", "b"}));
+  EXPECT_EQ(k->lstKeywordPosition->count(), 2);
+  k->cmdExit->click();
 }
 
 }  // namespace
