@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,22 +13,27 @@ namespace {
 
 class WindowKeysFirst : public QObject {
  public:
-  WindowKeysFirst(QWidget *window, WindowKeyHandler ownKey)
-      : QObject(window), window_(window), ownKey_(std::move(ownKey)) {
+  WindowKeysFirst(QWidget *window, WindowKeyHandler run, WidgetKeyTest takes)
+      : QObject(window), window_(window), run_(std::move(run)), takes_(std::move(takes)) {
     qApp->installEventFilter(this);
+  }
+  ~WindowKeysFirst() override {
+    if (qApp) qApp->removeEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || asking_) return false;
     auto *focus = qobject_cast<QWidget *>(watched);
     if (!focus || !window_ || focus->window() != window_) return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    const QKeyCombination combination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    const QKeyCombination combination(
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier),
+        Qt::Key(key->key()));
     if (type == QEvent::KeyPress) {
       // The key press that follows a key already run when it was offered
-      // as a shortcut.
+      // as a shortcut; any other goes to the widget as usual.
       if (handled_ && combination == handledKey_) {
         handled_ = false;
         return true;
@@ -35,38 +41,62 @@ class WindowKeysFirst : public QObject {
       return false;
     }
     handled_ = false;
-    bool run = ownKey_ && ownKey_(focus, combination);
-    if (!run)
-      if (QAction *action = ownAction(combination)) {
-        action->trigger();
-        run = true;
-      }
-    if (!run) return false;
-    // Accepted, the key is no shortcut of the program; its key press is
-    // taken here, the command having run.
+    // Accepted, the key is no shortcut of the program and its key press
+    // reaches the focused widget.
+    if (takes_ && takes_(watched, combination)) {
+      key->accept();
+      return true;
+    }
+    if (run_ && run_(focus, combination)) return ran(key, combination);
+    QAction *action = ownAction(combination);
+    if (!action) return false;
+    if (widgetTakesItself(focus, key)) {
+      key->accept();
+      return true;
+    }
+    action->trigger();
+    return ran(key, combination);
+  }
+
+ private:
+  bool ran(QKeyEvent *key, QKeyCombination combination) {
     key->accept();
     handled_ = true;
     handledKey_ = combination;
     return true;
   }
 
- private:
+  // Asked as Qt asks it before a shortcut: a text box claims its editing keys.
+  bool widgetTakesItself(QWidget *focus, QKeyEvent *key) {
+    QKeyEvent probe(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                    ushort(key->count()));
+    probe.ignore();
+    asking_ = true;
+    QCoreApplication::sendEvent(focus, &probe);
+    asking_ = false;
+    return probe.isAccepted();
+  }
+
+  // A menu item runs from its key while it and its menu are enabled; a
+  // widget's own shortcut counts only where that widget has the focus, and
+  // Qt gives it that key already.
   QAction *ownAction(QKeyCombination combination) const {
     const QKeySequence pressed(combination);
     for (QAction *a : window_->findChildren<QAction *>()) {
-      // A widget's own shortcut counts only where that widget has the focus:
-      // Qt gives it that key already.
       if (!a->isEnabled() || a->shortcutContext() == Qt::WidgetShortcut ||
-          a->shortcutContext() == Qt::WidgetWithChildrenShortcut)
+          a->shortcutContext() == Qt::WidgetWithChildrenShortcut || !a->shortcuts().contains(pressed))
         continue;
-      for (const QKeySequence &k : a->shortcuts())
-        if (k == pressed) return a;
+      const auto *menu = qobject_cast<QMenu *>(a->parent());
+      if (menu && !menu->isEnabled()) continue;
+      return a;
     }
     return nullptr;
   }
 
   QPointer<QWidget> window_;
-  WindowKeyHandler ownKey_;
+  WindowKeyHandler run_;
+  WidgetKeyTest takes_;
+  bool asking_ = false;  // the focused widget is being asked whether it takes a key
   bool handled_ = false;
   QKeyCombination handledKey_;
 };
@@ -74,7 +104,11 @@ class WindowKeysFirst : public QObject {
 }  // namespace
 
 void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey) {
-  if (window) new WindowKeysFirst(window, std::move(ownKey));
+  if (window) new WindowKeysFirst(window, std::move(ownKey), {});
+}
+
+void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
+  if (window) new WindowKeysFirst(window, {}, std::move(widgetTakes));
 }
 
 }  // namespace vh

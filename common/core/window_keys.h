@@ -8,15 +8,25 @@
 #include <QKeyCombination>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace vh {
 
 // `ownKey` runs a key that the window handles itself in the widget that has
 // the focus (true: handled, the key goes no further); the shortcuts of the
-// window's own actions (its menu commands) come after it.  Both are given
-// the key before any shortcut of the program; other keys go on as before.
+// window's own actions (its menu commands) come after it, unless the
+// focused widget takes the key itself (a text box's Ctrl+A).  Both are
+// given the key before any shortcut of the program; other keys go on as
+// before.
 using WindowKeyHandler = std::function<bool(QWidget *focus, QKeyCombination key)>;
 void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey = {});
+
+// The same for a window whose widgets act on their keys in their own key
+// press (a grid's F5, a text pane's Ctrl+F): `widgetTakes` names the keys
+// the widget acts on; they are kept from the program's shortcuts and reach
+// the widget as usual.
+using WidgetKeyTest = std::function<bool(QObject *watched, QKeyCombination key)>;
+void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
 
 }  // namespace vh

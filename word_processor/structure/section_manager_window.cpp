@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -38,7 +39,6 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
-#include "word_processor/structure/own_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
@@ -184,7 +184,7 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   body_->addWidget(iGrid1, 1);
   body_->addWidget(Frame3);
   buildTextBox();
-  new OwnWindowKeys(this, [this](QObject *watched, QKeyCombination key) {
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
     if (TextBox && watched == TextBox->editor()) return textBoxShown() && isTextBoxKey(key);
     return watched == iGrid1->view() && isGridKey(key);
   });

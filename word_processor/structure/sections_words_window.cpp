@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -29,7 +30,6 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/structure/find_in_tree_window.h"
-#include "word_processor/structure/own_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
@@ -128,7 +128,7 @@ frmSectionsWords::frmSectionsWords(QWidget *parent) : QDialog(parent) {
   ListView1->setHeaderLabels(kSectionColumns);
   ListView1->header()->setSectionsClickable(true);
   ListView1->installEventFilter(this);
-  new OwnWindowKeys(this, [this](QObject *watched, QKeyCombination key) {
+  keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
     static const QList<QKeyCombination> keys = {
         Qt::Key_Return, Qt::Key_Enter, Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::ALT | Qt::Key_L,
         Qt::CTRL | Qt::SHIFT | Qt::Key_L, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::ALT | Qt::Key_R,
