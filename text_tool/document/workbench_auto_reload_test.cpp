@@ -230,5 +230,29 @@ TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneCho
   EXPECT_EQ(active()->Caption(), b);
 }
 
+TEST_F(WorkbenchAutoReloadTest, ShiftF9MakesTheActiveTextTheCurrentRowAndComparesSizesOnDisk) {
+  start();
+  // Two texts of one name in two folders: the current row is the active one.
+  const QString first = writeFile("one/x.txt", "first");
+  const QString second = writeFile("two/x.txt", "second text");
+  openEach({first, second});
+  ASSERT_EQ(active()->Caption(), second);
+  frame->GLOBAL.PreviousFileSize = 5;
+  QString currentFolder, sizeLine;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ASSERT_NE(w.ListView1->currentItem(), nullptr);
+    currentFolder = w.ListView1->currentItem()->text(2);
+    sizeLine = w.Label22->text();
+    w.reject();
+  });
+  // Typing grows the text in memory, not the file.
+  type(QStringLiteral("xxxxxxxxxxxxxxxxxxxx"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(currentFolder.endsWith("two")) << currentFolder.toStdString();
+  EXPECT_EQ(sizeLine, "Previous size:  5   |  New size:  11   |  Difference:  6");
+  EXPECT_EQ(frame->GLOBAL.PreviousFileSize, 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
