@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
@@ -548,15 +550,21 @@ void frmTxtInfo::MoreInfo() {
 void frmTxtInfo::ListLoadedFiles() {
   ListView1->clear();
   int currentLength = 0;
+  // An editor that keeps its texts as files compares the sizes on disk.
+  const bool sizeOnDisk = Host::current().value(QStringLiteral("FileInfoSizeOnDisk"), 0).toInt() == 1;
+  QTreeWidgetItem *current = nullptr;
   for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
-    new QTreeWidgetItem(ListView1, fileInfoRow(d));
-    if (d.active) currentLength = d.textLength;
+    auto *item = new QTreeWidgetItem(ListView1, fileInfoRow(d));
+    if (!d.active) continue;
+    // The current text is the active one, not the first of its name: two
+    // texts of one name in two folders are two rows.
+    current = item;
+    currentLength = sizeOnDisk ? int(std::min<qint64>(QFileInfo(d.path).size(), std::numeric_limits<int>::max()))
+                               : d.textLength;
   }
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-    if (ListView1->topLevelItem(i)->text(1) == Text1->text()) {
-      ListView1->setCurrentItem(ListView1->topLevelItem(i));
-      break;
-    }
+  for (int i = 0; !current && i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->text(1) == Text1->text()) current = ListView1->topLevelItem(i);
+  if (current) ListView1->setCurrentItem(current);
   Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
   sizeColumns();
 }

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -80,6 +81,35 @@ RecentBarCommand &barCommand() {
 }  // namespace
 
 void setRecentBarCommand(RecentBarCommand command) { barCommand() = std::move(command); }
+
+namespace {
+RecentPaneViewAndPaste &paneViewAndPaste() {
+  static RecentPaneViewAndPaste c;
+  return c;
+}
+}  // namespace
+
+void setRecentPaneViewAndPaste(RecentPaneViewAndPaste show) { paneViewAndPaste() = std::move(show); }
+
+void frmFileList::ShowListPopup(const QPoint &globalPos) {
+  if (!mnuListPopup) {
+    mnuListPopup = new QMenu(this);
+    mnuListPopup->setObjectName(QStringLiteral("mnuListPopup"));
+    const auto add = [this](const QString &caption, QAction *same) {
+      QAction *a = mnuListPopup->addAction(caption);
+      connect(a, &QAction::triggered, same, &QAction::trigger);
+    };
+    add(QStringLiteral("&Load"), mnuLoad);
+    add(QStringLiteral("&Info"), mnuInfo);
+    mnuListPopup->addSeparator();
+    add(QStringLiteral("&View file"), mnuViewFile);
+    add(QStringLiteral("&External edit"), mnuExternalEdit);
+    mnuListPopup->addSeparator();
+    add(QStringLiteral("E&xplorer"), mnuExplorer);
+    add(QStringLiteral("&Close"), mnuExit);
+  }
+  mnuListPopup->popup(globalPos);
+}
 
 frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Recent files list"));
@@ -573,6 +603,24 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
     t.setViewMode(t.viewMode() == 0 ? 2 : 0);
   } else if (workbenchForm_ && is('Y', Ctrl)) {
     SendPreviewSelectionToClip();
+  } else if (workbenchForm_ && key == vk::F1) {
+    // The notes open with the move switch on, as from the other lists.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("MoveSwitch"), 1);
+    h.showTopicalNotes();
+    h.setValue(QStringLiteral("MoveSwitch"), 0);
+    t.setFocus();
+  } else if (workbenchForm_ && is('V', Ctrl | Alt)) {
+    if (paneViewAndPaste()) paneViewAndPaste()(t, this);
+    else ShowOptionNotAvailable();
+  } else if (workbenchForm_ && is(vk::F5, Ctrl | Alt)) {
+    OpenWebmail();
+  } else if (workbenchForm_ && is('D', Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if (workbenchForm_ && is('E', Ctrl)) {
+    RunWordProcessor(QString());
+  } else if (workbenchForm_ && is(vk::F11, Shift)) {
+    Host::current().showClock();
   } else if (is(vk::Insert, Ctrl) || (key == vk::F1) || is('V', Ctrl | Alt) || is('U', Ctrl) || is('Y', Ctrl) ||
              is(vk::F5, Ctrl | Alt) || is('D', Ctrl | Alt) || is(vk::F11, Shift) ||
              (key == 'Q' && (mods == (Ctrl | Shift) || mods == Alt || mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
@@ -921,7 +969,16 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ListView1->viewport() && event->type() == QEvent::Resize) SizeColumns();
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-    ViewFile();
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (!workbenchForm_) {
+      ViewFile();
+      return true;
+    }
+    if (QTreeWidgetItem *item = ListView1->itemAt(at)) {
+      ListView1->clearSelection();
+      ListView1->setCurrentItem(item);
+    }
+    ShowListPopup(ListView1->viewport()->mapToGlobal(at));
     return true;
   }
   if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) HoverBarRow(nullptr);
@@ -979,6 +1036,14 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
     }
     if (key.key == vk::F11 && key.shift != 0) {
       Host::current().showClock();
+      return true;
+    }
+    if (key.key == vk::F5 && key.shift == ctrl + alt) {
+      OpenWebmail();
+      return true;
+    }
+    if (key.key == 'E' && key.shift == ctrl) {
+      RunWordProcessor(QString());
       return true;
     }
   }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,10 @@ void setRecentFontDialog(RecentFontDialog dialog);
 // the program's start.
 using RecentBarCommand = std::function<void(int row, const QString &folder, QWidget *owner)>;
 void setRecentBarCommand(RecentBarCommand command);
+// Ctrl+Alt+V in the text tool's preview: the program's view-and-paste
+// window inserting into the preview.  Unset: the not-available text.
+using RecentPaneViewAndPaste = std::function<void(TextControl &preview, QWidget *owner)>;
+void setRecentPaneViewAndPaste(RecentPaneViewAndPaste show);
 
 class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  public:
@@ -68,6 +73,10 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // "&Close", and the check box as in the editor's list.
   QAction *mnuExplorer = nullptr;
   void Explorer();
+  // The right button on its list: "&Load", "&Info", "&View file",
+  // "&External edit", "E&xplorer", "&Close".
+  class QMenu *mnuListPopup = nullptr;
+  void ShowListPopup(const QPoint &globalPos);
   // Ctrl+Y in its preview: the selection into the cumulative clipboard.
   void SendPreviewSelectionToClip();
 

@@ -198,9 +198,12 @@ void frmSmallStrings::Pick() {
   accept();
 }
 
-void frmSmallStrings::Cancel() {
+void frmSmallStrings::Cancel() { reject(); }
+
+void frmSmallStrings::reject() {
+  // Esc and the close box leave as Cancel does: an altered list asks first.
   if (!askSaveAltered()) return;
-  reject();
+  QDialog::reject();
 }
 
 void frmSmallStrings::LoadList() {
@@ -219,7 +222,10 @@ bool frmSmallStrings::Save() {
   wb_.settings.set(line::SmallStringsFile, path_);
   setWindowTitle(path_);
   QString error;
-  if (!writeListFile(file, smallStringsListLines({font_, strings()}), &error)) {
+  // The first line is always a font: an empty one would be skipped on
+  // reading, and the first string read back as the font.
+  const QString font = font_.trimmed().isEmpty() ? lstClient->font().family() : font_;
+  if (!writeListFile(file, smallStringsListLines({font, strings()}), &error)) {
     ReportSaveDeleteFailure(file, false, error);
     return false;
   }

@@ -56,6 +56,8 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   void Remove();
   void Pick();
   void Cancel();
+  // Esc and the close box: as Cancel.
+  void reject() override;
   void LoadList();
   // False (after saying why) when nothing was written.
   bool Save();

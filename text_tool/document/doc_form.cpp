@@ -62,6 +62,7 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/analysis/text_blocks.h"
 #include "text_tool/frame/auto_correct.h"
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/frame/file_question.h"
@@ -568,10 +569,9 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   TextControl *box = rtfRichTextBox1;
   frmMDIParent &main = wb_.main();
   // Commands of the window as a whole.
-  if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
-                                                               mods == (Ctrl | Shift | Alt))) ||
-      (key == 'D' && mods == (Ctrl | Shift)))
-    return take(unavailable);
+  if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'D' && mods == (Ctrl | Shift))) return take(unavailable);
+  if (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) || mods == (Ctrl | Shift | Alt)))
+    return take([&] { ShowTextBlocks(wb_); });
   if (key == vk::F7 && mods == (Shift | Alt)) return take([&] { main.SetDockstripWidth(1); });
   if (key == 'U' && mods == (Ctrl | Alt)) return take([&] { mnuView_FlipColours_Clack(); });
   if (key == 'A' && mods == (Shift | Alt)) return take([&] { main.runCommand(QStringLiteral("mnuAppearance")); });

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTextDocument>
@@ -424,6 +425,35 @@ TEST_F(WorkbenchTest, SaveAllSavesTheAlteredTextsAndReports) {
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(lastReport, 2);
   EXPECT_EQ(lastUnaltered, 1);
+}
+
+TEST_F(WorkbenchTest, SaveAllStopsAtAFailedSaveAndStillReportsWhatWasSaved) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  const QString b = writeFile("b.txt", "b\r\n");
+  const QString c = writeFile("c.txt", "c\r\n");
+  start({a});
+  openEach({b, c});
+  for (int slot : {1, 2, 3}) {
+    frame->showDocument(inSlot(slot));
+    type(QStringLiteral("x"));
+  }
+  // A folder where b's file goes: its save cannot be written.
+  ASSERT_TRUE(QFile::remove(b));
+  ASSERT_TRUE(QDir().mkpath(b));
+  QStringList notSaved;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &w) {
+    ++reports;
+    lastReport = w.ListView1->topLevelItemCount();
+    for (int i = 0; i < w.lstNotSaved->topLevelItemCount(); ++i) notSaved << w.lstNotSaved->topLevelItem(i)->text(0);
+  });
+  trigger("MenuFile_SaveAll");
+  EXPECT_EQ(readFile(a), QByteArray("xa\r\n"));
+  EXPECT_EQ(readFile(c), QByteArray("c\r\n")) << "the run stops at the failure";
+  EXPECT_TRUE(inSlot(2)->rtfRichTextBox1->dataChanged());
+  EXPECT_TRUE(inSlot(3)->rtfRichTextBox1->dataChanged());
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(lastReport, 1);
+  EXPECT_EQ(notSaved, QStringList{"b.txt"});
 }
 
 TEST_F(WorkbenchTest, TheClosingQuestionEachWay) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/files/auto_reload_window.h"
+#include "text_tool/files/file_text_window.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -30,6 +32,7 @@ class WorkbenchAutoReloadTest : public WorkbenchTest {
     frmAlteredFiles::setRunner({});
     frmGetFileFromTree::setRunner(nullptr);
     frmTxtInfo::setRunner(nullptr);
+    frmFileText::setRunner({});
     WorkbenchTest::TearDown();
   }
   QByteArray read(const QString &file) const {
@@ -228,6 +231,66 @@ TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneCho
   EXPECT_EQ(name, "a.txt");
   EXPECT_EQ(rows, (QStringList{"***|a.txt", " ---|b.txt"}));
   EXPECT_EQ(active()->Caption(), b);
+}
+
+TEST_F(WorkbenchAutoReloadTest, ShiftF9MakesTheActiveTextTheCurrentRowAndComparesSizesOnDisk) {
+  start();
+  // Two texts of one name in two folders: the current row is the active one.
+  const QString first = writeFile("one/x.txt", "first");
+  const QString second = writeFile("two/x.txt", "second text");
+  openEach({first, second});
+  ASSERT_EQ(active()->Caption(), second);
+  frame->GLOBAL.PreviousFileSize = 5;
+  QString currentFolder, sizeLine;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ASSERT_NE(w.ListView1->currentItem(), nullptr);
+    currentFolder = w.ListView1->currentItem()->text(2);
+    sizeLine = w.Label22->text();
+    w.reject();
+  });
+  // Typing grows the text in memory, not the file.
+  type(QStringLiteral("xxxxxxxxxxxxxxxxxxxx"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(currentFolder.endsWith("two")) << currentFolder.toStdString();
+  EXPECT_EQ(sizeLine, "Previous size:  5   |  New size:  11   |  Difference:  6");
+  EXPECT_EQ(frame->GLOBAL.PreviousFileSize, 0);
+}
+
+TEST_F(WorkbenchAutoReloadTest, TheFileMenuShowsTheFileOnDiskBesideTheTextInMemory) {
+  frame->GLOBAL.settings.set(line::PageLength, 2);
+  start();
+  const QString a = writeFile("a.txt", "one\r\ntwo\r\nthree");
+  openEach({a});
+  type(QStringLiteral("x"));
+  QStringList lines;
+  QString caption;
+  frmFileText::setRunner([&](frmFileText &w) {
+    caption = w.windowTitle();
+    for (QLabel *l : w.lblFacts) lines << l->text();
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FileText")));
+  EXPECT_EQ(caption, "Information about file (on disk) and text (in memory)");
+  ASSERT_GE(lines.size(), 6);
+  EXPECT_EQ(lines[0], "Disk file         " + QDir::toNativeSeparators(a));
+  EXPECT_EQ(lines[1], "Disk size       15");
+  EXPECT_EQ(lines[4], "Lines               3");
+  EXPECT_EQ(lines[5], "Pages    2     ( Page length  2 )");
+  EXPECT_TRUE(lines.join("|").contains("Free space   "));
+  // An untitled text has no file to name.
+  lines.clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FileText")));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines[0].endsWith("\"  does not exist on disk")) << lines[0].toStdString();
+}
+
+TEST(FileTextFacts, PagesFollowTheLastLineOverThePageLength) {
+  struct Case {
+    int lastLine, pageLength, pages;
+  } cases[] = {{0, 66, 1}, {65, 66, 2}, {32, 66, 1}, {132, 66, 3}, {10, 0, 11}};
+  for (const Case &c : cases) EXPECT_EQ(fileTextPages(c.lastLine, c.pageLength), c.pages) << c.lastLine << "/" << c.pageLength;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reload window and its small strings list that the documentation shows.
 
 #include <QApplication>
+#include <QTest>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -10,6 +11,8 @@
 #include "text_tool/analysis/small_strings_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/files/auto_reload_window.h"
+#include "text_tool/files/file_text_window.h"
+#include "common/text_windows/text_blocks_window.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -20,6 +23,8 @@ class WorkbenchExitPictures : public WorkbenchTest {
     frmFileList::setRunner({});
     frmAutoReload::setRunner({});
     frmSmallStrings::setRunner({});
+    frmTextBlocks::setRunner({});
+    frmFileText::setRunner({});
     WorkbenchTest::TearDown();
   }
 };
@@ -64,6 +69,33 @@ TEST_F(WorkbenchExitPictures, SmallStrings) {
     vh::test::keepPicture(w, QStringLiteral("workbench-small-strings.png"));
   });
   ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+}
+
+TEST_F(WorkbenchExitPictures, TextBlocks) {
+  const QString file = writeFile("blocks.lst",
+                                 "[[\r\nThe Harbour Office\r\nQuay Street 4\r\n]]\r\n[[\r\nWith kind regards,\r\n]]\r\n"
+                                 "[[\r\nPlease find the report attached.\r\n]]\r\n");
+  frame->GLOBAL.settings.set(line::TextBlocksFile, file);
+  start();
+  openEach({writeFile("a.txt", "Dear friend,")});
+  frmTextBlocks::setRunner([](frmTextBlocks &w) {
+    w.show();
+    w.igTextBlocks->setCurrentRow(0);
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-text-blocks.png"));
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_K, Qt::ShiftModifier | Qt::AltModifier);
+}
+
+TEST_F(WorkbenchExitPictures, FileAndTextInformation) {
+  start();
+  openEach({writeFile("texts/Harbour report.txt", "The boats are in.\r\nThe quays are full of nets.\r\n")});
+  frmFileText::setRunner([](frmFileText &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-file-text.png"));
+  });
+  ASSERT_TRUE(trigger("mnuFile_FileText"));
 }
 
 }  // namespace

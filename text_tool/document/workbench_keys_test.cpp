@@ -192,8 +192,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   openText("some text");
   const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
-  for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
-                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier}}) {
+  for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

@@ -12,6 +12,9 @@
 
 #include "common/core/launcher.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/topical_notes_window.h"
+#include <QMenu>
 #include "common/platform/widgets/text_control.h"
 #include <QListWidget>
 #include "common/viewer_dialogs/recent_files.h"
@@ -32,6 +35,8 @@ class WorkbenchRecentFilesTest : public WorkbenchTest {
     frmNotifyTmpClip::setRunner({});
     setProgramStarter({});
     frmShowTimer::setRunner({});
+    frmStoreSelectedText::setRunner({});
+    ClipboardViewerWindow::setRunner({});
     WorkbenchTest::TearDown();
   }
   QStringList recentPaths() const {
@@ -252,6 +257,90 @@ TEST_F(WorkbenchRecentFilesTest, TheCommandBarStartsTheFindersOnTheRowsFolder) {
   EXPECT_TRUE(started[0].startsWith("VH_Seeker")) << started[0].toStdString();
   EXPECT_TRUE(started[0].contains(path("texts"))) << started[0].toStdString();
   EXPECT_TRUE(started[1].startsWith("VH_Hunter")) << started[1].toStdString();
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheListAndThePreviewReachWebmailTheWordProcessorNotesAndViewAndPaste) {
+  frame->GLOBAL.settings.set(line::BrowserFromWebList, QStringLiteral("/usr/bin/true"));
+  const QString scribe = writeFile("VH_Scribe", "#!/bin/sh\n");
+  QFile::setPermissions(scribe, QFile::permissions(scribe) | QFileDevice::ExeOwner);
+  start();
+  const QString a = writeFile("a.txt", "harbour boats");
+  const QString behind = writeFile("behind.txt", "the text behind");
+  openEach({a, behind});
+  ASSERT_TRUE(inSlot(1)->close());
+  ASSERT_NE(active(), nullptr);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int notes = 0, views = 0, moveSwitch = -1;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &) {
+    ++notes;
+    moveSwitch = frame->GLOBAL.MoveSwitch;
+  });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++views; });
+  const int unavailableBefore = int(messageTexts().size());
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    // The list: Ctrl+E the word processor, Ctrl+Alt+F5 webmail.
+    QTest::keyClick(w.ListView1, Qt::Key_E, Qt::ControlModifier);
+    prompts().queueInput(QStringLiteral("https://mail.example.org"));
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    // The preview: F1 the notes, Ctrl+Alt+V view and paste, Ctrl+E and
+    // Ctrl+Alt+F5 as in the list, Shift+F11 the clock.
+    ASSERT_NE(w.TXTextControl1, nullptr);
+    QWidget *pane = w.TXTextControl1->editor();
+    QTest::keyClick(pane, Qt::Key_F1);
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(pane, Qt::Key_E, Qt::ControlModifier);
+    prompts().queueInput(QStringLiteral("https://mail.example.org"));
+    QTest::keyClick(pane, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    w.mnuExit->trigger();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F5);
+  QApplication::processEvents();
+  ASSERT_EQ(started.size(), 4) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(started[0].program.endsWith("VH_Scribe")) << started[0].program.toStdString();
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  EXPECT_EQ(started[1].arguments, QStringList{"https://mail.example.org"});
+  EXPECT_TRUE(started[2].program.endsWith("VH_Scribe"));
+  EXPECT_EQ(started[3].arguments, QStringList{"https://mail.example.org"});
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(moveSwitch, 1) << "the notes open with the move switch on";
+  EXPECT_EQ(frame->GLOBAL.MoveSwitch, 0);
+  EXPECT_EQ(views, 1);
+  for (qsizetype i = unavailableBefore; i < messageTexts().size(); ++i)
+    EXPECT_FALSE(messageTexts()[i].contains("not available")) << messageTexts()[i].toStdString();
+  // The text behind is as it was.
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), "the text behind");
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheRightButtonOnTheListShowsItsPopUpMenu) {
+  start();
+  const QString a = writeFile("a.txt", "alpha");
+  openEach({a, writeFile("behind.txt", "behind")});
+  ASSERT_TRUE(inSlot(1)->close());
+  QStringList items;
+  bool closed = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    QTreeWidgetItem *row = w.ListView1->topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, w.ListView1->visualItemRect(row).center());
+    ASSERT_NE(w.mnuListPopup, nullptr);
+    for (QAction *item : w.mnuListPopup->actions()) items << (item->isSeparator() ? "-" : item->text());
+    for (QAction *item : w.mnuListPopup->actions())
+      if (item->text() == "&Close") item->trigger();
+    closed = !w.isVisible();
+    if (!closed) w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  EXPECT_EQ(items, (QStringList{"&Load", "&Info", "-", "&View file", "&External edit", "-", "E&xplorer", "&Close"}));
+  EXPECT_TRUE(closed);
 }
 
 // The record rules themselves.

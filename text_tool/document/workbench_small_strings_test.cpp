@@ -92,6 +92,33 @@ TEST_F(WorkbenchSmallStringsTest, AnAddedStringIsSavedOnlyWhenAskedAndACommentLi
   EXPECT_EQ(frame->GLOBAL.settings.text(line::SmallStringsFile), path("new.lst"));
 }
 
+TEST_F(WorkbenchSmallStringsTest, EscAsksForAnAlteredListAndAListWithoutAFontLineKeepsItsStrings) {
+  // Only a comment, then strings: the first string is taken as the font.
+  writeFile("SmallStr.lst", "; no font here\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("alpha");
+    QTest::keyClick(w.txtString, Qt::Key_Return);
+    w.txtString->setText("beta");
+    QTest::keyClick(w.txtString, Qt::Key_Return);
+    pickerAnswers(path("SmallStr.lst"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.lstClient, Qt::Key_Escape);
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(messageTexts().join("\n").contains("Save altered list?"));
+  QStringList readBack;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    readBack = w.strings();
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(readBack, (QStringList{"alpha", "beta"}));
+}
+
 TEST_F(WorkbenchSmallStringsTest, AMissingListIsNamedAndAFailedSaveKeepsTheWindowAndTheList) {
   writeFile("plain", "a regular file");
   start();

@@ -2,6 +2,7 @@
 
 #include "text_tool/files/altered_files.h"
 #include "text_tool/files/auto_reload_window.h"
+#include "text_tool/files/file_text_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 
@@ -10,6 +11,7 @@ namespace vh::workbench {
 void installFileWindows(Workbench &wb) {
   wb.main().ShowAutoReloadWindow = [&wb] { ManageAutoReload(wb); };
   wb.main().SaveAlteredAndExit = [&wb] { SaveAlteredFilesAndExit(wb); };
+  wb.main().ShowFileTextInfo = [&wb] { frmFileText::showForActiveText(wb); };
 }
 
 }  // namespace vh::workbench

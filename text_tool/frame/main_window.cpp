@@ -200,6 +200,10 @@ void frmMDIParent::buildMenus() {
   });
   fileMenu->addSeparator();
   addCommand("MenuFile_Info", QStringLiteral("&Information on file"), QStringLiteral("Shift+F9"), fw("MenuFile_Info"));
+  addCommand("mnuFile_FileText", QStringLiteral("Information on file and te&xt in memory"), QString(), [this] {
+    if (ShowFileTextInfo) return ShowFileTextInfo();
+    ShowOptionUnavailable();
+  });
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
              na());
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));

@@ -113,6 +113,7 @@ class frmMDIParent : public QMainWindow {
   // with the file windows).
   std::function<void()> ShowAutoReloadWindow;
   std::function<void()> SaveAlteredAndExit;
+  std::function<void()> ShowFileTextInfo;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

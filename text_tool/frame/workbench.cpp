@@ -762,7 +762,14 @@ void Workbench::SaveAllAlteredTexts() {
     if (!w) continue;
     const QString caption = w->Caption();
     if (w->rtfRichTextBox1->dataChanged()) {
-      if (SaveTextFile(w, slot, 0, caption) == 0) return;
+      if (SaveTextFile(w, slot, 0, caption) == 0) {
+        // The run stops here; the report still names what was saved before
+        // and the text that was not.
+        report.failedNames << fileNameOf(caption);
+        report.failedFolders << folderOf(caption);
+        report.failedReasons << QString();
+        break;
+      }
       report.savedNames << fileNameOf(w->Caption());
       report.savedFolders << folderOf(w->Caption());
     } else {

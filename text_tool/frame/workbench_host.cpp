@@ -147,6 +147,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
       default: break;
     }
   });
+  setRecentPaneViewAndPaste([](TextControl &preview, QWidget *owner) {
+    ClipboardViewerWindow::showFor(preview, workbenchClipboardViewForm(), owner);
+    preview.setFocus();
+  });
   bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
   bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
   bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::RecentCompactColumns);
@@ -454,6 +458,7 @@ WorkbenchHost::~WorkbenchHost() {
   setOverwriteAppendSource({});
   setFileInfoCommands({});
   setRecentBarCommand({});
+  setRecentPaneViewAndPaste({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }

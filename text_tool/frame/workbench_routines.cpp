@@ -201,7 +201,9 @@ void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
   h.setValue(QStringLiteral("FileInfoPreviousSave"), QString());
   h.setValue(QStringLiteral("FileInfoTimeDifference"), QString());
   h.setValue(QStringLiteral("PreviousTextSize"), int(wb.PreviousFileSize));
+  h.setValue(QStringLiteral("FileInfoSizeOnDisk"), 1);
   frmTxtInfo::showModal(&wb.main());
+  h.setValue(QStringLiteral("FileInfoSizeOnDisk"), 0);
   wb.PreviousFileSize = 0;
 }
 

@@ -196,6 +196,10 @@ inline constexpr int StatPunctuation = 441, StatUniqueWords = 442;
 // The topical notes.
 inline constexpr int NotesAutoSave = 465, NotesBackColour = 466;
 inline constexpr int NotesWidth = 454, NotesHeight = 455, NotesTop = 456, NotesLeft = 457;
+// The text blocks window: row height, last row, file, place (top, left,
+// width, height in twips) and the automatic save on closing.
+inline constexpr int TextBlocksRowHeight = 573, TextBlocksRow = 574, TextBlocksFile = 575, TextBlocksTop = 576,
+                     TextBlocksLeft = 577, TextBlocksWidth = 578, TextBlocksHeight = 579, TextBlocksAutoSave = 580;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 601;

@@ -1,0 +1,117 @@
+#pragma once
+// frmTextBlocks: multi-line text blocks (addresses, boilerplate) kept in
+// one plain-text file, one row each, the selected ones inserted into the
+// caller's text; frmTextBlockEdit writes or changes one block.  Each
+// program hands in its own settings, the insert and the file question.
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "common/core/window_placement.h"
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+
+namespace vh {
+
+// A file's blocks: each between a line beginning "[[" and one beginning
+// "]]", its lines each ended by CR LF; text outside is not a block.  A
+// block left open at the end of the file is kept.
+QStringList parseTextBlocks(const QString &fileText);
+// The file for these blocks: "[[", the block (a CR LF added when it does
+// not end with one; an empty block adds nothing), "]]", every line ended
+// by CR LF.
+QString textBlocksFileText(const QStringList &blocks);
+// The selected blocks joined in row order, nothing between them.
+QString joinSelectedBlocks(const QStringList &blocks, const QList<int> &selectedRows);
+
+struct TextBlocksSettings {
+  QString file;
+  int row = 0;  // the last current row, from 1
+  int rowHeight = 48;
+  bool autoSave = false;
+  TwipsRect place, editorPlace;
+};
+
+struct TextBlocksOptions {
+  TextBlocksSettings settings;
+  // Kept when the window or the editor closes, and at each change of the
+  // row height or the autosave switch.
+  std::function<void(const TextBlocksSettings &)> store;
+  // The selected blocks into the caller's text (replacing its selection).
+  std::function<void(const QString &)> insert;
+  // The file question: "" when cancelled.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> askFile;
+};
+
+class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
+ public:
+  explicit frmTextBlocks(TextBlocksOptions options, QWidget *parent = nullptr);
+  static void showModal(TextBlocksOptions options, QWidget *parent = nullptr);
+
+  QListWidget *igTextBlocks;
+  QSlider *ZoomSlider;
+  QLabel *lblRowHeight;
+  QAction *mnuOpen, *mnuSave, *mnuAutoSave, *mnuExit, *mnuInsert, *mnuEdit, *mnuEntry, *mnuDelete, *mnuSelectAll,
+      *mnuClip;
+  QPushButton *cmdLoad, *cmdSave, *cmdAutoSave, *cmdCancel, *cmdOk, *cmdEdit, *cmdEntry, *cmdClear, *cmdSelectAll,
+      *cmdClip;
+
+  QStringList blocks() const;
+  const TextBlocksSettings &settings() const { return options_.settings; }
+  void setBlockText(int row, const QString &text);  // row from 1
+  QString blockText(int row) const;
+
+  // The commands.
+  bool ReadFile(const QString &path, bool firstRead);
+  bool WriteFile();
+  void Open();
+  void Save();
+  void AutoSave();
+  void Insert();
+  void EditEntry();
+  void AddEntry();
+  void DeleteEntries();
+  void SelectAll();
+  void ToClipboard();
+  void SetRowHeight(int height);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void addBlock(const QString &text);
+  void showCaption();
+  QList<int> selectedRows() const;
+  TextBlocksOptions options_;
+};
+
+class frmTextBlockEdit : public QDialog, public ModalDriver<frmTextBlockEdit> {
+ public:
+  frmTextBlockEdit(frmTextBlocks &blocks, int row, TwipsRect place, QWidget *parent = nullptr);
+  // Edits row `row` modally; the editor's place when it closed.
+  static TwipsRect edit(frmTextBlocks &blocks, int row, TwipsRect place);
+  QPlainTextEdit *txtThisBlock;
+  QAction *mnuWriteBack, *mnuQuit;
+  QPushButton *cmdProceed, *cmdCancel;
+  bool Altered = false;
+  void WriteBack();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void reject() override;
+
+ private:
+  frmTextBlocks &blocks_;
+  int row_;
+};
+
+}  // namespace vh
