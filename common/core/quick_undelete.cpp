@@ -130,6 +130,10 @@ bool frmQuickUndelete::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
+    // Beside the main window, as the undo buffers go.
+    if (!editorForm_ && DockFormByKey(parentWidget() ? parentWidget()->window() : nullptr, this, key->key(),
+                                      key->modifiers()))
+      return true;
   }
   return QDialog::eventFilter(watched, event);
 }
