@@ -134,6 +134,12 @@ bool frmQuickUndelete::eventFilter(QObject *watched, QEvent *event) {
     if (!editorForm_ && DockFormByKey(parentWidget() ? parentWidget()->window() : nullptr, this, key->key(),
                                       key->modifiers()))
       return true;
+    if (!editorForm_ && key->key() == Qt::Key_F2 &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+            (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

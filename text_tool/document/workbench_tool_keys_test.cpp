@@ -86,6 +86,13 @@ class WorkbenchToolKeysTest : public WorkbenchTest {
     }
     return acted;
   }
+  // Ctrl+Shift+F2 on `box` centres `window` on the main window.
+  bool centres(QWidget &window, QWidget *box) {
+    window.move(0, 0);
+    press(box, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    const QPoint middle = window.frameGeometry().center(), main = frame->frameGeometry().center();
+    return std::abs(middle.x() - main.x()) <= 2 && std::abs(middle.y() - main.y()) <= 2;
+  }
   static void press(QWidget *to, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(to, k, mods);
     QApplication::processEvents();
@@ -105,6 +112,7 @@ TEST_F(WorkbenchToolKeysTest, UndoBuffersDockWithTheirKeysAndEscCloses) {
     QWidget *box = u->cmdTextBox[0]->editor();
     box->setFocus();
     acted = dockings(*u, box);
+    EXPECT_TRUE(centres(*u, box));
     EXPECT_EQ(u->cmdTextBox[0]->text(), QStringLiteral("one "));
     press(box, Qt::Key_Escape);
     open = u->isVisible();
@@ -127,6 +135,7 @@ TEST_F(WorkbenchToolKeysTest, QuickUndeleteDocksWithTheSameKeysF12InsertsEscClos
     QWidget *box = q->RichTextBox1->editor();
     box->setFocus();
     acted = dockings(*q, box);
+    EXPECT_TRUE(centres(*q, box));
     // The box is unchanged by the keys: no text moved, nothing typed.
     EXPECT_EQ(q->RichTextBox1->text(), QStringLiteral("abc\r\n"));
     q->RichTextBox1->setSelStart(0);
