@@ -130,6 +130,16 @@ bool frmQuickUndelete::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
+    // Beside the main window, as the undo buffers go.
+    if (!editorForm_ && DockFormByKey(parentWidget() ? parentWidget()->window() : nullptr, this, key->key(),
+                                      key->modifiers()))
+      return true;
+    if (!editorForm_ && key->key() == Qt::Key_F2 &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+            (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

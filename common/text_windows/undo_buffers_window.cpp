@@ -123,6 +123,11 @@ bool frmUndoBuffs::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (DockFormByKey(main_, this, key->key(), key->modifiers())) return true;
+    if (key->key() == Qt::Key_F2 && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                                        (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseButtonDblClick)
     for (int i = 0; i < 4; ++i)

@@ -75,6 +75,14 @@ void mdiDocForm::mnuFormat_Cleanup_Clack() {
 
 void mdiDocForm::mnuMisc_CollectRefs_Clack() {
   // Beside the texts: the window does not block, and works on its copy.
+  // It is one window: open already, it comes forward with its list and
+  // its copy as they are.
+  if (frmCollectRefs *open = frmCollectRefs::current()) {
+    open->showNormal();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   auto *window = new frmCollectRefs(wb_, rtfRichTextBox1, &wb_.main());
   window->show();
 }

@@ -105,5 +105,22 @@ TEST_F(WorkbenchReferencesTest, FindAsksForTheStartAndTheEndMarker) {
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("List empty !"));
 }
 
+TEST_F(WorkbenchReferencesTest, ASecondOpeningBringsTheOpenCollectorForward) {
+  start();
+  openEach({writeFile("texts/a.txt", "First (Smith 1998) text.\r\n")});
+  ASSERT_TRUE(trigger("mnuMisc_CollectRefs"));
+  frmCollectRefs *w = frmCollectRefs::current();
+  ASSERT_NE(w, nullptr);
+  w->cmdCollect->click();
+  ASSERT_EQ(w->txtReferences->count(), 1);
+  openEach({writeFile("texts/b.txt", "Second text without brackets.\r\n")});
+  ASSERT_TRUE(trigger("mnuMisc_CollectRefs"));
+  EXPECT_EQ(frmCollectRefs::current(), w);
+  EXPECT_EQ(frame->findChildren<frmCollectRefs *>().size(), 1);
+  // Its list and its copy stay as they were.
+  EXPECT_EQ(w->txtReferences->count(), 1);
+  EXPECT_TRUE(w->rtfText->text().startsWith(QStringLiteral("First")));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -326,7 +326,8 @@ void frmMDIParent::buildMenus() {
       {"mnuMacro_ArrFile", "&Array file", "", nullptr},
       {"mnuMacro_Template", "Load a tem&plate   ( Alt-F8 )", "", nullptr},
       {"mnuMacro_WordList", "Item to/from &word list", "Ctrl+K", nullptr},
-      {"mnuMacro_CodeCheck", "Chec&k text for codes  ( Alt-F1 )", "", nullptr},
+      // Alt+F1 in a text is the topical notes' key, so the item names no key.
+      {"mnuMacro_CodeCheck", "Chec&k text for codes", "", nullptr},
       {"mnuMisc_CollectRefs", "Co&llect references", "", nullptr},
       {"mnuMisc_ReplaceSections", "&Replace sections    ( Alt-Shift-R )", "", nullptr},
       {"mnuPlainToSmartQuotes", "Plain to smart &quotes    ( Alt-Q )", "", nullptr},

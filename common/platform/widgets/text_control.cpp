@@ -389,6 +389,11 @@ void TextControl::setSelText(const QString &text) {
   if (from >= 0) markInsertion(from, cursor.position());
 }
 
+namespace {
+// Qt positions from which a change of many ranges is laid out in steps.
+constexpr int kLazyLayoutSpan = 1 << 16;
+}  // namespace
+
 void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const QString &text) {
   if (ranges.isEmpty()) return;
   if (isTrackChangesEnabled()) {
@@ -401,17 +406,30 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
     }
     return;
   }
-  // Qt positions are taken before anything changes, and the ranges are
-  // replaced from the last, so that each position still holds.
-  QList<std::pair<int, int>> qt;
-  qt.reserve(ranges.size());
-  for (const auto &[start, length] : ranges) qt.append({d->positions.toQt(start), d->positions.toQt(start + length)});
+  // Qt positions are taken before anything changes (in one walk through
+  // the text), and the ranges are replaced from the last, so that each
+  // position still holds.
+  std::vector<int> ends;
+  ends.reserve(size_t(ranges.size()) * 2);
+  for (const auto &[start, length] : ranges) {
+    ends.push_back(start);
+    ends.push_back(start + length);
+  }
+  const std::vector<int> qt = d->positions.toQtAscending(ends);
   const QString inserted = controlTextToQt(text);
-  QTextCursor cursor(document());
+  QTextDocument *doc = document();
+  // A change over a long stretch is laid out as a new text is, in steps
+  // after it: the layout forgets the page while the text changes and the
+  // caret goes in, and takes it up again afterwards.  Otherwise both the
+  // changed stretch and the text up to the caret are laid out at once.
+  const QSizeF page = doc->pageSize();
+  const bool lazy = !page.isNull() && qt.back() - qt.front() >= kLazyLayoutSpan;
+  if (lazy) doc->setPageSize(QSizeF(0, 0));
+  QTextCursor cursor(doc);
   cursor.beginEditBlock();
-  for (auto it = qt.crbegin(); it != qt.crend(); ++it) {
-    cursor.setPosition(it->first);
-    cursor.setPosition(it->second, QTextCursor::KeepAnchor);
+  for (size_t i = qt.size(); i >= 2; i -= 2) {
+    cursor.setPosition(qt[i - 2]);
+    cursor.setPosition(qt[i - 1], QTextCursor::KeepAnchor);
     cursor.insertText(inserted);
   }
   cursor.endEditBlock();
@@ -419,6 +437,7 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
   for (const auto &[start, length] : ranges) grow += text.size() - length;
   const auto &[lastStart, lastLength] = ranges.back();
   setSelStart(int(lastStart + grow - (text.size() - lastLength) + text.size()));
+  if (lazy) doc->setPageSize(page);
 }
 
 QByteArray TextControl::rtfSelText() const {

@@ -125,6 +125,47 @@ int TextPositions::toQt(int controlPosition, Round round) const {
   return low;
 }
 
+std::vector<int> TextPositions::toQtAscending(const std::vector<int> &controlPositions, Round round) const {
+  std::vector<int> out;
+  out.reserve(controlPositions.size());
+  if (!document_) {
+    out.resize(controlPositions.size(), 0);
+    return out;
+  }
+  ensureScanned();
+  // A pair counts once in the control's text and twice in Qt's: such a
+  // text takes the search for each position.
+  if (!pairs_.empty() || !std::is_sorted(controlPositions.begin(), controlPositions.end())) {
+    for (int c : controlPositions) out.push_back(toQt(c, round));
+    return out;
+  }
+  // Without pairs a paragraph numbered n starting at Qt position p starts
+  // at control position p + n: its text, then its CR LF (the CR is the
+  // Qt separator, the LF has no Qt position of its own).
+  const int end = lastQtPosition();
+  QTextBlock block = document_->begin();
+  int number = 0;
+  for (int c : controlPositions) {
+    if (c <= 0) {
+      out.push_back(0);
+      continue;
+    }
+    while (block.isValid() && block.next().isValid() && block.next().position() + number + 1 <= c) {
+      block = block.next();
+      ++number;
+    }
+    const int start = block.position();
+    const int textLength = block.length() - 1;
+    const int offset = c - (start + number);
+    int qt;
+    if (offset <= textLength) qt = start + offset;
+    else if (round == Round::Down || !block.next().isValid()) qt = start + textLength;
+    else qt = block.next().position();
+    out.push_back(std::min(qt, end));
+  }
+  return out;
+}
+
 int TextPositions::length() const { return toControl(lastQtPosition()); }
 
 QString TextPositions::text() const {

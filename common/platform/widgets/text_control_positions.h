@@ -45,6 +45,10 @@ class TextPositions : public QObject {
   // Control position -> Qt cursor position; out-of-range values clamp.
   int toQt(int controlPosition, Round round = Round::Down) const;
 
+  // The same for many positions in ascending order, in one walk through
+  // the paragraphs rather than a search for each.
+  std::vector<int> toQtAscending(const std::vector<int> &controlPositions, Round round = Round::Down) const;
+
   // Number of positions in the control's text.
   int length() const;
   // The whole text, and the text between two Qt positions.

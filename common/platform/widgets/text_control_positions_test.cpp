@@ -129,5 +129,41 @@ TEST(TextPositions, EditsKeepTheMappingOfAFreshScan) {
   }
 }
 
+// Many positions at once give what each gives alone, both roundings,
+// whatever the text holds: line breaks, empty paragraphs, a table, and a
+// character outside the Basic Multilingual Plane.
+TEST(TextPositions, AscendingPositionsMapAsEachAlone) {
+  const std::function<void(QTextCursor &)> builds[] = {
+      [](QTextCursor &c) { c.insertText(QStringLiteral("ab\u2029\u2029cd\u2028e\u2029")); },
+      [](QTextCursor &c) { c.insertText(QStringLiteral("one\u2029two\u2029three")); },
+      [](QTextCursor &c) {
+        c.insertText(QStringLiteral("a"));
+        QTextTable *table = c.insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("x"));
+        table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("w\u2029v"));
+        QTextCursor end(c.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("b"));
+      },
+      tableOfTwoByTwo,
+      [](QTextCursor &c) { c.insertText(QStringLiteral("x") + kSurrogatePair + QStringLiteral("\u2029y")); },
+  };
+  int built = 0;
+  for (const auto &build : builds) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    build(c);
+    const TextPositions map(&doc);
+    std::vector<int> all;
+    for (int p = -1; p <= map.length() + 1; ++p) all.push_back(p);
+    for (const auto round : {TextPositions::Round::Down, TextPositions::Round::Up}) {
+      const std::vector<int> many = map.toQtAscending(all, round);
+      ASSERT_EQ(many.size(), all.size());
+      for (size_t i = 0; i < all.size(); ++i) ASSERT_EQ(many[i], map.toQt(all[i], round)) << built << " " << all[i];
+    }
+    ++built;
+  }
+}
+
 }  // namespace
 }  // namespace vh

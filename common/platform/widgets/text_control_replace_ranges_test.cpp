@@ -48,5 +48,31 @@ TEST(TextReplaceRanges, TrackedChangesKeepTheReplacedTextAsDeletions) {
   EXPECT_TRUE(t.text().contains(QStringLiteral("dog")));
 }
 
+// A long text changed all over is laid out afterwards in steps, as a new
+// text is: the result is the same as in a short one, the page stays the
+// control's, and the layout catches up with the whole text.
+TEST(TextReplaceRanges, ALongTextChangedAllOverGivesTheSameTextAndCaret) {
+  QString text;
+  for (int i = 0; i < 6000; ++i) text += QStringLiteral("the line %1 of the text, \u00e9 and the end\r\n").arg(i);
+  TextControl t;
+  t.resize(400, 300);
+  t.show();
+  t.setText(text);
+  const QSizeF page = t.document()->pageSize();
+  const QString plain = t.text();
+  QList<std::pair<int, int>> ranges;
+  QString expected = plain;
+  for (qsizetype at = plain.indexOf(QStringLiteral("the")); at >= 0; at = plain.indexOf(QStringLiteral("the"), at + 3))
+    ranges.append({int(at), 3});
+  for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) expected.replace(it->first, 3, QStringLiteral("THE-X"));
+  t.replaceRanges(ranges, QStringLiteral("THE-X"));
+  EXPECT_EQ(t.text(), expected);
+  EXPECT_EQ(t.selStart(), ranges.back().first + int(ranges.size() - 1) * 2 + 5);
+  EXPECT_EQ(t.document()->pageSize(), page);
+  // Undone in one step.
+  t.undo();
+  EXPECT_EQ(t.text(), plain);
+}
+
 }  // namespace
 }  // namespace vh
