@@ -162,7 +162,10 @@ int main(int argc, char **argv) {
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 2;
     sectionText = QString::fromUtf8(bytes);
   }
+  // The window's copy at the size it has on a screen: a box left at its
+  // hidden default width would lay the 20 MB out in lines of a few words.
   vh::TextControl copy;
+  copy.resize(1200, 800);
   SectionRoundResult replaced;
   const QString sections = QStringLiteral("section replacement"), sed = QStringLiteral("sed s///gI");
   r.add(
