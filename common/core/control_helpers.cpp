@@ -341,6 +341,14 @@ QAction *addWindowMenuCommand(QMenu *menu, const QString &caption, const QList<Q
   return a;
 }
 
+QAction *addWindowMenuCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
+                              std::function<void()> handler) {
+  QAction *a = addWindowMenuCommand(menu, caption, key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key},
+                                    std::move(handler));
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
 namespace {
 QFont userMenuFont(QFont f) {
   const Host &host = Host::current();

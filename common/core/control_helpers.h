@@ -124,6 +124,9 @@ QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, c
 // that window is active.
 QAction *addWindowMenuCommand(QMenu *menu, const QString &caption, const QList<QKeySequence> &keys,
                               std::function<void()> handler);
+// The same with one key (none when empty), known by its object name.
+QAction *addWindowMenuCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
+                              std::function<void()> handler);
 
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.

@@ -25,14 +25,6 @@ namespace {
 // Main-window captions whose windows other parts of the program bring.
 const QString kBatchBackup = QStringLiteral("Batch back&up");
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
-                 std::function<void()> run) {
-  QAction *a = addWindowMenuCommand(menu, caption, key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key},
-                                    std::move(run));
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
 void rewire(QAction *a, QObject *owner, std::function<void()> run) {
   if (!a) return;
   QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
@@ -54,7 +46,7 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   }
   const auto customPrograms = [&main] { main.ShowCustomPrograms(); };
   if (file) {
-    QAction *custom = addItem(file, "mnuFile_CustomPrograms", QStringLiteral("Set of custom &programs"),
+    QAction *custom = addWindowMenuCommand(file, "mnuFile_CustomPrograms", QStringLiteral("Set of custom &programs"),
                               QKeySequence(Qt::CTRL | Qt::Key_F11), customPrograms);
     if (QAction *exit = actionNamed(w, "mnuFile_Exit")) file->insertAction(exit, custom);
   }
@@ -74,13 +66,13 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   }
   if (QAction *explorer = actionNamed(w, "mnuPellbrook_SmallExplorer")) {
     QMenu *programs = w.findChild<QMenu *>(QStringLiteral("mnuPellbrook"));
-    QAction *email = addItem(programs, "mnuPellbrook_Email", QStringLiteral("&Email Manager"),
+    QAction *email = addWindowMenuCommand(programs, "mnuPellbrook_Email", QStringLiteral("&Email Manager"),
                              QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunEmailProgram(QString()); });
     if (programs) programs->insertAction(explorer, email);
     rewire(explorer, &w, [&main] { RunSmallExplorerOnFolder(main.txtFullPath->text()); });
   }
   if (misc) {
-    addItem(misc, "mnuMisc_Backup", QStringLiteral("&Backup your files"), QKeySequence(Qt::Key_F6), [&main] {
+    addWindowMenuCommand(misc, "mnuMisc_Backup", QStringLiteral("&Backup your files"), QKeySequence(Qt::Key_F6), [&main] {
       const QString saved = QDir::currentPath();
       main.commands.run(kBatchBackup);
       QDir::setCurrent(saved);
@@ -188,7 +180,7 @@ void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
       o->installEventFilter(keys);
     if (!w.mnuMisc) return;
     const QList<QAction *> items = w.mnuMisc->actions();
-    QAction *wallpaper = addItem(w.mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"),
+    QAction *wallpaper = addWindowMenuCommand(w.mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"),
                                  QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
     if (!items.isEmpty()) w.mnuMisc->insertAction(items.first(), wallpaper);
     for (QAction *a : items) {

@@ -133,10 +133,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   layout->setMenuBar(bar);
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   auto add = [file](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-    QAction *a = addWindowMenuCommand(file, QString::fromLatin1(caption),
-                                      key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
+    return addWindowMenuCommand(file, name, QString::fromLatin1(caption), key, std::move(run));
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };
   add("mnuCurrentFiles", "&Open list of current files", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCurrentFilesList(); });

@@ -186,10 +186,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   auto *bar = static_cast<QMenuBar *>(file->parentWidget());
   const auto adder = [](QMenu *menu) {
     return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-      QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
-                                        key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-      a->setObjectName(QString::fromLatin1(name));
-      return a;
+      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
     };
   };
   const auto notAvailable = [] { ShowOptionNotAvailable(); };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +14,6 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -396,25 +394,6 @@ void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {
 }
 
 namespace {
-// An entry of the window by its name: one the window's menus carry already
-// takes the command, else it is made in the menu of that caption.
-QAction *commandEntry(frmFilePreview &w, QMenuBar *bar, const char *menuCaption, const char *name, const char *caption,
-                      const QKeySequence &key, std::function<void()> run) {
-  if (QAction *a = w.findChild<QAction *>(QString::fromLatin1(name))) {
-    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(a, &QAction::triggered, &w, std::move(run));
-    return a;
-  }
-  QMenu *menu = nullptr;
-  for (QAction *top : bar->actions())
-    if (top->menu() && top->menu()->title() == QLatin1String(menuCaption)) menu = top->menu();
-  if (!menu) menu = bar->addMenu(QString::fromLatin1(menuCaption));
-  QAction *a = addWindowMenuCommand(menu, QString::fromLatin1(caption),
-                                    key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, std::move(run));
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
 // The side panel follows the PDF shown: its pages while line 729 asks for
 // the panel, hidden without a PDF.
 void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
@@ -432,16 +411,17 @@ void refreshPdfSidePanel(frmFilePreview &w, frmFileManager &main) {
 void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMenuBar *bar) {
   frmFilePreview *pw = &w;
   frmFileManager *pm = &main;
-  const auto entry = [&](const char *menu, const char *name, const char *caption, const QKeySequence &key,
-                         std::function<void()> run) { return commandEntry(w, bar, menu, name, caption, key, std::move(run)); };
   // The window's own menus, buttons and pop-up call the commands; the PDF
   // menu is this file's alone. Ctrl+F goes to the PDF find through the
   // window's "&Find string" while a PDF is shown.
-  entry("P&DF", "mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12),
-        [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
-  entry("P&DF", "mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
-  entry("P&DF", "mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
-  entry("P&DF", "mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
+  QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
+  const auto add = [pdf](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+    addWindowMenuCommand(pdf, name, QString::fromLatin1(caption), key, std::move(run));
+  };
+  add("mnuPDF_DisplayType", "&Display type", QKeySequence(Qt::CTRL | Qt::Key_F12), [pw, pm] { TogglePreviewPdfLayout(*pw, *pm); });
+  add("mnuPDF_SidePanel", "&Side panel", {}, [pw, pm] { TogglePreviewPdfSidePanel(*pw, *pm); });
+  add("mnuPDF_DocInfo", "Document& info", {}, [pw] { ShowPreviewPdfInfo(*pw); });
+  add("mnuPDF_FindString", "&Find string    ( Ctrl-F )", {}, [pw, pm] { FindInPreviewPdf(*pw, *pm); });
 
   auto *stretchKeys = new StretchKeys(w);
   w.List1->installEventFilter(stretchKeys);
