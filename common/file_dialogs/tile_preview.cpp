@@ -32,24 +32,18 @@
 namespace vh {
 namespace {
 
-bool endsWithAny(const QString &path, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (path.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
-
 const QString kTooLarge = QStringLiteral(" [ Large File ]");
 
 }  // namespace
 
 TileContent tileContentFor(const QString &path) {
-  if (endsWithAny(path, {".JPG", ".JPEG", ".BMP", ".ICO", ".JPE", ".PNG", ".GIF", ".TIF"}))
+  if (endsWithAnyOf(path, {".JPG", ".JPEG", ".BMP", ".ICO", ".JPE", ".PNG", ".GIF", ".TIF"}))
     return {TileKind::Picture, 0, {}};
-  if (endsWithAny(path, {".RTF"})) return {TileKind::Text, textformat::Rtf, {}};
-  if (endsWithAny(path, {".DOC"})) return {TileKind::Text, textformat::Doc, {}};
-  if (endsWithAny(path, {".DOCX"})) return {TileKind::Text, textformat::Docx, {}};
-  if (endsWithAny(path, {".XLSX"})) return {TileKind::Text, textformat::Xlsx, {}};
-  if (endsWithAny(path, {".HTM", ".HTML", ".XHTML"})) return {TileKind::Text, textformat::Html, {}};
+  if (endsWithAnyOf(path, {".RTF"})) return {TileKind::Text, textformat::Rtf, {}};
+  if (endsWithAnyOf(path, {".DOC"})) return {TileKind::Text, textformat::Doc, {}};
+  if (endsWithAnyOf(path, {".DOCX"})) return {TileKind::Text, textformat::Docx, {}};
+  if (endsWithAnyOf(path, {".XLSX"})) return {TileKind::Text, textformat::Xlsx, {}};
+  if (endsWithAnyOf(path, {".HTM", ".HTML", ".XHTML"})) return {TileKind::Text, textformat::Html, {}};
   const struct {
     std::initializer_list<const char *> endings;
     const char *label;
@@ -63,12 +57,12 @@ TileContent tileContentFor(const QString &path) {
       {{".DBF", ".ACCDB", ".MDB"}, " [ Database File ]"},
   };
   for (const auto &l : labels)
-    if (endsWithAny(path, l.endings)) return {TileKind::Label, 0, QLatin1String(l.label)};
+    if (endsWithAnyOf(path, l.endings)) return {TileKind::Label, 0, QLatin1String(l.label)};
   return {TileKind::Text, textformat::Plain, {}};
 }
 
 bool isPreviewableTile(const QString &path) {
-  return endsWithAny(path, {".JPG", ".BMP", ".JPEG", ".PNG", ".JPE", ".ICO", ".GIF", ".TIF", ".TXT", ".ASC", ".LST",
+  return endsWithAnyOf(path, {".JPG", ".BMP", ".JPEG", ".PNG", ".JPE", ".ICO", ".GIF", ".TIF", ".TXT", ".ASC", ".LST",
                             ".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
 }
 
@@ -299,19 +293,16 @@ void frmTileShow::SelectFile() {
 }
 
 namespace {
-bool endsIn(const QString &path, std::initializer_list<const char *> endings) {
-  return endsWithAnyOf(path.toUpper(), endings, Qt::CaseSensitive);
-}
 constexpr long kGreyPage = 14277081;  // 0xD9D9D9
 }  // namespace
 
 int tileProgramRowFor(const QString &path) {
-  if (endsIn(path, {".JPG", ".JPEG", ".BMP", ".JPE", ".PNG", ".GIF", ".TIF"})) return 3;
-  if (endsIn(path, {".RTF"})) return 1;
-  if (endsIn(path, {".DOC", ".DOCX"})) return 4;
-  if (endsIn(path, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) return 2;
-  if (endsIn(path, {".WAV", ".MP3"})) return 0;
-  if (endsIn(path, {".DBF"})) return -1;
+  if (endsWithAnyOf(path, {".JPG", ".JPEG", ".BMP", ".JPE", ".PNG", ".GIF", ".TIF"})) return 3;
+  if (endsWithAnyOf(path, {".RTF"})) return 1;
+  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return 4;
+  if (endsWithAnyOf(path, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) return 2;
+  if (endsWithAnyOf(path, {".WAV", ".MP3"})) return 0;
+  if (endsWithAnyOf(path, {".DBF"})) return -1;
   return 5;
 }
 
@@ -383,8 +374,8 @@ void frmTileShow::ShowFile() {
       TXTextControl1->setText(QString());
     mnuClipboard->setEnabled(true);
   };
-  const bool page = endsIn(ShownPath, {".PDF", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
-  if (endsIn(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"})) {
+  const bool page = endsWithAnyOf(ShownPath, {".PDF", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
+  if (endsWithAnyOf(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"})) {
     const QImage picture = fittedPicture(ShownPath, size() - QSize(40, 80));
     Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
     Image1->show();
@@ -397,13 +388,13 @@ void frmTileShow::ShowFile() {
       pageView->show();
       pageView->setFocus();
     }
-  } else if (endsIn(ShownPath, {".DOCX"})) {
+  } else if (endsWithAnyOf(ShownPath, {".DOCX"})) {
     showText(textformat::Docx);
-  } else if (endsIn(ShownPath, {".DOC"})) {
+  } else if (endsWithAnyOf(ShownPath, {".DOC"})) {
     showText(textformat::Doc);
-  } else if (endsIn(ShownPath, {".RTF"})) {
+  } else if (endsWithAnyOf(ShownPath, {".RTF"})) {
     showText(textformat::Rtf);
-  } else if (endsIn(ShownPath, {".XLSX"})) {
+  } else if (endsWithAnyOf(ShownPath, {".XLSX"})) {
     showText(textformat::Xlsx);
   } else {
     showText(textformat::Plain);
@@ -479,7 +470,7 @@ bool frmTileShow::fileManagerKey(QObject *watched, QKeyEvent *k) {
     const int mode = TXTextControl1->viewMode();
     QPalette p = palette();
     if (mode == 0) {
-      p.setColor(QPalette::Window, QColor(int(kGreyPage & 0xFF), int((kGreyPage >> 8) & 0xFF), int((kGreyPage >> 16) & 0xFF)));
+      p.setColor(QPalette::Window, colourFromValue(kGreyPage));
       setPalette(p);
       lblTextLeftMargin->hide();
       TXTextControl1->setViewMode(2);

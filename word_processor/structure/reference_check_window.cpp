@@ -141,8 +141,8 @@ frmCollectParams::frmCollectParams(int scanMode, QWidget *parent) : QDialog(pare
 
 void frmCollectParams::showSamples() {
   auto paint = [](QLabel *label, std::pair<long, long> colours) {
-    const auto rgb = [](long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).name(); };
-    label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(rgb(colours.first), rgb(colours.second)));
+    label->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                             .arg(colourFromValue(colours.first).name(), colourFromValue(colours.second).name()));
   };
   paint(lblSuperfluousRefs, superfluousColours());
   paint(lblRefsInText, refsColours());

@@ -17,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
+#include "common/platform/system/units.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -40,9 +41,6 @@ constexpr int kTextBoxZooms[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115,
 // What the zoom list offers; 50 and 175 may be typed.
 constexpr int kTextBoxZoomEntries[] = {30, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 200};
 
-QString textBoxColourName(long bgr) {
-  return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name();
-}
 }  // namespace
 
 void frmReorderSections::buildTextBox() {
@@ -213,7 +211,7 @@ void frmReorderSections::ToggleTextBoxView(bool withLabel) {
   TextBox->setViewMode(TextControl::PageView);
   if (withLabel)
     lblLeftMargin->setStyleSheet(QStringLiteral("background-color: %1;")
-                                     .arg(textBoxColourName(long(G().settings.number(kTextBoxWindowColourLine)))));
+                                     .arg(colourFromValue(long(G().settings.number(kTextBoxWindowColourLine))).name()));
 }
 
 void frmReorderSections::EmptyTextBox() {

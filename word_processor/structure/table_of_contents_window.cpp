@@ -175,7 +175,7 @@ TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString
       f.setProperty(rtf::kFieldIdProperty, rtf::newFieldId());
       f.setProperty(rtf::kFieldTypeProperty, 2);
       f.setProperty(rtf::kFieldDataProperty, target);
-      f.setForeground(QColor(kLinkColour & 0xFF, (kLinkColour >> 8) & 0xFF, (kLinkColour >> 16) & 0xFF));
+      f.setForeground(colourFromValue(kLinkColour));
     }
     QString cell = controlTextToQt(text);
     cell.replace(QChar::ParagraphSeparator, u' ');

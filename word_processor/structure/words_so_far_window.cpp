@@ -44,8 +44,6 @@ long exclusionBack() {
   return back == 0 && s.number(wordsline::ExclusionFore) == 0 ? 0xFFFFFF : long(back);
 }
 
-QColor screenColour(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
 // A character without a background of its own stands on white.
 long backOrWhite(long back) { return back < 0 ? 0xFFFFFF : back; }
 
@@ -157,7 +155,7 @@ void frmWordsSoFar::showSample() {
   const long fore = long(wordsSettings().number(wordsline::ExclusionFore));
   const long back = exclusionBack();
   lblExclusionColours->setStyleSheet(
-      QStringLiteral("color: %1; background-color: %2;").arg(screenColour(fore).name(), screenColour(back).name()));
+      QStringLiteral("color: %1; background-color: %2;").arg(colourFromValue(fore).name(), colourFromValue(back).name()));
 }
 
 void frmWordsSoFar::cmdRecalc_Click() {
