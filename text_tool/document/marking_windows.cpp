@@ -44,11 +44,6 @@ void paintText(QLineEdit *box, long colour) {
   box->setPalette(p);
 }
 
-TextControl *activeBox(const Workbench &wb) {
-  DocumentWindow *w = wb.activeDocument();
-  return w ? w->rtfRichTextBox1 : nullptr;
-}
-
 }  // namespace
 
 frmTrackChanges::frmTrackChanges(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
@@ -126,7 +121,7 @@ void frmTrackChanges::ChooseColour(int kind) {
 }
 
 void frmTrackChanges::AssignColour(int kind) {
-  if (TextControl *box = activeBox(wb_)) {
+  if (TextControl *box = wb_.activeTextBox()) {
     if (kind == 0) {
       box->setFontUnderline(1);
       box->setForeColor(long(wb_.settings.number(line::InsertionColour)));
@@ -149,7 +144,7 @@ void frmTrackChanges::RemoveMarking() {
                                       QStringLiteral("N.B.: This step will also undo any strikethrough and underlining in this text."),
                                       QStringLiteral("It will also undo special colouring, reverting to the normal foreground colour.")});
   if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
-  TextControl *box = activeBox(wb_);
+  TextControl *box = wb_.activeTextBox();
   if (!box) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   box->selectAll();

@@ -22,10 +22,7 @@ namespace vh::workbench {
 void mdiDocForm::mnuFormat_Numbers_Clack() {
   frmNumbering::Services services;
   Workbench &wb = wb_;
-  services.activeText = [&wb]() -> TextControl * {
-    DocumentWindow *w = wb.activeDocument();
-    return w ? w->rtfRichTextBox1 : nullptr;
-  };
+  services.activeText = [&wb] { return wb.activeTextBox(); };
   services.markAltered = [&wb] {
     if (DocumentWindow *w = wb.activeDocument()) wb.MarkTextAltered(w);
   };

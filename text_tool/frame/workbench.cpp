@@ -146,6 +146,11 @@ DocumentWindow *Workbench::activeDocument() const {
   return w;
 }
 
+TextControl *Workbench::activeTextBox() const {
+  DocumentWindow *w = activeDocument();
+  return w ? w->rtfRichTextBox1 : nullptr;
+}
+
 int Workbench::NewDocumentSlot() {
   for (int i = 1; i < DocSlots.size(); ++i) {
     if (DocSlots[i].Free != 0) {

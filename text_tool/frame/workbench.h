@@ -177,6 +177,8 @@ class Workbench : public QObject {
   DocumentWindow *windowOfSlot(int slot) const;
   int slotCount() const { return int(DocSlots.size()) - 1; }
   DocumentWindow *activeDocument() const;
+  // The active document's text box (null without one).
+  TextControl *activeTextBox() const;
 
   // --- Opening, saving and backing up ---
   int NewDocumentSlot();

@@ -429,10 +429,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // "Block &1" .. "&4" go into the active text.
   setBlockBuffersForm({true});
   blockBuffers() = BlockBufferState{};
-  setBlockBufferDocument([this]() -> TextControl * {
-    DocumentWindow *w = frame_.GLOBAL.activeDocument();
-    return w ? w->rtfRichTextBox1 : nullptr;
-  });
+  setBlockBufferDocument([this] { return frame_.GLOBAL.activeTextBox(); });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
     return w && w->rtfRichTextBox1 ? loadListPreviewOf(*w->rtfRichTextBox1->document()) : QString();

@@ -42,11 +42,6 @@ void beepFirst() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
 }
 
-TextControl *activeBox(const Workbench &wb) {
-  DocumentWindow *w = wb.activeDocument();
-  return w ? w->rtfRichTextBox1 : nullptr;
-}
-
 }  // namespace
 
 // --- Messages ------------------------------------------------------------
@@ -171,7 +166,7 @@ FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int l
 
 void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
   if (wb.AnyTextLoaded() == 0) return;
-  TextControl *box = withBox ? activeBox(wb) : nullptr;
+  TextControl *box = withBox ? wb.activeTextBox() : nullptr;
   QString text;
   int lines = 0;
   if (box) {
@@ -234,7 +229,7 @@ void AddActiveTextToTopicalList(Workbench &wb) {
 // --- Edits of the active text --------------------------------------------
 
 void CopyFromActiveText(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setFocus();
   QCoreApplication::processEvents();
@@ -242,7 +237,7 @@ void CopyFromActiveText(Workbench &wb) {
 }
 
 void UndoInActiveText(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   QCoreApplication::processEvents();
   box->undo();
@@ -250,14 +245,14 @@ void UndoInActiveText(Workbench &wb) {
 }
 
 void ClearSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setSelText(QString());
   wb.MarkTextAltered();
 }
 
 void DeleteSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   if (wb.TrackChanges == 1) {
     // A tracked deletion stays in the text, struck through in the deletion
@@ -274,28 +269,28 @@ void DeleteSelection(Workbench &wb) {
 }
 
 void UppercaseSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setSelText(box->selText().toUpper());
   wb.MarkTextAltered();
 }
 
 void LowercaseSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setSelText(box->selText().toLower());
   wb.MarkTextAltered();
 }
 
 void RaiseSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box || box->selLength() == 0) return;
   box->setBaseLine(int(wb.settings.number(line::SuperscriptOffset)));
   wb.MarkTextAltered();
 }
 
 void LowerSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box || box->selLength() == 0) return;
   box->setBaseLine(-int(wb.settings.number(line::SuperscriptOffset)));
   wb.MarkTextAltered();
@@ -304,7 +299,7 @@ void LowerSelection(Workbench &wb) {
 namespace {
 
 void toggleAttribute(Workbench &wb, int (TextControl::*get)() const, void (TextControl::*set)(int)) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   // A mixed selection reads as neither on nor off, and goes off.
   (box->*set)((box->*get)() == 0 ? 1 : 0);
@@ -321,7 +316,7 @@ void ToggleStrikeThrough(Workbench &wb) {
 }
 
 void ResetCharacterFormat(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setForeColor(long(wb.settings.number(line::HighlightColour)));
   box->setFontItalic(0);
@@ -333,7 +328,7 @@ void ResetCharacterFormat(Workbench &wb) {
 }
 
 void MakeSmallCapitals(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box || box->selLength() == 0) return;
   const double size = box->fontSize();
   const int start = box->selStart(), length = box->selLength();
@@ -357,7 +352,7 @@ void MakeSmallCapitals(Workbench &wb) {
 }
 
 void ResetLineSpacing(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setLineSpacing(100);
   box->setIndentT(0);
@@ -366,7 +361,7 @@ void ResetLineSpacing(Workbench &wb) {
 }
 
 void ToggleBullets(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   if (box->listStyle() != TextControl::ListNone) {
     box->setListStyle(TextControl::ListNone);
@@ -395,7 +390,7 @@ QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QStri
   // table and "Set to &zero" act on the active text (whose changes mark it
   // altered as typing does).
   const QVariant targetBefore = host.value(QStringLiteral("QuickFontTarget"));
-  TextControl *active = targetBefore.value<QObject *>() ? nullptr : activeBox(wb);
+  TextControl *active = targetBefore.value<QObject *>() ? nullptr : wb.activeTextBox();
   if (active) host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(active));
   const QuickFontChoice choice = frmQuickNameSize::ask(fontName, fontSize, flags, parent);
   if (active) host.setValue(QStringLiteral("QuickFontTarget"), targetBefore);
@@ -404,7 +399,7 @@ QuickFontChoice AskQuickFont(Workbench &wb, const QString &fontName, const QStri
 }
 
 void ChooseFontForSelection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return ClearFontStyleFlags();
   const int offset = box->baseLine();
   std::array<int, 7> flags{box->fontBold() == 1 ? 1 : 0, box->fontItalic() == 1 ? 1 : 0,
@@ -470,7 +465,7 @@ void ChooseFontForSelection(Workbench &wb) {
 }
 
 void SetStandardTabs(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   const int width = int(wb.settings.number(line::TabWidth));
   if (width <= 0) return;
@@ -491,7 +486,7 @@ QPair<int, int> currentSection(const QString &text, int caret, const QString &ma
 }
 
 void SelectCurrentSection(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   const QString marker =
       wb.settings.text(wb.settings.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
@@ -501,14 +496,14 @@ void SelectCurrentSection(Workbench &wb) {
 }
 
 void SelectAllText(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   box->setSelStart(0);
   box->setSelLength(box->textLength());
 }
 
 void InsertDateTime(Workbench &wb) {
-  TextControl *box = activeBox(wb);
+  TextControl *box = wb.activeTextBox();
   if (!box) return;
   Host &h = Host::current();
   h.DialogResult = 0;
