@@ -1,5 +1,7 @@
 #include "common/text_windows/block_buffers_finder.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,6 +20,8 @@ bool StoreSelectionInNextBuffer(TextControl &text) { return StoreSelectionInNext
 
 bool StoreSelectionInNextBuffer(TextControl &text, BlockBufferState &s) {
   if (text.selLength() <= 0) return false;
+  // A count read back from the settings may stand outside the four.
+  s.next = std::clamp(s.next, 0, 3);
   s.text[size_t(s.next)] = text.rtfSelText();
   s.next = (s.next + 1) % 4;
   return true;

@@ -17,13 +17,6 @@
 
 namespace vh {
 
-void CaptureDeletedSelection(BlockBufferState &buffers, const QByteArray &rtf) {
-  if (rtf.isEmpty()) return;
-  buffers.next = std::clamp(buffers.next, 0, 3);
-  buffers.text[size_t(buffers.next)] = rtf;
-  buffers.next = (buffers.next + 1) % 4;
-}
-
 frmUndoBuffs::frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent)
     : QDialog(parent), buffers_(buffers), place_(place), main_(parent ? parent : Host::current().mainWindow()) {
   setObjectName(QStringLiteral("frmUndoBuffs"));

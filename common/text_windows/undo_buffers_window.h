@@ -18,10 +18,6 @@ namespace vh {
 
 class TextControl;
 
-// A selection deleted in a text goes into the next slot (1, 2, 3, 4, then 1
-// again); an empty selection stores nothing.
-void CaptureDeletedSelection(BlockBufferState &buffers, const QByteArray &rtf);
-
 class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
  public:
   // `place` the window place the program keeps for it (twips; a width or

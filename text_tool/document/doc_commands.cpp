@@ -49,6 +49,7 @@
 
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/undo_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/quick_reposition_window.h"
@@ -615,10 +616,7 @@ void mdiDocForm::mnuPrint_Clack() {
   focusText();
 }
 
-void mdiDocForm::StoreDeletedSelection() {
-  if (rtfRichTextBox1->selLength() == 0) return;
-  CaptureDeletedSelection(wb_.UndoBuffers, rtfRichTextBox1->rtfSelText());
-}
+void mdiDocForm::StoreDeletedSelection() { StoreSelectionInNextBuffer(*rtfRichTextBox1, wb_.UndoBuffers); }
 
 void mdiDocForm::RestoreUndoBuffer() {
   // The window shares its place with the text buffers.
