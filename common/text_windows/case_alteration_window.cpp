@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
@@ -20,75 +22,6 @@
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
-
-namespace {
-
-bool isShortWord(const QString &word) {
-  static const QStringList words = {"a",   "an",  "the", "and", "or",   "nor",  "but",  "of",   "in",
-                                    "on",  "to",  "at",  "by",  "for",  "as",   "from", "with", "into",
-                                    "onto", "upon", "over", "so", "yet", "than", "via",  "per"};
-  return words.contains(word.toLower());
-}
-
-}  // namespace
-
-int AlterCase(QTextDocument &doc, const CaseOptions &options,
-              const std::function<CaseAnswer(const QString &)> &ask, const std::function<void(int, int)> &select) {
-  int changed = 0;
-  const QString text = doc.toRawText();
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n) {
-    if (!text.at(i).isLetter()) {
-      ++i;
-      continue;
-    }
-    qsizetype end = i;
-    while (end < n && (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('\''))) ++end;
-    const QString word = text.mid(i, end - i);
-    const int start = int(i);
-    i = end;
-    QTextCursor at(&doc);
-    at.setPosition(start + 1);
-    if (options.onlyItalics && !at.charFormat().fontItalic()) continue;
-    QString wanted = word;
-    QString question;
-    switch (options.mode) {
-      case CaseInitialsUpper:
-        if (options.skipShortWords && isShortWord(word)) continue;
-        wanted[0] = word.at(0).toUpper();
-        question = QStringLiteral("This word to upper case ?");
-        break;
-      case CaseInitialsLower:
-        wanted[0] = word.at(0).toLower();
-        question = QStringLiteral("This word to lower case ?");
-        break;
-      default:
-        wanted = word.toLower();
-        question = QStringLiteral("This word to lower case ?");
-        break;
-    }
-    if (wanted == word) continue;
-    if (ask) {
-      if (select) select(start, int(end));
-      const CaseAnswer answer = ask(question);
-      if (answer == CaseAnswer::Cancel) break;
-      if (answer == CaseAnswer::No) continue;
-    }
-    // Letter by letter, each keeping its own format.
-    for (qsizetype k = 0; k < word.size(); ++k) {
-      if (word.at(k) == wanted.at(k)) continue;
-      QTextCursor c(&doc);
-      c.setPosition(start + int(k));
-      c.setPosition(start + int(k) + 1, QTextCursor::KeepAnchor);
-      QTextCursor inside(&doc);
-      inside.setPosition(start + int(k) + 1);
-      c.insertText(QString(wanted.at(k)), inside.charFormat());
-    }
-    ++changed;
-  }
-  return changed;
-}
 
 frmCaseAlteration::frmCaseAlteration(TextControl *target, const CaseWindowForm &form, QWidget *parent)
     : QDialog(parent), target_(target), form_(form) {
@@ -184,35 +117,7 @@ int frmCaseAlteration::ReadModeOption() const {
   return form_.mode ? form_.mode() : 0;
 }
 
-void frmCaseAlteration::cmdProceed_Click() {
-  if (form_.byLetters) {
-    proceedByLetters();
-    return;
-  }
-  CaseOptions o;
-  o.mode = ReadModeOption();
-  o.onlyItalics = OnlyItalics;
-  SetModeCaption(o.mode);
-  if (o.mode == CaseInitialsUpper)
-    o.skipShortWords = msgBox(QStringLiteral("Skip articles, prepositions and conjunctions?"), mb::YesNo | mb::Question) == mb::Yes;
-  QTextEdit *editor = TXTextControl1->editor();
-  std::function<CaseAnswer(const QString &)> ask;
-  if (ConfirmEach)
-    ask = [](const QString &question) {
-      switch (msgBox(question, mb::YesNoCancel | mb::Question)) {
-        case mb::Yes: return CaseAnswer::Yes;
-        case mb::No: return CaseAnswer::No;
-        default: return CaseAnswer::Cancel;
-      }
-    };
-  AlterCase(*TXTextControl1->document(), o, ask, [editor](int start, int end) {
-    QTextCursor c = editor->textCursor();
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    editor->setTextCursor(c);
-  });
-  TXTextControl1->setSelStart(0);
-}
+void frmCaseAlteration::cmdProceed_Click() { proceedByLetters(); }
 
 void frmCaseAlteration::cmdCopyBack_Click() {
   if (target_) {
@@ -243,10 +148,13 @@ bool startsAfter(QChar c) {
          c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
 }
 
-bool endsWord(QChar c) {
+bool endsWord(QChar c, bool dashes) {
   return startsAfter(c) || c == QLatin1Char('.') || c == QLatin1Char(':') || c == QLatin1Char(',') ||
-         c == QLatin1Char(';');
+         c == QLatin1Char(';') || (dashes && (c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2014)));
 }
+
+bool asciiUpper(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
+bool asciiLower(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
 
 // One letter replaced by another of the same length, its format kept.
 void setLetter(QTextDocument &doc, int at, QChar letter) {
@@ -260,31 +168,37 @@ void setLetter(QTextDocument &doc, int at, QChar letter) {
 
 }  // namespace
 
-bool isCaseSmallWord(const QString &word) {
+bool isCaseSmallWord(const QString &word, bool wordProcessor) {
   static const QStringList words = {"and", "to", "in",  "into", "of",   "at",   "a",    "an",    "the",  "on",
                                     "as",  "for", "from", "or",  "upon", "with", "by", "under", "over"};
-  return words.contains(word);
+  static const QStringList more = {"non", "his", "her", "their", "our"};
+  return words.contains(word) || (wordProcessor && more.contains(word));
 }
 
-int AlterCaseByLetters(QTextDocument &doc, int from, const CaseOptions &options,
-                       const std::function<CaseAnswer(const QString &, int)> &ask) {
+int caseLetterChanges(const QString &text, qsizetype from, const CaseOptions &options,
+                      const std::function<bool(qsizetype)> &italic,
+                      const std::function<CaseAnswer(const QString &, qsizetype)> &ask,
+                      const std::function<void(qsizetype, QChar)> &change) {
   int changed = 0;
-  const QString text = doc.toRawText();
-  const int n = int(text.size());
-  for (int i = std::max(0, from); i < n; ++i) {
-    const QChar c = text.at(i);
-    if (!c.isLetter()) continue;
-    const bool wordStart = i == 0 || startsAfter(text.at(i - 1));
-    QChar wanted = c;
+  const bool ascii = options.asciiLettersOnly;
+  const qsizetype n = text.size();
+  const QChar *chars = text.constData();
+  for (qsizetype i = std::max<qsizetype>(0, from); i < n; ++i) {
+    const QChar c = chars[i];
+    const bool upper = ascii ? asciiUpper(c) : c.isUpper();
+    const bool lower = !upper && (ascii ? asciiLower(c) : c.isLower());
+    if (!upper && !lower) continue;
+    const bool wordStart = i == 0 || startsAfter(chars[i - 1]);
+    QChar wanted;
     QString question;
     switch (options.mode) {
       case CaseInitialsLower:
-        if (!wordStart || !c.isUpper()) continue;
+        if (!wordStart || !upper) continue;
         wanted = c.toLower();
         question = QStringLiteral("This word to lower case ?");
         break;
       case CaseTextLower:
-        if (!c.isUpper()) continue;
+        if (!upper) continue;
         wanted = c.toLower();
         if (wordStart) {
           // A capital initial goes only when asked and confirmed.
@@ -293,10 +207,14 @@ int AlterCaseByLetters(QTextDocument &doc, int from, const CaseOptions &options,
         }
         break;
       default: {
-        if (!wordStart || !c.isLower()) continue;
-        int end = i;
-        while (end < n && !endsWord(text.at(end))) ++end;
-        if (options.skipShortWords && isCaseSmallWord(text.mid(i, end - i))) continue;
+        if (!wordStart || !lower) continue;
+        if (options.onlyItalics && italic && !italic(i)) continue;
+        if (options.skipShortWords) {
+          qsizetype end = i;
+          while (end < n && end - i <= 5 && !endsWord(chars[end], ascii)) ++end;
+          // No small word is longer than five letters.
+          if (end - i <= 5 && isCaseSmallWord(text.mid(i, end - i), ascii)) continue;
+        }
         wanted = c.toUpper();
         question = QStringLiteral("This word to upper case ?");
         break;
@@ -308,9 +226,37 @@ int AlterCaseByLetters(QTextDocument &doc, int from, const CaseOptions &options,
       if (answer == CaseAnswer::Cancel) break;
       if (answer == CaseAnswer::No) continue;
     }
-    setLetter(doc, i, wanted);
+    if (change) change(i, wanted);
     ++changed;
   }
+  return changed;
+}
+
+int AlterCaseByLetters(QTextDocument &doc, int from, const CaseOptions &options,
+                       const std::function<CaseAnswer(const QString &, int)> &ask) {
+  const QString text = doc.toRawText();
+  // Whether each character is italic, read once from the format runs.
+  std::vector<bool> italics;
+  std::function<bool(qsizetype)> italic;
+  if (options.onlyItalics) {
+    italics.assign(size_t(text.size()), false);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment piece = it.fragment();
+        if (!piece.isValid() || !piece.charFormat().fontItalic()) continue;
+        for (int k = piece.position(); k < piece.position() + piece.length() && k < int(italics.size()); ++k)
+          italics[size_t(k)] = true;
+      }
+    italic = [&italics](qsizetype at) { return at < qsizetype(italics.size()) && italics[size_t(at)]; };
+  }
+  std::function<CaseAnswer(const QString &, qsizetype)> asked;
+  if (ask) asked = [&ask](const QString &question, qsizetype at) { return ask(question, int(at)); };
+  // Unattended, the run is one step to undo.
+  QTextCursor group(&doc);
+  if (!ask) group.beginEditBlock();
+  const int changed = caseLetterChanges(text, from, options, italic, asked,
+                                        [&doc](qsizetype at, QChar letter) { setLetter(doc, int(at), letter); });
+  if (!ask) group.endEditBlock();
   return changed;
 }
 
@@ -321,6 +267,8 @@ void frmCaseAlteration::proceedByLetters() {
   CaseOptions o;
   o.mode = ReadModeOption();
   o.skipShortWords = skip == mb::Yes;
+  o.asciiLettersOnly = !form_.byLetters;
+  o.onlyItalics = !form_.byLetters && OnlyItalics;
   if (form_.keepMode) form_.keepMode(o.mode);
   SetModeCaption(o.mode);
   TXTextControl1->setFocus();

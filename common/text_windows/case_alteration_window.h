@@ -2,9 +2,9 @@
 // frmCaseAlteration ("Alter case of selected text"): the case of the words
 // of a copy of the selection altered (initials to upper case, initials to
 // lower case, text to lower case), optionally asking each time, and the
-// copy put back over the selection.  Two forms: the word processor's goes
-// word by word and may keep to italicised text; the text tool's walks the
-// copy letter by letter from its caret.
+// copy put back over the selection.  Both forms walk the copy letter by
+// letter from its caret; the word processor's may keep to italicised text
+// and changes only the letters A to Z.
 
 #include <QDialog>
 #include <functional>
@@ -29,32 +29,38 @@ struct CaseOptions {
   int mode = CaseInitialsUpper;
   bool onlyItalics = false;
   bool skipShortWords = false;  // articles, prepositions and conjunctions stay in lower case
+  // The word processor's letters: only A to Z and a to z change, its own
+  // longer list of small words, and an en or em dash ends a word too.
+  bool asciiLettersOnly = false;
 };
-// Alters the case of the words of `doc`, each letter keeping its format;
-// `ask` (may be empty) is asked with the question for each word that
-// would change, the word selected through `select`.  The number of words
-// changed.
-int AlterCase(QTextDocument &doc, const CaseOptions &options,
-              const std::function<CaseAnswer(const QString &question)> &ask,
-              const std::function<void(int start, int end)> &select = {});
 
-// The text tool's run: from `from` (a document position) to the end, a
-// letter starts a word when it is the text's first character or follows a
-// blank, tab or line end.  Mode 1 lowers a capital that starts a word;
-// mode 2 lowers every other capital, and one that starts a word only when
-// asked and answered Yes; mode 0 raises the initial of each word (up to a
-// blank, tab, line end, ".", ":", "," or ";"), of the small words too
-// unless `skipShortWords`.  Every letter is changed by its own case,
-// accented ones too; each keeps its format.  `ask` (empty: no questions)
-// sees the letter at `at`; Cancel ends the run.  The letters changed.
+// One pass over `text` from `from` (a position) to its end: a letter starts
+// a word when it is the text's first character or follows a blank, tab or
+// line end.  Mode 1 lowers a capital that starts a word; mode 2 lowers
+// every other capital, and one that starts a word only when asked and
+// answered Yes; mode 0 raises the initial of each word (up to a blank,
+// tab, line end, ".", ":", "," or ";"), of the small words too unless
+// `skipShortWords`.  Every letter is changed by its own case.  `italic`
+// (needed with onlyItalics) tells whether the letter at a position is
+// italic; `ask` (empty: no questions) sees the letter at `at`, Cancel ends
+// the run; `change` is called for every letter that changes, at once.
+// The letters changed.
+int caseLetterChanges(const QString &text, qsizetype from, const CaseOptions &options,
+                      const std::function<bool(qsizetype at)> &italic,
+                      const std::function<CaseAnswer(const QString &question, qsizetype at)> &ask,
+                      const std::function<void(qsizetype at, QChar letter)> &change);
+
+// The same run over a document from `from`, each changed letter keeping its
+// format.  The letters changed.
 int AlterCaseByLetters(QTextDocument &doc, int from, const CaseOptions &options,
                        const std::function<CaseAnswer(const QString &question, int at)> &ask);
-// The small words mode 0 may skip (exact case).
-bool isCaseSmallWord(const QString &word);
+// The small words mode 0 may skip (exact case); `wordProcessor` the longer
+// list of the word processor.
+bool isCaseSmallWord(const QString &word, bool wordProcessor = false);
 
 struct CaseWindowForm {
-  // The text tool's form: letter by letter, no italics option, the
-  // confirmation cleared at each opening.
+  // The text tool's form: every letter, accented ones too, no italics
+  // option, the confirmation cleared at each opening.
   bool byLetters = false;
   // The mode setting.
   std::function<int()> mode;

@@ -1,5 +1,9 @@
 #include "common/text_windows/marker_numbering.h"
 
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -143,7 +147,7 @@ QString clipAttributeText(int code) {
   }
 }
 
-QString expandTextClip(const QString &clip, int number) {
+QString expandTextClip(const QString &clip, qint64 number) {
   QString out = clip;
   return out.replace(u'#', QString::number(number));
 }
@@ -239,6 +243,163 @@ MarkerRunResult replaceDelimitedByMarker(TextControl &text, const MarkerNumberin
     pos = l + int(stretch.size());
   }
   return r;
+}
+
+namespace {
+
+// Asks about one find; true to go on.  A Yes records it.
+bool offer(ClipRun &run, ClipEdit edit, qsizetype &shift, const ClipQuestion &ask, bool *taken) {
+  const int answer = ask ? ask(edit, edit.at + shift) : mb::Yes;
+  *taken = false;
+  if (answer == mb::Cancel) {
+    run.cancelled = true;
+    return false;
+  }
+  if (answer != mb::Yes) return true;
+  shift += edit.insert.size() - edit.length;
+  run.edits.append(std::move(edit));
+  *taken = true;
+  return true;
+}
+
+bool stopNow(ClipRun &run, const std::function<bool()> &keepGoing) {
+  if (keepGoing && !keepGoing()) run.stopped = true;
+  return run.stopped;
+}
+
+}  // namespace
+
+namespace {
+
+// A numbered run: `find` gives the next stretch at or after a position (its
+// place and length; none: a negative place) and `build` its replacement
+// for a counter; the counter rises with each Yes and the search goes on
+// right behind the stretch either way.
+ClipRun numberedRun(qsizetype from, qint64 start, const ClipQuestion &ask, const std::function<bool()> &keepGoing,
+                    const std::function<std::pair<qsizetype, qsizetype>(qsizetype)> &find,
+                    const std::function<QString(qint64)> &build) {
+  ClipRun run;
+  qint64 counter = start;
+  qsizetype shift = 0;
+  for (qsizetype p = std::max<qsizetype>(0, from); !stopNow(run, keepGoing);) {
+    const auto [at, length] = find(p);
+    if (at < 0) break;
+    bool taken = false;
+    if (!offer(run, {at, length, build(counter)}, shift, ask, &taken)) break;
+    if (taken) ++counter;
+    p = at + length;
+  }
+  return run;
+}
+
+}  // namespace
+
+ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
+                       const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
+  if (marker.isEmpty() || clip.isEmpty()) return {};
+  return numberedRun(
+      from, start, ask, keepGoing,
+      [&](qsizetype p) { return std::pair(text.indexOf(marker, p, Qt::CaseInsensitive), marker.size()); },
+      [&](qint64 counter) { return expandTextClip(clip, counter); });
+}
+
+ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &left, const QString &right,
+                         const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
+                         const std::function<bool()> &keepGoing) {
+  if (left.isEmpty() || right.isEmpty()) return {};
+  return numberedRun(
+      from, start, ask, keepGoing,
+      [&](qsizetype p) {
+        const qsizetype at = text.indexOf(left, p, Qt::CaseInsensitive);
+        const qsizetype q = at < 0 ? -1 : text.indexOf(right, at + left.size(), Qt::CaseInsensitive);
+        return q < 0 ? std::pair<qsizetype, qsizetype>(-1, 0) : std::pair(at, q + right.size() - at);
+      },
+      [&](qint64 counter) {
+        const QString built = expandTextClip(clip, counter);
+        return retain ? left + built + right : built;
+      });
+}
+
+namespace {
+
+// The clip with digits, any number of them, in place of each "#"; one at
+// least where the clip begins with "#", so that no find is empty.
+QRegularExpression clipPattern(const QString &clip) {
+  const QStringList parts = clip.split(u'#');
+  QString pattern;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) pattern += i == 1 && parts[0].isEmpty() ? QStringLiteral("[0-9]+") : QStringLiteral("[0-9]*");
+    pattern += QRegularExpression::escape(parts[i]);
+  }
+  return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+}  // namespace
+
+ClipRun clipsToMarkers(const QString &text, qsizetype from, const QString &clip, const QString &marker,
+                       const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
+  ClipRun run;
+  if (!textClipRevertProblem(marker, clip).isEmpty()) return run;
+  const QRegularExpression pattern = clipPattern(clip);
+  qsizetype shift = 0;
+  for (qsizetype p = std::max<qsizetype>(0, from); p <= text.size() && !stopNow(run, keepGoing);) {
+    const QRegularExpressionMatch m = pattern.match(text, p);
+    if (!m.hasMatch() || m.capturedLength() == 0) break;
+    bool taken = false;
+    if (!offer(run, {m.capturedStart(), m.capturedLength(), marker}, shift, ask, &taken)) break;
+    p = m.capturedEnd();
+  }
+  return run;
+}
+
+QString textClipMarkersProblem(const QString &marker, const QString &clip) {
+  if (marker.isEmpty() || clip.isEmpty())
+    return QStringLiteral(
+        "Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?");
+  return {};
+}
+
+QString textClipDelimitersProblem(const QString &left, const QString &right) {
+  if (left.isEmpty() || right.isEmpty())
+    return QStringLiteral("Please enter a left and a right delimiter before starting.");
+  return {};
+}
+
+QString textClipRevertProblem(const QString &marker, const QString &clip) {
+  if (marker.isEmpty() || clip.isEmpty())
+    return QStringLiteral(
+        "Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?");
+  if (!clip.contains(u'#')) return QStringLiteral("The text clip holds no counter placeholder (#).");
+  if (clip.count(u'#') == clip.size()) return QStringLiteral("The text clip holds nothing but counter placeholders (#).");
+  return {};
+}
+
+QString withClipEdits(const QString &text, const QList<ClipEdit> &edits) {
+  QString out;
+  qsizetype grow = 0;
+  for (const ClipEdit &e : edits) grow += e.insert.size() - e.length;
+  out.reserve(text.size() + std::max<qsizetype>(0, grow));
+  qsizetype p = 0;
+  for (const ClipEdit &e : edits) {
+    out.append(QStringView(text).mid(p, e.at - p));
+    out.append(e.insert);
+    p = e.at + e.length;
+  }
+  out.append(QStringView(text).mid(p));
+  return out;
+}
+
+void applyClipEdits(QTextDocument &doc, const QList<ClipEdit> &edits) {
+  if (edits.isEmpty()) return;
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  // From the end, so that the places before each edit stay true.
+  for (auto e = edits.crbegin(); e != edits.crend(); ++e) {
+    c.setPosition(int(e->at));
+    c.setPosition(int(e->at + e->length), QTextCursor::KeepAnchor);
+    c.insertText(e->insert);
+  }
+  c.endEditBlock();
 }
 
 }  // namespace vh

@@ -7,8 +7,11 @@
 // alone between its delimiters.  All searches ignore letter case.
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <functional>
+
+class QTextDocument;
 
 namespace vh {
 
@@ -38,7 +41,7 @@ struct MarkerNumberingOptions {
 };
 
 // The clip with every "#" the number in decimal.
-QString expandTextClip(const QString &clip, int number);
+QString expandTextClip(const QString &clip, qint64 number);
 
 // Whether a run may start: a clip, a marker and a start value above 0
 // (the delimiters in the delimited mode).
@@ -65,5 +68,48 @@ MarkerRunResult numberMarkers(TextControl &text, const MarkerNumberingOptions &o
 // marker + right delimiter.
 MarkerRunResult replaceDelimitedByMarker(TextControl &text, const MarkerNumberingOptions &options,
                                          const MarkerQuestion &ask, const MarkerKeepGoing &keepGoing);
+
+// The word processor's text clips: one pass over the plain text from `from`
+// on, so that a long text with many markers is read once.  Every find is a
+// ClipEdit in the positions of the text as it was; `ask` (empty: every
+// find is replaced) sees it at `now`, its place in the text as the run has
+// changed it so far, and answers mb::Yes, mb::No or mb::Cancel; `keepGoing`
+// (may be empty) is asked before each find.  A run never looks into what
+// it inserted.
+struct ClipEdit {
+  qsizetype at = 0, length = 0;
+  QString insert;
+};
+struct ClipRun {
+  QList<ClipEdit> edits;  // those answered Yes, in text order
+  bool cancelled = false, stopped = false;
+};
+using ClipQuestion = std::function<int(const ClipEdit &edit, qsizetype now)>;
+
+// Every marker (letter case ignored) becomes the clip with "#" the counter,
+// which starts at `start` and rises with each replacement.  After a find,
+// replaced or not, the search goes on right behind the marker.
+ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
+                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {});
+// Every stretch from a left delimiter to the next right one after it becomes
+// the clip (between the two delimiters when `retain`).
+ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &left, const QString &right,
+                         const QString &clip, qint64 start, bool retain, const ClipQuestion &ask = {},
+                         const std::function<bool()> &keepGoing = {});
+// Every clip, with any digits (or none) where it holds "#", goes back to
+// the marker.  A clip without "#" or made of "#" alone reverts nothing.
+ClipRun clipsToMarkers(const QString &text, qsizetype from, const QString &clip, const QString &marker,
+                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {});
+// Why a run cannot start, or "" when it can: empty markers or clips, a
+// clip without "#", empty delimiters.
+QString textClipMarkersProblem(const QString &marker, const QString &clip);
+QString textClipDelimitersProblem(const QString &left, const QString &right);
+QString textClipRevertProblem(const QString &marker, const QString &clip);
+
+// The text with the run's edits made.
+QString withClipEdits(const QString &text, const QList<ClipEdit> &edits);
+// The run's edits made in the document in one undo step, each insertion in
+// the format of the text it replaces.
+void applyClipEdits(QTextDocument &doc, const QList<ClipEdit> &edits);
 
 }  // namespace vh

@@ -47,9 +47,10 @@ struct ParagraphSortForm {
   std::function<int()> tabWidthTwips;  // the numbers' tab stops; 567 when none
   std::function<void(QWidget *)> place, keepPlace;
   std::function<void(QMenuBar *)> styleMenu;
-  // The text tool's form of the window:
-  // a paragraph that crosses the end of the selection is taken whole;
+  // A paragraph that crosses the end of the selection is taken whole (and
+  // goes back whole), not cut at the selection's end;
   bool wholeLastParagraph = false;
+  // The text tool's form of the window:
   // the numbers are the rows' places in the grid (deleted rows leave gaps);
   bool numberByGridRow = false;
   // "C&lip and exit" in the grid puts the selected rows, each followed by

@@ -424,7 +424,7 @@ void frmReplaceSections::cmdProceed_Click() {
     return;
   }
   const bool confirm = chkConfirmSectionReplace->isChecked();
-  if (!confirm && msgBox(QStringLiteral("Sections will be replaced without confirmation.\r\n\r\nProceed now?"),
+  if (!confirm && msgBox(QStringLiteral("Sections will be replaced without confirmation.\t\r\n\r\nAre you sure you wish to continue?"),
                          mb::YesNo | mb::Question) != mb::Yes)
     return;
   running_ = true;

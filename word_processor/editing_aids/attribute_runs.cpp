@@ -127,9 +127,9 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
       into.insertFragment(c.selection());
     }
     if (action.replaceWithNumber) {
-      QTextCharFormat f = c.charFormat();
-      f.setFontStrikeOut(false);
-      f.setFontUnderline(false);
+      // In plain characters: a number in the run's own font or attribute
+      // would be a run for the next scan to remove again.
+      QTextCharFormat f;
       if (action.highlightBackground) {
         if (const auto colour = resolveColourValue(action.highlightColour)) f.setBackground(*colour);
       }
@@ -355,7 +355,8 @@ void frmStrikethru::cmdProceed_Click() {
     msgBox(QStringLiteral("No font name chosen."), mb::OkOnly | mb::Exclamation);
     return;
   }
-  if (msgBox(QStringLiteral("Operation will examine every character in the current text.\r\n\r\nProceed now?"),
+  if (msgBox(QStringLiteral("Operation will examine every character in the current text.\r\nThis may take some time. "
+                            "Continue?\r\n\r\n(to stop operation, click on red button)"),
              mb::YesNo | mb::Question) != mb::Yes)
     return;
   AttributeAction a;
@@ -402,9 +403,10 @@ void frmStrikethru::cmdProceed_Click() {
   running_ = false;
   StopRequest = false;
   if (doc.revision() != revision) MarkActiveTextAltered();
-  msgBox(QString::number(r.done) + QStringLiteral(" instances of chosen attribute ") +
-             (a.justCollect ? QStringLiteral("collected") : QStringLiteral("removed")) + QStringLiteral(" from text."),
-         mb::OkOnly | mb::Information);
+  if (r.done > 0)
+    msgBox(QString::number(r.done) + QStringLiteral(" instances of chosen attribute ") +
+               (a.justCollect ? QStringLiteral("collected") : QStringLiteral("removed")) + QStringLiteral(" from text."),
+           mb::OkOnly | mb::Information);
 }
 
 void frmStrikethru::ToggleStrikeThrough() { TXTextControl1->setFontStrikethru(TXTextControl1->fontStrikethru() == 1 ? 0 : 1); }

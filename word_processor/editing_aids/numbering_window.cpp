@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -41,12 +44,6 @@ qint64 startValueOf(const QString &text) {
 }
 
 }  // namespace
-
-QString buildClip(const QString &clip, qint64 counter) {
-  QString out = clip;
-  out.replace(QLatin1Char('#'), QString::number(counter));
-  return out;
-}
 
 frmNumbering::frmNumbering(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmNumbering"));
@@ -220,6 +217,40 @@ int frmNumbering::confirm() {
                 this);
 }
 
+namespace {
+
+// The places of the text as Qt counts them, one for each paragraph end.
+QString documentText(TextControl &t) { return t.document()->toRawText(); }
+
+bool endsLine(QChar c) { return c == u'\n' || c == QChar(QChar::ParagraphSeparator) || c == QChar(QChar::LineSeparator); }
+
+}  // namespace
+
+int frmNumbering::askAndApply(TextControl &t, const ClipEdit &edit, qsizetype now) {
+  QTextCursor c(t.document());
+  c.setPosition(int(now));
+  c.setPosition(int(now + edit.length), QTextCursor::KeepAnchor);
+  t.editor()->setTextCursor(c);
+  t.editor()->ensureCursorVisible();
+  const int answer = confirm();
+  if (answer == mb::Yes) c.insertText(edit.insert);
+  return answer;
+}
+
+ClipRun frmNumbering::runClips(TextControl &t, const std::function<ClipRun(const QString &, qsizetype,
+                                                                             const ClipQuestion &,
+                                                                             const std::function<bool()> &)> &run) {
+  const QString text = documentText(t);
+  const qsizetype from = t.editor()->textCursor().selectionStart();
+  const bool confirming = chkConfirm->isChecked();
+  ClipQuestion ask;
+  if (confirming) ask = [this, &t](const ClipEdit &edit, qsizetype now) { return askAndApply(t, edit, now); };
+  const ClipRun r = run(text, from, ask, [this] { return !yieldAndStop(); });
+  // Unattended, the whole run is one edit, made once the text was read.
+  if (!confirming) applyClipEdits(*t.document(), r.edits);
+  return r;
+}
+
 void frmNumbering::cmdStart_Click() {
   if (running_) return;
   TextControl *t = activeText();
@@ -234,45 +265,34 @@ void frmNumbering::cmdStart_Click() {
   const int outset = t->selStart();
   const qint64 start = startValueOf(txtStartValue->text());
   const QString marker = txtMarker->text(), clip = txtTextClip->text();
-  if (clip.isEmpty() || marker.isEmpty() || start <= 0) {
+  if (!textClipMarkersProblem(marker, clip).isEmpty() || start <= 0) {
     msgBox(QStringLiteral("Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?"),
            mb::OkOnly | mb::Exclamation, QString(), this);
     endRun(t, outset);
     return;
   }
-  qint64 counter = start, count = 0;
-  int from = outset;
-  QString collected;
-  while (!yieldAndStop()) {
-    const QString text = t->text();
-    const qsizetype at = text.indexOf(marker, from, Qt::CaseInsensitive);
-    if (at < 0) break;
-    t->setSelStart(int(at));
-    t->setSelLength(int(marker.size()));
-    const QString built = buildClip(clip, counter);
-    const int answer = confirm();
-    if (answer == mb::Cancel) break;
-    if (answer == mb::Yes) {
-      t->setSelText(built);
-      if (chkCollectMarkerLinesInList->isChecked()) {
-        const QString now = t->text();
-        const qsizetype lf = now.indexOf(QLatin1Char('\n'), at + built.size());
-        QString line = lf < 0 ? QString() : now.mid(at, lf - at);
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        collected += line + QLatin1Char('\n');
-      }
-      ++count;
-      ++counter;
+  const ClipRun r = runClips(*t, [&](const QString &text, qsizetype from, const ClipQuestion &ask,
+                                     const std::function<bool()> &keepGoing) {
+    return markersToClips(text, from, marker, clip, start, ask, keepGoing);
+  });
+  if (chkCollectMarkerLinesInList->isChecked() && !r.edits.isEmpty()) {
+    // Each clip's line from the clip on, in the text as the run left it.
+    const QString now = documentText(*t);
+    QString collected;
+    qsizetype shift = 0;
+    for (const ClipEdit &e : r.edits) {
+      const qsizetype at = e.at + shift;
+      shift += e.insert.size() - e.length;
+      qsizetype end = at + e.insert.size();
+      while (end < now.size() && !endsLine(now[end])) ++end;
+      collected += (end < now.size() ? now.mid(at, end - at) : QString()) + QLatin1Char('\n');
     }
-    // Past the clip's length either way: a clip that holds the marker
-    // itself is passed over, never replaced again.
-    from = int(at + built.size());
+    txtCollectFinds->setPlainText(collected);
   }
-  if (!collected.isEmpty()) txtCollectFinds->setPlainText(collected);
   const bool stopped = StopRequest == kStop;
   endRun(t, outset);
   if (stopped) msgBox(QStringLiteral("User aborted process !"), mb::OkOnly | mb::Exclamation, QString(), this);
-  else ReportClipsInserted(count);
+  else ReportClipsInserted(r.edits.size());
 }
 
 void frmNumbering::cmdReplace_Click() {
@@ -284,36 +304,24 @@ void frmNumbering::cmdReplace_Click() {
     if (t) t->setFocus();
     return;
   }
+  const QString left = txtDelimLeft->text(), right = txtDelimRight->text(), clip = txtTextClip->text();
+  if (const QString problem = textClipDelimitersProblem(left, right); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    t->setFocus();
+    return;
+  }
   beginRun();
   const int outset = t->selStart();
-  const QString left = txtDelimLeft->text(), right = txtDelimRight->text(), clip = txtTextClip->text();
-  qint64 counter = startValueOf(txtStartValue->text()), count = 0;
-  int from = outset;
-  while (!left.isEmpty() && !right.isEmpty() && !yieldAndStop()) {
-    const QString text = t->text();
-    const qsizetype p = text.indexOf(left, from, Qt::CaseInsensitive);
-    if (p < 0) break;
-    const qsizetype q = text.indexOf(right, p + left.size(), Qt::CaseInsensitive);
-    if (q < 0) break;
-    t->setSelStart(int(p));
-    t->setSelLength(int(q + right.size() - p));
-    const int answer = confirm();
-    if (answer == mb::Cancel) break;
-    if (answer == mb::Yes) {
-      const QString built = buildClip(clip, counter);
-      const QString inserted = chkRetainDelimiters->isChecked() ? left + built + right : built;
-      t->setSelText(inserted);
-      ++count;
-      ++counter;
-      from = int(p + inserted.size());
-    } else {
-      from = int(q + right.size());
-    }
-  }
+  const qint64 start = startValueOf(txtStartValue->text());
+  const bool retain = chkRetainDelimiters->isChecked();
+  const ClipRun r = runClips(*t, [&](const QString &text, qsizetype from, const ClipQuestion &ask,
+                                     const std::function<bool()> &keepGoing) {
+    return delimitedToClips(text, from, left, right, clip, start, retain, ask, keepGoing);
+  });
   const bool stopped = StopRequest == kStop;
   endRun(t, outset);
   if (stopped) msgBox(QStringLiteral("User aborted process!"), mb::OkOnly | mb::Exclamation, QString(), this);
-  else ReportReplacements(count);
+  else ReportReplacements(r.edits.size());
 }
 
 void frmNumbering::cmdRevert_Click() {
@@ -325,40 +333,28 @@ void frmNumbering::cmdRevert_Click() {
     if (t) t->setFocus();
     return;
   }
-  const int outset = t->selStart();
-  beginRun();
-  const QString marker = txtMarker->text();
-  const QString part = txtTextClip->text().left(std::max<qsizetype>(0, txtTextClip->text().size() - 1));
-  qint64 reverted = 0;
-  int from = outset;
-  while (!part.isEmpty() && !yieldAndStop()) {
-    const QString text = t->text();
-    const qsizetype p0 = text.indexOf(part, from, Qt::CaseInsensitive);
-    if (p0 < 0) break;
-    qsizetype i = p0 + part.size();
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
-    if (i >= text.size()) break;
-    t->setSelStart(int(p0));
-    t->setSelLength(int(i - p0));
-    const int answer = confirm();
-    if (answer == mb::Cancel) break;
-    if (answer == mb::Yes) {
-      t->setSelText(marker);
-      ++reverted;
-      from = int(p0 + marker.size());
-    } else {
-      from = int(i);
-    }
-  }
-  const bool stopped = StopRequest == kStop;
-  endRun(t, outset);
-  if (stopped) {
-    msgBox(QStringLiteral("User aborted process!"), mb::OkOnly | mb::Exclamation, QString(), this);
+  const QString marker = txtMarker->text(), clip = txtTextClip->text();
+  if (const QString problem = textClipRevertProblem(marker, clip); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    t->setFocus();
     return;
   }
+  const int outset = t->selStart();
+  beginRun();
+  const ClipRun r = runClips(*t, [&](const QString &text, qsizetype from, const ClipQuestion &ask,
+                                     const std::function<bool()> &keepGoing) {
+    return clipsToMarkers(text, from, clip, marker, ask, keepGoing);
+  });
+  const qsizetype reverted = r.edits.size();
+  const bool stopped = StopRequest == kStop;
+  endRun(t, outset);
   if (reverted > 0) {
     MarkActiveTextAltered();
     t->setDataChanged(true);
+  }
+  if (stopped) {
+    msgBox(QStringLiteral("User aborted process!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
   msgBox(QString::number(reverted) + QStringLiteral(" text clips reverted to markers."), mb::OkOnly | mb::Information,
          QString(), this);

@@ -9,7 +9,10 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/marker_numbering.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -21,9 +24,6 @@ class TextControl;
 }
 
 namespace vh::scribe {
-
-// The text clip with each "#" replaced by the counter.
-QString buildClip(const QString &clip, qint64 counter);
 
 class frmNumbering : public QDialog, public ModalDriver<frmNumbering> {
  public:
@@ -58,6 +58,12 @@ class frmNumbering : public QDialog, public ModalDriver<frmNumbering> {
   void endRun(TextControl *t, int outset);
   // Yes, No or Cancel for one find (Yes without the confirm switch).
   int confirm();
+  // The find selected and asked about; a Yes replaces it at once.
+  int askAndApply(TextControl &t, const ClipEdit &edit, qsizetype now);
+  // One run over the active text from its caret: with confirmation each
+  // Yes is made as it is given, without it all finds in one edit.
+  ClipRun runClips(TextControl &t, const std::function<ClipRun(const QString &, qsizetype, const ClipQuestion &,
+                                                              const std::function<bool()> &)> &run);
   bool running_ = false;
 };
 

@@ -138,6 +138,7 @@ void frmWhichSort::done(int result) {
 
 ParagraphSortForm scribeParagraphSortForm() {
   ParagraphSortForm form;
+  form.wholeLastParagraph = true;
   form.descending = [] { return sortSettings().number(sortline::SortDescending) == 1; };
   form.keepDescending = [](bool on) { sortSettings().set(sortline::SortDescending, on ? 1 : 0); };
   form.numbering = [] { return sortSettings().number(sortline::NumberParagraphs) == 1; };

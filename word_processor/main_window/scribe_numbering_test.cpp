@@ -35,9 +35,9 @@ class ScribeNumberingTest : public test::ScribeTest {
 };
 
 TEST(NumberingClip, EveryHashTakesTheCounter) {
-  EXPECT_EQ(buildClip("Table #", 3), "Table 3");
-  EXPECT_EQ(buildClip("#-#", 12), "12-12");
-  EXPECT_EQ(buildClip("none", 1), "none");
+  EXPECT_EQ(expandTextClip("Table #", 3), "Table 3");
+  EXPECT_EQ(expandTextClip("#-#", 12), "12-12");
+  EXPECT_EQ(expandTextClip("none", 1), "none");
 }
 
 TEST_F(ScribeNumberingTest, MarkersBecomeNumberedClipsAndTheLinesAreCollected) {

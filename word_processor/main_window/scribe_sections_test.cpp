@@ -475,14 +475,18 @@ TEST(AlterCase, TheThreeModesKeepEachLettersFormat) {
     const char *text, *result;
   } cases[] = {{CaseInitialsUpper, "war and peace", "War And Peace"},
                {CaseInitialsLower, "War And PEACE", "war and pEACE"},
-               {CaseTextLower, "War And PEACE", "war and peace"}};
+               // Capital initials stay unless asked for and confirmed.
+               {CaseTextLower, "War And PEACE", "War And Peace"}};
   for (const auto &c : cases) {
     QTextDocument doc;
     QTextCursor cur(&doc);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cur.insertText(QString::fromLatin1(c.text), bold);
-    EXPECT_GT(AlterCase(doc, {c.mode, false, false}, {}), 0);
+    CaseOptions options;
+    options.mode = c.mode;
+    options.asciiLettersOnly = true;
+    EXPECT_GT(AlterCaseByLetters(doc, 0, options, {}), 0);
     EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(c.result));
     QTextCursor first(&doc);
     first.setPosition(1);

@@ -1,0 +1,272 @@
+// The text transformations of the word processor, each from its own menu
+// command or key with the main window shown: an auto-replace before a
+// plural "s", a paragraph sort of a selection that ends inside a paragraph,
+// a case change of ASCII letters only, markers to clips and back (near
+// markers after a refused one, clips with the counter inside), a
+// numbered attribute removal whose numbers are plain, and a passage
+// replacement; and the settings a run cannot start with.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/auto_replace_window.h"
+#include "common/text_windows/case_alteration_window.h"
+#include "common/text_windows/replace_sections_window.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/editing_aids/attribute_runs.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/numbering_window.h"
+#include "word_processor/editing_aids/sort_windows.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeTransformsTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmAutoReplace::setRunner({});
+    frmWhichSort::setRunner({});
+    frmSortParagraph::setRunner({});
+    frmCaseAlteration::setRunner({});
+    frmNumbering::setRunner({});
+    frmStrikethru::setRunner({});
+    frmFindForm::setRunner({});
+    frmReplaceSections::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text) {
+    start(writeFile(QStringLiteral("t.txt"), text));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(t->editor(), k, m); }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  static QString plain(TextControl *t) { return QString(t->text()).remove(QLatin1Char('\r')); }
+  void numbering(const std::function<void(frmNumbering &)> &act) {
+    frmNumbering::setRunner([&](frmNumbering &w) { act(w); });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Numbering")));
+  }
+};
+
+TEST_F(ScribeTransformsTest, AFormBeforeAnSKeepsItsWholeReplacementAndTheTextBeforeTheCaretStays) {
+  TextControl *t = startWith("colours first, Colours and colour, colours.");
+  ASSERT_TRUE(t);
+  t->setSelStart(8);  // behind the first word
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("colour"));
+    w.Text2->setText(QStringLiteral("color"));
+    w.cmdPutInList->click();
+    w.chkConfirmAutoReplace->setChecked(false);
+    w.chkCaseSensitive->setChecked(false);
+    w.SelectAll();
+    prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
+    w.cmdOk->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("3 strings replaced."));
+    prompts().queueAnswer(mb::No);  // "List was changed. Save before exiting?"
+    w.cmdExit->click();
+  });
+  key(t, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("colours first, colors and color, colors."));
+}
+
+TEST_F(ScribeTransformsTest, ASortTakesTheParagraphTheSelectionEndsInOnceAndALastOneWithoutLineEnd) {
+  struct Case {
+    const char *text;
+    int selEnd;  // -1: the whole text
+    const char *sorted;
+  };
+  const Case cases[] = {
+      // The selection ends inside "apple two": taken whole, once.
+      {"pear one\r\napple two\r\nkiwi three", 13, "apple two\r\npear one\r\nkiwi three"},
+      // The last paragraph has no line end: it is sorted too.
+      {"zed\r\nalpha", -1, "alpha\r\nzed"},
+  };
+  for (const Case &c : cases) {
+    TextControl *t = startWith(c.text);
+    ASSERT_TRUE(t);
+    t->setSelStart(0);
+    t->setSelLength(c.selEnd < 0 ? t->textLength() : c.selEnd);
+    frmWhichSort::setRunner([](frmWhichSort &w) {
+      w.optParagraphs->click();
+      w.optAscending->click();
+      w.cmdOK->click();
+    });
+    int rows = -1;
+    frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+      rows = w.ListView1->topLevelItemCount();
+      w.cmdCopyClipExit->click();
+    });
+    key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(rows, 2) << c.text;
+    EXPECT_EQ(t->text(), QString::fromLatin1(c.sorted)) << c.text;
+  }
+}
+
+TEST_F(ScribeTransformsTest, CaseChangesTouchOnlyAToZAndKeepEachLettersFormat) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  c.insertText(QStringLiteral("the "), QTextCharFormat());
+  c.insertText(QStringLiteral("state"), bold);
+  c.insertText(QStringLiteral(" of the art, \u00e9lan non-stop"), QTextCharFormat());
+  G().settings.set(344, 1);  // Alt+D: the case window
+  G().settings.set(345, 0);
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  QString result;
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    w.chkUserConfirm->click();
+    w.chkOnlyApplyToItalics->click();
+    prompts().queueAnswer(mb::Yes);  // skip the small words
+    w.cmdProceed->click();
+    result = w.TXTextControl1->text();
+    w.cmdCopyBack->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  // An accented initial stays; "non" is one of the small words.
+  EXPECT_EQ(result, QStringLiteral("the State of the Art, \u00e9lan non-stop"));
+  EXPECT_EQ(t->text(), result);
+  t->setSelStart(5);
+  EXPECT_EQ(t->fontBold(), 1);
+}
+
+TEST_F(ScribeTransformsTest, ARefusedMarkerLeavesTheNextOneNearItAndClipsWithTheCounterInsideRevert) {
+  TextControl *t = startWith("T ??T ?? x");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  numbering([&](frmNumbering &w) {
+    w.txtMarker->setText(QStringLiteral("T ??"));
+    w.txtTextClip->setText(QStringLiteral("Table #"));
+    prompts().clear();
+    for (const int a : {mb::Yes, mb::No, mb::Yes}) prompts().queueAnswer(a);
+    w.cmdStart->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Text clip inserted  1 times.\r\n"));
+    w.cmdExit->click();
+  });
+  EXPECT_EQ(t->text(), QStringLiteral("T ??Table 1 x"));
+
+  // "[#]": the digits stand where "#" stands, also at the text's end.
+  t->setText(QStringLiteral("[1] and [22], [] see [3]"));
+  t->setSelStart(0);
+  numbering([&](frmNumbering &w) {
+    w.txtMarker->setText(QStringLiteral("T ??"));
+    w.txtTextClip->setText(QStringLiteral("[#]"));
+    w.chkConfirm->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // "Revert text clips to markers ?"
+    w.cmdRevert->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("4 text clips reverted to markers."));
+    w.cmdExit->click();
+  });
+  EXPECT_EQ(t->text(), QStringLiteral("T ?? and T ??, T ?? see T ??"));
+}
+
+TEST_F(ScribeTransformsTest, SettingsARunCannotStartWithAreSaidAndTheTextStays) {
+  TextControl *t = startWith("[a] T ?? Table 1");
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *marker, *clip, *left, *right;
+    QPushButton *frmNumbering::*command;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"T ??", "Table", "", "", &frmNumbering::cmdRevert, "The text clip holds no counter placeholder (#)."},
+      {"T ??", "##", "", "", &frmNumbering::cmdRevert, "The text clip holds nothing but counter placeholders (#)."},
+      {"", "Table #", "", "", &frmNumbering::cmdRevert,
+       "Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?"},
+      {"T ??", "#", "", "]", &frmNumbering::cmdReplace, "Please enter a left and a right delimiter before starting."},
+  };
+  for (const Case &c : cases) {
+    t->setSelStart(0);
+    numbering([&](frmNumbering &w) {
+      w.chkConfirm->setChecked(false);
+      w.txtMarker->setText(QLatin1String(c.marker));
+      w.txtTextClip->setText(QLatin1String(c.clip));
+      w.txtDelimLeft->setText(QLatin1String(c.left));
+      w.txtDelimRight->setText(QLatin1String(c.right));
+      prompts().queueAnswer(mb::Yes);
+      (w.*c.command)->click();
+      EXPECT_EQ(prompts().messages.last().text, QString::fromLatin1(c.message));
+      w.cmdExit->click();
+    });
+    EXPECT_EQ(t->text(), QStringLiteral("[a] T ?? Table 1")) << c.message;
+  }
+}
+
+TEST_F(ScribeTransformsTest, NumbersInPlaceOfRemovedRunsArePlainAndAreNotRemovedAgain) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText(QStringLiteral("keep "), QTextCharFormat());
+  c.insertText(QStringLiteral("gone"), struck);
+  c.insertText(QStringLiteral(" and "), QTextCharFormat());
+  c.insertText(QStringLiteral("end"), struck);  // the text's last characters
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 0);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  G().settings.set(line::AttrHighlightBackground, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    w.chkReplaceWithNumber->click();
+    w.txtBegin->setText(QStringLiteral("["));
+    w.txtEnd->setText(QStringLiteral("]"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 instances of chosen attribute removed from text."));
+    // A second run finds nothing struck through.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.size(), 1);  // the question alone: no count of none
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("keep [1] and [2]"));
+  for (const int at : {6, 15}) {
+    t->setSelStart(at);
+    EXPECT_EQ(t->fontStrikethru(), 0) << at;
+  }
+}
+
+TEST_F(ScribeTransformsTest, APassageIsReplacedFromTheTopAfterTheQuestion) {
+  TextControl *t = startWith("old text, old text");
+  ASSERT_TRUE(t);
+  t->setSelStart(12);  // the run starts at the top all the same
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    w.txtSectionToFind->setText(QStringLiteral("old text"));
+    w.txtSectionToReplace->setText(QStringLiteral("new"));
+    w.chkConfirmSectionReplace->setChecked(false);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    ASSERT_GE(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Sections will be replaced without confirmation.\t\r\n\r\nAre you sure you wish to continue?"));
+    w.cmdClose->click();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    for (QAction *a : f.findChildren<QAction *>())
+      if (a->objectName() == QLatin1String("mnuReplaceSections")) a->trigger();
+  });
+  key(t, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("new, new"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 find(s) for section with 2 replacement(s) carried out."));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
