@@ -32,6 +32,7 @@
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/copy_target_window.h"
+#include "common/core/folder_tree.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/pdf_window_host.h"
@@ -257,8 +258,10 @@ TEST_F(PreviewsPicture, PictureOfTheTileViewsCopyTarget) {
   w->lstMarkedFiles->item(1)->setSelected(true);
   bool shot = false;
   frmCopy::setRunner([&](frmCopy &c) {
+    c.resize(560, 620);
     c.SetTreePath(path(QStringLiteral("texts/Archive/2024")));
     c.show();
+    c.dirTree->scrollToItem(c.dirTree->currentItem(), QAbstractItemView::PositionAtCenter);
     QApplication::processEvents();
     vh::test::keepPicture(c, QStringLiteral("shelver-copy-target.png"));
     shot = true;

@@ -293,6 +293,22 @@ TEST_F(TileViewTest, CopyAsksOnceForAnExistingTargetAndNoCopiesTheOthers) {
   w->lstMarkedFiles->clearSelection();
 }
 
+TEST_F(TileViewTest, AKeptTargetThatIsNoFolderStartsTheCopyWindowAtTheFilesFolder) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  mark(*w, {"t00.txt"});
+  writeFile("a file", "x");
+  for (const QString &kept : {QString("/no/such/folder"), path("a file"), QString("\x01\r"), QString()}) {
+    window->settings.set(275, kept);
+    QString startedAt;
+    frmCopy::setRunner([&](frmCopy &c) { startedAt = c.targetPath(); });
+    w->mnuCopy->trigger();
+    frmCopy::setRunner({});
+    EXPECT_EQ(startedAt, root) << qPrintable(kept);
+  }
+  w->lstMarkedFiles->clearSelection();
+}
+
 TEST_F(TileViewTest, TheTrashCannotBeChosenAsTarget) {
   const struct {
     const char *folder;
