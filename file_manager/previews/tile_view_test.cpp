@@ -18,6 +18,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/platform/system/wallpaper.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/previews/copy_target_window.h"
 #include <QClipboard>
@@ -306,6 +307,39 @@ TEST_F(TileViewTest, AKeptTargetThatIsNoFolderStartsTheCopyWindowAtTheFilesFolde
     frmCopy::setRunner({});
     EXPECT_EQ(startedAt, root) << qPrintable(kept);
   }
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, CancelDuringACopyRunStopsBeforeTheNextFileAndShowsTheInterruptNotice) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  writeFile("target/a picture.JPEG", "old");
+  mark(*w, {"a picture.JPEG", "t00.txt", "t01.txt"});
+  frmCopy *copy = nullptr;
+  QString cancelCaption;
+  // While the question about the first file is open, the user presses
+  // "Escape = Stop"; the answer Yes then meets the stop.
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    cancelCaption = copy->cmdCancel->text();
+    copy->cmdCancel->click();
+    q.cmdYes->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  frmCopy::setRunner([&](frmCopy &c) {
+    copy = &c;
+    c.SetTreePath(path("target"));
+    c.cmdOk->click();
+    EXPECT_FALSE(c.running());
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  frmAskCopyMove::setRunner({});
+  frmInterrupt::setRunner({});
+  EXPECT_EQ(cancelCaption, "Escape = Stop");
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(QFile::exists(path("target/t00.txt")));
+  EXPECT_FALSE(QFile::exists(path("target/t01.txt")));
   w->lstMarkedFiles->clearSelection();
 }
 
