@@ -13,6 +13,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
 #include "file_manager/main_window/tool_window_commands.h"
+#include "file_manager/previews/copy_target_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -83,6 +84,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
+       }},
+      {QStringLiteral("copy target of the tile view"),
+       [&main, this] {
+         frmCopy::showModal(main, path(QStringLiteral("texts")), {QStringLiteral("A letter from the harbour.txt")}, &main);
        }},
       {QStringLiteral("folder operation notice"),
        [&main, this] {

@@ -135,7 +135,6 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   auto add = [file](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
     return addWindowMenuCommand(file, name, QString::fromLatin1(caption), key, std::move(run));
   };
-  const auto notAvailable = [] { ShowOptionNotAvailable(); };
   add("mnuCurrentFiles", "&Open list of current files", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenCurrentFilesList(); });
   add("mnuFile_Info", "&Information on file", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowFileInformation(); });
   add("mnuFile_Template", "Set file &template", QKeySequence(Qt::SHIFT | Qt::Key_F4), [this] { SetFileTemplate(); });
@@ -156,7 +155,8 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   add("mnuFile_Names", "Copy &filenames", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { CopyFileNames(); });
   add("mnuFile_ImageToClip", "&Image to clipboard", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4),
       [this] { PreviewImageToClipboard(*this); });
-  add("mnuFile_Background", "Set as &wallpaper", {}, notAvailable);
+  add("mnuDirLister", "Directory &lister    ( Alt-L )", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ChooseAnyFile(); });
+  add("mnuFile_Background", "Set as &wallpaper", {}, [this] { SetAsWallpaper(); });
   file->addSeparator();
   add("mnuFile_Exit", "E&xit this level", {}, [this] { close(); });
   // Alt+X, as the caption says, lists a folder of the work session.
@@ -234,6 +234,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   resize(twipsToPixels(12000), twipsToPixels(8000));
   restoreWindowPlacement(this, kPlace, &main_);
   installPreviewProgramCommands(*this, main_, bar);
+  buildMiscMenus(bar);
   ApplyWindowStyle(this);
   ApplyButtonColours();
   viewer->clear();
@@ -622,10 +623,16 @@ bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
     if (m->button() == Qt::RightButton) return true;
   }
   if (watched == static_cast<QObject *>(viewer->TXRuler1)) followRuler(event);
+  // In full screen the picture keeps F12 from the menu's full-screen toggle.
+  if (watched == static_cast<QObject *>(viewer->ImageKit1) && event->type() == QEvent::ShortcutOverride &&
+      FullScreen == 1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12) {
+    event->accept();
+    return true;
+  }
   // The picture's keys beside the main window, as the list's.
   if (watched == static_cast<QObject *>(viewer->ImageKit1) && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    if (DockFormByKey(&main_, this, k->key(), k->modifiers())) return true;
+    if (sharedKey(*k, 4) || DockFormByKey(&main_, this, k->key(), k->modifiers())) return true;
   }
   if (watched == viewer->TXTextControl1->editor() && event->type() == QEvent::KeyPress &&
       textKey(*static_cast<QKeyEvent *>(event)))

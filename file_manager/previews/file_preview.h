@@ -86,6 +86,7 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   QWidget *tabHairline;  // the guide line down the text while the ruler is pressed
   QWidget *listPane;    // the find box and the list, hidden in full screen
   QMenu *menuFile, *menuEdit, *menuView, *menuText, *mnuPopupMenu;
+  QMenu *menuMisc = nullptr, *menuHelp = nullptr;
   frmFileManager &mainWindow() const { return main_; }
   // A menu entry by its object name (every entry has one).
   QAction *command(const QString &objectName) const;
@@ -128,6 +129,13 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   void ChooseListFont();
   void BackToList();
 
+  // "Set as &wallpaper": the current item, a picture by its ending, after
+  // the question.
+  void SetAsWallpaper();
+  // "Directory &lister" (Ctrl+F5, Alt+L): the browsing tree picker on the
+  // list's folder; the current folder stays as it was.
+  void ChooseAnyFile();
+
   // Marks and file commands.
   void MarkAllFiles();
   void UnmarkAllFiles();
@@ -166,6 +174,10 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
  private:
   void buildCommands(QMenu *file);
   void buildButtonBand(QWidget *band);
+  void buildMiscMenus(class QMenuBar *bar);
+  // The keys the list (1), the text (2) and the picture (4) share; true
+  // when the key is used up.
+  bool sharedKey(const QKeyEvent &k, int where);
   bool listKey(const QKeyEvent &k);
   bool textKey(const QKeyEvent &k);
   bool textKeyPress(const QKeyEvent &k);

@@ -966,15 +966,17 @@ void frmImageProcessor::MoreEffects() {
   ImageViewer1->setFocus();
 }
 
-void frmImageProcessor::LoadWithImageEditor() {
-  const QString program = main_.settings.text(kImageEditorProgram).trimmed();
+void LoadWithImageEditor(frmFileManager &main, const QString &file) {
+  const QString program = main.settings.text(kImageEditorProgram).trimmed();
   if (program.isEmpty() || !QFileInfo(program).isFile()) {
     ShowCannotLocate(program);
     return;
   }
   // The file is one argument of its own, blanks and all.
-  startProgram(program, {file_});
+  startProgram(program, {file});
 }
+
+void frmImageProcessor::LoadWithImageEditor() { shelver::LoadWithImageEditor(main_, file_); }
 
 void frmImageProcessor::CustomEditFile() {
   frmImageEditor::showModal(

@@ -59,6 +59,10 @@ QImage gammaAdjusted(const QImage &image, double gamma);
 // else scrolled by `scroll`; clipped to the picture, empty when outside.
 QRect selectionInPicture(const QRect &onScreen, QSize window, QSize drawn, QPoint scroll, QSize picture);
 
+// The user's image editor (settings line 833) on a file; the cannot-locate
+// box when it is not set or not there.
+void LoadWithImageEditor(frmFileManager &main, const QString &file);
+
 class frmImageProcessor : public QDialog {
  public:
   enum class Layout { Natural, Fitted, FitWidth, FitHeight, Zoomed };

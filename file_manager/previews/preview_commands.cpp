@@ -58,8 +58,13 @@
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
+#include "common/core/launcher.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
+#include "file_manager/previews/wallpaper_database.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/preview_programs.h"
@@ -189,7 +194,6 @@ void frmFilePreview::buildCommands(QMenu *file) {
       return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
     };
   };
-  const auto notAvailable = [] { ShowOptionNotAvailable(); };
   menuEdit = bar->addMenu(QStringLiteral("&Edit"));
   auto edit = adder(menuEdit);
   edit("mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
@@ -312,7 +316,7 @@ void frmFilePreview::buildCommands(QMenu *file) {
   popup("Info on current file", [this] { ShowFileInformation(); });
   mnuPopupMenu->addSeparator();
   popup("Open file list", [this] { OpenCurrentFilesList(); });
-  popup("Directory lister", notAvailable);
+  popup("Directory lister", [this] { ChooseAnyFile(); });
   mnuPopupMenu->addSeparator();
   popup("Save current file", [this] { command(QStringLiteral("mnuText_SaveFile"))->trigger(); });
   popup("Save file as...", [this] { SaveTextFileAs(); });
@@ -351,7 +355,6 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
     row->addWidget(b);
     return b;
   };
-  const auto notAvailable = [] { ShowOptionNotAvailable(); };
   // No letter of its own: Alt+X lists a folder of the work session.
   cmdExit = make("cmdExit", "Exit", "Exit this level");
   cmdCentreOnScreen = make("cmdCentreOnScreen", "[+]", "Centre screen");
@@ -390,7 +393,7 @@ void frmFilePreview::buildButtonBand(QWidget *band) {
   connect(cmdSaveTextFile, &QPushButton::clicked, this, [this] { command(QStringLiteral("mnuText_SaveFile"))->trigger(); });
   connect(cmdSaveAs, &QPushButton::clicked, this, [this] { SaveTextFileAs(); });
   connect(cmdPrintFile, &QPushButton::clicked, this, [this] { PrintTextFile(); });
-  connect(cmdBackground, &QPushButton::clicked, this, notAvailable);
+  connect(cmdBackground, &QPushButton::clicked, this, [this] { SetAsWallpaper(); });
   connect(cmdFullScreen, &QPushButton::clicked, this, [this] { ToggleFullScreen(); });
 }
 
@@ -407,6 +410,81 @@ void frmFilePreview::followRuler(QEvent *event) {
   tabHairline->setGeometry(x, 0, 1, viewport->height());
   tabHairline->show();
   tabHairline->raise();
+}
+
+void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
+  const auto adder = [](QMenu *menu) {
+    return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
+    };
+  };
+  menuMisc = bar->addMenu(QStringLiteral("&Miscellaneous"));
+  auto misc = adder(menuMisc);
+  misc("mnuLoadScratchpad", "Text &editor", QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
+  misc("mnuYourBrowser", "Your &browser    ( Alt-B )", {}, [] { RunBrowser(QString()); });
+  misc("mnuWebList", "List of &websites", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ShowShelverWebList(main_, this); });
+  misc("mnuWallpaper", "Wall&paper", QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
+  misc("mnuExplore", "Windows E&xplorer", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
+       [this] { ExploreFolder(previewState().PreviewFolder, this); });
+  misc("mnuScanner", "&Small Explorer", QKeySequence(Qt::CTRL | Qt::Key_F1),
+       [] { RunSmallExplorerOnFolder(previewState().PreviewFolder); });
+  misc("mnuShowTimer", "&Date and time", QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
+  misc("mnuSettings", "&Settings", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), [this] { main_.ShowSettings(); });
+  menuHelp = bar->addMenu(QStringLiteral("&Help"));
+  adder(menuHelp)("mnuBriefHelp", "&Help", {}, [this] { ShowShelverBriefHelp(main_, this); });
+}
+
+void frmFilePreview::SetAsWallpaper() {
+  const int row = List1->currentRow();
+  const QString name = row >= 0 ? List1->item(row)->text() : QString();
+  // By the name's ending: "photo.jpg.txt" is no picture.
+  if (!isWallpaperImage(name)) {
+    msgBox(QStringLiteral("Option only with images."), mb::OkOnly | mb::Information);
+    return;
+  }
+  if (msgBox(QStringLiteral("Make this file your desktop wallpaper ?\r\n\r\n") + name + QStringLiteral("\r\n"),
+             mb::YesNo | mb::DefaultButton2 | mb::Question) != mb::Yes)
+    return;
+  SetDesktopBackground(main_, itemPath(row), this);
+}
+
+void frmFilePreview::ChooseAnyFile() {
+  const QString kept = QDir::currentPath();
+  BrowseFilesFromTree(main_, 1, previewState().PreviewFolder);
+  QDir::setCurrent(kept);
+}
+
+bool frmFilePreview::sharedKey(const QKeyEvent &k, int where) {
+  enum { InList = 1, InText = 2, InPicture = 4 };
+  const Qt::KeyboardModifiers m = modifiersOf(k);
+  const int key = k.key();
+  const bool ctrlAlt = m == (Qt::ControlModifier | Qt::AltModifier);
+  Host &h = Host::current();
+  if (key == Qt::Key_F1 && (m == Qt::NoModifier || m == Qt::AltModifier)) return main_.HelpKey(m == Qt::AltModifier), true;
+  if (key == Qt::Key_H && m == Qt::ControlModifier) return ShowShelverBriefHelp(main_, this), true;
+  if (key == Qt::Key_F9 && m == Qt::AltModifier) {
+    h.setValue(QStringLiteral("CalendarMode"), 0);
+    h.showDateFormatChooser();
+    return where == InList;  // the text and the picture still get the key
+  }
+  if (key == Qt::Key_W && m == Qt::ControlModifier && where != InList) return ShowShelverWebList(main_, this), true;
+  if (key == Qt::Key_F10 && m == Qt::AltModifier && where != InPicture) return h.showCustomPrograms(), true;
+  if (ctrlAlt && key == Qt::Key_K) return NewRichTextDocument(), true;
+  if (ctrlAlt && key == Qt::Key_D) return ToggleDesktop(), true;
+  if (ctrlAlt && key == Qt::Key_I) return RunImageViewer(QString()), true;
+  if (ctrlAlt && key == Qt::Key_X) return ExploreFolder(previewState().PreviewFolder, this), true;
+  if (ctrlAlt && key == Qt::Key_F5) return OpenWebmail(), true;
+  if (key == Qt::Key_B && m == Qt::AltModifier) return RunBrowser(QString()), true;
+  if (key == Qt::Key_L && m == Qt::AltModifier) return ChooseAnyFile(), true;
+  if (key == Qt::Key_F11 && m == Qt::ShiftModifier && where != InList) return h.showClock(), true;
+  if (where == InPicture) {
+    if (key == Qt::Key_F12) {
+      if (FullScreen == 0) ToggleFullScreen();
+      return true;
+    }
+    if (FullScreen == 1 && (key == Qt::Key_Escape || key == Qt::Key_Space)) return true;
+  }
+  return false;
 }
 
 // --- Layout ---
@@ -1031,6 +1109,7 @@ void ResetTextFormatting(TextControl &t, const QString &fontName, double fontSiz
 // --- Keys ---
 
 bool frmFilePreview::listKey(const QKeyEvent &k) {
+  if (sharedKey(k, 1)) return true;
   const Qt::KeyboardModifiers m = modifiersOf(k);
   const int key = k.key();
   const bool keypad = k.modifiers() & Qt::KeypadModifier;
@@ -1070,6 +1149,8 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
 bool frmFilePreview::textKey(const QKeyEvent &k) {
   const Qt::KeyboardModifiers m = modifiersOf(k);
   const int key = k.key();
+  // Ctrl+Shift+L is the text's small capitals, not the window's place.
+  if (!(key == Qt::Key_L && m == (Qt::ControlModifier | Qt::ShiftModifier)) && sharedKey(k, 2)) return true;
   TextControl &t = *viewer->TXTextControl1;
   if (key == Qt::Key_Tab && m == Qt::NoModifier) {
     if (t.selLength() == 0) t.setSelText(QStringLiteral("\t"));

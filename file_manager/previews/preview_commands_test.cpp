@@ -993,6 +993,10 @@ TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShown
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->viewer->showsText());
+  // The work-session folders window keeps itself open while its list is
+  // unsaved; it is reached and left at once.
+  int sessionFolders = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) { ++sessionFolders; });
   // Whatever window an entry opens is closed again at once.
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, w, [this, w] {
@@ -1002,9 +1006,9 @@ TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShown
   });
   closer.start(20);
   // Not yet built, or closing the window.
-  const QStringList notYet{"mnuFile_Background", "mnuFile_Exit", "Directory lister", "Exit this level"};
+  const QStringList notYet{"mnuFile_Exit", "Exit this level"};
   for (const char *shown : {"Jan1.txt", "pic.png"}) {
-    for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->mnuPopupMenu}) {
+    for (QMenu *menu : {w->menuFile, w->menuEdit, w->menuView, w->menuText, w->menuMisc, w->menuHelp, w->mnuPopupMenu}) {
       for (QAction *a : menu->actions()) {
         if (a->isSeparator() || notYet.contains(a->objectName()) || notYet.contains(a->text())) continue;
         prompts().messages.clear();
@@ -1020,9 +1024,9 @@ TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShown
         w->viewer->setChanged(false);
       }
     }
-    // The band's buttons likewise (the wallpaper is not built yet; Exit closes).
+    // The band's buttons likewise (Exit closes).
     for (QPushButton *b : w->findChildren<QPushButton *>()) {
-      if (b->parentWidget() != w->cmdExit->parentWidget() || b == w->cmdExit || b == w->cmdBackground) continue;
+      if (b->parentWidget() != w->cmdExit->parentWidget() || b == w->cmdExit) continue;
       prompts().messages.clear();
       w->List1->setCurrentRow(row(*w, shown), QItemSelectionModel::NoUpdate);
       w->ShowCurrentFile(1);
@@ -1035,6 +1039,8 @@ TEST_F(PreviewCommandsTest, EveryMenuPopupAndButtonEntryWithATextOrAPictureShown
     }
   }
   closer.stop();
+  frmFoldersToday::setRunner({});
+  EXPECT_GT(sessionFolders, 0);
 }
 
 TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainForOthers) {
@@ -1063,6 +1069,57 @@ TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainFor
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->cmdCopy->isVisible(); }, 5000));
     EXPECT_FALSE(w->lblFileName->isVisible());
   }
+}
+
+TEST_F(PreviewCommandsTest, TheMenusStandInOrderAndDirectoryListerOpensTheBrowsingPickerOnTheListsFolder) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  QStringList menus;
+  for (QAction *a : w->findChild<QMenuBar *>()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Text", "P&DF", "&Miscellaneous", "&Help"}));
+  EXPECT_EQ(w->command("mnuDirLister")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  EXPECT_EQ(w->command("mnuWallpaper")->shortcut(), QKeySequence(Qt::Key_F7));
+  int pickers = 0;
+  QString folder;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++pickers;
+    folder = QDir::currentPath();
+  });
+  const QString here = QDir::currentPath();
+  run(*w, "mnuDirLister");
+  EXPECT_EQ(pickers, 1) << "the menu entry opens it";
+  QTest::keyClick(w->List1, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(pickers, 2) << "Alt+L in the list";
+  QTest::keyClick(w->viewer->TXTextControl1->editor(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(pickers, 3) << "Alt+L in the text";
+  EXPECT_EQ(QDir::currentPath(), here) << "the current folder comes back";
+  frmGetFileFromTree::setRunner({});
+  // The keys the three share: Ctrl+Alt+X explores the list's folder.
+  opened.clear();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile().chopped(opened[0].toLocalFile().endsWith('/') ? 1 : 0), root);
+}
+
+TEST_F(PreviewCommandsTest, F12OnThePictureGoesFullScreenWhereEscAndSpaceAreSwallowed) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("pic.png");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->ImageKit1->isVisible());
+  QTest::keyClick(w->viewer->ImageKit1, Qt::Key_F12);
+  EXPECT_EQ(w->FullScreen, 1);
+  QTest::keyClick(w->viewer->ImageKit1, Qt::Key_F12);
+  EXPECT_EQ(w->FullScreen, 1) << "swallowed in full screen";
+  QTest::keyClick(w->viewer->ImageKit1, Qt::Key_Escape);
+  QTest::keyClick(w->viewer->ImageKit1, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->isVisible()) << "Esc in full screen does nothing";
+  w->ToggleFullScreen();
 }
 
 }  // namespace

@@ -299,12 +299,7 @@ void PreviewImageToClipboard(frmFilePreview &w) {
   TellImageInClipboard(&w);
 }
 
-void ShowPreviewImageLarge(frmFilePreview &w) {
-  if (w.ShownFile.isEmpty()) return;
-  const int index = w.List1->currentRow();
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("TileShowFile"), w.ShownFile);
-  h.setValue(QStringLiteral("TileFileEdited"), 0);
+TileShowForm shelverTileShowForm() {
   TileShowForm form;
   form.recordOpened = [](const QString &path) { record(path); };
   form.playSound = [](const QString &path) { ShowSoundWindow(path, true); };
@@ -314,7 +309,34 @@ void ShowPreviewImageLarge(frmFilePreview &w) {
     box->showFile(path);
     return box;
   };
-  frmTileShow::showModal(form, &w);
+  return form;
+}
+
+int OpenWithOfficeProgram(const QString &path) {
+  struct Row {
+    std::initializer_list<const char *> endings;
+    const char *exe, *title;
+  };
+  const Row rows[] = {{{".PUB"}, "MSPUB.EXE", "Microsoft Publisher"},
+                      {{".XLS", ".XLSX"}, "EXCEL.EXE", "Microsoft Excel"},
+                      {{".PPT", ".PPTX"}, "POWERPNT.EXE", "Microsoft PowerPoint"}};
+  for (const Row &r : rows)
+    if (ends(path, r.endings)) {
+      officeProgram(r.exe, r.title, path);
+      // A program that could not be located has been named; the file is
+      // not shown elsewhere either.
+      return 1;
+    }
+  return 0;
+}
+
+void ShowPreviewImageLarge(frmFilePreview &w) {
+  if (w.ShownFile.isEmpty()) return;
+  const int index = w.List1->currentRow();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TileShowFile"), w.ShownFile);
+  h.setValue(QStringLiteral("TileFileEdited"), 0);
+  frmTileShow::showModal(shelverTileShowForm(), &w);
   if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1) {
     w.ShownFile.clear();
     w.ShowCurrentFile(1);

@@ -10,6 +10,10 @@
 
 class QMenuBar;
 
+namespace vh {
+struct TileShowForm;
+}
+
 namespace vh::shelver {
 
 class frmFileManager;
@@ -47,6 +51,14 @@ void TogglePreviewPdfSidePanel(frmFilePreview &w, frmFileManager &main);
 void ShowPreviewPdfInfo(frmFilePreview &w);
 // The find window "Find string in file" over the PDF shown (also Ctrl+F).
 void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main);
+
+// The large view in the file manager's form (its page viewer, sound
+// player, recent-files record and clipboard notice).
+vh::TileShowForm shelverTileShowForm();
+// An office file by its ending (".PUB", ".XLS", ".XLSX", ".PPT", ".PPTX")
+// handed to its office program: 1, also when the program could not be
+// located (its box said so); 0 for any other file.
+int OpenWithOfficeProgram(const QString &path);
 
 // The image files a turn takes (compared by their ending, in capitals).
 bool isTurnableImage(const QString &name);

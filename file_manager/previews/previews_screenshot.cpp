@@ -2,7 +2,7 @@
 // folder of letters (Alt+V) with its copy, move and delete question, its
 // rename dialog and its zoom window, the two-drive display (F6) on two folders and
 // its directory information (Shift+F9), the tile view (Ctrl+Alt+T) on a
-// folder of pictures and texts, the image window on a picture, the branch
+// folder of pictures and texts with its copy target window, the image window on a picture, the branch
 // files window (Ctrl+T) after a scan and the branch report (Shift+F9), the
 // image resizing window, the image window's "More effects", the file
 // manager's own browser on a page of the disk, and its PDF window with the
@@ -31,6 +31,8 @@
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/previews/copy_target_window.h"
+#include "common/core/folder_tree.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/legacy_browser.h"
 #include "file_manager/previews/pdf_window_host.h"
@@ -239,6 +241,35 @@ TEST_F(PreviewsPicture, PictureOfTheTileView) {
   w->Check[1]->setChecked(true);
   QApplication::processEvents();
   vh::test::keepPicture(*w, QStringLiteral("shelver-tile-view.png"));
+  w->lstMarkedFiles->clearSelection();
+  w->close();
+}
+
+TEST_F(PreviewsPicture, PictureOfTheTileViewsCopyTarget) {
+  writeFile(QStringLiteral("texts/Harbour/Notes on the tides.txt"), "High water at six.");
+  writeFile(QStringLiteral("texts/Harbour/Boats.lst"), "Marta\r\nSeagull");
+  QDir().mkpath(path(QStringLiteral("texts/Archive/2024")));
+  test::StartedShelver shelver({path(QStringLiteral("texts/Harbour"))}, [](frmFileManager &m) { installTileViewCommands(m); });
+  shelver.main.action(QStringLiteral("Tile vie&w files   ( Alt-T )"))->trigger();
+  QApplication::processEvents();
+  frmTilePreview *w = frmTilePreview::current();
+  ASSERT_TRUE(w);
+  w->lstMarkedFiles->item(0)->setSelected(true);
+  w->lstMarkedFiles->item(1)->setSelected(true);
+  bool shot = false;
+  frmCopy::setRunner([&](frmCopy &c) {
+    c.resize(560, 620);
+    c.SetTreePath(path(QStringLiteral("texts/Archive/2024")));
+    c.show();
+    c.dirTree->scrollToItem(c.dirTree->currentItem(), QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    vh::test::keepPicture(c, QStringLiteral("shelver-copy-target.png"));
+    shot = true;
+    c.hide();
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  EXPECT_TRUE(shot);
   w->lstMarkedFiles->clearSelection();
   w->close();
 }

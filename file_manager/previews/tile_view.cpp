@@ -2,10 +2,14 @@
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/image_windows.h"
 #include "common/platform/system/wildcard.h"
+#include "file_manager/previews/copy_target_window.h"
+#include "file_manager/previews/preview_programs.h"
+#include "file_manager/previews/wallpaper_database.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
 #include "common/core/host.h"
+#include "common/core/recycle_bin.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -33,6 +38,8 @@ namespace {
 const QString kTilePlace = QStringLiteral("TileView");
 constexpr int kTileMarginTwips = 120;
 constexpr int kTileMinWidthTwips = 2000, kTileMinHeightTwips = 1600;
+// Settings lines: pictures to the user's image editor, and "Which &viewer".
+constexpr int kLineImagesWithEditor = 146, kLineInternalViewer = 241;
 
 // Rounding half to even, as the layout's numbers are meant.
 int roundHalfEven(double v) { return int(std::nearbyint(v)); }
@@ -65,7 +72,8 @@ QString tileExitQuestion(int marked) {
 }
 
 frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow)
-    : QDialog(mainWindow), folder_(folder), names_(names), main_(mainWindow) {
+    : QDialog(mainWindow), folder_(folder), names_(names), main_(mainWindow),
+      manager_(dynamic_cast<frmFileManager *>(mainWindow)) {
   setObjectName(QStringLiteral("frmTilePreview"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto *bar = new QMenuBar(this);
@@ -97,10 +105,12 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     if (!pages_.atListEnd()) FillTiles(34);
   });
   connect(mnuCentreWindow, &QAction::triggered, this, &frmTilePreview::CentreWindow);
-  // The other commands on marked files and a click on a tile are not built yet.
-  for (QAction *a : {mnuDelete, mnuCopy, mnuRemoveMarking, mnuBackground, mnuWhichViewer})
-    connect(a, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(mnuDelete, &QAction::triggered, this, [this] { DeleteSelectedFiles(); });
+  connect(mnuCopy, &QAction::triggered, this, [this] { CopySelectedFiles(); });
+  connect(mnuRemoveMarking, &QAction::triggered, this, [this] { RemoveMarking(); });
   connect(RotateSelectedFiles, &QAction::triggered, this, [this] { RotateMarkedImages(); });
+  connect(mnuBackground, &QAction::triggered, this, [this] { SetAsWallpaper(); });
+  connect(mnuWhichViewer, &QAction::triggered, this, [this] { WhichViewer(); });
 
   area_ = new QWidget(this);
   auto *layout = new QVBoxLayout(this);
@@ -165,15 +175,28 @@ frmTilePreview *frmTilePreview::showModeless(frmFileManager &main) {
   return window;
 }
 
+QStringList frmTilePreview::selectedNames() const {
+  QStringList names;
+  for (int i = 0; i < lstMarkedFiles->count(); ++i) {
+    const QListWidgetItem *item = lstMarkedFiles->item(i);
+    if (item->isSelected() && !item->text().trimmed().isEmpty()) names << item->text();
+  }
+  return names;
+}
+
 void frmTilePreview::RotateMarkedImages() {
   QStringList files;
   const QStringList pictures = splitPatterns(imageListPattern());
-  for (int i = 0; i < lstMarkedFiles->count(); ++i) {
-    const QListWidgetItem *item = lstMarkedFiles->item(i);
-    if (item->isSelected() && matchesPatterns(item->text(), pictures)) files << QDir(folder_).filePath(item->text());
+  const QStringList selected = selectedNames();
+  for (const QString &name : selected)
+    if (matchesPatterns(name, pictures)) files << QDir(folder_).filePath(name);
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No files selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
+  // Marked files that are no pictures give the turn nothing to do.
   if (files.isEmpty()) {
-    WarnNoItemsSelected();
+    msgBox(QStringLiteral("No image among the selected files!"), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   const int code = frmRotateInfo::ask(int(files.size()), this);
@@ -311,12 +334,124 @@ bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
     auto *w = qobject_cast<QWidget *>(watched);
     for (int k = 0; k < kTilesPerPage; ++k)
       if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
-        // Opening a tile is not built yet.
-        ShowOptionNotAvailable();
+        TileClicked(k, static_cast<QMouseEvent *>(event)->modifiers());
         return true;
       }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmTilePreview::DeleteSelectedFiles() {
+  const QStringList selected = selectedNames();
+  if (selected.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete ") + QString::number(selected.size()) + QStringLiteral(" selected files ?\r\n"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  QStringList failures;
+  QStringList trashed;
+  for (const QString &name : selected) {
+    QString reason;
+    if (moveToRecycleBin(QDir(folder_).filePath(name), &reason)) trashed << name;
+    else failures << name + QStringLiteral(": ") + reason;
+  }
+  // Only what went to the trash leaves the tiles and the list; a file the
+  // trash would not take keeps its tile and its mark.
+  for (const QString &name : trashed) {
+    names_.removeOne(name);
+    for (int i = lstMarkedFiles->count() - 1; i >= 0; --i)
+      if (lstMarkedFiles->item(i)->text() == name) delete lstMarkedFiles->takeItem(i);
+    if (isPreviewableTile(name)) --PreviewableCount;
+  }
+  const int start = pages_.pageStart();
+  pages_ = TilePages(int(names_.size()));
+  while (pages_.pageStart() + kTilesPerPage <= start && !pages_.atListEnd()) pages_.down();
+  FillTiles(999);
+  if (!failures.isEmpty())
+    msgBox(QStringLiteral("These files could not be moved to the trash:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
+void frmTilePreview::CopySelectedFiles() {
+  const QStringList selected = selectedNames();
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No files selected !"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (!manager_) return;
+  const QString kept = QDir::currentPath();
+  frmCopy::showModal(*manager_, folder_, selected, this);
+  QDir::setCurrent(kept);
+}
+
+void frmTilePreview::RemoveMarking() {
+  const int n = int(selectedNames().size());
+  if (msgBox(QStringLiteral("Remove marking for ") + QString::number(n) + QStringLiteral(" file(s) ?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  filling_ = true;
+  lstMarkedFiles->clearSelection();
+  for (QCheckBox *c : Check) c->setChecked(false);
+  filling_ = false;
+}
+
+void frmTilePreview::SetAsWallpaper() {
+  if (msgBox(QStringLiteral("Set the first selected file as desktop background?"), mb::YesNo | mb::Question, QString(),
+             this) != mb::Yes)
+    return;
+  const QStringList selected = selectedNames();
+  if (selected.isEmpty() || !manager_) return;
+  if (!isWallpaperImage(selected.first())) {
+    msgBox(QStringLiteral("Option only with images."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  SetDesktopBackground(*manager_, QDir(folder_).filePath(selected.first()), this);
+}
+
+void frmTilePreview::WhichViewer() {
+  if (!manager_) return;
+  ShelverSettings &s = manager_->settings;
+  const QString now = s.number(kLineInternalViewer) == 1 ? QStringLiteral("YES") : QStringLiteral("NO");
+  const int answer = msgBox(QStringLiteral("Use internal image viewer?\r\n\r\nCurrent value: ") + now,
+                            mb::YesNo | mb::Question, QString(), this);
+  s.set(kLineInternalViewer, answer == mb::Yes ? 1 : 0);
+}
+
+void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
+  const QString name = Check[k]->text();
+  if (name.isEmpty()) return;
+  const QString path = QDir(folder_).filePath(name);
+  const Qt::KeyboardModifiers m = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (m == Qt::ControlModifier) {
+    // The file's own path: the tiles keep their folder while the main
+    // window may list another one.
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    QApplication::clipboard()->setText(path);
+    return;
+  }
+  if (m != Qt::NoModifier || !ready_ || !manager_) return;
+  ready_ = false;
+  Host &h = Host::current();
+  if (tileContentFor(name).kind == TileKind::Picture) {
+    h.setValue(QStringLiteral("CurrentFile"), path);
+    h.setValue(QStringLiteral("TileFileEdited"), 0);
+    if (manager_->settings.number(kLineImagesWithEditor) != 0) LoadWithImageEditor(*manager_, path);
+    else frmImageProcessor::showModeless(*manager_, path, false);
+  } else if (OpenWithOfficeProgram(path) == 0) {
+    h.setValue(QStringLiteral("TileShowFile"), path);
+    h.setValue(QStringLiteral("TileFileEdited"), 0);
+    frmTileShow::showModal(shelverTileShowForm(), this);
+    // Edited there: this tile shows the file as it is now.
+    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && Check[k]->text() == name) {
+      filling_ = true;
+      fillTile(k, name);
+      filling_ = false;
+    }
+  }
+  ready_ = true;
 }
 
 void installTileViewCommands(frmFileManager &main) {

@@ -57,7 +57,27 @@ class frmTilePreview : public QDialog {
   const QString &folder() const { return folder_; }
   // "&Rotate images": the marked pictures turned or flipped, each written
   // whole over itself.
+  // Rotate with no picture marked says so.
   void RotateMarkedImages();
+  // "De&lete selected files": to the trash after the question; only the
+  // files the trash took leave the tiles and the list, the others are named.
+  void DeleteSelectedFiles();
+  // "&Copy selected files": the copy target window on the marked files.
+  void CopySelectedFiles();
+  // "De&select files", after the question (also with nothing marked).
+  void RemoveMarking();
+  // "Set as &wallpaper": the first marked file, a picture by its ending.
+  void SetAsWallpaper();
+  // "Which &viewer": settings line 241.
+  void WhichViewer();
+  // A click on tile k: Ctrl puts the file's path on the clipboard; no
+  // modifier opens it (a picture in the image window or the user's image
+  // editor, an office file in its program, any other in the tile show
+  // window, reloading the tile when it was edited there); a click while
+  // another is handled does nothing.
+  void TileClicked(int k, Qt::KeyboardModifiers modifiers);
+  // The marked names, in list order.
+  QStringList selectedNames() const;
   const TilePages &pages() const { return pages_; }
   int PreviewableCount = 0;
 
@@ -81,7 +101,9 @@ class frmTilePreview : public QDialog {
   TilePages pages_;
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;
+  class frmFileManager *manager_ = nullptr;
   bool filling_ = false;
+  bool ready_ = true;
   bool shownOnce_ = false;
   QList<QImage> pictures_;  // each picture tile's picture as read
 };

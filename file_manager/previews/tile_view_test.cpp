@@ -14,6 +14,16 @@
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_windows.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/platform/system/wallpaper.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "common/testing/environment_override.h"
+#include "file_manager/previews/copy_target_window.h"
+#include <QClipboard>
+#include <QPushButton>
+#include <QTimer>
 
 namespace vh::shelver {
 namespace {
@@ -49,6 +59,15 @@ class TileViewTest : public ShelverFixture {
     }
     QApplication::processEvents();
     ShelverFixture::TearDown();
+  }
+  static void mark(frmTilePreview &w, std::initializer_list<const char *> names) {
+    for (const char *name : names)
+      w.lstMarkedFiles->findItems(QString::fromLatin1(name), Qt::MatchExactly).value(0)->setSelected(true);
+  }
+  static int tileOf(const frmTilePreview &w, const QString &name) {
+    for (int k = 0; k < 12; ++k)
+      if (w.Check[k]->text() == name) return k;
+    return -1;
   }
   frmTilePreview *openByKey(const QString &folder = QString()) {
     start({folder.isEmpty() ? root : folder});
@@ -123,22 +142,19 @@ TEST_F(TileViewTest, ClosingWithMarksAsksAndNoKeepsTheWindowWithItsPlaceStored) 
   EXPECT_EQ(frmTilePreview::current(), nullptr);
 }
 
-TEST_F(TileViewTest, TheCommandsOnMarkedFilesSayNotAvailable) {
-  frmTilePreview *w = openByKey();
-  ASSERT_NE(w, nullptr);
-  prompts().messages.clear();
-  w->mnuDelete->trigger();
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains("not available")) << qPrintable(messages()[0]);
-}
-
 TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts) {
   frmTilePreview *w = openByKey();
   ASSERT_NE(w, nullptr);
   prompts().messages.clear();
   w->RotateSelectedFiles->trigger();
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(messages()[0], "No items selected!");
+  EXPECT_EQ(messages()[0], "No files selected!");
+  // Marked files without a picture among them: said, and nothing turned.
+  mark(*w, {"t00.txt"});
+  w->RotateSelectedFiles->trigger();
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[1], "No image among the selected files!");
+  prompts().messages.clear();
   for (const char *name : {"a picture.JPEG", "b.png", "t00.txt"})
     w->lstMarkedFiles->findItems(QString::fromLatin1(name), Qt::MatchExactly).value(0)->setSelected(true);
   const QByteArray text = readFile("texts/t00.txt");
@@ -152,7 +168,7 @@ TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts
   EXPECT_EQ(QImage(root + "/a picture.JPEG").size(), QSize(48, 64));
   EXPECT_EQ(QImage(root + "/b.png").size(), QSize(48, 64));
   EXPECT_EQ(readFile("texts/t00.txt"), text);
-  EXPECT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().isEmpty());
   w->lstMarkedFiles->clearSelection();
 }
 
@@ -197,6 +213,241 @@ TEST_F(TileViewTest, AnEmptyListGivesTwelveHiddenTilesAndNoughtOfNought) {
   w->mnuDown->trigger();
   w->mnuUp->trigger();
   EXPECT_EQ(w->pages().pageStart(), 0);
+}
+
+TEST_F(TileViewTest, DeleteTrashesTheMarkedFilesAndOnlyThoseTheTrashTookLeave) {
+  test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->mnuDelete->trigger();
+  EXPECT_EQ(messages(), QStringList{"No items selected!"});
+  mark(*w, {"t00.txt", "t01.txt", "t02.txt"});
+  // One of them goes behind the window's back: the trash cannot take it.
+  ASSERT_TRUE(QFile::remove(root + "/t02.txt"));
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuDelete->trigger();
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[0], "Delete 3 selected files ?\r\n");
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_TRUE(messages()[1].startsWith("These files could not be moved to the trash:\r\n\r\nt02.txt: "))
+      << qPrintable(messages()[1]);
+  EXPECT_FALSE(QFile::exists(root + "/t00.txt"));
+  EXPECT_TRUE(QFile::exists(path("data/Trash/files/t00.txt")));
+  EXPECT_TRUE(w->lstMarkedFiles->findItems("t00.txt", Qt::MatchExactly).isEmpty());
+  ASSERT_EQ(w->lstMarkedFiles->findItems("t02.txt", Qt::MatchExactly).size(), 1);
+  EXPECT_TRUE(w->lstMarkedFiles->findItems("t02.txt", Qt::MatchExactly)[0]->isSelected());
+  const int tile = tileOf(*w, "t02.txt");
+  ASSERT_GE(tile, 0) << "its tile stays";
+  EXPECT_TRUE(w->Check[tile]->isChecked());
+  EXPECT_EQ(tileOf(*w, "t00.txt"), -1);
+  EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 28 )");
+  w->lstMarkedFiles->clearSelection();
+  setTrashFolders({});
+}
+
+TEST_F(TileViewTest, CopyAsksOnceForAnExistingTargetAndNoCopiesTheOthers) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->mnuCopy->trigger();
+  EXPECT_EQ(messages(), QStringList{"No files selected !"});
+  writeFile("target/t01.txt", "kept");
+  mark(*w, {"t00.txt", "t01.txt", "b.png"});
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    ++asked;
+    q.cmdNo->click();
+  });
+  QString caption;
+  prompts().messages.clear();
+  frmCopy::setRunner([&](frmCopy &c) {
+    caption = c.windowTitle();
+    // The same folder as the files: refused, and the window stays.
+    c.SetTreePath(root);
+    c.cmdOk->click();
+    c.SetTreePath(path("target"));
+    EXPECT_EQ(c.lblPath->text(), path("target"));
+    c.cmdOk->click();
+  });
+  w->mnuCopy->trigger();
+  frmAskCopyMove::setRunner({});
+  EXPECT_EQ(caption, "(Copy) Target for:  3 file(s)");
+  EXPECT_EQ(messages(), QStringList{"Source and Target files must be different !"});
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile("target/t00.txt"), readFile("texts/t00.txt"));
+  EXPECT_EQ(readFile("target/t01.txt"), "kept");
+  EXPECT_TRUE(QFile::exists(path("target/b.png")));
+  EXPECT_EQ(window->settings.text(275), path("target"));
+  // The next opening starts where the last copy went; Cancel closes it.
+  QString startedAt;
+  frmCopy::setRunner([&](frmCopy &c) {
+    startedAt = c.targetPath();
+    c.cmdCancel->click();
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  EXPECT_EQ(startedAt, path("target"));
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, AKeptTargetThatIsNoFolderStartsTheCopyWindowAtTheFilesFolder) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  mark(*w, {"t00.txt"});
+  writeFile("a file", "x");
+  for (const QString &kept : {QString("/no/such/folder"), path("a file"), QString("\x01\r"), QString()}) {
+    window->settings.set(275, kept);
+    QString startedAt;
+    frmCopy::setRunner([&](frmCopy &c) { startedAt = c.targetPath(); });
+    w->mnuCopy->trigger();
+    frmCopy::setRunner({});
+    EXPECT_EQ(startedAt, root) << qPrintable(kept);
+  }
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, CancelDuringACopyRunStopsBeforeTheNextFileAndShowsTheInterruptNotice) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  writeFile("target/a picture.JPEG", "old");
+  mark(*w, {"a picture.JPEG", "t00.txt", "t01.txt"});
+  frmCopy *copy = nullptr;
+  QString cancelCaption;
+  // While the question about the first file is open, the user presses
+  // "Escape = Stop"; the answer Yes then meets the stop.
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    cancelCaption = copy->cmdCancel->text();
+    copy->cmdCancel->click();
+    q.cmdYes->click();
+  });
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  frmCopy::setRunner([&](frmCopy &c) {
+    copy = &c;
+    c.SetTreePath(path("target"));
+    c.cmdOk->click();
+    EXPECT_FALSE(c.running());
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  frmAskCopyMove::setRunner({});
+  frmInterrupt::setRunner({});
+  EXPECT_EQ(cancelCaption, "Escape = Stop");
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(QFile::exists(path("target/t00.txt")));
+  EXPECT_FALSE(QFile::exists(path("target/t01.txt")));
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, TheTrashCannotBeChosenAsTarget) {
+  const struct {
+    const char *folder;
+    bool selectable;
+  } cases[] = {{"/home/u/Archive", true}, {"/media/x/RECYCLED", false}, {"/media/x/Recycled/a", false},
+               {"/home/u/.local/share/Trash/files", false}};
+  for (const auto &c : cases) EXPECT_EQ(copyTargetSelectable(QString::fromLatin1(c.folder)), c.selectable) << c.folder;
+}
+
+TEST_F(TileViewTest, DeselectAsksAlsoWithNothingMarkedAndYesUnticksEveryTile) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->mnuRemoveMarking->trigger();
+  EXPECT_EQ(messages(), QStringList{"Remove marking for 0 file(s) ?"});
+  w->Check[0]->click();
+  w->Check[4]->click();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuRemoveMarking->trigger();
+  EXPECT_EQ(messages().value(1), "Remove marking for 2 file(s) ?");
+  EXPECT_EQ(w->markedCount(), 0);
+  EXPECT_FALSE(w->Check[0]->isChecked());
+  EXPECT_FALSE(w->Check[4]->isChecked());
+}
+
+TEST_F(TileViewTest, WhichViewerShowsAndStoresTheSetting) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  window->settings.set(241, 0);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuWhichViewer->trigger();
+  EXPECT_EQ(messages(), QStringList{"Use internal image viewer?\r\n\r\nCurrent value: NO"});
+  EXPECT_EQ(window->settings.number(241), 1);
+  prompts().queueAnswer(mb::No);
+  w->mnuWhichViewer->trigger();
+  EXPECT_EQ(messages().value(1), "Use internal image viewer?\r\n\r\nCurrent value: YES");
+  EXPECT_EQ(window->settings.number(241), 0);
+}
+
+TEST_F(TileViewTest, CtrlClickPutsThePathOnTheClipboardAndAClickOpensTheTextInTheTileShowWindow) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  const int text = tileOf(*w, "t03.txt");
+  ASSERT_GE(text, 0);
+  QApplication::clipboard()->setText("before");
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before") << "Shift+click does nothing";
+  QTest::mouseClick(w->Image[0], Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/a picture.JPEG");
+  QString shown;
+  frmTileShow::setRunner([&](frmTileShow &) {
+    shown = Host::current().value("TileShowFile").toString();
+    Host::current().setValue("TileFileEdited", -1);
+    writeFile("texts/t03.txt", "edited there");
+  });
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::LeftButton);
+  frmTileShow::setRunner({});
+  EXPECT_EQ(shown, root + "/t03.txt");
+  EXPECT_TRUE(w->TXTextControl[text]->text().contains("edited there")) << "the clicked tile is read again";
+}
+
+TEST_F(TileViewTest, ASpreadsheetTileGoesToItsOfficeProgramAndAPictureTileToTheImageWindow) {
+  const QString folder = path("office");
+  writeFile("office/sums.XLSX", "PK");
+  writeFile("office/list.csv", "a;b");
+  frmTilePreview *w = openByKey(folder);
+  ASSERT_NE(w, nullptr);
+  bool tileShow = false;
+  frmTileShow::setRunner([&](frmTileShow &) { tileShow = true; });
+  prompts().messages.clear();
+  QTest::mouseClick(w->TXTextControl[tileOf(*w, "sums.XLSX")]->editor()->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(tileShow) << "no tile show window for a spreadsheet";
+  const bool handed = !started.isEmpty() || (!messages().isEmpty() && messages()[0].contains("Cannot locate"));
+  EXPECT_TRUE(handed) << qPrintable(started.join(',') + messages().join(','));
+  QTest::mouseClick(w->TXTextControl[tileOf(*w, "list.csv")]->editor()->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(tileShow);
+  frmTileShow::setRunner({});
+}
+
+TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {
+  QStringList set;
+  setWallpaperSetter([&](const QString &p) {
+    set << p;
+    return true;
+  });
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &) { Host::current().DialogResult = 0; });
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  mark(*w, {"t05.txt"});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuBackground->trigger();
+  EXPECT_EQ(messages(), (QStringList{"Set the first selected file as desktop background?", "Option only with images."}));
+  w->lstMarkedFiles->clearSelection();
+  mark(*w, {"b.png", "t05.txt"});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuBackground->trigger();
+  EXPECT_EQ(set, QStringList{root + "/b.png"});
+  EXPECT_EQ(messages().value(1), "Picture has been set as desktop background.\t\r\n\r\nNow save this to the Wallpaper Database file.");
+  EXPECT_FALSE(QFile::exists(path("WallpaperDatabase.wdb"))) << "the picker was cancelled";
+  setWallpaperSetter({});
+  frmGetFileFromTree::setRunner({});
+  w->lstMarkedFiles->clearSelection();
 }
 
 }  // namespace
