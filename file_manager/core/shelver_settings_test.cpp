@@ -4,6 +4,7 @@
 
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
+#include "file_manager/core/test_settings_lines.h"
 
 namespace vh::shelver {
 namespace {
@@ -80,18 +81,9 @@ TEST_F(ShelverSettingsTest, LinesThisProgramDoesNotUseAreWrittenBackAsTheyWereRe
   EXPECT_EQ(lines[86], longPath + "\r") << "a long line is kept whole";
 }
 
-// A file with the given lines set, every other line empty.
-QByteArray fileWith(std::initializer_list<std::pair<int, QByteArray>> values) {
-  QList<QByteArray> lines(kSettingsLines);
-  for (const auto &[n, v] : values) lines[n - 1] = v;
-  QByteArray file;
-  for (const QByteArray &l : lines) file += l + "\r\n";
-  return file;
-}
-
 TEST_F(ShelverSettingsTest, ASettingOnTwoLinesTakesTheLaterLineAndWritesBoth) {
   ShelverSettings s;
-  s.parse(fileWith({{482, "3"}, {704, "5"}, {112, "C:\\old.lst"}, {190, "C:\\words.lst"}, {607, "a"}, {608, "b"}}));
+  s.parse(settingsFileWith({{482, "3"}, {704, "5"}, {112, "C:\\old.lst"}, {190, "C:\\words.lst"}, {607, "a"}, {608, "b"}}));
   EXPECT_EQ(s.number(482), 5);
   EXPECT_EQ(s.text(112), "C:\\words.lst");
   EXPECT_EQ(s.text(607), "b");
@@ -111,7 +103,7 @@ TEST_F(ShelverSettingsTest, WholeNumberLinesKeepTheirValueUnlessTheLineIsANumber
   s.set(171, 1);
   s.set(315, 77);
   s.set(64, 4);
-  s.parse(fileWith({{170, "12abc"}, {171, ""}, {315, " 40000 "}, {64, "2.5"}, {41, "12abc"}}));
+  s.parse(settingsFileWith({{170, "12abc"}, {171, ""}, {315, " 40000 "}, {64, "2.5"}, {41, "12abc"}}));
   EXPECT_EQ(s.number(170), 9) << "letters after the digits: not a number";
   EXPECT_EQ(s.number(171), 1) << "an empty line leaves the value";
   EXPECT_EQ(s.number(315), 40000) << "blanks around the number are allowed";
@@ -121,20 +113,20 @@ TEST_F(ShelverSettingsTest, WholeNumberLinesKeepTheirValueUnlessTheLineIsANumber
 
 TEST_F(ShelverSettingsTest, TheAllowedCharactersLoseTheirLeadingBlanks) {
   ShelverSettings s;
-  s.parse(fileWith({{80, "   ~,'_-+ "}, {81, "  7"}}));
+  s.parse(settingsFileWith({{80, "   ~,'_-+ "}, {81, "  7"}}));
   EXPECT_EQ(s.text(80), "~,'_-+ ");
 }
 
 TEST_F(ShelverSettingsTest, APasswordKeptInTheClearIsWrittenHashedFromTheNextSave) {
   ShelverSettings s;
-  s.parse(fileWith({{245, "lantern"}}));
+  s.parse(settingsFileWith({{245, "lantern"}}));
   const QList<QByteArray> lines = fileLines(s.serialize());
   const QString stored = QString::fromLatin1(lines[245 - 1].chopped(1));
   EXPECT_FALSE(stored.contains("lantern"));
   EXPECT_TRUE(isPasswordHash(stored));
   EXPECT_TRUE(verifyPassword("lantern", stored));
   ShelverSettings none;
-  none.parse(fileWith({}));
+  none.parse(settingsFileWith({}));
   EXPECT_TRUE(none.text(245).isEmpty()) << "no password stays none";
 }
 
