@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/get_password_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
@@ -77,6 +78,16 @@ qint64 settingNumber(FolioSetting which) { return host().setting(which).trimmed(
 void setSettingNumber(FolioSetting which, qint64 value) { host().setSetting(which, QString::number(value)); }
 }  // namespace
 
+QString pdfNeedsPasswordQuestion(const QString &path) {
+  return QStringLiteral("Error opening this file:\r\n\r\n\"") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\"\r\n\r\nDoes it require a password?");
+}
+
+QString pdfPasswordFailedText(const QString &path) {
+  return QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nThe password may have been wrong.");
+}
+
 int zoomedIn(int zoom) { return zoom <= kZoomLargest - 1 ? zoom + 1 : zoom; }
 int zoomedOut(int zoom) { return zoom > 1 ? zoom - 1 : zoom; }
 int rotatedClockwise(int rotation) { return rotation == 3 ? 0 : rotation + 1; }
@@ -109,6 +120,7 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   addMenuCommand(view, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("Ctrl+I"), [this] { View_ZoomIn(); });
   addMenuCommand(view, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+O"), [this] { View_ZoomOut(); });
+  addMenuCommand(view, "mnuPreviousZoom", QStringLiteral("Pre&vious zoom"), QString(), [this] { View_PreviousZoom(); });
   addMenuCommand(view, "mnuSidePanel", QStringLiteral("Side pane&l"), QStringLiteral("Ctrl+L"), [] { host().optionNotAvailable(); });
   addMenuCommand(view, "mnuRotate", QStringLiteral("&Rotate PDF"), QStringLiteral("Ctrl+R"), [this] { Rotate_Clockwise(); });
   QWidget *main = Host::current().mainWindow();
@@ -193,13 +205,40 @@ int frm_Folio_Lens::pageCount() const { return opened ? document_->pageCount() :
 void frm_Folio_Lens::openDocument() {
   setWindowTitle(PdfPath);
   PDFViewer1->hide();
-  opened = document_->load(PdfPath) == QPdfDocument::Error::None && document_->pageCount() > 0;
-  if (opened) {
-    zoom = kZoomFitPage;
-    goToPage(PdfStartPage - 1);
+  document_->close();
+  document_->setPassword(QString());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QPdfDocument::Error error = document_->load(PdfPath);
+  QApplication::restoreOverrideCursor();
+  if (error == QPdfDocument::Error::IncorrectPassword) {
+    // Qt Pdf tells a locked file from a damaged one: only a locked one is
+    // asked about.
+    if (msgBox(pdfNeedsPasswordQuestion(PdfPath), mb::YesNo | mb::Critical) == mb::No) {
+      // Asked again when the user comes back to the window from another
+      // one, not as the box hands the activation back.
+      firstActivation_ = true;
+      retryArmed_ = false;
+      PDFViewer1->show();
+      return;
+    }
+    QString password = frmGetPassword::ask(PdfPath, this);
+    if (!password.isEmpty()) {
+      document_->setPassword(password);
+      error = document_->load(PdfPath);
+      password.fill(QLatin1Char(' '));
+    }
+    opened = error == QPdfDocument::Error::None && document_->pageCount() > 0;
+    if (!opened) msgBox(pdfPasswordFailedText(PdfPath), mb::OkOnly | mb::Critical);
   } else {
-    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath),
-           mb::OkOnly | mb::Critical);
+    opened = error == QPdfDocument::Error::None && document_->pageCount() > 0;
+    if (!opened)
+      msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath),
+             mb::OkOnly | mb::Critical);
+  }
+  if (opened) {
+    const qint64 kept = settingNumber(FolioSetting::Zoom);
+    zoom = kept >= 1 && kept <= kZoomLargest ? int(kept) : kZoomFitPage;
+    goToPage(PdfStartPage - 1);
   }
   PDFViewer1->show();
   PDFViewer1->setFocus();
@@ -210,6 +249,18 @@ void frm_Folio_Lens::showEvent(QShowEvent *event) {
   if (firstActivation_) {
     firstActivation_ = false;
     openDocument();
+  }
+}
+
+void frm_Folio_Lens::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !firstActivation_ || closed_ || !isVisible()) return;
+  if (!isActiveWindow()) {
+    retryArmed_ = true;
+  } else if (retryArmed_) {
+    firstActivation_ = false;
+    // After the activation has been handled: the question is a window of its own.
+    QMetaObject::invokeMethod(this, [this] { openDocument(); }, Qt::QueuedConnection);
   }
 }
 
@@ -260,6 +311,10 @@ void frm_Folio_Lens::View_FitPage() { zoom = kZoomFitPage, render(); }
 void frm_Folio_Lens::View_FitWidth() { zoom = kZoomFitWidth, render(); }
 void frm_Folio_Lens::View_ZoomIn() { zoom = zoomedIn(zoom), render(); }
 void frm_Folio_Lens::View_ZoomOut() { zoom = zoomedOut(zoom), render(); }
+void frm_Folio_Lens::View_PreviousZoom() {
+  const qint64 kept = settingNumber(FolioSetting::Zoom);
+  if (kept >= 1 && kept <= kZoomLargest) zoom = int(kept), render();
+}
 void frm_Folio_Lens::Rotate_Clockwise() { rotation = rotatedClockwise(rotation), render(); }
 void frm_Folio_Lens::Rotate_AntiClockwise() { rotation = rotatedAntiClockwise(rotation), render(); }
 
@@ -580,6 +635,10 @@ void frm_Folio_Lens::finishClosing() {
   setSettingNumber(FolioSetting::Top, pixelsToTwips(r.top()));
   setSettingNumber(FolioSetting::Width, pixelsToTwips(r.width()));
   setSettingNumber(FolioSetting::Height, pixelsToTwips(r.height()));
+  if (opened) {
+    setSettingNumber(FolioSetting::Zoom, zoom);
+    host().recordShownFile(PdfPath);
+  }
   document_->close();
   opened = false;
 }

@@ -27,6 +27,7 @@ enum class FolioSetting {
   FindCollect,                                               // "&Auto collect finds"
   NoteShown, NoteFile, NoteZoom, NoteAutoSave, NoteCustomName, NoteSettingsWidth,
   BrowserProgram,
+  Zoom,  // the zoom the window had when it last closed
 };
 
 // What the program that shows a PDF gives the window.
@@ -75,7 +76,15 @@ class FolioLensHost {
   virtual bool smartQuotes() const { return false; }
   // The caption of the menu command that copies PDF text into the note.
   virtual QString copyToNoteCaption() const { return QStringLiteral("&Copy to note"); }
+  // The PDF shown, noted as the window closes (the program's recent files).
+  virtual void recordShownFile(const QString & /*path*/) {}
 };
+
+// The question after a PDF that needs a password would not open, and the
+// box when the password typed did not open it either (the password itself
+// is never repeated).
+QString pdfNeedsPasswordQuestion(const QString &path);
+QString pdfPasswordFailedText(const QString &path);
 // The program's host, installed once at its start; the window needs one.
 void setFolioLensHost(FolioLensHost *host);
 FolioLensHost &folioLensHost();
@@ -176,6 +185,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   void View_FitWidth();
   void View_ZoomIn();
   void View_ZoomOut();
+  // "Pre&vious zoom": the zoom kept when the window last closed.
+  void View_PreviousZoom();
   void Rotate_Clockwise();
   void Rotate_AntiClockwise();
   void SaveAs();
@@ -232,6 +243,9 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
 
  protected:
   void showEvent(QShowEvent *event) override;
+  // A PDF left unopened (its password question answered No) is tried
+  // again at the window's next activation.
+  void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   // Every way of closing (Esc included) does the closing steps once.
@@ -257,6 +271,7 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   QList<int> hitPages_;  // the page of each occurrence of the search, in order
   int hitAt_ = -1;
   bool firstActivation_ = true;
+  bool retryArmed_ = false;
   void finishClosing();
   bool closed_ = false;
 };

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/password_hash.h"
 #include "common/platform/system/settings_layout.h"
 #include "common/platform/system/shipped_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -198,6 +200,15 @@ const SettingsLayout &shelverLayout() {
   return table;
 }
 
+// Settings kept on two lines: both carry the value and the later line wins
+// on reading.  373 and 506 are such a pair too, but the picture windows
+// still read 506 as a quality and 373 as a list position, so they stay
+// apart until those agree.
+constexpr std::pair<int, int> kTwinLines[] = {{112, 190}, {184, 722}, {265, 303}, {482, 704}, {483, 703}, {607, 608}};
+// Lines that keep their value unless the whole line is a number.
+constexpr int kWholeNumberLines[] = {64, 170, 171, 315, 316, 317};
+constexpr int kTrimmedTextLine = 80;  // leading blanks are dropped on reading
+
 QString ownFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
 // The settings lines that name a file beside the program, and its name.
@@ -217,6 +228,8 @@ constexpr BesideFile kBesideFiles[] = {
 
 ShelverSettings::ShelverSettings() : lines_(kSettingsLines) {
   shelverLayout().declare(lines_);
+  for (const auto &[first, later] : kTwinLines) lines_.declareTwin(first, later);
+  for (const int n : kWholeNumberLines) lines_.declareForm(n, LineForm::WholeLineNumber);
   for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) lines_.setValue(n, QStringLiteral("0"));
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, ownFile(QLatin1String(f.name)));
   lines_.setValue(line::BackupDrive, QStringLiteral("C:"));
@@ -277,6 +290,12 @@ bool ShelverSettings::read(const QString &path) {
 
 void ShelverSettings::parse(const QByteArray &bytes) {
   lines_.parse(bytes);
+  QString allowed = lines_.text(kTrimmedTextLine);
+  while (allowed.startsWith(QLatin1Char(' '))) allowed.remove(0, 1);
+  lines_.setValue(kTrimmedTextLine, allowed);
+  // A password an older file kept as it was typed is kept hashed from now
+  // on: the next save no longer writes it in the clear.
+  lines_.setValue(line::ReturnPassword, protectedPassword(lines_.text(line::ReturnPassword)));
   // A bare file name (no folder in it) names that file beside the program.
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
   checkRanges();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
+#include "file_manager/core/test_settings_lines.h"
 
 namespace vh::shelver {
 namespace {
@@ -59,9 +61,10 @@ TEST_F(ShelverSettingsTest, ValuesOutOfRangeKeepTheirStartOrFallBack) {
 TEST_F(ShelverSettingsTest, LinesThisProgramDoesNotUseAreWrittenBackAsTheyWereRead) {
   QByteArray file;
   const QByteArray longPath = "C:\\" + QByteArray(600, 'p') + "\\x.lst";
+  const QByteArray hashed = hashPassword("harbour").toLatin1();
   for (int n = 1; n <= kSettingsLines + 5; ++n) {
     if (n == 12) file += " 1\r\n";
-    else if (n == 245) file += "salt$hash\r\n";
+    else if (n == 245) file += hashed + "\r\n";
     else if (n == 626) file += ".25\r\n";
     else if (n == 665) file += "-7\r\n";
     else if (n == 87) file += longPath + "\r\n";
@@ -72,10 +75,59 @@ TEST_F(ShelverSettingsTest, LinesThisProgramDoesNotUseAreWrittenBackAsTheyWereRe
   const QList<QByteArray> lines = fileLines(s.serialize());
   ASSERT_EQ(lines.size(), kSettingsLines) << "lines past the last are dropped";
   EXPECT_EQ(lines[11], " 1\r");
-  EXPECT_EQ(lines[244], "salt$hash\r");
+  EXPECT_EQ(lines[244], hashed + "\r");
   EXPECT_EQ(lines[625], ".25\r");
   EXPECT_EQ(lines[664], "-7\r");
   EXPECT_EQ(lines[86], longPath + "\r") << "a long line is kept whole";
+}
+
+TEST_F(ShelverSettingsTest, ASettingOnTwoLinesTakesTheLaterLineAndWritesBoth) {
+  ShelverSettings s;
+  s.parse(settingsFileWith({{482, "3"}, {704, "5"}, {112, "C:\\old.lst"}, {190, "C:\\words.lst"}, {607, "a"}, {608, "b"}}));
+  EXPECT_EQ(s.number(482), 5);
+  EXPECT_EQ(s.text(112), "C:\\words.lst");
+  EXPECT_EQ(s.text(607), "b");
+  s.set(483, 120);
+  const QList<QByteArray> lines = fileLines(s.serialize());
+  EXPECT_EQ(lines[482 - 1], "5\r");
+  EXPECT_EQ(lines[704 - 1], "5\r");
+  EXPECT_EQ(lines[483 - 1], "120\r");
+  EXPECT_EQ(lines[703 - 1], "120\r");
+  EXPECT_EQ(lines[112 - 1], "C:\\words.lst\r");
+  EXPECT_EQ(lines[190 - 1], "C:\\words.lst\r");
+}
+
+TEST_F(ShelverSettingsTest, WholeNumberLinesKeepTheirValueUnlessTheLineIsANumber) {
+  ShelverSettings s;
+  s.set(170, 9);
+  s.set(171, 1);
+  s.set(315, 77);
+  s.set(64, 4);
+  s.parse(settingsFileWith({{170, "12abc"}, {171, ""}, {315, " 40000 "}, {64, "2.5"}, {41, "12abc"}}));
+  EXPECT_EQ(s.number(170), 9) << "letters after the digits: not a number";
+  EXPECT_EQ(s.number(171), 1) << "an empty line leaves the value";
+  EXPECT_EQ(s.number(315), 40000) << "blanks around the number are allowed";
+  EXPECT_EQ(s.number(64), 2) << "rounded half to even";
+  EXPECT_EQ(s.number(41), 12) << "an ordinary number line reads the leading number";
+}
+
+TEST_F(ShelverSettingsTest, TheAllowedCharactersLoseTheirLeadingBlanks) {
+  ShelverSettings s;
+  s.parse(settingsFileWith({{80, "   ~,'_-+ "}, {81, "  7"}}));
+  EXPECT_EQ(s.text(80), "~,'_-+ ");
+}
+
+TEST_F(ShelverSettingsTest, APasswordKeptInTheClearIsWrittenHashedFromTheNextSave) {
+  ShelverSettings s;
+  s.parse(settingsFileWith({{245, "lantern"}}));
+  const QList<QByteArray> lines = fileLines(s.serialize());
+  const QString stored = QString::fromLatin1(lines[245 - 1].chopped(1));
+  EXPECT_FALSE(stored.contains("lantern"));
+  EXPECT_TRUE(isPasswordHash(stored));
+  EXPECT_TRUE(verifyPassword("lantern", stored));
+  ShelverSettings none;
+  none.parse(settingsFileWith({}));
+  EXPECT_TRUE(none.text(245).isEmpty()) << "no password stays none";
 }
 
 TEST_F(ShelverSettingsTest, ALargeFileIsReadWhole) {

@@ -12,6 +12,7 @@ void frmFileManager::ShowAppearance() {
   applyMenuFont();
   applyListingFont();
   if (!accepted) return;
+  ArrangeToolButtons(0);
   if ((settings.number(line::ToolBar) != 0) != filToolbar1->isVisible()) ToggleToolBars();
   if ((settings.number(line::DockstripShown) != 0) != dockstrip_->isVisible()) ToggleDockstrip();
 }

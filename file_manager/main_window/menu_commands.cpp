@@ -20,6 +20,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/startup_options_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
@@ -44,14 +45,18 @@ void frmFileManager::RunSettingsTextEditor(const QString &file) {
 void frmFileManager::mnuView_ToggleScreen_Click() {
   const QStringList selected = selectedNames();
   const int before = ScreenMode;
+  // The split the user left is the one the split mode comes back to.
+  if (before == 0) splitTreeSizes_ = splitter->sizes();
   ScreenMode = (ScreenMode + 1) % 3;
   ApplyScreenMode();
   if (ScreenMode == 2) {
+    txtFullPath->setText(CurrentFolder);
     treeAllDrives->setFocus();
     return;
   }
-  // The list was not kept up to date while it was hidden.
-  if (before == 2) RereadDir();
+  if (ScreenMode == 0 && !splitTreeSizes_.isEmpty()) splitter->setSizes(splitTreeSizes_);
+  // The list shows the folder as it is now.
+  RereadDir();
   dirListView->clearSelection();
   selectNames(selected);
   dirListView->setFocus();
@@ -70,6 +75,19 @@ void frmFileManager::ToggleToolBars() {
   typeToolbar1->setVisible(show);
   settings.set(line::ToolBar, show ? 1 : 0);
   settings.set(line::FileTypeBar, show ? 1 : 0);
+}
+
+void frmFileManager::ArrangeToolButtons(int change) {
+  int step = int(settings.number(line::ButtonSize));
+  if (step < 0 || step > 4) step = 0;
+  if (change == 1) step = (step + 1) % 5;
+  settings.set(line::ButtonSize, step);
+  const int extra = 80 * step;
+  for (qsizetype i = 0; i < rowButtons_.size(); ++i) {
+    const QSize base = rowButtonBase_.value(i);
+    rowButtons_[i]->setMinimumSize(base.width() + twipsToPixels(extra), base.height() + twipsToPixels(extra / 2));
+  }
+  dirListView->setFocus();
 }
 
 void frmFileManager::ShowFavouriteLocations(bool holdFolder) {

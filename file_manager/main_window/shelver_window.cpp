@@ -1,4 +1,6 @@
 #include "file_manager/main_window/shelver_window.h"
+
+#include <cstring>
 #include "common/core/click_options.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
@@ -176,41 +178,52 @@ void frmFileManager::buildControls() {
       {nullptr, "cmdSystemFolders", "Folders", "&User and system folders"},
       {nullptr, "cmdBranchFiles", "Branch", "Files in tree branch"},
       {nullptr, "cmdDBEditor", "Vault", "Database program"},
+      {nullptr, "cmdHexCapture", "Hex", "Hex capture"},
       {nullptr, "cmdPagewright", "HTML", "HTML editor"},
       {nullptr, "cmdFolioLens", "PDF", "PDF viewer"},
-      {nullptr, "cmdFireFox", "Firefox", "Mozilla Firefox"},
       {nullptr, "cmdPowerPoint", "Slides", "Presentations (PowerPoint)"},
       {nullptr, "cmdExcel", "Sheets", "Spreadsheets (Excel)"},
       {nullptr, "cmdWord", "Word", "Word processor (Word)"},
+      {nullptr, "cmdFireFox", "Firefox", "Mozilla Firefox"},
       {nullptr, "cmdCustom", "Custom", "Set of custom programs"},
       {nullptr, "cmdListOfWebsites", "Web", "Websites with your browser"},
-      {nullptr, "cmdHexCapture", "Hex", "Hex capture"},
       {nullptr, "cmdArchive", "Archive", kArchiveFiles},
       {nullptr, "cmdManipulateFolders", "Manage", "Manipulate folders"},
       {nullptr, "cmdSetsOfFiles", "Sets", "Show sets of files    ( Alt-F5 )"},
       {nullptr, "cmdSettings", "Settings", "Settings"},
       {nullptr, "cmdViewLogFile", "Log", "View lo&g file"},
       {nullptr, "cmdSnipwatch", "Clip", "Load Clipboard Viewer"},
+      // The second row begins with Exit; the pattern and path boxes follow it.
+      {&cmdExit, "cmdExit", "Exit", "Exit program"},
       {&cmdRemoveUSB, "cmdRemoveUSB", "USB", "Remove USB drive    ( Ctrl-Shift-R )"},
       {nullptr, "cmdWallpaper", "Paper", "Show wall&paper"},
       {nullptr, "cmdDateForFiles", "Stamp", "&Date stamp for files"},
       {nullptr, "cmdToggleScreen", "Screen", "Toggle full / split screen"},
       {nullptr, "cmdUseQuickView", "Quick", "Show QuickView box"},
-      {&cmdExit, "cmdExit", "Exit", "Exit program"},
   };
-  const int perRow = (int(std::size(toolButtons)) + 1) / 2;
+  // The first row's buttons take two lines of the bar: in one line they
+  // would not fit a window of the usual width with their captions.
+  int firstRow = 0;
+  while (std::strcmp(toolButtons[firstRow].name, "cmdExit") != 0) ++firstRow;
+  const int perLine = (firstRow + 1) / 2;
   int at = 0;
   for (const auto &t : toolButtons) {
     auto *b = new QPushButton(QString::fromLatin1(t.caption), filToolbar1);
     b->setObjectName(QString::fromLatin1(t.name));
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(QString::fromLatin1(t.tip).remove(QLatin1Char('&')));
-    buttonRows->addWidget(b, at / perRow, at % perRow);
+    if (at < firstRow) {
+      buttonRows->addWidget(b, at / perLine, at % perLine);
+    } else {
+      tools->addWidget(b);
+    }
+    rowButtons_.append(b);
     ++at;
     if (t.slot) *t.slot = b;
     toolButtons_.insert(QString::fromLatin1(t.name), b);
   }
   letButtonsNarrowToCaptions(toolButtons_.values());
+  for (QPushButton *b : rowButtons_) rowButtonBase_.append(QSize(b->minimumWidth(), b->sizeHint().height()));
   drvList = new QComboBox(filToolbar1);
   drvList->setObjectName(QStringLiteral("drvList"));
   drvList->setMinimumContentsLength(14);
@@ -807,6 +820,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ColourMainWindow();
   dockstrip_->setVisible(settings.number(318) == 1);
   ToggleDockstripWidth(0);
+  ArrangeToolButtons(0);
 
   BatchMode = command.batchMode;
   BatchFile = command.batchFile;
@@ -1925,8 +1939,7 @@ void frmFileManager::RunMainCommandChoice(int result, const QString &code) {
   const QString folder = dirList.isEmpty() ? txtFullPath->text() : dirList;
   const QHash<QString, std::function<void()>> keys = {
       {QStringLiteral("Ctrl-Alt-F5"), [] { OpenWebmail(); }},
-      // The size steps of the tool buttons are not part of this window.
-      {QStringLiteral("Ctrl-Shift-Y"), [] { TellOptionNotAvailable(); }},
+      {QStringLiteral("Ctrl-Shift-Y"), [this] { ArrangeToolButtons(1); }},
       {QStringLiteral("Ctrl-Alt-X"), [this] { commands.run(QStringLiteral("&Windows Explorer")); }},
       {QStringLiteral("Ctrl-Alt-D"), [] { ToggleDesktop(); }},
       {QStringLiteral("Ctrl-Shift-D"), [this] { HandSelectionToEraser(); }},

@@ -225,6 +225,10 @@ class frmFileManager : public QMainWindow {
   void ApplyScreenMode();
   // "_ToolBar [Alt-T]": both tool bars shown or hidden.
   void ToggleToolBars();
+  // The buttons of the two tool rows sized by the size step of settings
+  // line 481 (0 to 4, each step 80 twips wider and 40 taller); change 1
+  // (Ctrl+Shift+Y) takes the next step first, after 4 the smallest again.
+  void ArrangeToolButtons(int change);
   // "Start&up options": the list window opened at the start.
   void ShowStartupOptions();
   // "Favou&rite locations" (Ctrl+Shift+F12): the list, then the folder
@@ -414,6 +418,12 @@ class frmFileManager : public QMainWindow {
   QHash<QString, QAction *> actions_;
   // The main tool bar's buttons by their names.
   QHash<QString, QPushButton *> toolButtons_;
+  // The buttons of the two tool rows in row order, each with its least
+  // size at step 0.
+  QList<QPushButton *> rowButtons_;
+  QList<QSize> rowButtonBase_;
+  // The splitter's sizes as the split mode left them.
+  QList<int> splitTreeSizes_;
   void wireToolButtons();
   // Greys the list commands that have no file to act on.
   CommandAvailability *availability_ = nullptr;

@@ -78,6 +78,7 @@
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/core/test_settings_lines.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "common/core/tree_file_picker.h"
@@ -158,11 +159,7 @@ class ShelverWindowTest : public ShelverFixture {
   }
   void keyOnList(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window->dirListView, Qt::Key(key), mods); }
   QByteArray settingsWith(std::initializer_list<std::pair<int, QByteArray>> values) {
-    QList<QByteArray> lines(kSettingsLines);
-    for (const auto &[n, v] : values) lines[n - 1] = v;
-    QByteArray out;
-    for (const QByteArray &l : lines) out += l + "\r\n";
-    return out;
+    return settingsFileWith(values);
   }
 };
 

@@ -173,5 +173,55 @@ TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   EXPECT_EQ(window->settings.number(318), 0);
 }
 
+TEST_F(ToolBarTest, TheSecondRowBeginsWithExitAndEndsWithThePatternAndPathBoxes) {
+  start({root});
+  window->resize(1280, 720);
+  window->show();
+  QApplication::processEvents();
+  auto top = [&](QWidget *w) { return w->mapTo(window.get(), QPoint(0, 0)).y(); };
+  auto left = [&](QWidget *w) { return w->mapTo(window.get(), QPoint(0, 0)).x(); };
+  QPushButton *exit = window->toolButton("cmdExit");
+  const int row2 = top(exit);
+  for (const char *name : {"cmdRefresh", "cmdWindowsOptions", "cmdHexCapture", "cmdFireFox", "cmdSnipwatch"})
+    EXPECT_LT(top(window->toolButton(name)), row2) << name;
+  const char *second[] = {"cmdExit", "cmdRemoveUSB", "cmdWallpaper", "cmdDateForFiles", "cmdToggleScreen", "cmdUseQuickView"};
+  int x = -1;
+  for (const char *name : second) {
+    QPushButton *b = window->toolButton(name);
+    EXPECT_EQ(top(b), row2) << name;
+    EXPECT_GT(left(b), x) << name << " follows the one before";
+    x = left(b);
+  }
+  EXPECT_GT(left(window->txtSearchSpec), x);
+  EXPECT_GT(left(window->txtFullPath), left(window->txtSearchSpec));
+  EXPECT_LT(std::abs(top(window->txtFullPath) - row2), exit->height());
+  // Row 1 keeps the order of its buttons.
+  EXPECT_LT(left(window->toolButton("cmdPowerPoint")), left(window->toolButton("cmdExcel")));
+}
+
+TEST_F(ToolBarTest, CtrlShiftYStepsTheButtonSizeAndTheFifthPressGivesTheSmallestAgain) {
+  start({root});
+  window->settings.set(line::ButtonSize, 0);
+  window->ArrangeToolButtons(0);
+  QPushButton *view = window->toolButton("cmdViewFile");
+  QPushButton *exit = window->toolButton("cmdExit");
+  const QSize smallest = view->minimumSize(), smallestExit = exit->minimumSize();
+  QSize before = smallest;
+  for (int press = 1; press <= 5; ++press) {
+    QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->settings.number(line::ButtonSize), press % 5);
+    if (press < 5) {
+      EXPECT_EQ(view->minimumSize().width(), smallest.width() + twipsToPixels(80 * press)) << press;
+      EXPECT_EQ(view->minimumSize().height(), smallest.height() + twipsToPixels(40 * press)) << press;
+      EXPECT_GT(exit->minimumSize().width(), smallestExit.width()) << "both rows grow";
+      EXPECT_GT(view->minimumSize().width(), before.width());
+    }
+    before = view->minimumSize();
+  }
+  EXPECT_EQ(view->minimumSize(), smallest);
+  EXPECT_EQ(exit->minimumSize(), smallestExit);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver

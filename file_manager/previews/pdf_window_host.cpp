@@ -34,6 +34,7 @@ int lineOf(FolioSetting which) {
     case FolioSetting::NoteCustomName: return 801;
     case FolioSetting::NoteSettingsWidth: return 857;
     case FolioSetting::BrowserProgram: return 537;
+    case FolioSetting::Zoom: return 588;
   }
   return 0;
 }
@@ -61,6 +62,7 @@ class ShelverPdfWindowHost : public FolioLensHost {
   void optionNotAvailable() override { TellOptionNotAvailable(); }
   bool noteInfoAfterSave() const override { return true; }
   QString copyToNoteCaption() const override { return QStringLiteral("Cop&y to note"); }
+  void recordShownFile(const QString &path) override { main_.recentFiles.add(path); }
 
  private:
   frmFileManager &main_;

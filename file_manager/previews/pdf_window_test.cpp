@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/get_password_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/folio_lens.h"
@@ -39,17 +42,41 @@ void writePdf(const QString &path, const QStringList &pages) {
   }
 }
 
+// A one-page PDF ("locked harbour") that opens only with the password
+// "s3cret" (AES-128).
+QByteArray lockedPdf() {
+  return QByteArray::fromBase64(
+    "JVBERi0xLjYKJb/3ov4KMSAwIG9iago8PCAvUGFnZXMgMiAwIFIgL1R5cGUgL0NhdGFsb2cgPj4KZW5kb2JqCjIgMCBvYmoK"
+    "PDwgL0NvdW50IDEgL0tpZHMgWyAzIDAgUiBdIC9UeXBlIC9QYWdlcyA+PgplbmRvYmoKMyAwIG9iago8PCAvQ29udGVudHMg"
+    "NCAwIFIgL01lZGlhQm94IFsgMCAwIDIwMCAxMDAgXSAvUGFyZW50IDIgMCBSIC9SZXNvdXJjZXMgPDwgL0ZvbnQgPDwgL0Yx"
+    "IDUgMCBSID4+ID4+IC9UeXBlIC9QYWdlID4+CmVuZG9iago0IDAgb2JqCjw8IC9MZW5ndGggODAgL0ZpbHRlciAvRmxhdGVE"
+    "ZWNvZGUgPj4Kc3RyZWFtCjPJSQOg7ABT2CTNMFb/OS4ZPX7vw06uWcb17acxu1e98sBeWTGk44CQQeDqXRBnaN4nS0T/13pu"
+    "TZh+Z4yDRFBfXh4rxruhU9YG5KRUNReyZW5kc3RyZWFtCmVuZG9iago1IDAgb2JqCjw8IC9CYXNlRm9udCAvSGVsdmV0aWNh"
+    "IC9TdWJ0eXBlIC9UeXBlMSAvVHlwZSAvRm9udCA+PgplbmRvYmoKNiAwIG9iago8PCAvQ0YgPDwgL1N0ZENGIDw8IC9BdXRo"
+    "RXZlbnQgL0RvY09wZW4gL0NGTSAvQUVTVjIgL0xlbmd0aCAxNiA+PiA+PiAvRmlsdGVyIC9TdGFuZGFyZCAvTGVuZ3RoIDEy"
+    "OCAvTyA8MGRlMzg1NWZjNTMyNjU2OWU3NjU5MDZjYWY2NGU0NDI5YTRjMjBkNmU5OTZmZGVmOTYzZTliNTA4MGY5ZTA4Mz4g"
+    "L1AgLTQgL1IgNCAvU3RtRiAvU3RkQ0YgL1N0ckYgL1N0ZENGIC9VIDxlNmEzNDIwMWM1ZWY0ZWVhZGIyYmE4YjZiNmUzNGNm"
+    "YzAxMjI0NTZhOTFiYWU1MTM0MjczYTZkYjEzNGM4N2M0PiAvViA0ID4+CmVuZG9iagp4cmVmCjAgNwowMDAwMDAwMDAwIDY1"
+    "NTM1IGYgCjAwMDAwMDAwMTUgMDAwMDAgbiAKMDAwMDAwMDA2NCAwMDAwMCBuIAowMDAwMDAwMTIzIDAwMDAwIG4gCjAwMDAw"
+    "MDAyNTEgMDAwMDAgbiAKMDAwMDAwMDQwMSAwMDAwMCBuIAowMDAwMDAwNDcxIDAwMDAwIG4gCnRyYWlsZXIgPDwgL1Jvb3Qg"
+    "MSAwIFIgL0lEIFs8MzE0MTU5MjY1MzU4OTc5MzIzODQ2MjY0MzM4MzI3OTU+PDMxNDE1OTI2NTM1ODk3OTMyMzg0NjI2NDMz"
+    "ODMyNzk1Pl0gL0VuY3J5cHQgNiAwIFIgPj4Kc3RhcnR4cmVmCjc3MAolJUVPRgo=");
+}
+
 class PdfWindowTest : public ShelverFixture {
  protected:
   void makeFiles() override {
     QDir().mkpath(root);
     writePdf(root + "/study.final.pdf", {"alpha harbour", "harbour and harbour again", "Harbour beta"});
+    QFile locked(root + "/locked.pdf");
+    if (locked.open(QIODevice::WriteOnly)) locked.write(lockedPdf());
   }
   void TearDown() override {
     frm_Folio_Lens::setRunner({});
     frmPDFFindString::setRunner({});
     frmPDFTextNoteSettings::setRunner({});
     frmTxtInfo::setRunner({});
+    frmGetPassword::setRunner({});
     ShelverFixture::TearDown();
   }
 };
@@ -229,6 +256,92 @@ TEST_F(PdfWindowTest, ANoteNameFixedForAllPdfsStaysBeforeItsFileIsWritten) {
   EXPECT_EQ(shown, 1) << messages().join("|").toStdString();
   EXPECT_FALSE(QFileInfo::exists(fixed));
   EXPECT_FALSE(QFileInfo::exists(root + "/study.final_(PDF_Notes).rtf"));
+}
+
+// Opens `name` from the main list with Enter, as the user does, with the
+// internal PDF viewer chosen; `look` sees the window once it has opened.
+int openFromList(frmFileManager &window, const QString &name, const std::function<void(frm_Folio_Lens &)> &look) {
+  window.settings.set(line::InternalPdfViewer, 1);
+  window.settings.set(797, 0);
+  int shown = 0;
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    look(w);
+    w.close();
+  });
+  window.selectNames({name});
+  QTest::keyClick(window.dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  return shown;
+}
+
+TEST_F(PdfWindowTest, APdfThatNeedsAPasswordIsAskedAboutAndOpensWithTheRightOne) {
+  start({root});
+  installPreviewCommands(*window);
+  struct Case {
+    int answer;           // to "Does it require a password?"
+    const char *typed;    // into the password window; nullptr: not shown
+    bool opens;
+    const char *lastBox;  // the start of the last box shown
+  } cases[] = {
+      {mb::Yes, "s3cret", true, "Error opening this file:"},
+      {mb::Yes, "quayside7", false, "Couldn't open this file: "},
+      {mb::Yes, "", false, "Couldn't open this file: "},  // the window cancelled
+      {mb::No, nullptr, false, "Error opening this file:"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(no)");
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    int asked = 0;
+    frmGetPassword::setRunner([&](frmGetPassword &p) {
+      ++asked;
+      p.txtGetPassword->setText(QString::fromLatin1(c.typed));
+      if (*c.typed) p.cmdProceed->click();
+      else p.cmdExit->click();
+    });
+    bool opened = false;
+    int pages = 0;
+    EXPECT_EQ(openFromList(*window, "locked.pdf", [&](frm_Folio_Lens &w) {
+      opened = w.opened;
+      pages = w.pageCount();
+    }), 1);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(pages, c.opens ? 1 : 0);
+    EXPECT_EQ(asked, c.typed ? 1 : 0);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString question = prompts().messages[0].text;
+    EXPECT_TRUE(question.startsWith("Error opening this file:\r\n\r\n\"")) << question.toStdString();
+    EXPECT_TRUE(question.endsWith("Does it require a password?"));
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QString::fromLatin1(c.lastBox)));
+    if (c.typed && *c.typed)
+      for (const auto &m : prompts().messages)
+        EXPECT_FALSE(m.text.contains(QString::fromLatin1(c.typed))) << "the password is never repeated";
+  }
+}
+
+TEST_F(PdfWindowTest, TheZoomIsKeptAtCloseAndPreviousZoomReturnsToIt) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(588, 0);
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    EXPECT_EQ(w.zoom, kZoomFitPage) << "nothing kept yet";
+    for (int i = 0; i < 4; ++i) w.View_ZoomIn();
+    window->recentFiles = RecentFiles();  // whatever the opening noted
+  }), 1);
+  EXPECT_EQ(window->settings.number(588), kZoomFitPage + 4);
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/study.final.pdf")) << "the PDF is noted at close";
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [](frm_Folio_Lens &w) {
+    EXPECT_EQ(w.zoom, kZoomFitPage + 4) << "the kept zoom is applied at opening";
+    w.View_ZoomOut();
+    auto *previous = w.findChild<QAction *>("mnuPreviousZoom");
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->text(), "Pre&vious zoom");
+    previous->trigger();
+    EXPECT_EQ(w.zoom, kZoomFitPage + 4);
+  }), 1);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ int lineOf(FolioSetting which) {
     case FolioSetting::NoteCustomName: return 1214;
     case FolioSetting::BrowserProgram: return 638;
     case FolioSetting::FindCollect:
-    case FolioSetting::NoteSettingsWidth: return 0;
+    case FolioSetting::NoteSettingsWidth:
+    case FolioSetting::Zoom: return 0;
   }
   return 0;
 }

@@ -1,0 +1,63 @@
+// The main window's three screen modes as Ctrl+Shift+F3 steps through
+// them: split, list only, tree only, and back to the split the user left.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ScreenModesTest : public ShelverFixture {
+ protected:
+  void toggle(QWidget *from) {
+    QTest::keyClick(from, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ScreenModesTest, EachPressGoesToTheNextModeAndTheSplitComesBackAsItWasLeft) {
+  start({root});
+  window->splitter->setSizes({300, 600});
+  QApplication::processEvents();
+  const int splitTree = window->treeAllDrives->width();
+  window->selectNames({"Jan3.rtf"});
+
+  toggle(window->dirListView);  // list only
+  EXPECT_EQ(window->ScreenMode, 1);
+  EXPECT_FALSE(window->treeAllDrives->isVisible());
+  EXPECT_TRUE(window->dirListView->isVisible());
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  EXPECT_EQ(window->selectedNames(), QStringList{"Jan3.rtf"}) << "the selection stays";
+
+  // A file made while the tree alone shows is in the list when it comes back.
+  toggle(window->dirListView);  // tree only
+  EXPECT_EQ(window->ScreenMode, 2);
+  EXPECT_FALSE(window->dirListView->isVisible());
+  EXPECT_TRUE(window->treeAllDrives->isVisible());
+  EXPECT_TRUE(window->treeAllDrives->hasFocus());
+  EXPECT_EQ(window->txtFullPath->text(), window->CurrentFolder);
+  EXPECT_GT(window->treeAllDrives->width(), splitTree);
+  run("&View file    ( SpaceBar )");
+  EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+  QFile made(root + "/made_meanwhile.txt");
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  made.close();
+
+  toggle(window->treeAllDrives);  // split again
+  EXPECT_EQ(window->ScreenMode, 0);
+  EXPECT_TRUE(window->treeAllDrives->isVisible());
+  EXPECT_TRUE(window->dirListView->isVisible());
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  EXPECT_EQ(window->treeAllDrives->width(), splitTree);
+  EXPECT_TRUE(names().contains("made_meanwhile.txt"));
+}
+
+}  // namespace
+}  // namespace vh::shelver
