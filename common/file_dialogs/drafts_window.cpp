@@ -81,13 +81,19 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   // The whole next name shows, not its end only.
   txtDraftFile->setMinimumWidth(
       txtDraftFile->fontMetrics().horizontalAdvance(QStringLiteral("Draft_(00-00-0000)_00.rtf")) + 16);
-  auto *frame1 = new QHBoxLayout(Frame1);
+  // The next name stands under the buttons, its label above it, so the
+  // buttons keep their captions whole at the window's smallest width.
+  auto *frame1 = new QVBoxLayout(Frame1);
+  auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdView, cmdEditDraft, cmdInfo, cmdSaveDraft, cmdYourProg, cmdExplorer, cmdCancel}) {
     b->setAutoDefault(false);
-    frame1->addWidget(b);
+    buttons->addWidget(b);
   }
-  frame1->addWidget(new QLabel(QStringLiteral("File name for this draft:"), Frame1));
-  frame1->addWidget(txtDraftFile, 1);
+  auto *name = new QVBoxLayout;
+  name->addWidget(new QLabel(QStringLiteral("File name for this draft:"), Frame1));
+  name->addWidget(txtDraftFile);
+  frame1->addLayout(buttons);
+  frame1->addLayout(name);
   auto *middle = new QHBoxLayout;
   middle->addWidget(Frame2, 1);
   middle->addWidget(Frame3, 3);
