@@ -31,6 +31,10 @@ namespace vh {
 namespace {
 
 const QString kPathRole = QStringLiteral("CurrentFiles.Path");
+const QString kTextToolListTitle = QStringLiteral("List files (*.lst)");
+const QString kTextToolListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+// Far more than any list of paths; the rest of a longer file is not kept.
+constexpr qint64 kCurrentFilesReadLimit = 16 * 1024 * 1024;
 
 QString missingText(const QString &path) {
   return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + QDir::toNativeSeparators(path);
@@ -38,12 +42,14 @@ QString missingText(const QString &path) {
 
 }  // namespace
 
-QStringList parseCurrentFiles(const QByteArray &bytes) {
+QStringList parseCurrentFiles(const QByteArray &bytes, int count, QStringList *rest) {
   ListFileOptions options;
-  options.maxLines = kCurrentFilePlaces;
+  // Only the places are wanted: the rest of a long file is not split.
+  if (!rest) options.maxLines = count;
   QStringList places = splitListLines(bytes, options);
-  while (places.size() > kCurrentFilePlaces) places.removeLast();
-  while (places.size() < kCurrentFilePlaces) places.append(QString());
+  if (rest) *rest = places.mid(count);
+  while (places.size() > count) places.removeLast();
+  while (places.size() < count) places.append(QString());
   return places;
 }
 
@@ -74,64 +80,83 @@ bool readCurrentFilesList(const QString &path, QStringList &paths) {
   return true;
 }
 
-bool readCurrentFiles(const QString &path, QStringList &places) {
+bool readCurrentFiles(const QString &path, QStringList &places, int count, QStringList *rest) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  // 18 paths never need more than this; a huge file is not read whole.
-  places = parseCurrentFiles(file.read(18 * 8192));
+  if (!rest) {
+    // The places never need more than this; a huge file is not read whole.
+    places = parseCurrentFiles(file.read(qint64(count) * 8192), count);
+    return true;
+  }
+  // The lines past the places are written back as they are, so the whole
+  // file is read; one too large to keep is not taken as a list.
+  if (file.size() > kCurrentFilesReadLimit) return false;
+  places = parseCurrentFiles(file.readAll(), count, rest);
   return true;
 }
 
-bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error) {
-  QStringList lines = places.mid(0, kCurrentFilePlaces);
-  while (lines.size() < kCurrentFilePlaces) lines.append(QString());
-  return writeListFile(path, lines, error);
+bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error, int count,
+                       const QStringList &rest) {
+  QStringList lines = places.mid(0, count);
+  while (lines.size() < count) lines.append(QString());
+  return writeListFile(path, lines + rest, error);
 }
 
-QString currentFilesCaption(const QString &listPath) {
-  const QString head = QStringLiteral("List of files  --  ");
+QString currentFilesCaption(const QString &listPath, bool textTool) {
+  const QString head = textTool ? QStringLiteral("List of files: ") : QStringLiteral("List of files  --  ");
   if (listPath.isEmpty()) return head + QStringLiteral("(list empty)");
   if (!QFileInfo(listPath).isFile()) return head + QStringLiteral("(cannot find: ") + listPath + QLatin1Char(')');
   return head + QDir::toNativeSeparators(listPath);
 }
 
-frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
+frmYourPrograms::frmYourPrograms(QWidget *parent) : frmYourPrograms(CurrentFilesForm{}, parent) {}
+
+frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
+    : QDialog(parent), form_(form), count_(form.textTool ? kTextToolCurrentFilePlaces : kCurrentFilePlaces) {
   Host &host = Host::current();
-  for (int i = 0; i < kCurrentFilePlaces; ++i) places_.append(QString());
+  for (int i = 0; i < count_; ++i) places_.append(QString());
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
-  const auto add = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
-    QAction *a = menu->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  mnuLoadCurrentFile = add(file, QStringLiteral("&Load current file"), QStringLiteral("F12"), &frmYourPrograms::LoadCurrentFile);
-  mnuChooseProgram = add(file, QStringLiteral("&Choose program"), QStringLiteral("Alt+Backspace"), &frmYourPrograms::ChooseProgram);
-  QAction *explorer = add(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
-    const QString f = QFileInfo(txtCurrentFile->text()).path();
-    ExploreFolder(txtCurrentFile->text().isEmpty() ? QDir::currentPath() : f);
-  });
-  file->addSeparator();
-  mnuLoadList = add(file, QStringLiteral("L&oad list"), QStringLiteral("Ctrl+O"), &frmYourPrograms::LoadList);
-  mnuSaveList = add(file, QStringLiteral("&Save list"), QStringLiteral("Ctrl+S"), &frmYourPrograms::SaveList);
-  file->addSeparator();
-  mnuQuit = add(file, QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"), &QDialog::reject);
-  QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
-  for (const auto &[caption, key] : {std::pair{"PowerPoin&t", "Ctrl+T"}, std::pair{"&Excel", "Ctrl+E"},
-                                     std::pair{"&Word", "Ctrl+W"}, std::pair{"Your &browser", "Ctrl+B"}})
-    add(programs, QLatin1String(caption), QLatin1String(key), [] { Host::current().showOptionUnavailable(); });
-  QAction *help = bar->addAction(QStringLiteral("&Help"));
-  connect(help, &QAction::triggered, this, [] {
-    msgBox(joinLines({QStringLiteral("Alt-B = Your browser"), QStringLiteral("Ctrl-E = Text Editor"),
-                      QStringLiteral("Ctrl-F1 = Small Explorer"), QStringLiteral("Alt-Ctrl-D = Goto desktop"),
-                      QStringLiteral("Alt-Ctrl-X = Windows Explorer")}),
-           mb::OkOnly | mb::Information);
-  });
+  txtCurrentFile = new QLineEdit(this);
+  txtCurrentFile->setReadOnly(true);
+  QAction *explorer = nullptr;
+  if (form_.textTool) {
+    buildTextToolMenus(bar);
+    explorer = findChild<QAction *>(QStringLiteral("mnuExplorer"));
+  } else {
+    const auto add = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
+      QAction *a = menu->addAction(caption);
+      if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+      connect(a, &QAction::triggered, this, slot);
+      return a;
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuLoadCurrentFile = add(file, QStringLiteral("&Load current file"), QStringLiteral("F12"), &frmYourPrograms::LoadCurrentFile);
+    mnuChooseProgram = add(file, QStringLiteral("&Choose program"), QStringLiteral("Alt+Backspace"), &frmYourPrograms::ChooseProgram);
+    explorer = add(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
+      const QString f = QFileInfo(txtCurrentFile->text()).path();
+      ExploreFolder(txtCurrentFile->text().isEmpty() ? QDir::currentPath() : f);
+    });
+    file->addSeparator();
+    mnuLoadList = add(file, QStringLiteral("L&oad list"), QStringLiteral("Ctrl+O"), &frmYourPrograms::LoadList);
+    mnuSaveList = add(file, QStringLiteral("&Save list"), QStringLiteral("Ctrl+S"), &frmYourPrograms::SaveList);
+    file->addSeparator();
+    mnuQuit = add(file, QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"), &QDialog::reject);
+    QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
+    for (const auto &[caption, key] : {std::pair{"PowerPoin&t", "Ctrl+T"}, std::pair{"&Excel", "Ctrl+E"},
+                                       std::pair{"&Word", "Ctrl+W"}, std::pair{"Your &browser", "Ctrl+B"}})
+      add(programs, QLatin1String(caption), QLatin1String(key), [] { Host::current().showOptionUnavailable(); });
+    QAction *help = bar->addAction(QStringLiteral("&Help"));
+    connect(help, &QAction::triggered, this, [] {
+      msgBox(joinLines({QStringLiteral("Alt-B = Your browser"), QStringLiteral("Ctrl-E = Text Editor"),
+                        QStringLiteral("Ctrl-F1 = Small Explorer"), QStringLiteral("Alt-Ctrl-D = Goto desktop"),
+                        QStringLiteral("Alt-Ctrl-X = Windows Explorer")}),
+             mb::OkOnly | mb::Information);
+    });
+  }
 
   auto *grid = new QGridLayout;
-  for (int i = 0; i < kCurrentFilePlaces; ++i) {
+  for (int i = 0; i < count_; ++i) {
     auto *box = new QLineEdit(this);
     box->installEventFilter(this);
     auto *browse = new QPushButton(QStringLiteral("..."), this);
@@ -150,9 +175,15 @@ frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
     grid->addWidget(browse, i, 2);
     txtFileName.append(box);
     GetFile_Button.append(browse);
+    if (form_.textTool) {
+      auto *load = new QPushButton(QStringLiteral("Load"), this);
+      load->setAutoDefault(false);
+      load->setToolTip(QStringLiteral("Load this file"));
+      connect(load, &QPushButton::clicked, this, [this, i] { ReturnRowFile(i); });
+      grid->addWidget(load, i, 3);
+      Load_Button.append(load);
+    }
   }
-  txtCurrentFile = new QLineEdit(this);
-  txtCurrentFile->setReadOnly(true);
   // The arrows move the entry of the box in use a place up or down, as
   // Ctrl+Up and Ctrl+Down in it do; the button runs "E&xplorer".
   auto *tools = new QHBoxLayout;
@@ -184,6 +215,8 @@ frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
   layout->addLayout(tools);
   layout->addWidget(txtCurrentFile);
   layout->addLayout(grid);
+  // The text tool's window names the file in the row only.
+  txtCurrentFile->setVisible(!form_.textTool);
   setMinimumWidth(twipsToPixels(11240));
   resize(twipsToPixels(11240), twipsToPixels(9780));
   restoreWindowPlacement(this, QStringLiteral("CurrentFiles"), host.mainWindow());
@@ -198,15 +231,43 @@ void frmYourPrograms::showModal(QWidget *parent) {
   runModal(w);
 }
 
+void frmYourPrograms::showModal(const CurrentFilesForm &form, QWidget *parent) {
+  frmYourPrograms w(form, parent);
+  runModal(w);
+}
+
+void frmYourPrograms::buildTextToolMenus(QMenuBar *bar) {
+  const auto add = [this, bar](const char *name, const QString &caption, auto slot) {
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  mnuLoadCurrentFile = nullptr;
+  mnuChooseProgram = nullptr;
+  mnuLoadList = add("mnuLoad", QStringLiteral("&Load"), &frmYourPrograms::LoadList);
+  mnuSaveList = add("mnuSave", QStringLiteral("&Save"), &frmYourPrograms::SaveList);
+  add("mnuExplorer", QStringLiteral("E&xplorer"), [this] {
+    const QString path = places_[current_];
+    ExploreFolder(path.isEmpty() ? QDir::currentPath() : QFileInfo(path).path());
+  });
+  mnuQuit = add("mnuClose", QStringLiteral("&Close"), &QDialog::reject);
+}
+
+void frmYourPrograms::ReturnRowFile(int place) {
+  current_ = std::clamp(place, 0, count_ - 1);
+  LoadCurrentFile();
+}
+
 void frmYourPrograms::setCurrentPlace(int place) {
-  current_ = std::clamp(place, 0, kCurrentFilePlaces - 1);
+  current_ = std::clamp(place, 0, count_ - 1);
   txtCurrentFile->setText(QDir::toNativeSeparators(places_[current_]));
   txtFileName[current_]->setFocus();
   txtFileName[current_]->end(false);
 }
 
 void frmYourPrograms::showPlaces() {
-  for (int i = 0; i < kCurrentFilePlaces; ++i) {
+  for (int i = 0; i < count_; ++i) {
     txtFileName[i]->setText(places_[i].mid(places_[i].lastIndexOf(QLatin1Char('/')) + 1));
     txtFileName[i]->end(false);
   }
@@ -216,34 +277,37 @@ void frmYourPrograms::showPlaces() {
 void frmYourPrograms::ReadFileList() {
   if (listPath_.isEmpty()) listPath_ = QDir(programFolder()).filePath(QStringLiteral("Varnholt.lst"));
   QStringList read;
-  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read)) {
+  QStringList rest;
+  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, &rest)) {
     msgBox(missingText(listPath_), mb::OkOnly | mb::Exclamation);
-    setWindowTitle(currentFilesCaption(listPath_));
+    setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
   }
   places_ = read;
+  rest_ = rest;
   altered_ = false;
   showPlaces();
-  setWindowTitle(currentFilesCaption(listPath_));
+  setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
 }
 
 bool frmYourPrograms::SaveFileList() {
   QString error;
-  if (!writeCurrentFiles(listPath_, places_, &error)) {
+  if (!writeCurrentFiles(listPath_, places_, &error, count_, rest_)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
                QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Critical);
     return false;
   }
   altered_ = false;
-  setWindowTitle(currentFilesCaption(listPath_));
+  setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
   return true;
 }
 
 void frmYourPrograms::PickFile(int place) {
   // The entry's own program is proposed.
-  const QString chosen =
-      chooseListFile(this, QStringLiteral("All files|*.*"), QStringLiteral("*.*"), places_[place], false);
+  const QString chosen = chooseListFile(
+      this, form_.textTool ? QStringLiteral("All files (*.*)") : QStringLiteral("All files|*.*"), QStringLiteral("*.*"),
+      places_[place], false);
   if (chosen.isEmpty()) return;
   places_[place] = chosen;
   altered_ = true;
@@ -252,7 +316,7 @@ void frmYourPrograms::PickFile(int place) {
 }
 
 void frmYourPrograms::MoveEntryUp(int place) {
-  if (place <= 0 || place >= kCurrentFilePlaces) return;
+  if (place <= 0 || place >= count_) return;
   places_.swapItemsAt(place, place - 1);
   altered_ = true;
   showPlaces();
@@ -260,7 +324,7 @@ void frmYourPrograms::MoveEntryUp(int place) {
 }
 
 void frmYourPrograms::MoveEntryDown(int place) {
-  if (place < 0 || place >= kCurrentFilePlaces - 1) return;
+  if (place < 0 || place >= count_ - 1) return;
   places_.swapItemsAt(place, place + 1);
   altered_ = true;
   showPlaces();
@@ -305,7 +369,9 @@ bool frmYourPrograms::askToSave(const QString &question) {
 
 void frmYourPrograms::LoadList() {
   if (!askToSave(QStringLiteral("Save this list of files before loading a new one?"))) return;
-  const QString chosen = chooseListFile(this, QStringLiteral("Select list file"), kListFilePattern, listPath_, false);
+  const QString chosen =
+      chooseListFile(this, form_.textTool ? kTextToolListTitle : QStringLiteral("Select list file"),
+                     form_.textTool ? kTextToolListPattern : kListFilePattern, listPath_, false);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   listPath_ = chosen;
   Host::current().keepValue(kPathRole, listPath_);
@@ -313,7 +379,9 @@ void frmYourPrograms::LoadList() {
 }
 
 void frmYourPrograms::SaveList() {
-  const QString chosen = chooseListFile(this, QStringLiteral("Save list file"), kListFilePattern, listPath_, true);
+  const QString chosen =
+      chooseListFile(this, form_.textTool ? kTextToolListTitle : QStringLiteral("Save list file"),
+                     form_.textTool ? kTextToolListPattern : kListFilePattern, listPath_, true);
   if (chosen.isEmpty()) return;
   listPath_ = chosen;
   Host::current().keepValue(kPathRole, listPath_);
@@ -324,6 +392,7 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   const qsizetype place = txtFileName.indexOf(qobject_cast<QLineEdit *>(watched));
   if (place < 0) return QDialog::eventFilter(watched, event);
   const int p = int(place);
+  if (form_.textTool && event->type() == QEvent::MouseButtonDblClick) return ReturnRowFile(p), true;
   if (event->type() == QEvent::FocusIn) {
     current_ = p;
     txtCurrentFile->setText(QDir::toNativeSeparators(places_[p]));
@@ -338,7 +407,7 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   }
   if ((key.key == vk::Down || key.key == 'D') && key.shift == ctrl) return MoveEntryDown(p), true;
   if ((key.key == vk::Up || key.key == 'U') && key.shift == ctrl) return MoveEntryUp(p), true;
-  if (key.key == vk::Down && key.shift == 0 && p < kCurrentFilePlaces - 1) return setCurrentPlace(p + 1), true;
+  if (key.key == vk::Down && key.shift == 0 && p < count_ - 1) return setCurrentPlace(p + 1), true;
   if (key.key == vk::Up && key.shift == 0 && p > 0) return setCurrentPlace(p - 1), true;
   return QDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Your current text files" (frmYourPrograms): a short personal list of 18
-// working files in a list file, one full path a line (an empty line for an
-// empty place).  The window hands the file to open back in the host value
+// working files (16 in the text tool's form) in a list file, one full path a
+// line (an empty line for an empty place); lines past the last place are
+// kept and written back as they were.  The window hands the file to open back in the host value
 // "CurrentFileChosen" ("" for none).  The list file is the setting of role
 // "CurrentFiles.Path"; empty means "Varnholt.lst" in the program folder.
 
@@ -13,6 +14,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QMenuBar;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -21,13 +23,19 @@ namespace vh {
 
 inline constexpr int kCurrentFilePlaces = 18;
 
-// At most 18 lines into places 0 to 17; the rest stay empty.
-QStringList parseCurrentFiles(const QByteArray &bytes);
-bool readCurrentFiles(const QString &path, QStringList &places);
-// Exactly 18 lines, written whole or not at all.
-bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error = nullptr);
-// "List of files  --  " + the path, "(cannot find: path)" or "(list empty)".
-QString currentFilesCaption(const QString &listPath);
+inline constexpr int kTextToolCurrentFilePlaces = 16;
+
+// At most `count` lines into places 0 to count - 1; the places past the
+// file's lines stay empty.  The lines past the last place go to `rest`.
+QStringList parseCurrentFiles(const QByteArray &bytes, int count = kCurrentFilePlaces, QStringList *rest = nullptr);
+bool readCurrentFiles(const QString &path, QStringList &places, int count = kCurrentFilePlaces,
+                      QStringList *rest = nullptr);
+// Exactly `count` lines and then `rest`, written whole or not at all.
+bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error = nullptr,
+                       int count = kCurrentFilePlaces, const QStringList &rest = {});
+// "List of files  --  " (the text tool's form: "List of files: ") + the
+// path, "(cannot find: path)" or "(list empty)".
+QString currentFilesCaption(const QString &listPath, bool textTool = false);
 
 // A list of current files (".cfl"): one full path a line, of which only
 // the first 48 lines count.
@@ -42,13 +50,27 @@ QList<ListedFile> existingListedFiles(const QStringList &paths);
 // False when the file cannot be read (`paths` then unchanged).
 bool readCurrentFilesList(const QString &path, QStringList &paths);
 
+// The text tool's form: 16 places, each with a "Load" button of its own
+// (a double click or Enter in its box does the same), the menus "&Load",
+// "&Save", "E&xplorer" and "&Close", the row picker titled "All files
+// (*.*)" and list files "List files (*.lst)".
+struct CurrentFilesForm {
+  bool textTool = false;
+};
+
 class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
  public:
   explicit frmYourPrograms(QWidget *parent = nullptr);
+  frmYourPrograms(const CurrentFilesForm &form, QWidget *parent);
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(const CurrentFilesForm &form, QWidget *parent);
+
+  int placeCount() const { return count_; }
+  const QStringList &restLines() const { return rest_; }
 
   QList<QLineEdit *> txtFileName;
   QList<QPushButton *> GetFile_Button;
+  QList<QPushButton *> Load_Button;  // the text tool's form only
   QToolButton *Image1 = nullptr, *Image2 = nullptr, *cmdExplorer = nullptr;
   QLineEdit *txtCurrentFile;
   QAction *mnuLoadCurrentFile, *mnuChooseProgram, *mnuLoadList, *mnuSaveList, *mnuQuit;
@@ -65,6 +87,9 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void MoveEntryUp(int place);
   void MoveEntryDown(int place);
   void LoadCurrentFile();
+  // Hands the row's file (a missing one mapped to its other drive) to the
+  // caller in "CurrentFileChosen" and closes.
+  void ReturnRowFile(int place);
   void ChooseProgram();
   void LoadList();
   void SaveList();
@@ -77,8 +102,12 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void showPlaces();
   // False when the user cancelled.
   bool askToSave(const QString &question);
+  void buildTextToolMenus(QMenuBar *bar);
   QStringList places_;
+  QStringList rest_;
   QString listPath_;
+  CurrentFilesForm form_;
+  int count_ = kCurrentFilePlaces;
   int current_ = 0;
   bool altered_ = false;
   bool asked_ = false;

@@ -33,7 +33,9 @@
 
 namespace vh {
 
-frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
+frmDrafts::frmDrafts(QWidget *parent) : frmDrafts(DraftsForm{}, parent) {}
+
+frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("frmDrafts"));
   setWindowTitle(QStringLiteral("Draft copies of files"));
   exitMode_ = Host::current().DialogResult == 1;
@@ -71,21 +73,27 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   cmdEditDraft = new QPushButton(QStringLiteral("&Edit draft"), Frame1);
   cmdInfo = new QPushButton(QStringLiteral("File &info"), Frame1);
   cmdSaveDraft = new QPushButton(QStringLiteral("&Save draft"), Frame1);
-  cmdYourProg = new QPushButton(QStringLiteral("&Your program"), Frame1);
+  cmdYourProg = new QPushButton(form_.textTool ? QStringLiteral("&File scanner") : QStringLiteral("&Your program"), Frame1);
   cmdExplorer = new QPushButton(QStringLiteral("&Windows Explorer"), Frame1);
   cmdCancel = new QPushButton(exitMode_ ? QStringLiteral("Exit program") : QStringLiteral("Close window"), Frame1);
   cmdCancel->setToolTip(exitMode_ ? QStringLiteral("Close window and exit program") : QStringLiteral("No program exit"));
   txtDraftFile = new QLineEdit(Frame1);
   // The whole next name shows, not its end only.
   txtDraftFile->setMinimumWidth(
-      txtDraftFile->fontMetrics().horizontalAdvance(QStringLiteral("Draft_(0000-00-00)_00.rtf")) + 16);
-  auto *frame1 = new QHBoxLayout(Frame1);
+      txtDraftFile->fontMetrics().horizontalAdvance(QStringLiteral("Draft_(00-00-0000)_00.rtf")) + 16);
+  // The next name stands under the buttons, its label above it, so the
+  // buttons keep their captions whole at the window's smallest width.
+  auto *frame1 = new QVBoxLayout(Frame1);
+  auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdView, cmdEditDraft, cmdInfo, cmdSaveDraft, cmdYourProg, cmdExplorer, cmdCancel}) {
     b->setAutoDefault(false);
-    frame1->addWidget(b);
+    buttons->addWidget(b);
   }
-  frame1->addWidget(new QLabel(QStringLiteral("File name for this draft:"), Frame1));
-  frame1->addWidget(txtDraftFile, 1);
+  auto *name = new QVBoxLayout;
+  name->addWidget(new QLabel(QStringLiteral("File name for this draft:"), Frame1));
+  name->addWidget(txtDraftFile);
+  frame1->addLayout(buttons);
+  frame1->addLayout(name);
   auto *middle = new QHBoxLayout;
   middle->addWidget(Frame2, 1);
   middle->addWidget(Frame3, 3);
@@ -103,7 +111,10 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   connect(cmdView, &QPushButton::clicked, this, &frmDrafts::ViewDraft);
   connect(cmdInfo, &QPushButton::clicked, this, &frmDrafts::InfoOnDraft);
   connect(cmdExplorer, &QPushButton::clicked, this, &frmDrafts::Explorer);
-  connect(cmdYourProg, &QPushButton::clicked, this, [] { Host::current().showYourProgram(); });
+  connect(cmdYourProg, &QPushButton::clicked, this, [this] {
+    if (!form_.textTool) return Host::current().showYourProgram();
+    if (HaveFolder()) RunSmallExplorer(folder());
+  });
   connect(cmdEditDraft, &QPushButton::clicked, this, &frmDrafts::EditDraft);
   connect(cmdSaveDraft, &QPushButton::clicked, this, &frmDrafts::SaveDraft);
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { EditDraft(); });
@@ -136,10 +147,16 @@ void frmDrafts::reject() {
   QDialog::reject();
 }
 
-void frmDrafts::showModal(QWidget *parent) {
-  frmDrafts w(parent);
+void frmDrafts::showModal(QWidget *parent) { showModal(DraftsForm{}, parent); }
+
+void frmDrafts::showModal(const DraftsForm &form, QWidget *parent) {
+  frmDrafts w(form, parent);
   runModal(w);
   if (!w.closed_) w.done(QDialog::Rejected);
+}
+
+QString frmDrafts::datePattern() const {
+  return form_.textTool ? QStringLiteral("MM-dd-yyyy") : QStringLiteral("yyyy-MM-dd");
 }
 
 QString frmDrafts::folder() const { return Host::current().keptValue(QStringLiteral("BackupFolder")).toString(); }
@@ -156,12 +173,12 @@ void frmDrafts::FirstActivation() {
   ProposeDraftName();
 }
 
-QString nextDraftPath(const QString &folder, const QDate &day) {
+QString nextDraftPath(const QString &folder, const QDate &day, const QString &datePattern) {
   // Past 99 the numbers go on (100, 101, ...): a draft of the day is never
   // written over another.
   for (int n = 1;; ++n) {
     const QString path =
-        QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(QStringLiteral("yyyy-MM-dd")) +
+        QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(datePattern) +
                               QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
                               QStringLiteral(".rtf"));
     if (!QFileInfo::exists(path)) return path;
@@ -169,7 +186,7 @@ QString nextDraftPath(const QString &folder, const QDate &day) {
 }
 
 void frmDrafts::ProposeDraftName() {
-  DraftPath = folder().isEmpty() ? QString() : nextDraftPath(folder(), QDate::currentDate());
+  DraftPath = folder().isEmpty() ? QString() : nextDraftPath(folder(), QDate::currentDate(), datePattern());
   txtDraftFile->setText(QFileInfo(DraftPath).fileName());
 }
 
@@ -230,8 +247,25 @@ bool frmDrafts::eventFilter(QObject *watched, QEvent *event) {
       DeleteDraft();
       return true;
     }
+    if (form_.textTool && textToolKey(*key)) return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+bool frmDrafts::textToolKey(const QKeyEvent &key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  // Shift+Ctrl, or with more modifiers.
+  const bool shiftCtrl = (mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier);
+  if (shiftCtrl && (key.key() == Qt::Key_F9 || key.key() == Qt::Key_X)) {
+    const QString folder = Host::current().activeDocumentFolder();
+    ExploreFolder(folder.isEmpty() ? QDir::currentPath() : folder, this);
+    return true;
+  }
+  if (shiftCtrl && key.key() == Qt::Key_D) {
+    ToggleDesktop();
+    return true;
+  }
+  return false;
 }
 
 void frmDrafts::RefreshDraftList(int which) {

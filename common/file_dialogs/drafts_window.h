@@ -12,6 +12,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -21,14 +22,27 @@ namespace vh {
 
 class TextControl;
 
-// The next draft's path in `folder`: "Draft_(yyyy-mm-dd)_nn.rtf" with the
-// first number from 01 that is free (past 99: 100, 101, ...).
-QString nextDraftPath(const QString &folder, const QDate &day);
+// The next draft's path in `folder`: "Draft_(" + the day in `datePattern`
+// + ")_nn.rtf" with the first number from 01 that is free (past 99: 100,
+// 101, ...).
+QString nextDraftPath(const QString &folder, const QDate &day,
+                      const QString &datePattern = QStringLiteral("yyyy-MM-dd"));
+
+// The text tool's form: its drafts are dated month first
+// ("Draft_(mm-dd-yyyy)_nn.rtf"), "&File scanner" starts the suite's file
+// scanner on the backup folder, and in the list F9 or X with Shift+Ctrl
+// open the active text's folder and D with Shift+Ctrl shows the desktop.
+struct DraftsForm {
+  bool textTool = false;
+};
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
  public:
   explicit frmDrafts(QWidget *parent = nullptr);
+  frmDrafts(const DraftsForm &form, QWidget *parent);
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(const DraftsForm &form, QWidget *parent);
+  QString datePattern() const;
 
   // The drafts of the backup folder ("Draft*.*"); which 1 selects the last.
   void RefreshDraftList(int which);
@@ -75,6 +89,8 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  bool textToolKey(const QKeyEvent &key);
+  DraftsForm form_;
   bool exitMode_ = false;
   bool leaving_ = false;
   // The selected draft, or the message that none is and "".

@@ -36,7 +36,8 @@ const QString kTooLarge = QStringLiteral(" [ Large File ]");
 
 }  // namespace
 
-TileContent tileContentFor(const QString &path) {
+TileContent tileContentFor(const QString &path, bool textTool) {
+  if (textTool && endsWithAnyOf(path, {".XLSX"})) return {TileKind::Label, 0, QStringLiteral(" [ Excel File ]")};
   if (endsWithAnyOf(path, {".JPG", ".JPEG", ".BMP", ".ICO", ".JPE", ".PNG", ".GIF", ".TIF"}))
     return {TileKind::Picture, 0, {}};
   if (endsWithAnyOf(path, {".RTF"})) return {TileKind::Text, textformat::Rtf, {}};
@@ -61,7 +62,10 @@ TileContent tileContentFor(const QString &path) {
   return {TileKind::Text, textformat::Plain, {}};
 }
 
-bool isPreviewableTile(const QString &path) {
+bool isPreviewableTile(const QString &path, bool textTool) {
+  if (textTool)
+    return endsWithAnyOf(path, {".JPG", ".BMP", ".JPEG", ".PNG", ".ICO", ".GIF", ".TIF", ".TXT", ".ASC", ".LST", ".RTF",
+                                ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
   return endsWithAnyOf(path, {".JPG", ".BMP", ".JPEG", ".PNG", ".JPE", ".ICO", ".GIF", ".TIF", ".TXT", ".ASC", ".LST",
                             ".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
 }
@@ -83,18 +87,20 @@ QImage fittedPicture(const QString &path, const QSize &box) {
   return reader.read();
 }
 
-frmTilePreview::frmTilePreview(QWidget *parent) : QDialog(parent) {
+frmTilePreview::frmTilePreview(QWidget *parent) : frmTilePreview(TilePreviewForm{}, parent) {}
+
+frmTilePreview::frmTilePreview(const TilePreviewForm &form, QWidget *parent) : QDialog(parent), form_(form) {
   Host &host = Host::current();
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
   mnuExit = bar->addAction(QStringLiteral("E&xit"));
-  QAction *centre = bar->addAction(QStringLiteral("Centre scree&n"));
+  mnuCentre = bar->addAction(QStringLiteral("Centre scree&n"));
   mnuTop = bar->addAction(QStringLiteral("&Top"));
   mnuUp = bar->addAction(QStringLiteral("&Up"));
   mnuDown = bar->addAction(QStringLiteral("&Down"));
   mnuEdit = bar->addAction(QStringLiteral("&Edit selected file(s)"));
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
-  connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
+  connect(mnuCentre, &QAction::triggered, this, &frmTilePreview::CentreScreen);
   connect(mnuTop, &QAction::triggered, this, &frmTilePreview::Top);
   connect(mnuUp, &QAction::triggered, this, &frmTilePreview::Up);
   connect(mnuDown, &QAction::triggered, this, &frmTilePreview::Down);
@@ -135,7 +141,7 @@ frmTilePreview::frmTilePreview(QWidget *parent) : QDialog(parent) {
 
   entries_ = host.value(QStringLiteral("TileSourceFiles")).toStringList();
   host.setValue(QStringLiteral("TileChosenFiles"), QStringList());
-  for (const QString &e : entries_) previewable_ += isPreviewableTile(e) ? 1 : 0;
+  for (const QString &e : entries_) previewable_ += isPreviewableTile(e, form_.textTool) ? 1 : 0;
   pages_ = TilePages(int(entries_.size()));
   FillTiles();
 }
@@ -145,14 +151,37 @@ void frmTilePreview::showModal(QWidget *parent) {
   runModal(w);
 }
 
+void frmTilePreview::showModal(const TilePreviewForm &form, QWidget *parent) {
+  frmTilePreview w(form, parent);
+  runModal(w);
+}
+
+void frmTilePreview::CentreScreen() {
+  QWidget *chooser = parentWidget();
+  if (!form_.textTool || !chooser) {
+    CentreFormOnMain(this, 1);
+    return;
+  }
+  if (isMaximized()) showNormal();
+  const QRect c = chooser->frameGeometry();
+  const int width = c.width() * 95 / 100, height = c.height() * 95 / 100;
+  resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+  move(c.left() + (c.width() - frameGeometry().width()) / 2, c.top() + (c.height() - frameGeometry().height()) / 2);
+}
+
 void frmTilePreview::fillTile(int t, const QString &path) {
   QLabel *image = Image[t];
   TextControl *text = TXTextControl[t];
-  const TileContent content = tileContentFor(path);
+  TileContent content = tileContentFor(path, form_.textTool);
   const QFileInfo info(path);
+  QImage picture;
   if (content.kind == TileKind::Picture) {
-    const QImage picture = fittedPicture(path, image->size().expandedTo(image->minimumSize()));
-    image->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    // A broken picture, or one too large to decode, is said so on its tile.
+    picture = fittedPicture(path, image->size().expandedTo(image->minimumSize()));
+    if (picture.isNull()) content = {TileKind::Label, 0, kUnreadablePictureLabel};
+  }
+  if (content.kind == TileKind::Picture) {
+    image->setPixmap(QPixmap::fromImage(picture));
     image->show();
   } else {
     QString label = content.label;
@@ -221,6 +250,25 @@ void frmTilePreview::EditSelectedFiles() {
 void frmTilePreview::OpenTileLargeView(int tile) {
   if (tile < 0 || tile >= pages_.pageTileCount()) return;
   Host &h = Host::current();
+  if (form_.textTool) {
+    const QString path = entries_[pages_.pageStart() + tile];
+    h.setValue(QStringLiteral("TileShowFile"), path);
+    h.setValue(QStringLiteral("TileFileEdited"), 0);
+    if (form_.showLarge) {
+      form_.showLarge(this);
+    } else {
+      TileShowForm show;
+      show.textTool = true;
+      frmTileShow::showModal(show, this);
+    }
+    // The picture may have been changed by the program it was handed to.
+    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && tileContentFor(path, true).kind == TileKind::Picture) {
+      filling_ = true;
+      fillTile(tile, path);
+      filling_ = false;
+    }
+    return;
+  }
   h.setValue(QStringLiteral("TileShowPath"), entries_[pages_.pageStart() + tile]);
   h.DialogResult = 0;
   frmTileShow::showModal(this);
@@ -312,16 +360,26 @@ frmTileShow::frmTileShow(const TileShowForm &form, QWidget *parent) : QDialog(pa
   bar->setObjectName(QStringLiteral("OfficeMenu1"));
   ApplyMenuFont(bar);
   mnuExit = bar->addAction(QStringLiteral("E&xit"));
-  mnuClipboard = bar->addAction(QStringLiteral("&To clipboard"));
-  mnuPrograms = bar->addAction(QStringLiteral("&Programs"));
-  mnuChooseProgram = bar->addAction(QStringLiteral("&Choose program"));
-  mnuEdit = bar->addAction(QStringLiteral("&Edit"));
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
-  connect(mnuClipboard, &QAction::triggered, this, &frmTileShow::ToClipboard);
-  connect(mnuPrograms, &QAction::triggered, this, [this] { ShowTilePrograms(this); });
-  connect(mnuChooseProgram, &QAction::triggered, this, &frmTileShow::ChooseProgram);
-  connect(mnuEdit, &QAction::triggered, this, &frmTileShow::EditFile);
-  mnuClipboard->setEnabled(false);
+  if (form_.textTool) {
+    mnuEnlarge = bar->addAction(QStringLiteral("E&nlarge"));
+    mnuReduce = bar->addAction(QStringLiteral("&Reduce"));
+    mnuEdit = bar->addAction(QStringLiteral("&External edit"));
+    mnuPrograms = bar->addAction(QStringLiteral("&Programs"));
+    connect(mnuEnlarge, &QAction::triggered, this, &frmTileShow::Enlarge);
+    connect(mnuReduce, &QAction::triggered, this, &frmTileShow::Reduce);
+    connect(mnuEdit, &QAction::triggered, this, &frmTileShow::ExternalEdit);
+  } else {
+    mnuClipboard = bar->addAction(QStringLiteral("&To clipboard"));
+    mnuPrograms = bar->addAction(QStringLiteral("&Programs"));
+    mnuChooseProgram = bar->addAction(QStringLiteral("&Choose program"));
+    mnuEdit = bar->addAction(QStringLiteral("&Edit"));
+    connect(mnuClipboard, &QAction::triggered, this, &frmTileShow::ToClipboard);
+    connect(mnuChooseProgram, &QAction::triggered, this, &frmTileShow::ChooseProgram);
+    connect(mnuEdit, &QAction::triggered, this, &frmTileShow::EditFile);
+    mnuClipboard->setEnabled(false);
+  }
+  connect(mnuPrograms, &QAction::triggered, this, [this] { ShowTilePrograms(this, form_.textTool); });
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("ImageKit1"));
   Image1->setAlignment(Qt::AlignCenter);
@@ -342,11 +400,68 @@ frmTileShow::frmTileShow(const TileShowForm &form, QWidget *parent) : QDialog(pa
   textRow->addWidget(lblTextLeftMargin);
   textRow->addWidget(TXTextControl1, 1);
   layout->addLayout(textRow, 1);
-  const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(work.width() * 3 / 4, work.height() * 3 / 4);
-  move(work.center() - rect().center());
+  if (!form_.textTool) {
+    const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(work.width() * 3 / 4, work.height() * 3 / 4);
+    move(work.center() - rect().center());
+  }
   ApplyWindowStyle(this);
   ShowFile();
+}
+
+void frmTileShow::placeTextToolWindow(bool picture) {
+  const QRect work = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  if (enlarged_) {
+    setGeometry(work);
+    return;
+  }
+  // A picture gets three quarters of the work area, any other file ten
+  // twelfths, centred.
+  const int part = picture ? 9 : 10, whole = 12;
+  resize(work.width() * part / whole, work.height() * part / whole);
+  move(work.left() + (work.width() - width()) / 2, work.top() + (work.height() - height()) / 2);
+}
+
+void frmTileShow::Enlarge() {
+  if (enlarged_) return;
+  enlarged_ = true;
+  ShowFile();
+}
+
+void frmTileShow::Reduce() {
+  if (!enlarged_) return;
+  enlarged_ = false;
+  ShowFile();
+}
+
+int textToolTileProgramRowFor(const QString &path) {
+  if (endsWithAnyOf(path, {".JPG", ".BMP", ".GIF", ".TIF"})) return 3;
+  if (endsWithAnyOf(path, {".TXT", ".ASC", ".RTF"})) return 1;
+  if (endsWithAnyOf(path, {".DOC"})) return 4;
+  if (endsWithAnyOf(path, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) return 2;
+  return 5;
+}
+
+void frmTileShow::ExternalEdit() {
+  QApplication::processEvents();
+  const QString program = tileProgram(textToolTileProgramRowFor(ShownPath));
+  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+  } else {
+    // The path is one argument of its own; no shell reads it.
+    startProgramOrTell({program, {ShownPath}, QString()});
+  }
+  // Whatever came of it, the caller reads the file again.
+  Host::current().setValue(QStringLiteral("TileFileEdited"), -1);
+  ShowFile();
+}
+
+bool frmTileShow::textToolKey(QObject *watched, QKeyEvent *k) {
+  if (watched == Image1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int key = k->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return ExternalEdit(), true;
+  if (key == Qt::Key_Escape) return reject(), true;
+  return false;
 }
 
 void frmTileShow::showModal(const TileShowForm &form, QWidget *parent) {
@@ -365,22 +480,33 @@ void frmTileShow::ShowFile() {
     pageView->deleteLater();
     pageView = nullptr;
   }
-  mnuClipboard->setEnabled(false);
+  if (mnuClipboard) mnuClipboard->setEnabled(false);
+  const bool isPicture = endsWithAnyOf(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"});
+  if (form_.textTool) placeTextToolWindow(isPicture);
   const auto showText = [this](int format) {
     TXTextControl1->show();
     lblTextLeftMargin->show();
     // A file that cannot be loaded leaves the viewer empty.
     if (QFileInfo(ShownPath).size() > 50 * kTileReadLimit || !TXTextControl1->load(ShownPath, format))
       TXTextControl1->setText(QString());
-    mnuClipboard->setEnabled(true);
+    if (mnuClipboard) mnuClipboard->setEnabled(true);
   };
   const bool page = endsWithAnyOf(ShownPath, {".PDF", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
-  if (endsWithAnyOf(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"})) {
-    const QImage picture = fittedPicture(ShownPath, size() - QSize(40, 80));
+  if (isPicture) {
+    QSize box = size() - QSize(40, 80);
+    // Reduced, a picture smaller than the window keeps its own size;
+    // enlarged, it fills the window.
+    if (form_.textTool && !enlarged_) {
+      const QSize own = QImageReader(ShownPath).size();
+      if (own.isValid() && own.width() <= box.width() && own.height() <= box.height()) box = own;
+    }
+    const QImage picture = fittedPicture(ShownPath, box);
     Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    // A picture that cannot be shown says so.
+    Image1->setText(picture.isNull() ? kUnreadablePictureLabel.trimmed() : QString());
     Image1->show();
     Image1->setFocus();
-    mnuClipboard->setEnabled(!picture.isNull());
+    if (mnuClipboard) mnuClipboard->setEnabled(!picture.isNull());
   } else if (page && form_.pageViewer) {
     pageView = form_.pageViewer(this, ShownPath);
     if (pageView) {
@@ -488,6 +614,11 @@ bool frmTileShow::fileManagerKey(QObject *watched, QKeyEvent *k) {
 bool frmTileShow::eventFilter(QObject *watched, QEvent *event) {
   if (fileManager_) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) return reject(), true;
+    if (event->type() == QEvent::KeyPress && form_.textTool) {
+      // Pictures and web pages take no keys.
+      if (textToolKey(watched, static_cast<QKeyEvent *>(event))) return true;
+      return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && fileManagerKey(watched, static_cast<QKeyEvent *>(event))) return true;
     return QDialog::eventFilter(watched, event);
   }

@@ -36,10 +36,15 @@ struct TileContent {
   int format = 1;  // the load format of a text tile
   QString label;   // the label of a label tile
 };
-// By the file's ending, compared without regard to case.
-TileContent tileContentFor(const QString &path);
-// Whether the ending is one the caption counts.
-bool isPreviewableTile(const QString &path);
+// By the file's ending, compared without regard to case.  In the text
+// tool's form an Excel workbook of either kind gets the labelled tile.
+TileContent tileContentFor(const QString &path, bool textTool = false);
+// Whether the ending is one the caption counts (the text tool's form
+// leaves ".JPE" out).
+bool isPreviewableTile(const QString &path, bool textTool = false);
+// The label of a picture tile whose file cannot be shown (broken, or too
+// large to decode).
+inline const QString kUnreadablePictureLabel = QStringLiteral(" [ Picture cannot be shown ]");
 
 // The paging of a list: which entries a page shows.
 class TilePages {
@@ -64,10 +69,24 @@ class TilePages {
 // at most n.
 QString tileCaption(const QString &folder, int shownUpTo, int previewable);
 
+struct TileShowForm;
+// The text tool's form of the tile window: a click on a tile shows its file
+// in the text tool's large view ("TileShowFile"; a picture tile is read
+// again when "TileFileEdited" comes back -1), "Centre scree&n" centres the
+// window on the file chooser that opened it at 95 percent of its size.
+struct TilePreviewForm {
+  bool textTool = false;
+  std::function<void(QWidget *parent)> showLarge;
+};
+
 class frmTilePreview : public QDialog, public ModalDriver<frmTilePreview> {
  public:
   explicit frmTilePreview(QWidget *parent = nullptr);
+  frmTilePreview(const TilePreviewForm &form, QWidget *parent);
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(const TilePreviewForm &form, QWidget *parent);
+  QAction *mnuCentre = nullptr;
+  void CentreScreen();
 
   QAction *mnuExit, *mnuTop, *mnuUp, *mnuDown, *mnuEdit;
   QList<QLabel *> Image;
@@ -92,6 +111,7 @@ class frmTilePreview : public QDialog, public ModalDriver<frmTilePreview> {
 
  private:
   void fillTile(int tile, const QString &path);
+  TilePreviewForm form_;
   QStringList entries_;
   TilePages pages_;
   QSet<int> ticked_;  // entry indexes, so same-named files keep their own tick
@@ -110,10 +130,20 @@ struct TileShowForm {
   std::function<void(const QString &path)> recordOpened;
   // The notice after a picture went to the clipboard.
   std::function<void(QWidget *parent)> tellImageInClipboard;
+  // The text tool's form: "E&nlarge" and "&Reduce" (the whole work area or
+  // three quarters of it), "&External edit" (Enter or Space in a text: the
+  // file to the tile program of its type, "TileFileEdited" -1 and a redraw
+  // even when no program is set) and "&Programs"; Escape in a text and a
+  // click on a picture close.
+  bool textTool = false;
 };
 // The tile program (1 RTF, 2 HTML, 3 image, 4 DOC(X), 5 others) Edit hands
 // a path to; 0 for a sound file, -1 for a database table.
 int tileProgramRowFor(const QString &path);
+// The text tool's choice: 1 for ".TXT", ".ASC" and ".RTF", 2 for web
+// pages, 3 for ".JPG", ".BMP", ".GIF" and ".TIF", 4 for ".DOC", 5 for the
+// rest (".PNG", ".JPEG" and ".DOCX" among them).
+int textToolTileProgramRowFor(const QString &path);
 
 // The large view: a picture fitted to the window, any other file in a text
 // control.  "TileShowPath" names the file; "&Select file" (Enter or Space)
@@ -134,6 +164,11 @@ class frmTileShow : public QDialog, public ModalDriver<frmTileShow> {
   static void showModal(const TileShowForm &form, QWidget *parent);
   QAction *mnuExit, *mnuEdit;
   QAction *mnuClipboard = nullptr, *mnuPrograms = nullptr, *mnuChooseProgram = nullptr;
+  QAction *mnuEnlarge = nullptr, *mnuReduce = nullptr;  // the text tool's form
+  bool enlarged() const { return enlarged_; }
+  void Enlarge();
+  void Reduce();
+  void ExternalEdit();
   QLabel *Image1;
   TextControl *TXTextControl1;
   QWidget *lblTextLeftMargin = nullptr;
@@ -153,7 +188,10 @@ class frmTileShow : public QDialog, public ModalDriver<frmTileShow> {
 
  private:
   bool fileManagerKey(QObject *watched, QKeyEvent *event);
+  bool textToolKey(QObject *watched, QKeyEvent *event);
+  void placeTextToolWindow(bool picture);
   TileShowForm form_;
+  bool enlarged_ = false;
   bool fileManager_ = false;
 };
 

@@ -32,7 +32,13 @@ QString tileProgram(int row) {
   return Host::current().setting(QString::fromLatin1(tileProgramRow(row - 1).role)).toString();
 }
 
-frmSetTilePrograms::frmSetTilePrograms(QWidget *parent) : QDialog(parent), savedFolder_(QDir::currentPath()) {
+frmSetTilePrograms::frmSetTilePrograms(QWidget *parent) : frmSetTilePrograms(false, parent) {}
+
+frmSetTilePrograms::frmSetTilePrograms(bool textTool, QWidget *parent)
+    : QDialog(parent), textTool_(textTool), savedFolder_(QDir::currentPath()) {
+  static const char *const kTextToolLabels[kTilePrograms] = {
+      "Program for text and RTF files", "Program for HTML files", "Program for image files", "Program for DOC files",
+      "Program for remaining files"};
   setObjectName(QStringLiteral("frmSetTilePrograms"));
   setWindowTitle(QStringLiteral("Programs for editing files"));
   auto *outer = new QVBoxLayout(this);
@@ -40,7 +46,7 @@ frmSetTilePrograms::frmSetTilePrograms(QWidget *parent) : QDialog(parent), saved
   auto *grid = new QGridLayout(Frame1);
   for (int i = 0; i < kTilePrograms; ++i) {
     const QByteArray n = QByteArray::number(i + 1);
-    auto *label = objectNamed(new QLabel(QString::fromLatin1(kRows[i].label), Frame1), QByteArray("Label" + n).constData());
+    auto *label = objectNamed(new QLabel(QString::fromLatin1(textTool_ ? kTextToolLabels[i] : kRows[i].label), Frame1), QByteArray("Label" + n).constData());
     prgText[i] = objectNamed(new QLineEdit(Frame1), QByteArray("prgText" + n).constData());
     prgText[i]->setText(tileProgram(i + 1));
     prgText[i]->setMinimumWidth(380);
@@ -61,8 +67,8 @@ frmSetTilePrograms::frmSetTilePrograms(QWidget *parent) : QDialog(parent), saved
 
 frmSetTilePrograms::~frmSetTilePrograms() { QDir::setCurrent(savedFolder_); }
 
-void frmSetTilePrograms::showModal(QWidget *parent) {
-  frmSetTilePrograms w(parent);
+void frmSetTilePrograms::showModal(QWidget *parent, bool textTool) {
+  frmSetTilePrograms w(textTool, parent);
   runModal(w);
 }
 
@@ -76,11 +82,11 @@ void frmSetTilePrograms::Browse(int row) {
   pick.proposed = tileProgram(row);
   const std::optional<QString> picked = pickTextWindowFile(pick);
   if (!picked || picked->isEmpty()) return;
-  if (row == 1 && !QFileInfo(*picked).isFile()) return;
+  if (row == 1 && !textTool_ && !QFileInfo(*picked).isFile()) return;
   Host::current().setSetting(QString::fromLatin1(r.role), *picked);
   prgText[row - 1]->setText(*picked);
 }
 
-void ShowTilePrograms(QWidget *parent) { frmSetTilePrograms::showModal(parent); }
+void ShowTilePrograms(QWidget *parent, bool textTool) { frmSetTilePrograms::showModal(parent, textTool); }
 
 }  // namespace vh

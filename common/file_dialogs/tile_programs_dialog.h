@@ -31,8 +31,12 @@ QString tileProgram(int row);
 class frmSetTilePrograms : public QDialog, public ModalDriver<frmSetTilePrograms> {
  public:
   explicit frmSetTilePrograms(QWidget *parent = nullptr);
+  // The text tool's form: rows labelled "Program for text and RTF files",
+  // "Program for DOC files" and "Program for remaining files", and every
+  // row takes the chosen file unchecked.
+  frmSetTilePrograms(bool textTool, QWidget *parent);
   ~frmSetTilePrograms() override;
-  static void showModal(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr, bool textTool = false);
 
   QGroupBox *Frame1;
   QLineEdit *prgText[kTilePrograms];
@@ -44,10 +48,11 @@ class frmSetTilePrograms : public QDialog, public ModalDriver<frmSetTilePrograms
   void Browse(int row);
 
  private:
+  bool textTool_ = false;
   QString savedFolder_;
 };
 
 // The tile show window's "&Programs": the dialog, modally.
-void ShowTilePrograms(QWidget *parent);
+void ShowTilePrograms(QWidget *parent, bool textTool = false);
 
 }  // namespace vh

@@ -66,7 +66,7 @@ TEST_F(WorkbenchMenusTest, TextCommandsWithoutATextDoNothingAndUnbuiltOnesSaySo)
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   prompts().clear();
-  ASSERT_TRUE(trigger("mnuMisc_EmailProgram"));
+  ASSERT_TRUE(trigger("mnuMisc_Wallpaper"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
 }

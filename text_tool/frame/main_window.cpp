@@ -171,7 +171,10 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),
              QString(), [this] { AddActiveTextToTopicalList(GLOBAL); });
   addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
-             na());
+             [this] {
+               if (ShowCurrentTextFiles) return ShowCurrentTextFiles();
+               ShowOptionUnavailable();
+             });
   // The list of loaded texts and the lister need no text: without one they
   // start from the current folder.
   addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), [this] {
@@ -406,7 +409,10 @@ void frmMDIParent::buildMenus() {
              [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
   addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
              [this] { ShowProgramLocationsWindow(this); });
-  addCommand("mnuMisc_EmailProgram", QStringLiteral("&Email program"), QStringLiteral("Ctrl+E"), na());
+  addCommand("mnuMisc_EmailProgram", QStringLiteral("&Email program"), QStringLiteral("Ctrl+E"), [this] {
+    if (ShowEmailProgram) return ShowEmailProgram();
+    ShowOptionUnavailable();
+  });
   addCommand("mnuMisc_Wallpaper", QStringLiteral("Wall&paper"), QStringLiteral("F7"), na());
   addCommand("mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] {
     if (ShowSettingsWindow) ShowSettingsWindow();

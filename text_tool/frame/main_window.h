@@ -114,6 +114,12 @@ class frmMDIParent : public QMainWindow {
   std::function<void()> ShowAutoReloadWindow;
   std::function<void()> SaveAlteredAndExit;
   std::function<void()> ShowFileTextInfo;
+  // "&Your current text files" and "&Email program" (installed with the
+  // file windows).
+  std::function<void()> ShowCurrentTextFiles;
+  std::function<void()> ShowEmailProgram;
+  // The large view of a tile of the tile window ("TileShowFile").
+  std::function<void(QWidget *parent)> ShowTileLargeView;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

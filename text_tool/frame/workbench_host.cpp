@@ -4,6 +4,7 @@
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/file_dialogs/backup_folders_window.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/format_dialogs/file_error.h"
@@ -33,6 +34,7 @@
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -83,6 +85,9 @@ TopicalNotesOptions workbenchNotesOptions(frmMDIParent &frame) {
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFormatDialogs(*this);
   installSharedFileWindows(*this);
+  // The text tool's drafts are dated month first and its window starts the
+  // file scanner.
+  setSharedWindow(QStringLiteral("Drafts"), [&frame] { frmDrafts::showModal(DraftsForm{true}, ActiveModalOr(&frame)); });
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
   // The program carries the compact colours dialog.
@@ -220,6 +225,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("OwnProgram"), line::ListerProgram);
   bindSetting(QStringLiteral("OwnExtension"), line::ListerExtension);
+  bindSetting(QStringLiteral("CurrentFiles.Path"), line::YourFilesList);
+  bindSetting(QStringLiteral("TileRtfProgram"), line::TileProgText);
+  bindSetting(QStringLiteral("TileHtmlProgram"), line::TileProgHtml);
+  bindSetting(QStringLiteral("TileImageProgram"), line::TileProgImage);
+  bindSetting(QStringLiteral("TileDocProgram"), line::TileProgDoc);
+  bindSetting(QStringLiteral("TileOtherProgram"), line::TileProgOther);
+  bindSetting(QStringLiteral("YourProgram.Path"), line::YourProgram);
+  bindSetting(QStringLiteral("YourProgram.LoadFile"), line::LoadCurrentFileWithProgram);
   bindSetting(QStringLiteral("TextPaneShown"), line::QuickViewOn);
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);
@@ -531,7 +544,20 @@ void WorkbenchHost::showQuickFontDialog() {
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
 
-void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
+void WorkbenchHost::showYourProgram() {
+  // The chooser's file in its folder, handed to the program as one argument.
+  const QString name = value(QStringLiteral("OpenWithFile")).toString();
+  const QString folder = value(QStringLiteral("YourProgramFolder")).toString();
+  SetYourProgramForFile(name.isEmpty() || QFileInfo(name).isAbsolute() ? name : QDir(folder).filePath(name),
+                        ActiveModalOr(&frame_));
+}
+
+void WorkbenchHost::showTilePreview() {
+  TilePreviewForm form;
+  form.textTool = true;
+  form.showLarge = frame_.ShowTileLargeView;
+  frmTilePreview::showModal(form, ActiveModalOr(&frame_));
+}
 
 void WorkbenchHost::showFilePreview() { frmFilePreview::showModal(ActiveModalOr(&frame_)); }
 

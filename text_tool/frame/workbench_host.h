@@ -54,6 +54,8 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showTopicalNotes() override;
   // "&Set of custom programs": the text tool's panel.
   void showCustomPrograms() override;
+  // "&Your program" of the file chooser: "Set your program" on its file.
+  void showYourProgram() override;
   // "&Tile view files" of the file chooser: the suite's tile window.
   void showTilePreview() override;
   void showFilePreview() override;

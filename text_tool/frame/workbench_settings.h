@@ -83,6 +83,12 @@ inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
 // The chooser's own program and the extension of the files it views
 // ("&Set customised program && extension").
 inline constexpr int ListerProgram = 150, ListerExtension = 151;
+// The own program, whether it gets the current file, the list of "&Your
+// current text files" and the e-mail program.
+// The tile view's programs for external edit.
+inline constexpr int TileProgText = 157, TileProgHtml = 158, TileProgImage = 159, TileProgDoc = 160,
+                     TileProgOther = 161;
+inline constexpr int YourProgram = 6, LoadCurrentFileWithProgram = 277, YourFilesList = 314, EmailProgram = 397;
 inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight = 155;
 inline constexpr int FileDialogFolder = 173;
 inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight = 176, FileDialogWidth = 177;

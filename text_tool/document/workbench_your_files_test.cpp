@@ -1,0 +1,268 @@
+// "&Your current text files", "&Email program", the drafts in the text
+// tool's form and the tile view's large view, each reached through the
+// main window's own commands.
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/drafts_window.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchYourFilesTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmYourPrograms::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmDrafts::setRunner({});
+    frmTilePreview::setRunner({});
+    frmTileShow::setRunner({});
+    frmSetTilePrograms::setRunner({});
+    WorkbenchTest::TearDown();
+  }
+  static QString today() { return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")); }
+  QString draftName(int n) const {
+    return QStringLiteral("Draft_(") + today() + QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
+           QStringLiteral(".rtf");
+  }
+};
+
+// Sixteen rows in the list window; the lines past the sixteenth survive a
+// save; a row's "Load" opens its file as a text.
+TEST_F(WorkbenchYourFilesTest, CurrentTextFilesShowSixteenRowsKeepTheRestAndOpenTheChosenRow) {
+  start();
+  writeFile("texts/f2.txt", "the second file");
+  QStringList lines;
+  for (int i = 1; i <= 20; ++i) lines << path(QStringLiteral("texts/f%1.txt").arg(i));
+  const QString list = writeFile("mine.lst", (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+  frame->GLOBAL.settings.set(line::YourFilesList, list);
+  int rows = 0;
+  QString caption, firstRow;
+  bool saved = false;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    rows = int(w.txtFileName.size());
+    caption = w.windowTitle();
+    firstRow = w.txtFileName[0]->text();
+    w.MoveEntryDown(0);
+    saved = w.SaveFileList();
+    QTest::mouseClick(w.Load_Button[0], Qt::LeftButton);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FilesForAutoLoad")));
+  EXPECT_EQ(rows, 16);
+  EXPECT_EQ(caption, QStringLiteral("List of files: ") + QDir::toNativeSeparators(list));
+  EXPECT_EQ(firstRow, QStringLiteral("f1.txt"));
+  EXPECT_TRUE(saved);
+  QStringList expected = lines;
+  expected.swapItemsAt(0, 1);
+  EXPECT_EQ(QString::fromUtf8(readFile("mine.lst")), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->windowTitle()).fileName(), QStringLiteral("f2.txt"));
+  EXPECT_EQ(frame->action(QStringLiteral("mnuFile_FilesForAutoLoad"))->shortcut(),
+            QKeySequence(QStringLiteral("Ctrl+Shift+F11")));
+}
+
+// A short list gets empty rows; a cleared row is written as an empty line
+// and 16 lines are written in all.
+TEST_F(WorkbenchYourFilesTest, ACurrentFilesListOfTwoLinesIsWrittenBackAsSixteen) {
+  start();
+  const QString a = writeFile("texts/a.txt", "a"), b = writeFile("texts/b.txt", "b");
+  const QString list = writeFile("two.lst", (a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n")).toUtf8());
+  frame->GLOBAL.settings.set(line::YourFilesList, list);
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.txtFileName[0]->setFocus();
+    w.txtFileName[0]->selectAll();
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Delete);
+    EXPECT_TRUE(w.altered());
+    prompts().queueAnswer(mb::Yes);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FilesForAutoLoad")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("Save this list of files before exiting?")));
+  QStringList expected{QString(), b};
+  while (expected.size() < 16) expected << QString();
+  EXPECT_EQ(QString::fromUtf8(readFile("two.lst")), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  EXPECT_EQ(active(), nullptr);
+}
+
+TEST_F(WorkbenchYourFilesTest, TheEmailProgramIsKeptStartedAndAMissingOneIsSaidSo) {
+  start();
+  const QString missing = path(QStringLiteral("no/such/mailer"));
+  frame->GLOBAL.settings.set(line::EmailProgram, missing);
+  QString caption, shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    caption = w.windowTitle();
+    shown = w.prgText1->text();
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_EmailProgram")));
+  EXPECT_EQ(caption, QStringLiteral("Your email program"));
+  EXPECT_EQ(shown, missing);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot find this program:")));
+  prompts().clear();
+  // A program typed into the box is kept at once and started by "&Ok".
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.prgText1->setText(QStringLiteral("/bin/true"));
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_EmailProgram")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::EmailProgram), QStringLiteral("/bin/true"));
+}
+
+// With 99 drafts of the day the next one is number 100; none is written
+// over; the text tool's names put the month first.
+TEST_F(WorkbenchYourFilesTest, DraftsAreDatedMonthFirstAndThe100thDraftOverwritesNothing) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  for (int n = 1; n <= 99; ++n) writeFile(QStringLiteral("backup/") + draftName(n), "{\\rtf1\\ansi kept\\par}");
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "the text of now")});
+  ASSERT_NE(active(), nullptr);
+  QString proposed, scanner;
+  bool savedFlag = false;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    proposed = w.txtDraftFile->text();
+    scanner = w.cmdYourProg->text();
+    w.SaveDraft();
+    savedFlag = w.DraftSaved;
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
+  EXPECT_EQ(proposed, draftName(100));
+  EXPECT_EQ(scanner, QStringLiteral("&File scanner"));
+  EXPECT_TRUE(savedFlag);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("backup/") + draftName(99)), QByteArray("{\\rtf1\\ansi kept\\par}"));
+  ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("backup/") + draftName(100))));
+  EXPECT_TRUE(readFile(QStringLiteral("backup/") + draftName(100)).contains("the text of now"));
+}
+
+// Closing an altered text, "Save d&raft" opens the drafts in exit mode: a
+// draft that cannot be written is said so, is not counted as saved, and
+// the exit asks before it goes on without one.
+TEST_F(WorkbenchYourFilesTest, AFailedDraftInExitModeIsSaidSoAndTheTextStaysOpen) {
+  writeFile(QStringLiteral("plain.txt"), "a file, not a folder");
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("plain.txt/backup")));
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "words")});
+  ASSERT_NE(active(), nullptr);
+  type(QStringLiteral("more "));
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  bool exitMode = false, savedFlag = true;
+  int messagesAfterSave = 0;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    exitMode = w.exitMode();
+    w.FirstActivation();
+    w.SaveDraft();
+    savedFlag = w.DraftSaved;
+    messagesAfterSave = int(prompts().messages.size());
+    prompts().queueAnswer(mb::No);
+    w.CloseWindow();
+  });
+  active()->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(exitMode);
+  EXPECT_FALSE(savedFlag);
+  ASSERT_GE(messagesAfterSave, 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("Draft not yet saved. Ok to exit?")));
+  // The text was not closed unsaved.
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->rtfRichTextBox1->text().contains(QStringLiteral("more")));
+}
+
+// Ctrl+F9 in the chooser: the tiles; a broken picture says so on its tile;
+// a click shows the file large with the text tool's commands; its external
+// edit without a program says so and still reads the file again.
+TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLargeView) {
+  const QString texts = QFileInfo(writeFile(QStringLiteral("tiles/a.txt"), "alpha text")).absolutePath();
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path(QStringLiteral("tiles/b.png"))));
+  writeFile(QStringLiteral("tiles/c.jpg"), "not a picture at all");
+  writeFile(QStringLiteral("tiles/d.xlsx"), "PK");
+  start();
+  setOwnFileDialogRunner(nullptr);
+  host->setSetting(QStringLiteral("FileDialogLastFolder"), texts);
+  QStringList tileTexts, menus, largeMenus;
+  QString largeCaption, largeText;
+  bool enlargedAfter = false, reducedAfter = true;
+  int edited = 0;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    for (QAction *a : s.findChild<QMenuBar *>()->actions()) largeMenus << a->text();
+    largeCaption = s.windowTitle();
+    largeText = s.TXTextControl1->text();
+    s.mnuEnlarge->trigger();
+    enlargedAfter = s.enlarged();
+    s.mnuReduce->trigger();
+    reducedAfter = s.enlarged();
+    s.mnuEdit->trigger();
+    edited = Host::current().value(QStringLiteral("TileFileEdited")).toInt();
+  });
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    for (int i = 0; i < t.entries().size(); ++i) tileTexts << t.TXTextControl[i]->text().trimmed();
+    t.OpenTileLargeView(0);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.txtSearchSpec->lineEdit()->setText(QStringLiteral("*.*"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"a.txt", "b.png", "c.jpg", "d.xlsx"});
+    QTest::keyClick(d.ListView1, Qt::Key_F9, Qt::ControlModifier);
+    QApplication::processEvents();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(tileTexts.size(), 4);
+  EXPECT_EQ(tileTexts[0], QStringLiteral("alpha text"));
+  EXPECT_EQ(tileTexts[2], kUnreadablePictureLabel.trimmed());
+  EXPECT_EQ(tileTexts[3], QStringLiteral("[ Excel File ]"));
+  EXPECT_EQ(largeMenus, (QStringList{"E&xit", "E&nlarge", "&Reduce", "&External edit", "&Programs"}));
+  EXPECT_EQ(largeCaption, path(QStringLiteral("tiles/a.txt")));
+  EXPECT_EQ(largeText, QStringLiteral("alpha text"));
+  EXPECT_TRUE(enlargedAfter);
+  EXPECT_FALSE(reducedAfter);
+  EXPECT_EQ(edited, -1);
+  EXPECT_TRUE(messageTexts().join(QStringLiteral(" | ")).contains(QStringLiteral("Cannot locate the following program/file:")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(TextToolTilePrograms, ExternalEditChoosesTheProgramByTheTextToolsEndings) {
+  struct Case {
+    const char *path;
+    int row;
+  } cases[] = {{"/t/a.jpg", 3}, {"/t/a.BMP", 3}, {"/t/a.gif", 3}, {"/t/a.tif", 3}, {"/t/a.png", 5},
+               {"/t/a.jpeg", 5}, {"/t/a.txt", 1}, {"/t/a.asc", 1},  {"/t/a.rtf", 1}, {"/t/a.doc", 4},
+               {"/t/a.docx", 5}, {"/t/a.htm", 2}, {"/t/a.php", 2},  {"/t/a.lst", 5}};
+  for (const Case &c : cases) EXPECT_EQ(textToolTileProgramRowFor(QLatin1String(c.path)), c.row) << c.path;
+  EXPECT_TRUE(isPreviewableTile(QStringLiteral("/t/a.jpe")));
+  EXPECT_FALSE(isPreviewableTile(QStringLiteral("/t/a.jpe"), true));
+  EXPECT_EQ(tileContentFor(QStringLiteral("/t/a.xlsx"), true).kind, TileKind::Label);
+  EXPECT_EQ(tileContentFor(QStringLiteral("/t/a.xlsx")).kind, TileKind::Text);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
