@@ -316,9 +316,10 @@ TEST_F(PdfWindowTest, APdfThatNeedsAPasswordIsAskedAboutAndOpensWithTheRightOne)
     EXPECT_TRUE(question.startsWith("Error opening this file:\r\n\r\n\"")) << question.toStdString();
     EXPECT_TRUE(question.endsWith("Does it require a password?"));
     EXPECT_TRUE(prompts().messages.last().text.startsWith(QString::fromLatin1(c.lastBox)));
-    if (c.typed && *c.typed)
+    if (c.typed && *c.typed) {
       for (const auto &m : prompts().messages)
         EXPECT_FALSE(m.text.contains(QString::fromLatin1(c.typed))) << "the password is never repeated";
+    }
   }
 }
 
