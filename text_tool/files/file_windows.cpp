@@ -3,6 +3,7 @@
 #include "text_tool/files/altered_files.h"
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_text_window.h"
+#include "text_tool/files/quick_copy_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 
@@ -12,6 +13,7 @@ void installFileWindows(Workbench &wb) {
   wb.main().ShowAutoReloadWindow = [&wb] { ManageAutoReload(wb); };
   wb.main().SaveAlteredAndExit = [&wb] { SaveAlteredFilesAndExit(wb); };
   wb.main().ShowFileTextInfo = [&wb] { frmFileText::showForActiveText(wb); };
+  installQuickCopy(wb);
 }
 
 }  // namespace vh::workbench

@@ -114,6 +114,8 @@ class frmMDIParent : public QMainWindow {
   std::function<void()> ShowAutoReloadWindow;
   std::function<void()> SaveAlteredAndExit;
   std::function<void()> ShowFileTextInfo;
+  // "&Quick copy of text" (Shift+F10), installed with the file windows.
+  std::function<void()> ShowQuickCopy;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).
