@@ -833,6 +833,23 @@ TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes) {
   return result;
 }
 
+bool findInTextToolTable(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
+                         int *foundColumn, int *position) {
+  if (text.isEmpty()) return false;
+  for (int r = std::max(row, 0); r < int(table.rows.size()); ++r) {
+    const QStringList &cells = table.rows[size_t(r)];
+    for (int c = r == row ? std::max(column + 1, 0) : 0; c < cells.size() && c < kTextToolTableMaxColumns; ++c) {
+      const qsizetype at = cells[c].indexOf(text, 0, Qt::CaseInsensitive);
+      if (at < 0) continue;
+      *foundRow = r;
+      *foundColumn = c;
+      *position = int(at);
+      return true;
+    }
+  }
+  return false;
+}
+
 QString textToolTableCellText(const QString &text, bool *changed) {
   bool blankAdded = false;
   QString out;

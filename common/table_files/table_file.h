@@ -226,6 +226,12 @@ QString textToolTableColumnLimitText();
 TableFileWriteResult writeTextToolTableFile(const TextToolTable &table, const QString &path,
                                             const QString &deletedCell = QStringLiteral("- - -"));
 
+// The next cell after (row, column) (0-based; in the start row from the
+// column after, in later rows from the first) whose text holds `text`,
+// any case; false when none up to the last row.
+bool findInTextToolTable(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
+                         int *foundColumn, int *position);
+
 // A cell text as this layout keeps it: line breaks CR LF, a blank before
 // each line that begins with ";" or "@".
 QString textToolTableCellText(const QString &text, bool *changed = nullptr);

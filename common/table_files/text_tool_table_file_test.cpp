@@ -109,3 +109,27 @@ TEST(TextToolTableFile, TextBeyondTheLastColumnIsPassedOverAndSaid) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(TextToolTableFile, FindGoesOnInTheNextRowFromTheFirstColumn) {
+  TextToolTable t;
+  t.titles = {QStringLiteral("A"), QStringLiteral("B")};
+  t.rows = {{QStringLiteral("x"), QStringLiteral("Key here")}, {QStringLiteral("a KEY"), QString()}};
+  int r = -1, c = -1, at = -1;
+  ASSERT_TRUE(findInTextToolTable(t, 0, -1, QStringLiteral("key"), &r, &c, &at));
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(at, 0);
+  // From the last column of the row the search goes on at column 0 below.
+  ASSERT_TRUE(findInTextToolTable(t, 0, 1, QStringLiteral("key"), &r, &c, &at));
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(at, 2);
+  EXPECT_FALSE(findInTextToolTable(t, 1, 0, QStringLiteral("key"), &r, &c, &at));
+  EXPECT_FALSE(findInTextToolTable(t, 0, -1, QString(), &r, &c, &at));
+}
+
+}  // namespace
+}  // namespace vh

@@ -73,23 +73,6 @@ QString textDatabaseCopyText(const TextToolTable &table) {
   return out;
 }
 
-bool findInTextDatabase(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
-                        int *foundColumn, int *position) {
-  if (text.isEmpty()) return false;
-  for (int r = std::max(row, 0); r < int(table.rows.size()); ++r) {
-    const QStringList &cells = table.rows[size_t(r)];
-    for (int c = r == row ? column + 1 : 0; c < cells.size() && c < kTextToolTableMaxColumns; ++c) {
-      const qsizetype at = cells[c].indexOf(text, 0, Qt::CaseInsensitive);
-      if (cells[c].isEmpty() || at < 0) continue;
-      *foundRow = r;
-      *foundColumn = c;
-      *position = int(at);
-      return true;
-    }
-  }
-  return false;
-}
-
 bool isForeignDatabaseFile(const QString &path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   return suffix == QLatin1String("dbf") || suffix == QLatin1String("mdb") || suffix == QLatin1String("accdb");
@@ -446,7 +429,7 @@ void frmTxtDb::Find() {
   if (!answer || answer->isEmpty()) return;
   lastFind = *answer;
   int r = 0, c = 0, at = 0;
-  if (!findInTextDatabase(table, std::max(TxtDbGrid->CurRow() - 1, 0), TxtDbGrid->CurCol() - 1, lastFind, &r, &c, &at)) {
+  if (!findInTextToolTable(table, std::max(TxtDbGrid->CurRow() - 1, 0), TxtDbGrid->CurCol() - 1, lastFind, &r, &c, &at)) {
     QApplication::beep();
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + lastFind + QStringLiteral("\"\r\n"),
            mb::OkOnly | mb::Exclamation, QString(), this);

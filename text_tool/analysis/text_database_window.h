@@ -36,11 +36,6 @@ inline const QString kTxtDbDeletedCell = QStringLiteral("- - -");
 // "&Copy to text": every row's cells joined without separator, each row
 // ended by CR LF.
 QString textDatabaseCopyText(const TextToolTable &table);
-// The next cell after (row, column) (0-based; in the start row from the
-// column after, in later rows from the first) whose text holds `text`,
-// any case; false when none up to the last row.
-bool findInTextDatabase(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
-                        int *foundColumn, int *position);
 // A file this window must not read by its line rules: a dBASE or Access
 // table.
 bool isForeignDatabaseFile(const QString &path);
