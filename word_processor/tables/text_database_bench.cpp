@@ -288,11 +288,16 @@ bool quickCopyRounds(const QString &folder) {
     files.append({file, false});
   }
   const QString stick = folder + QStringLiteral("/stick"), plain = folder + QStringLiteral("/cp");
-  vh::Drive drive;
+  // The sources lie on the fixed drive; the copies go to the same folders
+  // below the stick's root.
+  vh::Drive fixed, drive;
+  fixed.letter = QLatin1Char('C');
+  fixed.root = QStringLiteral("/");
+  fixed.type = vh::DriveType::Fixed;
   drive.letter = QLatin1Char('E');
   drive.root = stick;
   drive.type = vh::DriveType::Removable;
-  vh::setDriveTableOverride({drive});
+  vh::setDriveTableOverride({fixed, drive});
   vh::QuickCopyForm form;
   form.sources = [files] { return files; };
   vh::setQuickCopyForm(form);
