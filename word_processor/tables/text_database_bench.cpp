@@ -311,7 +311,10 @@ bool quickCopyRounds(const QString &folder) {
     clock.start();
     window.cmdDoCopy->click();
     seconds = clock.nsecsElapsed() / 1e9;
-    return QFileInfo(stick + files.back().path).size() == megabytes << 20;
+    if (QFileInfo(stick + files.back().path).size() == megabytes << 20) return true;
+    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
+      std::printf("  %s\n", qPrintable(window.ListView1->topLevelItem(i)->text(0)));
+    return false;
   };
   const auto peer = [&](double &seconds) {
     QDir(plain).removeRecursively();
@@ -325,6 +328,7 @@ bool quickCopyRounds(const QString &folder) {
     p.start(cp, args);
     p.waitForFinished(-1);
     seconds = clock.nsecsElapsed() / 1e9;
+    if (p.exitCode() != 0) std::printf("cp failed: %s\n", p.readAllStandardError().constData());
     return p.exitCode() == 0;
   };
   std::vector<double> mine, theirs, ratios;
