@@ -728,3 +728,211 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
 }
 
 }  // namespace vh
+
+namespace vh {
+
+QString textToolTableColumnLimitText() {
+  return QStringLiteral("Numbers of columns in this table exceeds the maximum of ") + QLatin1Char(' ') +
+         QString::number(kTextToolTableMaxColumns);
+}
+
+TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes) {
+  TextToolTableReadResult result;
+  TextToolTable &t = result.table;
+  const QString text = decodeTableFile(bytes);
+  const std::vector<QStringView> lines = splitLines(text);
+  const size_t count = lines.size();
+
+  // The closing comment lines: from the end of the file back over the
+  // lines that begin with ";" (after any empty lines that end it).  Before
+  // them a ";" line inside a cell is the cell's text, so that such a line
+  // is not lost.
+  size_t trailer = count;
+  while (trailer > 0 && lines[trailer - 1].trimmed().isEmpty()) --trailer;
+  const size_t textEnd = trailer;
+  while (trailer > 0 && startsWith(lines[trailer - 1], u';')) --trailer;
+  if (trailer == textEnd) trailer = count;
+
+  int header = 0;
+  bool headerMarked = true;
+  bool rowsBegun = false;
+  QStringList *row = nullptr;
+  int cell = 0;        // 1-based column of the open cell, 0: none
+  bool firstLine = false;
+  for (size_t i = 0; i < count; ++i) {
+    const QStringView line = lines[i];
+    const bool comment = startsWith(line, u';');
+    if (header < 5) {
+      if (comment) continue;
+      if (!startsWith(line, u'!')) headerMarked = false;
+      const QStringView value = afterFirstCharacter(line);
+      switch (header) {
+        case 0:
+          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.backColour = qint32(*v);
+          break;
+        case 1: t.header.fontName = value.toString(); break;
+        case 2:
+          if (auto v = wholeNumber(value, 1, kInt16Min, kInt16Max)) t.header.fontSize = int(*v);
+          break;
+        case 3:
+          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.cellHeight = int(*v);
+          break;
+        case 4:
+          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.cellWidth = int(*v);
+          break;
+      }
+      ++header;
+      continue;
+    }
+    if (isMarker(line, "@row")) {
+      rowsBegun = true;
+      t.rows.emplace_back();
+      row = &t.rows.back();
+      cell = 0;
+      continue;
+    }
+    if (isMarker(line, "@col")) {
+      if (row) {
+        cell = int(row->size()) + 1;
+        if (cell <= t.titles.size()) row->append(QString());
+        firstLine = true;
+      } else if (!rowsBegun) {
+        result.passedOverText = true;
+      }
+      continue;
+    }
+    const bool inCell = row && cell > 0 && i < trailer;
+    if (comment && !inCell) continue;
+    if (!rowsBegun && startsWith(line, u'!')) {
+      if (t.titles.size() == kTextToolTableMaxColumns) {
+        result = TextToolTableReadResult{};
+        result.tooManyColumns = true;
+        return result;
+      }
+      t.titles.append(afterFirstCharacter(line).toString());
+      continue;
+    }
+    if (inCell) {
+      if (cell > t.titles.size()) {
+        if (!line.isEmpty()) result.passedOverText = true;
+        continue;
+      }
+      QString &target = (*row)[cell - 1];
+      if (!firstLine) target += QLatin1String("\r\n");
+      target += line;
+      firstLine = false;
+      continue;
+    }
+    if (!line.trimmed().isEmpty()) result.passedOverText = true;
+  }
+  // Every row as wide as the table.
+  for (QStringList &r : t.rows) {
+    while (r.size() < t.titles.size()) r.append(QString());
+  }
+  result.looksLikeTable = header == 5 && headerMarked && !t.titles.isEmpty();
+  return result;
+}
+
+bool findInTextToolTable(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
+                         int *foundColumn, int *position) {
+  if (text.isEmpty()) return false;
+  for (int r = std::max(row, 0); r < int(table.rows.size()); ++r) {
+    const QStringList &cells = table.rows[size_t(r)];
+    for (int c = r == row ? std::max(column + 1, 0) : 0; c < cells.size() && c < kTextToolTableMaxColumns; ++c) {
+      const qsizetype at = cells[c].indexOf(text, 0, Qt::CaseInsensitive);
+      if (at < 0) continue;
+      *foundRow = r;
+      *foundColumn = c;
+      *position = int(at);
+      return true;
+    }
+  }
+  return false;
+}
+
+QString textToolTableCellText(const QString &text, bool *changed) {
+  bool blankAdded = false;
+  QString out;
+  out.reserve(text.size() + 8);
+  bool lineStart = true;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (lineStart) {
+      if (c == QLatin1Char(';') || c == QLatin1Char('@')) {
+        out += QLatin1Char(' ');
+        blankAdded = true;
+      }
+      lineStart = false;
+    }
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+      out += QLatin1String("\r\n");
+      lineStart = true;
+      continue;
+    }
+    out += c;
+  }
+  if (changed) *changed = blankAdded;
+  return out;
+}
+
+TableFileWriteResult writeTextToolTableFile(const TextToolTable &table, const QString &path, const QString &deletedCell) {
+  TableFileWriteResult result;
+  const qsizetype columns = std::min<qsizetype>(table.titles.size(), kTextToolTableMaxColumns);
+  FileBytes out(512 + qsizetype(table.rows.size()) * (16 + columns * 32));
+  auto line = [&out](auto text) {
+    out.add(text);
+    out.crlf();
+  };
+  auto value = [&out](qint64 v) {
+    out.add('!');
+    out.addNumber(v);
+    out.crlf();
+  };
+  line(QLatin1String(";"));
+  line(QLatin1String("; Values for colour, font type, font size, cell height, cell width"));
+  line(QLatin1String(";"));
+  value(table.header.backColour);
+  out.add('!');
+  line(oneLine(table.header.fontName));
+  value(table.header.fontSize);
+  value(table.header.cellHeight);
+  value(table.header.cellWidth);
+  line(QLatin1String(";"));
+  line(QLatin1String("; Column names"));
+  line(QLatin1String(";"));
+  for (qsizetype c = 0; c < columns; ++c) {
+    out.add('!');
+    line(oneLine(table.titles[c]));
+  }
+  line(QLatin1String(";"));
+  line(QLatin1String("; File data"));
+  line(QLatin1String(";"));
+  int number = 0;
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const QStringList &cells = table.rows[r];
+    bool deleted = columns > 0;
+    for (qsizetype c = 0; c < columns && deleted; ++c) deleted = c < cells.size() && cells[c] == deletedCell;
+    if (deleted) continue;
+    ++number;
+    out.add(QLatin1String("@row_"));
+    out.addNumber(number);
+    out.crlf();
+    for (qsizetype c = 0; c < columns; ++c) {
+      out.add(QLatin1String("@col_"));
+      out.addNumber(c + 1);
+      out.crlf();
+      bool changed = false;
+      line(textToolTableCellText(c < cells.size() ? cells[c] : QString(), &changed));
+      if (changed) result.changedCells.push_back({number, int(c) + 1});
+    }
+  }
+  line(QLatin1String(";"));
+  line(QStringLiteral("; End of File: ") + oneLine(path));
+  line(QLatin1String(";"));
+  result.bytes = out.finish(&result.utf8);
+  return result;
+}
+
+}  // namespace vh

@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -167,5 +168,72 @@ struct ReturnsTableReadResult {
 // places after "@row"; each cell ends with CR LF.  A row keeps as many
 // cells as the file names columns.
 ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QString &commentIndicator, int maxRows);
+
+}  // namespace vh
+
+namespace vh {
+
+// --- The text tool's tables ---
+//
+// The text tool keeps its tables in a smaller layout of the same file:
+// five header values ("!" + back colour, font name, font size, cell height,
+// cell width), one "!" line per column title, at most 16 columns, and rows
+// of "@row_<n>" followed by "@col_<m>" and the cell's text lines, with no
+// tick, style or colour lines.  Its own reader keeps the lines of a cell
+// that begin with ";" or "!" (only the closing comment lines end the last
+// cell), and its writer puts a blank before a cell line that begins with
+// ";" or "@", the two a reader would take for a record.
+
+inline constexpr int kTextToolTableMaxColumns = 16;
+
+struct TextToolTableHeader {
+  qint32 backColour = 16777215;
+  QString fontName;
+  int fontSize = 0;
+  // Kept only to be written back.
+  int cellHeight = 0;
+  int cellWidth = 0;
+  friend bool operator==(const TextToolTableHeader &, const TextToolTableHeader &) = default;
+};
+
+struct TextToolTable {
+  TextToolTableHeader header;
+  QStringList titles;
+  // Each row holds one text per title.
+  std::vector<QStringList> rows;
+  friend bool operator==(const TextToolTable &, const TextToolTable &) = default;
+};
+
+struct TextToolTableReadResult {
+  TextToolTable table;
+  // A 17th title: nothing of the file is taken (the caller keeps what it
+  // had, path included).
+  bool tooManyColumns = false;
+  // Five header lines that each begin with "!" and at least one title.
+  bool looksLikeTable = false;
+  // Text outside any cell, or in a cell beyond the last column: writing
+  // the table back would lose it.
+  bool passedOverText = false;
+};
+TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes);
+
+// "Numbers of columns in this table exceeds the maximum of  16"
+QString textToolTableColumnLimitText();
+
+// The file for the table, `path` named in its trailer.  Rows whose every
+// cell reads `deletedCell` are left out.  changedCells names the cells
+// that got a blank before a line.
+TableFileWriteResult writeTextToolTableFile(const TextToolTable &table, const QString &path,
+                                            const QString &deletedCell = QStringLiteral("- - -"));
+
+// The next cell after (row, column) (0-based; in the start row from the
+// column after, in later rows from the first) whose text holds `text`,
+// any case; false when none up to the last row.
+bool findInTextToolTable(const TextToolTable &table, int row, int column, const QString &text, int *foundRow,
+                         int *foundColumn, int *position);
+
+// A cell text as this layout keeps it: line breaks CR LF, a blank before
+// each line that begins with ";" or "@".
+QString textToolTableCellText(const QString &text, bool *changed = nullptr);
 
 }  // namespace vh

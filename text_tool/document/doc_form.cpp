@@ -1,4 +1,5 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/analysis/text_database_window.h"
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_windows.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -659,8 +660,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   // Ctrl+Shift+K over a selection marks it (above); without one it gathers.
   if (key == 'K' && mods == (Ctrl | Shift)) return take([&] { MenuTools_KeyWords_Clack(); });
   if (key == vk::F5 && mods == Alt) return take([&] { mnuMacro_TxtArr_Clack(); });
+  if (key == vk::F10 && mods == Shift) return take([&] { wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy")); });
   static const Key kUnavailable[] = {
-      {vk::F10, Shift},
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Shift | Alt},
@@ -1175,7 +1176,7 @@ void mdiDocForm::MenuFile_Info_Clack() {
   h.DialogResult = 0;
   ShowFileInfo(wb_, Caption(), true);
   if (h.DialogResult == 9) {
-    ShowOptionUnavailable();  // the quick copy window
+    wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy"));
     return;
   }
   if (DocumentWindow *w = wb_.windowOfSlot(h.value(QStringLiteral("ChosenDocumentSlot")).toInt())) {
@@ -1296,6 +1297,15 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
 }
 
 void mdiDocForm::mnuEdit_SortLines_Clack() { sortSelectedLines(false); }
+
+void mdiDocForm::mnuDatabase_TxtDb_Clack() {
+  const QString text = frmTxtDb::showModal(wb_, &wb_.main());
+  if (!text.isEmpty()) {
+    rtfRichTextBox1->setSelText(text);
+    wb_.MarkTextAltered(this);
+  }
+  rtfRichTextBox1->setFocus();
+}
 
 void mdiDocForm::sortSelectedLines(bool descending) {
   QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());

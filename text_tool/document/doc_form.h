@@ -100,6 +100,8 @@ class mdiDocForm : public DocumentWindow {
   // sorted lines of the selection.
   Q_INVOKABLE void mnuEdit_WordList_Clack();
   Q_INVOKABLE void mnuEdit_SortLines_Clack();
+  // The text database window; its copied table replaces the selection.
+  Q_INVOKABLE void mnuDatabase_TxtDb_Clack();
 
   // Editing through the text box's own calls.
   Q_INVOKABLE void MenuEdit_Copy_Clack();

@@ -24,6 +24,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   // The code check asks for its lists only when none is named.
   frame->GLOBAL.settings.set(line::CodesFile, writeFile(QStringLiteral("codes.lst"), "<b>\t</b>\r\n"));
   frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile(QStringLiteral("chars.lst"), "\xe9\r\n"));
+  frame->GLOBAL.settings.set(61, writeFile(QStringLiteral("Glossary.tbx"),
+                                           ";\r\n!16777215\r\n!Arial\r\n!10\r\n!240\r\n!1200\r\n!Word\r\n!Meaning\r\n"
+                                           "@row_1\r\n@col_1\r\nharbour\r\n@col_2\r\na sheltered place for boats\r\n"));
   start({text});
   auto command = [this](const char *name) { return [this, name] { EXPECT_TRUE(trigger(QLatin1String(name))) << name; }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
@@ -70,6 +73,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("cleanup"), command("mnuFormat_Cleanup")},
       {QStringLiteral("section replacement"), command("mnuMisc_ReplaceSections")},
       {QStringLiteral("reference collector"), command("mnuMisc_CollectRefs")},
+      {QStringLiteral("text database"), command("mnuDatabase_TxtDb")},
+      {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
   }));
 }
 

@@ -4,6 +4,7 @@
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_text_window.h"
 #include "text_tool/files/your_programs.h"
+#include "text_tool/files/quick_copy_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 
@@ -16,6 +17,7 @@ void installFileWindows(Workbench &wb) {
   wb.main().ShowCurrentTextFiles = [&wb] { ShowCurrentTextFiles(wb); };
   wb.main().ShowEmailProgram = [&wb] { ShowEmailProgram(wb); };
   wb.main().ShowTileLargeView = [](QWidget *parent) { ShowTileLargeView(parent); };
+  installQuickCopy(wb);
 }
 
 }  // namespace vh::workbench

@@ -196,7 +196,10 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_Append", QStringLiteral("App&end text to file    ( Ctrl-Shift-A )"), QString(),
              fw("mnuFile_Append"));
   addCommand("cmdDrafts", QStringLiteral("Save text as draft    ( Ctrl-Shift-D )"), QString(), fw("mnuFile_Drafts"));
-  addCommand("mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
+  addCommand("mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), [this] {
+    if (ShowQuickCopy) return ShowQuickCopy();
+    ShowOptionUnavailable();
+  });
   addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), [this] {
     if (GLOBAL.activeDocument()) return forward(QStringLiteral("mnuFile_Backup"));
     frmBackup::showModal(this);

@@ -120,6 +120,8 @@ class frmMDIParent : public QMainWindow {
   std::function<void()> ShowEmailProgram;
   // The large view of a tile of the tile window ("TileShowFile").
   std::function<void(QWidget *parent)> ShowTileLargeView;
+  // "&Quick copy of text" (Shift+F10), installed with the file windows.
+  std::function<void()> ShowQuickCopy;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

@@ -1,7 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
 #include "word_processor/lists_and_settings/document_properties_window.h"
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 
 #include <QMouseEvent>
@@ -48,7 +48,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/launch_by_type.h"
 #include "common/file_dialogs/backup_folders_window.h"
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "common/core/launcher.h"
 
 namespace vh::scribe {

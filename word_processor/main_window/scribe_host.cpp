@@ -52,6 +52,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/main_window/scribe_quick_copy.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -474,6 +475,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);
   setMainWindow(main);
   bindScribeSettings(*this);
+  installScribeQuickCopy();
   // The Alt-key assignments, which the settings window opens ("Key
   // shortc&uts", F5).
   // "List all f&ields": the shared field list, modal on the active text.

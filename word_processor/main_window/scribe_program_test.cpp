@@ -32,7 +32,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {

@@ -14,7 +14,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {

@@ -8,7 +8,7 @@
 #include "common/testing/screenshot.h"
 #include "word_processor/editing_aids/alt_macro_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/lists_and_settings/word_export.h"

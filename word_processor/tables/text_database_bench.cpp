@@ -9,9 +9,20 @@
 // Five interleaved rounds, each side first in turn; python times itself
 // (its start-up is left out).  Prints `ratio open_save <median of ours /
 // python over the rounds>`.
+//
+// Then the text tool's layout (five header values, one title line per
+// column): 100,000 rows x 8 columns read into a grid, searched to the
+// last row and saved whole, beside python's csv reading, searching every
+// cell and writing the same data (`ratio text_tool_table`); and quick
+// copy of 50 files to a removable drive through the shared window beside
+// cp (`ratio quick_copy`).  The files are 2 MB each; VH_BENCH_FULL=1
+// makes them 10 MB (500 MB in all).
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,6 +32,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/file_dialogs/quick_copy_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
@@ -49,6 +62,9 @@ with open(dst, 'w', newline='', encoding='utf-8') as f:
 w = time.perf_counter() - t
 print(r, w, len(rows))
 )";
+
+bool textToolTableRounds(const QString &python, const QString &folder);
+bool quickCopyRounds(const QString &folder);
 
 }  // namespace
 
@@ -146,5 +162,193 @@ int main(int argc, char **argv) {
   std::printf("ours    open into a slot %.3f s  save %.3f s\n", median(opens), median(saves));
   std::printf("python  csv read %.3f s  csv write %.3f s\n", median(reads), median(writes));
   std::printf("ratio open_save %.3f (min %.3f)\n", median(ratios), *std::min_element(ratios.begin(), ratios.end()));
+  if (!textToolTableRounds(python, dir.path())) return 1;
+  if (!quickCopyRounds(dir.path())) return 1;
   return 0;
 }
+
+namespace {
+
+const char kPythonSearch[] = R"(
+import csv, os, sys, time
+src, dst, needle = sys.argv[1], sys.argv[2], sys.argv[3].lower()
+t = time.perf_counter()
+with open(src, newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+found = -1
+for i, row in enumerate(rows):
+    if any(needle in cell.lower() for cell in row):
+        found = i
+        break
+with open(dst, 'w', newline='', encoding='utf-8') as f:
+    csv.writer(f).writerows(rows)
+    f.flush()
+    os.fsync(f.fileno())
+print(time.perf_counter() - t, found)
+)";
+
+// The text tool's table: read into a grid as its window shows it, the
+// string of the last row found, saved whole.
+bool textToolTableRounds(const QString &python, const QString &folder) {
+  constexpr int kToolRows = 100000, kToolColumns = 8;
+  vh::TextToolTable t;
+  t.header.fontName = QStringLiteral("Calibri");
+  t.header.fontSize = 10;
+  for (int c = 1; c <= kToolColumns; ++c) t.titles << QStringLiteral("Column %1").arg(c);
+  QByteArray csv;
+  for (int c = 1; c <= kToolColumns; ++c) csv += "Column " + QByteArray::number(c) + (c < kToolColumns ? "," : "\r\n");
+  for (int r = 0; r < kToolRows; ++r) {
+    QStringList row;
+    for (int c = 0; c < kToolColumns; ++c)
+      row << (r == kToolRows - 1 && c == kToolColumns - 1 ? QStringLiteral("the needle at the end")
+                                                           : QStringLiteral("row %1 cell %2 some words").arg(r).arg(c));
+    csv += row.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    t.rows.push_back(row);
+  }
+  const QString tbx = folder + QStringLiteral("/tool.tbx"), saved = folder + QStringLiteral("/tool_saved.tbx");
+  const QString csvPath = folder + QStringLiteral("/tool.csv");
+  if (!vh::writeWholeFile(tbx, vh::writeTextToolTableFile(t, tbx).bytes) || !vh::writeWholeFile(csvPath, csv)) return false;
+  const QString needle = QStringLiteral("NEEDLE");
+  const auto ours = [&](double &seconds) {
+    vh::Grid grid;
+    grid.resize(1200, 800);
+    grid.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    QFile f(tbx);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const vh::TextToolTableReadResult read = vh::readTextToolTableFile(f.readAll());
+    const vh::TextToolTable &table = read.table;
+    grid.BeginUpdate();
+    grid.Clear(true);
+    for (const QString &title : table.titles) grid.AddCol(QString(), title);
+    grid.setRowCount(int(table.rows.size()));
+    for (size_t r = 0; r < table.rows.size(); ++r)
+      for (int c = 0; c < table.titles.size(); ++c) grid.setCellValue(int(r) + 1, c + 1, table.rows[r][c]);
+    grid.EndUpdate();
+    grid.repaint();
+    int fr = -1, fc = -1, at = -1;
+    if (!vh::findInTextToolTable(table, 0, -1, needle, &fr, &fc, &at) || fr != kToolRows - 1) {
+      std::printf("the text tool's table: the string was not found in the last row\n");
+      return false;
+    }
+    if (!vh::writeWholeFile(saved, vh::writeTextToolTableFile(table, saved).bytes)) return false;
+    seconds = clock.nsecsElapsed() / 1e9;
+    return true;
+  };
+  const auto peer = [&](double &seconds) {
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPythonSearch), csvPath,
+                     folder + QStringLiteral("/tool_out.csv"), needle});
+    p.waitForFinished(-1);
+    const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+    if (p.exitCode() != 0 || parts.size() != 2 || parts[1].toInt() != kToolRows) {
+      std::printf("python failed: %s\n", p.readAllStandardError().constData());
+      return false;
+    }
+    seconds = parts[0].toDouble();
+    return true;
+  };
+  std::vector<double> mine, theirs, ratios;
+  for (int r = 0; r < 5; ++r) {
+    double a = 0, b = 0;
+    if (!(r % 2 ? peer(b) && ours(a) : ours(a) && peer(b))) return false;
+    mine.push_back(a);
+    theirs.push_back(b);
+    ratios.push_back(a / b);
+  }
+  using vh::bench::median;
+  std::printf("text tool table: %d rows x %d columns, %.1f MB\n", kToolRows, kToolColumns, QFileInfo(tbx).size() / 1e6);
+  std::printf("ours    open, find in the last row, save %.3f s\n", median(mine));
+  std::printf("python  csv read, search, write %.3f s\n", median(theirs));
+  std::printf("ratio text_tool_table %.3f (min %.3f)\n", median(ratios), *std::min_element(ratios.begin(), ratios.end()));
+  return true;
+}
+
+// Quick copy of 50 files through the shared window to a removable drive
+// (a folder standing in for its root) beside cp of the same files.
+bool quickCopyRounds(const QString &folder) {
+  const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
+  if (cp.isEmpty()) {
+    std::printf("cp is not installed (Debian package coreutils): no comparison\n");
+    return false;
+  }
+  const qint64 megabytes = qEnvironmentVariableIntValue("VH_BENCH_FULL") == 1 ? 10 : 2;
+  const QString sources = folder + QStringLiteral("/sources");
+  QDir().mkpath(sources);
+  QList<vh::QuickCopySource> files;
+  QByteArray block(1 << 20, '\0');
+  for (qsizetype i = 0; i < block.size(); ++i) block[i] = char('a' + (i * 7 + i / 977) % 26);
+  for (int i = 0; i < 50; ++i) {
+    const QString file = sources + QStringLiteral("/text_%1.txt").arg(i);
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    for (qint64 m = 0; m < megabytes; ++m) f.write(block);
+    files.append({file, false});
+  }
+  const QString stick = folder + QStringLiteral("/stick"), plain = folder + QStringLiteral("/cp");
+  // The sources lie on the fixed drive; the copies go to the same folders
+  // below the stick's root.
+  vh::Drive fixed, drive;
+  fixed.letter = QLatin1Char('C');
+  fixed.root = QStringLiteral("/");
+  fixed.type = vh::DriveType::Fixed;
+  drive.letter = QLatin1Char('E');
+  drive.root = stick;
+  drive.type = vh::DriveType::Removable;
+  vh::setDriveTableOverride({fixed, drive});
+  vh::QuickCopyForm form;
+  form.sources = [files] { return files; };
+  vh::setQuickCopyForm(form);
+  const auto ours = [&](double &seconds) {
+    QDir(stick).removeRecursively();
+    QDir().mkpath(stick);
+    vh::frmCopyOntheFly window;
+    window.lstLoadedFiles->selectAll();
+    window.lstDrives->topLevelItem(0)->setSelected(true);
+    QElapsedTimer clock;
+    clock.start();
+    window.cmdDoCopy->click();
+    seconds = clock.nsecsElapsed() / 1e9;
+    if (QFileInfo(stick + files.back().path).size() == megabytes << 20) return true;
+    for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i)
+      std::printf("  %s\n", qPrintable(window.ListView1->topLevelItem(i)->text(0)));
+    return false;
+  };
+  const auto peer = [&](double &seconds) {
+    QDir(plain).removeRecursively();
+    QDir().mkpath(plain);
+    QStringList args = {QStringLiteral("--preserve=timestamps")};
+    for (const vh::QuickCopySource &s : files) args << s.path;
+    args << plain;
+    QElapsedTimer clock;
+    clock.start();
+    QProcess p;
+    p.start(cp, args);
+    p.waitForFinished(-1);
+    seconds = clock.nsecsElapsed() / 1e9;
+    if (p.exitCode() != 0) std::printf("cp failed: %s\n", p.readAllStandardError().constData());
+    return p.exitCode() == 0;
+  };
+  std::vector<double> mine, theirs, ratios;
+  for (int r = 0; r < 5; ++r) {
+    double a = 0, b = 0;
+    if (!(r % 2 ? peer(b) && ours(a) : ours(a) && peer(b))) {
+      std::printf("quick copy: a copy failed\n");
+      return false;
+    }
+    mine.push_back(a);
+    theirs.push_back(b);
+    ratios.push_back(a / b);
+  }
+  vh::clearDriveTableOverride();
+  using vh::bench::median;
+  std::printf("quick copy: 50 files of %lld MB\n", static_cast<long long>(megabytes));
+  std::printf("ours    quick copy window %.3f s\n", median(mine));
+  std::printf("cp      %.3f s\n", median(theirs));
+  std::printf("ratio quick_copy %.3f (min %.3f)\n", median(ratios), *std::min_element(ratios.begin(), ratios.end()));
+  return true;
+}
+
+}  // namespace

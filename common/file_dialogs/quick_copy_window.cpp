@@ -1,4 +1,4 @@
-#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "common/file_dialogs/quick_copy_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,18 +29,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
-#include "common/platform/widgets/text_control.h"
-#include "word_processor/core/document_table.h"
-#include "word_processor/core/file_save.h"
-#include "word_processor/core/launch_by_type.h"
-#include "word_processor/core/scribe_globals.h"
-#include "word_processor/core/scribe_messages.h"
 
-namespace vh::scribe {
+namespace vh {
 
 namespace {
-constexpr int kQuickCopyFolderLine = 54, kQuickCopyConfirmLine = 449;
-constexpr int kQuickCopyWidthLine = 572, kQuickCopyHeightLine = 573, kQuickCopyTopLine = 574, kQuickCopyLeftLine = 575;
 const QString kQuickCopyAlteredMarker = QStringLiteral("      * * *");
 
 // The target choice, by row, kept for the run.
@@ -51,17 +44,24 @@ QList<int> &keptTargetChoice() {
 QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
 }  // namespace
 
+QuickCopyForm &quickCopyForm() {
+  static QuickCopyForm form;
+  return form;
+}
+
+void setQuickCopyForm(QuickCopyForm form) { quickCopyForm() = std::move(form); }
+
+namespace {
+QVariant keptValue(QuickCopyValue v) { return quickCopyForm().kept ? quickCopyForm().kept(v) : QVariant(); }
+void keepValue(QuickCopyValue v, const QVariant &value) {
+  if (quickCopyForm().keep) quickCopyForm().keep(v, value);
+}
+}  // namespace
+
 QList<QuickCopySource> quickCopySources() {
+  if (quickCopyForm().sources) return quickCopyForm().sources();
   QList<QuickCopySource> out;
-  const Global &g = G();
-  const bool backups = alwaysSaveBackup();
-  for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
-    const DocumentWindowBase *w = g.DocumentWindows[i].data();
-    if (g.DocumentSlots[i].Free == -1 || !w) continue;
-    const bool altered = g.DocumentSlots[i].Altered != 0;
-    out.append({w->caption(), altered});
-    if (backups) out.append({backupCopyName(w->caption()), altered});
-  }
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) out.append({d.path, d.altered});
   return out;
 }
 
@@ -150,7 +150,7 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   cmdDoCopy = button(Frame1, "cmdDoCopy", QStringLiteral("&Copy source file(s)"), [this] { CopyToDrives(); });
   cmdDoCopy->installEventFilter(this);
   cmdSaveToDisk = button(Frame1, "cmdSaveToDisk", QStringLiteral("&Save source file(s) first"), [this] {
-    SaveAllAltered();
+    if (quickCopyForm().saveAllAltered) quickCopyForm().saveAllAltered();
     FillSources();
     lstLoadedFiles->setFocus();
   });
@@ -160,10 +160,14 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   cmdInfo = button(Frame1, "cmdInfo", QStringLiteral("&Info on files"), [this] { ShowFileInfo(); });
   auto *cmdTime = button(Frame1, "cmdTime", QStringLiteral("&Time"), [] { Host::current().showClock(); });
   auto *cmdExplorer = button(Frame1, "cmdExplorer", QStringLiteral("Windows &Explorer"), [this] {
-    if (const QString folder = FolderOfActiveText(); !folder.isEmpty()) ExploreFolder(folder, this);
+    if (const QString folder = Host::current().folderOfActiveText(); !folder.isEmpty()) ExploreFolder(folder, this);
   });
   auto *cmdYourProg = button(Frame1, "cmdYourProg", QStringLiteral("&File scanner"), [] {
-    if (const QString folder = FolderOfActiveText(); !folder.isEmpty()) OpenSmallExplorer(folder);
+    if (!quickCopyForm().fileScanner) {
+      Host::current().showOptionUnavailable();
+      return;
+    }
+    if (const QString folder = Host::current().folderOfActiveText(); !folder.isEmpty()) quickCopyForm().fileScanner(folder);
   });
   cmdCancel = button(Frame1, "cmdCancel", QStringLiteral("E&xit"), [this] { close(); });
   auto *commands = new QGridLayout;
@@ -210,17 +214,16 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   layout->addWidget(Frame3, 0, 0);
   Frame3->hide();
 
-  ScribeSettings &s = G().settings;
-  if (s.text(kQuickCopyFolderLine).isEmpty()) s.set(kQuickCopyFolderLine, QStringLiteral("A:\\"));
-  chkConfirmQuickCopy->setChecked(s.number(kQuickCopyConfirmLine) == 1);
-  connect(chkConfirmQuickCopy, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kQuickCopyConfirmLine, on ? 1 : 0); });
+  if (keptValue(QuickCopyValue::TargetFolder).toString().isEmpty()) keepValue(QuickCopyValue::TargetFolder, QStringLiteral("A:\\"));
+  chkConfirmQuickCopy->setChecked(keptValue(QuickCopyValue::ConfirmOverwrite).toLongLong() == 1);
+  connect(chkConfirmQuickCopy, &QCheckBox::clicked, this, [](bool on) { keepValue(QuickCopyValue::ConfirmOverwrite, on ? 1 : 0); });
   FillSources();
   lstLoadedFiles->selectAll();
   FillTargets();
-  const int w = std::max(int(s.number(kQuickCopyWidthLine)), 10452), h = std::max(int(s.number(kQuickCopyHeightLine)), 5000);
+  const int w = std::max(keptValue(QuickCopyValue::Width).toInt(), 10452), h = std::max(keptValue(QuickCopyValue::Height).toInt(), 5000);
   resize(twipsToPixels(w), twipsToPixels(h));
-  if (s.number(kQuickCopyLeftLine) > 0 || s.number(kQuickCopyTopLine) > 0)
-    move(twipsToPixels(int(s.number(kQuickCopyLeftLine))), twipsToPixels(int(s.number(kQuickCopyTopLine))));
+  const int left = keptValue(QuickCopyValue::Left).toInt(), top = keptValue(QuickCopyValue::Top).toInt();
+  if (left > 0 || top > 0) move(twipsToPixels(left), twipsToPixels(top));
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
   ApplyWindowStyle(this);
 }
@@ -275,7 +278,7 @@ void frmCopyOntheFly::CopyToDrives() {
     QTreeWidgetItem *row = lstLoadedFiles->topLevelItem(r);
     if (!row->isSelected()) continue;
     const QString source = row->data(0, Qt::UserRole).toString();
-    G().settings.set(kQuickCopyFolderLine, QString(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    keepValue(QuickCopyValue::TargetFolder, QString(QFileInfo(source).absolutePath() + QLatin1Char('/')));
     bool listed = false;
     for (const int t : chosen) {
       const QString target = quickCopyTargetPath(source, targets_[t]);
@@ -301,7 +304,10 @@ void frmCopyOntheFly::CopyToDrives() {
       if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         reason = QStringLiteral("its folder cannot be made");
       } else {
-        const WholeCopyResult result = copyWholeFile(source, target);
+        // The old target stays until the new copy is whole: a drive
+        // pulled half-way leaves it as it was.
+        const WholeCopyResult result =
+            quickCopyForm().copy ? quickCopyForm().copy(source, target) : copyWholeFile(source, target);
         if (result.ok) {
           ++goodCopies;
           if (!listed) {
@@ -348,12 +354,15 @@ void frmCopyOntheFly::ShowFileInfo() {
   c.insertText(QStringLiteral("\nDate: ") + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")) +
                    QStringLiteral(", Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\n'),
                plain);
-  const Global &g = G();
-  for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
-    const DocumentWindowBase *w = g.DocumentWindows[i].data();
-    if (g.DocumentSlots[i].Free == -1 || !w || !w->TXTextControl1) continue;
-    const QByteArray ansi = toAnsi(w->TXTextControl1->text());
-    const QFileInfo fi(w->caption());
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    QString text;
+    if (quickCopyForm().textOf) {
+      text = quickCopyForm().textOf(d.path);
+    } else if (QFile f(d.path); f.open(QIODevice::ReadOnly)) {
+      text = fromAnsi(f.readAll());
+    }
+    const QByteArray ansi = toAnsi(text);
+    const QFileInfo fi(d.path);
     c.insertText(QStringLiteral("\n") + fi.fileName() + QStringLiteral("   [ last saved: ") +
                      QLocale(QLocale::English).toString(fi.lastModified(), QLocale::ShortFormat) + QStringLiteral(", disk size: ") +
                      thousands(fi.size()) + QStringLiteral(" ]\n"),
@@ -379,7 +388,7 @@ void frmCopyOntheFly::CopyResultsToClipboard() {
   }
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
-  ShowClipboardContents();
+  Host::current().showClipboardViewer();
 }
 
 void frmCopyOntheFly::showEvent(QShowEvent *event) {
@@ -391,11 +400,10 @@ void frmCopyOntheFly::showEvent(QShowEvent *event) {
 void frmCopyOntheFly::keep() {
   if (kept_) return;
   kept_ = true;
-  ScribeSettings &s = G().settings;
-  s.set(kQuickCopyWidthLine, pixelsToTwips(width()));
-  s.set(kQuickCopyHeightLine, pixelsToTwips(height()));
-  s.set(kQuickCopyTopLine, pixelsToTwips(y()));
-  s.set(kQuickCopyLeftLine, pixelsToTwips(x()));
+  keepValue(QuickCopyValue::Width, pixelsToTwips(width()));
+  keepValue(QuickCopyValue::Height, pixelsToTwips(height()));
+  keepValue(QuickCopyValue::Top, pixelsToTwips(y()));
+  keepValue(QuickCopyValue::Left, pixelsToTwips(x()));
   QList<int> &choice = keptTargetChoice();
   for (int i = 0; i < lstDrives->topLevelItemCount() && i < choice.size(); ++i)
     choice[i] = lstDrives->topLevelItem(i)->isSelected() ? 1 : 0;
@@ -423,4 +431,4 @@ bool frmCopyOntheFly::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace vh::scribe
+}  // namespace vh

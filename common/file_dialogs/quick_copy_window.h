@@ -2,13 +2,18 @@
 // frmCopyOntheFly, "Quick copy": the files of the open texts, as they are
 // on disk, copied to the same folders on the removable drives chosen, each
 // copy whole or not at all; the results list names what was copied and
-// what was not, with the reason.
+// what was not, with the reason.  VH_Scribe and VH_Workbench share it;
+// each installs its QuickCopyForm (its sources, its settings lines and the
+// commands that differ).
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 
+#include "common/core/whole_copy.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/modal_driver.h"
 
@@ -19,7 +24,7 @@ class QPushButton;
 class QTextEdit;
 class QTreeWidget;
 
-namespace vh::scribe {
+namespace vh {
 
 // One source row: the file on disk and whether its text is altered (the
 // row shows "      * * *" after the path; the path itself stays clean).
@@ -27,8 +32,33 @@ struct QuickCopySource {
   QString path;
   bool altered = false;
 };
-// The open texts' files, with their "_(backup)" copies when saves write
-// them.
+
+// The values the window keeps in the program's settings.
+enum class QuickCopyValue { TargetFolder, ConfirmOverwrite, Width, Height, Top, Left };
+
+// What a program gives the window.
+struct QuickCopyForm {
+  // The source rows: the open texts' files (VH_Scribe adds the backup
+  // copies its saves write); by default the host's loaded documents.
+  std::function<QList<QuickCopySource>()> sources;
+  // The text in memory of a source, for the information on files; the
+  // disk file's text when this is not given.
+  std::function<QString(const QString &path)> textOf;
+  // "&Save source file(s) first".
+  std::function<void()> saveAllAltered;
+  // "&File scanner": the program's small explorer on the folder; without
+  // one, the not-available notice.
+  std::function<void(const QString &folder)> fileScanner;
+  // Settings: an unkept value reads as invalid and is written nowhere.
+  std::function<QVariant(QuickCopyValue)> kept;
+  std::function<void(QuickCopyValue, const QVariant &)> keep;
+  // The copy of one file; the suite's whole copy unless a test puts a
+  // failing one in its place (a drive pulled half-way).
+  std::function<WholeCopyResult(const QString &source, const QString &target)> copy;
+};
+void setQuickCopyForm(QuickCopyForm form);
+QuickCopyForm &quickCopyForm();
+// The form's sources, or the host's loaded documents.
 QList<QuickCopySource> quickCopySources();
 // The target rows: removable drives (and drives of unknown kind) of the
 // drive table.
@@ -78,4 +108,4 @@ class frmCopyOntheFly : public QDialog, public ModalDriver<frmCopyOntheFly> {
   bool kept_ = false;
 };
 
-}  // namespace vh::scribe
+}  // namespace vh

@@ -1,0 +1,233 @@
+// The text database window from the Tools menu and its key: a table made,
+// edited, saved and copied into the text; files it must not take; and
+// quick copy (Shift+F10) of the open texts to a removable drive, a drive
+// pulled half-way leaving the old copy as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/quick_copy_window.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/widgets/grid.h"
+#include "common/text_windows/cell_viewer.h"
+#include "text_tool/analysis/text_database_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchTextDatabaseTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmTxtDb::setRunner(nullptr);
+    frmDesignTable::setRunner(nullptr);
+    frmViewCell::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    frmCopyOntheFly::setRunner(nullptr);
+    quickCopyForm().copy = nullptr;
+    clearDriveTableOverride();
+    WorkbenchTest::TearDown();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(box()->editor(), k, mods);
+    QApplication::processEvents();
+  }
+  // The tree picker answers with `answer` ("" cancels).
+  void pickerAnswers(const QString &answer) {
+    frmGetFileFromTree::setRunner([answer](frmGetFileFromTree &) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("PickerPath"), answer);
+      h.DialogResult = answer.isEmpty() ? 0 : 1;
+    });
+  }
+  QByteArray read(const QString &file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static QByteArray tableOf(int columns) {
+    QByteArray out =
+        ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n!16777215\r\n!Arial\r\n!10\r\n"
+        "!240\r\n!1200\r\n;\r\n; Column names\r\n;\r\n";
+    for (int c = 1; c <= columns; ++c) out += "!T" + QByteArray::number(c) + "\r\n";
+    out += ";\r\n; File data\r\n;\r\n@row_1\r\n";
+    for (int c = 1; c <= columns; ++c) out += "@col_" + QByteArray::number(c) + "\r\nv" + QByteArray::number(c) + "\r\n";
+    return out + ";\r\n; End of File: x\r\n;\r\n";
+  }
+};
+
+TEST_F(WorkbenchTextDatabaseTest, ATableMadeEditedSavedAndCopiedIntoTheText) {
+  const QString a = writeFile("a.txt", "before|after");
+  start({a});
+  box()->setSelStart(6);
+  box()->setSelLength(1);
+  const QString saved = path("words.tbx");
+  pickerAnswers(QString());  // no table kept yet: the question is cancelled
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Devise columns for new table"));
+    EXPECT_EQ(d.lstColumns->topLevelItemCount(), 16);
+    d.txtColumnName->setText(QStringLiteral("Word"));
+    d.AssignLabel();
+    d.txtColumnName->setText(QStringLiteral("Note"));
+    d.AssignLabel();
+    d.MakeTable();
+  });
+  frmViewCell::setRunner([](frmViewCell &v) {
+    v.txtCurrentCell->setPlainText(QStringLiteral("alpha"));
+    v.cmdWriteBack_Click();
+  });
+  bool shown = false;
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    shown = true;
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuNewTable")));
+    EXPECT_EQ(w.table.titles, (QStringList{QStringLiteral("Word"), QStringLiteral("Note")}));
+    EXPECT_EQ(w.TxtDbTablePath, QStringLiteral("NewTextDatabase.tbx"));
+    ASSERT_EQ(w.TxtDbGrid->RowCount(), 1);
+    w.TxtDbGrid->setCurCell(1, 1);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuEditCell")));
+    // A second cell typed into the grid.
+    w.TxtDbGrid->setCellValue(1, 2, QStringLiteral("beta"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 2);
+    EXPECT_TRUE(w.altered);
+    pickerAnswers(saved);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_FALSE(w.altered);
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuCopyToText")));
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  ASSERT_TRUE(shown);
+  const TextToolTableReadResult r = readTextToolTableFile(read(saved));
+  ASSERT_TRUE(r.looksLikeTable);
+  ASSERT_EQ(r.table.rows.size(), 1u);
+  EXPECT_EQ(r.table.rows[0], (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
+  EXPECT_EQ(frame->GLOBAL.settings.text(61), saved);
+  // The table replaced the selection of the text, which is now altered.
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("beforealphabeta")));
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral("after")));
+  EXPECT_NE(frame->GLOBAL.DocSlots[1].Altered, 0);
+
+  // Next time the kept table opens at once; its key reaches it from the text.
+  bool reopened = false;
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    reopened = true;
+    EXPECT_EQ(w.TxtDbTablePath, saved);
+    EXPECT_EQ(w.TxtDbGrid->CellValue(1, 1).toString(), QStringLiteral("alpha"));
+    w.close();
+  });
+  key(Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(reopened);
+}
+
+TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveTableAndFileAsTheyWere) {
+  const QString good = path("good.tbx");
+  writeFile("good.tbx", tableOf(2));
+  writeFile("wide.tbx", tableOf(17));
+  writeFile("old.dbf", QByteArray("\x03\x7c\x0c\x14\x01\x00\x00\x00", 8));
+  writeFile("plain file", "x");
+  frame->GLOBAL.settings.set(61, good);
+  const QString a = writeFile("a.txt", "text");
+  start({a});
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    ASSERT_EQ(w.table.titles.size(), 2);
+    struct Case {
+      const char *name;
+      QString message;
+    };
+    for (const Case &c : {Case{"wide.tbx", textToolTableColumnLimitText()},
+                          Case{"old.dbf", QStringLiteral("This window reads only text-database tables (*.tbx):\r\n\r\n") +
+                                              path("old.dbf")}}) {
+      prompts().clear();
+      pickerAnswers(path(QLatin1String(c.name)));
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuLoadTable")));
+      ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+      EXPECT_EQ(prompts().messages[0].text, c.message);
+      EXPECT_EQ(w.TxtDbTablePath, good) << c.name;
+      EXPECT_EQ(w.table.titles.size(), 2) << c.name;
+      EXPECT_EQ(w.TxtDbGrid->ColCount(), 2) << c.name;
+    }
+    // A save into a folder that cannot be (its parent is a file) fails,
+    // says so and keeps the altered mark.
+    w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+    Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+    prompts().clear();
+    pickerAnswers(path("plain file/t.tbx"));
+    ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+    EXPECT_TRUE(w.altered);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    // Closing asks; Yes and a cancelled save keep the window open.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    pickerAnswers(QString());
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+    prompts().queueAnswer(mb::No);
+    EXPECT_TRUE(w.close());
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_EQ(read(good), tableOf(2));
+}
+
+TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
+  QDir().mkpath(path("Docs"));
+  const QString a = writeFile("Docs/a.txt", "new text");
+  QDir().mkpath(path("stick"));
+  Drive fixed, stick;
+  fixed.letter = QLatin1Char('C');
+  fixed.root = QStringLiteral("/");
+  fixed.type = DriveType::Fixed;
+  stick.letter = QLatin1Char('E');
+  stick.root = path("stick");
+  stick.type = DriveType::Removable;
+  stick.name = QStringLiteral("STICK");
+  setDriveTableOverride({fixed, stick});
+  start({a});
+  const QString onStick = path("stick") + QFileInfo(a).absoluteFilePath();
+  bool shown = false;
+  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quick copy"));
+    ASSERT_EQ(w.lstLoadedFiles->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstLoadedFiles->topLevelItem(0)->text(0), QFileInfo(a).absoluteFilePath());
+    ASSERT_EQ(w.lstDrives->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstDrives->topLevelItem(0)->text(0), QStringLiteral("E: [STICK]"));
+    w.lstDrives->topLevelItem(0)->setSelected(true);
+    w.cmdDoCopy->click();
+    w.close();
+  });
+  key(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(read(onStick), QByteArray("new text"));
+
+  // The stick is pulled while the next copy runs: the copy fails and the
+  // copy made before stays whole.
+  writeFile("Docs/a.txt", "newer text, longer");
+  const QString absolute = QFileInfo(a).absoluteFilePath();
+  quickCopyForm().copy = [&](const QString &source, const QString &target) {
+    QDir(path("stick")).rename(absolute.section(QLatin1Char('/'), 1, 1), QStringLiteral("pulled"));
+    return copyWholeFile(source, target);
+  };
+  QStringList results;
+  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+    w.lstDrives->topLevelItem(0)->setSelected(true);
+    w.cmdDoCopy->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) results << w.ListView1->topLevelItem(i)->text(0);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuFile_QuickCopy"));
+  EXPECT_TRUE(results.contains(QStringLiteral("0 file(s) copied to 0 drive(s)"))) << results.join('\n').toStdString();
+  bool named = false;
+  for (const QString &line : results) named = named || line.startsWith(QStringLiteral("Not copied: ") + onStick);
+  EXPECT_TRUE(named) << results.join('\n').toStdString();
+  const QString pulled = path("stick") + QStringLiteral("/pulled/") + absolute.section(QLatin1Char('/'), 2);
+  EXPECT_EQ(read(pulled), QByteArray("new text"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
