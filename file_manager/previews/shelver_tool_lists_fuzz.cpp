@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!pendingTargetNameProblem(e.targetName).isEmpty()) abort();
   }
   const QStringList pendingLines = pendingListLines(pending.entries);
-  if (listEntriesProblem(pendingLines).isEmpty()) {
+  if (vh::listEntriesProblem(pendingLines).isEmpty()) {
     const PendingListRead again = parsePendingList(vh::joinListLines(pendingLines));
     if (again.entries.size() != pending.entries.size() || !again.refused.isEmpty()) abort();
   }

@@ -22,6 +22,9 @@ namespace vh::shelver {
 
 namespace {
 
+// The image editor program of the settings.
+constexpr int kShelverImageEditorLine = 833;
+
 FilesPendingServices pendingServices(frmFileManager &main) {
   frmFileManager *m = &main;
   FilesPendingServices s;
@@ -104,6 +107,13 @@ void CaptureTheScreen(frmFileManager &main) {
   form.wholeScreen = true;
   form.askBeforeClosingUnsaved = true;
   frmFileManager *m = &main;
+  // The picture goes on the clipboard first; "/clip" tells the editor to
+  // take it from there.
+  form.imageEditor = [m] {
+    const QString program = m->settings.text(kShelverImageEditorLine).trimmed();
+    if (program.isEmpty() || !QFileInfo(program).isFile()) return ShowCannotLocate(program);
+    startProgram(program, {QStringLiteral("/clip")});
+  };
   form.pickSavePath = [m](const QString &proposed) -> std::optional<QString> {
     const QString picked =
         pickShelverFile(*m, QStringLiteral("Specify an image file name"),

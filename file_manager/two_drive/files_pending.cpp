@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -27,6 +28,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
+#include "file_manager/core/file_dispatch.h"
 
 namespace vh::shelver {
 
@@ -537,6 +539,11 @@ bool frmFilesPending::eventFilter(QObject *watched, QEvent *event) {
       ListView1->setFocus();
       return true;
     }
+    if (k->key() == Qt::Key_D && mods == (Qt::ControlModifier | Qt::AltModifier)) return ToggleDesktop(), true;
+    if (k->key() == Qt::Key_X && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      if (!selectedFolder().isEmpty()) ExploreFolder(selectedFolder(), this);
+      return true;
+    }
     if (k->key() == Qt::Key_U && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
       QString text = txtTargetName->text();
       txtTargetName->setText(UnderscoreAndTitleCase(text, mods == Qt::ControlModifier ? 0 : 1));
@@ -581,6 +588,15 @@ bool frmFilesPending::eventFilter(QObject *watched, QEvent *event) {
       break;
     case Qt::Key_R:
       if (ctrl && services_.recycleBin) return services_.recycleBin(), true;
+      break;
+    case Qt::Key_D:
+      if (mods == (Qt::ControlModifier | Qt::AltModifier)) return ToggleDesktop(), true;
+      break;
+    case Qt::Key_F5:
+      if (mods == (Qt::ControlModifier | Qt::AltModifier)) return OpenWebmail(), true;
+      break;
+    case Qt::Key_B:
+      if (mods == Qt::AltModifier) return RunBrowser(QString()), true;
       break;
     default:
       break;
