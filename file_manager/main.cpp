@@ -14,6 +14,7 @@
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/tile_view.h"
+#include "file_manager/previews/tool_lists_commands.h"
 #include "file_manager/main_window/tool_window_commands.h"
 
 int main(int argc, char *argv[]) {
@@ -40,6 +41,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installTileViewCommands(window);
   vh::shelver::installTwoDriveCommands(window);
   vh::shelver::installToolWindowCommands(window);
+  vh::shelver::installToolListCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

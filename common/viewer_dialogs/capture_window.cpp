@@ -1,7 +1,11 @@
 #include "common/viewer_dialogs/capture_window.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,7 +23,9 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/documents/image_file.h"
+#include "common/platform/system/event_wait.h"
 #include "common/platform/system/message_box.h"
+#include "common/file_dialogs/file_information_window.h"
 
 namespace vh {
 
@@ -32,6 +38,23 @@ QString captureSavePath(const QString &chosen) {
   if (QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) return chosen;
   return chosen + QStringLiteral(".jpg");
 }
+
+QString captureFormatOf(const QString &path) {
+  const QString ending = QFileInfo(path).suffix().toLower();
+  if (ending == QLatin1String("jpg") || ending == QLatin1String("jpeg")) return QStringLiteral("jpeg");
+  if (ending == QLatin1String("tif") || ending == QLatin1String("tiff")) return QStringLiteral("tiff");
+  if (ending == QLatin1String("png") || ending == QLatin1String("bmp") || ending == QLatin1String("gif")) return ending;
+  return QString();
+}
+
+namespace {
+std::function<QImage()> &screenGrabber() {
+  static std::function<QImage()> grab;
+  return grab;
+}
+}  // namespace
+
+void setScreenGrabber(std::function<QImage()> grab) { screenGrabber() = std::move(grab); }
 
 // --- The picture and its selection rectangle ---
 
@@ -119,6 +142,7 @@ frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *p
   cmdClipImage = toolButton(this, bar, "cmdClipImage", "\u2750", "Store image in Windows clipboard");
   cmdSave = toolButton(this, bar, "cmdSave", "\u21E9", "Save image to disk");
   cmdImageEditor = toolButton(this, bar, "cmdImageEditor", "\u270E", "Load image editor with image in clipboard");
+  cmdFileInfo = toolButton(this, bar, "cmdFileInfo", "i", "File info");
   bar->addStretch();
   view_ = new CaptureImageView(this);
   scroll_ = new QScrollArea(this);
@@ -135,6 +159,22 @@ frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *p
   connect(cmdClipImage, &QToolButton::clicked, this, [this] { cmdClipImage_Click(); });
   connect(cmdSave, &QToolButton::clicked, this, [this] { cmdSave_Click(); });
   connect(cmdImageEditor, &QToolButton::clicked, this, [this] { cmdImageEditor_Click(); });
+  connect(cmdFileInfo, &QToolButton::clicked, this, [this] { cmdFileInfo_Click(); });
+  // The keys of the picture: the buttons' commands.
+  const auto key = [this](QKeySequence sequence, QToolButton *button) {
+    auto *a = new QAction(this);
+    a->setShortcut(sequence);
+    connect(a, &QAction::triggered, button, &QToolButton::click);
+    addAction(a);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_X), cmdExit);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Insert), cmdCropImage);
+  key(QKeySequence(Qt::Key_F4), cmdClipImage);
+  key(QKeySequence(Qt::Key_F10), cmdSave);
+  key(QKeySequence(Qt::Key_F12), cmdSave);
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), cmdSave);
+  key(QKeySequence(Qt::CTRL | Qt::Key_I), cmdFileInfo);
+  key(QKeySequence(Qt::CTRL | Qt::Key_E), cmdImageEditor);
 
   QWidget *main = Host::current().mainWindow();
   resize(800, 600);
@@ -164,6 +204,28 @@ void frmCaptureScreen::NewCaptureImage() {
 // covered by another still comes out whole; the pause lets the menu that
 // asked for it close and the page repaint first.
 void frmCaptureScreen::CaptureScreen(QWidget *target) {
+  if (form_.wholeScreen) {
+    // The program's windows step aside so the user can bring the wanted
+    // view to the front before the picture is taken.
+    QWidget *main = Host::current().mainWindow();
+    const bool mainShown = main && main->isVisible();
+    if (mainShown) main->hide();
+    waitProcessingEvents(form_.settleMs);
+    QImage picture;
+    if (screenGrabber()) {
+      picture = screenGrabber()();
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+      picture = screen->grabWindow(0).toImage();
+    }
+    if (mainShown) main->show();
+    if (picture.isNull()) {
+      msgBox(QStringLiteral("The screen could not be captured: the display gave no picture."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    view_->showImage(picture.convertToFormat(QImage::Format_RGB888));
+    unsaved_ = true;
+    return;
+  }
   if (!target) return;
   QEventLoop settle;
   QTimer::singleShot(form_.settleMs, &settle, &QEventLoop::quit);
@@ -205,6 +267,11 @@ void frmCaptureScreen::cmdClipImage_Click() {
 }
 
 void frmCaptureScreen::cmdImageEditor_Click() {
+  if (form_.imageEditor && !view_->image.isNull()) {
+    QApplication::clipboard()->setImage(view_->image);
+    form_.imageEditor();
+    return;
+  }
   msgBox(QStringLiteral("This minor option in not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
 
@@ -214,26 +281,64 @@ void frmCaptureScreen::cmdSave_Click() {
   if (!chosen || chosen->isEmpty()) return;
   if (view_->image.isNull()) return;
   const QString path = captureSavePath(*chosen);
+  const QString format = captureFormatOf(path);
+  if (format.isEmpty()) {
+    msgBox(QStringLiteral("A picture is saved as a JPEG, PNG, BMP, GIF or TIFF file: the name must end in one of "
+                          "\".jpg\", \".jpeg\", \".png\", \".bmp\", \".gif\", \".tif\" or \".tiff\".\r\n\r\n") +
+               path,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   // The chooser asked about the name as it was typed; the name with its
   // ending is another file, and it is asked about here.
   if (path != *chosen && QFileInfo::exists(path) && AskOverwrite(path) != mb::Yes) return;
   Host &h = Host::current();
-  const std::optional<int> quality = frmJpgQuality::choose(h.setting(form_.qualityRole, 0).toInt(), this);
-  if (!quality) return;
-  h.setSetting(form_.qualityRole, *quality);
+  std::optional<int> quality;
+  if (format == QLatin1String("jpeg")) {
+    quality = frmJpgQuality::choose(h.setting(form_.qualityRole, 0).toInt(), this);
+    if (!quality) return;
+    h.setSetting(form_.qualityRole, *quality);
+  }
   bool saved = false;
   {
     BusyPointer busy;
-    saved = saveJpegWhole(view_->image, path, *quality);
+    saved = quality ? saveJpegWhole(view_->image, path, *quality) : saveImageWhole(view_->image, path);
   }
   if (saved) {
     setWindowTitle(path);
+    unsaved_ = false;
   } else {
     msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path, mb::OkOnly | mb::Critical);
   }
 }
 
+void frmCaptureScreen::cmdFileInfo_Click() {
+  const QString path = windowTitle();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    msgBox(QStringLiteral("Image not saved to disk yet!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  ShowFileInformation(path, this);
+}
+
+bool frmCaptureScreen::mayClose() {
+  if (closing_ || !form_.askBeforeClosingUnsaved || !unsaved_) return true;
+  return msgBox(QStringLiteral("Exit the screen capture window ?\r\n\r\nChoose \"NO\" to be able to save your data."),
+                mb::YesNo | mb::Question) == mb::Yes;
+}
+
+void frmCaptureScreen::closeEvent(QCloseEvent *event) {
+  if (!mayClose()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  QDialog::closeEvent(event);
+}
+
 void frmCaptureScreen::done(int result) {
+  if (!mayClose()) return;
+  closing_ = true;
   saveWindowPlacement(this, form_.placeRole);
   QDialog::done(result);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// frmCaptureScreen: a picture of one of the program's windows, to look at,
-// crop, put on the clipboard or save as a JPEG file, asking for the JPEG
-// quality with frmJpgQuality (common/format_dialogs) before writing.
+// frmCaptureScreen: a picture of one of the program's windows, or of the
+// whole screen, to look at, crop, put on the clipboard or save as an image
+// file of the kind its name ends in; only a JPEG file asks for its quality
+// (frmJpgQuality, common/format_dialogs).
 
 #include <QDialog>
 #include <QImage>
@@ -25,6 +26,13 @@ QString captureImageName(int counter);
 // The path a chosen name is written to: ".jpg" added when the file's own
 // name has no "." (a folder's dot does not count).
 QString captureSavePath(const QString &chosen);
+// The writer of a path's ending: "jpeg", "png", "bmp", "gif", "tiff"; ""
+// for an ending no picture is written as.
+QString captureFormatOf(const QString &path);
+
+// How the whole screen is pictured: QScreen::grabWindow(0) of the primary
+// screen unless a test puts its own grab in (an empty function restores it).
+void setScreenGrabber(std::function<QImage()> grab);
 
 // What the program gives the capture window: the settings roles of its
 // place and of the JPEG quality, how long it lets the screen settle before
@@ -34,6 +42,14 @@ struct CaptureForm {
   QString qualityRole;  // the JPEG quality, 10 to 100
   int settleMs = 2000;
   std::function<std::optional<QString>(const QString &proposed)> pickSavePath;
+  // The whole screen instead of the target, the program's windows out of
+  // the way meanwhile; and, while the picture is not saved, the question
+  // before the window closes.
+  bool wholeScreen = false;
+  bool askBeforeClosingUnsaved = false;
+  // "Image &editor" hands the picture (on the clipboard) to the program's
+  // editor; without it the option is not available.
+  std::function<void()> imageEditor;
 };
 
 class CaptureImageView;
@@ -45,7 +61,8 @@ class frmCaptureScreen : public QDialog, public ModalDriver<frmCaptureScreen> {
   static void showModal(QWidget *target, const CaptureForm &form, QWidget *parent = nullptr);
 
   QToolButton *cmdExit, *cmdImageActualSize, *cmdImageStretch, *cmdCropImage, *cmdClipImage, *cmdSave,
-      *cmdImageEditor;
+      *cmdImageEditor, *cmdFileInfo;
+  bool unsaved() const { return unsaved_; }
 
   QImage image() const;
   // The selected rectangle in the picture's pixels; empty when none.
@@ -59,8 +76,12 @@ class frmCaptureScreen : public QDialog, public ModalDriver<frmCaptureScreen> {
   void cmdClipImage_Click();
   void cmdSave_Click();
   void cmdImageEditor_Click();
+  void cmdFileInfo_Click();
 
   void done(int result) override;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void NewCaptureImage();
@@ -69,6 +90,10 @@ class frmCaptureScreen : public QDialog, public ModalDriver<frmCaptureScreen> {
   CaptureForm form_;
   QScrollArea *scroll_;
   CaptureImageView *view_;
+  bool unsaved_ = false;
+  bool closing_ = false;
+  // Asks the question while unsaved; true when the window may close.
+  bool mayClose();
 };
 
 }  // namespace vh

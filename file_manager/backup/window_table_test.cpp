@@ -14,6 +14,8 @@
 #include "file_manager/main_window/test_shelver_main.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/copy_target_window.h"
+#include "file_manager/previews/tool_lists_commands.h"
+#include "common/platform/system/event_wait.h"
 
 namespace vh::shelver {
 namespace {
@@ -25,7 +27,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) {
     installBackupCommands(m);
     installToolWindowCommands(m);
+    installToolListCommands(m);
   });
+  // The screen capture's pause before its picture is for the user's eye.
+  setEventWaitHook([](int) {});
   frmFileManager &main = shelver.main;
   auto menu = [&main](const char *caption) {
     return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
@@ -89,6 +94,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        [&main, this] {
          frmCopy::showModal(main, path(QStringLiteral("texts")), {QStringLiteral("A letter from the harbour.txt")}, &main);
        }},
+      {QStringLiteral("files pending"), menu("Open \"files pending\" window")},
+      {QStringLiteral("batch execute"), menu("Batch e&xecute commands")},
+      {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
+      {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
+      {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
       {QStringLiteral("folder operation notice"),
        [&main, this] {
          auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),
@@ -97,6 +107,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->show();
        }},
   }));
+  setEventWaitHook({});
 }
 
 }  // namespace

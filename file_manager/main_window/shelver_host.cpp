@@ -244,6 +244,21 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseButtonColours"), 705);
   bindSetting(QStringLiteral("Windows10Style"), 706);
   bindSetting(QStringLiteral("Dockstrip.UsesButtonColour"), 832);
+  // The files pending, batch execute, capture and play-list windows.
+  {
+    const struct {
+      const char *role;
+      int line;
+    } lists[] = {{"FilesPending.ListFile", 142}, {"FilesPending.AutoLoad", 785}, {"BatchExecute.ListFile", 85},
+                 {"InputLineFontName", 285},     {"InputLineFontSize", 286},     {"ScreenCapture.Left", 507},
+                 {"ScreenCapture.Top", 508},     {"ScreenCapture.Width", 509},   {"ScreenCapture.Height", 510},
+                 {"JpegQuality", 506},           {"VideoProgram", 443},          {"VideoList.File", 845},
+                 {"VideoList.Place.Top", 846},   {"VideoList.Place.Left", 847},  {"VideoList.Place.Width", 848},
+                 {"VideoList.Place.Height", 849}, {"SoundList.File", 844},       {"SoundList.Loop", 442},
+                 {"SoundList.Place.Top", 319},   {"SoundList.Place.Left", 320},  {"SoundList.Place.Height", 321},
+                 {"SoundList.Place.Width", 322}};
+    for (const auto &l : lists) bindSetting(QLatin1String(l.role), l.line);
+  }
   setValue(QString::fromLatin1(kWindowStyleAcceptButtons),
            QStringList{QStringLiteral("cmdYes"), QStringLiteral("cmdClose"), QStringLiteral("cmdRetrieve"),
                        QStringLiteral("cmdAccept"), QStringLiteral("cmdProceed"), QStringLiteral("cmdOk")});

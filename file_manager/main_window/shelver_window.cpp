@@ -533,9 +533,9 @@ void frmFileManager::buildMenus() {
   addCommand(edit, QStringLiteral("Build co&mposite file"), {}, &frmFileManager::mnuEdit_CombineFiles_Click);
   addCommand(edit, QStringLiteral("&Deconstruct composite file"), {}, &frmFileManager::mnuEdit_Deconstruct_Click);
   for (const char *caption : {"Alter &file names",
-                              "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )",
-                              "Capture screen    ( Ctrl-Shift-P )"})
+                              "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )"})
     unavailable(edit, caption);
+  unavailable(edit, "Capture screen    ( Ctrl-Shift-P )");
   unavailable(edit, "&Windows/Program options", K(Qt::CTRL | Qt::Key_G));
 
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));

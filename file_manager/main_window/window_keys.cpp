@@ -122,16 +122,16 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
-        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y})
+       {Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P})
     key(All, QKeySequence(k), unavailable);
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), entry("&Play list of sound files   ( Ctrl-Alt-P )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y), entry("Pla&y list of video files   ( Ctrl-Alt-Y )"));
   // The previews' windows, where the program carries them.
   key(All, QKeySequence(Qt::ALT | Qt::Key_V), entry("Prev&iew files   ( Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), entry(kPreviewCurrentFiles));
-  for (const QKeyCombination k :
-       {Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
-    key(List | Tree, QKeySequence(k), unavailable);
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F11), unavailable);
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), [this] { ArrangeToolButtons(1); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), entry("Capture screen    ( Ctrl-Shift-P )"));
   key(List | Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), entry("Directory information    ( Ctrl-Shift-I )"));
   key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
   key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), unavailable);

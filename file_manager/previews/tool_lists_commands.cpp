@@ -1,0 +1,139 @@
+#include "file_manager/previews/tool_lists_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "common/core/directory_lister.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/capture_window.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/program_groups_window.h"
+#include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/shelver_picker.h"
+#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/previews/play_lists.h"
+#include "file_manager/two_drive/batch_execute.h"
+#include "file_manager/two_drive/files_pending.h"
+
+namespace vh::shelver {
+
+namespace {
+
+// The image editor program of the settings.
+constexpr int kShelverImageEditorLine = 833;
+
+FilesPendingServices pendingServices(frmFileManager &main) {
+  frmFileManager *m = &main;
+  FilesPendingServices s;
+  s.mainFolder = [m] { return m->txtFullPath->text(); };
+  s.mainSelection = [m] {
+    QList<PendingEntry> rows;
+    const QString folder = m->txtFullPath->text();
+    for (const QModelIndex &i : m->dirListView->selectionModel()->selectedRows()) {
+      const FileRow &row = m->listModel->row(i.row());
+      // A name the system cannot reach leads to another file or none.
+      if (!row.nameReachable()) continue;
+      rows << PendingEntry{row.name, row.name, folder,
+                           m->listModel->data(m->listModel->index(i.row(), ColSize), Qt::DisplayRole).toString(),
+                           m->listModel->data(m->listModel->index(i.row(), ColModified), Qt::DisplayRole).toString()};
+    }
+    return rows;
+  };
+  s.pickFile = [m](const QString &title, const QString &pattern, const QString &proposed, bool save) {
+    return pickShelverFile(*m, title, pattern, proposed, save);
+  };
+  s.chooseTarget = [m](int) {
+    Host &h = Host::current();
+    const QString chosen = pickShelverFolder(*m, QStringLiteral("Choose the target folder"),
+                                             h.setting(QStringLiteral("CopyMove.LastTarget"), QString()).toString());
+    if (!chosen.isEmpty()) h.setSetting(QStringLiteral("CopyMove.LastTarget"), chosen);
+    return chosen;
+  };
+  s.viewFile = [](const QString &file) {
+    FileOps *ops = dispatchContext().ops;
+    if (!ops) return;
+    ops->FileOpName = file;
+    ops->FileOpFolder = QFileInfo(file).absolutePath();
+    LoadFileByType(2, 0, 2);
+  };
+  s.openWith = [](const QString &file) { OpenFileWithChosenProgram(file); };
+  s.explore = [](const QString &folder) { ExploreFolder(folder); };
+  s.smallExplorer = [](const QString &folder) { RunSmallExplorerOnFolder(folder); };
+  s.findFiles = [](const QString &folder) { RunFileFinder(folder); };
+  s.findText = [](const QString &folder) { RunTextFinder(folder); };
+  s.programGroups = [m] { frmProgramGroups::showFrom(*m, m); };
+  s.recycleBin = [m] { ShowRecycleBinWindow(m->settings, m); };
+  s.mainReread = [m] {
+    m->RereadDir();
+    m->dirListView->setFocus();
+  };
+  return s;
+}
+
+void OpenFilesPending(frmFileManager &main) {
+  if (auto *open = main.findChild<frmFilesPending *>(QStringLiteral("frmFilesPending"), Qt::FindDirectChildrenOnly)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto *w = new frmFilesPending(pendingServices(main), &main);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowFlag(Qt::Window);
+  // The window lies below the main window, as wide as it.
+  w->resize(main.width(), w->height());
+  w->show();
+}
+
+void OpenBatchExecute(frmFileManager &main) {
+  const QString folder = QDir::currentPath();
+  frmFileManager *m = &main;
+  frmBatchExecute::showModal(
+      [m](const QString &title, const QString &pattern, const QString &proposed, bool save) {
+        return pickShelverFile(*m, title, pattern, proposed, save);
+      },
+      &main);
+  QDir::setCurrent(folder);
+}
+
+void CaptureTheScreen(frmFileManager &main) {
+  CaptureForm form;
+  form.placeRole = QStringLiteral("ScreenCapture");
+  form.qualityRole = QStringLiteral("JpegQuality");
+  form.settleMs = kCaptureSettleMs;
+  form.wholeScreen = true;
+  form.askBeforeClosingUnsaved = true;
+  frmFileManager *m = &main;
+  // The picture goes on the clipboard first; "/clip" tells the editor to
+  // take it from there.
+  form.imageEditor = [m] {
+    const QString program = m->settings.text(kShelverImageEditorLine).trimmed();
+    if (program.isEmpty() || !QFileInfo(program).isFile()) return ShowCannotLocate(program);
+    startProgram(program, {QStringLiteral("/clip")});
+  };
+  form.pickSavePath = [m](const QString &proposed) -> std::optional<QString> {
+    const QString picked =
+        pickShelverFile(*m, QStringLiteral("Specify an image file name"),
+                        QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+                        proposed.isEmpty() ? QStringLiteral("Untitled.jpg") : proposed, true);
+    if (picked.isEmpty()) return std::nullopt;
+    return picked;
+  };
+  frmCaptureScreen::showModal(nullptr, form, &main);
+}
+
+}  // namespace
+
+void installToolListCommands(frmFileManager &main) {
+  frmFileManager *m = &main;
+  main.commands.provide(QString::fromLatin1(kFilesPendingCommand), [m] { OpenFilesPending(*m); });
+  main.commands.provide(QString::fromLatin1(kBatchExecuteCommand), [m] { OpenBatchExecute(*m); });
+  main.commands.provide(QString::fromLatin1(kCaptureScreenCommand), [m] { CaptureTheScreen(*m); });
+  main.commands.provide(QString::fromLatin1(kSoundListCommand), [m] { ShowPlayList(*m, PlayListKind::Sound); });
+  main.commands.provide(QString::fromLatin1(kVideoListCommand), [m] { ShowPlayList(*m, PlayListKind::Video); });
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,428 @@
+// The main window's list windows and the screen capture, each opened by
+// its menu command or key over the shown main window: the files pending
+// copy, the batch execute list, the screen capture saved as PNG and JPEG,
+// and the video and sound play lists; and the list files they read.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/jpeg_quality_dialog.h"
+#include "common/platform/system/event_wait.h"
+#include "common/platform/system/list_file.h"
+#include "common/sound_window/test_sound_backend.h"
+#include "common/testing/event_wait.h"
+#include "common/viewer_dialogs/capture_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/previews/play_lists.h"
+#include "file_manager/previews/tool_lists_commands.h"
+#include "file_manager/two_drive/batch_execute.h"
+#include "file_manager/two_drive/files_pending.h"
+
+namespace vh::shelver {
+namespace {
+
+// --- The list files ---
+
+TEST(PendingList, FiveLinesAnEntryAndAShortLastEntryKept) {
+  const PendingListRead read = parsePendingList(
+      "a.txt\r\nb.txt\r\n/data/in/\r\n1,024\r\n01.02.24  10:00\r\n"
+      "c.txt\r\nc.txt\r\n/data/in/\r\n");
+  ASSERT_EQ(read.entries.size(), 2);
+  EXPECT_EQ(read.entries[0].targetName, "b.txt");
+  EXPECT_EQ(read.entries[0].sourcePath(), "/data/in/a.txt");
+  EXPECT_EQ(read.entries[1].sourceName, "c.txt");
+  EXPECT_EQ(read.entries[1].size, "");
+  EXPECT_TRUE(read.refused.isEmpty());
+  // Written back: five lines each, the short entry filled out.
+  EXPECT_EQ(pendingListLines(read.entries).size(), 10);
+}
+
+TEST(PendingList, AnEntryWhoseTargetLeavesTheFolderIsLeftOutAndNamed) {
+  const struct {
+    const char *target;
+    bool kept;
+  } cases[] = {{"plain.txt", true}, {"a..b.txt", true}, {"../up.txt", false}, {"..", false},
+               {"sub/x.txt", false}, {"C:\\x.txt", false}, {"/etc/passwd", false}, {"", false}};
+  for (const auto &c : cases) {
+    const QByteArray list = QByteArray("s.txt\r\n") + c.target + "\r\n/in/\r\n1\r\nd\r\n";
+    const PendingListRead read = parsePendingList(list);
+    EXPECT_EQ(read.entries.size(), c.kept ? 1 : 0) << c.target;
+    EXPECT_EQ(read.refused.size(), c.kept ? 0 : 1) << c.target;
+    EXPECT_EQ(pendingTargetNameProblem(QString::fromLatin1(c.target)).isEmpty(), c.kept) << c.target;
+  }
+  EXPECT_FALSE(pendingTargetNameProblem("a\rb").isEmpty());
+}
+
+TEST(PendingList, PastedPathsSplitAtLineFeedsWithEmptyLinesPassedOver) {
+  EXPECT_EQ(pastedPendingPaths("/a/one.txt\r\n/a/two.txt"), (QStringList{"/a/one.txt", "/a/two.txt"}));
+  EXPECT_EQ(pastedPendingPaths("/a/one.txt\r\r\n\n\r\n/b/two.txt\n"), (QStringList{"/a/one.txt", "/b/two.txt"}));
+  const PendingEntry e = pendingEntryOfPath("/a/b/c.txt");
+  EXPECT_EQ(e.sourceFolder, "/a/b/");
+  EXPECT_EQ(e.sourceName, "c.txt");
+  EXPECT_EQ(e.targetName, "c.txt");
+}
+
+TEST(BatchList, CommentsAndEmptyLinesSkippedAndWrittenBackWithHeaderAndTrailer) {
+  const QStringList read = parseBatchList(";\r\n; list\r\n;\r\n\r\nls -l\r\n;\r\necho a\r\n\r\nb\r\nc\r\nd\r\n;\r\n");
+  EXPECT_EQ(read, (QStringList{"ls -l", "echo a", "b", "c", "d"}));
+  const QStringList lines = batchListLines({"ls -l", "---", "", "echo a"}, "/p/BAT_EXEC.LST");
+  ASSERT_EQ(lines.size(), 3 + 4 + 3);
+  EXPECT_EQ(lines[0], ";");
+  EXPECT_TRUE(lines[1].startsWith("; ")) << lines[1].toStdString();
+  EXPECT_EQ(lines.mid(3, 4), (QStringList{";", "ls -l", ";", "echo a"}));
+  EXPECT_EQ(lines[8], "; End of File /p/BAT_EXEC.LST");
+  EXPECT_EQ(parseBatchList(joinListLines(lines)), (QStringList{"ls -l", "echo a"}));
+  EXPECT_FALSE(batchCommandProblem("; rm x").isEmpty());
+  EXPECT_TRUE(batchCommandProblem("echo ;").isEmpty());
+}
+
+TEST(PlayList, EntriesNameTheirPathAndEveryLineButCommentsIsAnEntry) {
+  EXPECT_EQ(playListEntry("report.mp4", "/films"), "report.mp4 -|- /films/");
+  EXPECT_EQ(playListEntryPath("report.mp4 -|- /films/"), "/films/report.mp4");
+  EXPECT_EQ(playListEntryPath("/loose/path.mp3"), "/loose/path.mp3");
+  EXPECT_EQ(parsePlayList("; comment\r\n\r\na.mp3 -|- /m/\r\nb.wav -|- /m/\r\n").size(), 3);
+  EXPECT_TRUE(isPlayListMedia("movie.MOV", PlayListKind::Video));
+  EXPECT_TRUE(isPlayListMedia("trailer.mpg.bak", PlayListKind::Video));
+  EXPECT_FALSE(isPlayListMedia("notes.txt", PlayListKind::Video));
+  EXPECT_TRUE(isPlayListMedia("song.mp3", PlayListKind::Sound));
+  EXPECT_FALSE(isPlayListMedia("movie.mov", PlayListKind::Sound));
+}
+
+TEST(CaptureSave, TheNameOfTheFileDecidesEndingAndFormat) {
+  EXPECT_EQ(captureSavePath("/a.b/shot"), "/a.b/shot.jpg");
+  EXPECT_EQ(captureSavePath("/a/shot.png"), "/a/shot.png");
+  const struct {
+    const char *path, *format;
+  } cases[] = {{"x.jpg", "jpeg"}, {"x.JPEG", "jpeg"}, {"x.png", "png"}, {"x.bmp", "bmp"},
+               {"x.gif", "gif"},  {"x.tif", "tiff"},  {"x.ico", ""},    {"/a.png/x", ""}};
+  for (const auto &c : cases) EXPECT_EQ(captureFormatOf(c.path), c.format) << c.path;
+}
+
+// --- The windows from the main window ---
+
+class ToolListsTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    writeFile("texts/one.txt", "first file");
+    writeFile("texts/two.txt", "second file");
+    writeFile("texts/movie.MOV", "not really a film");
+    writeFile("texts/song one.mp3", "not really a song");
+    writeFile("texts/notes.txt", "notes");
+    QDir().mkpath(path("target"));
+  }
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    start({root});
+    installToolListCommands(*window);
+  }
+  void TearDown() override {
+    if (window) {
+      for (frmFilesPending *p : window->findChildren<frmFilesPending *>()) {
+        p->programClosing = true;
+        p->close();
+      }
+      for (frmPlayList *p : window->findChildren<frmPlayList *>()) p->close();
+    }
+    QApplication::processEvents();
+    frmGetFileFromTree::setRunner({});
+    frmBatchExecute::setRunner({});
+    frmCaptureScreen::setRunner({});
+    frmJpgQuality::setRunner({});
+    setScreenGrabber({});
+    setEventWaitHook({});
+    setSoundBackendFactory(nullptr);
+    ShelverFixture::TearDown();
+  }
+  // The tree picker answers with this file (or folder); "" gives up.
+  void pickerAnswers(const QString &answer) {
+    frmGetFileFromTree::setRunner([answer](frmGetFileFromTree &p) {
+      if (answer.isEmpty()) return p.reject();
+      const QFileInfo info(answer);
+      if (info.isDir()) {
+        p.SetTreePath(answer);
+      } else {
+        p.SetTreePath(info.absolutePath());
+        p.txtFileName->setText(info.fileName());
+      }
+      p.Accept();
+    });
+  }
+  template <class W>
+  W *openWindow(const char *objectName) {
+    QApplication::processEvents();
+    return window->findChild<W *>(QString::fromLatin1(objectName));
+  }
+  static QByteArray bytesOf(const QString &p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFolder) {
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Files pending copy operation");
+  window->selectNames({"one.txt", "two.txt"});
+  w->action("Copy &TO list")->trigger();
+  ASSERT_EQ(w->entries().size(), 2);
+  EXPECT_EQ(w->entries()[0].sourceFolder, root + "/");
+  w->CheckAll(true);
+
+  // Into the main window's folder, where the files are: nothing is copied
+  // onto itself, and the user is told.
+  prompts().queueAnswer(mb::Yes);
+  w->action("Copy &DIRECTLY from list")->trigger();
+  ASSERT_GE(messages().size(), 2);
+  EXPECT_TRUE(messages()[0].startsWith("Copy 2 files to this target directory ?")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[1].contains("not copied onto themselves")) << messages()[1].toStdString();
+  EXPECT_EQ(bytesOf(root + "/one.txt"), "first file");
+
+  // A target name that leaves the folder is refused; a bare one is taken.
+  w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+  w->txtTargetName->setText("../escaped.txt");
+  w->ApplyTargetName();
+  EXPECT_EQ(w->entries()[1].targetName, "two.txt");
+  w->txtTargetName->setText("renamed.txt");
+  QTest::keyClick(w->txtTargetName, Qt::Key_Return);
+  EXPECT_EQ(w->entries()[1].targetName, "renamed.txt");
+
+  prompts().messages.clear();
+  pickerAnswers(path("target"));
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(bytesOf(path("target/one.txt")), "first file");
+  EXPECT_EQ(bytesOf(path("target/renamed.txt")), "second file");
+  EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "2 files copied. View target directory with Windows Explorer?");
+
+  // Saved whole, read back the same; the caption names the list.
+  pickerAnswers(path("pending.lst"));
+  w->action("&Save list")->trigger();
+  EXPECT_EQ(bytesOf(path("pending.lst")).count("\r\n"), 10);
+  EXPECT_TRUE(w->windowTitle().contains("pending.lst")) << w->windowTitle().toStdString();
+
+  // The paths go to the clipboard.
+  w->action("Cop&y list to clipboard")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/one.txt\r\n" + root + "/two.txt\r\n");
+}
+
+TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIsTrimmed) {
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->setText(root + "/one.txt\r\n\r\n" + root + "/two.txt");
+  w->action("Paste from clip&board")->trigger();
+  ASSERT_EQ(w->entries().size(), 2);
+  EXPECT_EQ(w->entries()[1].size, "11");
+
+  writeFile("odd.lst", "a.txt\r\n../../etc/x\r\n/in/\r\n1\r\nd\r\nb.txt\r\nb.txt\r\n/in/\r\n");
+  pickerAnswers(path("odd.lst"));
+  prompts().queueAnswer(mb::No);  // append
+  w->action("&Open list")->trigger();
+  ASSERT_EQ(w->entries().size(), 3);
+  EXPECT_EQ(w->entries()[2].sourceName, "b.txt");
+  EXPECT_TRUE(messages().last().contains("left out")) << messages().last().toStdString();
+  EXPECT_TRUE(w->listLoaded());
+}
+
+TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsBySh) {
+  writeFile("BAT_EXEC.LST", ";\r\n; list\r\n;\r\n;\r\necho one\r\n;\r\necho two\r\n");
+  bool ran = false;
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    ran = true;
+    EXPECT_EQ(w.commands(), (QStringList{"echo one", "echo two"}));
+    EXPECT_TRUE(w.windowTitle().endsWith("BAT_EXEC.LST  ( 2 entries )")) << w.windowTitle().toStdString();
+    w.cmdAdd->click();
+    w.cmdCommand->click();
+    ASSERT_TRUE(w.Frame2->isVisibleTo(&w));
+    w.txtNote->setText("; not a command");
+    w.cmdAccept->click();
+    EXPECT_TRUE(messages().last().contains("cannot begin with")) << messages().last().toStdString();
+    w.txtNote->setText("echo three");
+    w.cmdAccept->click();
+    EXPECT_EQ(w.commands(), (QStringList{"echo one", "echo two", "echo three"}));
+    EXPECT_TRUE(w.modified());
+
+    // An unreadable list (a path under a regular file) keeps the path.
+    const QString before = w.listPath();
+    pickerAnswers(path("BAT_EXEC.LST/inner.lst"));
+    w.GetListFromDisk();
+    EXPECT_EQ(w.listPath(), before);
+    EXPECT_EQ(w.commands().size(), 3);
+
+    started.clear();
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExecute->click();
+    EXPECT_EQ(started, (QStringList{"sh -c echo one", "sh -c echo three"}));
+
+    pickerAnswers(path("saved.lst"));
+    w.cmdSave->click();
+    EXPECT_FALSE(w.modified());
+    w.close();
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+  ASSERT_TRUE(ran);
+  const QStringList lines = QString::fromLatin1(bytesOf(path("saved.lst"))).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(parseBatchList(bytesOf(path("saved.lst"))), (QStringList{"echo one", "echo two", "echo three"}));
+  EXPECT_EQ(lines.value(lines.size() - 2), "; End of File " + path("saved.lst"));
+  EXPECT_EQ(Host::current().setting("BatchExecute.ListFile").toString(), path("saved.lst"));
+}
+
+TEST_F(ToolListsTest, BatchCommandsReallyStartDetachedAndAFailedStartIsNamed) {
+  setProgramStarter({});
+  const QString made = path("made by sh.txt");
+  writeFile("BAT_EXEC.LST", QByteArray(";\r\necho made > '") + made.toUtf8() + "'\r\n");
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    w.SelectAll();
+    prompts().queueAnswer(mb::Yes);
+    w.ExecuteCommands();
+    // The command may still be running: the window does not wait for it.
+    vh::test::waitUntil([&] { return bytesOf(made) == "made\n"; }, 5000);
+    EXPECT_EQ(bytesOf(made), "made\n");
+    setProgramStarter([](const ProgramStart &) { return false; });
+    prompts().queueAnswer(mb::Yes);
+    w.ExecuteCommands();
+    EXPECT_TRUE(messages().last().startsWith("These commands could not be started:")) << messages().last().toStdString();
+    w.close();
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+}
+
+TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
+  QImage screen(320, 200, QImage::Format_RGB32);
+  screen.fill(Qt::blue);
+  setScreenGrabber([&] { return screen; });
+  QList<int> waits;
+  setEventWaitHook([&](int ms) { waits << ms; });
+  int qualityAsked = 0;
+  frmJpgQuality::setRunner([&](frmJpgQuality &q) {
+    ++qualityAsked;
+    q.lstQuality->setCurrentRow(2);
+    q.Proceed();
+  });
+  bool ran = false;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ran = true;
+    EXPECT_TRUE(w.windowTitle().startsWith("ScreenCapture_")) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.image().size(), QSize(320, 200));
+    EXPECT_TRUE(w.unsaved());
+    w.cmdFileInfo->click();
+    EXPECT_EQ(messages().last(), "Image not saved to disk yet!");
+    pickerAnswers(path("shot.png"));
+    w.cmdSave->click();
+    EXPECT_EQ(qualityAsked, 0) << "a PNG file asks for no JPEG quality";
+    EXPECT_TRUE(bytesOf(path("shot.png")).startsWith("\x89PNG"));
+    EXPECT_FALSE(w.unsaved());
+    pickerAnswers(path("shot.jpg"));
+    // F12, one of the window's keys for "&Save image".
+    QAction *f12 = nullptr;
+    for (QAction *a : w.actions())
+      if (a->shortcut() == QKeySequence(Qt::Key_F12)) f12 = a;
+    ASSERT_NE(f12, nullptr);
+    f12->trigger();
+    EXPECT_EQ(qualityAsked, 1);
+    EXPECT_TRUE(bytesOf(path("shot.jpg")).startsWith("\xFF\xD8"));
+    EXPECT_EQ(w.windowTitle(), path("shot.jpg"));
+    w.close();
+  });
+  // The list's key for the capture (Ctrl+Shift+P there shows the current files).
+  QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(waits, QList<int>{kCaptureSettleMs});
+  EXPECT_TRUE(window->isVisible()) << "the main window comes back after the picture";
+}
+
+TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {
+  setScreenGrabber([] { return QImage(); });
+  setEventWaitHook([](int) {});
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    EXPECT_EQ(messages().last(), "The screen could not be captured: the display gave no picture.");
+    w.close();
+  });
+  window->action(QString::fromLatin1(kCaptureScreenCommand))->trigger();
+
+  QImage screen(64, 64, QImage::Format_RGB32);
+  screen.fill(Qt::green);
+  setScreenGrabber([&] { return screen; });
+  prompts().messages.clear();
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    prompts().queueAnswer(mb::No);
+    w.close();
+    EXPECT_TRUE(messages().last().startsWith("Exit the screen capture window ?")) << messages().last().toStdString();
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+  });
+  window->action(QString::fromLatin1(kCaptureScreenCommand))->trigger();
+  EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(ToolListsTest, CtrlAltYTakesTheVideosAndF12StartsTheVideoProgramWithThePathAsArgument) {
+  Host::current().setSetting("VideoProgram", "/usr/bin/videoplayer");
+  window->selectNames({"movie.MOV", "notes.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  auto *w = openWindow<frmPlayList>("frmVideoList");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->entries(), QStringList{"movie.MOV -|- " + root + "/"});
+  EXPECT_EQ(w->Frame1->title(), " Video files:  1 ");
+  started.clear();
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->lstCollectTracks, Qt::Key_F12);
+  EXPECT_EQ(started, QStringList{"videoplayer " + root + "/movie.MOV"});
+  EXPECT_TRUE(messages().last().startsWith("Play next video file?")) << messages().last().toStdString();
+  // Open again: brought to the front, nothing added.
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(w->entries().size(), 1);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(bytesOf(defaultPlayListFile(PlayListKind::Video)), ("movie.MOV -|- " + root + "/\r\n").toUtf8());
+}
+
+TEST_F(ToolListsTest, CtrlAltPPlaysTheSoundsInTheSharedSoundWindowAndUnselectsThem) {
+  test::FakeSoundBackend::install();
+  // Each sound ends as soon as it plays.
+  QTimer ender;
+  QObject::connect(&ender, &QTimer::timeout, [] {
+    if (auto *b = test::FakeSoundBackend::last(); b && b->state == SoundPlayerBackend::Playing)
+      b->setState(SoundPlayerBackend::Ended);
+  });
+  ender.start(5);
+  window->selectNames({"song one.mp3", "movie.MOV"});
+  window->action(QString::fromLatin1(kSoundListCommand))->trigger();
+  auto *w = openWindow<frmPlayList>("frmPlayList");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->entries(), QStringList{"song one.mp3 -|- " + root + "/"});
+  ASSERT_NE(w->chkPlaylistLoop, nullptr);
+  w->chkPlaylistLoop->setChecked(false);
+  QTest::keyClick(w->lstCollectTracks, Qt::Key_Return);
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  EXPECT_EQ(test::FakeSoundBackend::last()->url, root + "/song one.mp3");
+  EXPECT_TRUE(w->lstCollectTracks->selectedItems().isEmpty()) << "a played entry is unselected";
+}
+
+TEST_F(ToolListsTest, PlayListWithoutAFileListWarns) {
+  window->ScreenMode = 2;
+  window->action(QString::fromLatin1(kVideoListCommand))->trigger();
+  EXPECT_EQ(messages().last(), "Option only available when a list of files is visible.");
+  window->ScreenMode = 0;
+}
+
+}  // namespace
+}  // namespace vh::shelver
