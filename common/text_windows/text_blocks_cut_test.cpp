@@ -50,7 +50,9 @@ TEST(TextBlocks, AreFoundWithOrWithoutTheirMarkersAndCutOneAfterTheOther) {
     const QList<TextBlockSpan> found =
         findTextBlocks(text, c.from, QString::fromUtf8(c.begin), QString::fromUtf8(c.end), c.withMarkers, c.cut);
     EXPECT_EQ(spans(found), c.expected) << c.text << " " << c.begin << c.end << c.withMarkers << c.cut;
-    if (c.afterCut) EXPECT_EQ(cutTextBlocks(text, found), QString::fromUtf8(c.afterCut)) << c.text;
+    if (c.afterCut) {
+      EXPECT_EQ(cutTextBlocks(text, found), QString::fromUtf8(c.afterCut)) << c.text;
+    }
   }
 }
 

@@ -71,13 +71,14 @@ class ScribeSectionsBlocksTest : public test::ScribeTest {
 };
 
 TEST_F(ScribeSectionsBlocksTest, AltShiftF5ListsTheSectionsOfTheTextAndGoesViewsAndClips) {
-  TextControl *t = startWith("First part here\r\n\xc2\xa7" "2Second part\r\nmore\r\n");
+  TextControl *t = startWith("x");
   ASSERT_TRUE(t);
-  const int breakAt = int(t->text().indexOf(QStringLiteral("\xc2\xa7")));
+  t->setText(QStringLiteral("First part here\r\n\u00A72Second part\r\nmore\r\n"));
+  const int breakAt = int(t->text().indexOf(QChar(0x00A7)));
   ASSERT_TRUE(t->sectionBreakInsert(breakAt, 512));
   ASSERT_EQ(t->sectionCount(), 2);
   const int second = t->sectionStart(2);
-  EXPECT_EQ(t->text().mid(second, 3), QStringLiteral("\xc2\xa7" "2S"));
+  EXPECT_EQ(t->text().mid(second, 3), QStringLiteral("\u00A72S"));
   EXPECT_EQ(t->sectionLength(1) + t->sectionLength(2), t->textLength());
   t->setSelStart(3);
   main->show();

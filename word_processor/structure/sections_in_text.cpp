@@ -10,7 +10,7 @@ QString sectionPreview(const QString &source) {
   out.reserve(source.size());
   for (qsizetype i = 0; i < source.size(); ++i) {
     const QChar c = source[i];
-    if (c == QLatin1Char(u'§')) {
+    if (c == QChar(0x00A7)) {
       ++i;  // the level character goes with it
       continue;
     }

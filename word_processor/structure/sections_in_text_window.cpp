@@ -167,7 +167,7 @@ void frmSections::mnuGotoSection_Click() {
 
 void frmSections::mnuView_Click() {
   if (!selectChosen()) return;
-  frmShowText::showRichText(read_->TXTextControl1->rtfSelText(), this);
+  text_viewer::frmShowText::showRichText(read_->TXTextControl1->rtfSelText(), this);
 }
 
 void frmSections::mnuClip_Click() {
