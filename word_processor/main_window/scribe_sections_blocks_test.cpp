@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/message_box.h"
@@ -52,6 +53,7 @@ class ScribeSectionsBlocksTest : public test::ScribeTest {
     frmPageDlg::setRunner({});
     frmRunningHeader::setRunner({});
     frmGetFileFromTree::setRunner({});
+    setFileDialogHook({});
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QByteArray &text) {
@@ -60,12 +62,14 @@ class ScribeSectionsBlocksTest : public test::ScribeTest {
     return active() ? active()->TXTextControl1 : nullptr;
   }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
-  // The suite's file chooser answers with a name in the test's folder.
+  // The file question answers with a name in the test's folder ("" for
+  // none chosen).
   void answerFileName(const QString &name) {
-    frmGetFileFromTree::setRunner([this, name](frmGetFileFromTree &p) {
-      p.SetTreePath(folder());
-      p.txtFileName->setText(name);
-      p.Accept();
+    G().settings.set(line::StandardFileDialog, 1);
+    const QString chosen = name.isEmpty() ? QString() : path(name);
+    setFileDialogHook([chosen](const FileDialogRequest &) -> std::optional<QString> {
+      if (chosen.isEmpty()) return std::nullopt;
+      return chosen;
     });
   }
 };
@@ -191,7 +195,7 @@ TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollect
     EXPECT_TRUE(w.Altered);
     // Yes to the save question but no name: nothing is written and the
     // window stays with its text.
-    frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.close(); });
+    answerFileName(QString());
     prompts().clear();
     prompts().queueAnswer(mb::Yes);
     w.reject();

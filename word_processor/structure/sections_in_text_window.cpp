@@ -26,6 +26,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/structure/list_window_keys.h"
 #include "word_processor/structure/sections_in_text.h"
 
 namespace vh::scribe {
@@ -209,11 +210,7 @@ bool frmSections::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
-    if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-      CentreFormOnMain(this, 0);
-      return true;
-    }
-    if (DockFormByKey(Host::current().mainWindow(), this, key->key(), mods)) return true;
+    if (PlaceWindowByKey(this, *key)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -230,12 +227,7 @@ void frmSections::done(int result) {
 }
 
 void frmSections::keepPlace() {
-  ScribeSettings &s = G().settings;
-  const QRect r = geometry();
-  s.set(sectionsline::Top, pixelsToTwips(r.top()));
-  s.set(sectionsline::Left, pixelsToTwips(r.left()));
-  s.set(sectionsline::Width, pixelsToTwips(r.width()));
-  s.set(sectionsline::Height, pixelsToTwips(r.height()));
+  KeepWindowPlace(*this, sectionsline::Top, sectionsline::Left, sectionsline::Width, sectionsline::Height);
 }
 
 }  // namespace vh::scribe

@@ -27,6 +27,7 @@
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/structure/list_window_keys.h"
 
 namespace vh::scribe {
 
@@ -231,11 +232,7 @@ bool frmTextSections::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
     } else if (watched == txtSections->editor()) {
-      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        CentreFormOnMain(this, 0);
-        return true;
-      }
-      if (DockFormByKey(Host::current().mainWindow(), this, key->key(), mods)) return true;
+      if (PlaceWindowByKey(this, *key)) return true;
       // Typing alters the collected text; a blank, Esc and the copy, redo
       // and save keys do not.
       const QString typed = key->text();
@@ -264,11 +261,7 @@ void frmTextSections::keepSettings() {
   s.set(textblocksline::CutOut, chkWhichOp->isChecked() ? 1 : 0);
   s.set(textblocksline::Begin, SectionBeginning->text());
   s.set(textblocksline::End, SectionEnd->text());
-  const QRect r = geometry();
-  s.set(textblocksline::Left, pixelsToTwips(r.left()));
-  s.set(textblocksline::Top, pixelsToTwips(r.top()));
-  s.set(textblocksline::Width, pixelsToTwips(r.width()));
-  s.set(textblocksline::Height, pixelsToTwips(r.height()));
+  KeepWindowPlace(*this, textblocksline::Top, textblocksline::Left, textblocksline::Width, textblocksline::Height);
 }
 
 }  // namespace vh::scribe
