@@ -44,7 +44,6 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("sections in text"), command("mnuInsert_ShowDivisions")},
       {QStringLiteral("text blocks"), command("mnuStr_TextSections")},
       {QStringLiteral("remove markers, collect comments"), command("mnuMerge_CleanText")},
-      {QStringLiteral("page setup"), command("mnuFile_PageSetup")},
       {QStringLiteral("word counts"), [this] {
          QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
        }},

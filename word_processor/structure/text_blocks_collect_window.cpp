@@ -79,8 +79,9 @@ frmTextSections::frmTextSections(TextControl &document, QWidget *parent) : QDial
   auto *panes = new QHBoxLayout;
   txtSections = objectNamed(new TextControl(this), "txtSections");
   List1 = objectNamed(new QListWidget(this), "List1");
-  List1->setMaximumWidth(twipsToPixels(1400));
-  List1->setMinimumWidth(twipsToPixels(900));
+  // Wide enough to read a block's number and place.
+  List1->setMinimumWidth(twipsToPixels(2400));
+  List1->setMaximumWidth(twipsToPixels(3200));
   panes->addWidget(txtSections, 1);
   panes->addWidget(List1);
   outer->addLayout(panes, 1);
