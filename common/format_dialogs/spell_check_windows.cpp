@@ -29,38 +29,38 @@ namespace vh {
 
 frmStartSpellCheck::frmStartSpellCheck(const SpellCheckParameters &start, SpellCheckForm form, QWidget *parent)
     : QDialog(parent), parameters(start) {
-  const bool html = form == SpellCheckForm::HtmlEditor;
+  // One dialog for every program; the word processor's adds the caret box
+  // to the range.
+  const bool caretBox = form == SpellCheckForm::WordProcessor;
   setObjectName(QStringLiteral("frmStartSpellCheck"));
   setWindowTitle(QStringLiteral("Parameters for spell checking"));
-  auto *range = new QGroupBox(html ? QStringLiteral("Checking range") : QStringLiteral("Range"), this);
-  optOnlySelection = new QRadioButton(QStringLiteral("Only selection"), range);
-  optOnlySelection->setObjectName(QStringLiteral("optOnlySelection"));
-  optEntireText = new QRadioButton(QStringLiteral("Entire text"), range);
-  optEntireText->setObjectName(QStringLiteral("optEntireText"));
-  (start.onlySelection ? optOnlySelection : optEntireText)->setChecked(true);
-  auto *rangeLayout = new QVBoxLayout(range);
-  if (html) {
-    rangeLayout->addWidget(optEntireText);
-    rangeLayout->addWidget(optOnlySelection);
-  } else {
-    rangeLayout->addWidget(optOnlySelection);
-    rangeLayout->addWidget(optEntireText);
-  }
-  auto *dictionary = new QGroupBox(QStringLiteral("Dictionary"), this);
-  optAmerican = new QRadioButton(QStringLiteral("American English"), dictionary);
-  optAmerican->setObjectName(QStringLiteral("optAmerican"));
+  auto *dictionary = new QGroupBox(QStringLiteral(" Dictionary "), this);
   optBritish = new QRadioButton(QStringLiteral("British English"), dictionary);
   optBritish->setObjectName(QStringLiteral("optBritish"));
+  optAmerican = new QRadioButton(QStringLiteral("American English"), dictionary);
+  optAmerican->setObjectName(QStringLiteral("optAmerican"));
   (start.american ? optAmerican : optBritish)->setChecked(true);
   auto *dictionaryLayout = new QVBoxLayout(dictionary);
-  if (html) {
-    dictionaryLayout->addWidget(optBritish);
-    dictionaryLayout->addWidget(optAmerican);
-  } else {
-    dictionaryLayout->addWidget(optAmerican);
-    dictionaryLayout->addWidget(optBritish);
+  dictionaryLayout->addWidget(optBritish);
+  dictionaryLayout->addWidget(optAmerican);
+  auto *range = new QGroupBox(QStringLiteral(" Checking range "), this);
+  optEntireText = new QRadioButton(QStringLiteral("Entire text"), range);
+  optEntireText->setObjectName(QStringLiteral("optEntireText"));
+  optOnlySelection = new QRadioButton(QStringLiteral("Only selection"), range);
+  optOnlySelection->setObjectName(QStringLiteral("optOnlySelection"));
+  (start.onlySelection ? optOnlySelection : optEntireText)->setChecked(true);
+  auto *rangeLayout = new QVBoxLayout(range);
+  rangeLayout->addWidget(optEntireText);
+  rangeLayout->addWidget(optOnlySelection);
+  if (caretBox) {
+    chkStartFromCursor = new QCheckBox(QStringLiteral("Start from cursor position"), range);
+    chkStartFromCursor->setObjectName(QStringLiteral("chkStartFromCursor"));
+    chkStartFromCursor->setChecked(start.fromCursor);
+    // At the text's start there is nothing before the caret to leave out.
+    chkStartFromCursor->setEnabled(!start.caretAtStart);
+    rangeLayout->addWidget(chkStartFromCursor);
   }
-  cmdStart = new QPushButton(html ? QStringLiteral("&Proceed") : QStringLiteral("&Start"), this);
+  cmdStart = new QPushButton(QStringLiteral("&Proceed"), this);
   cmdStart->setObjectName(QStringLiteral("cmdStart"));
   cmdStart->setDefault(true);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -70,14 +70,8 @@ frmStartSpellCheck::frmStartSpellCheck(const SpellCheckParameters &start, SpellC
   buttons->addWidget(cmdStart);
   buttons->addWidget(cmdCancel);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(range);
-  if (!html) {
-    chkStartFromCursor = new QCheckBox(QStringLiteral("Start from cursor position"), this);
-    chkStartFromCursor->setObjectName(QStringLiteral("chkStartFromCursor"));
-    chkStartFromCursor->setChecked(start.fromCursor);
-    layout->addWidget(chkStartFromCursor);
-  }
   layout->addWidget(dictionary);
+  layout->addWidget(range);
   layout->addLayout(buttons);
   connect(cmdStart, &QPushButton::clicked, this, &frmStartSpellCheck::cmdStart_Click);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {

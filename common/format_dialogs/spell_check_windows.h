@@ -1,7 +1,7 @@
 #pragma once
 // The spell check's windows: frmStartSpellCheck, "Parameters for spell
-// checking" (the range and the dictionary; the word processor's form also
-// "Start from cursor position"), frmSpellCheck, which shows each word the
+// checking" (the dictionary and the range; the word processor's form adds
+// "Start from cursor position" to the range), frmSpellCheck, which shows each word the
 // dictionary does not know in the text and offers its suggestions,
 // replace, ignore and the user list, and frmSpellCheckStats, the numbers
 // of the check.
@@ -37,6 +37,7 @@ struct SpellCheckParameters {
   bool onlySelection = false;  // else the entire text
   bool american = false;       // else British English
   bool fromCursor = false;     // the word processor's form only
+  bool caretAtStart = false;   // the caret box shows its tick but cannot change
 };
 
 class frmStartSpellCheck : public QDialog, public ModalDriver<frmStartSpellCheck> {

@@ -334,15 +334,26 @@ void frmPageDlg::ShowMeasurements() {
   MatchPaperSize();
 }
 
-void frmPageDlg::MatchPaperSize() {
+int matchingPaperSize(const QString &width, const QString &height, int unit) {
+  if (unit != 1 && unit != 2) return -1;
+  // Values, not texts: "21", "21,00" and "21.00" are the same width.
+  auto hundredths = [](const QString &text) -> long {
+    bool ok = false;
+    const double v = pageNumber(text, &ok);
+    return ok && std::isfinite(v) && std::fabs(v) < 1000 ? std::lround(v * 100) : -1;
+  };
+  const long w = hundredths(width), h = hundredths(height);
+  if (w < 0 || h < 0) return kUserDefinedPaper;
   for (int i = 0; i < kUserDefinedPaper; ++i) {
-    const char *const *pair = MeasurementUnit == 2 ? kPaperSizes[i].cm : kPaperSizes[i].in;
-    if (txtPaperWidth->text() == QLatin1String(pair[0]) && txtPaperHeight->text() == QLatin1String(pair[1])) {
-      cboPaperSize->setCurrentIndex(i);
-      return;
-    }
+    const char *const *pair = unit == 2 ? kPaperSizes[i].cm : kPaperSizes[i].in;
+    if (w == hundredths(QLatin1String(pair[0])) && h == hundredths(QLatin1String(pair[1]))) return i;
   }
-  cboPaperSize->setCurrentIndex(kUserDefinedPaper);
+  return kUserDefinedPaper;
+}
+
+void frmPageDlg::MatchPaperSize() {
+  const int i = matchingPaperSize(txtPaperWidth->text(), txtPaperHeight->text(), MeasurementUnit);
+  if (i >= 0) cboPaperSize->setCurrentIndex(i);
 }
 
 void frmPageDlg::cboPaperSize_Click() {

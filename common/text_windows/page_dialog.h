@@ -48,6 +48,12 @@ int pageTextToTwips(const QString &text, int unit);
 // The twips shown in the unit with two decimals ("8.27").
 QString pageTwipsText(int twips, int unit);
 
+// The entry of the paper-size list (0 "A4" to 7 "Legal", 8 "User
+// Defined") whose width and height equal the typed ones at two decimals,
+// a decimal comma read as a point; -1 for a unit other than inches (1) or
+// centimetres (2).
+int matchingPaperSize(const QString &width, const QString &height, int unit);
+
 // A page-settings file: seven values (left, top, right, bottom, width,
 // height, header distance) and, where the file names one, the unit they
 // were written in (1 inches, 2 centimetres, 0 not said).

@@ -49,5 +49,19 @@ TEST(PageValues, BoxTextsBecomeTwipsByUnitAndAPageNeedsRoomInsideItsMargins) {
   EXPECT_FALSE(pageValuesProblem({-1, 0, 0, 0, 12240, 15840, 0}).isEmpty());
 }
 
+TEST(PaperSizes, TypedSizesMatchByValueAtTwoDecimalsInTheirUnit) {
+  struct Case {
+    const char *width, *height;
+    int unit, entry;
+  } cases[] = {
+      {"21.00", "29.70", 2, 0}, {"8.27", "11.69", 1, 0},  {"21,00", "29,70", 2, 0}, {"21", "29.7", 2, 0},
+      {"29.70", "21.00", 2, 1}, {"8,5", "11", 1, 5},      {"8.50", "14.00", 1, 7},  {"21.00", "29.70", 1, 8},
+      {"abc", "29.70", 2, 8},   {"21.00x", "29.70", 2, 8}, {"", "", 2, 8},          {"21.00", "29.70", 3, -1},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(matchingPaperSize(QString::fromLatin1(c.width), QString::fromLatin1(c.height), c.unit), c.entry)
+        << c.width << " x " << c.height << " unit " << c.unit;
+}
+
 }  // namespace
 }  // namespace vh

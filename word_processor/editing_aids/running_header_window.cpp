@@ -121,6 +121,21 @@ QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
   return out;
 }
 
+QString runningHeaderTextNote(const QString &text, bool footer) {
+  QStringList notes;
+  if (text.count(QLatin1Char('#')) > 1)
+    notes << QStringLiteral("Only the last \"#\" becomes the current page; the others stay as typed.");
+  if (text.count(QLatin1Char('$')) > 1)
+    notes << QStringLiteral("Only the last \"$\" becomes the page total; the others stay as typed.");
+  const qsizetype open = text.indexOf(QLatin1String("<I>")), close = text.indexOf(QLatin1String("</I>"));
+  const bool tags = open >= 0 || close >= 0;
+  if (tags && footer)
+    notes << QStringLiteral("A footer has no italics: \"<I>\" and \"</I>\" stay as typed.");
+  else if (tags && (open < 0 || close < 0 || text.indexOf(QLatin1String("</I>"), open + 3) < 0))
+    notes << QStringLiteral("\"<I>\" needs a \"</I>\" after it; without one both stay as typed and nothing is italic.");
+  return notes.join(QStringLiteral("\r\n\r\n"));
+}
+
 namespace {
 // Removes the header or footer of one kind; its text before.
 QString takeRunningHeader(QTextDocument &doc, rtf::NoteKind kind, bool remove) {
@@ -324,6 +339,9 @@ void frmRunningHeader::Apply(bool footer, bool firstPageOnly) {
     const int twips = int(std::lround(distance * (G().MeasureUnit == 2 ? 567 : 1440)));
     c.distance = std::max(0, (footer ? target_.pageMarginB() : target_.pageMarginT()) - twips);
   }
+  // The text is written all the same: the note tells what will show.
+  if (const QString note = runningHeaderTextNote(c.text, footer); !note.isEmpty() && !(firstPageOnly && c.blankFirstPage))
+    msgBox(note, mb::OkOnly | mb::Exclamation, QString(), this);
   SetRunningHeaderFooter(target_, c);
 }
 

@@ -53,6 +53,11 @@ struct RunningHeaderChoice {
 // The header or footer as rich text: the italic part, the page-number
 // field for the last "#" and the page-total field for the last "$".
 QByteArray runningHeaderRtf(const RunningHeaderChoice &choice);
+// What a header text will not show as typed ("" when all of it does):
+// more than one "#" or "$" (only the last of each becomes its field), an
+// italic tag without its partner or after it (the tags stay as text).  A
+// footer takes no italic tags at all.
+QString runningHeaderTextNote(const QString &text, bool footer);
 // Puts it into the text in place of the one of its kind (an empty text
 // removes it); the text keeps its length otherwise (no page break is
 // added).  False when the control refused it.

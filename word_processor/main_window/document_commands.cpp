@@ -78,6 +78,8 @@
 #include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/structure/words_so_far_window.h"
 #include "word_processor/structure/sections_words_window.h"
+#include "word_processor/structure/sections_in_text_window.h"
+#include "word_processor/structure/text_blocks_collect_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -837,6 +839,13 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("WordsSoFar")] = c[QStringLiteral("ShowWordCount")];
   // Shift+F8: the words of every section, beside the text.
   c[QStringLiteral("mnuStr_SectionsWords_Clack")] = [this] { frmSectionsWords::showWindow(window()); };
+  // Alt+Shift+F5: the sections the text's breaks divide, beside the text.
+  c[QStringLiteral("mnuInsert_ShowDivisions_Clack")] = [this] { frmSections::showWindow(window()); };
+  // Shift+F7: blocks cut out of the text count as a change of it.
+  c[QStringLiteral("mnuStr_TextSections_Clack")] = [this] {
+    if (frmTextSections::showModal(*TXTextControl1, window()) == 1) markAltered(this);
+    FocusActiveText();
+  };
   // The word list of the whole text; the focus goes back to the text.
   c[QStringLiteral("mnuStr_TotalWordList_Clack")] = [this] {
     frmTotalWordList::showModal(TXTextControl1, caption(), window());

@@ -37,6 +37,7 @@
 #include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/editing_aids/conversion_dialogs.h"
 #include "word_processor/main_window/thumbnails_window.h"
+#include "word_processor/structure/sections_in_text_window.h"
 
 namespace vh::scribe {
 
@@ -554,9 +555,9 @@ void DocumentWindow::GotoTarget(int target, int direction) {
     case 3: GotoString(S().text(ln::JokerString), direction); break;
     case 4: ToggleOutlineFocus(); break;
     case 9:
-      // The sections window that finds the next break is not built.
+      // The sections list made afresh: it is not kept up to date while open.
       if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
-      ShowOptionUnavailable();
+      frmSections::showWindow(window());
       break;
     default:
       warn(QStringLiteral("No goto target is chosen yet (Edit > \"&Goto options\")."));

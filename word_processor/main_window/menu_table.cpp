@@ -94,7 +94,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuInsert_Text", "&Text file", "Shift+F5"},
           {"mnuInsert_Table", "Insert ta&ble   ( Ctrl-Shift-3 )", ""},
           {"mnuInsert_Break", "&Break ...", ""},
-          {"mnuInsert_ShowDivisions", "Show &divisions   ( Alt-Shift-F5 )", ""},
+          {"mnuInsert_ShowDivisions", "S&how text sections    ( Alt-Shift-F5 )", ""},
           {"-", "", ""},
           {"mnuInsert_TextFrame", "Text &frame", ""},
           {"mnuEdit_Date", "&Date and time ...", "Ctrl+D"},

@@ -16,6 +16,7 @@
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/structure/text_blocks_collect_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
@@ -96,18 +97,21 @@ TEST_F(ScribeStructureChooserTest, TheChosenStructureOperationRunsAndTheSwitchIs
   EXPECT_EQ(firstLines, 1);
   EXPECT_EQ(keywordWindows, 1);
 
-  // A row whose window is not built says so; "Close window" and Esc run nothing.
+  // Row 11 opens the text blocks window modally; "Close window" and Esc
+  // run nothing.
+  int blockWindows = 0;
+  frmTextSections::setRunner([&blockWindows](frmTextSections &w) {
+    ++blockWindows;
+    w.reject();
+  });
   for (const int row : {11, 15}) {
     frmStructureOpSelect::setRunner([row](frmStructureOpSelect &w) { w.Choose(row); });
     prompts().clear();
     ctrlF7(t);
-    if (row == 11) {
-      ASSERT_EQ(prompts().messages.size(), 1);
-      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
-    } else {
-      EXPECT_TRUE(prompts().messages.isEmpty());
-    }
+    EXPECT_TRUE(prompts().messages.isEmpty()) << row;
   }
+  frmTextSections::setRunner({});
+  EXPECT_EQ(blockWindows, 1);
   frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Escape); });
   prompts().clear();
   ctrlF7(t);

@@ -41,6 +41,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("export to word"), command("mnuStr_ConvertTextToWord")},
       {QStringLiteral("total word list"), command("mnuStr_TotalWordList")},
       {QStringLiteral("words per section"), command("mnuStr_SectionsWords")},
+      {QStringLiteral("sections in text"), command("mnuInsert_ShowDivisions")},
+      {QStringLiteral("text blocks"), command("mnuStr_TextSections")},
+      {QStringLiteral("remove markers, collect comments"), command("mnuMerge_CleanText")},
       {QStringLiteral("word counts"), [this] {
          QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
        }},

@@ -2,17 +2,29 @@
 // frmCleanText, "Remove markers / Collect comments": the markers, the
 // conversions of special spaces and line ends and the removals that the
 // document window's clean-up then carries out; its menu's "Delete empty
-// &lines" asks for the thinning of empty lines alone.
+// &lines" asks for the thinning of empty lines alone.  It also works on
+// the active text itself: it collects the comment lines into a list whose
+// ticked entries go to the clipboard, and it walks the text to thin double
+// spaces or to capitalise sentence beginnings, asking at each place.
 
 #include <QDialog>
+#include <QList>
+#include <utility>
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QMenuBar;
+class QRadioButton;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::scribe {
 
@@ -30,6 +42,13 @@ struct CleanTextRequest {
 };
 CleanTextRequest &cleanTextRequest();
 
+// The comment lines of a text from `from` on: each from the marker up to
+// the end of its line (paragraph end or line break, not included; the
+// text's end for the last line).  Start and length in the text's positions.
+QList<std::pair<int, int>> findCommentLines(const QString &text, int from, const QString &marker);
+// The ticked entries, each followed by CR LF.
+QString commentsClipboardText(const QStringList &entries, const QList<bool> &ticked);
+
 class frmCleanText : public QDialog, public ModalDriver<frmCleanText> {
  public:
   explicit frmCleanText(QWidget *parent = nullptr);
@@ -37,14 +56,29 @@ class frmCleanText : public QDialog, public ModalDriver<frmCleanText> {
   static void showModal(QWidget *parent = nullptr);
 
   QMenuBar *menu;
+  QAction *mnuExit, *mnuDeleteEmptyLines, *mnuExcessSpaces, *mnuCapitals, *mnuLineEnds, *mnuCollect, *mnuSelectAll,
+      *mnuDeselectAll, *mnuCopyComments, *mnuProceed;
   QLineEdit *txtCommentMarker, *txtTOC_Marker, *txtTOC_Marker_2;
-  QCheckBox *chkNonBreaking, *chkVT2NL, *chkVT2Space, *chkNL2Space;
+  QCheckBox *chkNonBreaking;
+  QRadioButton *chkVT2NL, *chkVT2Space, *chkNL2Space;
   QCheckBox *chkCommentedLines, *chkKeywordMarkers, *chkToCMarkers, *chkSecondMarkers, *chkConfirm;
   QComboBox *lstRange;
+  QListWidget *lstComments;
   QPushButton *cmdProceed, *cmdCancel;
 
   void cmdProceed_Click();
   void mnuDeleteEmptyLines_Click();
+  void CollectComments();
+  void SelectAllComments();
+  void DeselectAllComments();
+  void CopyCommentsToClipboard();
+  void DeleteExcessSpaces();
+  void CapSentenceBeginnings();
+  void DealWithLineEnds();
+
+ private:
+  void tickAll(bool on);
+  TextControl *activeText() const;
 };
 
 }  // namespace vh::scribe

@@ -30,6 +30,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/structure/find_in_tree_window.h"
+#include "word_processor/structure/list_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
@@ -299,11 +300,7 @@ bool frmSectionsWords::eventFilter(QObject *watched, QEvent *event) {
       cmdFindString_Click();
       return true;
     }
-    if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-      CentreFormOnMain(this, 0);
-      return true;
-    }
-    if (DockFormByKey(Host::current().mainWindow(), this, key->key(), mods)) return true;
+    if (PlaceWindowByKey(this, *key)) return true;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -321,12 +318,7 @@ void frmSectionsWords::done(int result) {
 }
 
 void frmSectionsWords::keepPlace() {
-  ScribeSettings &s = G().settings;
-  const QRect r = geometry();
-  s.set(sectionwordsline::Width, pixelsToTwips(r.width()));
-  s.set(sectionwordsline::Height, pixelsToTwips(r.height()));
-  s.set(sectionwordsline::Top, pixelsToTwips(r.top()));
-  s.set(sectionwordsline::Left, pixelsToTwips(r.left()));
+  KeepWindowPlace(*this, sectionwordsline::Top, sectionwordsline::Left, sectionwordsline::Width, sectionwordsline::Height);
 }
 
 }  // namespace vh::scribe

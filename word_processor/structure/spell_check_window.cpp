@@ -20,6 +20,7 @@ void RunSpellCheck(QWidget *parent) {
   parameters.onlySelection = t.selLength() > 0;
   parameters.fromCursor = G().settings.number(kFromCursorLine) == 1;
   parameters.american = G().settings.number(kAmericanLine) == 1;
+  parameters.caretAtStart = t.selStart() == 0;
   if (!frmStartSpellCheck::ask(parameters, SpellCheckForm::WordProcessor, parent)) {
     FocusActiveText();
     return;

@@ -786,6 +786,30 @@ int TextControl::sectionAtInputPos() const {
   return n;
 }
 
+int TextControl::sectionStart(int n) const {
+  if (n < 1) return -1;
+  if (n == 1) return 0;
+  int k = 1;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0 && ++k == n) return d->positions.toControl(b.position());
+  return -1;
+}
+
+int TextControl::sectionLength(int n) const {
+  const int start = sectionStart(n);
+  if (start < 0) return -1;
+  const int next = sectionStart(n + 1);
+  return (next < 0 ? textLength() : next) - start;
+}
+
+bool TextControl::sectionSelect(int n) {
+  const int start = sectionStart(n), length = sectionLength(n);
+  if (start < 0) return false;
+  setSelStart(start);
+  setSelLength(length);
+  return true;
+}
+
 }  // namespace vh
 
 #include "moc_text_control.cpp"

@@ -304,6 +304,14 @@ class TextControl : public QWidget {
   // The number of sections, and the one (from 1) the caret is in.
   int sectionCount() const;
   int sectionAtInputPos() const;
+  // Section n (from 1) in positions of text(): where it begins (its break
+  // paragraph's first character) and how many positions it holds up to the
+  // next section's beginning or the text's end, paragraph ends counted as
+  // text() writes them; -1 for a section that does not exist.  Selecting
+  // it selects those positions.
+  int sectionStart(int n) const;
+  int sectionLength(int n) const;
+  bool sectionSelect(int n);
   // An image file as one character at the position (the caret when
   // negative); false and Error when it cannot be read.
   bool objectInsertAsChar(const QString &imagePath, int position = -1);

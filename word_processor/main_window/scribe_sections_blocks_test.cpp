@@ -1,0 +1,366 @@
+// The sections the text's breaks divide (Alt+Shift+F5), the text blocks
+// between markers collected, cut out and saved (Shift+F7), the comments
+// collected and the walks of "Remove markers / Collect comments", the
+// spell check's parameters, the paper sizes of the page setup and the
+// notes of the running header, each reached from the program's own menu
+// or keys.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/spell_check_windows.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/platform/documents/text_format.h"
+#include "common/text_windows/page_dialog.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/running_header_window.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/clean_text_window.h"
+#include "word_processor/structure/sections_in_text_window.h"
+#include "word_processor/structure/text_blocks_collect_window.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeSectionsBlocksTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmSections *w = frmSections::instance()) delete w;
+    frmTextSections::setRunner({});
+    frmCleanText::setRunner({});
+    frmStartSpellCheck::setRunner({});
+    frmSpellCheck::setRunner({});
+    frmSpellCheckStats::setRunner({});
+    frmPageDlg::setRunner({});
+    frmRunningHeader::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setFileDialogHook({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text) {
+    start(writeFile(QStringLiteral("t.txt"), text));
+    EXPECT_TRUE(active());
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // The file question answers with a name in the test's folder ("" for
+  // none chosen).
+  void answerFileName(const QString &name) {
+    G().settings.set(line::StandardFileDialog, 1);
+    const QString chosen = name.isEmpty() ? QString() : path(name);
+    setFileDialogHook([chosen](const FileDialogRequest &) -> std::optional<QString> {
+      if (chosen.isEmpty()) return std::nullopt;
+      return chosen;
+    });
+  }
+};
+
+TEST_F(ScribeSectionsBlocksTest, AltShiftF5ListsTheSectionsOfTheTextAndGoesViewsAndClips) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("First part here\r\n\u00A72Second part\r\nmore\r\n"));
+  const int breakAt = int(t->text().indexOf(QChar(0x00A7)));
+  ASSERT_TRUE(t->sectionBreakInsert(breakAt, 512));
+  ASSERT_EQ(t->sectionCount(), 2);
+  const int second = t->sectionStart(2);
+  EXPECT_EQ(t->text().mid(second, 3), QStringLiteral("\u00A72S"));
+  EXPECT_EQ(t->sectionLength(1) + t->sectionLength(2), t->textLength());
+  t->setSelStart(3);
+  main->show();
+  QApplication::processEvents();
+  QTest::keyClick(t->editor(), Qt::Key_F5, Qt::AltModifier | Qt::ShiftModifier);
+  frmSections *w = frmSections::instance();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Sections in text"));
+  ASSERT_EQ(w->lstSections->count(), 2);
+  EXPECT_EQ(w->lblSections->text(), QStringLiteral("2"));
+  // The start is the control's own: the paragraph end before it counts two.
+  EXPECT_TRUE(w->lstSections->item(1)->text().endsWith(QStringLiteral(" | ") + QString::number(second)))
+      << w->lstSections->item(1)->text().toStdString();
+  EXPECT_TRUE(w->lstSections->item(1)->text().contains(QStringLiteral("-> Second part more")))
+      << w->lstSections->item(1)->text().toStdString();
+  EXPECT_TRUE(w->lstSections->item(0)->text().startsWith(QStringLiteral(" 1  | ")));
+  EXPECT_EQ(t->selStart(), 3);  // the caret is put back
+  // Enter goes to the section and the window stays.
+  w->lstSections->setCurrentRow(1);
+  QTest::keyClick(w->lstSections, Qt::Key_Return);
+  EXPECT_EQ(t->selStart(), second);
+  EXPECT_TRUE(w->isVisible());
+  // Clip: the section as rich text on the clipboard.
+  w->cmdClip->click();
+  const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(clip->hasFormat(QStringLiteral("text/rtf")));
+  EXPECT_TRUE(clip->text().contains(QStringLiteral("Second part")));
+  EXPECT_EQ(t->selStart(), second);
+  EXPECT_EQ(t->selLength(), t->sectionLength(2));
+  // The menu item opens it anew; Esc closes it.
+  QPointer<frmSections> old = w;
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_ShowDivisions")));
+  QApplication::processEvents();
+  EXPECT_FALSE(old);
+  w = frmSections::instance();
+  ASSERT_TRUE(w);
+  QTest::keyClick(w->lstSections, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(frmSections::instance() && frmSections::instance()->isVisible());
+}
+
+TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem) {
+  TextControl *t = startWith("intro\r\n[[one]]\r\nmiddle\r\n[[two]][[three]]\r\nend");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 0);
+  t->setSelStart(0);
+  answerFileName(QStringLiteral("blocks.rtf"));
+  QStringList listed;
+  QString collected, caption;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    for (int i = 0; i < w.List1->count(); ++i) listed << w.List1->item(i)->text();
+    collected = w.txtSections->text();
+    // The collection made at opening asks nothing at closing; typing does.
+    EXPECT_FALSE(w.Altered);
+    EXPECT_TRUE(w.SaveCollectedText());
+    caption = w.windowTitle();
+    w.reject();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_EQ(listed, QStringList({QStringLiteral(" 1        |7"), QStringLiteral(" 2        |21"),
+                                 QStringLiteral(" 3        |25")}));
+  // Each block right after another is found, and only the text between the
+  // markers went: the markers stay.
+  EXPECT_EQ(t->text(), QStringLiteral("intro\r\n[[]]\r\nmiddle\r\n[[]][[]]\r\nend"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  EXPECT_TRUE(collected.startsWith(QStringLiteral("1) one"))) << collected.toStdString();
+  EXPECT_TRUE(collected.contains(QStringLiteral("2) two")));
+  EXPECT_TRUE(collected.contains(QStringLiteral("3) three")));
+  EXPECT_TRUE(collected.contains(QStringLiteral("\u2014 \u2014 \u2014")));
+  const QString saved = path(QStringLiteral("blocks.rtf"));
+  EXPECT_EQ(caption, QStringLiteral("Saving this file to disk :  ") + saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(saved, TextFormatFromExtension(saved)));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("3) three")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {
+  TextControl *t = startWith("a [[x]] b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QString());
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  t->setSelStart(0);
+  bool stayedOpen = false;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    w.show();
+    EXPECT_EQ(w.List1->count(), 0);
+    prompts().clear();
+    EXPECT_FALSE(w.Refresh());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Type the marker of the block beginning first."));
+    EXPECT_EQ(t->text(), QStringLiteral("a [[x]] b"));
+    // Typing the marker keeps it at once; the collection then cuts.
+    w.SectionBeginning->setText(QStringLiteral("[["));
+    EXPECT_EQ(G().settings.text(textblocksline::Begin), QStringLiteral("[["));
+    EXPECT_TRUE(w.Refresh());
+    EXPECT_EQ(t->text(), QStringLiteral("a [[]] b"));
+    // Typing a blank does not alter the collected text, a letter does.
+    w.Altered = false;
+    QTest::keyClick(w.txtSections->editor(), Qt::Key_Space);
+    EXPECT_FALSE(w.Altered);
+    QTest::keyClick(w.txtSections->editor(), Qt::Key_Q);
+    EXPECT_TRUE(w.Altered);
+    // Yes to the save question but no name: nothing is written and the
+    // window stays with its text.
+    answerFileName(QString());
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.reject();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This text was altered. Save it to disk?"));
+    stayedOpen = w.isVisible();
+    prompts().queueAnswer(mb::No);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+  });
+  G().MeasureUnit = 2;
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(G().MeasureUnit, 2);  // opening leaves the program's unit alone
+}
+
+TEST_F(ScribeSectionsBlocksTest, CommentsAreCollectedToTheEndTickedOnesCopiedAndNothingTickedSaysSo) {
+  TextControl *t = startWith("text\r\n;first note\r\n;second note\r\nbody ;last");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  QStringList entries;
+  QString clip;
+  QStringList messages;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.mnuCollect->trigger();
+    for (int i = 0; i < w.lstComments->count(); ++i) entries << w.lstComments->item(i)->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    prompts().clear();
+    w.mnuCopyComments->trigger();
+    for (const auto &m : prompts().messages) messages << m.text;
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    w.mnuSelectAll->trigger();
+    w.lstComments->item(1)->setCheckState(Qt::Unchecked);
+    w.mnuCopyComments->trigger();
+    clip = QGuiApplication::clipboard()->text();
+    // No selection: "Delete empty lines" says so and the dialog stays.
+    prompts().clear();
+    w.mnuDeleteEmptyLines->trigger();
+    for (const auto &m : prompts().messages) messages << m.text;
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(entries, QStringList({QStringLiteral(";first note"), QStringLiteral(";second note"), QStringLiteral(";last")}));
+  EXPECT_EQ(messages, QStringList({QStringLiteral("No comment is ticked."), QStringLiteral("No text selected.")}));
+  EXPECT_EQ(clip, QStringLiteral(";first note\r\n;last\r\n"));
+  EXPECT_EQ(t->text(), QStringLiteral("text\r\n;first note\r\n;second note\r\nbody ;last"));
+  EXPECT_EQ(G().settings.text(line::CommentMarker), QStringLiteral(";"));
+}
+
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
+  TextControl *t = startWith("One  two  three. four. Five. six");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuExcessSpaces->trigger(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Replace these two spaces by one space?"));
+  EXPECT_EQ(t->text(), QStringLiteral("One two  three. four. Five. six"));
+  EXPECT_EQ(t->selStart(), 0);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuCapitals->trigger(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  // "Five" is a capital already and not offered; Cancel ends the pass.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Convert this letter to uppercase?"));
+  EXPECT_EQ(t->text(), QStringLiteral("One two  three. Four. Five. six"));
+}
+
+TEST_F(ScribeSectionsBlocksTest, SpellCheckParametersLockTheCaretBoxAtTheStartAndKeepTheirChoices) {
+  TextControl *t = startWith("Good words here.");
+  ASSERT_TRUE(t);
+  G().settings.set(518, 1);
+  t->setSelStart(0);
+  bool enabled = true, ticked = false, entire = false;
+  QString rangeCaption;
+  frmStartSpellCheck::setRunner([&](frmStartSpellCheck &w) {
+    ASSERT_TRUE(w.chkStartFromCursor);
+    enabled = w.chkStartFromCursor->isEnabled();
+    ticked = w.chkStartFromCursor->isChecked();
+    entire = w.optEntireText->isChecked();
+    rangeCaption = qobject_cast<QGroupBox *>(w.chkStartFromCursor->parentWidget())->title();
+    w.optBritish->setChecked(true);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(entire);
+  EXPECT_EQ(rangeCaption, QStringLiteral(" Checking range "));
+  // From the caret: only the rest of the text is checked.
+  t->setSelStart(5);
+  QString checkedFrom;
+  frmStartSpellCheck::setRunner([&](frmStartSpellCheck &w) {
+    EXPECT_TRUE(w.chkStartFromCursor->isEnabled());
+    w.optAmerican->setChecked(true);
+    w.cmdStart->click();
+  });
+  int characters = -1;
+  frmSpellCheck::setRunner([&](frmSpellCheck &w) { w.cmdClose->click(); });
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &w) {
+    characters = w.lblCharacters->text().toInt();
+    w.cmdOK->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_EQ(characters, t->textLength() - 5);
+  EXPECT_EQ(G().settings.number(518), 1);
+  EXPECT_EQ(G().settings.number(519), 1);
+}
+
+TEST_F(ScribeSectionsBlocksTest, PageSetupMatchesTypedPaperSizesByValue) {
+  TextControl *t = startWith("a page");
+  ASSERT_TRUE(t);
+  G().MeasureUnit = 2;
+  QStringList chosen;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    d.txtPaperWidth->setText(QStringLiteral("21,00"));
+    d.txtPaperHeight->setText(QStringLiteral("29,7"));
+    d.MatchPaperSize();
+    chosen << d.cboPaperSize->currentText();
+    d.txtPaperWidth->setText(QStringLiteral("21x"));
+    d.MatchPaperSize();
+    chosen << d.cboPaperSize->currentText();
+    // A width of letters is no page: said, nothing applied.
+    prompts().clear();
+    d.btnOK_Click();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(d.DialogResult, 0);
+    d.close();
+  });
+  const int width = t->pageWidth();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PageSetup")));
+  EXPECT_EQ(chosen, QStringList({QStringLiteral("A4"), QStringLiteral("User Defined")}));
+  EXPECT_EQ(t->pageWidth(), width);
+}
+
+TEST_F(ScribeSectionsBlocksTest, ARunningHeaderOfSeveralPageMarksOrALoneItalicTagIsNamedAndWritten) {
+  EXPECT_TRUE(runningHeaderTextNote(QStringLiteral("Page # of $"), false).isEmpty());
+  EXPECT_TRUE(runningHeaderTextNote(QStringLiteral("<I>Title</I> #"), false).isEmpty());
+  EXPECT_FALSE(runningHeaderTextNote(QStringLiteral("# and #"), false).isEmpty());
+  EXPECT_FALSE(runningHeaderTextNote(QStringLiteral("$$"), true).isEmpty());
+  EXPECT_FALSE(runningHeaderTextNote(QStringLiteral("<I>Title"), false).isEmpty());
+  EXPECT_FALSE(runningHeaderTextNote(QStringLiteral("</I>x<I>"), false).isEmpty());
+  EXPECT_FALSE(runningHeaderTextNote(QStringLiteral("<I>x</I>"), true).isEmpty());
+  TextControl *t = startWith("body");
+  ASSERT_TRUE(t);
+  frmRunningHeader::setRunner([](frmRunningHeader &w) {
+    w.txtHeaderText->setText(QStringLiteral("No # of # <I>lone"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Only the last \"#\"")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"<I>\" needs")));
+  EXPECT_EQ(t->headerFooter() & 1, 1);
+  EXPECT_TRUE(runningHeaderText(*t, false, false).startsWith(QStringLiteral("No # of ")));
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("body")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
