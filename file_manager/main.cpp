@@ -10,6 +10,7 @@
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/folder_tool_commands.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installPreviewCommands(window);
   vh::shelver::installTileViewCommands(window);
   vh::shelver::installTwoDriveCommands(window);
+  vh::shelver::installFolderToolCommands(window);
   vh::shelver::installToolWindowCommands(window);
   vh::shelver::installToolListCommands(window);
   vh::shelver::ShelverHost host(window);

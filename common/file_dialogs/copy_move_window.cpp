@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -51,6 +52,10 @@ namespace {
 std::function<void(QWidget *, const QString &)> &stopNoticeSlot() {
   static std::function<void(QWidget *, const QString &)> notice;
   return notice;
+}
+CopyMoveProgramCommands &programCommandsSlot() {
+  static CopyMoveProgramCommands commands;
+  return commands;
 }
 // The least size of the window (6576 x 6000 twips).
 constexpr int kCopyMoveMinWidth = 6576 / 15, kCopyMoveMinHeight = 6000 / 15;
@@ -287,6 +292,77 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     ApplyMenuFont(menuBar);
     layout->setMenuBar(menuBar);
   }
+  if (options_.fileManagerForm && !options_.foundFilesForm) {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    const auto item = [this](QMenu *menu, const char *name, const char *caption, const char *keys,
+                             std::function<void()> run) {
+      addWindowMenuCommand(menu, name, QString::fromLatin1(caption), QKeySequence(QString::fromLatin1(keys)),
+                           [this, run = std::move(run)] {
+                             if (!running_ && !searching_) run();
+                           });
+    };
+    const auto program = [] { return programCommandsSlot(); };
+    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+    item(file, "mnuProceed", "&Proceed", "F12", [this] { CopyOrMoveMarkedFiles(); });
+    item(file, "mnuSettings", "S&ettings", "F3", [this, program] {
+      if (program().settings) program().settings(this);
+    });
+    item(file, "mnuCancel", "&Cancel", "Ctrl+Q", [this] { CancelRun(); });
+    QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+    item(edit, "mnuFindString", "Find &string", "Ctrl+S", [this] { FindString(); });
+    item(edit, "mnuOpenWith", "&Open file with ...", "Alt+Backspace", [this] { OpenSelectedFileWith(); });
+    item(edit, "mnuRename", "&Rename", "F2", [this] { RenameFolder(); });
+    item(edit, "mnuDelete", "&Delete", "Shift+Del", [this] { DeleteFolder(); });
+    QMenu *folders = menuBar->addMenu(QStringLiteral("Fol&ders"));
+    item(folders, "mnuExploreSource", "Explore &source", "F8", [this] {
+      const QString source = Host::current().value(QStringLiteral("CopyMoveSourceFolder")).toString();
+      ExploreFolder(source.isEmpty() ? startFolder_ : source, this);
+    });
+    item(folders, "mnuExploreTarget", "Explore &target", "Ctrl+F8", [this] { ExploreTarget(); });
+    item(folders, "mnuFilesAtTarget", "&Files at target", "Ctrl+F5", [this] {
+      if (options_.filesAtTarget) options_.filesAtTarget(treeFolder_, this);
+    });
+    item(folders, "mnuNewFolder", "&New folder", "Ctrl+N", [this] { NewFolder(); });
+    item(folders, "mnuTodaysFolders", "T&odays folders", "Ctrl+T", [this] { GotoTodaysFolder(); });
+    item(folders, "mnuGetFromTarget", "Get from t&arget list", "Ctrl+L", [this] { GotoFavouriteByResult(); });
+    item(folders, "mnuGotoFolderFound", "&Goto folder found", "Ctrl+G", [this] { GotoTypedFolder(); });
+    QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
+    item(misc, "mnuDirectorySearch", "&Directory search", "Ctrl+D", [this, program] {
+      if (program().directorySearch) program().directorySearch(treeFolder_, this);
+    });
+    item(misc, "mnuFindText", "Find Te&xt", "Ctrl+F", [this, program] {
+      if (program().findText) program().findText(txtFullPath->text());
+    });
+    item(misc, "mnuFindFiles", "Find Fi&les", "F4", [this, program] {
+      if (program().findFiles) program().findFiles(txtFullPath->text());
+    });
+    ApplyMenuFont(menuBar);
+    layout->setMenuBar(menuBar);
+
+    auto *search = new QHBoxLayout;
+    txtFindString = objectNamed(new QLineEdit(this), "txtFindString");
+    txtFindString->setPlaceholderText(QStringLiteral("Part of a folder's path"));
+    cmdFindString = button("cmdFindString", "Find");
+    cmdFindString->setToolTip(QStringLiteral("Find string in folder path"));
+    cmdStopSearch = button("cmdStopSearch", "Stop");
+    cmdStopSearch->hide();
+    txtFolderResult = objectNamed(new QLineEdit(this), "txtFolderResult");
+    txtFolderResult->setPlaceholderText(QStringLiteral("Folder found or typed"));
+    cmdGoto = button("cmdGoto", "Go to");
+    cmdGoto->setToolTip(QStringLiteral("Goto folder found"));
+    search->addWidget(txtFindString, 1);
+    search->addWidget(cmdFindString);
+    search->addWidget(cmdStopSearch);
+    search->addWidget(txtFolderResult, 1);
+    search->addWidget(cmdGoto);
+    layout->addLayout(search);
+    connect(cmdFindString, &QPushButton::clicked, this, &frmCopyMove::FindString);
+    connect(cmdStopSearch, &QPushButton::clicked, this, [this] { searchStop_ = 27; });
+    connect(cmdGoto, &QPushButton::clicked, this, &frmCopyMove::GotoTypedFolder);
+    txtFindString->installEventFilter(this);
+    txtFolderResult->installEventFilter(this);
+  }
   layout->addWidget(imgSplitV, 1);
   layout->addWidget(txtFullPath);
   layout->addLayout(buttons);
@@ -379,6 +455,39 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       restoreWindowPlacement(this, wider, h.mainWindow());
     }
   }
+}
+
+void setCopyMoveProgramCommands(CopyMoveProgramCommands commands) { programCommandsSlot() = std::move(commands); }
+
+QString searchFolderBranch(const QString &start, const QString &text, const std::function<int(const QString &)> &offer,
+                           const std::function<bool()> &keepGoing, QStringList *passedOver) {
+  QString taken;
+  bool ended = false;
+  std::function<void(const QString &)> search = [&](const QString &folder) {
+    if (ended || (keepGoing && !keepGoing())) {
+      ended = true;
+      return;
+    }
+    const QDir dir(folder);
+    if (!dir.isReadable()) {
+      // A folder that cannot be read ends nothing but its own branch.
+      if (passedOver) *passedOver << folder;
+    } else {
+      const QStringList subfolders = readSubfolders(folder, false);
+      for (qsizetype i = subfolders.size() - 1; i >= 0 && !ended; --i) {
+        const QString sub = dir.filePath(subfolders.at(i));
+        // Links to folders are not followed: a loop would never end.
+        if (QFileInfo(sub).isSymLink()) continue;
+        search(sub);
+      }
+    }
+    if (ended || !folder.contains(text, Qt::CaseInsensitive)) return;
+    const int answer = offer(folder);
+    if (answer == mb::Yes) taken = folder;
+    if (answer == mb::Yes || answer == mb::Cancel) ended = true;
+  };
+  search(QDir::cleanPath(start));
+  return taken;
 }
 
 void setCopyMoveStopNotice(std::function<void(QWidget *parent, const QString &text)> notice) {
@@ -727,6 +836,18 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     h.setValue(QStringLiteral("BreakKey"), 27);
     return true;
   }
+  if (searching_) {
+    if (is(vk::Escape, 0)) searchStop_ = 27;
+    return true;
+  }
+  if (watched == txtFindString && is(vk::Enter, 0)) {
+    FindString();
+    return true;
+  }
+  if (watched == txtFolderResult && is(vk::Enter, 0)) {
+    GotoTypedFolder();
+    return true;
+  }
   if (running_) return QDialog::eventFilter(watched, event);
   if (watched == TreeView1) {
     if (is(vk::F8, 0)) NewFolder();
@@ -772,6 +893,72 @@ void frmCopyMove::done(int result) {
     QDir::setCurrent(startFolder_);
   }
   QDialog::done(result);
+}
+
+void frmCopyMove::FindString() {
+  if (!txtFindString || searching_ || running_) return;
+  const QString text = txtFindString->text();
+  if (text.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("No search string entered."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  cmdFindString->hide();
+  cmdStopSearch->show();
+  cmdStopSearch->setFocus();
+  searching_ = true;
+  searchStop_ = 0;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QStringList passedOver;
+  const QString start = TreeView1->currentKey().isEmpty() ? treeFolder_ : TreeView1->currentKey();
+  const QString found = searchFolderBranch(
+      start, text,
+      [this, &text](const QString &folder) {
+        QApplication::restoreOverrideCursor();
+        const int answer = msgBox(QStringLiteral("Is this the folder you are looking for?\r\n\r\n") +
+                                      QDir::toNativeSeparators(folder) + QStringLiteral("\r\n\r\nSearch string:  \"") +
+                                      text + u'"',
+                                  mb::YesNoCancel | mb::Question, QString(), this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return answer;
+      },
+      [this] {
+        QApplication::processEvents();
+        return searchStop_ != 27;
+      },
+      &passedOver);
+  QApplication::restoreOverrideCursor();
+  searching_ = false;
+  cmdStopSearch->hide();
+  cmdFindString->show();
+  cmdFindString->setFocus();
+  if (!found.isEmpty()) {
+    txtFolderResult->setText(found);
+    SetTreePath(found);
+    treeFolder_ = found;
+    txtFullPath->setText(found);
+    listFiles(found);
+  }
+  if (!passedOver.isEmpty())
+    msgBox(QStringLiteral("These folders could not be entered and were passed over:\r\n\r\n") +
+               passedOver.mid(0, 20).join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (found.isEmpty())
+    msgBox(QStringLiteral("No (accepted) find for this string: \r\n\r\n\"") + text +
+               QStringLiteral("\"\r\n\r\n(try from a higher position in the tree)"),
+           mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmCopyMove::GotoTypedFolder() {
+  if (!txtFolderResult) return;
+  const QString folder = QDir::cleanPath(txtFolderResult->text().trimmed());
+  if (txtFolderResult->text().trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("Field is empty or not a valid directory!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  SetTreePath(folder);
+  treeFolder_ = folder;
+  txtFullPath->setText(folder);
+  listFiles(folder);
 }
 
 }  // namespace vh

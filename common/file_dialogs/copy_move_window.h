@@ -93,6 +93,26 @@ struct CopyMoveOptions {
 // by default.
 void setCopyMoveStopNotice(std::function<void(QWidget *parent, const QString &text)> notice);
 
+// What a program offers the file manager's form besides the copy: its
+// settings window, the find-text and find-files programs and the folder
+// search window on a folder; installed once by the program, none by
+// default (the commands then do nothing).
+struct CopyMoveProgramCommands {
+  std::function<void(QWidget *window)> settings;
+  std::function<void(const QString &folder)> findText, findFiles;
+  std::function<void(const QString &folder, QWidget *window)> directorySearch;
+};
+void setCopyMoveProgramCommands(CopyMoveProgramCommands commands);
+
+// The folder search of the file manager's form, depth first from `start`:
+// a folder's subfolders (the last first) before the folder itself.  Each
+// folder whose path holds the text (case ignored) is offered: mb::Yes
+// takes it and ends, mb::Cancel ends, anything else goes on.  A folder
+// that cannot be read is passed over into `passedOver`; `keepGoing`
+// false ends the search.  The folder taken, "" for none.
+QString searchFolderBranch(const QString &start, const QString &text, const std::function<int(const QString &)> &offer,
+                           const std::function<bool()> &keepGoing, QStringList *passedOver = nullptr);
+
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
  public:
   explicit frmCopyMove(CopyMoveOptions options = {}, QWidget *parent = nullptr);
@@ -121,6 +141,12 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QPushButton *cmdExploreSource = nullptr, *cmdExploreTarget = nullptr;
   void ExploreSource();
   void ExploreTarget();
+  // Only in the file manager's form (not the find-files program's): the
+  // folder search row and its commands.
+  QLineEdit *txtFindString = nullptr, *txtFolderResult = nullptr;
+  QPushButton *cmdFindString = nullptr, *cmdStopSearch = nullptr, *cmdGoto = nullptr;
+  void FindString();
+  void GotoTypedFolder();
 
   // The action: true when a run took place (the window is then closed).
   bool CopyOrMoveMarkedFiles();
@@ -154,6 +180,8 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QStringList names_;
   QString startFolder_, treeFolder_;
   bool firstActivation_ = true;
+  int searchStop_ = 0;
+  bool searching_ = false;
   bool cancelled_ = false;
   bool running_ = false;
   bool closed_ = false;

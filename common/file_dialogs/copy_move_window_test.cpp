@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QListWidget>
 #include <QDir>
@@ -267,6 +270,61 @@ TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
     EXPECT_EQ(frmAskCopyMove::ask(source, target), c.choice) << c.what;
     EXPECT_EQ(target, c.target) << c.what;
   }
+}
+
+// The folder search offers a folder's subfolders, the last first, before
+// the folder itself; Yes on one ends the search there.
+TEST(FolderBranchSearch, SubfoldersComeFirstTheLastOfThemFirstAndYesEndsIt) {
+  QTemporaryDir dir;
+  const QString top = dir.filePath("Projects 2024");
+  for (const char *sub : {"A", "B"}) QDir().mkpath(top + "/" + sub);
+  QStringList offered;
+  QList<int> answers{mb::No, mb::No, mb::Yes};
+  EXPECT_EQ(searchFolderBranch(top, "2024", [&](const QString &f) { return offered << f, answers.takeFirst(); }, {}),
+            top);
+  EXPECT_EQ(offered, (QStringList{top + "/B", top + "/A", top}));
+  offered.clear();
+  answers = {mb::No, mb::Yes};
+  EXPECT_EQ(searchFolderBranch(top, "2024", [&](const QString &f) { return offered << f, answers.takeFirst(); }, {}),
+            top + "/A");
+  EXPECT_EQ(offered.size(), 2) << "nothing more is offered after Yes";
+  answers = {mb::Cancel};
+  EXPECT_EQ(searchFolderBranch(top, "2024", [&](const QString &) { return answers.takeFirst(); }, {}), QString());
+  EXPECT_EQ(searchFolderBranch(top, "nowhere", [](const QString &) { return int(mb::Yes); }, {}), QString());
+  // A stop ends the search before any folder is offered.
+  EXPECT_EQ(searchFolderBranch(top, "2024", [](const QString &) { return int(mb::Yes); }, [] { return false; }), QString());
+}
+
+TEST_F(CopyMoveWindowTest, TheFileManagersFormFindsAFolderAndGoesToATypedOne) {
+  QDir().mkpath(root_ + "/dst/Projects 2024/A");
+  CopyMoveOptions fm;
+  fm.fileManagerForm = true;
+  auto w = open({"a.txt"}, 1, fm);
+  ASSERT_TRUE(w->txtFindString && w->txtFolderResult && w->menuBar);
+  w->txtFindString->clear();
+  w->FindString();
+  EXPECT_EQ(prompts().messages.last().text, "No search string entered.");
+  w->SetTreePath(root_ + "/dst");
+  w->txtFindString->setText("2024");
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  prompts().messages.clear();
+  QTest::keyClick(w->txtFindString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Is this the folder you are looking for?\r\n\r\n"));
+  EXPECT_EQ(w->txtFolderResult->text(), root_ + "/dst/Projects 2024");
+  EXPECT_EQ(w->txtFullPath->text(), root_ + "/dst/Projects 2024");
+  // "&Goto folder found" goes to the folder typed in the result box.
+  w->txtFolderResult->setText(root_ + "/src");
+  QAction *go = w->menuBar->findChild<QAction *>("mnuGotoFolderFound");
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  go->trigger();
+  EXPECT_EQ(w->txtFullPath->text(), root_ + "/src");
+  w->txtFolderResult->setText(root_ + "/gone");
+  go->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "Field is empty or not a valid directory!");
+  EXPECT_EQ(w->txtFullPath->text(), root_ + "/src");
 }
 
 }  // namespace

@@ -26,9 +26,13 @@
 #include <unistd.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/folder_copy.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/file_dialogs/tool_row.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -191,6 +195,38 @@ QString folderFindsInfo(int finds, qint64 folders) {
          QLatin1String("  folders");
 }
 
+QString folderWithPathDestination(const QString &source, const QString &target) {
+  const QString from = QDir::cleanPath(source);
+  const std::optional<QString> below = pathBelowDrive(from);
+  // A path no drive holds keeps all of itself below the target.
+  const QString rest = below ? *below : from.mid(1);
+  if (rest.isEmpty() || from == QLatin1String("/")) return QString();
+  return joinDrivePath(QDir::cleanPath(target), rest);
+}
+
+QString folderWithPathProblem(const QString &source, const QString &target) {
+  const auto real = [](const QString &path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+  };
+  const QString from = real(source);
+  if (from.compare(real(target), Qt::CaseInsensitive) == 0) return sameSourceAndTargetText(target, source);
+  // The destination's folders that exist already say where it really is;
+  // the rest of it follows them.
+  QString destination = folderWithPathDestination(source, target);
+  if (destination.isEmpty()) return QString();
+  QString existing = destination, missing;
+  while (!QFileInfo(existing).exists() && existing.size() > 1) {
+    missing = QFileInfo(existing).fileName() + (missing.isEmpty() ? QString() : QLatin1Char('/') + missing);
+    existing = QFileInfo(existing).path();
+  }
+  destination = real(existing) + (missing.isEmpty() ? QString() : QLatin1Char('/') + missing);
+  const QString prefix = from == QLatin1String("/") ? from : from + QLatin1Char('/');
+  if (destination == from) return sameSourceAndTargetText(destination, source);
+  if (destination.startsWith(prefix)) return targetInsideSourceText(target, source);
+  return QString();
+}
+
 QStringList findFolders(const QString &root, const QString &text, QStringList *unreadable, qint64 *walked) {
   QStringList finds;
   const FolderWalk r = walkFolders(root, text, &finds, {});
@@ -224,11 +260,7 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
 
   auto *tools = new QHBoxLayout;
   const auto tool = [&](const char *name, const char *text, const char *tip) {
-    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), this), name);
-    if (*tip) b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false);
-    tools->addWidget(b);
-    return b;
+    return addToolRowButton(this, tools, name, text, tip);
   };
   cmdExit = tool("cmdExit", "Exit", "Exit this level");
   cmdRecycleBin = tool("cmdRecycleBin", "Bin", "View Recycle Bin");
@@ -242,6 +274,19 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   cmdGotoFolder = tool("cmdGotoFolder", "Go to", "Goto folder");
   tools->addStretch();
   outer->addLayout(tools);
+  // The folder commands in a row of their own, so every caption shows.
+  auto *folderTools = new QHBoxLayout;
+  const auto folderTool = [&](const char *name, const char *text, const char *tip) {
+    return addToolRowButton(this, folderTools, name, text, tip);
+  };
+  cmdFiles = folderTool("cmdFiles", "Files", "Files in folder");
+  if (options_.chooseCopyTarget) {
+    cmdCopyFolders = folderTool("cmdCopyFolders", "Copy", "Copy selected folders (with their paths) to a target");
+    cmdTarget = folderTool("cmdTarget", "Target", "Explore target for copy");
+  }
+  if (options_.findFiles) cmdFindFile = folderTool("cmdFindFile", "Find files", "Find files in selected folder");
+  folderTools->addStretch();
+  outer->addLayout(folderTools);
   lblInfo = objectNamed(new QLabel(this), "lblInfo");
   outer->addWidget(lblInfo);
 
@@ -256,6 +301,22 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   outer->addWidget(List1, 1);
   outer->addWidget(rtfBox, 1);
 
+  auto *op = new QWidget(this);
+  frameFolderOp = objectNamed(op, "frameFolderOp");
+  auto *opRow = new QHBoxLayout(op);
+  opRow->setContentsMargins(0, 0, 0, 0);
+  lblTypeOfOp = objectNamed(new QLabel(op), "lblTypeOfOp");
+  lblFolderName = objectNamed(new QLabel(op), "lblFolderName");
+  auto *toTarget = objectNamed(new QLabel(QStringLiteral("to Target"), op), "lblTargetFolder");
+  lblTargetFolderName = objectNamed(new QLabel(op), "lblTargetFolderName");
+  for (QLabel *l : {lblFolderName, lblTargetFolderName}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  opRow->addWidget(lblTypeOfOp);
+  opRow->addWidget(lblFolderName, 1);
+  opRow->addWidget(toTarget);
+  opRow->addWidget(lblTargetFolderName, 1);
+  op->hide();
+  outer->addWidget(op);
+
   const auto item = [this](QMenu *menu, const char *name, const char *caption, const char *keys,
                            void (frmDirSearch::*run)()) {
     QAction *a = menu->addAction(QString::fromLatin1(caption));
@@ -266,7 +327,13 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   item(file, "mnuFile_GotoFolder", "&Goto folder", "Ctrl+G", &frmDirSearch::mnuFile_GotoFolder_Click);
+  if (options_.chooseCopyTarget)
+    item(file, "mnuEdit_CopyDirs", "&Copy folders", "Ctrl+C", &frmDirSearch::mnuEdit_CopyDirs_Click);
   item(file, "mnuFile_Explorer", "&Open Explorer with folder", "Ctrl+Shift+F9", &frmDirSearch::mnuFile_Explorer_Click);
+  if (options_.chooseCopyTarget)
+    item(file, "mnuFile_ExploreTarget", "E&xplore target for copy", "Ctrl+F9",
+         &frmDirSearch::mnuFile_ExploreTarget_Click);
+  item(file, "mnuFile_Files", "&Files in folder", "F5", &frmDirSearch::FilesInFolder);
   QAction *exit = file->addAction(QStringLiteral("E&xit this level"));
   exit->setObjectName(QStringLiteral("mnuFile_Exit"));
   exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -286,14 +353,16 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
     connect(mnuPopup->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, std::move(run));
   };
   popup("Goto folder", [this] { mnuFile_GotoFolder_Click(); });
+  if (options_.chooseCopyTarget) popup("Copy folder(s)", [this] { mnuEdit_CopyDirs_Click(); });
   popup("Explorer", [this] { mnuFile_Explorer_Click(); });
   popup("List / Text", [this] { mnuView_ListText_Click(); });
   mnuPopup->addSeparator();
   popup("Files in folder", [this] { FilesInFolder(); });
   popup("Entries to clipboard", [this] { mnuEdit_CopyToClip_Click(); });
-  popup("Find string", [this] { mnuEdit_Find_Click(); });
   mnuPopup->addSeparator();
+  popup("Find string", [this] { mnuEdit_Find_Click(); });
   popup("Next find", [this] { mnuEdit_Next_Click(); });
+  mnuPopup->addSeparator();
   popup("Exit this level", [this] { reject(); });
   connect(List1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { mnuPopup->popup(List1->viewport()->mapToGlobal(at)); });
@@ -309,6 +378,10 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   connect(cmdClip, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_CopyToClip_Click);
   connect(cmdListText, &QPushButton::clicked, this, &frmDirSearch::mnuView_ListText_Click);
   connect(cmdGotoFolder, &QPushButton::clicked, this, &frmDirSearch::mnuFile_GotoFolder_Click);
+  connect(cmdFiles, &QPushButton::clicked, this, &frmDirSearch::FilesInFolder);
+  if (cmdCopyFolders) connect(cmdCopyFolders, &QPushButton::clicked, this, &frmDirSearch::mnuEdit_CopyDirs_Click);
+  if (cmdTarget) connect(cmdTarget, &QPushButton::clicked, this, &frmDirSearch::mnuFile_ExploreTarget_Click);
+  if (cmdFindFile) connect(cmdFindFile, &QPushButton::clicked, this, &frmDirSearch::FindFileInFolder);
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { mnuFile_GotoFolder_Click(); });
   // An entry's tick is its selection, whichever of the two changes.
   connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -334,6 +407,12 @@ frmDirSearch::frmDirSearch(FolderSearchOptions options, QWidget *parent)
   if (!options_.searchText.isEmpty()) txtFindString->setText(options_.searchText);
   setMinimumWidth(twipsToPixels(10140));
   resize(twipsToPixels(10140), twipsToPixels(7000));
+  if (!options_.placeRole.isEmpty()) restoreWindowPlacement(this, options_.placeRole, options_.mainWindow);
+}
+
+void frmDirSearch::done(int result) {
+  if (!options_.placeRole.isEmpty()) saveWindowPlacement(this, options_.placeRole);
+  QDialog::done(result);
 }
 
 QString frmDirSearch::showModal(FolderSearchOptions options, QWidget *parent) {
@@ -374,6 +453,15 @@ bool frmDirSearch::eventFilter(QObject *watched, QEvent *event) {
     if (k.key == vk::Enter && k.shift == 0) return mnuFile_GotoFolder_Click(), true;
     if (k.key == vk::Escape) {
       stopCode_ = 27;
+      return true;
+    }
+    if ((k.key == 'L' || k.key == 'R') && options_.mainWindow &&
+        (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Alt) || k.shift == (shift::Ctrl | shift::Shift))) {
+      const int mode = k.shift == (shift::Ctrl | shift::Shift) ? 0 : 1;
+      if (k.key == 'L')
+        DockFormLeftOfMain(options_.mainWindow, this, mode);
+      else
+        DockFormRightOfMain(options_.mainWindow, this, mode);
       return true;
     }
   }
@@ -528,7 +616,106 @@ void frmDirSearch::mnuView_ListText_Click() {
   List1->setVisible(!toOutline);
   cmdGotoFolder->setEnabled(!toOutline);
   cmdClip->setEnabled(!toOutline);
+  cmdFiles->setEnabled(!toOutline);
   (toOutline ? static_cast<QWidget *>(rtfBox) : List1)->setFocus();
+}
+
+void frmDirSearch::FindFileInFolder() {
+  const QString folder = selectedFolder();
+  if (!folder.isEmpty() && options_.findFiles) options_.findFiles(folder);
+}
+
+void frmDirSearch::mnuFile_ExploreTarget_Click() {
+  if (copyTarget_.isEmpty()) {
+    msgBox(QStringLiteral("No target chosen yet."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  ExploreFolder(copyTarget_, this);
+}
+
+void frmDirSearch::mnuEdit_CopyDirs_Click() {
+  if (!options_.chooseCopyTarget || running_) return;
+  if (view_ == 1) {
+    msgBox(QStringLiteral("Option only available in list mode."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  QStringList sources;
+  for (int i = 0; i < List1->count(); ++i)
+    if (List1->item(i)->isSelected()) sources << List1->item(i)->text();
+  if (sources.isEmpty()) {
+    msgBox(QStringLiteral("No folders selected yet."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const QString target = options_.chooseCopyTarget(this);
+  if (target.isEmpty()) return;
+  copyTarget_ = target;
+  int copied = 0;
+  // A target inside any of the sources would copy a folder into itself:
+  // nothing is begun.
+  for (const QString &source : sources)
+    if (const QString problem = folderWithPathProblem(source, target); !problem.isEmpty()) {
+      msgBox(problem, mb::OkOnly | mb::Critical, QString(), this);
+      return;
+    }
+  running_ = true;
+  stopCode_ = 0;
+  QStringList notCopied;
+  bool stopped = false;
+  for (const QString &source : sources) {
+    const QString destination = folderWithPathDestination(source, target);
+    if (destination.isEmpty()) continue;  // a drive's root
+    if (QFileInfo(destination).isDir() &&
+        msgBox(QStringLiteral("The following folder already exists. Overwrite it ?\r\n\r\n") +
+                   QDir::toNativeSeparators(destination) + QStringLiteral("\r\n"),
+               mb::YesNo | mb::Question | mb::DefaultButton2, QStringLiteral("COPYING folders"), this) != mb::Yes)
+      break;
+    lblTypeOfOp->setText(QStringLiteral("Copying"));
+    lblFolderName->setText(QDir::toNativeSeparators(source));
+    lblTargetFolderName->setText(QDir::toNativeSeparators(target));
+    frameFolderOp->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString parent = QFileInfo(destination).path();
+    QString problem;
+    if (!QDir().mkpath(parent) || !QFileInfo(parent).isDir())
+      problem = QStringLiteral("The folder could not be made:\r\n\r\n") + QDir::toNativeSeparators(parent);
+    else
+      problem = folderCopyProblem(source, parent, FolderOpKind::Copy);
+    FolderCopyOutcome outcome;
+    if (problem.isEmpty()) {
+      FolderCopyCallbacks callbacks;
+      int step = 0;
+      callbacks.keepGoing = [this, &step] {
+        if (++step % 32 == 0) QApplication::processEvents();
+        return stopCode_ != 27;
+      };
+      outcome = copyFolderTree(source, parent, FolderOpKind::Copy, callbacks);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!problem.isEmpty() || !outcome.notCopied.isEmpty()) {
+      frameFolderOp->hide();
+      running_ = false;
+      msgBox(QStringLiteral("Error copying folder:\r\n\r\n") +
+                 (problem.isEmpty() ? folderCopyFailuresText(outcome, FolderOpKind::Copy) : problem),
+             mb::OkOnly | mb::Critical, QString(), this);
+      return;
+    }
+    if (outcome.stopped) {
+      stopped = true;
+      break;
+    }
+    ++copied;
+  }
+  running_ = false;
+  frameFolderOp->hide();
+  if (stopped) {
+    if (options_.interruptNotice)
+      options_.interruptNotice(this);
+    else
+      msgBox(QStringLiteral("User pressed Escape! Process cancelled."), mb::OkOnly | mb::Information, QString(), this);
+  }
+  msgBox(QString::number(copied) + QStringLiteral(" selected folders copied to this target:\t\r\n\r\n") +
+             QDir::toNativeSeparators(target) + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 }  // namespace vh

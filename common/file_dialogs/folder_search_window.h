@@ -3,7 +3,10 @@
 // the branch whose full path holds the search text (case ignored) is
 // listed, or every folder for "*.*"; the finds can be shown as an indented
 // outline, searched, copied, opened in the file manager or handed to the
-// caller's own folder command.  A folder that cannot be entered is passed
+// caller's own folder command.  "&Copy folders" copies the selected folders
+// with their whole subtrees below a target the caller's chooser gives,
+// each at its own path below the target (a target inside a source is
+// refused, an existing destination asked about first).  A folder that cannot be entered is passed
 // over and named when the walk is done; folder links are not followed.
 
 #include <QDialog>
@@ -33,7 +36,26 @@ struct FolderSearchOptions {
   std::function<void(const QString &folder)> filesInFolder;
   // The notice after Escape stopped a walk; empty: a message box.
   std::function<void(QWidget *window)> interruptNotice;
+  // The target of "&Copy folders" ("" when the user cancelled); without
+  // it the copy commands are not offered.
+  std::function<QString(QWidget *window)> chooseCopyTarget;
+  // The find-files program on a folder; no button without it.
+  std::function<void(const QString &folder)> findFiles;
+  // The window the docking keys (Ctrl+L, Ctrl+R in the list) place this
+  // one beside; none: the keys do nothing.
+  QWidget *mainWindow = nullptr;
+  // The setting roles of the window's place (<role>.Left, .Top, .Width,
+  // .Height in twips); none: a place of its own each time.
+  QString placeRole;
 };
+
+// Where "&Copy folders" puts a found folder: below the target at the
+// folder's own path below its drive's root (/data/Proj of drive C to
+// /save gives /save/data/Proj); "" for a drive's root.
+QString folderWithPathDestination(const QString &source, const QString &target);
+// "" when the folder may be copied to the target with its path; else what
+// refuses it: the same folder, or a destination inside the source.
+QString folderWithPathProblem(const QString &source, const QString &target);
 
 // The outline of the finds: the first entry's part up to its last "/",
 // then a line per entry, one tab per "/" beyond the first, and its last
@@ -54,7 +76,12 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   static QString showModal(FolderSearchOptions options, QWidget *parent = nullptr);
 
   QPushButton *cmdSearchForString, *cmdExit, *cmdRecycleBin, *cmdExplorer, *cmdFind, *cmdNext, *cmdSelectAll,
-      *cmdDeSelectAll, *cmdClip, *cmdListText, *cmdGotoFolder;
+      *cmdDeSelectAll, *cmdClip, *cmdListText, *cmdGotoFolder, *cmdFiles;
+  // Only with a copy-target chooser or a find-files program.
+  QPushButton *cmdCopyFolders = nullptr, *cmdTarget = nullptr, *cmdFindFile = nullptr;
+  // The folder being copied and its target, shown during "&Copy folders".
+  QWidget *frameFolderOp = nullptr;
+  QLabel *lblTypeOfOp = nullptr, *lblFolderName = nullptr, *lblTargetFolderName = nullptr;
   QLineEdit *txtFindString;
   QLabel *ThisTxt, *Txt1, *ThisDirectory, *lblInfo;
   QListWidget *List1;
@@ -73,6 +100,10 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   void mnuEdit_DeSelectAll_Click();
   void mnuView_ListText_Click();
   void FilesInFolder();
+  void mnuEdit_CopyDirs_Click();
+  void mnuFile_ExploreTarget_Click();
+  void FindFileInFolder();
+  QString copyTarget() const { return copyTarget_; }
   bool outlineShown() const { return view_ == 1; }
   const FolderSearchOptions &options() const { return options_; }
   QStringList finds() const;
@@ -80,6 +111,7 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
  public:
   // Closing while a walk runs ends the walk; nothing more is said.
   void reject() override;
+  void done(int result) override;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -95,6 +127,7 @@ class frmDirSearch : public QDialog, public ModalDriver<frmDirSearch> {
   int view_ = 0;
   QString findText_;
   int lastFind_ = -1;
+  QString copyTarget_;
 };
 
 }  // namespace vh

@@ -28,6 +28,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "file_manager/two_drive/manipulate_dirs_window.h"
 #include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
@@ -935,12 +936,13 @@ void frmBackup::afterRun(const BackupResult &result) {
   accept();
 }
 
-void OpenBackupWindow(frmFileManager &main, bool archive) {
+void OpenBackupWindow(frmFileManager &main, bool archive, const QStringList &folders) {
   BackupSession &session = backupSession();
   if (session.WindowOpen) return;
   session.SavedFolder = QDir::currentPath();
   session.ShowBackupResults = 0;
-  session.BackupSourceMode = 0;
+  session.BackupSourceMode = folders.isEmpty() ? 0 : 1;
+  session.BackupSources = folders;
   session.ArchiveMode = archive;
   session.ListFilesOnly = false;
   main.settings.setFlag(backupline::IgnoreFirstFolder, false);
@@ -954,6 +956,7 @@ void OpenBackupWindow(frmFileManager &main, bool archive) {
     window.run();
   }
   session.ArchiveMode = false;
+  session.BackupSourceMode = 0;
 }
 
 void installBackupCommands(frmFileManager &main) {
@@ -961,6 +964,12 @@ void installBackupCommands(frmFileManager &main) {
   // menu open the window through this.
   main.commands.provide(QString::fromLatin1(kBackupOneDrive), [&main] { OpenBackupWindow(main, false); });
   main.commands.provide(QString::fromLatin1(kArchiveFiles), [&main] { OpenBackupWindow(main, true); });
+  // The folder manipulation's backup of its ticked folders, handed over in
+  // the host value "SelectedDirs".
+  main.commands.provide(QString::fromLatin1(kBackupCheckedDirs), [&main] {
+    const QStringList folders = Host::current().value(QStringLiteral("SelectedDirs")).toStringList();
+    if (!folders.isEmpty()) OpenBackupWindow(main, false, folders);
+  });
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();

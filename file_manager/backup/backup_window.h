@@ -118,8 +118,9 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
 };
 
 // The main window's "&Backup one drive" (archive false) and "&Archive
-// files": nothing while the window is open.
-void OpenBackupWindow(frmFileManager &main, bool archive);
+// files": nothing while the window is open.  With folders, the backup of
+// those folders (the folder manipulation's ticked ones).
+void OpenBackupWindow(frmFileManager &main, bool archive, const QStringList &folders = {});
 // Puts both commands on the main window's menu.
 void installBackupCommands(frmFileManager &main);
 

@@ -10,12 +10,14 @@
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/main_window/folder_tool_commands.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/test_shelver_main.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/copy_target_window.h"
 #include "file_manager/previews/tool_lists_commands.h"
 #include "common/platform/system/event_wait.h"
+#include "file_manager/two_drive/manipulate_dirs_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -28,6 +30,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     installBackupCommands(m);
     installToolWindowCommands(m);
     installToolListCommands(m);
+    installFolderToolCommands(m);
   });
   // The screen capture's pause before its picture is for the user's eye.
   setEventWaitHook([](int) {});
@@ -42,6 +45,15 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
       {QStringLiteral("folder operations"), menu("Folder operations")},
+      {QStringLiteral("folder manipulation"), menu("Manipulate folders")},
+      {QStringLiteral("folder search"), menu("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )")},
+      {QStringLiteral("folder manipulation's drive confirmation"),
+       [&main, this] {
+         auto *w = new frmManipDirsConfirm(path(QStringLiteral("texts")), QStringLiteral("/media/backup"),
+                                           manipulateDrivesText(ManipulateOp::Copy, 2, 3), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
       {QStringLiteral("date filter"), menu("Set date filter for listing")},
       {QStringLiteral("calendar"),
        [&main] {

@@ -40,7 +40,7 @@
 #include "file_manager/main_window/auto_load_window.h"
 #include "file_manager/main_window/sort_dialogs.h"
 #include "file_manager/two_drive/dir_dest_window.h"
-#include "file_manager/two_drive/folder_copy.h"
+#include "common/core/folder_copy.h"
 
 namespace vh::shelver {
 
@@ -487,7 +487,7 @@ void frmFileManager::CopyOrMoveCurrentFolder(int kind) {
   h.setValue(QStringLiteral("FileOpSourceFolder"), source);
   h.setValue(QStringLiteral("DirDestMode"), kind);
   h.DialogResult = 0;
-  frmDirDest::showModal(settings.text(line::FolderOpTarget).trimmed(), this);
+  frmDirDest::showModal(settings.text(line::FolderOpTarget).trimmed(), this, txtFullPath->text());
   if (h.DialogResult != 1) return;
   h.DialogResult = 0;
   const QString target = h.value(QStringLiteral("DirDestTarget")).toString();

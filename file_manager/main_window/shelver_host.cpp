@@ -74,6 +74,15 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("CopyMove.Width"), 161);
   bindSetting(QStringLiteral("CopyMove.Height"), 162);
   bindSetting(QStringLiteral("CopyMove.ManualClose"), 397);
+  // The folder manipulation's and the folder search's places (twips).
+  bindSetting(QStringLiteral("Manipulate.Top"), 362);
+  bindSetting(QStringLiteral("Manipulate.Left"), 363);
+  bindSetting(QStringLiteral("Manipulate.Width"), 364);
+  bindSetting(QStringLiteral("Manipulate.Height"), 365);
+  bindSetting(QStringLiteral("FolderSearch.Top"), 366);
+  bindSetting(QStringLiteral("FolderSearch.Left"), 367);
+  bindSetting(QStringLiteral("FolderSearch.Width"), 368);
+  bindSetting(QStringLiteral("FolderSearch.Height"), 369);
   // A copy the user stopped is told by the program's notification window.
   setCopyMoveStopNotice([](QWidget *parent, const QString &text) { frmInterrupt::showNotice(parent, text); });
   // The branch files window: place (twips), column widths, template and

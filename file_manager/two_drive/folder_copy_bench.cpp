@@ -18,7 +18,7 @@
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_text_tree.h"
 #include "common/testing/environment_override.h"
-#include "file_manager/two_drive/folder_copy.h"
+#include "common/core/folder_copy.h"
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -43,17 +43,17 @@ int main(int argc, char **argv) {
     QDir(copied).removeRecursively();
     vh::bench::runQuietly(QStringLiteral("sync"), {});
   };
-  const auto check = [](const vh::shelver::FolderCopyOutcome &o, const char *what) {
+  const auto check = [](const vh::FolderCopyOutcome &o, const char *what) {
     if (!o.complete()) std::printf("%s: %lld entries not copied\n", what, qint64(o.notCopied.size()));
   };
   vh::bench::Rounds bench;
   bench.add(QStringLiteral("folder copy"),
-            [&] { check(vh::shelver::copyFolderTree(source, d, vh::shelver::FolderOpKind::Copy), "copy"); },
+            [&] { check(vh::copyFolderTree(source, d, vh::FolderOpKind::Copy), "copy"); },
             emptyTarget);
   bench.add(QStringLiteral("cp -a"), [&] { vh::bench::runQuietly(QStringLiteral("cp"), {"-a", source, d + "/"}); },
             emptyTarget);
   bench.add(QStringLiteral("folder move"),
-            [&] { check(vh::shelver::copyFolderTree(source, d, vh::shelver::FolderOpKind::Move), "move"); }, emptyTarget);
+            [&] { check(vh::copyFolderTree(source, d, vh::FolderOpKind::Move), "move"); }, emptyTarget);
   bench.add(QStringLiteral("mv"), [&] { vh::bench::runQuietly(QStringLiteral("mv"), {source, d + "/"}); }, emptyTarget);
   bench.run(rounds);
   putBack();

@@ -1,4 +1,4 @@
-#include "file_manager/two_drive/folder_copy.h"
+#include "common/core/folder_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/environment_override.h"
 
-namespace vh::shelver {
+namespace vh {
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes) {
@@ -180,4 +180,4 @@ TEST_F(FolderCopyTest, AStopEndsTheCopyAndKeepsTheMovedSource) {
 }
 
 }  // namespace
-}  // namespace vh::shelver
+}  // namespace vh

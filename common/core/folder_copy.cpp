@@ -1,4 +1,4 @@
-#include "file_manager/two_drive/folder_copy.h"
+#include "common/core/folder_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 
-namespace vh::shelver {
+namespace vh {
 
 namespace {
 
@@ -204,4 +204,4 @@ QString folderCopyFailuresText(const FolderCopyOutcome &outcome, FolderOpKind ki
   return joinLines(lines);
 }
 
-}  // namespace vh::shelver
+}  // namespace vh

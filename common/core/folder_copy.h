@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace vh::shelver {
+namespace vh {
 
 enum class FolderOpKind { Copy = 1, Move = 2 };
 
@@ -69,4 +69,4 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
 // arrived: the entries that did not and, for a move, that the source stays.
 QString folderCopyFailuresText(const FolderCopyOutcome &outcome, FolderOpKind kind);
 
-}  // namespace vh::shelver
+}  // namespace vh

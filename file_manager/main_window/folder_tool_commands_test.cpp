@@ -1,0 +1,160 @@
+// The windows on many folders as the user reaches them from the main
+// window: Ctrl+M copies and then moves a ticked folder into the right
+// tree's folder; Ctrl+Alt+F11 finds a folder and copies it with its path
+// into the target the target window gives.
+
+#include "file_manager/main_window/folder_tool_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/folder_tree.h"
+#include "common/file_dialogs/folder_search_window.h"
+#include "common/testing/environment_override.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/two_drive/dir_dest_window.h"
+#include "file_manager/two_drive/manipulate_dirs_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class FolderToolsTest : public ShelverFixture {
+ protected:
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    // A move's trash lies in the test's own home.
+    environment.set("HOME", path("home").toUtf8());
+    environment.set("XDG_DATA_HOME", path("home/.local/share").toUtf8());
+    QDir().mkpath(path("home/.local/share"));
+    writeFile("texts/Proj/a.txt", "alpha");
+    writeFile("texts/Proj/sub/b.txt", "beta");
+    QDir().mkpath(path("save"));
+    QDir().mkpath(path("moved"));
+    start({root});
+    installFolderToolCommands(*window);
+  }
+  void TearDown() override {
+    frmManipulateDirs::setRunner({});
+    frmDirSearch::setRunner({});
+    frmDirDest::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  static QAction *action(QWidget *w, const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
+  static QByteArray read(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  vh::test::EnvironmentOverride environment;
+};
+
+TEST_F(FolderToolsTest, CtrlMCopiesAndThenMovesTheTickedFolder) {
+  bool shown = false;
+  QStringList questions;
+  frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.windowTitle() == QLatin1String("Manipulate several folders at once");
+    w.SetLeftPath(path("texts/Proj"));
+    ASSERT_NE(w.TreeView1->currentItem(), nullptr);
+    w.TreeView1->currentItem()->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(w.checkedFolders(), QStringList{path("texts/Proj")});
+    w.SetRightPath(path("save"));
+    prompts().queueAnswer(mb::Yes);
+    ASSERT_NE(action(&w, "mnuManip_Copy"), nullptr);
+    EXPECT_EQ(action(&w, "mnuManip_Copy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    action(&w, "mnuManip_Copy")->trigger();
+    // Copying again into the same target asks before it merges; No
+    // leaves it.
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    action(&w, "mnuManip_Copy")->trigger();
+    w.SetRightPath(path("moved"));
+    prompts().queueAnswer(mb::Yes);
+    EXPECT_EQ(action(&w, "mnuManip_Move")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    action(&w, "mnuManip_Move")->trigger();
+    for (const auto &m : prompts().messages) questions << m.text;
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(read(path("save/Proj/a.txt")), "alpha");
+  EXPECT_EQ(read(path("save/Proj/sub/b.txt")), "beta");
+  EXPECT_EQ(read(path("moved/Proj/sub/b.txt")), "beta");
+  EXPECT_FALSE(QFileInfo::exists(path("texts/Proj")));
+  ASSERT_GE(questions.size(), 4) << questions.join('\n').toStdString();
+  EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Copy 1 directories (with possible"))) << questions[0].toStdString();
+  EXPECT_TRUE(questions[2].startsWith(QStringLiteral("The target folder already exists. Overwrite it ?")))
+      << questions[2].toStdString();
+  EXPECT_EQ(Host::current().DialogResult, 1);
+}
+
+TEST_F(FolderToolsTest, CtrlMWithNothingTickedSaysSo) {
+  frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
+    action(&w, "mnuManip_Copy")->trigger();
+    action(&w, "mnuManip_RemoveChecks")->trigger();
+    w.ChooseDrivesFor(ManipulateOp::Copy);
+    w.cmdProceedOpOnSeveralDrives->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(messages(), (QStringList{QStringLiteral("No directories have been selected yet."),
+                                     QStringLiteral("No folders checked."),
+                                     QStringLiteral("No drives have been selected yet.")}));
+}
+
+TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
+  frmDirDest::setRunner([&](frmDirDest &d) {
+    EXPECT_EQ(dirDestCaption(d.mode), QStringLiteral("Target for COPYING folders"));
+    d.proceed(path("save"));
+  });
+  QStringList finds;
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.options().branchRoot, root);
+    w.txtFindString->setText(QStringLiteral("Proj"));
+    w.cmdSearchForString_Click();
+    finds = w.finds();
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == path("texts/Proj")) w.List1->item(i)->setSelected(true);
+    ASSERT_NE(action(&w, "mnuEdit_CopyDirs"), nullptr);
+    EXPECT_EQ(action(&w, "mnuEdit_CopyDirs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    action(&w, "mnuEdit_CopyDirs")->trigger();
+    EXPECT_EQ(w.copyTarget(), path("save"));
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  // Every folder whose path holds the text: the folder and its subfolder.
+  EXPECT_EQ(finds, (QStringList{path("texts/Proj"), path("texts/Proj/sub")}));
+  const QString destination = folderWithPathDestination(path("texts/Proj"), path("save"));
+  ASSERT_FALSE(destination.isEmpty());
+  EXPECT_EQ(read(destination + "/sub/b.txt"), "beta");
+  EXPECT_EQ(read(destination + "/a.txt"), "alpha");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("1 selected folders copied to this target:")))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(window->settings.text(370), QStringLiteral("Proj"));
+}
+
+TEST_F(FolderToolsTest, TheFolderSearchRefusesATargetInsideTheSource) {
+  frmDirDest::setRunner([&](frmDirDest &d) { d.proceed(path("texts/Proj/sub")); });
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.txtFindString->setText(QStringLiteral("Proj"));
+    w.cmdSearchForString_Click();
+    w.mnuEdit_SelectAll_Click();
+    prompts().messages.clear();
+    w.mnuEdit_CopyDirs_Click();
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("inside"))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QDir(path("texts/Proj/sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"b.txt"});
+}
+
+}  // namespace
+}  // namespace vh::shelver

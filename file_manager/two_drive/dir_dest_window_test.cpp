@@ -1,0 +1,96 @@
+// The target-folder window: a cancel keeps the target, "&Proceed" hands
+// the tree's folder back, only an empty folder is deleted, and a renamed
+// folder is shown at its new path.
+
+#include "file_manager/two_drive/dir_dest_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/name_dialogs.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class DirDestTest : public vh::test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    frmDirDest::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  static QAction *action(QWidget *w, const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
+};
+
+TEST_F(DirDestTest, CancelAndEscapeKeepTheTargetAndProceedHandsTheFolderBack) {
+  QDir().mkpath(path("save/inner"));
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DirDestMode"), 2);
+  h.setValue(QStringLiteral("DirDestTarget"), QStringLiteral("before"));
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Target for MOVING folders"));
+    EXPECT_EQ(w.txtFullPath->text(), path("save"));
+    action(&w, "mnuCancel")->trigger();
+  });
+  frmDirDest::showModal(path("save"));
+  EXPECT_EQ(h.DialogResult, 0);
+  frmDirDest::setRunner([&](frmDirDest &w) { QTest::keyClick(w.TreeView1, Qt::Key_Escape); });
+  frmDirDest::showModal(path("save"));
+  EXPECT_EQ(h.DialogResult, 0);
+  EXPECT_EQ(h.value(QStringLiteral("DirDestTarget")).toString(), QStringLiteral("before"));
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.TreeView1->SetTreePath(path("save/inner"));
+    action(&w, "mnuProceed")->trigger();
+  });
+  frmDirDest::showModal(path("save"));
+  EXPECT_EQ(h.DialogResult, 1);
+  EXPECT_EQ(h.value(QStringLiteral("DirDestTarget")).toString(), path("save/inner"));
+}
+
+TEST_F(DirDestTest, OnlyAnEmptyFolderIsDeletedAndTheRootNever) {
+  writeFile("save/full/keep.txt", "keep");
+  QDir().mkpath(path("save/empty"));
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.ShowTree(path("save/full"));
+    prompts().queueAnswer(mb::Yes);
+    w.DeleteFolder();
+    w.ShowTree(path("save/empty"));
+    prompts().queueAnswer(mb::Yes);
+    w.DeleteFolder();
+    EXPECT_EQ(w.txtFullPath->text(), path("save"));
+    w.ShowTree(QStringLiteral("/"));
+    w.DeleteFolder();
+  });
+  frmDirDest::showModal(path("save"));
+  EXPECT_TRUE(QFileInfo(path("save/full/keep.txt")).isFile());
+  EXPECT_FALSE(QFileInfo::exists(path("save/empty")));
+  const auto &m = prompts().messages;
+  ASSERT_EQ(m.size(), 4);
+  EXPECT_EQ(m[0].title, QStringLiteral("Please confirm"));
+  EXPECT_TRUE(m[1].text.contains(QStringLiteral("or the folder is not empty."))) << m[1].text.toStdString();
+  EXPECT_EQ(m[3].text, QStringLiteral("You cannot delete the root folder!"));
+}
+
+TEST_F(DirDestTest, ARenamedFolderIsShownAtItsNewPath) {
+  QDir().mkpath(path("save/old"));
+  frmRenDir::setRunner([&](frmRenDir &r) {
+    r.Text2->setText(QStringLiteral("new"));
+    r.AcceptName();
+  });
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.ShowTree(path("save/old"));
+    w.RenameFolder();
+    EXPECT_EQ(w.txtFullPath->text(), path("save/new"));
+  });
+  frmDirDest::showModal(path("save"));
+  frmRenDir::setRunner({});
+  EXPECT_TRUE(QFileInfo(path("save/new")).isDir());
+}
+
+}  // namespace
+}  // namespace vh::shelver
