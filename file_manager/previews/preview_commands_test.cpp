@@ -1079,7 +1079,7 @@ TEST_F(PreviewCommandsTest, TheMenusStandInOrderAndDirectoryListerOpensTheBrowsi
   ASSERT_NE(w, nullptr);
   QStringList menus;
   for (QAction *a : w->findChild<QMenuBar *>()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Text", "P&DF", "&Miscellaneous", "&Help"}));
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Text", "&PDF", "&Miscellaneous", "&Help"}));
   EXPECT_EQ(w->command("mnuDirLister")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
   EXPECT_EQ(w->command("mnuWallpaper")->shortcut(), QKeySequence(Qt::Key_F7));
   int pickers = 0;
