@@ -494,5 +494,36 @@ TEST_F(TileViewTest, AFullTargetDriveStopsTheCopyNamesDriveAndFileAndClosesTheWi
   w->lstMarkedFiles->clearSelection();
 }
 
+TEST_F(TileViewTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysForAnotherTarget) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  // A folder stands where the second copy would go: no copy can replace it.
+  writeFile("target/t01.txt/inside.txt", "kept");
+  mark(*w, {"t00.txt", "t01.txt"});
+  frmAskCopyMove::setRunner([](frmAskCopyMove &q) { q.cmdYes->click(); });
+  bool stayed = false, closedByCancel = false;
+  prompts().messages.clear();
+  frmCopy::setRunner([&](frmCopy &c) {
+    c.SetTreePath(path("target"));
+    c.show();
+    c.cmdOk->click();
+    stayed = c.isVisible() && !c.running();
+    c.cmdCancel->click();
+    closedByCancel = !c.isVisible();
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  frmAskCopyMove::setRunner({});
+  ASSERT_EQ(messages().size(), 1);
+  const QString box = messages().value(0);
+  EXPECT_TRUE(box.startsWith("1 file(s) copied to " + path("target"))) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Not copied:\r\nt01.txt")) << qPrintable(box);
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(closedByCancel);
+  EXPECT_EQ(readFile("target/t00.txt"), readFile("texts/t00.txt"));
+  EXPECT_EQ(readFile("target/t01.txt/inside.txt"), "kept");
+  w->lstMarkedFiles->clearSelection();
+}
+
 }  // namespace
 }  // namespace vh::shelver
