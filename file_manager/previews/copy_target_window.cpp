@@ -29,7 +29,20 @@ namespace vh::shelver {
 namespace {
 constexpr int kLineLastCopyTarget = 275;
 const QString kCopyPlace = QStringLiteral("CopyTarget");
+
+DriveRoomProbe &roomProbe() {
+  static DriveRoomProbe probe;
+  return probe;
+}
+
+DriveRoom roomOf(const QString &folder) {
+  if (roomProbe()) return roomProbe()(folder);
+  const QStorageInfo drive(folder);
+  return {drive.bytesTotal(), drive.bytesAvailable()};
+}
 }  // namespace
+
+void setCopyTargetRoomProbe(DriveRoomProbe probe) { roomProbe() = std::move(probe); }
 
 bool copyTargetSelectable(const QString &folder) {
   const QString upper = folder.toUpper();
@@ -79,6 +92,7 @@ frmCopy::frmCopy(frmFileManager &main, const QString &sourceFolder, const QStrin
   QString start = main_.settings.text(kLineLastCopyTarget).trimmed();
   if (start.isEmpty() || !QFileInfo(start).isDir()) start = sourceFolder_;
   SetTreePath(start);
+  dirTree->setFocus();
   setWindowTitle(QStringLiteral("(Copy) Target for:  ") + QString::number(names_.size()) + QStringLiteral(" file(s)"));
 }
 
@@ -122,15 +136,15 @@ void frmCopy::Copy() {
   cmdCancel->setText(QStringLiteral("Escape = Stop"));
   cmdCancel->setFocus();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QStorageInfo drive(target);
+  const DriveRoom room = roomOf(target);
   CopyMoveJob job;
   job.mode = 1;
   job.sourceFolder = sourceFolder_;
   job.names = names_;
   job.targetFolder = target;
   job.cancelStops = true;
-  job.totalSpace = drive.bytesTotal();
-  job.freeSpace = drive.bytesAvailable();
+  job.totalSpace = room.total;
+  job.freeSpace = room.free;
   CopyMoveCallbacks callbacks;
   callbacks.ask = [this](const QString &source, QString &targetPath) {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -149,7 +163,11 @@ void frmCopy::Copy() {
   if (out.written > 0) main_.settings.set(kLineLastCopyTarget, target);
   if (out.driveFull) {
     QApplication::beep();
-    msgBox(driveFullText(target, out), mb::OkOnly | mb::Exclamation);
+    // Files that failed before the drive filled are named too.
+    QString text = driveFullText(target, out);
+    if (!out.notWritten.isEmpty())
+      text += QStringLiteral("\r\n\r\nNot copied:\r\n") + out.notWritten.join(QStringLiteral("\r\n"));
+    msgBox(text, mb::OkOnly | mb::Exclamation);
   } else if (out.stopped && !out.cancelled) {
     StopCode = -1;
     frmInterrupt::showNotice(this);

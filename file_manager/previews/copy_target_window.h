@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -66,5 +67,14 @@ class frmCopy : public QDialog, public ModalDriver<frmCopy> {
 
 // Whether a folder of the tree may take the copies: not the trash.
 bool copyTargetSelectable(const QString &folder);
+
+// The room of the drive that holds a folder, in bytes.
+struct DriveRoom {
+  qint64 total = 0, free = 0;
+};
+using DriveRoomProbe = std::function<DriveRoom(const QString &folder)>;
+// A full drive cannot be had at will; tests stand one in.  Empty restores
+// the file system's own figures.
+void setCopyTargetRoomProbe(DriveRoomProbe probe);
 
 }  // namespace vh::shelver

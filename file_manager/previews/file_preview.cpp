@@ -151,11 +151,11 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
     SaveTextFile();
   });
   add("mnuFile_SaveAs", "Save current file &as ...", QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { SaveTextFileAs(); });
+  add("mnuDirLister", "Directory &lister    ( Alt-L )", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ChooseAnyFile(); });
   add("mnuFile_Reread", "&Reread directory", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { RereadDirectory(); });
   add("mnuFile_Names", "Copy &filenames", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { CopyFileNames(); });
   add("mnuFile_ImageToClip", "&Image to clipboard", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4),
       [this] { PreviewImageToClipboard(*this); });
-  add("mnuDirLister", "Directory &lister    ( Alt-L )", QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ChooseAnyFile(); });
   add("mnuFile_Background", "Set as &wallpaper", {}, [this] { SetAsWallpaper(); });
   file->addSeparator();
   add("mnuFile_Exit", "E&xit this level", {}, [this] { close(); });

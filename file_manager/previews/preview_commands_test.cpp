@@ -1079,7 +1079,14 @@ TEST_F(PreviewCommandsTest, TheMenusStandInOrderAndDirectoryListerOpensTheBrowsi
   ASSERT_NE(w, nullptr);
   QStringList menus;
   for (QAction *a : w->findChild<QMenuBar *>()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Text", "P&DF", "&Miscellaneous", "&Help"}));
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Text", "&PDF", "&Miscellaneous", "&Help"}));
+  QStringList fileEntries;
+  for (QAction *a : w->menuFile->actions())
+    if (!a->isSeparator()) fileEntries << a->objectName();
+  EXPECT_EQ(fileEntries, (QStringList{"mnuCurrentFiles", "mnuFile_Info", "mnuFile_Template", "mnuFavouriteLocations",
+                                      "mnuTodaysFolders", "mnuText_SaveFile", "mnuFile_SaveAs", "mnuDirLister",
+                                      "mnuFile_Reread", "mnuFile_Names", "mnuFile_ImageToClip", "mnuFile_Background",
+                                      "mnuFile_Exit"}));
   EXPECT_EQ(w->command("mnuDirLister")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
   EXPECT_EQ(w->command("mnuWallpaper")->shortcut(), QKeySequence(Qt::Key_F7));
   int pickers = 0;

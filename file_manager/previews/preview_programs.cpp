@@ -436,7 +436,7 @@ void installPreviewProgramCommands(frmFilePreview &w, frmFileManager &main, QMen
   // The window's own menus, buttons and pop-up call the commands; the PDF
   // menu is this file's alone. Ctrl+F goes to the PDF find through the
   // window's "&Find string" while a PDF is shown.
-  QMenu *pdf = bar->addMenu(QStringLiteral("P&DF"));
+  QMenu *pdf = bar->addMenu(QStringLiteral("&PDF"));
   const auto add = [pdf](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
     addWindowMenuCommand(pdf, name, QString::fromLatin1(caption), key, std::move(run));
   };

@@ -402,7 +402,11 @@ void frmTilePreview::SetAsWallpaper() {
              this) != mb::Yes)
     return;
   const QStringList selected = selectedNames();
-  if (selected.isEmpty() || !manager_) return;
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No files selected !"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (!manager_) return;
   if (!isWallpaperImage(selected.first())) {
     msgBox(QStringLiteral("Option only with images."), mb::OkOnly | mb::Information, QString(), this);
     return;

@@ -21,6 +21,7 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/previews/copy_target_window.h"
+#include "common/core/folder_tree.h"
 #include <QClipboard>
 #include <QPushButton>
 #include <QTimer>
@@ -432,6 +433,11 @@ TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {
   frmGetFileFromTree::setRunner([](frmGetFileFromTree &) { Host::current().DialogResult = 0; });
   frmTilePreview *w = openByKey();
   ASSERT_NE(w, nullptr);
+  // Nothing marked: said, not passed over in silence.
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuBackground->trigger();
+  EXPECT_EQ(messages(), (QStringList{"Set the first selected file as desktop background?", "No files selected !"}));
   mark(*w, {"t05.txt"});
   prompts().messages.clear();
   prompts().queueAnswer(mb::Yes);
@@ -447,6 +453,75 @@ TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {
   EXPECT_FALSE(QFile::exists(path("WallpaperDatabase.wdb"))) << "the picker was cancelled";
   setWallpaperSetter({});
   frmGetFileFromTree::setRunner({});
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, AFullTargetDriveStopsTheCopyNamesDriveAndFileAndClosesTheWindow) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  // Room for the first six-byte file and its reserve, not for the second.
+  QStringList probed;
+  setCopyTargetRoomProbe([&](const QString &folder) {
+    probed << folder;
+    return DriveRoom{1234567, 6 + 4096 + 3};
+  });
+  mark(*w, {"t00.txt", "t01.txt"});
+  bool treeHadFocus = false, closedItself = false;
+  prompts().messages.clear();
+  frmCopy::setRunner([&](frmCopy &c) {
+    treeHadFocus = c.focusWidget() == c.dirTree;
+    c.SetTreePath(path("target"));
+    c.show();
+    c.cmdOk->click();
+    closedItself = !c.isVisible();
+  });
+  QDir().mkpath(path("target"));
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  setCopyTargetRoomProbe({});
+  EXPECT_TRUE(treeHadFocus);
+  EXPECT_EQ(probed, QStringList{path("target")});
+  ASSERT_EQ(messages().size(), 1);
+  const QString box = messages().value(0);
+  EXPECT_TRUE(box.startsWith("Target drive full !")) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Total space\t1,234,567")) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Free space\t4,099")) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Halted at\t" + path("texts/t01.txt"))) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Size\t6")) << qPrintable(box);
+  EXPECT_TRUE(closedItself);
+  EXPECT_EQ(readFile("target/t00.txt"), readFile("texts/t00.txt"));
+  EXPECT_FALSE(QFile::exists(path("target/t01.txt")));
+  w->lstMarkedFiles->clearSelection();
+}
+
+TEST_F(TileViewTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysForAnotherTarget) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  // A folder stands where the second copy would go: no copy can replace it.
+  writeFile("target/t01.txt/inside.txt", "kept");
+  mark(*w, {"t00.txt", "t01.txt"});
+  frmAskCopyMove::setRunner([](frmAskCopyMove &q) { q.cmdYes->click(); });
+  bool stayed = false, closedByCancel = false;
+  prompts().messages.clear();
+  frmCopy::setRunner([&](frmCopy &c) {
+    c.SetTreePath(path("target"));
+    c.show();
+    c.cmdOk->click();
+    stayed = c.isVisible() && !c.running();
+    c.cmdCancel->click();
+    closedByCancel = !c.isVisible();
+  });
+  w->mnuCopy->trigger();
+  frmCopy::setRunner({});
+  frmAskCopyMove::setRunner({});
+  ASSERT_EQ(messages().size(), 1);
+  const QString box = messages().value(0);
+  EXPECT_TRUE(box.startsWith("1 file(s) copied to " + path("target"))) << qPrintable(box);
+  EXPECT_TRUE(box.contains("Not copied:\r\nt01.txt")) << qPrintable(box);
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(closedByCancel);
+  EXPECT_EQ(readFile("target/t00.txt"), readFile("texts/t00.txt"));
+  EXPECT_EQ(readFile("target/t01.txt/inside.txt"), "kept");
   w->lstMarkedFiles->clearSelection();
 }
 
