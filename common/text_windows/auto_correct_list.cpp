@@ -21,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -197,6 +198,9 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   altered = false;
   ShowFileCaption();
   loading_ = false;
+  // The word processor's form is never smaller than it is laid out for.
+  if (state_.wordProcessorForm)
+    setMinimumSize(QSize(twipsToPixels(9750), twipsToPixels(6100)).expandedTo(layout->totalMinimumSize()));
   if (state_.place.width > 0 && state_.place.height > 0) {
     TwipsRect place = state_.place;
     if (const std::optional<TwipsRect> area = workAreaOf(this, parent)) place = FitFormIntoWorkArea(place, *area, false);
@@ -387,6 +391,7 @@ void frmAutoCorr::SaveList() {
   state_.path = chosen;
   altered = false;
   WriteAutoCorrFileList(0);
+  ShowFileCaption();
   if (!state_.wordProcessorForm) accept();
 }
 
@@ -395,6 +400,17 @@ void frmAutoCorr::resizeEvent(QResizeEvent *event) {
   // "Entry" takes 5/16 of the list, never less than its header needs
   // ("Correction" 8/16 in the word processor's form).
   const int w = ListView1->viewport()->width();
+  if (state_.wordProcessorForm) {
+    // The kept width of the entries and 85 percent of the rest for the
+    // corrections; without one, 8.25 and 9.05 twentieths of the list.
+    // Never narrower than the headers.
+    const int kept = state_.entryColumnWidth;
+    const int first = std::max(kept > 0 ? kept : int(w * 8.25 / 20), ListView1->header()->sectionSizeHint(0));
+    ListView1->setColumnWidth(0, first);
+    ListView1->setColumnWidth(1, std::max(kept > 0 ? int((w - first) * 0.85) : int(w * 9.05 / 20),
+                                          ListView1->header()->sectionSizeHint(1)));
+    return;
+  }
   if (state_.entryColumnWidth > 0 && !keptColumnShown_) {
     keptColumnShown_ = true;
     ListView1->setColumnWidth(0, state_.entryColumnWidth);

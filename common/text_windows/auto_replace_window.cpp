@@ -46,6 +46,10 @@ frmAutoReplace::frmAutoReplace(AutoReplaceState &state, QWidget *parent) : QDial
   Text1->setObjectName(QStringLiteral("Text1"));
   Text2 = new QLineEdit(this);
   Text2->setObjectName(QStringLiteral("Text2"));
+  lblReplacing = new QLabel(QStringLiteral("Replacing"), this);
+  lblReplacing->setObjectName(QStringLiteral("lblReplacing"));
+  lblReplacing->hide();
+  boxes->addWidget(lblReplacing);
   boxes->addWidget(Text1);
   boxes->addWidget(Text2);
   layout->addLayout(boxes);
@@ -106,8 +110,13 @@ frmAutoReplace::frmAutoReplace(AutoReplaceState &state, QWidget *parent) : QDial
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
   connect(cmdOk, &QPushButton::clicked, this, [this] { Proceed(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { ExitWindow(); });
-  connect(Image1, &QPushButton::clicked, this, [this] { MoveEntry(-1); });
-  connect(Image2, &QPushButton::clicked, this, [this] { MoveEntry(1); });
+  const int image1Moves = state_.wordProcessorForm ? 1 : -1;
+  if (state_.wordProcessorForm) {
+    Image1->setText(QStringLiteral("\u25BC"));
+    Image2->setText(QStringLiteral("\u25B2"));
+  }
+  connect(Image1, &QPushButton::clicked, this, [this, image1Moves] { MoveEntry(image1Moves); });
+  connect(Image2, &QPushButton::clicked, this, [this, image1Moves] { MoveEntry(-image1Moves); });
   connect(chkCaseSensitive, &QCheckBox::toggled, this, [this](bool on) { state_.caseSensitive = on; });
   LV_Normalise->installEventFilter(this);
   cmdOk->installEventFilter(this);
@@ -369,7 +378,11 @@ bool frmAutoReplace::replaceRow(QString &raw, const ReplacementPair &pair, int f
     find.setPosition(int(at) + shift + length, QTextCursor::KeepAnchor);
     box.editor()->setTextCursor(find);
     box.editor()->ensureCursorVisible();
-    const int answer = msgBox(QStringLiteral("Replace this form ?"), mb::YesNoCancel | mb::Question, QString(), this);
+    QString question = QStringLiteral("Replace this form ?");
+    if (state_.wordProcessorForm)
+      question += QStringLiteral("\r\n\r\nInput    ") + pair.find + QStringLiteral("\r\n\r\nOutput  ") + pair.insert +
+                  QStringLiteral("\r\n\r\n");
+    const int answer = msgBox(question, mb::YesNoCancel | mb::Question, QString(), this);
     if (answer == mb::Cancel) {
       goOn = false;
       break;
@@ -391,15 +404,23 @@ void frmAutoReplace::Proceed() {
     const QTreeWidgetItem *row = LV_Normalise->topLevelItem(i);
     if (row->isSelected() && !row->text(0).isEmpty()) rows.append({row->text(0), row->text(1)});
   }
+  const bool wp = state_.wordProcessorForm;
   if (rows.isEmpty()) {
-    msgBox(QStringLiteral("No forms selected yet !"), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(QStringLiteral("No forms selected yet !"), mb::OkOnly | (wp ? mb::Critical : mb::Exclamation), QString(), this);
     return;
   }
   if (!state_.target) return;
-  if (msgBox(QStringLiteral("Auto replace ") + QString::number(rows.size()) + QStringLiteral(" forms in this text ?"),
+  // The word processor asks at each find instead when confirming.
+  if ((!wp || !chkConfirmAutoReplace->isChecked()) &&
+      msgBox(QStringLiteral("Auto replace ") + QString::number(rows.size()) + QStringLiteral(" forms in this text ?"),
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   state_.confirm = chkConfirmAutoReplace->isChecked();
+  if (wp) {
+    Text1->hide();
+    Text2->hide();
+    lblReplacing->show();
+  }
   running = true;
   stopRequested = false;
   TextControl &box = *state_.target;
@@ -434,14 +455,24 @@ void frmAutoReplace::Proceed() {
   }
   running = false;
   state_.replaced += count;
-  if (stopRequested) {
-    msgBox(QStringLiteral("User terminated process !"), mb::OkOnly | mb::Information, QString(), this);
+  // In the word processor a Cancel ends the run as a stop does.
+  const bool terminated = stopRequested || (wp && stopped);
+  if (terminated) {
+    msgBox(QStringLiteral("User terminated process !"), mb::OkOnly | (wp ? mb::Critical : mb::Information), QString(),
+           this);
   } else if (!stopped || count > 0) {
     msgBox(count == 0 ? QStringLiteral("No matches found in text.")
-                      : formatCount(double(count), QStringLiteral("###,###,###")) + QStringLiteral(" strings replaced."),
+                      : formatCount(double(count), QStringLiteral("###,###,###")) + QStringLiteral(" strings replaced.") +
+                            (wp ? QStringLiteral("\r\n") : QString()),
            mb::OkOnly | mb::Information, QString(), this);
   }
   stopRequested = false;
+  if (wp) {
+    lblReplacing->hide();
+    Text1->show();
+    Text2->show();
+    if (terminated) reject();
+  }
 }
 
 void frmAutoReplace::ExitWindow() {

@@ -38,6 +38,11 @@ struct AutoReplaceState {
   QString listPattern;
   // The caption of the menu item that reads a list ("&Load" where empty).
   QString openCaption;
+  // The word processor's form: the arrows move down (first) and up, a
+  // confirmed run asks nothing before it starts but shows each form and
+  // its replacement, a Cancel ends the run as a stop does and closes the
+  // window, and the run's heading "Replacing" stands in for the edit boxes.
+  bool wordProcessorForm = false;
   // Strings replaced by the runs while the window was open.
   qsizetype replaced = 0;
 };
@@ -64,7 +69,7 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
   QCheckBox *chkConfirmAutoReplace, *chkCaseSensitive;
   QPushButton *cmdPutInList, *cmdEdit, *cmdDelete, *cmdLoad, *cmdSave, *cmdSelectAll, *cmdOk, *cmdExit, *Image1,
       *Image2;
-  QLabel *lblNormalCounter;
+  QLabel *lblNormalCounter, *lblReplacing;
   bool altered = false;
   int editedRow = -1;
   bool running = false;

@@ -314,10 +314,17 @@ void frmSortParagraph::cmdCopyToClip_Click() {
     if (form_.pasteHint) form_.pasteHint();
     return;
   }
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-    if (ListView1->topLevelItem(i)->text(TextColumn) != kDeletedParagraph)
-      text += ListView1->topLevelItem(i)->text(TextColumn) + QStringLiteral("\r\n");
+  // The chosen rows that are still there, each with where it starts.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    if (item->isSelected() && item->text(TextColumn) != kDeletedParagraph)
+      text += item->text(TextColumn) + item->text(StartColumn) + QStringLiteral("\r\n");
+  }
+  QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
+  QApplication::restoreOverrideCursor();
+  if (form_.pasteHint) form_.pasteHint();
 }
 
 void frmSortParagraph::cmdCopyClipExit_Click() {
@@ -408,6 +415,7 @@ bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
       switch (key->key()) {
         case Qt::Key_A: TXTextControl1->selectAll(); return true;
         case Qt::Key_1: FontDialog::run(*TXTextControl1, this); return true;
+        case Qt::Key_4: ParagraphDialog::run(*TXTextControl1, this); return true;
         case Qt::Key_F3: TXTextControl1->setControlChars(!TXTextControl1->controlChars()); return true;
         default: break;
       }

@@ -54,7 +54,8 @@ struct ParagraphSortForm {
   // the numbers are the rows' places in the grid (deleted rows leave gaps);
   bool numberByGridRow = false;
   // "C&lip and exit" in the grid puts the selected rows, each followed by
-  // its start, on the clipboard and then shows pasteHint;
+  // its start, on the clipboard and then shows pasteHint (without it Clip
+  // in the grid does so for the rows not deleted, and stays open);
   bool listSelectedRowsWithStart = false;
   std::function<void()> pasteHint;
   // "Clip, exit and c&opy" in the grid does what "C&lip and exit" does;

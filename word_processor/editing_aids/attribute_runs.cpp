@@ -20,13 +20,17 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_commands.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/clock_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -64,6 +68,8 @@ bool &confirmEach() {
 QList<AttributeRun> findAttributeRuns(const QTextDocument &doc, int from, int to, const AttributeQuery &query) {
   QList<AttributeRun> runs;
   if (query.kind == AttrByFontName && query.fontName.isEmpty()) return runs;
+  AttributeQuery continuing = query;
+  continuing.checkFontSize = false;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     bool open = false;
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
@@ -72,15 +78,16 @@ QList<AttributeRun> findAttributeRuns(const QTextDocument &doc, int from, int to
       const int start = std::max(piece.position(), from);
       const int end = std::min(piece.position() + piece.length(), to);
       if (start >= end) continue;
-      if (!carries(doc, piece.charFormat(), query)) {
-        open = false;
-        continue;
-      }
-      if (open && runs.last().end == start) {
+      // The chosen size counts for a run's first character only: the run
+      // goes on in any size of the same font.
+      const QTextCharFormat f = piece.charFormat();
+      if (open && runs.last().end == start && carries(doc, f, continuing)) {
         runs.last().end = end;
-      } else {
+      } else if (carries(doc, f, query)) {
         runs.append({start, end});
         open = true;
+      } else {
+        open = false;
       }
     }
   }
@@ -119,11 +126,14 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
     c.setPosition(end, QTextCursor::KeepAnchor);
     ++r.done;
     if (collect) {
-      // The number and the paragraph end in plain characters, not in the
+      // Each item on a line of its own, numbered ones after an empty line;
+      // the line ends and numbers in plain characters, not in the
       // attribute of the run before.
-      if (!collect->isEmpty()) into.insertBlock(into.blockFormat(), QTextCharFormat());
-      if (action.addNumbering || action.replaceWithNumber)
-        into.insertText(QString::number(r.done) + QStringLiteral(")\t"), QTextCharFormat());
+      into.insertBlock(into.blockFormat(), QTextCharFormat());
+      if (action.addNumbering) {
+        into.insertBlock(into.blockFormat(), QTextCharFormat());
+        into.insertText(QString::number(r.done) + QStringLiteral(":"), QTextCharFormat());
+      }
       into.insertFragment(c.selection());
     }
     if (action.replaceWithNumber) {
@@ -230,6 +240,7 @@ frmStrikethru::frmStrikethru(TextControl *target, QWidget *parent) : QDialog(par
     buttons->addWidget(b);
   }
   outer->addLayout(buttons);
+  cmdStopOp->setEnabled(false);
 
   connect(cmdFont, &QPushButton::clicked, this, &frmStrikethru::cmdFont_Click);
   connect(cmdProceed, &QPushButton::clicked, this, &frmStrikethru::cmdProceed_Click);
@@ -334,6 +345,16 @@ void frmStrikethru::cmdEndnoteChar_Click(QLineEdit *flank) {
   frmASCIIBox::ask(options, this);
 }
 
+void clearSearchedAttribute(QTextDocument &collection, int kind) {
+  if (kind != AttrByStrikethru && kind != AttrByUnderline) return;
+  QTextCursor all(&collection);
+  all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  QTextCharFormat off;
+  if (kind == AttrByStrikethru) off.setFontStrikeOut(false);
+  else off.setFontUnderline(false);
+  all.mergeCharFormat(off);
+}
+
 void frmStrikethru::cmdStopOp_Click() {
   QCoreApplication::processEvents();
   StopRequest = true;
@@ -376,6 +397,9 @@ void frmStrikethru::cmdProceed_Click() {
   const QString verb = a.justCollect ? QStringLiteral("Collect") : QStringLiteral("Remove");
   running_ = true;
   StopRequest = false;
+  // Each run shows its own items only.
+  TXTextControl1->document()->clear();
+  cmdStopOp->setEnabled(true);
   const int revision = doc.revision();
   std::function<RunAnswer()> ask;
   if (chkConfirmOp->isChecked())
@@ -402,11 +426,16 @@ void frmStrikethru::cmdProceed_Click() {
       });
   running_ = false;
   StopRequest = false;
+  cmdStopOp->setEnabled(false);
   if (doc.revision() != revision) MarkActiveTextAltered();
+  clearSearchedAttribute(*TXTextControl1->document(), kind);
   if (r.done > 0)
     msgBox(QString::number(r.done) + QStringLiteral(" instances of chosen attribute ") +
                (a.justCollect ? QStringLiteral("collected") : QStringLiteral("removed")) + QStringLiteral(" from text."),
            mb::OkOnly | mb::Information);
+  target_->setSelStart(std::min(from, target_->textLength()));
+  target_->setSelLength(0);
+  TXTextControl1->setFocus();
 }
 
 void frmStrikethru::ToggleStrikeThrough() { TXTextControl1->setFontStrikethru(TXTextControl1->fontStrikethru() == 1 ? 0 : 1); }
@@ -502,7 +531,50 @@ bool frmStrikethru::eventFilter(QObject *watched, QEvent *event) {
     TransposeCharacters();
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return paneKey(k);
+}
+
+bool frmStrikethru::paneKey(const KeyCode &k) {
+  TextControl &t = *TXTextControl1;
+  constexpr int Ctrl = shift::Ctrl, Alt = shift::Alt, Shift = shift::Shift;
+  const auto then = [&t](auto &&run) {
+    run();
+    t.setFocus();
+    return true;
+  };
+  if (k.key == vk::Tab && k.shift == 0) return t.setSelText(QStringLiteral("\t")), true;
+  if (k.key == vk::Enter && (k.shift == (Ctrl | Shift) || k.shift == Alt || k.shift == (Alt | Shift))) {
+    const int which = k.shift == (Ctrl | Shift) ? 0 : k.shift == Alt ? 1 : 2;
+    t.setSelText(G().settings.text(line::TextSnippet1 + which) + QStringLiteral("\r\n"));
+    return true;
+  }
+  if (k.shift == Ctrl) {
+    switch (k.key) {
+      case '1': return then([&] { FontDialog::run(t, this); });
+      case '4': return then([&] { ParagraphDialog::run(t, this); });
+      case '7': return then([&] { PageSetupDialog::run(t, this); });
+      case vk::F3: return t.setControlChars(!t.controlChars()), true;
+      case vk::F5: return then([&] { BulletsNumberingDialog::run(t, this); });
+      case 'F': return then([&] { FindReplaceDialog::runFind(t, this); });
+      case 'R': return then([&] { FindReplaceDialog::run(t, this); });
+      case 'A': return t.selectAll(), true;
+      default: return false;
+    }
+  }
+  if (k.shift == (Ctrl | Alt)) {
+    switch (k.key) {
+      case 'Y': return then([&] { SymbolDialog::run(t, this); });
+      case vk::F5: return OpenWebmail(), true;
+      case 'D': return ToggleDesktop(), true;
+      case 'X': return ExploreFolder(FolderOfActiveText(), this), true;
+      default: return false;
+    }
+  }
+  if (k.shift == (Ctrl | Shift) && k.key == vk::F9) return ExploreFolder(FolderOfActiveText(), this), true;
+  if (k.shift == (Ctrl | Shift) && k.key == vk::F1) return Host::current().runSmallExplorer(FolderOfActiveText()), true;
+  if (k.shift == Alt && k.key == 'B') return RunSuiteProgram(G().settings.text(line::BrowserProgram)), true;
+  if (k.shift == Shift && k.key == vk::F11) return then([&] { frmShowTimer::showModal(this); });
+  return false;
 }
 
 void frmStrikethru::done(int r) {

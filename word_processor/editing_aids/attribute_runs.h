@@ -9,6 +9,7 @@
 #include <QList>
 #include <functional>
 
+#include "common/platform/system/keys.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -65,6 +66,10 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
                                       const std::function<void(int start, int end)> &select,
                                       const std::function<RunAnswer()> &ask, const std::function<bool()> &stop);
 
+// The collected items shown without the attribute they were found by (a
+// font name stays: it is no attribute one could see removed).
+void clearSearchedAttribute(QTextDocument &collection, int kind);
+
 class frmStrikethru : public QDialog, public ModalDriver<frmStrikethru> {
  public:
   // `target` the active text's control.
@@ -105,6 +110,8 @@ class frmStrikethru : public QDialog, public ModalDriver<frmStrikethru> {
  private:
   void showFont();
   void showHighlight();
+  // The pane's editing and program keys; true when one was handled.
+  bool paneKey(const KeyCode &k);
   TextControl *target_;
   bool running_ = false;
   bool loading_ = true;

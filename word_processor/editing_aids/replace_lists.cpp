@@ -30,6 +30,7 @@ bool ShowAutoReplace(TextControl &target, QWidget *parent) {
   state.target = &target;
   state.listPattern = kListFilePattern;
   state.openCaption = QStringLiteral("&Open");
+  state.wordProcessorForm = true;
   frmAutoReplace::showModal(state, parent);
   s.set(kReplaceListPath, state.path);
   s.set(kReplaceConfirm, state.confirm ? 1 : 0);

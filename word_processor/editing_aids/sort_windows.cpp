@@ -139,6 +139,10 @@ void frmWhichSort::done(int result) {
 ParagraphSortForm scribeParagraphSortForm() {
   ParagraphSortForm form;
   form.wholeLastParagraph = true;
+  form.numberByGridRow = true;
+  form.deleteQuestionWithTab = true;
+  form.captionCountWithBlank = true;
+  form.pasteHint = [] { ShowClipboardContents(); };
   form.descending = [] { return sortSettings().number(sortline::SortDescending) == 1; };
   form.keepDescending = [](bool on) { sortSettings().set(sortline::SortDescending, on ? 1 : 0); };
   form.numbering = [] { return sortSettings().number(sortline::NumberParagraphs) == 1; };

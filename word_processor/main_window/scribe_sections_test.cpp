@@ -258,11 +258,12 @@ TEST(AttributeRuns, CollectedItemsAreNumberedInPlainCharacters) {
   const QList<AttributeRun> runs = findAttributeRuns(*t.document(), 0, t.document()->characterCount() - 1,
                                                      {AttrByStrikethru, {}, 0, false});
   EXPECT_EQ(applyAttributeRuns(*t.document(), runs, collect, &box, {}, {}, {}).done, 2);
-  EXPECT_EQ(box.toPlainText(), "1)\tone\n2)\ttwo");
+  // Each item after a line end, a numbered one after a further one.
+  EXPECT_EQ(box.toPlainText(), "\n\n1:one\n\n2:two");
   EXPECT_EQ(t.text(), "a one b two");  // collected only
-  for (const int at : {1, 5}) {
+  for (const int at : {3, 4, 10, 11}) {  // behind "1", ":", "2", ":"
     QTextCursor number(&box);
-    number.setPosition(at + (at == 5 ? 4 : 0));
+    number.setPosition(at);
     EXPECT_FALSE(number.charFormat().fontStrikeOut()) << at;
   }
 }
@@ -291,7 +292,7 @@ TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9
     w.chkJustCollectItems->click();  // remove, not only collect
     prompts().queueAnswer(mb::Yes);
     w.cmdProceed->click();
-    EXPECT_EQ(w.TXTextControl1->text(), "gone");
+    EXPECT_EQ(w.TXTextControl1->text(), "\r\ngone");  // each item after a line end
     w.close();
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
@@ -321,7 +322,8 @@ TEST_F(ScribeSectionsTest, RunsOfAFontBecomeFlankedNumbersAndBlackIsAHighlightCo
     w.txtEnd->setText("]");
     prompts().queueAnswer(mb::Yes);
     w.cmdProceed->click();
-    EXPECT_EQ(w.TXTextControl1->text(), "1)\tcode");
+    // Numbers in the text do not number the items: "Add numbering" does.
+    EXPECT_EQ(w.TXTextControl1->text(), "\r\ncode");
     w.close();
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);

@@ -196,7 +196,7 @@ TEST_F(ScribeSortTest, ParagraphsComeBackSortedWithTheirFormattingWithoutTheClip
     if (!item) item = o->findChild<QAction *>(QStringLiteral("mnuFormat_SortSelection"));
   ASSERT_TRUE(item);
   item->trigger();
-  EXPECT_EQ(caption, QStringLiteral("3 paragraphs"));
+  EXPECT_EQ(caption, QStringLiteral(" 3 paragraphs"));
   EXPECT_TRUE(plain(t).startsWith(QStringLiteral("apple\nzebra"))) << plain(t).toStdString();
   EXPECT_FALSE(plain(t).contains(QStringLiteral("mango")));
   t->setSelStart(8);

@@ -7,6 +7,8 @@
 // replacement; and the settings a run cannot start with.
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "common/text_windows/case_alteration_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/replace_sections_window.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
@@ -72,7 +75,7 @@ TEST_F(ScribeTransformsTest, AFormBeforeAnSKeepsItsWholeReplacementAndTheTextBef
     w.SelectAll();
     prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
     w.cmdOk->click();
-    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("3 strings replaced."));
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("3 strings replaced.\r\n"));
     prompts().queueAnswer(mb::No);  // "List was changed. Save before exiting?"
     w.cmdExit->click();
   });
@@ -266,6 +269,183 @@ TEST_F(ScribeTransformsTest, APassageIsReplacedFromTheTopAfterTheQuestion) {
   key(t, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(t->text(), QStringLiteral("new, new"));
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 find(s) for section with 2 replacement(s) carried out."));
+}
+
+TEST_F(ScribeTransformsTest, AConfirmedAutoReplaceShowsEachFormAndCancelEndsTheRunAndTheWindow) {
+  TextControl *t = startWith("colour one, colour two");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  bool closedByCancel = false;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    QObject::connect(&w, &QDialog::finished, [&] { closedByCancel = true; });
+    w.Text1->setText(QStringLiteral("colour"));
+    w.Text2->setText(QStringLiteral("color"));
+    w.cmdPutInList->click();
+    w.chkConfirmAutoReplace->setChecked(true);
+    w.SelectAll();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);     // the first find
+    prompts().queueAnswer(mb::Cancel);  // the second: the run ends
+    prompts().queueAnswer(mb::Ok);      // "User terminated process !"
+    prompts().queueAnswer(mb::No);      // "List was changed. Save before exiting?"
+    w.cmdOk->click();
+    ASSERT_GE(prompts().messages.size(), 3);
+    // Confirming, the run asks at each find only.
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Replace this form ?\r\n\r\nInput    colour\r\n\r\nOutput  color\r\n\r\n"));
+    EXPECT_EQ(prompts().messages[2].text, QStringLiteral("User terminated process !"));
+    EXPECT_EQ(prompts().messages[2].icon, mb::Critical);
+    if (!closedByCancel) w.cmdExit->click();
+  });
+  key(t, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(closedByCancel);
+  EXPECT_EQ(t->text(), QStringLiteral("color one, colour two"));
+}
+
+TEST_F(ScribeTransformsTest, AutoReplaceArrowsMoveTheEntryDownThenUpAndNoSelectionIsCritical) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QStringList order;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    for (const char *form : {"a", "b"}) {
+      w.Text1->setText(QLatin1String(form));
+      w.Text2->setText(QStringLiteral("z"));
+      w.cmdPutInList->click();
+    }
+    w.LV_Normalise->clearSelection();
+    prompts().clear();
+    w.cmdOk->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No forms selected yet !"));
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    w.LV_Normalise->setCurrentItem(w.LV_Normalise->topLevelItem(0));
+    w.Image1->click();  // down
+    order << w.LV_Normalise->topLevelItem(0)->text(0) + w.LV_Normalise->topLevelItem(1)->text(0);
+    w.Image2->click();  // up again
+    order << w.LV_Normalise->topLevelItem(0)->text(0) + w.LV_Normalise->topLevelItem(1)->text(0);
+    prompts().queueAnswer(mb::No);  // "List was changed. Save before exiting?"
+    w.cmdExit->click();
+  });
+  key(t, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(order, (QStringList{QStringLiteral("ba"), QStringLiteral("ab")}));
+}
+
+TEST_F(ScribeTransformsTest, SortedParagraphsKeepTheirRowNumbersAndTheGridClipsChosenRowsWithTheirStart) {
+  TextControl *t = startWith("pear\r\napple\r\nkiwi");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  G().settings.set(sortline::NumberParagraphs, 1);
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  QString numbered, clipped, caption, expected;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    caption = w.windowTitle();
+    w.cmdTextOrGrid->click();  // to the grid
+    // "kiwi", the second row, goes: the rows after it keep their numbers.
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);  // "Delete 1 items?"
+    w.cmdDelete->click();
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    for (const int row : {0, 2})
+      expected += w.ListView1->topLevelItem(row)->text(0) + w.ListView1->topLevelItem(row)->text(1) + QStringLiteral("\r\n");
+    w.cmdCopyToClip->click();
+    clipped = QApplication::clipboard()->text();
+    w.cmdTextOrGrid->click();  // back to the text
+    numbered = QString(w.TXTextControl1->text()).remove(QLatin1Char('\r'));
+    prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+    w.reject();
+  });
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral(" 3 paragraphs"));
+  EXPECT_TRUE(numbered.startsWith(QStringLiteral("1)\tapple\n3)\tpear"))) << numbered.toStdString();
+  EXPECT_TRUE(clipped.startsWith(QStringLiteral("apple"))) << clipped.toStdString();
+  EXPECT_EQ(clipped, expected);
+  EXPECT_EQ(viewers, 1);
+  bool tabbed = false;
+  for (const auto &m : prompts().messages) tabbed |= m.text == QStringLiteral("Delete 1 items?\t");
+  EXPECT_TRUE(tabbed);
+}
+
+TEST_F(ScribeTransformsTest, EachAttributeRunCollectsAfreshWithoutTheAttributeAndNumbersWithAColon) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText(QStringLiteral("a "), QTextCharFormat());
+  c.insertText(QStringLiteral("one"), struck);
+  c.insertText(QStringLiteral(" b "), QTextCharFormat());
+  c.insertText(QStringLiteral("two"), struck);
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 1);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  G().settings.set(line::AttrAddNumbering, 1);
+  QStringList shown;
+  bool struckInBox = true, tabTyped = false;
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    EXPECT_FALSE(w.cmdStopOp->isEnabled());
+    for (int run = 0; run < 2; ++run) {
+      prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      shown << QString(w.TXTextControl1->text()).remove(QLatin1Char('\r'));
+    }
+    QTextCursor inside(w.TXTextControl1->document());
+    inside.setPosition(5);  // in "one"
+    struckInBox = inside.charFormat().fontStrikeOut();
+    // The pane's own keys: Ctrl+A selects it all, Tab types a tab.
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.TXTextControl1->selLength(), w.TXTextControl1->textLength());
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Tab);
+    tabTyped = w.TXTextControl1->text().startsWith(QLatin1Char('\t'));
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  // The second run shows its own items only, not the first run's again.
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("\n\n1:one\n\n2:two"), QStringLiteral("\n\n1:one\n\n2:two")}));
+  EXPECT_FALSE(struckInBox);
+  EXPECT_TRUE(tabTyped);
+  EXPECT_EQ(t->text(), QStringLiteral("a one b two"));  // collected only
+}
+
+TEST_F(ScribeTransformsTest, AFontRunWithTheChosenSizeGoesOnIntoOtherSizesOfTheFont) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat big, small;
+  big.setFontFamilies({QStringLiteral("Courier")});
+  big.setFontPointSize(14);
+  small = big;
+  small.setFontPointSize(9);
+  c.insertText(QStringLiteral("x "), QTextCharFormat());
+  c.insertText(QStringLiteral("AB"), big);
+  c.insertText(QStringLiteral("cd"), small);
+  c.insertText(QStringLiteral(" y "), QTextCharFormat());
+  c.insertText(QStringLiteral("ef"), small);  // no run begins in another size
+  G().settings.set(line::AttrKind, 0);
+  G().settings.set(line::AttrFontName, QStringLiteral("Courier"));
+  G().settings.set(line::AttrFontSize, 14);
+  G().settings.set(line::AttrCheckFontSize, 1);
+  G().settings.set(line::AttrJustCollect, 0);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("x  y ef"));
 }
 
 }  // namespace
