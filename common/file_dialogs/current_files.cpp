@@ -363,7 +363,9 @@ bool frmYourPrograms::askToSave(const QString &question) {
   const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return false;
-  if (answer == mb::Yes) SaveFileList();
+  // A list that could not be written keeps the window and its rows: the
+  // user asked for them to be kept.
+  if (answer == mb::Yes) return SaveFileList();
   return true;
 }
 

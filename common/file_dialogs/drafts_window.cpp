@@ -220,6 +220,11 @@ void frmDrafts::SaveDraft() {
     return;
   }
   RefreshDraftList(1);
+  // The list is in name order, where the new draft need not be the last
+  // (the month comes first, and "_100" sorts before "_11"): the saved one
+  // is the one selected and previewed.
+  const QList<QListWidgetItem *> saved = File1->findItems(QFileInfo(DraftPath).fileName(), Qt::MatchExactly);
+  if (!saved.isEmpty()) File1->setCurrentItem(saved.first());
   DraftSaved = true;
   ProposeDraftName();
 }

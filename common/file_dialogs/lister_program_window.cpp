@@ -20,21 +20,23 @@ const QString kProgram = QStringLiteral("ListerProgram");
 const QString kExtension = QStringLiteral("ListerExtension");
 }  // namespace
 
-frmListerProgram::frmListerProgram(QWidget *parent) : QDialog(parent) {
+frmListerProgram::frmListerProgram(QWidget *parent, bool textTool) : QDialog(parent), textTool_(textTool) {
   setObjectName(QStringLiteral("frmListerProgram"));
-  setWindowTitle(QStringLiteral("Set program and extension"));
+  setWindowTitle(textTool_ ? QStringLiteral("Set customised program and extension")
+                           : QStringLiteral("Set program and extension"));
   Host &h = Host::current();
   auto *layout = new QVBoxLayout(this);
   auto *boxes = new QGridLayout;
   txtProgram = new QLineEdit(h.value(kProgram).toString(), this);
   txtProgram->setObjectName(QStringLiteral("txtProgram"));
   txtProgram->setReadOnly(true);
-  txtExtension = new QLineEdit(h.value(kExtension).toString(), this);
+  txtExtension = new QLineEdit(textTool_ ? h.value(kExtension).toString().toUpper() : h.value(kExtension).toString(), this);
   txtExtension->setObjectName(QStringLiteral("txtExtension"));
   boxes->addWidget(new QLabel(QStringLiteral("Program to load"), this), 0, 0);
   boxes->addWidget(txtProgram, 0, 1);
   boxes->addWidget(new QLabel(QStringLiteral("Extension of files "), this), 1, 0);
   boxes->addWidget(txtExtension, 1, 1);
+  if (textTool_) boxes->addWidget(new QLabel(QStringLiteral("Only enter the letters"), this), 1, 2);
   boxes->setColumnStretch(1, 1);
   layout->addLayout(boxes);
   auto *buttons = new QHBoxLayout;
@@ -55,15 +57,17 @@ frmListerProgram::frmListerProgram(QWidget *parent) : QDialog(parent) {
   CentreFormOnScreen(this, parent);
 }
 
-void frmListerProgram::showModal(QWidget *parent) {
-  frmListerProgram w(parent);
+void frmListerProgram::showModal(QWidget *parent, bool textTool) {
+  frmListerProgram w(parent, textTool);
   runModal(w);
 }
 
 void frmListerProgram::SetProgram() {
   const QString before = QDir::currentPath();
   FileDialogRequest request;
-  request.title = QStringLiteral("Program for files in ") + Host::current().value(kExtension).toString();
+  request.title = (textTool_ ? QStringLiteral("Get program to load files with extension: ")
+                             : QStringLiteral("Program for files in ")) +
+                  Host::current().value(kExtension).toString();
   // Programs here have no extension of their own: the dialog lists the
   // files that can be run.
   request.filters = {QStringLiteral("Programs (*)")};

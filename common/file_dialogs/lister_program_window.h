@@ -5,7 +5,8 @@
 // "ListerExtension" and reads them back after the window has closed: the
 // program changes only through "&Set program" (the open dialog for
 // programs; a cancel leaves it), the extension is kept upper-cased as it is
-// typed.
+// typed.  The text tool's form is "Set customised program and extension",
+// with "Only enter the letters" beside the extension.
 
 #include <QDialog>
 
@@ -18,13 +19,16 @@ namespace vh {
 
 class frmListerProgram : public QDialog, public ModalDriver<frmListerProgram> {
  public:
-  explicit frmListerProgram(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmListerProgram(QWidget *parent = nullptr, bool textTool = false);
+  static void showModal(QWidget *parent = nullptr, bool textTool = false);
 
   QLineEdit *txtProgram = nullptr, *txtExtension = nullptr;
   QPushButton *cmdSetProgram = nullptr, *cmdOk = nullptr;
 
   void SetProgram();
+
+ private:
+  bool textTool_ = false;
 };
 
 }  // namespace vh

@@ -494,14 +494,26 @@ void frmTileShow::ShowFile() {
   const bool page = endsWithAnyOf(ShownPath, {".PDF", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
   if (isPicture) {
     QSize box = size() - QSize(40, 80);
-    // Reduced, a picture smaller than the window keeps its own size;
-    // enlarged, it fills the window.
-    if (form_.textTool && !enlarged_) {
+    // The text tool's reduced view wraps the picture in a window of its
+    // own, centred in the work area: the picture at its own size when it
+    // fits three quarters of the work area, else shrunk in proportion to
+    // fit.  Enlarged, it fills the work area in proportion.
+    const bool wrap = form_.textTool && !enlarged_;
+    const QSize margin(twipsToPixels(1160), twipsToPixels(1360));
+    if (wrap) {
       const QSize own = QImageReader(ShownPath).size();
-      if (own.isValid() && own.width() <= box.width() && own.height() <= box.height()) box = own;
+      const QSize room = (size() - margin).expandedTo(QSize(1, 1));
+      if (own.isValid())
+        box = own.width() <= room.width() && own.height() <= room.height() ? own : own.scaled(room, Qt::KeepAspectRatio);
     }
     const QImage picture = fittedPicture(ShownPath, box);
     Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    if (wrap && !picture.isNull()) {
+      const QRect work =
+          (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+      resize(picture.size() + margin);
+      move(work.left() + (work.width() - width()) / 2, work.top() + (work.height() - height()) / 2);
+    }
     // A picture that cannot be shown says so.
     Image1->setText(picture.isNull() ? kUnreadablePictureLabel.trimmed() : QString());
     Image1->show();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -433,13 +434,16 @@ TEST_F(ChooserOperationsTest, ThePanesDepositIntoTheOpenClipboardLeavesItInserti
 // "&Set customised program && extension" keeps its program and extension
 // on their settings lines, so the chooser's next opening shows them.
 TEST_F(ChooserOperationsTest, TheCustomisedProgramAndExtensionLastOnTheirSettingsLines) {
-  QString shownProgram, shownExtension;
+  QString shownProgram, shownExtension, caption;
+  QStringList labels;
   int openings = 0;
   frmListerProgram::setRunner([&](frmListerProgram &l) {
     l.show();
     ++openings;
     shownProgram = l.txtProgram->text();
     shownExtension = l.txtExtension->text();
+    caption = l.windowTitle();
+    for (QLabel *label : l.findChildren<QLabel *>()) labels << label->text();
     if (openings == 1) {
       Host::current().setValue(QStringLiteral("ListerProgram"), QStringLiteral("/usr/bin/viewer"));
       QTest::keyClicks(l.txtExtension, QStringLiteral("abc"));
@@ -458,6 +462,8 @@ TEST_F(ChooserOperationsTest, TheCustomisedProgramAndExtensionLastOnTheirSetting
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   frmListerProgram::setRunner(nullptr);
   EXPECT_EQ(openings, 2);
+  EXPECT_EQ(caption, QStringLiteral("Set customised program and extension"));
+  EXPECT_TRUE(labels.contains(QStringLiteral("Only enter the letters")));
   EXPECT_EQ(shownProgram, QStringLiteral("/usr/bin/viewer"));
   EXPECT_EQ(shownExtension, QStringLiteral("ABC"));
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/lister_program_window.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/testing/layout_check.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -29,6 +34,14 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
                                            "@row_1\r\n@col_1\r\nharbour\r\n@col_2\r\na sheltered place for boats\r\n"));
   start({text});
   auto command = [this](const char *name) { return [this, name] { EXPECT_TRUE(trigger(QLatin1String(name))) << name; }; };
+  // The file chooser's "&Tile view files" on the text and a picture.
+  QImage picture(320, 200, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  ASSERT_TRUE(picture.save(path(QStringLiteral("harbour.png"))));
+  const auto tileView = [text, this] {
+    Host::current().setValue(QStringLiteral("TileSourceFiles"), QStringList{text, path(QStringLiteral("harbour.png"))});
+    Host::current().showTilePreview();
+  };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("file chooser"), command("MenuFile_OpenFile")},
@@ -40,6 +53,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("your current text files"), command("mnuFile_FilesForAutoLoad")},
       {QStringLiteral("email program"), command("mnuMisc_EmailProgram")},
       {QStringLiteral("draft copies"), command("cmdDrafts")},
+      {QStringLiteral("tile view"), tileView},
+      {QStringLiteral("tile large view"), [this, text] {
+         Host::current().setValue(QStringLiteral("TileShowFile"), text);
+         frame->ShowTileLargeView(frame.get());
+       }},
+      {QStringLiteral("tile programs"), [this] { ShowTilePrograms(frame.get(), true); }},
+      {QStringLiteral("set your program"), [text] {
+         Host::current().setValue(QStringLiteral("OpenWithFile"), text);
+         Host::current().showYourProgram();
+       }},
+      {QStringLiteral("customised program"), [this] { frmListerProgram::showModal(frame.get(), true); }},
       {QStringLiteral("small strings"), command("mnuMacro_SmallStr")},
       {QStringLiteral("word list"), command("MenuTools_WordList")},
       {QStringLiteral("lexical clustering"), command("MenuTools_Clustering")},

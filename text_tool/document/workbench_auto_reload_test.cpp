@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,7 +53,7 @@ TEST_F(WorkbenchAutoReloadTest, TheMenuCommandSavesTheSelectedTextsAndAQuotedSta
     w.txtListFile->setText(path("my texts $(x)/reload"));
     w.txtBatchFile->setText(path("my texts $(x)/reload"));
     w.chkAutoSaveBatchFile->click();
-    w.lstLoadedFiles->item(0)->setSelected(true);
+    w.lstLoadedFiles->topLevelItem(0)->setSelected(true);
     w.mnuSaveToList->trigger();
     w.mnuExit->trigger();
   });

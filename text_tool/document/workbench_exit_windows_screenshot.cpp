@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QTreeWidget>
 
 #include "common/testing/screenshot.h"
@@ -52,7 +52,7 @@ TEST_F(WorkbenchExitPictures, ExitAndAutoReload) {
   frame->GLOBAL.settings.set(line::AutoReloadBatchFile, path("texts/reload.sh"));
   frmAutoReload::setRunner([](frmAutoReload &w) {
     w.show();
-    w.lstLoadedFiles->item(0)->setSelected(true);
+    w.lstLoadedFiles->topLevelItem(0)->setSelected(true);
     QApplication::processEvents();
     vh::test::keepPicture(w, QStringLiteral("workbench-auto-reload.png"));
   });

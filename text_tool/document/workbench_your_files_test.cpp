@@ -4,12 +4,15 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -102,6 +106,42 @@ TEST_F(WorkbenchYourFilesTest, ACurrentFilesListOfTwoLinesIsWrittenBackAsSixteen
   EXPECT_EQ(active(), nullptr);
 }
 
+// Answering Yes to the closing question when the list cannot be written
+// keeps the window and its altered rows; the rows are not lost with it.
+TEST_F(WorkbenchYourFilesTest, AListThatCannotBeWrittenAtCloseKeepsTheWindowAndItsRows) {
+  start();
+  const QString a = writeFile("texts/a.txt", "a"), b = writeFile("texts/b.txt", "b");
+  const QString list = writeFile("two.lst", (a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n")).toUtf8());
+  frame->GLOBAL.settings.set(line::YourFilesList, list);
+  bool openAfterFailure = false, alteredAfterFailure = false;
+  QStringList placesAfterFailure;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.show();
+    w.MoveEntryDown(0);
+    // The list's path is now a folder with a file in it: no writer, root
+    // included, can put a file there.
+    ASSERT_TRUE(QFile::remove(list));
+    ASSERT_TRUE(QDir().mkpath(list));
+    writeFile("two.lst/inside.txt", "x");
+    prompts().queueAnswer(mb::Yes);
+    w.mnuQuit->trigger();
+    openAfterFailure = w.isVisible();
+    alteredAfterFailure = w.altered();
+    placesAfterFailure = w.places().mid(0, 2);
+    // The same with "&Load": the new list is not read over the rows.
+    prompts().queueAnswer(mb::Yes);
+    w.mnuLoadList->trigger();
+    EXPECT_EQ(w.places().mid(0, 2), (QStringList{b, a}));
+    prompts().queueAnswer(mb::No);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FilesForAutoLoad")));
+  EXPECT_TRUE(openAfterFailure);
+  EXPECT_TRUE(alteredAfterFailure);
+  EXPECT_EQ(placesAfterFailure, (QStringList{b, a}));
+  EXPECT_TRUE(messageTexts().join(QStringLiteral("\n")).contains(QStringLiteral("Cannot save this file :")));
+}
+
 TEST_F(WorkbenchYourFilesTest, TheEmailProgramIsKeptStartedAndAMissingOneIsSaidSo) {
   start();
   const QString missing = path(QStringLiteral("no/such/mailer"));
@@ -137,7 +177,7 @@ TEST_F(WorkbenchYourFilesTest, DraftsAreDatedMonthFirstAndThe100thDraftOverwrite
   start();
   openEach({writeFile(QStringLiteral("notes.txt"), "the text of now")});
   ASSERT_NE(active(), nullptr);
-  QString proposed, scanner;
+  QString proposed, scanner, selected, previewed;
   bool savedFlag = false;
   frmDrafts::setRunner([&](frmDrafts &w) {
     w.FirstActivation();
@@ -145,10 +185,15 @@ TEST_F(WorkbenchYourFilesTest, DraftsAreDatedMonthFirstAndThe100thDraftOverwrite
     scanner = w.cmdYourProg->text();
     w.SaveDraft();
     savedFlag = w.DraftSaved;
+    selected = w.File1->currentItem() ? w.File1->currentItem()->text() : QString();
+    previewed = w.TXTextControl1->text();
     w.CloseWindow();
   });
   ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
   EXPECT_EQ(proposed, draftName(100));
+  // "_100" sorts between "_10" and "_11": the saved draft is still the one shown.
+  EXPECT_EQ(selected, draftName(100));
+  EXPECT_TRUE(previewed.contains(QStringLiteral("the text of now")));
   EXPECT_EQ(scanner, QStringLiteral("&File scanner"));
   EXPECT_TRUE(savedFlag);
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
@@ -248,6 +293,73 @@ TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLarge
   EXPECT_EQ(edited, -1);
   EXPECT_TRUE(messageTexts().join(QStringLiteral(" | ")).contains(QStringLiteral("Cannot locate the following program/file:")))
       << messageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The large view of a small picture wraps it (its own size, the margins
+// around it) in the middle of the work area; enlarged it fills the work
+// area in proportion.  A picture that says it is 30000 pixels square is
+// never decoded whole: its tile and its large view say it cannot be shown.
+TEST_F(WorkbenchYourFilesTest, TheLargeViewWrapsASmallPictureAndAHugeOneIsSaidSo) {
+  const QString folder = QFileInfo(writeFile(QStringLiteral("pictures/a.txt"), "a")).absolutePath();
+  QImage small(400, 200, QImage::Format_RGB32);
+  small.fill(Qt::blue);
+  ASSERT_TRUE(small.save(path(QStringLiteral("pictures/b.png"))));
+  const char huge[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x75\x30\x00\x00\x75\x30\x08\x02\x00"
+      "\x00\x00\xe9\x45\x6f\xed\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x60\xa0\x3d\x00\x00\x00\x64\x00\x01\x86"
+      "\x64\x3c\x35";
+  writeFile(QStringLiteral("pictures/c.png"), QByteArray(huge, sizeof huge - 1));
+  start();
+  setOwnFileDialogRunner(nullptr);
+  host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
+  QStringList tileTexts;
+  QList<QSize> pixmaps, windows;
+  QList<QPoint> centres;
+  QStringList largeTexts;
+  QRect work;
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    work = s.screen()->availableGeometry();
+    pixmaps << s.Image1->pixmap().size();
+    windows << s.size();
+    centres << s.geometry().center();
+    largeTexts << s.Image1->text();
+    s.mnuEnlarge->trigger();
+    pixmaps << s.Image1->pixmap().size();
+    windows << s.size();
+  });
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    for (int i = 0; i < t.entries().size(); ++i) tileTexts << t.TXTextControl[i]->text().trimmed();
+    t.OpenTileLargeView(0);
+    t.OpenTileLargeView(1);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.txtSearchSpec->lineEdit()->setText(QStringLiteral("*.png"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.png", "c.png"});
+    QTest::keyClick(d.ListView1, Qt::Key_F9, Qt::ControlModifier);
+    QApplication::processEvents();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(tileTexts.size(), 2);
+  EXPECT_EQ(tileTexts[1], kUnreadablePictureLabel.trimmed());
+  ASSERT_EQ(pixmaps.size(), 4);
+  // Reduced: the picture at its own size, the window its size and the margins, centred.
+  EXPECT_EQ(pixmaps[0], QSize(400, 200));
+  EXPECT_EQ(windows[0], QSize(400, 200) + QSize(twipsToPixels(1160), twipsToPixels(1360)));
+  EXPECT_LE((centres[0] - work.center()).manhattanLength(), 2);
+  // Enlarged: the work area, the picture grown in proportion.
+  EXPECT_EQ(windows[1], work.size());
+  EXPECT_GT(pixmaps[1].width(), 400);
+  EXPECT_NEAR(pixmaps[1].width(), pixmaps[1].height() * 2, 2);
+  // The huge one: nothing decoded, said so, the window no larger than the work area.
+  EXPECT_TRUE(pixmaps[2].isEmpty());
+  EXPECT_EQ(largeTexts[1], kUnreadablePictureLabel.trimmed());
+  EXPECT_LE(windows[2].width(), work.width());
+  EXPECT_LE(windows[2].height(), work.height());
 }
 
 TEST(TextToolTilePrograms, ExternalEditChoosesTheProgramByTheTextToolsEndings) {

@@ -196,7 +196,7 @@ void setListerProgram(frmMyGetFile &dialog) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ListerProgram"), h.setting(QStringLiteral("OwnProgram")));
   h.setValue(QStringLiteral("ListerExtension"), h.setting(QStringLiteral("OwnExtension")));
-  frmListerProgram::showModal(&dialog);
+  frmListerProgram::showModal(&dialog, true);
   h.setSetting(QStringLiteral("OwnProgram"), h.value(QStringLiteral("ListerProgram")));
   h.setSetting(QStringLiteral("OwnExtension"), h.value(QStringLiteral("ListerExtension")));
 }

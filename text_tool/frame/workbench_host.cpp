@@ -233,6 +233,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TileOtherProgram"), line::TileProgOther);
   bindSetting(QStringLiteral("YourProgram.Path"), line::YourProgram);
   bindSetting(QStringLiteral("YourProgram.LoadFile"), line::LoadCurrentFileWithProgram);
+  bindSetting(QStringLiteral("AutoReload.AtStart"), line::AutoReloadMode);
+  bindSetting(QStringLiteral("AutoReload.SaveStartFile"), line::AutoReloadBatchOption);
+  bindSetting(QStringLiteral("AutoReload.ListFile"), line::AutoReloadListFile);
+  bindSetting(QStringLiteral("AutoReload.StartFile"), line::AutoReloadBatchFile);
+  bindSetting(QStringLiteral("AutoReloadPlacement.Left"), line::AutoReloadLeft);
+  bindSetting(QStringLiteral("AutoReloadPlacement.Top"), line::AutoReloadTop);
+  bindSetting(QStringLiteral("AutoReloadPlacement.Width"), line::AutoReloadWidth);
+  bindSetting(QStringLiteral("AutoReloadPlacement.Height"), line::AutoReloadHeight);
   bindSetting(QStringLiteral("TextPaneShown"), line::QuickViewOn);
   bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
   bindSetting(QStringLiteral("TextPaneViewMode"), line::QuickViewPageMode);

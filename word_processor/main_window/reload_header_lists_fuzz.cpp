@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "word_processor/editing_aids/running_header_window.h"
-#include "word_processor/lists_and_settings/auto_reload_list.h"
+#include "common/core/auto_reload_list.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ QString fileOf(const QTemporaryDir &dir, const char *name, const QByteArray &byt
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  using namespace vh;
   using namespace vh::scribe;
   static QTemporaryDir dir;
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -18,7 +18,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
-#include "word_processor/lists_and_settings/auto_reload_list.h"
+#include "common/core/auto_reload_list.h"
 #include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/test_scribe.h"
 

@@ -11,7 +11,7 @@
 #include "common/core/auto_reload_start.h"
 #include "common/platform/system/list_file.h"
 
-namespace vh::scribe {
+namespace vh {
 
 struct AutoReloadItem {
   QString text;
@@ -37,4 +37,4 @@ QString autoReloadItemProblem(const AutoReloadItem &item);
 // Whole or not at all; false with the reason.
 bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error);
 
-}  // namespace vh::scribe
+}  // namespace vh

@@ -1,11 +1,11 @@
-#include "word_processor/lists_and_settings/auto_reload_list.h"
+#include "common/core/auto_reload_list.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include "common/platform/system/positional_settings.h"
 
-namespace vh::scribe {
+namespace vh {
 
 namespace {
 const QString kTicked = QStringLiteral(" | Y");
@@ -52,4 +52,4 @@ bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &item
   return writeListFile(path, lines, error);
 }
 
-}  // namespace vh::scribe
+}  // namespace vh
