@@ -46,7 +46,7 @@ constexpr PaperSize kPaperSizes[] = {
     {"Legal", {"21.59", "35.56"}, {"8.50", "14.00"}},
 };
 constexpr int kUserDefinedPaper = 8, kLetterPaper = 5;
-constexpr int kPageDialogHeight = 7350, kPageDialogMinWidth = 7080;  // twips
+constexpr int kPageDialogHeight = 7350, kPageDialogMinWidth = 7080, kPageListWidth = 2400, kPageListHeight = 1600;  // twips
 const QString kPageFilePattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 const QString kUnitLineInches = QStringLiteral("; unit: in"), kUnitLineCentimetres = QStringLiteral("; unit: cm");
 
@@ -59,6 +59,11 @@ double pageNumber(const QString &text, bool *ok) {
   return t.toDouble(ok);
 }
 
+// The record in the order of the dialog's boxes.
+std::array<int, 7> boxValues(const PageRecord &r) {
+  return {r.MarginLeft, r.MarginTop, r.MarginRight, r.MarginBottom, r.PageWidth, r.PageHeight, r.HeaderGap};
+}
+
 }  // namespace
 
 int pageTextToTwips(const QString &text, int unit) {
@@ -68,7 +73,13 @@ int pageTextToTwips(const QString &text, int unit) {
   return int(std::lround(v * twipsPerUnit(unit)));
 }
 
-QString pageTwipsText(int twips, int unit) { return QString::number(double(twips) / twipsPerUnit(unit), 'f', 2); }
+QString pageTwipsText(int twips, int unit) {
+  QString text = QString::number(double(twips) / twipsPerUnit(unit), 'f', 2);
+  // Below one no digit stands before the point: ".50", "-.25".
+  if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+  else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+  return text;
+}
 
 PageSettingsFile parsePageSettingsFile(const QByteArray &bytes) {
   PageSettingsFile file;
@@ -179,16 +190,17 @@ frmPageDlg::frmPageDlg(PageDialogContext context, QWidget *parent) : QDialog(par
   }
   lstWidth->setCurrentRow(0);
   lstHeight->setCurrentRow(0);
-  lstWidth->setMaximumHeight(90);
-  lstHeight->setMaximumHeight(90);
-  paperGrid->addWidget(new QLabel(QStringLiteral("Width"), paper), 3, 0);
-  paperGrid->addWidget(lstWidth, 3, 1);
-  paperGrid->addWidget(new QLabel(QStringLiteral("Height"), paper), 3, 2);
-  paperGrid->addWidget(lstHeight, 3, 3);
+  // Each list shows a few numbers at a time, under its caption, so it
+  // stays readable on the smallest screen.
+  for (QListWidget *l : {lstWidth, lstHeight}) l->setMinimumSize(twipsToPixels(kPageListWidth), twipsToPixels(kPageListHeight));
+  paperGrid->addWidget(new QLabel(QStringLiteral("Width"), paper), 3, 0, 1, 2);
+  paperGrid->addWidget(new QLabel(QStringLiteral("Height"), paper), 3, 2, 1, 2);
+  paperGrid->addWidget(lstWidth, 4, 0, 1, 2);
+  paperGrid->addWidget(lstHeight, 4, 2, 1, 2);
   chkDefaultPageSize = objectNamed(new QCheckBox(QStringLiteral("Use values as default"), paper), "chkDefaultPageSize");
   chkA4Cents = objectNamed(new QCheckBox(QStringLiteral("Alway use A4 and cms"), paper), "chkA4Cents");
-  paperGrid->addWidget(chkDefaultPageSize, 4, 0, 1, 4);
-  paperGrid->addWidget(chkA4Cents, 5, 0, 1, 4);
+  paperGrid->addWidget(chkDefaultPageSize, 5, 0, 1, 4);
+  paperGrid->addWidget(chkA4Cents, 6, 0, 1, 4);
   middle->addWidget(paper);
   auto *margins = new QGroupBox(QStringLiteral(" Margins"), this);
   auto *marginGrid = new QGridLayout(margins);
@@ -328,8 +340,7 @@ void frmPageDlg::PositionHeaderFooter() {
 void frmPageDlg::ShowMeasurements() {
   const QString unit = MeasurementUnit == 1 ? QStringLiteral("ins") : QStringLiteral("cm");
   for (QLabel *l : lblMeasurement) l->setText(unit);
-  const int values[7] = {record.MarginLeft, record.MarginTop, record.MarginRight, record.MarginBottom,
-                         record.PageWidth, record.PageHeight, record.HeaderGap};
+  const std::array<int, 7> values = boxValues(record);
   for (int i = 0; i < 7; ++i) box(i)->setText(pageTwipsText(values[i], MeasurementUnit));
   MatchPaperSize();
 }
@@ -368,9 +379,13 @@ void frmPageDlg::cboPaperSize_Click() {
 }
 
 void frmPageDlg::setUnit(int unit) {
-  // The boxes keep their page: what they show is read in the old unit.
+  // The boxes keep their page: what they show is read in the old unit,
+  // but a box still showing the text's own value keeps that value, so
+  // rounding to two decimals does not turn an A4 page into another size.
+  const std::array<int, 7> kept = boxValues(record);
   std::array<int, 7> t{};
-  for (int i = 0; i < 7; ++i) t[i] = pageTextToTwips(box(i)->text(), MeasurementUnit);
+  for (int i = 0; i < 7; ++i)
+    t[i] = box(i)->text() == pageTwipsText(kept[i], MeasurementUnit) ? kept[i] : pageTextToTwips(box(i)->text(), MeasurementUnit);
   MeasurementUnit = unit;
   (unit == 2 ? optCentimeters : optInches)->setChecked(true);
   Host::current().setSetting(QStringLiteral("Page.Metric"), unit == 2 ? 1 : 0);

@@ -45,7 +45,7 @@ inline constexpr int kPageNarrowerStep = 567, kTextLeftStep = 300;
 // A box's text in twips: the first comma counts as the decimal point;
 // nullopt-like -1 for a text that is no number.
 int pageTextToTwips(const QString &text, int unit);
-// The twips shown in the unit with two decimals ("8.27").
+// The twips shown in the unit with two decimals ("8.27", ".50").
 QString pageTwipsText(int twips, int unit);
 
 // The entry of the paper-size list (0 "A4" to 7 "Legal", 8 "User

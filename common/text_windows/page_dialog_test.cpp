@@ -42,6 +42,11 @@ TEST(PageValues, BoxTextsBecomeTwipsByUnitAndAPageNeedsRoomInsideItsMargins) {
   EXPECT_EQ(pageTextToTwips(QStringLiteral("abc"), 1), -1);
   EXPECT_EQ(pageTwipsText(11906, 2), QStringLiteral("21.00"));
   EXPECT_EQ(pageTwipsText(12240, 1), QStringLiteral("8.50"));
+  // Below one no digit stands before the point.
+  EXPECT_EQ(pageTwipsText(720, 1), QStringLiteral(".50"));
+  EXPECT_EQ(pageTwipsText(0, 2), QStringLiteral(".00"));
+  EXPECT_EQ(pageTwipsText(1440, 1), QStringLiteral("1.00"));
+  EXPECT_EQ(pageTextToTwips(pageTwipsText(720, 1), 1), 720);
   EXPECT_TRUE(pageValuesProblem({1440, 1440, 1440, 1440, 12240, 15840, 720}).isEmpty());
   EXPECT_FALSE(pageValuesProblem({6000, 1440, 6240, 1440, 12240, 15840, 0}).isEmpty());
   EXPECT_FALSE(pageValuesProblem({0, 8000, 0, 8000, 12240, 15840, 0}).isEmpty());

@@ -173,6 +173,9 @@ bool SetRunningHeaderFooter(TextControl &text, const RunningHeaderChoice &choice
   takeRunningHeader(*text.document(), kindOf(choice.footer, choice.firstPageOnly), true);
   if (choice.distance > 0) text.setHeaderFooterPosition(choice.footer ? 2 : 1, choice.distance);
   const bool empty = choice.text.isEmpty() && !(choice.firstPageOnly && choice.blankFirstPage);
+  // The header and footer of all pages go onto a text of two pages or
+  // more: a text of one page first gets a page break at its end.
+  if (!empty && !choice.firstPageOnly && text.currentPages() < 2) text.pageBreakInsert(text.textLength());
   if (!empty) {
     text.setSelStart(0);
     text.setSelLength(0);

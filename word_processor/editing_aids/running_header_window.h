@@ -59,8 +59,9 @@ QByteArray runningHeaderRtf(const RunningHeaderChoice &choice);
 // footer takes no italic tags at all.
 QString runningHeaderTextNote(const QString &text, bool footer);
 // Puts it into the text in place of the one of its kind (an empty text
-// removes it); the text keeps its length otherwise (no page break is
-// added).  False when the control refused it.
+// removes it).  The header or footer of all pages on a text of one page
+// appends a page break, so the text has a second page; the text is kept
+// otherwise.  False when the control refused it.
 bool SetRunningHeaderFooter(TextControl &text, const RunningHeaderChoice &choice);
 // The header or footer kind's text as the control holds it ("" when none).
 QString runningHeaderText(const TextControl &text, bool footer, bool firstPageOnly);

@@ -6,6 +6,7 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
@@ -240,7 +241,7 @@ TEST_F(ScribePageTest, SwitchingUnitsTurnsTheBoxesIntoTheOtherUnitAndKeepsTheCho
     EXPECT_TRUE(d.optCentimeters->isChecked());
     setBoxes(d, {"2.54", "5.08", "2.54", "abc", "21.59", "27.94", "1.27"});
     d.optInches->click();
-    EXPECT_EQ(d.txtBottomMargin->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(d.txtBottomMargin->text(), QStringLiteral(".00"));
     EXPECT_EQ(d.txtLeftMargin->text(), QStringLiteral("1.00"));
     EXPECT_EQ(d.txtTopMargin->text(), QStringLiteral("2.00"));
     EXPECT_EQ(d.txtPaperWidth->text(), QStringLiteral("8.50"));
@@ -268,6 +269,31 @@ TEST_F(ScribePageTest, TheWindowKeepsItsHeightAndCannotBeNarrowerThanItsLeastWid
     d.close();
   });
   main->runCommand(QStringLiteral("mnuFile_PageSetup"));
+}
+
+TEST_F(ScribePageTest, FromTheKeyAnA4PageShowsItsSizeInEitherUnitAndAHalfInchAsPointFifty) {
+  open();
+  TextControl *t = active()->TXTextControl1;
+  t->setPageWidth(11906);
+  t->setPageHeight(16838);
+  t->setPageMarginL(720);
+  G().MeasureUnit = 1;
+  QStringList shown;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    shown << d.txtLeftMargin->text() << d.txtPaperWidth->text() << d.txtPaperHeight->text() << d.cboPaperSize->currentText();
+    d.optCentimeters->click();
+    shown << d.txtPaperWidth->text() << d.txtPaperHeight->text() << d.cboPaperSize->currentText();
+    // Typed with a decimal comma, a size still is the paper it names.
+    d.txtPaperWidth->setText(QStringLiteral("21,00"));
+    d.txtPaperHeight->setText(QStringLiteral("29,7"));
+    d.cboPaperSize->setCurrentIndex(8);
+    d.MatchPaperSize();
+    shown << d.cboPaperSize->currentText();
+    d.btnCancel_Click();
+  });
+  main->show();
+  QTest::keyClick(t->editor(), Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(shown, (QStringList{".50", "8.27", "11.69", "A4", "21.00", "29.70", "A4", "A4"}));
 }
 
 }  // namespace

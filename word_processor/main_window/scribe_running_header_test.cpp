@@ -177,9 +177,37 @@ TEST_F(ScribeRunningHeaderTest, TheChoosersExitKeepsTheAlignmentRemoveAsksAndAnU
   EXPECT_EQ(alignmentAfterChoice, QStringLiteral("Right"));
   EXPECT_EQ(G().settings.number(24), 1);
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_HeaderList.txt"))).isDir());
-  EXPECT_TRUE(t->text().endsWith(QStringLiteral("short text")));
+  // The body is as it was, but for the page break the one-page text got
+  // with its header.
+  EXPECT_EQ(t->text().trimmed(), QStringLiteral("short text"));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ")));
+}
+
+TEST_F(ScribeRunningHeaderTest, AOnePageTextGetsAPageBreakWithTheHeaderOfAllPagesButNotWithTheFirstPagesOne) {
+  start(writeFile(QStringLiteral("one.txt"), "one page only"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->currentPages(), 1);
+  int pagesAfterFirstPageHeader = 0;
+  frmRunningHeader::setRunner([&](frmRunningHeader &w) {
+    w.show();
+    w.txtHeaderText->setText(QStringLiteral("Title"));
+    w.cmdFirstHeader->click();
+    pagesAfterFirstPageHeader = t->currentPages();
+    w.txtHeaderText->setText(QStringLiteral("Page # of $"));
+    w.cmdHeader->click();
+    // A second header on what now has two pages adds no further page.
+    w.cmdHeader->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  EXPECT_EQ(pagesAfterFirstPageHeader, 1);
+  EXPECT_EQ(t->currentPages(), 2);
+  const QTextBlock last = t->document()->lastBlock();
+  EXPECT_TRUE(last.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  EXPECT_TRUE(last.text().isEmpty());
+  EXPECT_TRUE(t->text().trimmed().endsWith(QStringLiteral("one page only")));
+  EXPECT_EQ(t->headerFooter() & 3, 3);
 }
 
 TEST_F(ScribeRunningHeaderTest, AltIEnclosesTheSelectionAndEnterAsksHeaderOrFooter) {
@@ -243,11 +271,12 @@ TEST_F(ScribeRunningHeaderTest, TheHeaderTakesNoRoomOnScreenNoTypingAndNoPlaceIn
   QTest::keyClick(editor, Qt::Key_Left);
   QTest::keyClick(editor, Qt::Key_Left);
   EXPECT_EQ(editor->textCursor().position(), header);
-  // Saved as the plain text it is: the body only.
+  // Saved as the plain text it is: the body only, with the line of the
+  // page break the one-page text got with its header.
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll(), QByteArray("New Line one\r\nLine two"));
+  EXPECT_EQ(saved.readAll(), QByteArray("New Line one\r\nLine two\r\n"));
   saved.close();
   EXPECT_EQ(t->headerFooter() & 1, 1);  // the text keeps its header
   // Read back from rich text, the header is kept out of sight again.
@@ -306,7 +335,8 @@ TEST_F(ScribeRunningHeaderTest, TheHeadersAlignmentAndSeparatorAreKeptInTheRtfAn
   QPdfDocument doc;
   ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
   const QString all = doc.getAllText(0).text();
-  const QString header = QStringLiteral("Centred page 1 of 1");
+  // The one-page text got a second page with its header.
+  const QString header = QStringLiteral("Centred page 1 of 2");
   const int at = int(all.indexOf(header));
   ASSERT_GE(at, 0) << all.toStdString();
   const QRectF box = doc.getSelectionAtIndex(0, at, int(header.size())).boundingRectangle();
@@ -329,7 +359,8 @@ TEST_F(ScribeRunningHeaderTest, ThePrintPreviewShowsEachPagesNumberAndTheTotalAs
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
   frmPrintPreview::setRunner({});
-  EXPECT_EQ(shown, QStringLiteral("Page 1 of 1"));
+  // Two pages: the body's and the one its page break began.
+  EXPECT_EQ(shown, QStringLiteral("Page 1 of 2"));
   EXPECT_TRUE(active()->TXTextControl1->pagePartsFormatted());
 }
 

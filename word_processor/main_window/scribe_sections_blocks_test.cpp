@@ -359,7 +359,7 @@ TEST_F(ScribeSectionsBlocksTest, ARunningHeaderOfSeveralPageMarksOrALoneItalicTa
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"<I>\" needs")));
   EXPECT_EQ(t->headerFooter() & 1, 1);
   EXPECT_TRUE(runningHeaderText(*t, false, false).startsWith(QStringLiteral("No # of ")));
-  EXPECT_TRUE(t->text().endsWith(QStringLiteral("body")));
+  EXPECT_TRUE(t->text().trimmed().endsWith(QStringLiteral("body")));  // and the page break of a one-page text
 }
 
 }  // namespace

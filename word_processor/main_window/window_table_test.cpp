@@ -34,6 +34,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
       {QStringLiteral("auto reload"), command("mnuFile_AutoReload")},
       {QStringLiteral("running header"), command("mnuFile_RunningHeader")},
+      {QStringLiteral("page setup"), command("mnuFile_PageSetup")},
       {QStringLiteral("alt-key macros"), command("mnuInsert_AltMacro")},
       {QStringLiteral("macro editor"), command("mnuFormat_Macro")},
       {QStringLiteral("output options"), command("mnuFile_Print")},

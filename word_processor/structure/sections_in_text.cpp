@@ -11,8 +11,14 @@ QString sectionPreview(const QString &source) {
   for (qsizetype i = 0; i < source.size(); ++i) {
     const QChar c = source[i];
     if (c == QChar(0x00A7)) {
-      ++i;  // the level character goes with it
-      continue;
+      // A heading mark: the "§" with its level character; one at the end
+      // may have lost its level to the preview's length.
+      if (i + 1 >= source.size()) continue;
+      const char16_t level = source[i + 1].unicode();
+      if ((level >= u'1' && level <= u'6') || (level >= u'a' && level <= u'f')) {
+        ++i;
+        continue;
+      }
     }
     if (c == QLatin1Char('\r') && i + 1 < source.size() && source[i + 1] == QLatin1Char('\n')) ++i;
     if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QChar(0x2029) ||

@@ -9,7 +9,8 @@ namespace vh::scribe {
 
 // The beginning of a section as the list shows it: a line feed, a
 // paragraph end or a tab becomes one blank, and a heading's "§" goes with
-// the level character after it.
+// the level character ("1" to "6", "a" to "f") after it; any other "§"
+// stays, as does the character after it.
 QString sectionPreview(const QString &source);
 
 // One row: " " + number + " | " + percent + "%" + " -> " + preview + " | "

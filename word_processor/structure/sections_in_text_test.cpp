@@ -25,6 +25,10 @@ TEST(SectionsInText, ThePreviewLeavesOutHeadingMarksAndShowsLineEndsAsBlanks) {
       {"in 1990 and A4 paper", "in 1990 and A4 paper"},
       {"a\tb\nc\r\nd", "a b c d"},
       {"end \xc2\xa7", "end "},
+      {"\xc2\xa7" "bSub", "Sub"},
+      // A section sign without a level character after it marks no heading: it stays.
+      {"see \xc2\xa7 12 and \xc2\xa7" "9x", "see \xc2\xa7 12 and \xc2\xa7" "9x"},
+      {"\xc2\xa7" "gone", "\xc2\xa7" "gone"},
   };
   for (const Case &c : cases) EXPECT_EQ(sectionPreview(QString::fromUtf8(c.source)), QString::fromUtf8(c.shown)) << c.source;
 }
