@@ -662,7 +662,7 @@ TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
-  for (const char *name : {"mnuMisc_EmailProgram", "mnuFile_FavouriteLocations"}) {
+  for (const char *name : {"mnuMisc_Wallpaper", "mnuFile_FavouriteLocations"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
