@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -85,6 +87,14 @@ QString quickCopyTargetPath(const QString &source, const Drive &target) {
   return joinDrivePath(target.root, *below);
 }
 
+QString quickCopyFixedTarget(const QString &folder, const QString &source) {
+  const QString mapped = mapWindowsPath(folder);
+  // A letter the drive table lacks stays in its Windows form, which is no
+  // native folder: nothing may be made relative to the current folder.
+  if (!QDir::isAbsolutePath(mapped)) return QString();
+  return joinDrivePath(mapped, QFileInfo(source).fileName());
+}
+
 QString quickCopySummary(int copiedSources, int goodCopies) {
   const double perSource = copiedSources > 0 ? double(goodCopies) / copiedSources : 0.0;
   return QString::number(copiedSources) + QStringLiteral(" file(s) copied to ") +
@@ -115,7 +125,8 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, std::move(handler));
   };
   barItem("mnuClose", QStringLiteral("&Quit"), [this] { close(); });
-  barItem("mnuLastResults", QStringLiteral("&Last results"), [this] { ShowResults(); });
+  const bool plain = quickCopyForm().plainResults;
+  if (!plain) barItem("mnuLastResults", QStringLiteral("&Last results"), [this] { ShowResults(); });
   barItem("mnuCentreScreen", QStringLiteral("Centre scree&n"), [this] { CentreFormOnMain(this, 0); });
 
   auto button = [this](QWidget *owner, const char *name, const QString &caption, std::function<void()> handler) {
@@ -135,7 +146,8 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
 
   Frame1 = objectNamed(new QGroupBox(QStringLiteral("  Current directory:  ") + QDir::currentPath() + QStringLiteral("  "), this), "Frame1");
   auto *f1 = new QGridLayout(Frame1);
-  lstLoadedFiles = list(Frame1, "lstLoadedFiles", {QStringLiteral("Source file(s)")});
+  lstLoadedFiles = list(Frame1, "lstLoadedFiles",
+                        {plain ? QStringLiteral("Currently loaded files") : QStringLiteral("Source file(s)")});
   f1->addWidget(objectNamed(new QLabel(QStringLiteral("N.B: This function uses the disk version of file(s)"), Frame1), "Label1"), 0, 0, 1, 3);
   lstLoadedFiles->setMinimumHeight(120);
   f1->addWidget(lstLoadedFiles, 1, 0, 1, 3);
@@ -191,7 +203,7 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   txtInfo = objectNamed(new QTextEdit(Frame2), "txtInfo");
   txtInfo->setReadOnly(true);
   f2->addWidget(txtInfo, 0, 0);
-  f2->addWidget(button(Frame2, "cmdHide", QStringLiteral("&Hide window"), [this] {
+  f2->addWidget(button(Frame2, "cmdHide", plain ? QStringLiteral("Hide file i&nfo") : QStringLiteral("&Hide window"), [this] {
                   Frame2->hide();
                   Frame1->show();
                 }),
@@ -214,6 +226,19 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   layout->addWidget(Frame3, 0, 0);
   Frame3->hide();
 
+  FrameResults = objectNamed(new QGroupBox(this), "FrameResults");
+  auto *fr = new QGridLayout(FrameResults);
+  Text1 = objectNamed(new QPlainTextEdit(FrameResults), "Text1");
+  Text1->setReadOnly(true);
+  fr->addWidget(Text1, 0, 0);
+  fr->addWidget(button(FrameResults, "cmdHideResults", QStringLiteral("&Hide results"), [this] {
+                  FrameResults->hide();
+                  Frame1->show();
+                }),
+                1, 0, Qt::AlignHCenter);
+  layout->addWidget(FrameResults, 0, 0);
+  FrameResults->hide();
+
   if (keptValue(QuickCopyValue::TargetFolder).toString().isEmpty()) keepValue(QuickCopyValue::TargetFolder, QStringLiteral("A:\\"));
   chkConfirmQuickCopy->setChecked(keptValue(QuickCopyValue::ConfirmOverwrite).toLongLong() == 1);
   connect(chkConfirmQuickCopy, &QCheckBox::clicked, this, [](bool on) { keepValue(QuickCopyValue::ConfirmOverwrite, on ? 1 : 0); });
@@ -228,10 +253,35 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
 }
 
+namespace {
+QPointer<frmCopyOntheFly> &modelessWindow() {
+  static QPointer<frmCopyOntheFly> window;
+  return window;
+}
+}  // namespace
+
 void frmCopyOntheFly::showModal(QWidget *parent) {
+  // One window at a time: the modal opening takes the place of one shown
+  // without waiting.
+  if (frmCopyOntheFly *open = modelessWindow()) open->close();
   frmCopyOntheFly window(parent ? parent : Host::current().mainWindow());
   runModal(window);
 }
+
+frmCopyOntheFly *frmCopyOntheFly::showWithoutWaiting(QWidget *parent) {
+  if (!modelessWindow()) {
+    modelessWindow() = new frmCopyOntheFly(parent ? parent : Host::current().mainWindow());
+    modelessWindow()->setAttribute(Qt::WA_DeleteOnClose);
+    modelessWindow()->setWindowFlag(Qt::Window);
+  }
+  frmCopyOntheFly *w = modelessWindow();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+frmCopyOntheFly *frmCopyOntheFly::shownWithoutWaiting() { return modelessWindow().data(); }
 
 void frmCopyOntheFly::FillSources() {
   lstLoadedFiles->clear();
@@ -266,31 +316,54 @@ void frmCopyOntheFly::CopyToDrives() {
   QList<int> chosen;
   for (int i = 0; i < lstDrives->topLevelItemCount(); ++i)
     if (lstDrives->topLevelItem(i)->isSelected()) chosen << i;
-  if (chosen.isEmpty()) {
+  const bool plain = quickCopyForm().plainResults;
+  const bool fixedFolder = keptValue(QuickCopyValue::TargetMode).toInt() == 1;
+  if (chosen.isEmpty() && !fixedFolder) {
     msgBox(QStringLiteral("Choose a drive as target !"), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  int copiedSources = 0, goodCopies = 0;
+  const QString question = plain ? QStringLiteral("\r\n\r\nThis file exists at the destination.  Overwrite it now ?")
+                                 : QStringLiteral("\r\n\r\nThis file exists at the destination.  Overwrite it ?");
+  const QString fixedTarget = keptValue(QuickCopyValue::TargetFolder).toString();
+  // The fixed folder takes each file once for every chosen drive, and once
+  // when none is chosen.
+  const int rounds = fixedFolder ? std::max<int>(1, int(chosen.size())) : int(chosen.size());
+  resultsText = QStringLiteral("\r\nDate: ") +
+                QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")) +
+                QStringLiteral(",  Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm")) +
+                QStringLiteral("\r\n");
+  int startedSources = 0, copiedSources = 0, goodCopies = 0;
   QStringList failures;
   bool cancelled = false;
   for (int r = 0; r < lstLoadedFiles->topLevelItemCount() && !cancelled; ++r) {
     QTreeWidgetItem *row = lstLoadedFiles->topLevelItem(r);
     if (!row->isSelected()) continue;
     const QString source = row->data(0, Qt::UserRole).toString();
-    keepValue(QuickCopyValue::TargetFolder, QString(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    ++startedSources;
+    resultsText += QStringLiteral("\r\nSource: \r\n      ") + source + QStringLiteral("\r\n\r\nTarget: \r\n");
+    if (!plain && !fixedFolder)
+      keepValue(QuickCopyValue::TargetFolder, QString(QFileInfo(source).absolutePath() + QLatin1Char('/')));
     bool listed = false;
-    for (const int t : chosen) {
-      const QString target = quickCopyTargetPath(source, targets_[t]);
+    auto fail = [&](const QString &target, const QString &reason) {
+      failures << target + QStringLiteral("  ( ") + reason + QStringLiteral(" )");
+      resultsText += QStringLiteral("      ") + target + QStringLiteral("  ( not copied: ") + reason + QStringLiteral(" )\r\n");
+    };
+    for (int k = 0; k < rounds; ++k) {
+      const QString target =
+          fixedFolder ? quickCopyFixedTarget(fixedTarget, source) : quickCopyTargetPath(source, targets_[chosen[k]]);
       if (target.isEmpty()) {
-        failures << source + QStringLiteral("  ( no drive holds it )");
+        fail(fixedFolder ? fixedTarget : source,
+             fixedFolder ? QStringLiteral("no drive holds the target folder") : QStringLiteral("no drive holds it"));
         continue;
       }
-      if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) continue;
+      const bool ontoItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+      // The text tool asks before it skips a copy onto the source itself.
+      if (ontoItself && !plain) continue;
       if (chkConfirmQuickCopy->isChecked() && QFileInfo::exists(target)) {
         QApplication::restoreOverrideCursor();
-        const int answer = msgBox(target + QStringLiteral("\r\n\r\nThis file exists at the destination.  Overwrite it ?"),
-                                  mb::YesNoCancel | mb::Question, QString(), this);
+        if (plain) QApplication::beep();
+        const int answer = msgBox(target + question, mb::YesNoCancel | mb::Question, QString(), this);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (answer == mb::Cancel) {
           cancelled = true;
@@ -298,7 +371,9 @@ void frmCopyOntheFly::CopyToDrives() {
         }
         if (answer != mb::Yes) continue;
       }
-      lblTellCopy->setText(target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
+      if (ontoItself) continue;
+      lblTellCopy->setText(plain ? target
+                                 : target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
       QApplication::processEvents();
       QString reason;
       if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
@@ -310,6 +385,7 @@ void frmCopyOntheFly::CopyToDrives() {
             quickCopyForm().copy ? quickCopyForm().copy(source, target) : copyWholeFile(source, target);
         if (result.ok) {
           ++goodCopies;
+          resultsText += QStringLiteral("      ") + target + QStringLiteral("\r\n");
           if (!listed) {
             listed = true;
             ++copiedSources;
@@ -320,8 +396,17 @@ void frmCopyOntheFly::CopyToDrives() {
         }
         reason = result.vanished ? QStringLiteral("the source is not on disk") : result.error;
       }
-      failures << target + QStringLiteral("  ( ") + reason + QStringLiteral(" )");
+      fail(target, reason);
     }
+  }
+  lblTellCopy->clear();
+  QApplication::restoreOverrideCursor();
+  if (plain) {
+    // The files started, and the good copies per file.
+    if (startedSources > 0)
+      resultsText += QStringLiteral("\r\n") + quickCopySummary(startedSources, goodCopies) + QStringLiteral("\r\n");
+    ShowPlainResults();
+    return;
   }
   QStringList drives;
   for (const int t : chosen) drives << lstDrives->topLevelItem(t)->text(0).left(2);
@@ -334,14 +419,21 @@ void frmCopyOntheFly::CopyToDrives() {
     auto *item = new QTreeWidgetItem(ListView1, {line});
     item->setData(0, Qt::UserRole + 1, true);  // a report row
   }
-  lblTellCopy->clear();
-  QApplication::restoreOverrideCursor();
   ShowResults();
+}
+
+void frmCopyOntheFly::ShowPlainResults() {
+  Text1->setPlainText(QString(resultsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  Frame1->hide();
+  Frame2->hide();
+  Frame3->hide();
+  FrameResults->show();
 }
 
 void frmCopyOntheFly::ShowResults() {
   Frame1->hide();
   Frame2->hide();
+  FrameResults->hide();
   Frame3->show();
 }
 
@@ -351,7 +443,8 @@ void frmCopyOntheFly::ShowFileInfo() {
   QTextCursor c(txtInfo->document());
   QTextCharFormat plain, bold;
   bold.setFontWeight(QFont::Bold);
-  c.insertText(QStringLiteral("\nDate: ") + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")) +
+  const QString dateForm = quickCopyForm().plainResults ? QStringLiteral("dddd, MMM d yyyy") : QStringLiteral("dddd, d MMMM yyyy");
+  c.insertText(QStringLiteral("\nDate: ") + QLocale(QLocale::English).toString(QDate::currentDate(), dateForm) +
                    QStringLiteral(", Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\n'),
                plain);
   for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
@@ -374,6 +467,7 @@ void frmCopyOntheFly::ShowFileInfo() {
   }
   Frame1->hide();
   Frame3->hide();
+  FrameResults->hide();
   Frame2->show();
   QApplication::restoreOverrideCursor();
 }

@@ -34,7 +34,9 @@ struct QuickCopySource {
 };
 
 // The values the window keeps in the program's settings.
-enum class QuickCopyValue { TargetFolder, ConfirmOverwrite, Width, Height, Top, Left };
+// TargetMode 1: every file goes into TargetFolder (a Windows-form or
+// native folder) instead of the same folders on each chosen drive.
+enum class QuickCopyValue { TargetFolder, ConfirmOverwrite, Width, Height, Top, Left, TargetMode };
 
 // What a program gives the window.
 struct QuickCopyForm {
@@ -55,6 +57,12 @@ struct QuickCopyForm {
   // The copy of one file; the suite's whole copy unless a test puts a
   // failing one in its place (a drive pulled half-way).
   std::function<WholeCopyResult(const QString &source, const QString &target)> copy;
+  // The text tool's form: the results as a plain report (Text1: each
+  // source with its targets, then the files started and the copies per
+  // file), its captions and question, and TargetFolder left as the user
+  // set it; otherwise VH_Scribe's list of copied files, which keeps the
+  // last source folder as TargetFolder.
+  bool plainResults = false;
 };
 void setQuickCopyForm(QuickCopyForm form);
 QuickCopyForm &quickCopyForm();
@@ -68,6 +76,10 @@ QString quickCopyTargetText(const Drive &drive);
 // The same folders below the target drive's root; "" when no drive of the
 // table holds the source.
 QString quickCopyTargetPath(const QString &source, const Drive &target);
+// The fixed folder's target: the folder (its Windows form mapped through the
+// drive table) and the source's file name; "" when the folder lies on no
+// drive of the table.
+QString quickCopyFixedTarget(const QString &folder, const QString &source);
 // "2 file(s) copied to 1 drive(s)": the sources copied at least once and
 // their good copies per source, rounded halves to even.
 QString quickCopySummary(int copiedSources, int goodCopies);
@@ -79,12 +91,19 @@ class frmCopyOntheFly : public QDialog, public ModalDriver<frmCopyOntheFly> {
  public:
   explicit frmCopyOntheFly(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // The frame's command and key: one window, shown without waiting (a
+  // second call brings it to the front); a modal opening closes it first.
+  static frmCopyOntheFly *showWithoutWaiting(QWidget *parent = nullptr);
+  static frmCopyOntheFly *shownWithoutWaiting();
 
   QTreeWidget *lstLoadedFiles, *lstDrives, *ListView1;
   QCheckBox *chkConfirmQuickCopy;
   QLabel *lblTellCopy;
   QTextEdit *txtInfo;
-  QGroupBox *Frame1, *Frame2, *Frame3;
+  // The plain results of the text tool's form and its frame.
+  class QPlainTextEdit *Text1;
+  QString resultsText;  // CR LF line ends
+  QGroupBox *Frame1, *Frame2, *Frame3, *FrameResults;
   QPushButton *cmdDoCopy, *cmdSaveToDisk, *cmdSelectAllDrives, *cmdDeselectAllDrives, *cmdInfo, *cmdCancel,
       *cmdCopyToClip;
 
@@ -95,6 +114,7 @@ class frmCopyOntheFly : public QDialog, public ModalDriver<frmCopyOntheFly> {
   void ShowFileInfo();
   void CopyResultsToClipboard();
   void ShowResults();
+  void ShowPlainResults();
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -206,6 +206,13 @@ frmTxtDb::frmTxtDb(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
         if (vkCode == vk::F10 && shift == 0) {
           vkCode = 0;
           Save();
+        } else if ((vkCode == 'L' || vkCode == 'R') && (shift & shift::Ctrl)) {
+          // Ctrl+L itself is "&Load table"; Ctrl+Alt+L, Ctrl+R and
+          // Ctrl+Alt+R dock filling the room, with Shift keeping the width.
+          Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+          if (shift & shift::Shift) modifiers |= Qt::ShiftModifier;
+          if (shift & shift::Alt) modifiers |= Qt::AltModifier;
+          if (DockFormByKey(&wb_.main(), this, vkCode == 'L' ? Qt::Key_L : Qt::Key_R, modifiers)) vkCode = 0;
         } else if (vkCode == vk::Down && shift == 0 && !table.titles.isEmpty() &&
                    TxtDbGrid->CurRow() == int(table.rows.size())) {
           vkCode = 0;
@@ -266,8 +273,14 @@ void frmTxtDb::OpenTable(int mode) {
   WaitCursor wait;
   QString path = TxtDbTablePath;
   if (mode == 1) {
-    path = askFileFromTree(QStringLiteral("Get text database"), QStringLiteral("*.tbx;*.dbf;*.mdb;*.accdb"), path,
-                           false);
+    // The program's file chooser, or the system's dialog where the
+    // extended file interface is switched off.
+    wb_.DialogKind = dialogkind::TextDatabases;
+    wb_.FilePattern = QStringLiteral("*.dbf;*.tbx;*.mdb;*.accdb");
+    wb_.DialogTitle = QStringLiteral("Get text database");
+    wb_.ChooseFiles(1);
+    wb_.DialogKind = dialogkind::Texts;
+    path = Host::current().DialogResult == 1 && wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
     if (path.isEmpty()) return;
   }
   ReadTable(path);

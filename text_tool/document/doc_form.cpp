@@ -1,4 +1,5 @@
 #include "text_tool/document/doc_form.h"
+#include "common/file_dialogs/quick_copy_window.h"
 #include "text_tool/analysis/text_database_window.h"
 #include "text_tool/files/auto_reload_window.h"
 #include "text_tool/files/file_windows.h"
@@ -1176,7 +1177,7 @@ void mdiDocForm::MenuFile_Info_Clack() {
   h.DialogResult = 0;
   ShowFileInfo(wb_, Caption(), true);
   if (h.DialogResult == 9) {
-    wb_.main().runCommand(QStringLiteral("mnuFile_QuickCopy"));
+    frmCopyOntheFly::showModal(&wb_.main());
     return;
   }
   if (DocumentWindow *w = wb_.windowOfSlot(h.value(QStringLiteral("ChosenDocumentSlot")).toInt())) {

@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include <QPlainTextEdit>
 #include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/cell_viewer.h"
 #include "text_tool/analysis/text_database_window.h"
@@ -30,6 +33,7 @@ class WorkbenchTextDatabaseTest : public WorkbenchTest {
     frmViewCell::setRunner(nullptr);
     frmGetFileFromTree::setRunner(nullptr);
     frmCopyOntheFly::setRunner(nullptr);
+    if (frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting()) delete w;
     quickCopyForm().copy = nullptr;
     clearDriveTableOverride();
     WorkbenchTest::TearDown();
@@ -50,6 +54,19 @@ class WorkbenchTextDatabaseTest : public WorkbenchTest {
   QByteArray read(const QString &file) const {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A fixed drive and the removable "E: [STICK]" in the folder "stick".
+  void useStick() {
+    QDir().mkpath(path("stick"));
+    Drive fixed, stick;
+    fixed.letter = QLatin1Char('C');
+    fixed.root = QStringLiteral("/");
+    fixed.type = DriveType::Fixed;
+    stick.letter = QLatin1Char('E');
+    stick.root = path("stick");
+    stick.type = DriveType::Removable;
+    stick.name = QStringLiteral("STICK");
+    setDriveTableOverride({fixed, stick});
   }
   static QByteArray tableOf(int columns) {
     QByteArray out =
@@ -124,6 +141,37 @@ TEST_F(WorkbenchTextDatabaseTest, ATableMadeEditedSavedAndCopiedIntoTheText) {
   EXPECT_TRUE(reopened);
 }
 
+TEST_F(WorkbenchTextDatabaseTest, TheGridsDockingKeysPutTheWindowBesideTheMainWindow) {
+  writeFile("good.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, path("good.tbx"));
+  const QString a = writeFile("a.txt", "text");
+  start({a});
+  frame->setGeometry(10, 10, 240, 300);
+  QApplication::processEvents();
+  const int mainRight = frame->geometry().x() + frame->geometry().width();
+  bool shown = false;
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    shown = true;
+    w.resize(400, 300);
+    // Ctrl+Shift+R: right of the main window, its width kept.
+    int key = 'R', shifts = shift::Ctrl | shift::Shift;
+    Q_EMIT w.TxtDbGrid->KeyDown(key, shifts);
+    EXPECT_EQ(key, 0);
+    EXPECT_NEAR(w.geometry().x(), mainRight, 2);
+    EXPECT_NEAR(w.width(), 400, 2);
+    // Ctrl+R fills the room beside it.
+    key = 'R';
+    shifts = shift::Ctrl;
+    Q_EMIT w.TxtDbGrid->KeyDown(key, shifts);
+    EXPECT_EQ(key, 0);
+    EXPECT_NEAR(w.geometry().x(), mainRight, 2);
+    EXPECT_GT(w.width(), 400);
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveTableAndFileAsTheyWere) {
   const QString good = path("good.tbx");
   writeFile("good.tbx", tableOf(2));
@@ -143,8 +191,9 @@ TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveT
                           Case{"old.dbf", QStringLiteral("This window reads only text-database tables (*.tbx):\r\n\r\n") +
                                               path("old.dbf")}}) {
       prompts().clear();
-      pickerAnswers(path(QLatin1String(c.name)));
+      answers.push_back(DialogAnswer{{path(QLatin1String(c.name))}});
       ASSERT_TRUE(w.runCommand(QStringLiteral("mnuLoadTable")));
+      EXPECT_EQ(Host::current().FileDialogPattern, QStringLiteral("*.dbf;*.tbx;*.mdb;*.accdb"));
       ASSERT_EQ(prompts().messages.size(), 1) << c.name;
       EXPECT_EQ(prompts().messages[0].text, c.message);
       EXPECT_EQ(w.TxtDbTablePath, good) << c.name;
@@ -177,56 +226,122 @@ TEST_F(WorkbenchTextDatabaseTest, SeventeenColumnsADbaseFileAndAFailedSaveLeaveT
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
   QDir().mkpath(path("Docs"));
   const QString a = writeFile("Docs/a.txt", "new text");
-  QDir().mkpath(path("stick"));
-  Drive fixed, stick;
-  fixed.letter = QLatin1Char('C');
-  fixed.root = QStringLiteral("/");
-  fixed.type = DriveType::Fixed;
-  stick.letter = QLatin1Char('E');
-  stick.root = path("stick");
-  stick.type = DriveType::Removable;
-  stick.name = QStringLiteral("STICK");
-  setDriveTableOverride({fixed, stick});
+  useStick();
   start({a});
   const QString onStick = path("stick") + QFileInfo(a).absoluteFilePath();
-  bool shown = false;
-  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
-    shown = true;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quick copy"));
-    ASSERT_EQ(w.lstLoadedFiles->topLevelItemCount(), 1);
-    EXPECT_EQ(w.lstLoadedFiles->topLevelItem(0)->text(0), QFileInfo(a).absoluteFilePath());
-    ASSERT_EQ(w.lstDrives->topLevelItemCount(), 1);
-    EXPECT_EQ(w.lstDrives->topLevelItem(0)->text(0), QStringLiteral("E: [STICK]"));
-    w.lstDrives->topLevelItem(0)->setSelected(true);
-    w.cmdDoCopy->click();
-    w.close();
-  });
+  // Shift+F10 shows the window without waiting: the program goes on while
+  // it is open.
   key(Qt::Key_F10, Qt::ShiftModifier);
-  ASSERT_TRUE(shown);
+  frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Quick copy"));
+  EXPECT_EQ(w->lstLoadedFiles->headerItem()->text(0), QStringLiteral("Currently loaded files"));
+  ASSERT_EQ(w->lstLoadedFiles->topLevelItemCount(), 1);
+  EXPECT_EQ(w->lstLoadedFiles->topLevelItem(0)->text(0), QFileInfo(a).absoluteFilePath());
+  ASSERT_EQ(w->lstDrives->topLevelItemCount(), 1);
+  EXPECT_EQ(w->lstDrives->topLevelItem(0)->text(0), QStringLiteral("E: [STICK]"));
+  w->lstDrives->topLevelItem(0)->setSelected(true);
+  w->cmdDoCopy->click();
   EXPECT_EQ(read(onStick), QByteArray("new text"));
+  // The text tool's results: the plain report, each source with its
+  // targets, and the files started with their copies per file.
+  EXPECT_TRUE(w->FrameResults->isVisible());
+  EXPECT_TRUE(w->resultsText.startsWith(QStringLiteral("\r\nDate: "))) << w->resultsText.toStdString();
+  EXPECT_TRUE(w->resultsText.endsWith(QStringLiteral("\r\nSource: \r\n      ") + QFileInfo(a).absoluteFilePath() +
+                                      QStringLiteral("\r\n\r\nTarget: \r\n      ") + onStick +
+                                      QStringLiteral("\r\n\r\n1 file(s) copied to 1 drive(s)\r\n")))
+      << w->resultsText.toStdString();
+  EXPECT_EQ(w->Text1->toPlainText(), QString(w->resultsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  // A second Shift+F10 brings the same window to the front.
+  key(Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(frmCopyOntheFly::shownWithoutWaiting(), w);
+  w->close();
+  QApplication::processEvents();
 
-  // The stick is pulled while the next copy runs: the copy fails and the
-  // copy made before stays whole.
+  // The stick is pulled while the next copy runs: the copy fails, the
+  // report names it, and the copy made before stays whole.
   writeFile("Docs/a.txt", "newer text, longer");
   const QString absolute = QFileInfo(a).absoluteFilePath();
   quickCopyForm().copy = [&](const QString &source, const QString &target) {
     QDir(path("stick")).rename(absolute.section(QLatin1Char('/'), 1, 1), QStringLiteral("pulled"));
     return copyWholeFile(source, target);
   };
-  QStringList results;
-  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
-    w.lstDrives->topLevelItem(0)->setSelected(true);
-    w.cmdDoCopy->click();
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) results << w.ListView1->topLevelItem(i)->text(0);
-    w.close();
-  });
   ASSERT_TRUE(trigger("mnuFile_QuickCopy"));
-  EXPECT_TRUE(results.contains(QStringLiteral("0 file(s) copied to 0 drive(s)"))) << results.join('\n').toStdString();
-  bool named = false;
-  for (const QString &line : results) named = named || line.startsWith(QStringLiteral("Not copied: ") + onStick);
-  EXPECT_TRUE(named) << results.join('\n').toStdString();
+  w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  w->lstDrives->topLevelItem(0)->setSelected(true);
+  w->cmdDoCopy->click();
+  EXPECT_TRUE(w->resultsText.contains(QStringLiteral("      ") + onStick + QStringLiteral("  ( not copied: ")))
+      << w->resultsText.toStdString();
+  EXPECT_TRUE(w->resultsText.endsWith(QStringLiteral("\r\n1 file(s) copied to 0 drive(s)\r\n"))) << w->resultsText.toStdString();
+  w->close();
   const QString pulled = path("stick") + QStringLiteral("/pulled/") + absolute.section(QLatin1Char('/'), 2);
   EXPECT_EQ(read(pulled), QByteArray("new text"));
+}
+
+TEST_F(WorkbenchTextDatabaseTest, QuickCopyInItsFixedFolderModeCopiesIntoTheKeptFolderAndKeepsIt) {
+  const QString a = writeFile("a.txt", "one");
+  QDir().mkpath(path("carry"));
+  const QString folder = path("carry/day");
+  frame->GLOBAL.settings.set(270, 1);
+  frame->GLOBAL.settings.set(112, folder);
+  frame->GLOBAL.settings.set(271, 1);
+  writeFile("carry/day/a.txt", "old");
+  useStick();
+  start({a});
+  ASSERT_TRUE(trigger("mnuFile_QuickCopy"));
+  frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  // No drive chosen: the file goes once into the folder; the existing copy
+  // is asked about, and "No" keeps it.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->cmdDoCopy->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.last().text,
+            folder + QStringLiteral("/a.txt\r\n\r\nThis file exists at the destination.  Overwrite it now ?"));
+  EXPECT_EQ(read(folder + QStringLiteral("/a.txt")), QByteArray("old"));
+  EXPECT_TRUE(w->resultsText.endsWith(QStringLiteral("\r\n1 file(s) copied to 0 drive(s)\r\n"))) << w->resultsText.toStdString();
+  // Without the question it is copied, and again for each chosen drive;
+  // the user's folder is never replaced by the folder of a source.
+  w->chkConfirmQuickCopy->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(271), 0);
+  w->lstDrives->topLevelItem(0)->setSelected(true);
+  w->cmdDoCopy->click();
+  EXPECT_EQ(read(folder + QStringLiteral("/a.txt")), QByteArray("one"));
+  EXPECT_FALSE(QFileInfo::exists(path("stick") + QFileInfo(a).absoluteFilePath()));
+  EXPECT_TRUE(w->resultsText.endsWith(QStringLiteral("\r\n1 file(s) copied to 1 drive(s)\r\n"))) << w->resultsText.toStdString();
+  EXPECT_EQ(frame->GLOBAL.settings.text(112), folder);
+  w->close();
+  QApplication::processEvents();
+
+  // A Windows-form folder on a drive the table lacks makes nothing in the
+  // current folder; the report says why.
+  frame->GLOBAL.settings.set(112, QStringLiteral("Q:\\Carry"));
+  ASSERT_TRUE(trigger("mnuFile_QuickCopy"));
+  w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  w->cmdDoCopy->click();
+  EXPECT_TRUE(w->resultsText.contains(QStringLiteral("Q:\\Carry  ( not copied: no drive holds the target folder )")))
+      << w->resultsText.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("Q:"))));
+  w->close();
+}
+
+TEST_F(WorkbenchTextDatabaseTest, QuickCopyFromTheFileInformationOpensModally) {
+  const QString a = writeFile("a.txt", "one");
+  useStick();
+  start({a});
+  frmTxtInfo::setRunner([](frmTxtInfo &w) { w.cmdSaveFile->click(); });
+  bool modal = false;
+  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &) { modal = true; });
+  ASSERT_TRUE(trigger("MenuFile_Info"));
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(frmCopyOntheFly::shownWithoutWaiting(), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ int lineOf(QuickCopyValue v) {
     case QuickCopyValue::Height: return 573;
     case QuickCopyValue::Top: return 574;
     case QuickCopyValue::Left: return 575;
+    // VH_Scribe copies only to the same folders on the chosen drives.
+    case QuickCopyValue::TargetMode: return 0;
   }
   return 0;
 }
@@ -49,10 +51,13 @@ void installScribeQuickCopy() {
   form.saveAllAltered = [] { SaveAllAltered(); };
   form.fileScanner = [](const QString &folder) { OpenSmallExplorer(folder); };
   form.kept = [](QuickCopyValue v) -> QVariant {
+    if (lineOf(v) == 0) return QVariant();
     if (v == QuickCopyValue::TargetFolder) return G().settings.text(lineOf(v));
     return G().settings.number(lineOf(v));
   };
-  form.keep = [](QuickCopyValue v, const QVariant &value) { G().settings.set(lineOf(v), value); };
+  form.keep = [](QuickCopyValue v, const QVariant &value) {
+    if (lineOf(v) != 0) G().settings.set(lineOf(v), value);
+  };
   setQuickCopyForm(std::move(form));
 }
 
