@@ -3,6 +3,7 @@
 // tree's folder; Ctrl+Alt+F11 finds a folder and copies it with its path
 // into the target the target window gives.
 
+#include "common/file_dialogs/copy_move_window.h"
 #include "file_manager/main_window/folder_tool_commands.h"
 
 #include <QAction>
@@ -42,6 +43,8 @@ class FolderToolsTest : public ShelverFixture {
     frmManipulateDirs::setRunner({});
     frmDirSearch::setRunner({});
     frmDirDest::setRunner({});
+    // The commands hold the main window, which goes with the test.
+    setCopyMoveProgramCommands({});
     ShelverFixture::TearDown();
   }
   static QAction *action(QWidget *w, const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
