@@ -723,6 +723,10 @@ void frmCopyMove::NewFolder() {
   } else {
     SetTreePath(treeFolder_);
   }
+  // The target box follows the tree, or a run would go to the folder
+  // shown before.
+  txtFullPath->setText(treeFolder_);
+  listFiles(treeFolder_);
 }
 
 void frmCopyMove::DeleteFolder() {

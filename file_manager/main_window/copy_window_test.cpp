@@ -161,7 +161,7 @@ TEST_F(ShelverCopyWindowTest, TheTreeKeysMakeAndDeleteFoldersShowTheTargetsFiles
     QTest::keyClick(w.TreeView1, Qt::Key_Insert);
     EXPECT_TRUE(QFileInfo(target + "/made").isDir());
     EXPECT_EQ(w.treeFolder(), target + "/made");
-    w.txtFullPath->setText(target + "/made");
+    EXPECT_EQ(w.txtFullPath->text(), target + "/made") << "the target box follows the new folder";
     prompts().queueAnswer(mb::Yes);
     QTest::keyClick(w.TreeView1, Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_FALSE(QFileInfo::exists(target + "/made"));
