@@ -125,6 +125,8 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
   FolderWalkOptions options;
   options.includeHidden = true;
   options.keepLinks = true;
+  // The copy needs no order; sorting every listing only costs time.
+  options.unordered = true;
   // A mount below the source belongs to another drive: it is named, and a
   // move then keeps the source.
   options.enterFolder = [&](const QString &folder) {
@@ -134,6 +136,9 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
     return false;
   };
   const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
+  // Folders whose own mode would keep their copies' files out (no write or
+  // search right for the owner) get that mode only once all is in them.
+  QList<std::pair<QByteArray, mode_t>> closedLater;
   const FolderWalkResult walked = walkFolderTree(from, options, [&](const WalkedFolder &folder) {
     if (callbacks.keepGoing && !callbacks.keepGoing()) {
       out.stopped = true;
@@ -141,13 +146,25 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
     }
     const QString below = folder.depth == 0 ? QString() : folder.path.mid(fromLength);
     const QString made = out.destination + below;
-    if (!QFileInfo(made).isDir()) {
-      if (!QDir().mkpath(made) || !QFileInfo(made).isDir()) {
+    const QByteArray madeName = QFile::encodeName(made);
+    struct stat own {};
+    const bool modeKnown = ::stat(QFile::encodeName(folder.path).constData(), &own) == 0;
+    const mode_t mode = modeKnown ? (own.st_mode & 07777) : mode_t(0755);
+    const mode_t open = S_IRWXU;
+    bool madeNow = ::mkdir(madeName.constData(), mode | open) == 0;
+    if (!madeNow && !QFileInfo(made).isDir()) {
+      // A missing parent (the first folder of a copy into a fresh place).
+      madeNow = QDir().mkpath(made) && QFileInfo(made).isDir();
+      if (!madeNow) {
         note(folder.path, QStringLiteral("the folder could not be made in the target, nor its %1 file(s) copied")
                               .arg(folder.files.size()));
         return true;
       }
-      QFile::setPermissions(made, QFileInfo(folder.path).permissions());
+    }
+    if (madeNow) {
+      // The umask may have taken rights the source folder has.
+      ::chmod(madeName.constData(), mode | open);
+      if ((mode & open) != open) closedLater.append({madeName, mode});
       ++out.foldersMade;
     }
     for (const WalkedFile &file : folder.files) {
@@ -165,6 +182,7 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
     }
     return true;
   });
+  for (qsizetype i = closedLater.size() - 1; i >= 0; --i) ::chmod(closedLater.at(i).first.constData(), closedLater.at(i).second);
   for (const QString &f : walked.unreadableFolders) note(f, QStringLiteral("the folder cannot be read"));
   for (const QString &f : walked.unreadableNames) note(f, QStringLiteral("a name this system cannot spell"));
   for (const QString &f : walked.specialEntries) note(f, QStringLiteral("a device, pipe or socket"));

@@ -179,5 +179,23 @@ TEST_F(FolderCopyTest, AStopEndsTheCopyAndKeepsTheMovedSource) {
   EXPECT_TRUE(QFileInfo(source + QStringLiteral("/sub/b.txt")).isFile());
 }
 
+TEST_F(FolderCopyTest, AReadOnlyFolderArrivesWithItsFilesAndKeepsItsMode) {
+  // The source's own mode, not a failure injected: its copy must still
+  // take the files before it closes.
+  writeFile(source + QStringLiteral("/sealed/inner/c.txt"), "gamma");
+  const QFile::Permissions sealed = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+  ASSERT_TRUE(QFile::setPermissions(source + QStringLiteral("/sealed"), sealed));
+  const FolderCopyOutcome out = copyFolderTree(source, target, FolderOpKind::Copy);
+  QFile::setPermissions(source + QStringLiteral("/sealed"), sealed | QFile::WriteOwner);
+  const QString made = target + QStringLiteral("/Work/sealed");
+  EXPECT_TRUE(out.complete()) << out.notCopied.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(readFile(made + QStringLiteral("/inner/c.txt")), "gamma");
+  EXPECT_EQ(QFileInfo(made).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                             QFile::ExeOther),
+            sealed);
+  QFile::setPermissions(made, sealed | QFile::WriteOwner);
+}
+
 }  // namespace
 }  // namespace vh

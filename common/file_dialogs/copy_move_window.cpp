@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStorageInfo>
@@ -74,6 +75,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   TreeView1 = new FolderTree(this);
   TreeView1->setObjectName(QStringLiteral("TreeView1"));
   TreeView1->installEventFilter(this);
+  TreeView1->viewport()->installEventFilter(this);
   filList = objectNamed(new QListWidget(this), "filList");
   filList->installEventFilter(this);
   filList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -159,6 +161,9 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  // The program's own file picker serves the file manager's form unless the
+  // caller brings its own window on the target's files.
+  if (options_.fileManagerForm && !options_.filesAtTarget) options_.filesAtTarget = programCommandsSlot().filesAtTarget;
   if (options_.filesAtTarget) {
     cmdFilesAtTarget = button("cmdFilesAtTarget", "&Files at target");
     buttons->addWidget(cmdFilesAtTarget);
@@ -381,7 +386,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
 
   // The lister's form shows the folders alone.
   if (options_.listerForm) filList->hide();
-  if (options_.foundFilesForm)
+  if (options_.fileManagerForm)
     setMinimumSize(twipsToPixels(7572), twipsToPixels(6000));
   else if (options_.finderForm)
     setMinimumSize(twipsToPixels(6600), twipsToPixels(8200));
@@ -428,6 +433,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) cboTargets->addItem(pieces.at(i));
     cboTargets->setVisible(count == 1);
   }
+  if (options_.chooseTargetOnly) chkUpdateOnly->setEnabled(false);
   if (options_.finderForm) {
     setWindowTitle(QStringLiteral(" Choose target for :  ") + QString::number(count) + QStringLiteral(" file(s)"));
     lblNewName->setText(QStringLiteral("Name for file copy"));
@@ -499,6 +505,14 @@ void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {
   runModal(w);
 }
 
+QString frmCopyMove::chooseTarget(CopyMoveOptions options, QWidget *parent) {
+  options.chooseTargetOnly = true;
+  Host::current().DialogResult = 0;
+  frmCopyMove w(std::move(options), parent);
+  runModal(w);
+  return w.chosenTarget_;
+}
+
 void frmCopyMove::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (firstActivation_) {
@@ -538,6 +552,18 @@ void frmCopyMove::warn(const QString &text, int style) {
 bool frmCopyMove::CopyOrMoveMarkedFiles() {
   if (running_) return false;
   Host &h = Host::current();
+  if (options_.chooseTargetOnly) {
+    const QString folder = QDir::cleanPath(txtFullPath->text().trimmed());
+    if (txtFullPath->text().trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+      warn(QStringLiteral("Field is empty or not a valid directory!"), mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+    chosenTarget_ = folder;
+    fd::setSetting("CopyMove.LastTarget", folder);
+    h.DialogResult = 1;
+    done(QDialog::Accepted);
+    return true;
+  }
   h.setValue(QStringLiteral("CopyMoveUpdateOnly"), chkUpdateOnly->isChecked());
   const QString target = QDir::cleanPath(txtFullPath->text().trimmed());
   const QString source = h.value(QStringLiteral("CopyMoveSourceFolder")).toString();
@@ -697,6 +723,10 @@ void frmCopyMove::NewFolder() {
   } else {
     SetTreePath(treeFolder_);
   }
+  // The target box follows the tree, or a run would go to the folder
+  // shown before.
+  txtFullPath->setText(treeFolder_);
+  listFiles(treeFolder_);
 }
 
 void frmCopyMove::DeleteFolder() {
@@ -825,6 +855,18 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
       event->accept();
     return false;
   }
+  if (event->type() == QEvent::ShortcutOverride && watched == TreeView1 && options_.fileManagerForm) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((k.key == 'V' && k.shift == shift::Ctrl) || (k.key == vk::F8 && k.shift == shift::Shift) ||
+        (k.key == 'D' && k.shift == shift::Ctrl + shift::Alt) || (k.key == vk::F2 && k.shift == shift::Ctrl + shift::Shift))
+      event->accept();
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched == TreeView1->viewport() && options_.fileManagerForm &&
+      !options_.foundFilesForm && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    if (!running_ && !searching_ && options_.filesAtTarget) options_.filesAtTarget(treeFolder_, this);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   auto is = [&k](int key, int mods) { return k.key == key && k.shift == mods; };
@@ -849,6 +891,25 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (running_) return QDialog::eventFilter(watched, event);
+  if (watched == TreeView1 && options_.fileManagerForm && !options_.foundFilesForm) {
+    // The file manager's form: keys its menus do not claim.
+    if (is(vk::F2, shift::Ctrl + shift::Shift)) {
+      CentreFormOnMain(this, 1);
+      return false;
+    }
+    if (is('V', shift::Ctrl)) CopyOrMoveMarkedFiles();
+    else if (is(vk::Space, 0)) {
+      if (options_.filesAtTarget) options_.filesAtTarget(treeFolder_, this);
+    } else if (is(vk::Insert, 0)) NewFolder();
+    else if (is(vk::F8, shift::Shift)) DeleteFolder();
+    else if (is('D', shift::Ctrl + shift::Alt)) ToggleDesktop();
+    else if (is(vk::Escape, 0)) CancelRun();
+    else if (is(vk::F12, shift::Ctrl + shift::Shift)) GotoFavouriteByResult();
+    else if (is('Y', shift::Alt)) GotoTodaysFolder();
+    else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
+    else return QDialog::eventFilter(watched, event);
+    return true;
+  }
   if (watched == TreeView1) {
     if (is(vk::F8, 0)) NewFolder();
     else if (is(vk::Escape, 0)) CancelRun();

@@ -85,6 +85,10 @@ struct CopyMoveOptions {
   // target), Shift+F8 (delete) and Ctrl+F8 (rename), and a window at least
   // 7572 x 6000 twips.
   bool foundFilesForm = false;
+  // A window that only wants a target folder (the files pending window's
+  // copy from its list): "&Proceed" keeps the folder as the last target and
+  // returns it, copying nothing; the newer-only box is disabled.
+  bool chooseTargetOnly = false;
 };
 
 // The notice the file manager's form shows after a run the user stopped
@@ -101,6 +105,9 @@ struct CopyMoveProgramCommands {
   std::function<void(QWidget *window)> settings;
   std::function<void(const QString &folder)> findText, findFiles;
   std::function<void(const QString &folder, QWidget *window)> directorySearch;
+  // The program's file picker on the target folder ("&Files at target",
+  // Space and the right button in the tree) where the caller gives none.
+  std::function<void(const QString &folder, QWidget *window)> filesAtTarget;
 };
 void setCopyMoveProgramCommands(CopyMoveProgramCommands commands);
 
@@ -117,6 +124,9 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
  public:
   explicit frmCopyMove(CopyMoveOptions options = {}, QWidget *parent = nullptr);
   static void showModal(const CopyMoveOptions &options, QWidget *parent = nullptr);
+  // The window in its choose-target form: the folder chosen, "" when
+  // cancelled (Host::DialogResult 1 or 0).
+  static QString chooseTarget(CopyMoveOptions options, QWidget *parent = nullptr);
 
   FolderTree *TreeView1 = nullptr;
   QListWidget *filList = nullptr;
@@ -186,6 +196,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   bool running_ = false;
   bool closed_ = false;
   CopyMoveOutcome outcome_;
+  QString chosenTarget_;
 };
 
 }  // namespace vh

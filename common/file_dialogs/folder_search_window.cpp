@@ -27,6 +27,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/folder_copy.h"
+#include "common/core/folder_walk.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/drives.h"
@@ -42,11 +43,6 @@ namespace vh {
 namespace {
 
 const QString kAllFolders = QStringLiteral("*.*");
-
-bool sortedBefore(const QString &a, const QString &b) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
-  return c != 0 ? c < 0 : a < b;
-}
 
 struct FolderWalk {
   qint64 foldersVisited = 0;
@@ -125,8 +121,11 @@ class FoldersOnly {
     const QString prefix = path == QLatin1String("/") ? path : path + QLatin1Char('/');
     for (const QByteArray &raw : subfolders) {
       if (stopped_) break;
-      const QString name = QFile::decodeName(raw);
-      if (QFile::encodeName(name) != raw) {
+      // ASCII reads the same in every encoding; only other names need the
+      // check that they come back unchanged.
+      const bool ascii = std::all_of(raw.cbegin(), raw.cend(), [](char c) { return uchar(c) < 0x80; });
+      const QString name = ascii ? QString::fromLatin1(raw) : QFile::decodeName(raw);
+      if (!ascii && QFile::encodeName(name) != raw) {
         result_.unreadableNames << prefix + name;
         continue;
       }
@@ -230,7 +229,7 @@ QString folderWithPathProblem(const QString &source, const QString &target) {
 QStringList findFolders(const QString &root, const QString &text, QStringList *unreadable, qint64 *walked) {
   QStringList finds;
   const FolderWalk r = walkFolders(root, text, &finds, {});
-  std::sort(finds.begin(), finds.end(), sortedBefore);
+  std::sort(finds.begin(), finds.end(), folderListLess);
   if (unreadable) *unreadable = r.unreadableFolders + r.unreadableNames;
   if (walked) *walked = r.foldersVisited;
   return finds;
@@ -496,7 +495,7 @@ void frmDirSearch::cmdSearchForString_Click() {
     return stopCode_ != 27;
   });
   running_ = false;
-  std::sort(found.begin(), found.end(), sortedBefore);
+  std::sort(found.begin(), found.end(), folderListLess);
   syncingTicks_ = true;
   for (const QString &folder : found) {
     auto *item = new QListWidgetItem(folder, List1);
@@ -561,10 +560,16 @@ void frmDirSearch::FilesInFolder() {
 
 void frmDirSearch::mnuEdit_Find_Click() {
   const std::optional<QString> answer =
-      inputBox(QStringLiteral("Enter string to find in folders of tree\r\n\r\nSearch is not sensitive to case"),
-               QString(), findText_, this);
+      inputBox(QStringLiteral("Enter (caseinsensitive) string to find in folders of tree."), QString(), QString(), this);
   if (!answer || answer->isEmpty()) return;
   findText_ = *answer;
+  // A new find begins with the first entry; the marks may stay, so finds
+  // can be gathered on top of them.
+  lastFind_ = -1;
+  if (const int marked = int(List1->selectedItems().size()); marked > 0 &&
+      msgBox(QStringLiteral("Remove marking for ") + QString::number(marked) + QStringLiteral(" items before search?\t"),
+             mb::YesNo | mb::Question, QString(), this) == mb::Yes)
+    List1->clearSelection();
   FindNextInList();
 }
 
@@ -573,9 +578,7 @@ void frmDirSearch::FindNextInList() {
   if (view_ == 0) {
     for (int i = lastFind_ + 1; i < List1->count(); ++i)
       if (List1->item(i)->text().contains(findText_, Qt::CaseInsensitive)) {
-        List1->clearSelection();
-        List1->setCurrentRow(i);
-        List1->item(i)->setSelected(true);
+        List1->setCurrentRow(i, QItemSelectionModel::Select);
         lastFind_ = i;
         found = true;
         break;

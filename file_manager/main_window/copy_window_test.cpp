@@ -13,7 +13,12 @@
 #include <QtTest/QTest>
 
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/tree_file_picker.h"
+#include "common/core/folder_tree.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/platform/system/message_box.h"
+#include "file_manager/main_window/folder_tool_commands.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -35,6 +40,9 @@ class ShelverCopyWindowTest : public ShelverFixture {
     frmCopyMove::setRunner({});
     frmAskCopyMove::setRunner({});
     frmInterrupt::setRunner({});
+    frmNewDir::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setCopyMoveProgramCommands({});
     ShelverFixture::TearDown();
   }
   QStringList listed(const frmCopyMove &w) const {
@@ -122,6 +130,71 @@ TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheF
   QTest::keyClick(window->dirListView, Qt::Key_F10);
   EXPECT_TRUE(notices.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(target + "/c.txt"));
+}
+
+TEST_F(ShelverCopyWindowTest, TheTreeKeysMakeAndDeleteFoldersShowTheTargetsFilesAndRunTheCopy) {
+  start({root});
+  installFolderToolCommands(*window);
+  window->selectNames({"a.txt"});
+  QStringList pickedIn;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    pickedIn << QDir::currentPath();
+    p.reject();
+  });
+  frmNewDir::setRunner([](frmNewDir &d) {
+    d.Text2->setText("made");
+    d.AcceptName();
+  });
+  int shown = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++shown;
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    ASSERT_NE(w.cmdFilesAtTarget, nullptr) << "the program's picker serves the form";
+    // Space and the menu's "&Files at target" open the picker on the target.
+    QTest::keyClick(w.TreeView1, Qt::Key_Space);
+    QAction *files = w.findChild<QAction *>(QStringLiteral("mnuFilesAtTarget"));
+    ASSERT_NE(files, nullptr);
+    files->trigger();
+    EXPECT_EQ(pickedIn.size(), 2);
+    // Insert makes a folder below the target; Shift+F8 asks and deletes it.
+    QTest::keyClick(w.TreeView1, Qt::Key_Insert);
+    EXPECT_TRUE(QFileInfo(target + "/made").isDir());
+    EXPECT_EQ(w.treeFolder(), target + "/made");
+    EXPECT_EQ(w.txtFullPath->text(), target + "/made") << "the target box follows the new folder";
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.TreeView1, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_FALSE(QFileInfo::exists(target + "/made"));
+    // Ctrl+V runs the copy.
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    QTest::keyClick(w.TreeView1, Qt::Key_V, Qt::ControlModifier);
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(QFileInfo(target + "/a.txt").size(), 10);
+}
+
+TEST_F(ShelverCopyWindowTest, TheChooseTargetFormReturnsTheFolderAndCopiesNothing) {
+  start({root});
+  window->selectNames({"a.txt"});
+  Host::current().setValue(QStringLiteral("MarkedFileNames"), QStringList{"a.txt"});
+  Host::current().setValue(QStringLiteral("CopyMoveSourceFolder"), root);
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    EXPECT_FALSE(w.chkUpdateOnly->isEnabled());
+    w.txtFullPath->setText(root + "/missing");
+    w.cmdOk->click();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().last(), "Field is empty or not a valid directory!");
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    w.cmdOk->click();
+  });
+  CopyMoveOptions options;
+  options.fileManagerForm = true;
+  EXPECT_EQ(frmCopyMove::chooseTarget(options, window.get()), target);
+  EXPECT_EQ(Host::current().DialogResult, 1);
+  EXPECT_FALSE(QFileInfo::exists(target + "/a.txt")) << "nothing copied";
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ void installFolderToolCommands(frmFileManager &main) {
   c.findText = [](const QString &folder) { RunTextFinder(folder); };
   c.findFiles = [](const QString &folder) { RunFileFinder(folder); };
   c.directorySearch = [&main](const QString &folder, QWidget *window) { OpenFolderSearch(main, folder, window); };
+  c.filesAtTarget = [&main](const QString &folder, QWidget *) {
+    pickShelverFile(main, QStringLiteral("All files"), QStringLiteral("*.*"), folder, false);
+  };
   setCopyMoveProgramCommands(std::move(c));
 }
 

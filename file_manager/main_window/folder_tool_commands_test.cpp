@@ -3,6 +3,7 @@
 // tree's folder; Ctrl+Alt+F11 finds a folder and copies it with its path
 // into the target the target window gives.
 
+#include "common/file_dialogs/copy_move_window.h"
 #include "file_manager/main_window/folder_tool_commands.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/platform/system/message_box.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -42,6 +44,8 @@ class FolderToolsTest : public ShelverFixture {
     frmManipulateDirs::setRunner({});
     frmDirSearch::setRunner({});
     frmDirDest::setRunner({});
+    // The commands hold the main window, which goes with the test.
+    setCopyMoveProgramCommands({});
     ShelverFixture::TearDown();
   }
   static QAction *action(QWidget *w, const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
@@ -154,6 +158,46 @@ TEST_F(FolderToolsTest, TheFolderSearchRefusesATargetInsideTheSource) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("inside"))) << prompts().messages[0].text.toStdString();
   EXPECT_EQ(QDir(path("texts/Proj/sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"b.txt"});
+}
+
+TEST_F(FolderToolsTest, TheFolderSearchsFindBeginsAtTheFirstEntryAndMayKeepTheMarks) {
+  QStringList questions;
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.txtFindString->setText(QStringLiteral("*.*"));
+    w.cmdSearchForString_Click();
+    const QStringList all = w.finds();
+    const int proj = int(all.indexOf(path("texts/Proj"))), sub = int(all.indexOf(path("texts/Proj/sub")));
+    ASSERT_GE(proj, 0);
+    ASSERT_GT(sub, proj);
+    const auto marked = [&w] {
+      QList<int> rows;
+      for (int i = 0; i < w.List1->count(); ++i)
+        if (w.List1->item(i)->isSelected()) rows << i;
+      return rows;
+    };
+    prompts().queueInput(QStringLiteral("texts/proj"));
+    action(&w, "mnuEdit_Find")->trigger();
+    EXPECT_EQ(marked(), QList<int>{proj});
+    // The next find is added to the marks.
+    action(&w, "mnuEdit_Next")->trigger();
+    EXPECT_EQ(marked(), (QList<int>{proj, sub}));
+    // A new find begins again at the first entry; No keeps the marks.
+    prompts().messages.clear();
+    prompts().queueInput(QStringLiteral("texts/proj"));
+    prompts().queueAnswer(mb::No);
+    action(&w, "mnuEdit_Find")->trigger();
+    for (const auto &m : prompts().messages) questions << m.text;
+    EXPECT_EQ(w.List1->currentRow(), proj);
+    EXPECT_EQ(marked(), (QList<int>{proj, sub}));
+    // Yes clears them first.
+    prompts().queueInput(QStringLiteral("/sub"));
+    prompts().queueAnswer(mb::Yes);
+    action(&w, "mnuEdit_Find")->trigger();
+    EXPECT_EQ(marked(), QList<int>{sub});
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(questions.contains(QStringLiteral("Remove marking for 2 items before search?\t"))) << questions.join('|').toStdString();
 }
 
 }  // namespace

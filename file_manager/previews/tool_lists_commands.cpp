@@ -8,6 +8,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/viewer_dialogs/capture_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/program_groups_window.h"
@@ -45,11 +46,18 @@ FilesPendingServices pendingServices(frmFileManager &main) {
   s.pickFile = [m](const QString &title, const QString &pattern, const QString &proposed, bool save) {
     return pickShelverFile(*m, title, pattern, proposed, save);
   };
-  s.chooseTarget = [m](int) {
+  s.chooseTarget = [m](int count) {
+    // The copy dialog's tree and folder commands, which only return the
+    // folder; the pending window copies its entries itself.
     Host &h = Host::current();
-    const QString chosen = pickShelverFolder(*m, QStringLiteral("Choose the target folder"),
-                                             h.setting(QStringLiteral("CopyMove.LastTarget"), QString()).toString());
-    if (!chosen.isEmpty()) h.setSetting(QStringLiteral("CopyMove.LastTarget"), chosen);
+    h.setValue(QStringLiteral("CopyMoveMode"), 1);
+    h.setValue(QStringLiteral("MarkedFileNames"), QStringList());
+    h.MarkedFileCount = count;
+    CopyMoveOptions options;
+    options.pathBox = m->txtFullPath->text();
+    options.fileManagerForm = true;
+    const QString chosen = frmCopyMove::chooseTarget(options, m);
+    h.DialogResult = 0;
     return chosen;
   };
   s.viewFile = [](const QString &file) {

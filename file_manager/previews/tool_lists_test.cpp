@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/list_file.h"
@@ -138,6 +140,7 @@ class ToolListsTest : public ShelverFixture {
     }
     QApplication::processEvents();
     frmGetFileFromTree::setRunner({});
+    frmCopyMove::setRunner({});
     frmBatchExecute::setRunner({});
     frmCaptureScreen::setRunner({});
     frmJpgQuality::setRunner({});
@@ -201,9 +204,22 @@ TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFo
   EXPECT_EQ(w->entries()[1].targetName, "renamed.txt");
 
   prompts().messages.clear();
-  pickerAnswers(path("target"));
+  // The target comes from the copy dialog, which only returns the folder.
+  int dialogs = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &d) {
+    ++dialogs;
+    EXPECT_FALSE(d.chkUpdateOnly->isEnabled()) << "no copy of its own to restrict";
+    d.SetTreePath(path("target"));
+    d.txtFullPath->setText(path("target"));
+    QAction *proceed = d.findChild<QAction *>(QStringLiteral("mnuProceed"));
+    ASSERT_NE(proceed, nullptr);
+    proceed->trigger();
+  });
   prompts().queueAnswer(mb::No);
   QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(Host::current().setting(QStringLiteral("CopyMove.LastTarget"), QString()).toString(), path("target"))
+      << "kept as the dialog's next start";
   EXPECT_EQ(bytesOf(path("target/one.txt")), "first file");
   EXPECT_EQ(bytesOf(path("target/renamed.txt")), "second file");
   EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
