@@ -275,12 +275,12 @@ TEST_F(BatchBackupTest, TheDriveListChoosesADriveAndCopiesItsTable) {
 }
 
 TEST_F(BatchBackupTest, TheBackupWindowsOptionButtonsOpenTheirDialogs) {
-  for (int i = 0; i < 17; ++i) window->settings.set(backupline::FirstExclusion + i % 16, i % 3 == 0 ? QString() : QString("E%1").arg(i));
+  for (int i = 0; i < 16; ++i) window->settings.set(backupline::FirstExclusion + i, i % 3 == 0 ? QString() : QString("E%1").arg(i));
   int filters = 0;
   frmTypeOfUpdate::setRunner([](frmTypeOfUpdate &t) {
     EXPECT_EQ(t.Option3->text(), "Both more recent and non-existent ");
     t.Option1->setChecked(true);
-    t.close();  // the close box stores the option too
+    t.reject();  // Esc or the close box stores the option too
   });
   frmExclude::setRunner([](frmExclude &x) {
     EXPECT_EQ(x.windowTitle(), "File types to exclude from backup");

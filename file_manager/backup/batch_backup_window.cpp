@@ -643,8 +643,9 @@ void frmBatchBackup::LoadSelectedBatchFile() {
 }
 
 void frmBatchBackup::applyColour() {
+  // -1 is no colour, and a line never set (0) leaves the window as designed.
   const qint64 colour = main_.settings.number(ButtonColourLine);
-  if (colour < 0) return;
+  if (colour <= 0) return;
   const QColor c = QColor::fromRgb(QRgb(colour & 0xFF) << 16 | QRgb(colour & 0xFF00) | QRgb((colour >> 16) & 0xFF));
   QPalette p = palette();
   p.setColor(QPalette::Window, c);

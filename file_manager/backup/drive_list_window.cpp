@@ -94,9 +94,11 @@ frmListDrivesWithNames::frmListDrivesWithNames(ShelverSettings &settings, int mo
     if (stored.left <= 0 || stored.left >= area->width - 240) stored.left = 360;
   }
   restoreWindowPlacement(this, stored, parent);
-  const int w = ListView1->viewport()->width() > 0 ? ListView1->viewport()->width() : width / 15;
+  // The columns share the table's width, none narrower than its heading.
+  const int w = std::max(this->width() - 40, 400);
   const int shares[] = {5, 12, 8, 12, 12};
-  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, w * shares[c] / 50);
+  for (int c = 0; c < 5; ++c)
+    ListView1->setColumnWidth(c, std::max(w * shares[c] / 50, ListView1->header()->sectionSizeHint(c) + 12));
 }
 
 void frmListDrivesWithNames::Select() {
