@@ -67,8 +67,10 @@ frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QW
   lstClient->installEventFilter(this);
 }
 
-frmExclude::Result frmExclude::edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent) {
+frmExclude::Result frmExclude::edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent,
+                                    const QString &caption) {
   frmExclude window(entries, slotCount, inUse, parent ? parent : Host::current().mainWindow());
+  if (!caption.isEmpty()) window.setWindowTitle(caption);
   runModal(window);
   Result r;
   r.accepted = window.accepted_;

@@ -31,7 +31,9 @@ class frmExclude : public QDialog, public ModalDriver<frmExclude> {
     QStringList entries;     // slotCount entries, free ones empty
     bool inUse = false;      // the switch, also after "&Cancel"
   };
-  static Result edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr);
+  // caption: the window's own title where another program's list is kept.
+  static Result edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr,
+                     const QString &caption = QString());
 
   void cmdCopy_Click();
   void cmdDelete_Click();

@@ -200,6 +200,17 @@ FilterDate backupFilterDate(const QDate &today, int preset) {
   return {day, kMonthNames.value(month - 1), year};
 }
 
+QString onDriveOfLetter(const QString &path, QChar letter) {
+  const std::optional<Drive> drive = driveForLetter(letter.toUpper());
+  const std::optional<QString> below = pathBelowDrive(path);
+  if (!drive || !below) return QString();
+  return below->isEmpty() ? drive->root : joinDrivePath(drive->root, *below);
+}
+
+QString continueBatchText(const QString &nextSource) {
+  return QStringLiteral("Continue with batch backup ?\r\n\r\nNext drive/directory      ") + nextSource + QStringLiteral("\r\n");
+}
+
 qint64 minuteNumber(const QDateTime &when) {
   const QDateTime t = when.toLocalTime();
   const QDate d = t.date();
@@ -726,115 +737,145 @@ struct BackupRun::Impl {
         r.logSwitchedOff = true;
       }
     }
-    for (const QString &entry : std::as_const(p.sources)) {
+    const bool batch = !p.itemTargets.isEmpty();
+    const QStringList letters = batch && !p.driveLetters.isEmpty() ? p.driveLetters : QStringList{QString()};
+    for (const QString &letter : letters) {
       if (endRun || stop()) break;
-      if (entry.trimmed().isEmpty()) continue;
-      if (!QFileInfo(entry).isDir()) {
-        msgBox(QStringLiteral("Cannot change to this location\r\n\r\n") + entry + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
-        continue;
+      QStringList itemTargets = p.itemTargets;
+      if (!letter.isEmpty()) {
+        for (QString &t : itemTargets)
+          if (!t.trimmed().isEmpty()) t = onDriveOfLetter(t, letter.at(0));
+        const std::optional<Drive> drive = driveForLetter(letter.at(0).toUpper());
+        if (drive && h.targetStarted) h.targetStarted(drive->root);
       }
-      const QString source = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
-      QStringList targets;
-      if (!p.listOnly) {
-        const QStringList drives = p.targetDrives.size() >= 2 ? p.targetDrives : QStringList{QString()};
-        for (const QString &d : drives) {
-          QString t = p.targetPath;
-          if (!d.isEmpty()) {
-            const std::optional<QString> below = pathBelowDrive(p.targetPath);
-            t = below && !below->isEmpty() ? joinDrivePath(d, *below) : d;
-          }
-          targets << QDir::cleanPath(t);
-          if (driveRootOf(t) == driveRootOf(source)) {
-            msgBox(QStringLiteral("Backup is only possible with a different drive as target!"), mb::OkOnly | mb::Exclamation);
-            endOpen();
-            return;
-          }
-        }
-        // A target that takes nothing is said to be read-only, once, and
-        // left out; with none left the window stays open for another.
-        if (copying()) {
-          QStringList writable;
-          for (const QString &t : std::as_const(targets)) {
-            if (targetIsReadOnly(t)) {
-              msgBox(readOnlyTargetText(t), mb::OkOnly | mb::Exclamation);
-              continue;
-            }
-            writable << t;
-          }
-          if (writable.isEmpty()) {
-            endOpen();
-            return;
-          }
-          targets = writable;
-        }
-      } else {
-        targets << QString();
-      }
-      itemFiles = 0;
-      itemSize = 0;
-      itemIgnored = 0;
-      completeCopies.clear();
-      targetsCopied = 0;
-      writeHeading();
-      sourceRoot = driveRootOf(source);
-      // The whole drive is the source only on a volume of the user's own: a
-      // folder of the root file system is backed up within itself, not with
-      // the system around it.
-      const std::optional<Drive> sourceDrive = driveOfPath(source);
-      const bool wholeDrive = !p.onlyBranch && sourceDrive && isUserDataDrive(*sourceDrive, driveTable());
-      const QString branch = wholeDrive ? sourceRoot : source;
-      if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
-      caption = QStringLiteral(" Examining source drive  ") + driveText(source, true).trimmed();
-      if (h.caption) h.caption(caption);
-      if (targets.size() < 2) boxHeading(source, p.listOnly ? p.targetPath : targets.constFirst());
-      const QList<ScannedFolder> folders = scan(branch, targets);
-      for (const QString &target : std::as_const(targets)) {
+      for (qsizetype item = 0; item < p.sources.size(); ++item) {
+        const QString &entry = p.sources.at(item);
         if (endRun || stop()) break;
-        if (targets.size() >= 2) {
-          if (h.targetStarted) h.targetStarted(driveRootOf(target));
-          boxHeading(source, target);
+        if (entry.trimmed().isEmpty()) continue;
+        if (!QFileInfo(entry).isDir()) {
+          msgBox(QStringLiteral("Cannot change to this location\r\n\r\n") + entry + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
+          continue;
         }
-        int selectedCount = 0;
-        bool skip = false;
-        for (int pass = 0; pass < 2 && !skip && !endRun && !stop(); ++pass) {
-          if (!p.listOnly) {
-            const QString label = labelOf(target);
-            if (label.isEmpty() || label.contains(QLatin1String("no label"), Qt::CaseInsensitive)) {
-              const std::optional<Drive> d = driveOfPath(target);
-              const int answer = h.faultyDrive ? h.faultyDrive(d ? QString(d->letter) + QLatin1Char(':') : target, label) : 1;
-              if (answer == 0) {
-                run.breakKey = 27;
-                break;
-              }
-              if (answer == 2) {
-                skip = true;
-                break;
-              }
+        const QString source = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
+        QStringList targets;
+        if (!p.listOnly) {
+          // A batch item's own target must be there; another run's target
+          // folder was checked before the run.
+          const QString itemTarget = batch ? itemTargets.value(item) : QString();
+          if (batch && (itemTarget.trimmed().isEmpty() || !QFileInfo(itemTarget).isDir())) {
+            msgBox(QStringLiteral("Cannot change to this location\r\n\r\n") + itemTarget + QStringLiteral("\r\n"),
+                   mb::OkOnly | mb::Exclamation);
+            endOpen();
+            return;
+          }
+          const QStringList drives = !batch && p.targetDrives.size() >= 2 ? p.targetDrives : QStringList{QString()};
+          for (const QString &d : drives) {
+            QString t = batch ? itemTarget : p.targetPath;
+            if (!d.isEmpty()) {
+              const std::optional<QString> below = pathBelowDrive(p.targetPath);
+              t = below && !below->isEmpty() ? joinDrivePath(d, *below) : d;
+            }
+            targets << QDir::cleanPath(t);
+            if (driveRootOf(t) == driveRootOf(source)) {
+              msgBox(QStringLiteral("Backup is only possible with a different drive as target!"), mb::OkOnly | mb::Exclamation);
+              endOpen();
+              return;
             }
           }
-          if (!p.listOnly && !caption.contains(QLatin1String("Checking"))) {
-            caption += QStringLiteral(";  Checking target drive  ") + driveText(target, false) + QLatin1Char(' ');
-            if (h.caption) h.caption(caption);
+          // A target that takes nothing is said to be read-only, once, and
+          // left out; with none left the window stays open for another.
+          if (copying()) {
+            QStringList writable;
+            for (const QString &t : std::as_const(targets)) {
+              if (targetIsReadOnly(t)) {
+                msgBox(readOnlyTargetText(t), mb::OkOnly | mb::Exclamation);
+                continue;
+              }
+              writable << t;
+            }
+            if (writable.isEmpty()) {
+              endOpen();
+              return;
+            }
+            targets = writable;
           }
-          copyTarget(branch, folders, target, pass, &selectedCount);
+        } else {
+          targets << QString();
+        }
+        itemFiles = 0;
+        itemSize = 0;
+        itemIgnored = 0;
+        completeCopies.clear();
+        targetsCopied = 0;
+        writeHeading();
+        sourceRoot = driveRootOf(source);
+        // The whole drive is the source only on a volume of the user's own: a
+        // folder of the root file system is backed up within itself, not with
+        // the system around it.
+        const std::optional<Drive> sourceDrive = driveOfPath(source);
+        const bool wholeDrive = !p.onlyBranch && sourceDrive && isUserDataDrive(*sourceDrive, driveTable());
+        const QString branch = wholeDrive ? sourceRoot : source;
+        if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
+        caption = QStringLiteral(" Examining source drive  ") + driveText(source, true).trimmed();
+        if (h.caption) h.caption(caption);
+        if (targets.size() < 2) boxHeading(source, p.listOnly ? p.targetPath : targets.constFirst());
+        const QList<ScannedFolder> folders = scan(branch, targets);
+        for (const QString &target : std::as_const(targets)) {
+          if (endRun || stop()) break;
+          if (targets.size() >= 2) {
+            if (h.targetStarted) h.targetStarted(driveRootOf(target));
+            boxHeading(source, target);
+          }
+          int selectedCount = 0;
+          bool skip = false;
+          for (int pass = 0; pass < 2 && !skip && !endRun && !stop(); ++pass) {
+            if (!p.listOnly) {
+              const QString label = labelOf(target);
+              if (label.isEmpty() || label.contains(QLatin1String("no label"), Qt::CaseInsensitive)) {
+                const std::optional<Drive> d = driveOfPath(target);
+                const int answer = h.faultyDrive ? h.faultyDrive(d ? QString(d->letter) + QLatin1Char(':') : target, label) : 1;
+                if (answer == 0) {
+                  run.breakKey = 27;
+                  break;
+                }
+                if (answer == 2) {
+                  skip = true;
+                  break;
+                }
+              }
+            }
+            if (!p.listOnly && !caption.contains(QLatin1String("Checking"))) {
+              caption += QStringLiteral(";  Checking target drive  ") + driveText(target, false) + QLatin1Char(' ');
+              if (h.caption) h.caption(caption);
+            }
+            copyTarget(branch, folders, target, pass, &selectedCount);
+          }
+        }
+        trashSources();
+        r.totalSize += itemSize;
+        r.filesFound += itemFiles;
+        if (!stop() && !endRun) {
+          int examined = 0;
+          for (const ScannedFolder &f : folders)
+            if (QFileInfo(f.path).isDir()) ++examined;
+          r.foldersExamined += examined;
+          writeSummary(targets.constLast(), examined);
+        }
+        if (!r.ignoredFiles.isEmpty()) r.ignoredFiles << QStringLiteral("+ ").repeated(80);
+        if (stop()) {
+          r.stopped = true;
+          if (h.stopped) h.stopped();
+        }
+        writeFooter();
+        if (batch && p.pauseBetweenItems && !endRun && !stop()) {
+          qsizetype next = item + 1;
+          while (next < p.sources.size() && p.sources.at(next).trimmed().isEmpty()) ++next;
+          if (next < p.sources.size()) {
+            QApplication::beep();
+            if (msgBox(continueBatchText(p.sources.at(next)), mb::YesNo | mb::Question) != mb::Yes) break;
+          }
         }
       }
-      trashSources();
-      r.totalSize += itemSize;
-      r.filesFound += itemFiles;
-      if (!stop() && !endRun) {
-        int examined = 0;
-        for (const ScannedFolder &f : folders)
-          if (QFileInfo(f.path).isDir()) ++examined;
-        r.foldersExamined += examined;
-        writeSummary(targets.constLast(), examined);
-      }
-      if (!r.ignoredFiles.isEmpty()) r.ignoredFiles << QStringLiteral("+ ").repeated(80);
-      if (stop()) {
-        r.stopped = true;
-        if (h.stopped) h.stopped();
-      }
-      writeFooter();
     }
     if (log.isOpen()) {
       log.close();
@@ -856,6 +897,10 @@ BackupResult BackupRun::run() {
   if (!p.listOnly) {
     if (p.ignoreFirstFolder) p.startAtRightFolder = false;
     const QString first = p.sources.value(0);
+    if (!p.itemTargets.isEmpty() && p.targetPath.trimmed().isEmpty()) {
+      p.targetPath = p.itemTargets.constFirst();
+      if (!p.driveLetters.isEmpty()) p.targetPath = onDriveOfLetter(p.targetPath, p.driveLetters.constFirst().at(0));
+    }
     if (p.targetPath.trimmed().isEmpty()) p.targetPath = driveRootOf(first);
     if (!QFileInfo(p.targetPath).isDir()) {
       msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + p.targetPath +

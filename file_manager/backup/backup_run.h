@@ -22,7 +22,7 @@ namespace vh::shelver {
 namespace backupline {
 inline constexpr int DeleteSources = 12, CreateLog = 13, LogPath = 14, OnlyLog = 15, UseDateFilter = 16,
                      OnlyUpdate = 17, OnlyBranch = 18, MonthName = 19, MonthNumber = 20, Day = 21, Year = 22,
-                     TargetDrive = 23, Template = 24, FirstExclusion = 25, LastExclusion = 40, UseExclusions = 41,
+                     TargetDrive = 23, Template = 24, FirstExclusion = 25, LastExclusion = 40, UseExclusions = 41, PauseAfterItem = 65, ManyDrives = 117,
                      LogOnSource = 67, LogOnTarget = 68, TargetPath = 69, StartAtRightFolder = 82,
                      ConfirmCopy = 88, UpdateType = 100, TempInFiles = 113, TempInFolders = 116,
                      ExcludeImageFolders = 151, IgnoreFirstFolder = 158, LastBackupDate = 330, WindowColour = 511,
@@ -50,6 +50,12 @@ struct BackupParams {
   QStringList sources;    // one item per entry (blank entries are passed over)
   QString targetPath;     // folder on the target drive (its root: the whole drive)
   QStringList targetDrives;  // roots of the chosen drives; two or more: the same folder on each
+  // A batch: the target folder of each source item, in step with sources;
+  // empty for every other run.  With drive letters the whole list of items
+  // runs once per letter, each target moved to that letter's drive.
+  QStringList itemTargets;
+  QStringList driveLetters;
+  bool pauseBetweenItems = false;  // ask before each next batch item
   QString ownProgram;        // never copied
 
   // The settings' values, with their faults named in problems (one message
@@ -146,6 +152,10 @@ bool holdsTempName(const QString &text);
 // known, is the mount of the source's drive.
 QString targetFolderFor(const QString &sourceFolder, const QString &targetPath, bool ignoreFirstFolder,
                         const QString &startParent, const QString &sourceRoot = QString());
+// The same folder on the drive of another letter ("" when no drive has it).
+QString onDriveOfLetter(const QString &path, QChar letter);
+// The question between the items of a batch; also its text.
+QString continueBatchText(const QString &nextSource);
 // yyyymmddhhmm of a time, in local time.
 qint64 minuteNumber(const QDateTime &when);
 // The question before a file is copied over another; also its text.

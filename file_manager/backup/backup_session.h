@@ -16,8 +16,11 @@ namespace vh::shelver {
 
 struct BackupSession {
   // Set by the opener.
-  int BackupSourceMode = 0;  // 0 the current folder, 1 BackupSources
+  int BackupSourceMode = 0;  // 0 the current folder, 1 BackupSources, 2 a batch
   QStringList BackupSources;
+  QStringList BackupTargets;       // a batch: the target of each source
+  QStringList BackupDriveLetters;  // a batch to many drives: once per letter
+  bool BatchBackupRunning = false;
   bool ArchiveMode = false;
   bool ListFilesOnly = false;
   QString SavedFolder;

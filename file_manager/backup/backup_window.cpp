@@ -30,6 +30,11 @@
 #include "common/core/host.h"
 #include "file_manager/two_drive/manipulate_dirs_window.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/exclusion_window.h"
+#include "file_manager/backup/batch_backup_window.h"
+#include "file_manager/backup/drive_list_window.h"
+#include "file_manager/backup/selected_dirs_window.h"
+#include "file_manager/backup/option_dialogs.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "file_manager/main_window/date_filter_window.h"
@@ -282,13 +287,11 @@ void frmBackup::buildControls() {
   connect(cmdDriveInformation, &QPushButton::clicked, this, [] { RunDriveUtility(QString()); });
   connect(cmdSystemTime, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
   connect(cmdCalendar, &QPushButton::clicked, this, &frmBackup::cmdCalendar_Click);
-  // The option dialogs of the update type, the exclusion list and the
-  // filter presets, and the drive list window, are not part of this
-  // installation.
-  for (QAbstractButton *b : {static_cast<QAbstractButton *>(cmdUpdate), static_cast<QAbstractButton *>(cmdExclude),
-                             static_cast<QAbstractButton *>(cmdFilter), static_cast<QAbstractButton *>(imgListDrives),
-                             static_cast<QAbstractButton *>(getTargetPath)})
-    connect(b, &QAbstractButton::clicked, this, [] { RunUnavailableProgram(); });
+  connect(cmdUpdate, &QPushButton::clicked, this, &frmBackup::cmdUpdate_Click);
+  connect(cmdExclude, &QPushButton::clicked, this, &frmBackup::cmdExclude_Click);
+  connect(cmdFilter, &QPushButton::clicked, this, &frmBackup::cmdFilter_Click);
+  connect(imgListDrives, &QToolButton::clicked, this, &frmBackup::imgListDrives_Click);
+  connect(getTargetPath, &QToolButton::clicked, this, &frmBackup::getTargetPath_Click);
   connect(Image1, &QToolButton::clicked, this, &frmBackup::RereadDrives);
   connect(lstDrives, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     if (!item->isSelected()) {
@@ -334,15 +337,15 @@ void frmBackup::buildMenus() {
   file->addSeparator();
   add(file, QStringLiteral("E&xit backup"), {}, [this] { cmdCancel_Click(); });
   QMenu *setup = menu->addMenu(QStringLiteral("&Setup"));
-  add(setup, QStringLiteral("&Target drive"), QKeySequence(Qt::Key_F2), [] { RunUnavailableProgram(); });
-  add(setup, QStringLiteral("&Top directory"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [] { RunUnavailableProgram(); });
+  add(setup, QStringLiteral("&Target drive"), QKeySequence(Qt::Key_F2), [this] { imgListDrives_Click(); });
+  add(setup, QStringLiteral("&Top directory"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { getTargetPath_Click(); });
   add(setup, QStringLiteral("&Reread drives"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { RereadDrives(); });
   add(setup, QStringLiteral("&Select all drives"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAllDrives(); });
   add(setup, QStringLiteral("D&eselect all drives"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { DeselectAllDrives(); });
   setup->addSeparator();
-  add(setup, QStringLiteral("&Backup type"), QKeySequence(Qt::Key_F9), [] { RunUnavailableProgram(); });
-  add(setup, QStringLiteral("E&xclusion list"), QKeySequence(Qt::Key_F3), [] { RunUnavailableProgram(); });
-  add(setup, QStringLiteral("&Filter"), QKeySequence(Qt::CTRL | Qt::Key_F9), [] { RunUnavailableProgram(); });
+  add(setup, QStringLiteral("&Backup type"), QKeySequence(Qt::Key_F9), [this] { cmdUpdate_Click(); });
+  add(setup, QStringLiteral("E&xclusion list"), QKeySequence(Qt::Key_F3), [this] { cmdExclude_Click(); });
+  add(setup, QStringLiteral("&Filter"), QKeySequence(Qt::CTRL | Qt::Key_F9), [this] { cmdFilter_Click(); });
   add(setup, QStringLiteral("&Calendar"), QKeySequence(Qt::Key_F8), [this] { cmdCalendar_Click(); });
   add(setup, QStringLiteral("C&olour"), {}, [this] {
     long colour = long(main_.settings.number(backupline::WindowColour));
@@ -502,6 +505,8 @@ void frmBackup::loadValues() {
       if (here) s.set(TargetDrive, QString(QString(here->letter) + QLatin1Char(':')));
     }
   }
+  // A batch shows its first item's own target.
+  if (session.BackupSourceMode == 2 && !session.BackupTargets.value(0).trimmed().isEmpty()) target = session.BackupTargets.value(0);
   txtTargetPath->setText(target);
   ShowTargetDrive();
   if (session.ArchiveMode) {
@@ -825,12 +830,20 @@ void frmBackup::RunBackup() {
   params.sources = session.BackupSourceMode == 0 ? QStringList{txtCurrBranch->text()} : session.BackupSources;
   params.ownProgram = QCoreApplication::applicationFilePath();
   if (params.dateFilter && !params.filterDate.isValid()) params.dateFilter = false;
-  const QStringList chosen = selectedDriveRoots();
+  if (session.BackupSourceMode == 2) {
+    // A batch brings each item's target; the drives ticked here are not used.
+    params.itemTargets = session.BackupTargets;
+    while (params.itemTargets.size() < params.sources.size()) params.itemTargets << QString();
+    params.driveLetters = session.BackupDriveLetters;
+    params.pauseBetweenItems = main_.settings.number(backupline::PauseAfterItem) == 1;
+    params.targetPath.clear();
+  }
+  const QStringList chosen = session.BackupSourceMode == 2 ? QStringList() : selectedDriveRoots();
   if (chosen.size() == 1) {
     const std::optional<Drive> current = driveOfPath(txtTargetPath->text());
     if (!current || current->root != chosen.first()) txtTargetPath->setText(chosen.first());
   }
-  params.targetPath = txtTargetPath->text();
+  if (session.BackupSourceMode != 2) params.targetPath = txtTargetPath->text();
   if (chosen.size() >= 2) params.targetDrives = chosen;
 
   majorError_ = false;
@@ -908,6 +921,12 @@ void frmBackup::afterRun(const BackupResult &result) {
   session.RunFoldersExamined += result.foldersExamined;
   session.RunFilesFound += result.filesFound;
   session.RunTotalSize += result.totalSize;
+  if (session.BatchBackupRunning) {
+    // The batch window shows the summary and the results of the whole batch.
+    running_ = false;
+    accept();
+    return;
+  }
 
   // The summary takes the backup windows' colour only with coloured
   // buttons and without the Windows 10/11 style.
@@ -934,6 +953,48 @@ void frmBackup::afterRun(const BackupResult &result) {
            mb::OkOnly | mb::Information);
   running_ = false;
   accept();
+}
+
+void frmBackup::cmdUpdate_Click() { frmTypeOfUpdate::ask(main_.settings, this); }
+
+void frmBackup::cmdExclude_Click() {
+  ShelverSettings &s = main_.settings;
+  QStringList entries;
+  for (int line = backupline::FirstExclusion; line <= backupline::LastExclusion; ++line) entries << s.text(line).trimmed();
+  const frmExclude::Result r = frmExclude::edit(entries, 16, chkExclude->isChecked(), this,
+                                                     QStringLiteral("File types to exclude from backup"));
+  if (r.accepted) {
+    // The entries in use first, so the stored list has no gaps.
+    QStringList kept;
+    for (const QString &e : r.entries)
+      if (!e.trimmed().isEmpty()) kept << e.trimmed().toUpper();
+    for (int i = 0; i < 16; ++i) s.set(backupline::FirstExclusion + i, kept.value(i));
+  }
+  if (chkExclude->isChecked() != r.inUse) chkExclude->click();
+}
+
+void frmBackup::cmdFilter_Click() {
+  if (const std::optional<FilterDate> date = frmBackupFilter::ask(main_.settings, this)) ApplyFilterDate(*date);
+}
+
+void frmBackup::imgListDrives_Click() {
+  const QString chosen = frmListDrivesWithNames::choose(main_.settings, 0, this).trimmed();
+  if (chosen.isEmpty()) return;
+  const std::optional<Drive> d = driveForLetter(chosen.at(0).toUpper());
+  if (!d) return;
+  frmDriveFiles->setTitle(QStringLiteral(" Target drive  ") + chosen + QLatin1Char(' '));
+  txtTargetPath->setText(d->root);
+  ShowTargetDrive();
+}
+
+void frmBackup::getTargetPath_Click() {
+  QString start = txtTargetPath->text();
+  if (const std::optional<Drive> d = driveOfPath(start)) start = d->root;
+  const QString chosen = frmGetTargetPath::choose(start, main_.txtFullPath->text(), this);
+  if (chosen.isEmpty()) return;
+  main_.settings.set(backupline::TargetPath, chosen);
+  txtTargetPath->setText(chosen);
+  ShowTargetDrive();
 }
 
 void OpenBackupWindow(frmFileManager &main, bool archive, const QStringList &folders) {
@@ -970,6 +1031,12 @@ void installBackupCommands(frmFileManager &main) {
     const QStringList folders = Host::current().value(QStringLiteral("SelectedDirs")).toStringList();
     if (!folders.isEmpty()) OpenBackupWindow(main, false, folders);
   });
+  main.commands.provide(QStringLiteral("Backup &selected directories"), [&main] { OpenSelectedDirsBackup(main); });
+  // A start switch or a .bks file opened from the list names the list in
+  // BatchFile for the time of the call.
+  const auto batch = [&main] { OpenBatchBackup(main, QFileInfo(main.BatchFile).isAbsolute() ? main.BatchFile : QString()); };
+  main.commands.provide(QStringLiteral("Batc&h copy"), batch);
+  main.commands.provide(QStringLiteral("Batch back&up"), batch);
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();

@@ -71,6 +71,14 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
   void cmdCancel_Click();
   void cmdLastBackup_Click();
   void cmdCalendar_Click();
+  // The option dialogs: update type (F9), exclusion list (F3), filter
+  // presets (Ctrl+F9), target drive from the drive list (F2), top folder
+  // of the target (Shift+F2).
+  void cmdUpdate_Click();
+  void cmdExclude_Click();
+  void cmdFilter_Click();
+  void imgListDrives_Click();
+  void getTargetPath_Click();
   void SelectAllDrives();
   void DeselectAllDrives();
   void FillDriveList();

@@ -36,6 +36,8 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "common/file_dialogs/exclusion_window.h"
+#include "file_manager/backup/option_dialogs.h"
 #include "file_manager/backup/test_backup_window.h"
 
 namespace vh::shelver {
@@ -303,6 +305,15 @@ TEST_F(BackupWindowTest, ClosingTheWindowStopsTheRunFirst) {
 TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLineBreaks) {
   ASSERT_TRUE(test::makeBackupFile(c + "/Data/two\nlines.txt", "odd name", jan2));
   QStringList clipMessages;
+  int optionDialogs = 0;
+  frmTypeOfUpdate::setRunner([&](frmTypeOfUpdate &t) {
+    ++optionDialogs;
+    t.cmdOk->click();
+  });
+  frmExclude::setRunner([&](frmExclude &x) {
+    ++optionDialogs;
+    x.cmdCancel->click();
+  });
   frmBackup::setRunner([&](frmBackup &w) {
     w.cmdUpdate->click();
     w.cmdExclude->click();
@@ -328,7 +339,11 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
     r.MirrorCopy();
   });
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
-  EXPECT_EQ(messageTexts().mid(0, 3), QStringList(3, kUnavailable));
+  frmTypeOfUpdate::setRunner({});
+  frmExclude::setRunner({});
+  // The option buttons open their dialogs; the system time is not here.
+  EXPECT_EQ(optionDialogs, 2);
+  EXPECT_EQ(messageTexts().mid(0, 1), QStringList(1, kUnavailable));
   ASSERT_EQ(clipMessages.size(), 1);
   EXPECT_TRUE(clipMessages[0].contains("line break"));
   EXPECT_TRUE(started.isEmpty());

@@ -7,6 +7,8 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/backup/drive_list_window.h"
+#include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
@@ -44,6 +46,32 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window with the side bar"), menu("_Dockstrip [Alt-R]"), false, &main},
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
+      {QStringLiteral("backup of selected folders"), menu("Backup &selected directories")},
+      {QStringLiteral("batch backup"), menu("Batc&h copy")},
+      {QStringLiteral("drive list"),
+       [&main] {
+         auto *w = new frmListDrivesWithNames(main.settings, 99, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("type of update"),
+       [&main] {
+         auto *w = new frmTypeOfUpdate(main.settings, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("filter presets"),
+       [&main] {
+         auto *w = new frmBackupFilter(main.settings, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("top folder of the target"),
+       [&main, this] {
+         auto *w = new frmGetTargetPath(path(QStringLiteral("texts")), QString(), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
       {QStringLiteral("folder operations"), menu("Folder operations")},
       {QStringLiteral("folder manipulation"), menu("Manipulate folders")},
       {QStringLiteral("folder search"), menu("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )")},

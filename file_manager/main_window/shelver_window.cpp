@@ -869,9 +869,11 @@ void frmFileManager::finishStart() {
     FitColumnsToList();
   if (BatchMode == 1 || BatchMode == 2) {
     const QString batch = QDir(programFolder()).filePath(BatchFile);
-    if (QFileInfo(batch).isFile())
-      RunUnavailableProgram();  // the batch backup window is not part of this installation
-    else
+    if (QFileInfo(batch).isFile()) {
+      BatchFile = batch;  // the batch window opens with this list
+      commands.run(QStringLiteral("Batc&h copy"));
+      BatchFile.clear();
+    } else
       msgBox(cannotLocateText(batch), mb::OkOnly | mb::Critical, QString());
   }
   BatchMode = 0;
@@ -1527,9 +1529,14 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   SelectedIndex = row + 1;
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
-  if (lower.endsWith(QLatin1String(".sof")) || lower.endsWith(QLatin1String(".bks"))) {
-    // The sets-of-files and batch backup windows are not part of this
-    // installation.
+  if (lower.endsWith(QLatin1String(".bks"))) {
+    BatchFile = QDir(CurrentFolder).filePath(name);  // the batch window opens with this list
+    commands.run(QStringLiteral("Batc&h copy"));
+    BatchFile.clear();
+    return;
+  }
+  if (lower.endsWith(QLatin1String(".sof"))) {
+    // The sets-of-files window is not part of this installation.
     RunUnavailableProgram();
     return;
   }

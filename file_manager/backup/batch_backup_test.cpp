@@ -1,0 +1,327 @@
+// The batch backup, the backup of selected folders, the drive list and the
+// backup's option dialogs, each from VH_Shelver's own menus.
+
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/exclusion_window.h"
+#include "common/platform/system/vb_format.h"
+#include "file_manager/backup/batch_backup_window.h"
+#include "file_manager/backup/batch_list.h"
+#include "file_manager/backup/drive_list_window.h"
+#include "file_manager/backup/option_dialogs.h"
+#include "file_manager/backup/selected_dirs_window.h"
+#include "file_manager/backup/test_backup_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class BatchBackupTest : public BackupWindowTest {
+ protected:
+  void TearDown() override {
+    frmBatchBackup::setRunner({});
+    frmSelectedDirs::setRunner({});
+    frmListDrivesWithNames::setRunner({});
+    frmTypeOfUpdate::setRunner({});
+    frmBackupFilter::setRunner({});
+    frmGetTargetPath::setRunner({});
+    frmExclude::setRunner({});
+    BackupWindowTest::TearDown();
+  }
+  // Every file below `from` has its copy with the same bytes below `to`
+  // (an empty file is never backed up).
+  static void expectSameTree(const QString &from, const QString &to) {
+    int files = 0;
+    for (const QString &rel : QDir(from).entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+      ++files;
+      if (QFileInfo(from + "/" + rel).size() == 0) {
+        EXPECT_FALSE(QFileInfo(to + "/" + rel).exists());
+        continue;
+      }
+      EXPECT_EQ(test::readBackupFile(to + "/" + rel), test::readBackupFile(from + "/" + rel)) << qPrintable(to + "/" + rel);
+    }
+    for (const QString &sub : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      expectSameTree(from + "/" + sub, to + "/" + sub);
+    EXPECT_TRUE(QFileInfo(to).isDir()) << to.toStdString();
+    (void)files;
+  }
+  QAction *windowAction(QWidget &w, const QString &caption) {
+    for (QAction *top : w.findChild<QMenuBar *>()->actions()) {
+      if (top->text() == caption) return top;
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == caption) return a;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(BatchBackupTest, BatchCopyBacksUpTheListedFoldersEachToItsOwnTargetByteForByte) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Letters/2024/june.txt", QByteArray("dear\0binary\xff", 12), jan2));
+  QDir().mkpath(d + "/Nightly");
+  QDir().mkpath(e + "/Weekly");
+  writeFile("Nightly.bks", ("; nightly folders\r\n0\r\n\r\n0\r\n" + c + "/Data\r\n1\r\n" + d + "/Nightly\r\n; letters\r\n" + c +
+                            "/Letters\r\n1\r\n" + e + "/Weekly\r\n")
+                               .toUtf8());
+  window->settings.set(batchline::ListPath, path("Nightly.bks"));
+  QAction *copy = menuCommand(QStringLiteral("Batc&h copy"));
+  ASSERT_NE(copy, nullptr);
+  QStringList seen;
+  frmBackup::setRunner([&](frmBackup &w) {
+    seen << w.txtCurrBranch->text() << w.txtTargetPath->text();
+    EXPECT_TRUE(w.chkRange->isChecked());
+    w.cmdOk->click();
+  });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    EXPECT_EQ(w.windowTitle(), QDir::toNativeSeparators(path("Nightly.bks")));
+    ASSERT_EQ(w.lstBatchBackup->count(), 2);
+    EXPECT_EQ(w.lstBatchBackupTarget->item(1)->text(), e + "/Weekly");
+    EXPECT_EQ(w.lstBatchFiles->currentItem()->text(), "Nightly.bks");
+    EXPECT_FALSE(w.changed());
+    QAction *proceed = windowAction(w, "&Proceed");
+    ASSERT_NE(proceed, nullptr);
+    EXPECT_EQ(proceed->shortcut(), QKeySequence(Qt::Key_F12));
+    proceed->trigger();
+    w.cmdCancel->click();
+  });
+  copy->trigger();
+  EXPECT_EQ(seen, QStringList({c + "/Data", d + "/Nightly"}));
+  expectSameTree(c + "/Data", d + "/Nightly/Data");
+  expectSameTree(c + "/Letters", e + "/Weekly/Letters");
+  EXPECT_EQ(test::readBackupFile(e + "/Weekly/Letters/2024/june.txt"), QByteArray("dear\0binary\xff", 12));
+  EXPECT_FALSE(QFileInfo(d + "/Nightly/Letters").exists());
+  EXPECT_EQ(summary.size(), 5) << "the batch shows the summary once";
+  EXPECT_FALSE(backupSession().BatchBackupRunning);
+}
+
+TEST_F(BatchBackupTest, ManyDrivesRunsTheSelectedItemsOnEveryTickedDrive) {
+  QDir().mkpath(d + "/Copies");
+  QDir().mkpath(e + "/Copies");
+  writeFile("Two.bks", ("99\r\n0\r\n" + c + "/Data/Sub\r\n1\r\n" + d + "/Copies\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Two.bks"));
+  frmBackup::setRunner([&](frmBackup &w) { w.cmdOk->click(); });
+  QString label;
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    EXPECT_TRUE(w.chkManyDrives->isChecked());
+    EXPECT_TRUE(w.lstBatchBackupTarget->isHidden());
+    label = w.lblSelectedDrives->text();
+    w.RunBatch();
+    // Saving never writes 99.
+    ASSERT_TRUE(w.SaveBatchList());
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batch back&up"))->trigger();
+  EXPECT_EQ(label, "[ 2 drives chosen ]") << "every drive but C: is ticked";
+  expectSameTree(c + "/Data/Sub", d + "/Copies/Data/Sub");
+  expectSameTree(c + "/Data/Sub", e + "/Copies/Data/Sub");
+  EXPECT_TRUE(readFile("Two.bks").startsWith("1\r\n0\r\n"));
+}
+
+TEST_F(BatchBackupTest, ProceedRefusesWhatCannotRunAndASaveThatFailsKeepsTheChange) {
+  writeFile("Three.bks", ("0\r\n0\r\n" + c + "/Data\r\n0\r\n" + d + "\r\n" + c + "/Data/Sub\r\n0\r\n" + e + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Three.bks"));
+  int backups = 0;
+  frmBackup::setRunner([&](frmBackup &) { ++backups; });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    w.RunBatch();
+    EXPECT_EQ(messageTexts().value(0), "No drive selected for backup !\r\n");
+    w.chkManyDrives->click();
+    w.cmdUnMarkAllRight->click();
+    w.RunBatch();
+    EXPECT_EQ(messageTexts().value(1), "At least one target must be specified for backup !\r\n");
+    w.chkManyDrives->click();
+    // F9 to drive E: turns every target to E, sources untouched.
+    frmListDrivesWithNames::setRunner([](frmListDrivesWithNames &l) {
+      EXPECT_EQ(l.windowTitle(), "Choose TARGET drive for batch copy");
+      l.ListView1->setCurrentItem(l.ListView1->topLevelItem(2));
+      l.cmdOk->click();
+    });
+    windowAction(w, "Target for backup")->trigger();
+    EXPECT_EQ(w.lstBatchBackupTarget->item(0)->text(), e);
+    EXPECT_EQ(w.lstBatchBackup->item(0)->text(), c + "/Data");
+    EXPECT_TRUE(w.changed());
+    const QByteArray before = readFile("Three.bks");
+    prompts().queueAnswer(mb::No);  // do not save on closing
+    w.cmdCancel->click();
+    EXPECT_EQ(readFile("Three.bks"), before);
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  EXPECT_EQ(backups, 0);
+}
+
+TEST_F(BatchBackupTest, AListThatCannotBeWrittenIsReportedAndStaysAltered) {
+  // A .bks file opened from the file list, in a folder the list cannot be
+  // written to: the path names a folder below a regular file.
+  writeFile("plain", "x");
+  window->BatchFile = path("plain") + "/inside.bks";
+  bool stayed = false;
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    EXPECT_EQ(w.currentList(), path("plain") + "/inside.bks");
+    auto *row = new QListWidgetItem(c + "/Data", w.lstBatchBackup);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(Qt::Checked);
+    w.lstBatchBackupTarget->addItem(d);
+    EXPECT_TRUE(w.changed());
+    prompts().messages.clear();
+    EXPECT_FALSE(w.SaveBatchList());
+    EXPECT_TRUE(w.changed());
+    // Closing with autosave on tries again, fails, and keeps the window.
+    window->settings.set(batchline::AutoSave, 1);
+    w.show();
+    w.cmdCancel->click();
+    stayed = w.isVisible();
+    window->settings.set(batchline::AutoSave, 0);
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  window->BatchFile.clear();
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(std::any_of(prompts().messages.begin(), prompts().messages.end(),
+                          [](const MessageRequest &m) { return m.text.startsWith("Cannot save this file :"); }))
+      << qPrintable(messageTexts().join(" | "));
+  EXPECT_FALSE(QFileInfo(path("plain") + "/inside.bks").exists());
+}
+
+TEST_F(BatchBackupTest, TheListFileKeepsCommentsOutOfTheRecordsAndNeverWrites99) {
+  const BatchList list = parseBatchList("; head\r\n\r\n 99x\r\n;c\r\n1\r\nC:\\a\r\n1\r\nD:\\b\r\n\r\nC:\\c\r\nyes\r\n\r\n");
+  EXPECT_EQ(list.manyDrives, 99);
+  EXPECT_EQ(list.driveUtility, 1);
+  ASSERT_EQ(list.items.size(), 2);
+  EXPECT_EQ(list.items[0], (BatchItem{"C:\\a", true, "D:\\b"}));
+  EXPECT_EQ(list.items[1], (BatchItem{"C:\\c", false, ""})) << "an empty target keeps its row";
+  EXPECT_EQ(batchListBytes(list), "1\r\n1\r\nC:\\a\r\n1\r\nD:\\b\r\nC:\\c\r\n0\r\n\r\n");
+  EXPECT_EQ(parseBatchList("abc\r\n").manyDrives, 0);
+  EXPECT_TRUE(parseBatchList("").items.isEmpty());
+}
+
+TEST_F(BatchBackupTest, SizeTextsOfTheAvailableDrives) {
+  const struct {
+    qint64 bytes;
+    bool known;
+    const char *text;
+  } cases[] = {{1950000000, true, "   2.0 GB"}, {999999, true, ""}, {1000000, true, "   1.0 MB"},
+               {123450000, true, "   123.5 MB"}, {1234500000000, true, "   1,234.5 GB"}, {5000000000, false, ""}};
+  for (const auto &k : cases) EXPECT_EQ(batchSizeText(k.bytes, k.known), QString::fromLatin1(k.text)) << k.bytes;
+  EXPECT_EQ(availableDriveLine("d: [x]", "x", 2000000, 1000000, true), "D: [X]  x   2.0 MB,   1.0 MB");
+  EXPECT_EQ(availableDriveLine("d:", "", 5, 5, true), "D:  ");
+}
+
+TEST_F(BatchBackupTest, CtrlF6BacksUpTheTickedFoldersToTwoDrives) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Other/note.txt", "other folder", jan2));
+  QAction *selected = menuCommand(QStringLiteral("Backup &selected directories"));
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+  QStringList totals, rows;
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_TRUE(w.chkRange->isChecked());
+    chooseOnly(w, {"D:", "E:"});
+    w.cmdOk->click();
+  });
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    EXPECT_EQ(w.windowTitle(), "Backup selected directories");
+    EXPECT_EQ(w.listedFolder(), c + "/Data");
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) rows << w.ListView1->topLevelItem(i)->text(0);
+    w.cmdSelectedTotal_Click();
+    totals << w.Label10->text() << w.Label1->text();
+    w.cmdShowSizes_Click();
+    EXPECT_EQ(w.windowTitle(), "Backup selected directories");
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      const QString name = w.ListView1->topLevelItem(i)->text(0);
+      if (name.endsWith("/Sub") || name.endsWith("/Other")) w.ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    }
+    w.cmdSelectedTotal_Click();
+    totals << w.Label10->text() << w.Label1->text() << w.Label2->text();
+    bool f12 = false;
+    for (QAction *a : w.ListView1->actions()) f12 |= a->shortcut() == QKeySequence(Qt::Key_F12);
+    EXPECT_TRUE(f12) << "F12 in the list backs up";
+    QAction *backup = windowAction(w, "&Backup");
+    ASSERT_NE(backup, nullptr);
+    backup->trigger();
+    w.cmdExit->click();
+  });
+  selected->trigger();
+  EXPECT_EQ(rows, QStringList({c + "/Data/Other", c + "/Data/Sub", c + "/Data/Templates"}));
+  EXPECT_EQ(totals.value(0), "Directories      0");
+  EXPECT_EQ(totals.value(1), "File total          ");
+  EXPECT_EQ(totals.value(2), "Directories      2");
+  EXPECT_EQ(totals.value(3), "File total          3");
+  EXPECT_EQ(totals.value(4), "Total size        " + formatCount(12 + 23 + 12, "###,###,###"));
+  for (const QString &target : {d, e}) {
+    expectSameTree(c + "/Data/Sub", target + "/Data/Sub");
+    expectSameTree(c + "/Data/Other", target + "/Data/Other");
+    EXPECT_FALSE(QFileInfo(target + "/Data/Templates").exists());
+  }
+}
+
+TEST_F(BatchBackupTest, TheDriveListChoosesADriveAndCopiesItsTable) {
+  for (int mode : {0, 1, 99}) {
+    frmListDrivesWithNames w(window->settings, mode);
+    EXPECT_EQ(w.windowTitle(), frmListDrivesWithNames::captionOf(mode));
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "   D:");
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(1), "DiskD");
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(4), "549,755,813,888");
+  }
+  frmListDrivesWithNames::setRunner([](frmListDrivesWithNames &l) {
+    l.ListView1->setCurrentItem(l.ListView1->topLevelItem(1));
+    EXPECT_TRUE(l.clipboardText().startsWith("Letter  \tC:\r\nLabel   \tDiskC\r\nType    \tFixed\r\nSize    \t1,099,511,627,776\r\n"));
+    l.cmdOk->click();
+  });
+  EXPECT_EQ(frmListDrivesWithNames::choose(window->settings, 0), "D:");
+  frmListDrivesWithNames::setRunner([](frmListDrivesWithNames &l) { l.cmdCancel->click(); });
+  EXPECT_EQ(frmListDrivesWithNames::choose(window->settings, 1), "");
+}
+
+TEST_F(BatchBackupTest, TheBackupWindowsOptionButtonsOpenTheirDialogs) {
+  for (int i = 0; i < 16; ++i) window->settings.set(backupline::FirstExclusion + i, i % 3 == 0 ? QString() : QString("E%1").arg(i));
+  int filters = 0;
+  frmTypeOfUpdate::setRunner([](frmTypeOfUpdate &t) {
+    EXPECT_EQ(t.Option3->text(), "Both more recent and non-existent ");
+    t.Option1->setChecked(true);
+    t.reject();  // Esc or the close box stores the option too
+  });
+  frmExclude::setRunner([](frmExclude &x) {
+    EXPECT_EQ(x.windowTitle(), "File types to exclude from backup");
+    x.cmdOk->click();
+  });
+  frmBackupFilter::setRunner([&](frmBackupFilter &f) {
+    ++filters;
+    EXPECT_EQ(f.List1->count(), 12);
+    EXPECT_EQ(f.List1->item(5)->text(), "  Two weeks ago");
+    f.List1->setCurrentRow(10);
+    f.cmdAccept->click();
+  });
+  QString target;
+  frmGetTargetPath::setRunner([&](frmGetTargetPath &g) {
+    EXPECT_EQ(g.findChild<QGroupBox *>()->title(), " Select top directory for backup");
+    g.ChosenTargetFolder.clear();
+    g.cmdCancel->click();
+  });
+  frmListDrivesWithNames::setRunner([](frmListDrivesWithNames &l) {
+    l.ListView1->setCurrentItem(l.ListView1->topLevelItem(2));
+    l.cmdOk->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.cmdUpdate->click();
+    w.cmdExclude->click();
+    w.cmdFilter->click();
+    w.getTargetPath->click();
+    w.imgListDrives->click();
+    target = w.txtTargetPath->text();
+    EXPECT_EQ(w.lstMonths->currentText(), "January");
+    EXPECT_EQ(w.lstDays->currentText(), "1");
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(window->settings.number(backupline::UpdateType), 2);
+  EXPECT_EQ(window->settings.number(backupline::FilterChoice), 10);
+  EXPECT_EQ(filters, 1);
+  EXPECT_EQ(target, e);
+  EXPECT_EQ(window->settings.text(backupline::FirstExclusion), "E1") << "the list is stored without gaps";
+  EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 1), "E2");
+}
+
+}  // namespace
+}  // namespace vh::shelver
