@@ -11,6 +11,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -64,6 +68,9 @@ class CaptureImageView : public QWidget {
   QImage image;
   QRect selection;
   int mode = 3;
+  // Drag mode: the mouse moves the picture in its scroll area.
+  bool dragMode = false;
+  QScrollArea *scroll = nullptr;
 
   void showImage(const QImage &picture) {
     image = picture;
@@ -92,12 +99,24 @@ class CaptureImageView : public QWidget {
     }
   }
   void mousePressEvent(QMouseEvent *e) override {
+    if (dragMode) {
+      grabbedAt_ = e->globalPosition().toPoint();
+      if (scroll) scrolledAt_ = QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+      return;
+    }
     anchor_ = toImage(e->position().toPoint());
     selection = QRect();
     update();
   }
   void mouseMoveEvent(QMouseEvent *e) override {
     if (!(e->buttons() & Qt::LeftButton) || image.isNull()) return;
+    if (dragMode) {
+      if (!scroll) return;
+      const QPoint moved = e->globalPosition().toPoint() - grabbedAt_;
+      scroll->horizontalScrollBar()->setValue(scrolledAt_.x() - moved.x());
+      scroll->verticalScrollBar()->setValue(scrolledAt_.y() - moved.y());
+      return;
+    }
     selection = QRect(anchor_, toImage(e->position().toPoint())).normalized() & image.rect();
     update();
   }
@@ -109,7 +128,7 @@ class CaptureImageView : public QWidget {
   QRect toView(const QRect &r) const {
     return QRect(QPoint(int(r.left() / sx()), int(r.top() / sy())), QPoint(int((r.right() + 1) / sx()), int((r.bottom() + 1) / sy())));
   }
-  QPoint anchor_;
+  QPoint anchor_, grabbedAt_, scrolledAt_;
 };
 
 // --- The window ---
@@ -143,7 +162,6 @@ frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *p
   cmdSave = toolButton(this, bar, "cmdSave", "\u21E9", "Save image to disk");
   cmdImageEditor = toolButton(this, bar, "cmdImageEditor", "\u270E", "Load image editor with image in clipboard");
   cmdFileInfo = toolButton(this, bar, "cmdFileInfo", "i", "File info");
-  bar->addStretch();
   view_ = new CaptureImageView(this);
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(view_);
@@ -175,6 +193,53 @@ frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *p
   key(QKeySequence(Qt::CTRL | Qt::Key_S), cmdSave);
   key(QKeySequence(Qt::CTRL | Qt::Key_I), cmdFileInfo);
   key(QKeySequence(Qt::CTRL | Qt::Key_E), cmdImageEditor);
+  view_->scroll = scroll_;
+  if (form_.commandMenus) {
+    btnToggleDragEdit = toolButton(this, bar, "btnToggleDragEdit", "\u270B", "Drag or select with the mouse");
+    btnToggleDragEdit->setCheckable(true);
+    cmdCentreOnScreen = toolButton(this, bar, "cmdCentreOnScreen", "\u25CE", "Centre window on screen");
+    connect(btnToggleDragEdit, &QToolButton::toggled, this, [this](bool on) {
+      view_->dragMode = on;
+      view_->setCursor(on ? Qt::OpenHandCursor : Qt::CrossCursor);
+    });
+    connect(cmdCentreOnScreen, &QToolButton::clicked, this, [this] { cmdCentreOnScreen_Click(); });
+    menuBar = new QMenuBar(this);
+    const auto entry = [this](const char *caption, QToolButton *button) {
+      QAction *a = menuBar->addAction(QString::fromLatin1(caption));
+      connect(a, &QAction::triggered, button, &QToolButton::click);
+    };
+    entry("E&xit", cmdExit);
+    entry("&Actual size", cmdImageActualSize);
+    entry("Stretc&h image", cmdImageStretch);
+    entry("&Drag/select", btnToggleDragEdit);
+    entry("C&rop image", cmdCropImage);
+    entry("To &clipboard", cmdClipImage);
+    entry("&Save image", cmdSave);
+    entry("File &info", cmdFileInfo);
+    entry("Image &editor", cmdImageEditor);
+    layout->setMenuBar(menuBar);
+    const auto program = [this](QKeySequence sequence, std::function<void()> run) {
+      auto *a = new QAction(this);
+      a->setShortcut(sequence);
+      connect(a, &QAction::triggered, this, [run = std::move(run)] {
+        if (run) run();
+      });
+      addAction(a);
+    };
+    // F10 and F12 save whatever modifier is held with them.
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::ControlModifier,
+          Qt::ShiftModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
+          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier})
+      for (const Qt::Key f : {Qt::Key_F10, Qt::Key_F12}) key(QKeySequence(QKeyCombination(mods, f)), cmdSave);
+    program(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), form_.newRichText);
+    program(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L), form_.userFolders);
+    program(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+    program(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), form_.imageViewer);
+    program(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), form_.exploreMainFolder);
+  }
+  bar->addStretch();
 
   QWidget *main = Host::current().mainWindow();
   resize(800, 600);
@@ -233,6 +298,25 @@ void frmCaptureScreen::CaptureScreen(QWidget *target) {
   if (QWidget *main = Host::current().mainWindow()) main->setVisible(true);
   const QImage picture = target->grab().toImage();
   if (!picture.isNull()) view_->showImage(picture.convertToFormat(QImage::Format_RGB888));
+}
+
+QAction *frmCaptureScreen::menuAction(const QString &caption) const {
+  if (!menuBar) return nullptr;
+  for (QAction *a : menuBar->actions())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+bool frmCaptureScreen::dragMode() const { return view_->dragMode; }
+
+void frmCaptureScreen::cmdCentreOnScreen_Click() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) main = parentWidget();
+  if (isMaximized() || isFullScreen()) showNormal();
+  if (!main) return;
+  const QRect around = main->frameGeometry();
+  resize(around.width() * 95 / 100, around.height() * 95 / 100);
+  move(around.center() - QPoint(width() / 2, height() / 2));
 }
 
 QImage frmCaptureScreen::image() const { return view_->image; }
@@ -304,6 +388,7 @@ void frmCaptureScreen::cmdSave_Click() {
     BusyPointer busy;
     saved = quality ? saveJpegWhole(view_->image, path, *quality) : saveImageWhole(view_->image, path);
   }
+  if (saved && form_.saved) form_.saved(path);
   if (saved) {
     setWindowTitle(path);
     unsaved_ = false;

@@ -14,7 +14,9 @@
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -50,6 +52,16 @@ struct CaptureForm {
   // "Image &editor" hands the picture (on the clipboard) to the program's
   // editor; without it the option is not available.
   std::function<void()> imageEditor;
+  // The menus of the window's commands, the drag/select switch of the
+  // mouse and the button that centres the window on the main window.
+  bool commandMenus = false;
+  // Keys of the picture that reach the program's other windows: Ctrl+Alt+K
+  // a new rich-text document, Ctrl+Alt+L the user folders, Ctrl+Alt+I the
+  // image viewer, Ctrl+Alt+X the main window's folder in the file manager;
+  // Ctrl+Alt+D toggles the desktop whenever commandMenus is set.
+  std::function<void()> newRichText, userFolders, imageViewer, exploreMainFolder;
+  // Told of every picture saved (the program's recent files).
+  std::function<void(const QString &path)> saved;
 };
 
 class CaptureImageView;
@@ -62,6 +74,13 @@ class frmCaptureScreen : public QDialog, public ModalDriver<frmCaptureScreen> {
 
   QToolButton *cmdExit, *cmdImageActualSize, *cmdImageStretch, *cmdCropImage, *cmdClipImage, *cmdSave,
       *cmdImageEditor, *cmdFileInfo;
+  // Only with CaptureForm::commandMenus.
+  QMenuBar *menuBar = nullptr;
+  QToolButton *btnToggleDragEdit = nullptr, *cmdCentreOnScreen = nullptr;
+  QAction *menuAction(const QString &caption) const;
+  // The mouse pans the picture instead of selecting a rectangle.
+  bool dragMode() const;
+  void cmdCentreOnScreen_Click();
   bool unsaved() const { return unsaved_; }
 
   QImage image() const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 
 #include "common/core/directory_lister.h"
@@ -15,6 +16,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/play_lists.h"
 #include "file_manager/two_drive/batch_execute.h"
 #include "file_manager/two_drive/files_pending.h"
@@ -91,8 +93,18 @@ void OpenFilesPending(frmFileManager &main) {
   auto *w = new frmFilesPending(pendingServices(main), &main);
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->setWindowFlag(Qt::Window);
-  // The window lies below the main window, as wide as it.
+  // The window lies below the main window, as wide as it; the main window
+  // gives up that height while it is open and takes it back after.
   w->resize(main.width(), w->height());
+  const int room = w->height();
+  if (!main.isMaximized() && !main.isFullScreen() && main.height() >= 2 * room) {
+    main.resize(main.width(), main.height() - room);
+    w->move(main.geometry().left(), main.frameGeometry().bottom() + 1);
+    QPointer<frmFileManager> owner(&main);
+    QObject::connect(w, &QDialog::finished, &main, [owner, room] {
+      if (owner && !owner->isMaximized() && !owner->isFullScreen()) owner->resize(owner->width(), owner->height() + room);
+    });
+  }
   w->show();
 }
 
@@ -130,6 +142,12 @@ void CaptureTheScreen(frmFileManager &main) {
     if (picked.isEmpty()) return std::nullopt;
     return picked;
   };
+  form.commandMenus = true;
+  form.newRichText = [] { NewRichTextDocument(); };
+  form.userFolders = [m] { m->commands.run(QString::fromLatin1(kUserFolders)); };
+  form.imageViewer = [] { RunImageViewer(QString()); };
+  form.exploreMainFolder = [m] { ExploreFolder(m->txtFullPath->text()); };
+  form.saved = [m](const QString &path) { m->recentFiles.add(path); };
   frmCaptureScreen::showModal(nullptr, form, &main);
 }
 

@@ -11,6 +11,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +31,9 @@
 #include "common/sound_window/test_sound_backend.h"
 #include "common/testing/event_wait.h"
 #include "common/viewer_dialogs/capture_window.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/previews/play_lists.h"
 #include "file_manager/previews/tool_lists_commands.h"
 #include "file_manager/two_drive/batch_execute.h"
@@ -143,6 +149,7 @@ class ToolListsTest : public ShelverFixture {
     frmCopyMove::setRunner({});
     frmBatchExecute::setRunner({});
     frmCaptureScreen::setRunner({});
+    frmUserFolders::setRunner({});
     frmJpgQuality::setRunner({});
     setScreenGrabber({});
     setEventWaitHook({});
@@ -173,6 +180,23 @@ class ToolListsTest : public ShelverFixture {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
+
+TEST_F(ToolListsTest, FilesPendingTakesItsHeightFromTheMainWindowAndGivesItBack) {
+  window->showNormal();
+  window->resize(1200, 900);
+  QApplication::processEvents();
+  const int before = window->height();
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(window->height(), before - w->height());
+  EXPECT_EQ(w->width(), window->width());
+  EXPECT_GT(w->y(), window->geometry().bottom());
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  EXPECT_TRUE(messages().last().startsWith("Close \"Files pending\" window?"));
+  EXPECT_EQ(window->height(), before);
+}
 
 TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFolder) {
   QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
@@ -254,6 +278,29 @@ TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIs
   EXPECT_EQ(w->entries()[2].sourceName, "b.txt");
   EXPECT_TRUE(messages().last().contains("left out")) << messages().last().toStdString();
   EXPECT_TRUE(w->listLoaded());
+
+  // A source that is not there asks whether to go on: Yes passes it over
+  // (also where a file of its name waits in the target), No ends the run.
+  writeFile("target/b.txt", "in the way");
+  w->setChecked(2, true);
+  w->setChecked(0, true);
+  pickerAnswers(path("target"));
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  w->action("Copy &FROM list")->trigger();
+  ASSERT_EQ(messages().size(), 2) << messages().join(" | ").toStdString();
+  EXPECT_TRUE(messages()[0].startsWith("Cannot find this file:\r\n\r\n\"/in/b.txt\"")) << messages()[0].toStdString();
+  EXPECT_EQ(messages()[1], "1 files copied. View target directory with Windows Explorer?");
+  EXPECT_EQ(bytesOf(path("target/one.txt")), "first file");
+  EXPECT_EQ(bytesOf(path("target/b.txt")), "in the way");
+  QFile::remove(path("target/b.txt"));
+  w->setChecked(0, false);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  w->action("Copy &FROM list")->trigger();
+  ASSERT_EQ(messages().size(), 1) << "No ends the run: nothing copied, nothing more asked";
+  EXPECT_TRUE(messages()[0].startsWith("Cannot find this file:"));
 }
 
 TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsBySh) {
@@ -300,6 +347,37 @@ TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsB
   EXPECT_EQ(parseBatchList(bytesOf(path("saved.lst"))), (QStringList{"echo one", "echo two", "echo three"}));
   EXPECT_EQ(lines.value(lines.size() - 2), "; End of File " + path("saved.lst"));
   EXPECT_EQ(Host::current().setting("BatchExecute.ListFile").toString(), path("saved.lst"));
+}
+
+TEST_F(ToolListsTest, BatchListWhoseSaveFailsAtClosingStaysOpenWithItsEdits) {
+  writeFile("BAT_EXEC.LST", ";\r\necho one\r\n");
+  bool ran = false;
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    ran = true;
+    w.show();
+    w.cmdAdd->click();
+    w.cmdCommand->click();
+    w.txtNote->setText("echo two");
+    w.cmdAccept->click();
+    ASSERT_TRUE(w.modified());
+    // The chosen file lies under a regular file: it cannot be written.
+    pickerAnswers(path("BAT_EXEC.LST/inner.lst"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdCancel->click();
+    EXPECT_TRUE(messages().contains("Save list before exiting this level ? "));
+    EXPECT_TRUE(w.isVisible()) << "the edits are still only in the window";
+    EXPECT_TRUE(w.modified());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.commands(), (QStringList{"echo one", "echo two"}));
+    // No to the question closes without writing.
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(bytesOf(path("BAT_EXEC.LST")), ";\r\necho one\r\n");
 }
 
 TEST_F(ToolListsTest, BatchCommandsReallyStartDetachedAndAFailedStartIsNamed) {
@@ -364,6 +442,88 @@ TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
   ASSERT_TRUE(ran);
   EXPECT_EQ(waits, QList<int>{kCaptureSettleMs});
   EXPECT_TRUE(window->isVisible()) << "the main window comes back after the picture";
+}
+
+TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndKeysWork) {
+  installToolWindowCommands(*window);
+  QImage screen(900, 700, QImage::Format_RGB32);
+  screen.fill(Qt::red);
+  setScreenGrabber([&] { return screen; });
+  setEventWaitHook([](int) {});
+  bool userFolders = false;
+  frmUserFolders::setRunner([&](frmUserFolders &u) {
+    userFolders = true;
+    u.reject();
+  });
+  bool ran = false;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ran = true;
+    ASSERT_NE(w.menuBar, nullptr);
+    QStringList captions;
+    for (QAction *a : w.menuBar->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"E&xit", "&Actual size", "Stretc&h image", "&Drag/select", "C&rop image",
+                                     "To &clipboard", "&Save image", "File &info", "Image &editor"}));
+    w.menuAction("C&rop image")->trigger();
+    EXPECT_EQ(messages().last(), "No area of the image has been selected yet!");
+    w.menuAction("File &info")->trigger();
+    EXPECT_EQ(messages().last(), "Image not saved to disk yet!");
+    w.menuAction("To &clipboard")->trigger();
+    EXPECT_TRUE(messages().last().startsWith("The image has been deposited in the Windows clipboard."));
+    w.menuAction("Stretc&h image")->trigger();
+    EXPECT_EQ(w.displayMode(), 2);
+    w.menuAction("&Actual size")->trigger();
+    EXPECT_EQ(w.displayMode(), 3);
+
+    // Select mode: a drag over the picture marks a rectangle; drag mode
+    // moves the picture and marks nothing.
+    auto *view = w.findChild<QScrollArea *>()->widget();
+    w.show();
+    w.resize(400, 300);
+    QApplication::processEvents();
+    const auto drag = [view] {
+      QTest::mousePress(view, Qt::LeftButton, {}, QPoint(50, 50));
+      QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view, &move);
+      QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(10, 20));
+    };
+    drag();
+    const QRect marked = w.selection();
+    EXPECT_LE((marked.topLeft() - QPoint(10, 20)).manhattanLength(), 3) << marked.x() << "," << marked.y();
+    EXPECT_LE((marked.bottomRight() - QPoint(50, 50)).manhattanLength(), 3);
+    w.setSelection({});
+    w.menuAction("&Drag/select")->trigger();
+    EXPECT_TRUE(w.dragMode());
+    EXPECT_TRUE(w.btnToggleDragEdit->isChecked());
+    auto *scroll = w.findChild<QScrollArea *>();
+    scroll->horizontalScrollBar()->setValue(100);
+    drag();
+    EXPECT_TRUE(w.selection().isEmpty());
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), 140);
+    w.btnToggleDragEdit->click();
+    EXPECT_FALSE(w.dragMode());
+
+    w.cmdCentreOnScreen->click();
+    const QRect main = window->frameGeometry();
+    EXPECT_EQ(w.size(), QSize(main.width() * 95 / 100, main.height() * 95 / 100));
+    EXPECT_LE(qAbs(w.geometry().center().x() - main.center().x()), 1);
+
+    // Ctrl+Alt+L: the user folders window of the program.
+    QAction *ctrlAltL = nullptr;
+    for (QAction *a : w.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)) ctrlAltL = a;
+    ASSERT_NE(ctrlAltL, nullptr);
+    ctrlAltL->trigger();
+    EXPECT_TRUE(userFolders);
+
+    // A saved picture joins the recent files.
+    pickerAnswers(path("recent.png"));
+    w.menuAction("&Save image")->trigger();
+    EXPECT_TRUE(window->recentFiles.RecentPaths.contains(path("recent.png")));
+    w.menuAction("E&xit")->trigger();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(ran);
 }
 
 TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {

@@ -330,7 +330,10 @@ void frmBatchExecute::CancelWindow() {
   if (running_) return;
   if (modified_) {
     QApplication::beep();
-    if (msgBox(QStringLiteral("Save list before exiting this level ? "), mb::YesNo | mb::Question) == mb::Yes) WriteList();
+    // A list that was to be saved and was not stays open with its edits.
+    if (msgBox(QStringLiteral("Save list before exiting this level ? "), mb::YesNo | mb::Question) == mb::Yes &&
+        !WriteList() && ListView1->topLevelItemCount() > 0)
+      return;
   }
   written_ = true;
   close();
@@ -344,7 +347,10 @@ void frmBatchExecute::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  if (modified_ && !written_) WriteList();
+  if (modified_ && !written_ && !WriteList() && ListView1->topLevelItemCount() > 0) {
+    event->ignore();
+    return;
+  }
   written_ = true;
   QDialog::closeEvent(event);
 }

@@ -121,6 +121,8 @@ frmFilesPending::frmFilesPending(FilesPendingServices services, QWidget *parent)
   txtTargetName = new QLineEdit(this);
   txtTargetName->setObjectName(QStringLiteral("txtTargetName"));
   txtTargetName->installEventFilter(this);
+  // The box in hand stands out from the list.
+  txtTargetName->setStyleSheet(QStringLiteral("QLineEdit:focus { background: #F7F2F3; }"));
   menuBar = new QMenuBar(this);
 
   using K = QKeySequence;
@@ -378,20 +380,25 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       continue;
     }
     QString target = targetFolder + it->text(1);
-    if (!QFileInfo::exists(source)) {
-      if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n\"") + source +
-                     QStringLiteral("\"\r\n\r\nContinue copying from table?"),
-                 mb::YesNo | mb::Exclamation) != mb::Yes)
-        break;
+    const auto goOnWithoutIt = [&source] {
+      return msgBox(QStringLiteral("Cannot find this file:\r\n\r\n\"") + source +
+                        QStringLiteral("\"\r\n\r\nContinue copying from table?"),
+                    mb::YesNo | mb::Exclamation) == mb::Yes;
+    };
+    // A missing source is told by the copy itself where no target is in
+    // the way, which spares a look at every source beforehand.
+    const QFileInfo sourceInfo(source), targetInfo(target);
+    const bool targetThere = targetInfo.exists();
+    if (targetThere && !sourceInfo.exists()) {
+      if (!goOnWithoutIt()) break;
       continue;
     }
     // A copy onto the source itself would only destroy it.
-    const QFileInfo sourceInfo(source), targetInfo(target);
-    if (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()) {
+    if (targetThere && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()) {
       passedOver << source;
       continue;
     }
-    if (targetInfo.exists() && !overwriteAll) {
+    if (targetThere && !overwriteAll) {
       if (skipAll) continue;
       const OverwriteChoice choice = frmAskCopyMove::ask(source, target, this, true);
       if (choice == OverwriteChoice::Cancel) break;
@@ -407,10 +414,13 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       }
     }
     const WholeCopyResult r = copyWholeFile(source, target);
-    if (r.ok)
+    if (r.ok) {
       ++copied;
-    else
+    } else if (r.vanished) {
+      if (!goOnWithoutIt()) break;
+    } else {
       failed << source + QStringLiteral("  (") + r.error + QLatin1Char(')');
+    }
   }
   if (!passedOver.isEmpty() || !failed.isEmpty()) {
     QString text;
