@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (path.isEmpty() || path.endsWith(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))) abort();
   }
 
-  const QStringList commands = parseBatchList(bytes);
+  const QStringList commands = parseBatchExecuteList(bytes);
   for (const QString &c : commands)
     if (c.isEmpty() || c.startsWith(QLatin1Char(';'))) abort();
-  if (parseBatchList(vh::joinListLines(batchListLines(commands, QStringLiteral("/p/BAT_EXEC.LST")))) != commands) abort();
+  if (parseBatchExecuteList(vh::joinListLines(batchListLines(commands, QStringLiteral("/p/BAT_EXEC.LST")))) != commands) abort();
 
   const QStringList tracks = parsePlayList(bytes);
   for (const QString &t : tracks) {

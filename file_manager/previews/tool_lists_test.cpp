@@ -84,7 +84,7 @@ TEST(PendingList, PastedPathsSplitAtLineFeedsWithEmptyLinesPassedOver) {
 }
 
 TEST(BatchList, CommentsAndEmptyLinesSkippedAndWrittenBackWithHeaderAndTrailer) {
-  const QStringList read = parseBatchList(";\r\n; list\r\n;\r\n\r\nls -l\r\n;\r\necho a\r\n\r\nb\r\nc\r\nd\r\n;\r\n");
+  const QStringList read = parseBatchExecuteList(";\r\n; list\r\n;\r\n\r\nls -l\r\n;\r\necho a\r\n\r\nb\r\nc\r\nd\r\n;\r\n");
   EXPECT_EQ(read, (QStringList{"ls -l", "echo a", "b", "c", "d"}));
   const QStringList lines = batchListLines({"ls -l", "---", "", "echo a"}, "/p/BAT_EXEC.LST");
   ASSERT_EQ(lines.size(), 3 + 4 + 3);
@@ -92,7 +92,7 @@ TEST(BatchList, CommentsAndEmptyLinesSkippedAndWrittenBackWithHeaderAndTrailer) 
   EXPECT_TRUE(lines[1].startsWith("; ")) << lines[1].toStdString();
   EXPECT_EQ(lines.mid(3, 4), (QStringList{";", "ls -l", ";", "echo a"}));
   EXPECT_EQ(lines[8], "; End of File /p/BAT_EXEC.LST");
-  EXPECT_EQ(parseBatchList(joinListLines(lines)), (QStringList{"ls -l", "echo a"}));
+  EXPECT_EQ(parseBatchExecuteList(joinListLines(lines)), (QStringList{"ls -l", "echo a"}));
   EXPECT_FALSE(batchCommandProblem("; rm x").isEmpty());
   EXPECT_TRUE(batchCommandProblem("echo ;").isEmpty());
 }
@@ -344,7 +344,7 @@ TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsB
   window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
   ASSERT_TRUE(ran);
   const QStringList lines = QString::fromLatin1(bytesOf(path("saved.lst"))).split("\r\n", Qt::SkipEmptyParts);
-  EXPECT_EQ(parseBatchList(bytesOf(path("saved.lst"))), (QStringList{"echo one", "echo two", "echo three"}));
+  EXPECT_EQ(parseBatchExecuteList(bytesOf(path("saved.lst"))), (QStringList{"echo one", "echo two", "echo three"}));
   EXPECT_EQ(lines.value(lines.size() - 2), "; End of File " + path("saved.lst"));
   EXPECT_EQ(Host::current().setting("BatchExecute.ListFile").toString(), path("saved.lst"));
 }

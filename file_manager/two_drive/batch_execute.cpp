@@ -43,7 +43,7 @@ QStringList batchListLines(const QStringList &commands, const QString &listPath)
   return lines;
 }
 
-QStringList parseBatchList(const QByteArray &bytes) {
+QStringList parseBatchExecuteList(const QByteArray &bytes) {
   ListFileOptions o;
   o.skipComments = true;
   o.dropEmptyLines = true;
@@ -200,7 +200,7 @@ bool frmBatchExecute::ReadList(const QString &path) {
     return false;
   }
   ListView1->clear();
-  for (const QString &line : parseBatchList(bytes)) addEntry(line);
+  for (const QString &line : parseBatchExecuteList(bytes)) addEntry(line);
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
   SetCaption();
   return true;

@@ -27,7 +27,7 @@ namespace vh::shelver {
 // The list file's lines for these commands ("---" and empty ones left out).
 QStringList batchListLines(const QStringList &commands, const QString &listPath);
 // The commands of a list file: every line not empty and not beginning ";".
-QStringList parseBatchList(const QByteArray &bytes);
+QStringList parseBatchExecuteList(const QByteArray &bytes);
 // Why a text cannot be a command of the list; "" when it can.
 QString batchCommandProblem(const QString &command);
 // The default list path: BAT_EXEC.LST in the program folder; a bare name
