@@ -63,7 +63,11 @@ namespace {
 bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
 // The file manager's form (host value "TopicalShelverForm" 1).
 bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelverForm"), 0).toInt() == 1; }
-const QString kOpenValue = QStringLiteral("TopicalListOpen");
+// The topical list windows that exist now (modal or beside the main window).
+int &openTopicalLists() {
+  static int count = 0;
+  return count;
+}
 QPointer<frmTopicalList> &modelessList() {
   static QPointer<frmTopicalList> window;
   return window;
@@ -160,7 +164,7 @@ const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.ex
 
 frmTopicalList::~frmTopicalList() {
   unregisterTextReceiver(kTopicalNoteCode);
-  Host::current().setValue(kOpenValue, 0);
+  --openTopicalLists();
 }
 
 frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
@@ -171,7 +175,7 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   ApplyMenuFont(menuBar);
   buildMenus();
   if (shelverForm()) shelverMenus();
-  host.setValue(kOpenValue, 1);
+  ++openTopicalLists();
 
   buildCommandBar();
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
@@ -694,7 +698,7 @@ void frmTopicalList::EnterFolderIntoList() {
 
 frmTopicalList *frmTopicalList::loaded() { return modelessList().data(); }
 
-bool TopicalListIsOpen() { return Host::current().value(kOpenValue, 0).toInt() == 1; }
+bool TopicalListIsOpen() { return openTopicalLists() > 0; }
 
 bool RefuseWhileTopicalListOpen() {
   if (!TopicalListIsOpen()) return false;
@@ -720,7 +724,6 @@ frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void
     Host &h = Host::current();
     const int answer = h.DialogResult;
     h.DialogResult = 0;
-    h.setValue(kOpenValue, 0);
     if (answer != 99 || !chosen) return;
     QString path = h.value(QStringLiteral("SharedFileName")).toString();
     if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))

@@ -66,8 +66,7 @@ class TextRuler;
 // chose to open there (DialogResult 99), "" for none.
 QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths = {});
 
-// True while a topical list window is open (the host value
-// "TopicalListOpen").
+// True while a topical list window is open.
 bool TopicalListIsOpen();
 // When the window is open: the box that asks to close it first, and true.
 bool RefuseWhileTopicalListOpen();
