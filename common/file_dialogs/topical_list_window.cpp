@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -60,6 +61,17 @@ namespace {
 // preview and the note hands the preview's selection to the storage area,
 // and the note has strike-through and small capitals on keys of their own.
 bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
+// The file manager's form (host value "TopicalShelverForm" 1).
+bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelverForm"), 0).toInt() == 1; }
+// The topical list windows that exist now (modal or beside the main window).
+int &openTopicalLists() {
+  static int count = 0;
+  return count;
+}
+QPointer<frmTopicalList> &modelessList() {
+  static QPointer<frmTopicalList> window;
+  return window;
+}
 
 // The find box starts from the program's last find string where the
 // program keeps one in its settings, else from the window's own last find.
@@ -150,7 +162,10 @@ const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.ex
 
 }  // namespace
 
-frmTopicalList::~frmTopicalList() { unregisterTextReceiver(kTopicalNoteCode); }
+frmTopicalList::~frmTopicalList() {
+  unregisterTextReceiver(kTopicalNoteCode);
+  --openTopicalLists();
+}
 
 frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
@@ -159,6 +174,8 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   menuBar = new QMenuBar(this);
   ApplyMenuFont(menuBar);
   buildMenus();
+  if (shelverForm()) shelverMenus();
+  ++openTopicalLists();
 
   buildCommandBar();
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
@@ -553,12 +570,186 @@ void frmTopicalList::buildPreview() {
   layout->addWidget(TXTextControl1, 1);
 }
 
+void frmTopicalList::shelverMenus() {
+  // The file manager's captions and keys for the shared commands; keys the
+  // shared form gives elsewhere move first, so none is taken twice.
+  const auto recaption = [](QAction *a, const QString &caption, const QKeySequence &key) {
+    a->setText(caption);
+    a->setShortcut(key);
+  };
+  mnuRecycleBin->setText(QStringLiteral("Rec&ycle Bin    ( Alt-R )"));
+  mnuRecycleBin->setShortcut(QKeySequence());
+  mnuCalendar->setShortcut(QKeySequence());
+  mnuViewFile->setShortcut(QKeySequence());
+  mnuDirectoryLister->setShortcut(QKeySequence());
+  recaption(mnuPowerPoint, QStringLiteral("Powerpoin&t"), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+  recaption(mnuExcel, QStringLiteral("&Excel"), QKeySequence(Qt::CTRL | Qt::Key_F8));
+  recaption(mnuWord, QStringLiteral("Wor&d"), QKeySequence(Qt::Key_F8));
+  recaption(mnuGetList, QStringLiteral("&Open list"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  recaption(mnuSaveList, QStringLiteral("&Save list as ..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  recaption(mnuDirectoryLister, QStringLiteral("&Browse files"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  recaption(mnuExternalEdit, QStringLiteral("&Choose program"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+  recaption(mnuInternalEdit, QStringLiteral("&View current file"), QKeySequence(Qt::Key_F5));
+  recaption(mnuClipOne, QStringLiteral("Item(s) to clip&board"), QKeySequence(Qt::CTRL | Qt::Key_B));
+  recaption(mnuRemove, QStringLiteral("&Remove item(s)"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  recaption(mnuButtonColour, QStringLiteral("Set b&utton colour"), QKeySequence());
+  recaption(mnuGridColour, QStringLiteral("&Grid colour"), QKeySequence());
+  recaption(mnuSeparator, QStringLiteral("Separa&tor"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  recaption(mnuToggleFileFolder, QStringLiteral("T&oggle file/folder"), QKeySequence(Qt::CTRL | Qt::Key_F7));
+  recaption(mnuTimeAndDate, QStringLiteral("Ti&me and date"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+  recaption(mnuWebsites, QStringLiteral("Websites with &custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  recaption(mnuExit, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  for (QAction *a : menuBar->actions()) {
+    QMenu *menu = a->menu();
+    if (!menu) continue;
+    for (QAction *item : menu->actions()) {
+      if (item->text() == QLatin1String("&Small Explorer")) item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
+      if (item->text() == QLatin1String("&Windows Explorer")) item->setText(QStringLiteral("Windows E&xplorer"));
+      if (item->text() == QLatin1String("&Find file on disk")) item->setText(QStringLiteral("Find file on &disk"));
+    }
+  }
+  mnuCalendar->setVisible(false);
+  mnuViewFile->setVisible(false);
+  QMenu *file = qobject_cast<QMenu *>(mnuExit->parent());
+  QMenu *edit = qobject_cast<QMenu *>(mnuRemove->parent());
+  QMenu *view = qobject_cast<QMenu *>(mnuSeparator->parent());
+  const auto before = [this](QMenu *menu, QAction *at, const QString &caption, const QKeySequence &key,
+                             void (frmTopicalList::*slot)()) {
+    auto *a = new QAction(caption, menu);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    menu->insertAction(at, a);
+    return a;
+  };
+  mnuCleanUpRecent = before(file, mnuExitWithoutSaving, QStringLiteral("Clean &up recent files list"), QKeySequence(),
+                            &frmTopicalList::RecentFilesOnly);
+  mnuExitToPath = before(file, mnuExitWithoutSaving, QStringLiteral("Exit to &path of current file"),
+                         QKeySequence(Qt::Key_F3), &frmTopicalList::ExitToPathOfCurrentFile);
+  mnuEnterFolder = before(edit, mnuEditEntry, QStringLiteral("Enter folder &into list"), QKeySequence(),
+                          &frmTopicalList::EnterFolderIntoList);
+  edit->addSeparator();
+  mnuRemoveChecked = before(edit, nullptr, QStringLiteral("Remove chec&ked items"), QKeySequence(),
+                            &frmTopicalList::RecentFilesOnly);
+  mnuRemoveChecks = before(edit, nullptr, QStringLiteral("Re&move checks in items of list"), QKeySequence(),
+                           &frmTopicalList::RecentFilesOnly);
+  mnuRemoveNoConfirm = before(edit, nullptr, QStringLiteral("Remove one item, no con&firm"),
+                              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmTopicalList::RecentFilesOnly);
+  // The sets of files have no window in this installation yet.
+  auto *sets = new QAction(QStringLiteral("&Show sets of files"), view);
+  sets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  connect(sets, &QAction::triggered, this, [] { RunUnavailableProgram(); });
+  view->addAction(sets);
+  const auto popup = [this](const QString &caption, const std::function<void()> &what) {
+    connect(mnuPopupMenu->addAction(caption), &QAction::triggered, this, what);
+  };
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Goto path of file"), [this] { ExitToPathOfCurrentFile(); });
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Exit this level"), [this] { reject(); });
+}
+
+void frmTopicalList::RecentFilesOnly() {
+  msgBox(QStringLiteral("Option not available with \"Topical List\"."), mb::OkOnly | mb::Information);
+}
+
+void frmTopicalList::ExitToPathOfCurrentFile() {
+  const int row = selectedRow();
+  if (row < 0 || row >= entries_.size()) return;
+  // A separator names no folder: it is a heading.
+  QString folder = entries_[row].isSeparator() ? QString() : entries_[row].folder;
+  // A drive root keeps its separator; a longer folder loses it.
+  if (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) &&
+      QDir(folder).absolutePath() != QDir::rootPath())
+    folder.chop(1);
+  Host &host = Host::current();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    host.setValue(QStringLiteral("TopicalExitFolder"), folder);
+    host.setValue(QStringLiteral("SharedFileName"), folder);
+    host.DialogResult = 99;
+    accept();
+    return;
+  }
+  if (folder.size() < 2) {
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n\"") + QDir::toNativeSeparators(folder) +
+               QStringLiteral("\"\r\n\r\nIs it just a heading?"),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
+  // Any other text is a web address for the browser; the list stays.
+  RunSuiteProgram(host.keptValue(QStringLiteral("BrowserProgram")).toString(), folder);
+}
+
+void frmTopicalList::EnterFolderIntoList() {
+  const QString folder = BrowseForFolderPath(QStringLiteral("Select a folder to enter into list"));
+  if (folder.isEmpty()) return;
+  const QString clean = QDir::cleanPath(folder);
+  QString name = clean.section(QLatin1Char('/'), -1);
+  if (name.isEmpty()) name = clean;
+  QString kept = clean;
+  if (!kept.endsWith(QLatin1Char('/'))) kept += QLatin1Char('/');
+  TopicalEntry entry{name, kept};
+  if (entryRefused(entry)) return;
+  entries_.append(entry);
+  changed_ = true;
+  fillList();
+  selectRow(int(entries_.size()) - 1);
+  showExistingFileCount();
+}
+
+frmTopicalList *frmTopicalList::loaded() { return modelessList().data(); }
+
+bool TopicalListIsOpen() { return openTopicalLists() > 0; }
+
+bool RefuseWhileTopicalListOpen() {
+  if (!TopicalListIsOpen()) return false;
+  msgBox(QStringLiteral("Please close the Topical List / Recent Files window before adding new information to it."),
+         mb::OkOnly | mb::Information);
+  return true;
+}
+
+frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void(const QString &)> chosen) {
+  if (frmTopicalList *w = loaded()) {
+    w->raise();
+    w->activateWindow();
+    return w;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalAddFlag"), 0);
+  host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
+  host.DialogResult = 0;
+  auto *w = new frmTopicalList(parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  modelessList() = w;
+  connect(w, &QDialog::finished, w, [chosen = std::move(chosen)] {
+    Host &h = Host::current();
+    const int answer = h.DialogResult;
+    h.DialogResult = 0;
+    if (answer != 99 || !chosen) return;
+    QString path = h.value(QStringLiteral("SharedFileName")).toString();
+    if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+      path = path.mid(1, path.size() - 2);
+    chosen(path);
+  });
+  w->show();
+  return w;
+}
+
 void frmTopicalList::showModal(QWidget *parent) {
   frmTopicalList window(parent);
   runModal(window);
 }
 
 QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths) {
+  // One window a list: a second one would write its rows over the first's.
+  if (frmTopicalList *open = frmTopicalList::loaded()) {
+    if (!addPaths.isEmpty()) {
+      RefuseWhileTopicalListOpen();
+    } else {
+      open->raise();
+      open->activateWindow();
+    }
+    return QString();
+  }
   Host &host = Host::current();
   host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
   host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);

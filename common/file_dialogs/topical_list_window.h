@@ -29,7 +29,12 @@
 // "YourProgram.LoadFile", "TextSnippet1" to "TextSnippet3"; the kept value
 // "TopicalSelected" (the selected row, 0-based).  The host value
 // "TopicalTextToolForm" 1 gives the text tool's form (its own bar rows and
-// pane keys, see SendPreviewSelectionToClip).
+// pane keys, see SendPreviewSelectionToClip).  The host value
+// "TopicalShelverForm" 1 gives the file manager's form: its own captions and
+// keys, "Exit to &path of current file" (F3), "Enter folder &into list", the
+// recent-files commands (which the topical list refuses), and, opened by
+// showModeless, a window the main window keeps working beside; while it is
+// open TopicalListIsOpen() is true and adding to it is refused.
 
 #include <QDialog>
 #include <QList>
@@ -61,11 +66,21 @@ class TextRuler;
 // chose to open there (DialogResult 99), "" for none.
 QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths = {});
 
+// True while a topical list window is open.
+bool TopicalListIsOpen();
+// When the window is open: the box that asks to close it first, and true.
+bool RefuseWhileTopicalListOpen();
+
 class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
  public:
   explicit frmTopicalList(QWidget *parent = nullptr);
   ~frmTopicalList() override;
   static void showModal(QWidget *parent = nullptr);
+  // The window beside its opener (the one already open is raised);
+  // `chosen` gets the path handed back (a file to open or a folder to go
+  // to) when it closes with one.
+  static frmTopicalList *showModeless(QWidget *parent, std::function<void(const QString &)> chosen);
+  static frmTopicalList *loaded();
 
   QMenuBar *menuBar;
   // The command buttons, each running the menu command of its caption.
@@ -88,6 +103,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSaveAs, *cmdTXSelectAll, *cmdTXFind, *cmdTXCumClip, *cmdTXPaste, *cmdTXDelete, *cmdTXCut,
       *cmdTXCopy, *cmdTXFont;
+  QAction *mnuExitToPath = nullptr, *mnuEnterFolder = nullptr, *mnuCleanUpRecent = nullptr,
+          *mnuRemoveChecked = nullptr, *mnuRemoveChecks = nullptr, *mnuRemoveNoConfirm = nullptr;
   QAction *mnuGetList, *mnuSaveList, *mnuExitWithoutSaving, *mnuExit, *mnuInternalEdit, *mnuExternalEdit,
       *mnuViewFile, *mnuEditEntry, *mnuNewEntry, *mnuDuplicate, *mnuClipOne, *mnuClipAll, *mnuRemove, *mnuRemoveAll,
       *mnuSeparator, *mnuToggleFileFolder, *mnuRecycleBin, *mnuDirectoryLister, *mnuToggleNote, *mnuFontSize,
@@ -135,6 +152,15 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void AppendSeparator();
   void ToggleFileFolder();
   void ExitWithoutSaving();
+  // "Exit to &path of current file" (F3): the selected entry's folder is
+  // handed back and the window closes; a heading says so; any other text
+  // that names no folder is a web address for the browser.
+  void ExitToPathOfCurrentFile();
+  // "Enter folder &into list": a folder from the folder browser becomes
+  // the last entry.
+  void EnterFolderIntoList();
+  // The recent-files commands, which the topical list refuses.
+  void RecentFilesOnly();
   // Entry index (1-based) and the one above it change places; the upper
   // one is selected.  Nothing for an index below 2.
   void MoveItemUp(int index);
@@ -197,6 +223,7 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
 
  private:
   void buildMenus();
+  void shelverMenus();
   void buildButtons(class QHBoxLayout *row);
   void buildCommandBar();
   void buildPreview();

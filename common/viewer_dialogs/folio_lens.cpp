@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -179,7 +181,24 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
   PDFViewer1->setWidgetResizable(false);
   PDFViewer1->setFocusPolicy(Qt::StrongFocus);
   pagePicture->installEventFilter(this);
-  buildNotePane(PDFViewer1, layout);
+  QWidget *viewer = PDFViewer1;
+  if (host().fileManagerForm()) {
+    // The side panel, a list of the pages, stands left of the PDF.
+    viewer = new QWidget(this);
+    auto *row = new QHBoxLayout(viewer);
+    row->setContentsMargins(0, 0, 0, 0);
+    lstSidePanel = objectNamed(new QListWidget(viewer), "lstSidePanel");
+    lstSidePanel->setMaximumWidth(140);
+    lstSidePanel->hide();
+    connect(lstSidePanel, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (row >= 0 && row != page_) goToPage(row);
+    });
+    row->addWidget(lstSidePanel);
+    row->addWidget(PDFViewer1, 1);
+    buildFileManagerMenus(bar);
+  }
+  buildNotePane(viewer, layout);
+  splitPanes = qobject_cast<QSplitter *>(viewer->parentWidget());
   mnuCopyToNote->setEnabled(noteShown());
   setWindowTitle(PdfPath);
   // Every key reaches the window first: the page keys act on the PDF.
@@ -197,6 +216,101 @@ frm_Folio_Lens::frm_Folio_Lens(const QString &path, int startPage, QWidget *pare
 }
 
 frm_Folio_Lens::~frm_Folio_Lens() { qApp->removeEventFilter(this); }
+
+void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
+  const auto named = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
+  const auto recaption = [&](const char *name, const QString &caption, const QString &key) {
+    if (QAction *a = named(name)) {
+      a->setText(caption);
+      a->setShortcut(QKeySequence(key));
+    }
+  };
+  // Keys the file manager gives to other commands are freed first.
+  recaption("mnuRotate", QStringLiteral("&Rotate PDF"), QString());
+  recaption("mnuSidePanel", QStringLiteral("Si&de panel"), QStringLiteral("Ctrl+Shift+F12"));
+  recaption("mnuExit", QStringLiteral("&Close"), QString());
+  recaption("mnuSaveAs", QStringLiteral("&Save as..."), QString());
+  recaption("mnuInfo", QStringLiteral("&Info on file"), QString());
+  recaption("mnuHelp", QStringLiteral("&Help / Topical notes"), QStringLiteral("F1"));
+  recaption("mnuTextEditor", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+J"));
+  recaption("mnuResizeLeft", QStringLiteral("Move to &left"), QStringLiteral("Ctrl+L"));
+  recaption("mnuResizeRight", QStringLiteral("Move to &right"), QStringLiteral("Ctrl+R"));
+  recaption("mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"));
+  recaption("mnuDesktop", QStringLiteral("&Desktop"), QStringLiteral("Shift+F12"));
+  if (QAction *a = named("mnuTopicalNotes")) {
+    a->setShortcut(QKeySequence());
+    a->setVisible(false);
+  }
+  if (QAction *side = named("mnuSidePanel")) {
+    disconnect(side, &QAction::triggered, nullptr, nullptr);
+    connect(side, &QAction::triggered, this, [this] { ToggleSidePanel(); });
+  }
+  if (QAction *wallpaper = named("mnuWallpaper")) {
+    disconnect(wallpaper, &QAction::triggered, nullptr, nullptr);
+    connect(wallpaper, &QAction::triggered, this, [] { Host::current().showWallpaper(); });
+  }
+  const auto menuOf = [&](const char *name) { return qobject_cast<QMenu *>(named(name)->parent()); };
+  QMenu *file = menuOf("mnuExit"), *view = menuOf("mnuZoomIn"), *misc = menuOf("mnuTextEditor");
+  // The windows this installation does not have yet say so.
+  const auto unavailable = [] { host().optionNotAvailable(); };
+  addMenuCommand(file, "mnuSettings", QStringLiteral("Se&ttings"), QStringLiteral("F3"), unavailable);
+  addMenuCommand(misc, "mnuEditor", QStringLiteral("&Edit text"), QStringLiteral("Ctrl+E"), unavailable);
+  addMenuCommand(misc, "mnuClipboard", QStringLiteral("&Windows clipboard"), QString(), unavailable);
+  addMenuCommand(misc, "mnuMyWeblist", QStringLiteral("&Weblist"), QStringLiteral("Ctrl+W"),
+                 [] { Host::current().showWebsiteList(); });
+  addMenuCommand(misc, "mnuBriefHelp", QStringLiteral("&Brief help"), QString(), unavailable);
+  addMenuCommand(view, "mnuCentre", QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+F2"), [this] { CentreOnMain(); });
+  QMenu *layouts = new QMenu(QStringLiteral("Page &layout"), view);
+  layouts->setObjectName(QStringLiteral("mnuView_DisplayType"));
+  view->insertMenu(named("mnuSidePanel"), layouts);
+  const char *names[4] = {"mnuPageLayout_SinglePage", "mnuPageLayout_ContinuousPage", "mnuPageLayout_SingleFacing",
+                          "mnuPageLayout_ContinuousFacing"};
+  const QString captions[4] = {QStringLiteral("&Single page"), QStringLiteral("&Continuous page"),
+                               QStringLiteral("Sin&gle facing"), QStringLiteral("Conti&nuous facing")};
+  for (int i = 0; i < 4; ++i)
+    addMenuCommand(layouts, names[i], captions[i], QString(), [this, i] { SetPageLayout(i); });
+  // The submenu's title chosen itself (a click on it in the bar that
+  // opens nothing else) switches the continuous layouts.
+  connect(layouts->menuAction(), &QAction::triggered, this, [this] { SwitchContinuousLayout(); });
+  (void)bar;
+}
+
+void frm_Folio_Lens::SetPageLayout(int layout) {
+  pageLayout_ = std::clamp(layout, 0, 3);
+  setSettingNumber(FolioSetting::PageLayout, pageLayout_);
+  render();
+  PDFViewer1->setFocus();
+}
+
+void frm_Folio_Lens::SwitchContinuousLayout() { SetPageLayout(pageLayout_ == 1 ? 3 : 1); }
+
+void frm_Folio_Lens::ToggleSidePanel() {
+  // The kept value decides, not what the panel shows: opening a PDF does
+  // not apply it.
+  const bool show = settingNumber(FolioSetting::SidePanel) != 1;
+  setSettingNumber(FolioSetting::SidePanel, show ? 1 : 0);
+  if (!lstSidePanel) return;
+  lstSidePanel->setVisible(show);
+  if (show) fillSidePanel();
+}
+
+void frm_Folio_Lens::fillSidePanel() {
+  if (!lstSidePanel) return;
+  const QSignalBlocker quiet(lstSidePanel);
+  lstSidePanel->clear();
+  for (int i = 0; i < pageCount(); ++i) lstSidePanel->addItem(QStringLiteral("Page %1").arg(i + 1));
+  lstSidePanel->setCurrentRow(opened ? page_ : -1);
+}
+
+void frm_Folio_Lens::CentreOnMain() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (isMaximized()) showNormal();
+  const QRect m = main->frameGeometry();
+  const int w = int(std::lround(m.width() * 0.95)), h = int(std::lround(m.height() * 0.95));
+  resize(w, h);
+  move(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + (m.height() - frameGeometry().height()) / 2);
+}
 
 void frm_Folio_Lens::showModal(frm_Folio_Lens &window) { runModal(window); }
 
@@ -235,6 +349,10 @@ void frm_Folio_Lens::openDocument() {
       msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath),
              mb::OkOnly | mb::Critical);
   }
+  if (opened && host().fileManagerForm()) {
+    const qint64 layout = settingNumber(FolioSetting::PageLayout);
+    pageLayout_ = layout >= 0 && layout <= 3 ? int(layout) : 0;
+  }
   if (opened) {
     const qint64 kept = settingNumber(FolioSetting::Zoom);
     zoom = kept >= 1 && kept <= kZoomLargest ? int(kept) : kZoomFitPage;
@@ -246,6 +364,15 @@ void frm_Folio_Lens::openDocument() {
 
 void frm_Folio_Lens::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  if (firstActivation_ && host().fileManagerForm() && splitPanes && splitPanes->count() == 2) {
+    // The split bar where it was left, kept 40 pixels inside the window.
+    const qint64 x = settingNumber(FolioSetting::SplitterX);
+    const int total = splitPanes->width();
+    if (x > 0 && total > 80) {
+      const int at = std::clamp(int(x), 40, total - 40);
+      splitPanes->setSizes({at, std::max(1, total - at - splitPanes->handleWidth())});
+    }
+  }
   if (firstActivation_) {
     firstActivation_ = false;
     openDocument();
@@ -287,6 +414,27 @@ void frm_Folio_Lens::render() {
   if (rotation % 2 == 1) renderSize.transpose();
   QImage picture = document_->render(page_, renderSize, options);
   if (rotation != 0 && picture.size() != size) picture = picture.transformed(QTransform().rotate(90 * rotation));
+  // The facing layouts set the next page beside this one, the continuous
+  // ones the pages after it below, each at this page's scale.
+  const int across = pageLayout_ >= 2 ? 2 : 1, down = pageLayout_ % 2 == 1 ? 3 : 1;
+  if (across * down > 1) {
+    constexpr int gap = 6;
+    QImage sheet(picture.width() * across + gap * (across - 1), picture.height() * down + gap * (down - 1),
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter paint(&sheet);
+    for (int k = 0; k < across * down && page_ + k < pageCount(); ++k) {
+      QImage one = k == 0 ? picture : document_->render(page_ + k, renderSize, options);
+      if (k > 0 && rotation != 0 && one.size() != size) one = one.transformed(QTransform().rotate(90 * rotation));
+      paint.drawImage((k % across) * (picture.width() + gap), (k / across) * (picture.height() + gap), one);
+    }
+    paint.end();
+    picture = sheet;
+  }
+  if (lstSidePanel && lstSidePanel->isVisible()) {
+    const QSignalBlocker quiet(lstSidePanel);
+    lstSidePanel->setCurrentRow(page_);
+  }
   scale_ = scale;
   pagePicture->setPixmap(QPixmap::fromImage(picture));
   pagePicture->resize(pagePicture->pixmap().size());
@@ -606,6 +754,16 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
       }
     }
   }
+  // F3 is also the note's own key (its settings): in the note it acts
+  // there, not as the file manager's "Se&ttings".
+  if (event->type() == QEvent::ShortcutOverride && TextNote && watched == TextNote->editor() &&
+      host().fileManagerForm()) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && isActiveWindow() && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == this) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -635,6 +793,8 @@ void frm_Folio_Lens::finishClosing() {
   setSettingNumber(FolioSetting::Top, pixelsToTwips(r.top()));
   setSettingNumber(FolioSetting::Width, pixelsToTwips(r.width()));
   setSettingNumber(FolioSetting::Height, pixelsToTwips(r.height()));
+  if (host().fileManagerForm() && splitPanes && noteShown() && !splitPanes->sizes().isEmpty())
+    setSettingNumber(FolioSetting::SplitterX, splitPanes->sizes().first());
   if (opened) {
     setSettingNumber(FolioSetting::Zoom, zoom);
     host().recordShownFile(PdfPath);

@@ -28,6 +28,9 @@ enum class FolioSetting {
   NoteShown, NoteFile, NoteZoom, NoteAutoSave, NoteCustomName, NoteSettingsWidth,
   BrowserProgram,
   Zoom,  // the zoom the window had when it last closed
+  PageLayout,  // 0 single page, 1 continuous, 2 single facing, 3 continuous facing
+  SidePanel,   // 1: the page list beside the PDF shown
+  SplitterX,   // the split bar's place, pixels from the window's left
 };
 
 // What the program that shows a PDF gives the window.
@@ -78,6 +81,9 @@ class FolioLensHost {
   virtual QString copyToNoteCaption() const { return QStringLiteral("&Copy to note"); }
   // The PDF shown, noted as the window closes (the program's recent files).
   virtual void recordShownFile(const QString & /*path*/) {}
+  // The file manager's form of the window: its own captions and keys, the
+  // page layouts, the side panel and the split bar kept.
+  virtual bool fileManagerForm() const { return false; }
 };
 
 // The question after a PDF that needs a password would not open, and the
@@ -187,6 +193,19 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   void View_ZoomOut();
   // "Pre&vious zoom": the zoom kept when the window last closed.
   void View_PreviousZoom();
+  // "Page &layout": 0 single page, 1 continuous page (the page and the
+  // two after it), 2 single facing (two pages side by side), 3 continuous
+  // facing; choosing the submenu's title switches 1 and 3.
+  void SetPageLayout(int layout);
+  void SwitchContinuousLayout();
+  int pageLayout() const { return pageLayout_; }
+  // "Si&de panel" (Ctrl+Shift+F12): the kept value flipped and the list of
+  // pages shown or hidden by it.
+  void ToggleSidePanel();
+  class QListWidget *lstSidePanel = nullptr;
+  class QSplitter *splitPanes = nullptr;
+  // "&Centre on screen": 9.5/10 of the main window, centred on it.
+  void CentreOnMain();
   void Rotate_Clockwise();
   void Rotate_AntiClockwise();
   void SaveAs();
@@ -255,6 +274,9 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
  private:
   void openDocument();
   void render();
+  void buildFileManagerMenus(class QMenuBar *bar);
+  void fillSidePanel();
+  int pageLayout_ = 0;
   void buildNotePane(QWidget *viewer, class QBoxLayout *layout);
   // False when nothing was loaded; the note then keeps its text.  A file
   // read only in part, or not at all, is kept in unreadNoteFile_ so that

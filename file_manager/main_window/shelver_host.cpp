@@ -213,6 +213,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                                        [this](const QString &path) { setValue(QStringLiteral("MainFullPath"), path); });
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
+  setValue(QStringLiteral("TopicalShelverForm"), 1);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;

@@ -1976,9 +1976,13 @@ void frmFileManager::mnuFile_DirInfo_Click() {
 
 void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(accessLog, settings, this); }
 
-void frmFileManager::ShowTopicalList() { showTopicalListAdding({}); }
+// The topical list stands beside the main window, which keeps working.
+void frmFileManager::ShowTopicalList() {
+  frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); });
+}
 
 void frmFileManager::AddToTopicalList() {
+  if (RefuseWhileTopicalListOpen()) return;
   // The folder when the tree had the focus last, else the selected file.
   QString item;
   if (FocusInTree == 1 || treeAllDrives->hasFocus()) {
@@ -1995,7 +1999,10 @@ void frmFileManager::AddToTopicalList() {
 }
 
 void frmFileManager::showTopicalListAdding(const QStringList &paths) {
-  const QString chosen = ShowTopicalListFor(this, paths);
+  goToChosen(ShowTopicalListFor(this, paths));
+}
+
+void frmFileManager::goToChosen(const QString &chosen) {
   if (chosen.isEmpty()) return;
   // A file chosen there is shown in its folder; a folder is listed.
   const QFileInfo info(chosen);

@@ -390,6 +390,9 @@ class frmFileManager : public QMainWindow {
   QStringList markSelectedFiles();
   void showFolderAfterChange(const QString &folder);
   void showTopicalListAdding(const QStringList &paths);
+  // A file chosen in the topical list shown selected in its folder; a
+  // folder listed.
+  void goToChosen(const QString &chosen);
   void applyListingFont();
   void applyMenuFont();
   // "Appearance    ( Alt-A )": the appearance window with the tree and

@@ -39,6 +39,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
@@ -177,13 +178,21 @@ TEST_F(ShelverWindowTest, TheTopicalListOpensAndTakesTheSelectedFile) {
     Host::current().setValue("SharedFileName", file);
     Host::current().DialogResult = 99;
   });
+  // F12 stands beside the main window (no modal run); closing it with a
+  // file chosen shows that file.
   window->action("&Topical list of files")->trigger();
-  EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(added.isEmpty());
+  ASSERT_NE(frmTopicalList::loaded(), nullptr);
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(frmTopicalList::loaded()->isModal());
+  Host::current().setValue("SharedFileName", file);
+  Host::current().DialogResult = 99;
+  frmTopicalList::loaded()->accept();
+  QApplication::processEvents();
+  EXPECT_EQ(window->selectedNames(), QStringList{QFileInfo(file).fileName()});
   selectName(names().value(0));
   window->action("Add file/folder to topical &list")->trigger();
   frmTopicalList::setRunner({});
-  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(added, QStringList{file});
   EXPECT_EQ(window->selectedNames(), QStringList{QFileInfo(file).fileName()});
   EXPECT_EQ(window->action("&Topical list of files")->shortcut(), QKeySequence(Qt::Key_F12));
@@ -199,7 +208,94 @@ TEST_F(ShelverWindowTest, TheTopicalListCanBeTheStartUpWindow) {
   start({root}, settingsWith({{735, "2"}}));
   QApplication::processEvents();
   frmTopicalList::setRunner({});
-  EXPECT_EQ(shown, 1);
+  EXPECT_NE(frmTopicalList::loaded(), nullptr);
+  EXPECT_EQ(shown, 0) << "it stands beside the main window, not modal";
+}
+
+// F12 gives the file manager's form beside the main window: while it is
+// open adding to it is refused; its own commands enter a folder, refuse
+// the recent-files commands and go to an entry's folder, closing the list.
+TEST_F(ShelverWindowTest, TheTopicalListOfF12IsTheFileManagersFormAndRefusesAddingWhileOpen) {
+  start({root});
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  keyOnList(Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(TopicalListIsOpen());
+  QStringList captions;
+  for (QAction *m : w->menuBar->actions())
+    if (m->menu())
+      for (QAction *a : m->menu()->actions()) captions << a->text();
+  for (const char *c : {"&Open list", "&Save list as ...", "Exit to &path of current file", "Enter folder &into list",
+                        "Clean &up recent files list", "Remove chec&ked items", "Separa&tor", "&View current file",
+                        "&Choose program", "Item(s) to clip&board", "&Remove item(s)", "Remove one item, no con&firm",
+                        "Rec&ycle Bin    ( Alt-R )", "Ti&me and date", "&Show sets of files", "Wor&d", "&Excel",
+                        "Powerpoin&t"})
+    EXPECT_TRUE(captions.contains(QLatin1String(c))) << c;
+  EXPECT_EQ(w->mnuExitToPath->shortcut(), QKeySequence(Qt::Key_F3));
+  EXPECT_EQ(w->mnuSeparator->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+
+  // Adding while the list is open is refused and adds nothing.
+  int modal = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++modal; });
+  selectName("Report.rtf");
+  window->action("Add file/folder to topical &list")->trigger();
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(messages(), QStringList{"Please close the Topical List / Recent Files window before adding new information "
+                                    "to it."});
+  prompts().messages.clear();
+
+  w->mnuRemoveChecked->trigger();
+  EXPECT_EQ(messages(), QStringList{"Option not available with \"Topical List\"."});
+  prompts().messages.clear();
+
+  // Two folders entered one after the other give two rows.
+  QStringList answers{root + "/Sub", root + "/Empty"};
+  QStringList titles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.takeFirst());
+  });
+  w->mnuEnterFolder->trigger();
+  w->mnuEnterFolder->trigger();
+  setFileDialogHook({});
+  EXPECT_EQ(titles, QStringList(2, "Select a folder to enter into list"));
+  ASSERT_EQ(w->entries().size(), 2);
+  EXPECT_EQ(w->entries()[0].name, "Sub");
+  EXPECT_EQ(w->entries()[1].name, "Empty");
+  EXPECT_EQ(w->selectedRow(), 1);
+
+  w->mnuSeparator->trigger();
+  ASSERT_EQ(w->entries().size(), 3);
+  EXPECT_TRUE(w->entries()[2].isSeparator());
+  // The separator names no folder: a heading, said so, and the list stays.
+  w->selectRow(2);
+  w->mnuExitToPath->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate this directory:")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].endsWith("Is it just a heading?"));
+  prompts().messages.clear();
+
+  // Exit to path goes to the entry's folder and closes the list, which
+  // keeps its rows in the list file.
+  w->selectRow(0);
+  w->mnuExitToPath->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_FALSE(TopicalListIsOpen());
+  EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(root + "/Sub"));
+  EXPECT_TRUE(QFileInfo::exists(path("Topics.lst")));
+
+  // Closed, it takes additions again.
+  QString back = root;
+  window->GoToFolder(back);
+  selectName("Report.rtf");
+  window->action("Add file/folder to topical &list")->trigger();
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(modal, 1);
 }
 
 // The current files and the favourite locations open at the start where

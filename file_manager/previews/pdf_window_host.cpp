@@ -35,6 +35,9 @@ int lineOf(FolioSetting which) {
     case FolioSetting::NoteSettingsWidth: return 857;
     case FolioSetting::BrowserProgram: return 537;
     case FolioSetting::Zoom: return 588;
+    case FolioSetting::PageLayout: return 728;
+    case FolioSetting::SidePanel: return 729;
+    case FolioSetting::SplitterX: return 796;
   }
   return 0;
 }
@@ -63,6 +66,7 @@ class ShelverPdfWindowHost : public FolioLensHost {
   bool noteInfoAfterSave() const override { return true; }
   QString copyToNoteCaption() const override { return QStringLiteral("Cop&y to note"); }
   void recordShownFile(const QString &path) override { main_.recentFiles.add(path); }
+  bool fileManagerForm() const override { return true; }
 
  private:
   frmFileManager &main_;

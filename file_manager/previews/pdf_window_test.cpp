@@ -12,6 +12,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSplitter>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
@@ -343,6 +345,112 @@ TEST_F(PdfWindowTest, TheZoomIsKeptAtCloseAndPreviousZoomReturnsToIt) {
     previous->trigger();
     EXPECT_EQ(w.zoom, kZoomFitPage + 4);
   }), 1);
+}
+
+// The file manager's form: its page layouts (kept in line 728), the side
+// panel of Ctrl+Shift+F12 (line 729, the kept value flipped), its own
+// captions and keys, and the split bar's place (line 796).
+TEST_F(PdfWindowTest, TheFileManagersFormLaysOutPagesShowsTheSidePanelAndKeepsTheSplit) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(728, 2);
+  window->settings.set(729, 0);
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    EXPECT_EQ(w.pageLayout(), 2) << "the kept layout is applied at opening";
+    auto *layouts = w.findChild<QMenu *>("mnuView_DisplayType");
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_EQ(layouts->title(), "Page &layout");
+    QStringList items;
+    for (QAction *a : layouts->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"&Single page", "&Continuous page", "Sin&gle facing", "Conti&nuous facing"}));
+    layouts->actions()[0]->trigger();
+    const QSize single = w.pagePicture->pixmap().size();
+    layouts->actions()[2]->trigger();
+    EXPECT_GT(w.pagePicture->pixmap().width(), single.width() * 19 / 10) << "two pages side by side";
+    EXPECT_EQ(w.pagePicture->pixmap().height(), single.height());
+    layouts->actions()[1]->trigger();
+    EXPECT_GT(w.pagePicture->pixmap().height(), single.height() * 29 / 10) << "the page and the two after it";
+    EXPECT_EQ(window->settings.number(728), 1);
+    w.SwitchContinuousLayout();
+    EXPECT_EQ(w.pageLayout(), 3);
+    w.SwitchContinuousLayout();
+    EXPECT_EQ(w.pageLayout(), 1);
+
+    auto *side = w.findChild<QAction *>("mnuSidePanel");
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->text(), "Si&de panel");
+    EXPECT_EQ(side->shortcut(), QKeySequence("Ctrl+Shift+F12"));
+    ASSERT_NE(w.lstSidePanel, nullptr);
+    EXPECT_FALSE(w.lstSidePanel->isVisible());
+    side->trigger();
+    EXPECT_TRUE(w.lstSidePanel->isVisible());
+    EXPECT_EQ(window->settings.number(729), 1);
+    EXPECT_EQ(w.lstSidePanel->count(), 3);
+    w.lstSidePanel->setCurrentRow(2);
+    EXPECT_EQ(w.currentPage(), 2) << "a page chosen in the panel is shown";
+    side->trigger();
+    EXPECT_FALSE(w.lstSidePanel->isVisible());
+    EXPECT_EQ(window->settings.number(729), 0);
+
+    struct Caption {
+      const char *name, *text, *key;
+    };
+    for (const Caption &c : {Caption{"mnuExit", "&Close", ""}, Caption{"mnuSettings", "Se&ttings", "F3"},
+                             Caption{"mnuEditor", "&Edit text", "Ctrl+E"}, Caption{"mnuTextEditor", "Text &editor", "Ctrl+J"},
+                             Caption{"mnuClipboard", "&Windows clipboard", ""}, Caption{"mnuMyWeblist", "&Weblist", "Ctrl+W"},
+                             Caption{"mnuResizeLeft", "Move to &left", "Ctrl+L"},
+                             Caption{"mnuResizeRight", "Move to &right", "Ctrl+R"},
+                             Caption{"mnuCentre", "&Centre on screen", "Ctrl+F2"},
+                             Caption{"mnuSmallExplorer", "&Small Explorer", "Ctrl+F1"},
+                             Caption{"mnuDesktop", "&Desktop", "Shift+F12"},
+                             Caption{"mnuHelp", "&Help / Topical notes", "F1"}}) {
+      auto *a = w.findChild<QAction *>(c.name);
+      ASSERT_NE(a, nullptr) << c.name;
+      EXPECT_EQ(a->text(), c.text) << c.name;
+      EXPECT_EQ(a->shortcut(), QKeySequence(c.key)) << c.name;
+    }
+    // No key is taken twice.
+    QList<QKeySequence> keys;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (!a->shortcut().isEmpty()) {
+        EXPECT_FALSE(keys.contains(a->shortcut())) << a->shortcut().toString().toStdString();
+        keys << a->shortcut();
+      }
+    w.findChild<QAction *>("mnuSettings")->trigger();
+  }), 1);
+  // (The file manager's own wording of the not-available text.)
+  EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
+  EXPECT_EQ(window->settings.number(728), 1);
+
+  // The split bar stands where it was left, 40 pixels inside the window at
+  // least, and its place is kept at close.
+  window->settings.set(line::InternalPdfViewer, 1);
+  for (const int kept : {260, 5}) {
+    window->settings.set(797, 1);
+    window->settings.set(796, kept);
+    int shown = 0, left = 0;
+    frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+      ++shown;
+      w.resize(1200, 700);
+      w.show();
+      QApplication::processEvents();
+      ASSERT_NE(w.splitPanes, nullptr);
+      if (kept == 260)
+        EXPECT_EQ(w.splitPanes->sizes().value(0), 260);
+      else
+        EXPECT_GE(w.splitPanes->sizes().value(0), 40) << "never closer than 40 pixels to the edge";
+      w.splitPanes->setSizes({500, 600});
+      QApplication::processEvents();
+      left = w.splitPanes->sizes().value(0);
+      EXPECT_NE(left, kept);
+      w.close();
+    });
+    window->selectNames({"study.final.pdf"});
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window->settings.number(796), left);
+  }
 }
 
 }  // namespace

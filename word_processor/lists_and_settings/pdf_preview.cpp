@@ -41,7 +41,10 @@ int lineOf(FolioSetting which) {
     case FolioSetting::BrowserProgram: return 638;
     case FolioSetting::FindCollect:
     case FolioSetting::NoteSettingsWidth:
-    case FolioSetting::Zoom: return 0;
+    case FolioSetting::Zoom:
+    case FolioSetting::PageLayout:
+    case FolioSetting::SidePanel:
+    case FolioSetting::SplitterX: return 0;
   }
   return 0;
 }
