@@ -284,7 +284,12 @@ TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIs
   writeFile("target/b.txt", "in the way");
   w->setChecked(2, true);
   w->setChecked(0, true);
-  pickerAnswers(path("target"));
+  // The target comes from the copy dialog in its choose-target mode.
+  frmCopyMove::setRunner([&](frmCopyMove &d) {
+    d.SetTreePath(path("target"));
+    d.txtFullPath->setText(path("target"));
+    d.findChild<QAction *>(QStringLiteral("mnuProceed"))->trigger();
+  });
   prompts().messages.clear();
   prompts().queueAnswer(mb::Yes);
   prompts().queueAnswer(mb::No);
@@ -301,6 +306,7 @@ TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIs
   w->action("Copy &FROM list")->trigger();
   ASSERT_EQ(messages().size(), 1) << "No ends the run: nothing copied, nothing more asked";
   EXPECT_TRUE(messages()[0].startsWith("Cannot find this file:"));
+  frmCopyMove::setRunner({});
 }
 
 TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsBySh) {
