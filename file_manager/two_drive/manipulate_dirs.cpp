@@ -1,5 +1,7 @@
 #include "file_manager/two_drive/manipulate_dirs.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -67,12 +69,12 @@ ManipulateOutcome manipulateFolders(ManipulateOp op, const QStringList &folders,
       }
       continue;
     }
-    if (wasCopiedBefore(alreadyCopied, folder)) {
-      QString first;
-      for (const QString &done : alreadyCopied)
-        if (pathBelowAnyDrive(done) == pathBelowAnyDrive(folder)) first = done;
+    const QString rest = pathBelowAnyDrive(folder);
+    const auto earlier = std::find_if(alreadyCopied.cbegin(), alreadyCopied.cend(),
+                                      [&rest](const QString &done) { return pathBelowAnyDrive(done) == rest; });
+    if (earlier != alreadyCopied.cend()) {
       out.samePathSkipped << QDir::toNativeSeparators(folder) + QStringLiteral("  (the same path as ") +
-                                 QDir::toNativeSeparators(first) + u')';
+                                 QDir::toNativeSeparators(*earlier) + u')';
       continue;
     }
     const FolderOpKind kind = op == ManipulateOp::Move ? FolderOpKind::Move : FolderOpKind::Copy;
