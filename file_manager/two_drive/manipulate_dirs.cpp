@@ -1,7 +1,5 @@
 #include "file_manager/two_drive/manipulate_dirs.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -33,11 +31,11 @@ QString samePathOnDrive(const QString &folder, const QString &driveRoot) {
   return rest.isEmpty() ? QDir::cleanPath(driveRoot) : joinDrivePath(QDir::cleanPath(driveRoot), rest);
 }
 
-bool wasCopiedBefore(const QStringList &alreadyCopied, const QString &folder) {
+QString earlierCopyOf(const QStringList &alreadyCopied, const QString &folder) {
   const QString rest = pathBelowAnyDrive(folder);
   for (const QString &done : alreadyCopied)
-    if (pathBelowAnyDrive(done) == rest) return true;
-  return false;
+    if (pathBelowAnyDrive(done) == rest) return done;
+  return {};
 }
 
 ManipulateOutcome manipulateFolders(ManipulateOp op, const QStringList &folders, const QString &target,
@@ -69,12 +67,9 @@ ManipulateOutcome manipulateFolders(ManipulateOp op, const QStringList &folders,
       }
       continue;
     }
-    const QString rest = pathBelowAnyDrive(folder);
-    const auto earlier = std::find_if(alreadyCopied.cbegin(), alreadyCopied.cend(),
-                                      [&rest](const QString &done) { return pathBelowAnyDrive(done) == rest; });
-    if (earlier != alreadyCopied.cend()) {
+    if (const QString earlier = earlierCopyOf(alreadyCopied, folder); !earlier.isEmpty()) {
       out.samePathSkipped << QDir::toNativeSeparators(folder) + QStringLiteral("  (the same path as ") +
-                                 QDir::toNativeSeparators(*earlier) + u')';
+                                 QDir::toNativeSeparators(earlier) + u')';
       continue;
     }
     const FolderOpKind kind = op == ManipulateOp::Move ? FolderOpKind::Move : FolderOpKind::Copy;

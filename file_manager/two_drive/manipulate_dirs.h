@@ -26,8 +26,9 @@ enum class ManipulateOp { Copy = 1, Move = 2, Delete = 3 };
 QString pathBelowAnyDrive(const QString &folder);
 // The folder's path below its drive, on the drive whose root is given.
 QString samePathOnDrive(const QString &folder, const QString &driveRoot);
-// The folder has the path (below its drive) of one done before.
-bool wasCopiedBefore(const QStringList &alreadyCopied, const QString &folder);
+// The first folder done before with the folder's path below its drive, ""
+// for none.
+QString earlierCopyOf(const QStringList &alreadyCopied, const QString &folder);
 
 struct ManipulateCallbacks {
   // Lets the window answer; false once the user stopped (Escape).

@@ -66,8 +66,8 @@ class ManipulateTest : public ::testing::Test {
 TEST_F(ManipulateTest, TheSamePathOnAnotherDriveIsDoneOnceAndNamed) {
   EXPECT_EQ(pathBelowAnyDrive(c + "/Data/Proj"), QStringLiteral("Data/Proj"));
   EXPECT_EQ(samePathOnDrive(c + "/Data/Proj", e), e + "/Data/Proj");
-  EXPECT_TRUE(wasCopiedBefore({c + "/Data/Proj"}, d + "/Data/Proj"));
-  EXPECT_FALSE(wasCopiedBefore({c + "/Data/Proj"}, d + "/Data"));
+  EXPECT_EQ(earlierCopyOf({c + "/Data/Proj"}, d + "/Data/Proj"), c + "/Data/Proj");
+  EXPECT_EQ(earlierCopyOf({c + "/Data/Proj"}, d + "/Data"), QString());
   QDir().mkpath(e + "/Save");
   const ManipulateOutcome out =
       manipulateFolders(ManipulateOp::Copy, {c + "/Data/Proj", d + "/Data/Proj"}, e + "/Save", {});
