@@ -1149,8 +1149,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
 bool frmFilePreview::textKey(const QKeyEvent &k) {
   const Qt::KeyboardModifiers m = modifiersOf(k);
   const int key = k.key();
-  // Ctrl+Shift+L is the text's small capitals, not the window's place.
-  if (!(key == Qt::Key_L && m == (Qt::ControlModifier | Qt::ShiftModifier)) && sharedKey(k, 2)) return true;
+  if (sharedKey(k, 2)) return true;
   TextControl &t = *viewer->TXTextControl1;
   if (key == Qt::Key_Tab && m == Qt::NoModifier) {
     if (t.selLength() == 0) t.setSelText(QStringLiteral("\t"));
