@@ -145,6 +145,13 @@ class PageValuesDialog : public PageSetupDialog {
   }
 };
 
+// The window's menu commands: object name, caption, key and what they run.
+auto adder(QMenu *menu) {
+  return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+    return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
+  };
+}
+
 }  // namespace
 
 // The curly quote typed in place of a straight one, by the character
@@ -189,11 +196,6 @@ bool frmFilePreview::refusedWithoutText() {
 void frmFilePreview::buildCommands(QMenu *file) {
   menuFile = file;
   auto *bar = static_cast<QMenuBar *>(file->parentWidget());
-  const auto adder = [](QMenu *menu) {
-    return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
-    };
-  };
   menuEdit = bar->addMenu(QStringLiteral("&Edit"));
   auto edit = adder(menuEdit);
   edit("mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
@@ -413,11 +415,6 @@ void frmFilePreview::followRuler(QEvent *event) {
 }
 
 void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
-  const auto adder = [](QMenu *menu) {
-    return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
-    };
-  };
   menuMisc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   auto misc = adder(menuMisc);
   misc("mnuLoadScratchpad", "Text &editor", QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
