@@ -602,11 +602,7 @@ void installImageResizeCommand(frmFileManager &main) {
     services.viewImage = [&main](const QString &file) {
       // "Always use external graphics program" (line 146) hands it over.
       if (main.settings.number(146) == 1) {
-        const QString program = main.settings.text(833).trimmed();
-        if (program.isEmpty() || !QFileInfo(program).isFile())
-          ShowCannotLocate(program);
-        else
-          startProgram(program, {file});
+        LoadWithImageEditor(main, file);
         return;
       }
       frmImageProcessor w(main, file, false, &main);

@@ -145,6 +145,13 @@ class PageValuesDialog : public PageSetupDialog {
   }
 };
 
+// The window's menu commands: object name, caption, key and what they run.
+auto adder(QMenu *menu) {
+  return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
+    return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
+  };
+}
+
 }  // namespace
 
 // The curly quote typed in place of a straight one, by the character
@@ -189,11 +196,6 @@ bool frmFilePreview::refusedWithoutText() {
 void frmFilePreview::buildCommands(QMenu *file) {
   menuFile = file;
   auto *bar = static_cast<QMenuBar *>(file->parentWidget());
-  const auto adder = [](QMenu *menu) {
-    return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
-    };
-  };
   menuEdit = bar->addMenu(QStringLiteral("&Edit"));
   auto edit = adder(menuEdit);
   edit("mnuEdit_EditFile", "&Edit/view current file", QKeySequence(Qt::Key_F5),
@@ -413,11 +415,6 @@ void frmFilePreview::followRuler(QEvent *event) {
 }
 
 void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
-  const auto adder = [](QMenu *menu) {
-    return [menu](const char *name, const char *caption, const QKeySequence &key, std::function<void()> run) {
-      return addWindowMenuCommand(menu, name, QString::fromLatin1(caption), key, std::move(run));
-    };
-  };
   menuMisc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   auto misc = adder(menuMisc);
   misc("mnuLoadScratchpad", "Text &editor", QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
@@ -1149,8 +1146,7 @@ bool frmFilePreview::listKey(const QKeyEvent &k) {
 bool frmFilePreview::textKey(const QKeyEvent &k) {
   const Qt::KeyboardModifiers m = modifiersOf(k);
   const int key = k.key();
-  // Ctrl+Shift+L is the text's small capitals, not the window's place.
-  if (!(key == Qt::Key_L && m == (Qt::ControlModifier | Qt::ShiftModifier)) && sharedKey(k, 2)) return true;
+  if (sharedKey(k, 2)) return true;
   TextControl &t = *viewer->TXTextControl1;
   if (key == Qt::Key_Tab && m == Qt::NoModifier) {
     if (t.selLength() == 0) t.setSelText(QStringLiteral("\t"));

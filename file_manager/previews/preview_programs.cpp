@@ -401,8 +401,6 @@ class PreviewPdfFind : public PdfFindTarget {
   int at_ = -1;
 };
 
-// Ctrl+F while a PDF is shown is the PDF's find, before any shortcut of
-// the window's text commands takes the key.
 }  // namespace
 
 void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main) {

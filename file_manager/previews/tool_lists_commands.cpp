@@ -17,6 +17,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
+#include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/play_lists.h"
 #include "file_manager/two_drive/batch_execute.h"
 #include "file_manager/two_drive/files_pending.h"
@@ -24,9 +25,6 @@
 namespace vh::shelver {
 
 namespace {
-
-// The image editor program of the settings.
-constexpr int kShelverImageEditorLine = 833;
 
 FilesPendingServices pendingServices(frmFileManager &main) {
   frmFileManager *m = &main;
@@ -129,11 +127,7 @@ void CaptureTheScreen(frmFileManager &main) {
   frmFileManager *m = &main;
   // The picture goes on the clipboard first; "/clip" tells the editor to
   // take it from there.
-  form.imageEditor = [m] {
-    const QString program = m->settings.text(kShelverImageEditorLine).trimmed();
-    if (program.isEmpty() || !QFileInfo(program).isFile()) return ShowCannotLocate(program);
-    startProgram(program, {QStringLiteral("/clip")});
-  };
+  form.imageEditor = [m] { LoadWithImageEditor(*m, QStringLiteral("/clip")); };
   form.pickSavePath = [m](const QString &proposed) -> std::optional<QString> {
     const QString picked =
         pickShelverFile(*m, QStringLiteral("Specify an image file name"),
