@@ -144,12 +144,15 @@ std::optional<qint64> wholeNumber(QStringView text, double divisor, double lo, d
 constexpr double kInt16Min = -32768, kInt16Max = 32767;
 constexpr double kInt32Min = -2147483648.0, kInt32Max = 2147483647.0;
 
+// Both layouts refuse a table wider than their limit in the same words.
+QString columnLimitText(int maxColumns) {
+  return QStringLiteral("Numbers of columns in this table exceeds the maximum of ") + QLatin1Char(' ') +
+         QString::number(maxColumns);
+}
+
 }  // namespace
 
-QString tableFileColumnLimitText() {
-  return QStringLiteral("Numbers of columns in this table exceeds the maximum of ") + QLatin1Char(' ') +
-         QString::number(kTableFileMaxColumns);
-}
+QString tableFileColumnLimitText() { return columnLimitText(kTableFileMaxColumns); }
 
 TableFileReadResult readTableFile(const QByteArray &bytes) {
   TableFileReadResult result;
@@ -731,10 +734,7 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
 
 namespace vh {
 
-QString textToolTableColumnLimitText() {
-  return QStringLiteral("Numbers of columns in this table exceeds the maximum of ") + QLatin1Char(' ') +
-         QString::number(kTextToolTableMaxColumns);
-}
+QString textToolTableColumnLimitText() { return columnLimitText(kTextToolTableMaxColumns); }
 
 TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes) {
   TextToolTableReadResult result;

@@ -366,9 +366,7 @@ QString textClipDelimitersProblem(const QString &left, const QString &right) {
 }
 
 QString textClipRevertProblem(const QString &marker, const QString &clip) {
-  if (marker.isEmpty() || clip.isEmpty())
-    return QStringLiteral(
-        "Please check the settings before starting.\r\n\r\nIs the Marker correct and have you entered a Text Clip ?");
+  if (QString problem = textClipMarkersProblem(marker, clip); !problem.isEmpty()) return problem;
   if (!clip.contains(u'#')) return QStringLiteral("The text clip holds no counter placeholder (#).");
   if (clip.count(u'#') == clip.size()) return QStringLiteral("The text clip holds nothing but counter placeholders (#).");
   return {};
