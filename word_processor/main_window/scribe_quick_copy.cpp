@@ -29,22 +29,20 @@ void installScribeQuickCopy() {
   QuickCopyForm form;
   form.sources = [] {
     QList<QuickCopySource> out;
-    const Global &g = G();
     const bool backups = alwaysSaveBackup();
-    for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
-      const DocumentWindowBase *w = g.DocumentWindows[i].data();
-      if (g.DocumentSlots[i].Free == -1 || !w) continue;
-      const bool altered = g.DocumentSlots[i].Altered != 0;
+    for (int slot = 1; slot <= G().DocumentSlots.size(); ++slot) {
+      const DocumentWindowBase *w = DocumentInSlot(slot);
+      if (!w) continue;
+      const bool altered = G().DocumentSlots[slot - 1].Altered != 0;
       out.append({w->caption(), altered});
       if (backups) out.append({backupCopyName(w->caption()), altered});
     }
     return out;
   };
   form.textOf = [](const QString &path) {
-    const Global &g = G();
-    for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
-      const DocumentWindowBase *w = g.DocumentWindows[i].data();
-      if (g.DocumentSlots[i].Free != -1 && w && w->TXTextControl1 && w->caption() == path) return w->TXTextControl1->text();
+    for (int slot = 1; slot <= G().DocumentSlots.size(); ++slot) {
+      const DocumentWindowBase *w = DocumentInSlot(slot);
+      if (w && w->TXTextControl1 && w->caption() == path) return w->TXTextControl1->text();
     }
     return QString();
   };

@@ -39,6 +39,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/structure/list_window_keys.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
@@ -884,12 +885,8 @@ bool frmReorderSections::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmReorderSections::keepSettings() {
+  KeepWindowPlace(*this, kSmTopLine, kSmLeftLine, kSmWidthLine, kSmHeightLine);
   ScribeSettings &s = G().settings;
-  const QRect r = geometry();
-  s.set(kSmWidthLine, pixelsToTwips(r.width()));
-  s.set(kSmHeightLine, pixelsToTwips(r.height()));
-  s.set(kSmTopLine, pixelsToTwips(r.top()));
-  s.set(kSmLeftLine, pixelsToTwips(r.left()));
   s.set(kSmTreeLevelsLine, cmbTreeGridLevels->currentIndex() + 1);
   s.set(kSmPaneZoomLine, tmpTextControl->zoomFactor());
   for (int c = 0; c < 7 && c < iGrid1->ColCount(); ++c) s.set(kSmColumnWidthLines[c], pixelsToTwips(iGrid1->ColWidth(c + 1)));
