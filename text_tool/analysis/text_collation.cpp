@@ -26,8 +26,9 @@ void insertLine(QTextCursor &out, const QTextDocument &from, std::pair<int, int>
   }
 }
 
-// The lines of a document, their texts and whether all its characters
-// share one format, read in one pass over its paragraphs.
+// The lines of a document and, for the collation, their texts and whether
+// all its characters share one format, read in one pass over its
+// paragraphs; a count of the lines reads no texts and no formats.
 struct Lines {
   QList<std::pair<int, int>> spans;
   QStringList texts;
@@ -36,13 +37,13 @@ struct Lines {
   bool formatSeen = false;
 };
 
-Lines readLines(const QTextDocument &document, bool withTexts) {
+Lines readLines(const QTextDocument &document, bool forCollation) {
   Lines out;
   if (document.isEmpty()) return out;
   for (QTextBlock b = document.firstBlock(); b.isValid(); b = b.next()) {
     const QString text = b.text();
     const int at = b.position();
-    if (out.oneFormat)
+    if (forCollation && out.oneFormat)
       for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat f = it.fragment().charFormat();
         if (!out.formatSeen) {
@@ -55,14 +56,14 @@ Lines readLines(const QTextDocument &document, bool withTexts) {
       }
     if (!text.contains(kLineBreak)) {
       out.spans.append({at, at + int(text.size())});
-      if (withTexts) out.texts.append(text);
+      if (forCollation) out.texts.append(text);
       continue;
     }
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
       if (i < text.size() && text[i] != kLineBreak) continue;
       out.spans.append({at + start, at + i});
-      if (withTexts) out.texts.append(text.mid(start, i - start));
+      if (forCollation) out.texts.append(text.mid(start, i - start));
       start = i + 1;
     }
   }
@@ -70,7 +71,7 @@ Lines readLines(const QTextDocument &document, bool withTexts) {
   if (out.spans.size() > 0 && out.spans.back().first == out.spans.back().second &&
       document.lastBlock().text().isEmpty() && document.characterCount() > 1) {
     out.spans.removeLast();
-    if (withTexts) out.texts.removeLast();
+    if (forCollation) out.texts.removeLast();
   }
   return out;
 }

@@ -17,20 +17,10 @@
 
 namespace vh::workbench {
 
-namespace {
-
-// The text of the frame's active window, asked anew at each step.
-TextControl *workbenchActiveText(Workbench &wb) {
-  auto *w = qobject_cast<mdiDocForm *>(wb.activeDocument());
-  return w ? w->rtfRichTextBox1 : nullptr;
-}
-
-}  // namespace
-
 void mdiDocForm::MenuTools_KeyWords_Clack() {
   Workbench &wb = wb_;
   KeywordsEdition e;
-  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.document = [&wb] { return wb.activeTextBox(); };
   e.documentName = [&wb] {
     QWidget *w = wb.activeDocument();
     return w ? w->windowTitle() : QString();
@@ -44,7 +34,7 @@ void mdiDocForm::mnuStr_FirstLastLines_Clack() {
   const WorkbenchSettings &s = wb_.settings;
   HeadingListEdition e;
   Workbench &wb = wb_;
-  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.document = [&wb] { return wb.activeTextBox(); };
   e.marker1 = s.text(line::TocMarker).left(1);
   e.marker2 = s.text(line::TocMarkerTwo).left(1);
   e.markerChoice = int(s.number(line::TocMarkerChoice));
@@ -60,7 +50,7 @@ void mdiDocForm::mnuStr_FirstLastLines_Clack() {
 void mdiDocForm::mnuStructure_FirstLines_Clack() {
   Workbench &wb = wb_;
   FirstLinesEdition e;
-  e.document = [&wb] { return workbenchActiveText(wb); };
+  e.document = [&wb] { return wb.activeTextBox(); };
   e.fontName = wb_.settings.text(216);
   e.fontSize = int(wb_.settings.number(217));
   e.afterCopy = [] { ShowPasteHint(); };
