@@ -995,7 +995,6 @@ void frmCopyMove::FindString() {
   if (!found.isEmpty()) {
     txtFolderResult->setText(found);
     SetTreePath(found);
-    treeFolder_ = found;
     txtFullPath->setText(found);
     listFiles(found);
   }
@@ -1017,7 +1016,6 @@ void frmCopyMove::GotoTypedFolder() {
     return;
   }
   SetTreePath(folder);
-  treeFolder_ = folder;
   txtFullPath->setText(folder);
   listFiles(folder);
 }
