@@ -376,6 +376,9 @@ void frm_RTF_HTM::loadWindow() {
 
   const int mode = host.value(QStringLiteral("TextWindowMode"), 0).toInt();
   FilePath = mode == 0 ? host.value(QStringLiteral("TextWindowFile")).toString() : kUntitled;
+  // A path handed over as a command line gives it keeps its quotes.
+  if (FilePath.size() >= 2 && FilePath.startsWith(QLatin1Char('"')) && FilePath.endsWith(QLatin1Char('"')))
+    FilePath = FilePath.mid(1, FilePath.size() - 2);
   if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
   setCaption();
   clearAltered();

@@ -267,7 +267,14 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   QObject::connect(first, &QAction::triggered, &w, [stepper] { stepper->step(-2); });
   QObject::connect(last, &QAction::triggered, &w, [stepper] { stepper->step(2); });
   // The file's place shows once the window has loaded it.
-  QMetaObject::invokeMethod(stepper, [stepper] { stepper->refresh(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      stepper,
+      [stepper, w = &w] {
+        // The file manager's editor names a new text by its name alone.
+        if (w->FilePath == QLatin1String("Untitled.rtf")) w->setWindowTitle(w->FilePath);
+        stepper->refresh();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace

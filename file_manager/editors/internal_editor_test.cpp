@@ -92,6 +92,30 @@ TEST_F(InternalEditorTest, StepsAskAboutAnAlteredTextAndCancelStays) {
   });
 }
 
+TEST_F(InternalEditorTest, APathInQuotesOpensTheFileAndANewTextIsUntitled) {
+  startShelver();
+  QString opened, text;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    opened = w.FilePath;
+    text = w.ThisTextCtrl->text();
+  });
+  host->setValue("TextWindowFile", QString("\"" + root + "/c.rtf\""));
+  host->setValue("TextWindowMode", 0);
+  host->showTextWindow();
+  EXPECT_EQ(opened, root + "/c.rtf");
+  EXPECT_TRUE(text.startsWith("Third"));
+  // "&New file via edit" (Ctrl+N) of the main window: a text never saved.
+  run("&New file via edit");
+  frm_RTF_HTM *editor = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(editor->windowTitle(), "Untitled.rtf");
+  EXPECT_NE(actionNamed(*editor, "Ne&w"), nullptr);
+  editor->close();
+}
+
 TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
   startShelver();
   frm_RTF_HTM w;  // built as every editor of the program
