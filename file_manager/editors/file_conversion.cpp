@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::shelver {
 namespace {
@@ -224,15 +225,27 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
     QTextDocument document;
     QString error;
     bool read = true;
-    if (options.code == conversion::XmlToText) {
-      QFile file(input);
-      read = file.open(QIODevice::ReadOnly);
-      if (read) setDocumentPlainText(&document, stripXmlMarkup(decodePlainText(file.readAll()).text));
-      else error = file.errorString();
-    } else if (options.code == conversion::PdfToText) {
-      QStringList pages;
-      read = readPdfPages(input, pages, error);
-      if (read) setDocumentPlainText(&document, pdfConversionText(pages, options.pageMarkers, options.removeLineEnds));
+    if (options.code == conversion::XmlToText || options.code == conversion::PdfToText) {
+      // Plain text in, plain text out: no document between them.
+      QString text;
+      if (options.code == conversion::XmlToText) {
+        QFile file(input);
+        read = file.open(QIODevice::ReadOnly);
+        if (read) text = stripXmlMarkup(decodePlainText(file.readAll()).text);
+        else error = file.errorString();
+      } else {
+        QStringList pages;
+        read = readPdfPages(input, pages, error);
+        if (read) text = pdfConversionText(pages, options.pageMarkers, options.removeLineEnds);
+      }
+      // Windows-1252 where it holds every character, else UTF-8.
+      TextEncoding encoding = TextEncoding::Ansi;
+      if (read && writeWholeFile(output, encodePlainText(text, encoding), &error)) {
+        ++result.written;
+        continue;
+      }
+      result.notConverted << input + QStringLiteral(": ") + error;
+      continue;
     } else {
       const IoResult loaded = loadTextDocument(input, conversionInputFormat(options.code, input), &document);
       read = loaded.ok;
