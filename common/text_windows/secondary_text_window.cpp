@@ -145,6 +145,15 @@ void registerTextWindowForm(const QString &name, TextWindowFormBuilder builder) 
   else textWindowForms().remove(name);
 }
 
+namespace {
+TextWindowFormBuilder &programTextWindowForm() {
+  static TextWindowFormBuilder builder;
+  return builder;
+}
+}  // namespace
+
+void setProgramTextWindowForm(TextWindowFormBuilder builder) { programTextWindowForm() = std::move(builder); }
+
 void frm_RTF_HTM::keepCommandButtons(const QList<QPushButton *> &order) {
   QLayout *bar = picToolbar->layout();
   for (QPushButton *b : std::as_const(commandButtons_)) {
@@ -179,6 +188,8 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
     buildBrowserForm();
   else if (const TextWindowFormBuilder builder = textWindowForm(form))
     builder(*this);
+  else if (form.isEmpty() && programTextWindowForm())
+    programTextWindowForm()(*this);
   else
     buildMenus();
   loadWindow();
@@ -365,6 +376,9 @@ void frm_RTF_HTM::loadWindow() {
 
   const int mode = host.value(QStringLiteral("TextWindowMode"), 0).toInt();
   FilePath = mode == 0 ? host.value(QStringLiteral("TextWindowFile")).toString() : kUntitled;
+  // A path handed over as a command line gives it keeps its quotes.
+  if (FilePath.size() >= 2 && FilePath.startsWith(QLatin1Char('"')) && FilePath.endsWith(QLatin1Char('"')))
+    FilePath = FilePath.mid(1, FilePath.size() - 2);
   if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
   setCaption();
   clearAltered();
@@ -435,8 +449,12 @@ bool frm_RTF_HTM::readFile(const QString &path) {
     return false;
   }
   // The text is shown, but a save over the file would not give it back.
+  // A PDF or spreadsheet shows its text only: writing that text under the
+  // file's name would put a text where the document was.
   loadLoss_ = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
-                                  : WriteBackLoss(*ThisTextCtrl, path, format);
+              : format == textformat::Pdf || format == textformat::Xlsx
+                  ? QStringLiteral("PDF and spreadsheet files are shown here, never saved over.")
+                  : WriteBackLoss(*ThisTextCtrl, path, format);
   loadFailed_ = !loadLoss_.isEmpty();
   return true;
 }
@@ -670,10 +688,13 @@ void frm_RTF_HTM::OpenTextFile() {
                  : pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
                                        QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
-  const QString path = resolveTextWindowPath(*chosen, QDir::currentPath());
+  LoadFileIntoWindow(resolveTextWindowPath(*chosen, QDir::currentPath()));
+}
+
+bool frm_RTF_HTM::LoadFileIntoWindow(const QString &path) {
   if (!QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
-    return;
+    return false;
   }
   // A file that cannot be read leaves the text and its name as they were,
   // so that a save never empties the file chosen.
@@ -683,13 +704,16 @@ void frm_RTF_HTM::OpenTextFile() {
     loadFailed_ = wasFailed;
     loadLoss_ = lossBefore;
     focusText();
-    return;
+    return false;
   }
-  FilePath = path;
+  FilePath = QFileInfo(path).absoluteFilePath();
   Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
   setWindowTitle(FilePath);
   clearAltered();
+  return true;
 }
+
+bool frm_RTF_HTM::CheckFileForChanges() { return !isAltered() || actOnDecision(askUnsavedChanges()); }
 
 void frm_RTF_HTM::NewText() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;

@@ -158,6 +158,9 @@ void installTextWindowClickMenu();
 // picks its tool buttons in place of the suite's.
 using TextWindowFormBuilder = std::function<void(frm_RTF_HTM &window)>;
 void registerTextWindowForm(const QString &name, TextWindowFormBuilder builder);  // empty removes it
+// The program's own form, taken when the host names no form (VH_Shelver's
+// editor); empty restores the suite's.
+void setProgramTextWindowForm(TextWindowFormBuilder builder);
 
 class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   Q_OBJECT
@@ -214,6 +217,12 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void clearAltered();
 
   void OpenTextFile();
+  // Shows the file in place of the text, under its full path; false (the
+  // text and its name as they were) when it could not be read.
+  bool LoadFileIntoWindow(const QString &path);
+  // Whether the text may be replaced: unaltered, or the unsaved-changes
+  // question answered without a cancel and any save it asked for done.
+  bool CheckFileForChanges();
   void NewText();
   // False when nothing was written (the reason has been shown).
   bool Save();

@@ -10,6 +10,9 @@
 #include "file_manager/backup/drive_list_window.h"
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
+#include "file_manager/editors/conversion_window.h"
+#include "file_manager/editors/internal_editor.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -33,6 +36,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     installToolWindowCommands(m);
     installToolListCommands(m);
     installFolderToolCommands(m);
+    installEditorCommands(m);
   });
   // The screen capture's pause before its picture is for the user's eye.
   setEventWaitHook([](int) {});
@@ -146,7 +150,20 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},
+      {QStringLiteral("internal editor"), menu("&New file via edit")},
+      {QStringLiteral("file conversion"),
+       [&main] {
+         main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+         vh::test::runCaptionedCommand(&main, QStringLiteral("Con&vert file type    ( Ctrl-Shift-V )"));
+       }},
+      {QStringLiteral("conversion confirmation"),
+       [&main] {
+         auto *w = new frmConversionType(main.settings, 12, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
   }));
+  setProgramTextWindowForm({});
   setEventWaitHook({});
 }
 

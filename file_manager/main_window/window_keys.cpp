@@ -151,8 +151,9 @@ void frmFileManager::installWindowKeys() {
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
   for (const QKeySequence &other :
        {QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L)})
+        QKeySequence(Qt::ALT | Qt::Key_L)})
     key(List, other, unavailable);
+  key(List, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), entry("Con&vert file type    ( Ctrl-Shift-V )"));
 }
 
 void frmFileManager::SortListBy(int column) {

@@ -1,0 +1,153 @@
+// VH_Shelver's editor from the main window: its menus, the save and its
+// failure, the stepping through the folder, the read-only documents.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include "common/platform/widgets/text_control.h"
+#include "file_manager/editors/test_editor_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class InternalEditorTest : public EditorFixture {};
+
+TEST_F(InternalEditorTest, OpensEditsAndSavesATextThroughItsOwnMenu) {
+  startShelver();
+  bool shownAsEditor = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    shownAsEditor = actionNamed(w, "Sa&ve    ( Ctrl-F12 )") != nullptr;
+    ASSERT_TRUE(shownAsEditor);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("First text"));
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClicks(w.ThisTextCtrl->editor(), "New ");
+    EXPECT_TRUE(w.isAltered());
+    // Ctrl+S is the menu item's key.
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isAltered());
+  });
+  EXPECT_TRUE(shownAsEditor);
+  QTextDocument saved;
+  ASSERT_TRUE(loadTextDocument(root + "/a.rtf", textformat::Rtf, &saved).ok);
+  EXPECT_TRUE(documentPlainText(saved).startsWith("New First text")) << qPrintable(documentPlainText(saved));
+}
+
+TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText("changed ");
+    w.TextAltered = true;
+    // A folder that is a regular file: no one can write below it.
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/b.txt/a.rtf"); });
+    prompts().messages.clear();
+    actionNamed(w, "Save &as    ( Ctrl-Shift-S; F10 )")->trigger();
+    EXPECT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(w.isAltered());
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+  });
+  EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
+}
+
+TEST_F(InternalEditorTest, StepsThroughTheFolderByFullPathsWhateverTheCurrentFolder) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    auto *label = w.findChild<QLabel *>("lblWhichFile");
+    ASSERT_NE(label, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(label->text(), "  File 1 of 3");
+    // The current folder elsewhere changes nothing.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder());
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(w.FilePath, root + "/b.txt");
+    EXPECT_EQ(label->text(), "  File 2 of 3");
+    w.findChild<QPushButton *>("cmdLastFile")->click();
+    EXPECT_EQ(w.FilePath, root + "/c.rtf");
+    // Next on the last file does nothing.
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(w.FilePath, root + "/c.rtf");
+    QTest::keyClick(&w, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(w.FilePath, root + "/b.txt");
+    w.findChild<QPushButton *>("cmdFirstFile")->click();
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    QDir::setCurrent(before);
+  });
+}
+
+TEST_F(InternalEditorTest, StepsAskAboutAnAlteredTextAndCancelStays) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.TextAltered = true;
+    setClosingBoxRunner([](QWidget *) {});  // the question's default: cancel
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.isAltered());
+  });
+}
+
+TEST_F(InternalEditorTest, APathInQuotesOpensTheFileAndANewTextIsUntitled) {
+  startShelver();
+  QString opened, text;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    opened = w.FilePath;
+    text = w.ThisTextCtrl->text();
+  });
+  host->setValue("TextWindowFile", QString("\"" + root + "/c.rtf\""));
+  host->setValue("TextWindowMode", 0);
+  host->showTextWindow();
+  EXPECT_EQ(opened, root + "/c.rtf");
+  EXPECT_TRUE(text.startsWith("Third"));
+  // "&New file via edit" (Ctrl+N) of the main window: a text never saved.
+  run("&New file via edit");
+  frm_RTF_HTM *editor = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *e = qobject_cast<frm_RTF_HTM *>(w); e && e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(editor->windowTitle(), "Untitled.rtf");
+  EXPECT_NE(actionNamed(*editor, "Ne&w"), nullptr);
+  editor->close();
+}
+
+TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
+  startShelver();
+  frm_RTF_HTM w;  // built as every editor of the program
+  ASSERT_NE(actionNamed(w, "Sa&ve    ( Ctrl-F12 )"), nullptr);
+  prompts().messages.clear();
+  actionNamed(w, "Insert foot&note    ( Ctrl-Alt-F )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.first().text, optionNotAvailableText());
+}
+
+TEST(SteppingFiles, TakeTheEditorsTextsForAllFilesAndTheMainPatternOtherwise) {
+  QTemporaryDir dir;
+  for (const char *name : {"B.rtf", "a.txt", "c.doc", "d.bin", "e.LST"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString d = dir.path();
+  EXPECT_EQ(steppingFiles(d, "*.*"), (QStringList{d + "/a.txt", d + "/B.rtf", d + "/c.doc", d + "/e.LST"}));
+  EXPECT_EQ(steppingFiles(d, "*.bin"), QStringList{d + "/d.bin"});
+  const QStringList files{d + "/a.txt", d + "/B.rtf", d + "/c.doc"};
+  struct Case {
+    QString current;
+    int which;
+    QString expected;
+  };
+  const Case cases[] = {{d + "/a.txt", 1, d + "/B.rtf"}, {d + "/a.txt", -1, QString()}, {d + "/c.doc", 1, QString()},
+                        {d + "/B.rtf", -1, d + "/a.txt"}, {"Untitled.rtf", 1, QString()}, {"x", 2, d + "/c.doc"},
+                        {"x", -2, d + "/a.txt"}};
+  for (const Case &c : cases) EXPECT_EQ(steppedFile(files, c.current, c.which), c.expected) << qPrintable(c.current);
+  EXPECT_EQ(filePositionText(files, d + "/B.rtf"), "  File 2 of 3");
+  EXPECT_EQ(filePositionText(files, "Untitled.rtf"), "  File 4 of 3");
+}
+
+}  // namespace
+}  // namespace vh::shelver
