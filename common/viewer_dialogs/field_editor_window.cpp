@@ -299,6 +299,11 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     restoreWindowPlacement(this, place, host.mainWindow());
   else
     resize(minimumSize() * 1.2);
+  // The marker tools' row is wider than the editor's least size.
+  if (markerTools_) {
+    setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
+    resize(std::max(width(), minimumWidth()), height());
+  }
   showSamples();
   if (TextControl *text = target()) loadCaret_ = text->selStart();
 

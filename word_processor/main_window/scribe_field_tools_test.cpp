@@ -92,7 +92,9 @@ class ScribeFieldToolsTest : public test::ScribeTest {
     return false;
   }
   // Shown and active, so its menu keys reach it.
+  // Modal as the program runs it, so the main window's keys stay out.
   static void showActive(QWidget &w) {
+    w.setWindowModality(Qt::ApplicationModal);
     w.show();
     w.activateWindow();
     QApplication::setActiveWindow(&w);
@@ -125,8 +127,8 @@ TEST_F(ScribeFieldToolsTest, OneTargetMarkAtATimeAndATargetBeforeTheAnchorStaysI
   frmEnterAnchorTarget::setRunner([](frmEnterAnchorTarget &d) { d.cmdAccept->click(); });
   frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
     TextControl *p = w.TXTextControl1;
-    for (int at : {20, int(p->textLength()), 5}) {
-      p->setSelStart(at);
+    for (int at : {20, -1, 5}) {
+      p->setSelStart(at < 0 ? p->textLength() : at);
       QTest::keyClick(p->editor(), Qt::Key_Insert);
       targets << w.TargetPosition;
       marks << int(p->text().count(QStringLiteral("###")));
@@ -330,6 +332,7 @@ TEST_F(ScribeFieldToolsTest, TheRowHeightDialogTriesEachHeightOnTheFieldsList) {
     d.cmdAccept->click();
   });
   frmListFields::setRunner([](frmListFields &l) {
+    showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
       if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
   });
@@ -360,6 +363,7 @@ TEST_F(ScribeFieldToolsTest, ALargeGridTriesTheCurrentRowAloneAndExitCarriesTheH
     EXPECT_EQ(grid->rowHeight(10), 40);
   });
   frmListFields::setRunner([](frmListFields &l) {
+    showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
       if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
   });
@@ -369,10 +373,12 @@ TEST_F(ScribeFieldToolsTest, ALargeGridTriesTheCurrentRowAloneAndExitCarriesTheH
 }
 
 TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGivesTheCaretBack) {
-  TextControl *t = startWith("Text with an anchor [1] in it.\nNotes\n1. The note text.\nAfter.");
+  TextControl *t = startWith("Text with an anchor [1] in it.\r\nNotes\r\n1. The note text.\r\nAfter.");
   ASSERT_TRUE(t);
   const int anchor = field(t, 20, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
-  field(t, 37, QStringLiteral("1."), QStringLiteral("TX-S1-1"));
+  // A paragraph ends in CR LF in the text's positions.
+  const int target = int(t->text().indexOf(QStringLiteral("1. The")));
+  field(t, target, QStringLiteral("1."), QStringLiteral("TX-S1-1"));
   t->setSelStart(20);
   t->setSelLength(0);
   Host &h = Host::current();
@@ -393,8 +399,10 @@ TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGive
   // "&Goto endnote" leaves the target paragraph selected.
   ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
   trigger(*frmShowFootnote::current(), "mnuGotoEndnote");
-  EXPECT_EQ(t->selStart(), 37);
-  EXPECT_EQ(t->selText(), QStringLiteral("1. The note text.\n"));
+  EXPECT_EQ(t->selStart(), target);
+  EXPECT_TRUE(t->selText().startsWith(QStringLiteral("1. The note text.")));
+  EXPECT_TRUE(t->selText().endsWith(QLatin1Char('\n')));
+  EXPECT_FALSE(t->selText().contains(QStringLiteral("After")));
   // No target with the tag: said, and nothing shown.
   h.setValue(QStringLiteral("AnchorFieldContents"), QStringLiteral("AX-S1-4"));
   ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));

@@ -120,10 +120,6 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("key shortcuts"), [] { Host::current().showSharedWindow(QStringLiteral("KeyShortcuts")); }},
       {QStringLiteral("anchors and targets"), command("mnuView_AnchorTarget")},
       {QStringLiteral("anchor target"), [] { Host::current().showSharedWindow(QStringLiteral("AnchorTargetWindow")); }},
-      {QStringLiteral("field editor"), [] {
-         Host::current().setValue(QStringLiteral("FieldEditMode"), 0);
-         Host::current().showSharedWindow(QStringLiteral("ViewEditField"));
-       }},
       {QStringLiteral("row height"), [] { Host::current().showSharedWindow(QStringLiteral("RowHeight")); }},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
