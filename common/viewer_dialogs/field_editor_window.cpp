@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -474,7 +475,9 @@ bool frmViewEditField::AskSaveFile() {
   Host &host = Host::current();
   const bool all = !txtAllFields->isHidden();
   const std::optional<QString> chosen = pickTextWindowFile(
-      {true, QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
+      {true,
+       markerTools_ ? QStringLiteral("RTF/Word files|*.rtf;*.doc;*.docx")
+                    : QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
        QStringLiteral("Save text to disk ") + (all ? QStringLiteral(" (all fields)") : QStringLiteral(" (single field)")),
        host.value(QStringLiteral("TextWindowFile")).toString(), QString(), true});
   if (!chosen || chosen->isEmpty()) return false;
@@ -503,6 +506,13 @@ bool frmViewEditField::AskSaveFile() {
 }
 
 void frmViewEditField::mnuHelp_Click() {
+  if (markerTools_) {
+    msgBox(joinLines({QStringLiteral("N.B.: Text fields can only be saved with RTF files."), QString(),
+                      QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
+                      QStringLiteral("These can point to a file which is loaded on clicking a field.")}),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
   msgBox(joinLines({QStringLiteral("N.B.: Text fields are only be saved in RTF files."),
                     QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
                     QStringLiteral("These fields can point to a file which can loaded when clicking on the field.")}),
@@ -705,6 +715,19 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     box.setControlChars(!box.controlChars());
   } else if (is('S', Alt)) {
     SwapCharacters(box);
+  } else if (markerTools_ && (is('1', Ctrl) || is('0', Ctrl)) && entry) {
+    mnuFontEdit_Click();
+  } else if (markerTools_ && s > Ctrl && (s & Ctrl) && (key == 'I' || key == 'B' || key == 'U')) {
+    if (key == 'I') box.setFontItalic(box.fontItalic() ? 0 : 1);
+    if (key == 'B') box.setFontBold(box.fontBold() ? 0 : 1);
+    if (key == 'U') box.setFontUnderline(box.fontUnderline() ? 0 : 1);
+    altered = true;
+  } else if (markerTools_ && is('J', Ctrl)) {
+    RunTextEditor();
+  } else if (markerTools_ && is(vk::F2, Ctrl | Shift)) {
+    CentreFormOnMain(this, 0);
+  } else if (markerTools_ && (is('D', Ctrl | Alt) || is('X', Ctrl | Alt) || is('Y', Ctrl))) {
+    Host::current().showOptionUnavailable();
   } else if (key == vk::Tab && s == 0 && box.selLength() > 0) {
     // A tab would replace the selection.
   } else {
