@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -32,6 +33,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_markers.h"
 
 namespace vh {
 
@@ -113,6 +115,7 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   setSizeGripEnabled(true);
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldEditorOpen"), 1);
+  markerTools_ = host.value(QStringLiteral("FieldMarkerTools"), 0).toInt() == 1;
   auto *layout = new QVBoxLayout(this);
   menuBar = objectNamed(new QMenuBar(this), "menuBar");
   layout->setMenuBar(menuBar);
@@ -136,13 +139,22 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   file->addSeparator();
   item(file, QStringLiteral("E&xit"), "", [this] { close(); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  mnuWriteBack = item(edit, QStringLiteral("&Write back changes"), "F8", [this] { mnuWriteBack_Click(); });
+  mnuWriteBack = item(edit, QStringLiteral("&Write back changes"), markerTools_ ? "F12" : "F8",
+                      [this] { mnuWriteBack_Click(); });
   mnuNewField = item(edit, QStringLiteral("Create &new field"), "F9", [this] { mnuNewField_Click(); });
   edit->addSeparator();
   item(edit, QStringLiteral("&Get file for field"), "Ctrl+G", [this] { mnuGetFile_Click(); });
+  if (markerTools_) {
+    edit->addSeparator();
+    item(edit, QStringLiteral("&Unicode table"), "Ctrl+U", [this] { mnuCharacterTable_Click(true); });
+    item(edit, QStringLiteral("&Ascii table"), "Shift+F6", [this] { mnuCharacterTable_Click(false); });
+  }
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("&All fields"), "F5", [this] { mnuAllFields_Click(); });
-  item(view, QStringLiteral("Hi&de fields"), "Ctrl+F5", [this] { mnuHideAllFieldsPane_Click(); });
+  if (markerTools_)
+    item(view, QStringLiteral("Fields as &endnotes"), "Ctrl+F5", [this] { mnuFieldsAsEndnotes_Click(); });
+  item(view, QStringLiteral("Hi&de fields"), markerTools_ ? "Ctrl+Shift+F5" : "Ctrl+F5",
+       [this] { mnuHideAllFieldsPane_Click(); });
   view->addSeparator();
   item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
   item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
@@ -195,6 +207,60 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   grid->addWidget(lblText, 2, 2);
   grid->addWidget(lblURL, 3, 2);
   layout->addWidget(upper);
+  if (markerTools_) {
+    auto *markers = new QHBoxLayout;
+    auto named = [this](QPushButton *b, const char *name, const QString &tip) {
+      b->setObjectName(QLatin1String(name));
+      b->setToolTip(tip);
+      b->setAutoDefault(false);
+      return b;
+    };
+    txtFieldStart = objectNamed(new QLineEdit(this), "txtFieldStart");
+    txtFieldEnd = objectNamed(new QLineEdit(this), "txtFieldEnd");
+    cmdTextFieldStart = named(new QPushButton(QStringLiteral("..."), this), "cmdTextFieldStart",
+                              QStringLiteral("Character table for the start marker"));
+    cmdTextFieldEnd = named(new QPushButton(QStringLiteral("..."), this), "cmdTextFieldEnd",
+                            QStringLiteral("Character table for the end marker"));
+    cmdRenumberFields = named(new QPushButton(QStringLiteral("&Renumber fields"), this), "cmdRenumberFields",
+                              QStringLiteral("Renumber the text fields of the text"));
+    cmdConsistency = named(new QPushButton(QStringLiteral("Consistency check"), this), "cmdConsistency",
+                           QStringLiteral("Check that the markers stand only in fields"));
+    cmdMakeFootntoe = named(new QPushButton(QStringLiteral("Next label"), this), "cmdMakeFootntoe",
+                            QStringLiteral("Label of the next note"));
+    txtFieldStart->setMaximumWidth(80);
+    txtFieldEnd->setMaximumWidth(80);
+    txtFieldStart->setText(host.keptValue(QStringLiteral("TextFieldStartMarker"), QStringLiteral("[")).toString());
+    txtFieldEnd->setText(host.keptValue(QStringLiteral("TextFieldEndMarker"), QStringLiteral("]")).toString());
+    markers->addWidget(new QLabel(QStringLiteral("Text field start"), this));
+    markers->addWidget(txtFieldStart);
+    markers->addWidget(cmdTextFieldStart);
+    markers->addWidget(new QLabel(QStringLiteral("End"), this));
+    markers->addWidget(txtFieldEnd);
+    markers->addWidget(cmdTextFieldEnd);
+    markers->addStretch(1);
+    markers->addWidget(cmdMakeFootntoe);
+    markers->addWidget(cmdRenumberFields);
+    markers->addWidget(cmdConsistency);
+    layout->addLayout(markers);
+    connect(txtFieldStart, &QLineEdit::textChanged, this,
+            [](const QString &t) { Host::current().keepValue(QStringLiteral("TextFieldStartMarker"), t); });
+    connect(txtFieldEnd, &QLineEdit::textChanged, this,
+            [](const QString &t) { Host::current().keepValue(QStringLiteral("TextFieldEndMarker"), t); });
+    connect(cmdRenumberFields, &QPushButton::clicked, this, [this] { mnuRenumberFields_Click(); });
+    connect(cmdConsistency, &QPushButton::clicked, this, [this] { mnuConsistency_Click(); });
+    connect(cmdMakeFootntoe, &QPushButton::clicked, this, [this] { cmdMakeFootntoe_Click(); });
+    auto markerTable = [this](QLineEdit *box) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("SymbolTarget"), 4);
+      h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(box));
+      h.showCharacterTable();
+      h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+      h.setValue(QStringLiteral("SymbolTarget"), 0);
+      box->setFocus();
+    };
+    connect(cmdTextFieldStart, &QPushButton::clicked, this, [this, markerTable] { markerTable(txtFieldStart); });
+    connect(cmdTextFieldEnd, &QPushButton::clicked, this, [this, markerTable] { markerTable(txtFieldEnd); });
+  }
   auto *buttons = new QHBoxLayout;
   cmdNewField = objectNamed(new QPushButton(QStringLiteral("Create new field"), this), "cmdNewField");
   cmdWriteBack = objectNamed(new QPushButton(QStringLiteral("Write back changes"), this), "cmdWriteBack");
@@ -234,7 +300,13 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     restoreWindowPlacement(this, place, host.mainWindow());
   else
     resize(minimumSize() * 1.2);
+  // The marker tools' row is wider than the editor's least size.
+  if (markerTools_) {
+    setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
+    resize(std::max(width(), minimumWidth()), height());
+  }
   showSamples();
+  if (TextControl *text = target()) loadCaret_ = text->selStart();
 
   const bool hyperlink = host.value(QStringLiteral("FieldEditorKind"), 0).toInt() != 0;
   const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
@@ -260,6 +332,7 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     cmdWriteBack->setEnabled(true);
     tbNewField->setEnabled(false);
     tbWriteBack->setEnabled(true);
+    if (cmdMakeFootntoe) cmdMakeFootntoe->setEnabled(false);
   } else {
     if (hyperlink && txtFieldURL->text().isEmpty()) txtFieldURL->setText(kWebStart);
     const QString label = host.value(QStringLiteral("NewFieldLabel")).toString();
@@ -315,6 +388,7 @@ bool frmViewEditField::warnIfAllFields() {
 }
 
 void frmViewEditField::mnuAllFields_Click() {
+  if (markerTools_) return showAllFields(false);
   TextControl *text = target();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtFieldEntry->hide();
@@ -401,7 +475,9 @@ bool frmViewEditField::AskSaveFile() {
   Host &host = Host::current();
   const bool all = !txtAllFields->isHidden();
   const std::optional<QString> chosen = pickTextWindowFile(
-      {true, QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
+      {true,
+       markerTools_ ? QStringLiteral("RTF/Word files|*.rtf;*.doc;*.docx")
+                    : QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
        QStringLiteral("Save text to disk ") + (all ? QStringLiteral(" (all fields)") : QStringLiteral(" (single field)")),
        host.value(QStringLiteral("TextWindowFile")).toString(), QString(), true});
   if (!chosen || chosen->isEmpty()) return false;
@@ -430,6 +506,13 @@ bool frmViewEditField::AskSaveFile() {
 }
 
 void frmViewEditField::mnuHelp_Click() {
+  if (markerTools_) {
+    msgBox(joinLines({QStringLiteral("N.B.: Text fields can only be saved with RTF files."), QString(),
+                      QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
+                      QStringLiteral("These can point to a file which is loaded on clicking a field.")}),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
   msgBox(joinLines({QStringLiteral("N.B.: Text fields are only be saved in RTF files."),
                     QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
                     QStringLiteral("These fields can point to a file which can loaded when clicking on the field.")}),
@@ -463,16 +546,21 @@ bool frmViewEditField::writeBack() {
   // The replacement is one step to undo.
   QTextCursor group(text->document());
   group.beginEditBlock();
-  const int start = text->fieldStart() - 1;
-  text->setSelStart(start);
-  text->setSelLength(int(text->fieldText().size()));
-  text->fieldDelete(false);
-  text->setSelStart(start);
+  // The new field is made before the old one goes: a field that cannot be
+  // made leaves the old one as it was.
+  text->setSelStart(text->fieldStart() - 1);
+  text->setSelLength(0);
   text->setFontName(keptField("LinkFontName", text->fontName()).toString());
   const double size = keptField("LinkFontSize", 0).toDouble();
   if (size > 0) text->setFontSize(size);
   text->setFontBold(keptField("LinkFontBold", 0).toInt() == 1 ? 1 : 0);
   const int newId = text->fieldInsert(QString());
+  if (newId == 0) {
+    group.endEditBlock();
+    msgBox(QStringLiteral("The field could not be written back: it is left as it was."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return false;
+  }
   text->setFieldCurrent(newId);
   text->setFieldText(label);
   text->setSelStart(text->fieldStart() - 1);
@@ -497,6 +585,12 @@ bool frmViewEditField::writeBack() {
   const int offset = keptField("SubSuperOffset", 60).toInt();
   const int baseline = keptField("LinkBaseline", 0).toInt();
   text->setBaseLine(baseline == 1 ? offset : baseline == 2 ? -offset : 0);
+  // Now the old field and its text go; the new one stands just before it.
+  text->setFieldCurrent(id);
+  text->fieldDelete(false);
+  text->setFieldCurrent(newId);
+  text->setSelStart(text->fieldStart() - 1);
+  text->setSelLength(0);
   group.endEditBlock();
   text->setDataChanged(true);
   Host::current().setValue(QStringLiteral("NewFieldLabel"), label);
@@ -621,6 +715,19 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     box.setControlChars(!box.controlChars());
   } else if (is('S', Alt)) {
     SwapCharacters(box);
+  } else if (markerTools_ && (is('1', Ctrl) || is('0', Ctrl)) && entry) {
+    mnuFontEdit_Click();
+  } else if (markerTools_ && s > Ctrl && (s & Ctrl) && (key == 'I' || key == 'B' || key == 'U')) {
+    if (key == 'I') box.setFontItalic(box.fontItalic() ? 0 : 1);
+    if (key == 'B') box.setFontBold(box.fontBold() ? 0 : 1);
+    if (key == 'U') box.setFontUnderline(box.fontUnderline() ? 0 : 1);
+    altered = true;
+  } else if (markerTools_ && is('J', Ctrl)) {
+    RunTextEditor();
+  } else if (markerTools_ && is(vk::F2, Ctrl | Shift)) {
+    CentreFormOnMain(this, 0);
+  } else if (markerTools_ && (is('D', Ctrl | Alt) || is('X', Ctrl | Alt) || is('Y', Ctrl))) {
+    Host::current().showOptionUnavailable();
   } else if (key == vk::Tab && s == 0 && box.selLength() > 0) {
     // A tab would replace the selection.
   } else {
@@ -662,6 +769,227 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
   inCloseEvent_ = true;
   QDialog::closeEvent(event);
   inCloseEvent_ = false;
+}
+
+void frmViewEditField::restoreDocumentCaret() {
+  if (TextControl *text = target()) {
+    text->setSelStart(std::min(loadCaret_, text->textLength()));
+    text->setSelLength(0);
+  }
+}
+
+void frmViewEditField::mnuRenumberFields_Click() {
+  TextControl *text = target();
+  if (!text) return;
+  Host &host = Host::current();
+  // The markers come from the first text field's label.
+  QString label;
+  for (int id = text->fieldNext(0); id; id = text->fieldNext(id)) {
+    text->setFieldCurrent(id);
+    if (text->fieldType() == 0) {
+      label = text->fieldText();
+      break;
+    }
+  }
+  if (!label.isNull()) {
+    FieldLabelParts parts;
+    if (!splitFieldLabel(label, &parts)) {
+      msgBox(QStringLiteral("No digits in text fields; renumbering cancelled."), mb::OkOnly | mb::Information,
+             QString(), this);
+      return;
+    }
+    if (parts.start.isEmpty()) {
+      // A start marker of nothing would be found at every character.
+      msgBox(QStringLiteral("The first text field's label (\"") + label +
+                 QStringLiteral("\") has no start marker before its number; renumbering cancelled."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+    host.keepValue(QStringLiteral("TextFieldStartMarker"), parts.start);
+    host.keepValue(QStringLiteral("TextFieldEndMarker"), parts.end);
+    if (msgBox(joinLines({QStringLiteral("Renumber all text fields in current text?"), QString(),
+                          QStringLiteral("Tip: do a Consistency Check [Ctrl-K] before proceeding")}),
+               mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      return;
+    const bool perSection = host.keptValue(QStringLiteral("FieldRenumberPerSection"), 0).toInt() == 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FieldRenumbering done = renumberTextFields(*text, parts.start, parts.end, perSection);
+    QApplication::restoreOverrideCursor();
+    if (done.renumbered > 0) text->setDataChanged(true);
+    if (done.stoppedAt >= 0) {
+      // The renumbering is not complete: say so, and where.
+      msgBox(joinLines({QString::number(done.renumbered) + QStringLiteral(" fields renumbered."), QString(),
+                        QStringLiteral("Renumbering stopped at character ") + QString::number(done.stoppedAt + 1) +
+                            QStringLiteral(": the start marker \"") + parts.start +
+                            QStringLiteral("\" stands there outside a field.")}),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      text->setSelStart(done.stoppedAt);
+      text->setSelLength(int(parts.start.size()));
+      host.DialogResult = 0;
+      return;
+    }
+  }
+  msgBox(QStringLiteral("Renumbering completed."), mb::OkOnly | mb::Information, QString(), this);
+  restoreDocumentCaret();
+}
+
+bool frmViewEditField::mnuConsistency_Click() {
+  TextControl *text = target();
+  if (!text) return true;
+  const QString start = txtFieldStart ? txtFieldStart->text() : QString();
+  const QString end = txtFieldEnd ? txtFieldEnd->text() : QString();
+  int hit = -1;
+  bool isEnd = false;
+  if (!start.isEmpty() && !end.isEmpty()) {
+    if (msgBox(joinLines({QStringLiteral("Check text for consistent use of anchor markers?"), QString(),
+                          QStringLiteral("Left margin: \"") + start + QStringLiteral("\"   Right margin: \"") + end +
+                              QLatin1Char('"')}),
+               mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hit = markerOutsideField(*text, start, end, &isEnd);
+    QApplication::restoreOverrideCursor();
+  }
+  if (hit < 0) {
+    msgBox(QStringLiteral("No field marker inconsistencies found."), mb::OkOnly | mb::Information, QString(), this);
+    restoreDocumentCaret();
+    return true;
+  }
+  msgBox((isEnd ? QStringLiteral("Right margin  \"") + end : QStringLiteral("Left margin  \"") + start) +
+             QStringLiteral("\"  found outside a field."),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  text->setSelStart(hit);
+  text->setSelLength(0);
+  text->editor()->ensureCursorVisible();
+  closing_ = true;
+  close();
+  return false;
+}
+
+void frmViewEditField::cmdMakeFootntoe_Click() {
+  TextControl *text = target();
+  if (!text || !txtFieldStart) return;
+  const QString label = nextFieldLabel(*text, loadCaret_, txtFieldStart->text(), txtFieldEnd->text());
+  if (!label.isEmpty()) txtFieldLabel->setText(label);
+  restoreDocumentCaret();
+}
+
+void frmViewEditField::mnuFieldsAsEndnotes_Click() { showAllFields(true); }
+
+void frmViewEditField::showAllFields(bool endnotes) {
+  TextControl *text = target();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  txtFieldEntry->hide();
+  txtAllFields->show();
+  txtAllFields->setText(QString());
+  const int tab = std::max(Host::current().keptValue(QStringLiteral("TabWidthDefault"), 567).toInt(), 1);
+  QList<int> stops;
+  for (int i = 1; i <= 14; ++i) stops << i * tab;
+  auto plainLook = [this](double size, bool bold) {
+    txtAllFields->setFontName(QStringLiteral("Cambria"));
+    txtAllFields->setFontSize(size);
+    txtAllFields->setFontBold(bold ? 1 : 0);
+    txtAllFields->setFontItalic(0);
+  };
+  txtAllFields->setTabPos(stops);
+  plainLook(12, false);
+  if (endnotes) {
+    txtAllFields->setSelText(QStringLiteral("\n"));
+    plainLook(14, true);
+    // Blank, the heading is "Notes", as the anchors' entry dialog makes it.
+    QString heading = Host::current().keptValue(QStringLiteral("NoteSectionHeading")).toString();
+    if (heading.trimmed().isEmpty()) heading = QStringLiteral("Notes");
+    txtAllFields->setSelText(heading);
+    plainLook(12, false);
+    txtAllFields->setSelText(QStringLiteral("\n"));
+  }
+  const QString start = txtFieldStart ? txtFieldStart->text() : QString();
+  const QString end = txtFieldEnd ? txtFieldEnd->text() : QString();
+  if (text) {
+    const int caret = text->selStart(), length = text->selLength();
+    for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) {
+      text->setFieldCurrent(id);
+      if (text->fieldType() == kLinkKind) continue;
+      txtAllFields->setSelStart(txtAllFields->textLength());
+      plainLook(12, false);
+      const QString data = text->fieldData();
+      QString label = text->fieldText();
+      if (!endnotes) {
+        txtAllFields->setSelText(allFieldsHeading(id, label));
+      } else {
+        txtAllFields->setIndentL(0);
+        txtAllFields->setIndentFL(0);
+        if (!start.isEmpty() && label.startsWith(start)) label = label.mid(start.size());
+        if (!end.isEmpty() && label.endsWith(end)) label.chop(end.size());
+        txtAllFields->setSelText(QStringLiteral("\n") + label + QLatin1Char('\t'));
+      }
+      const int noteFrom = txtAllFields->selStart();
+      if (data.startsWith(QLatin1String("{\\rtf")))
+        txtAllFields->setRtfSelText(data.toUtf8());
+      else
+        txtAllFields->setSelText(data);
+      if (endnotes) {
+        // The number hangs in the margin, the note beside it.
+        const int noteTo = txtAllFields->textLength();
+        txtAllFields->setSelStart(std::max(noteFrom - 1, 0));
+        txtAllFields->setSelLength(std::max(noteTo - noteFrom + 1, 0));
+        txtAllFields->setIndentL(tab);
+        txtAllFields->setIndentFL(-tab);
+        txtAllFields->setAlignment(4);
+        txtAllFields->setSelStart(txtAllFields->textLength());
+        txtAllFields->setSelLength(0);
+      }
+    }
+    text->setSelStart(caret);
+    text->setSelLength(length);
+  }
+  txtAllFields->setSelStart(0);
+  txtAllFields->setDataChanged(false);
+  txtAllFields->setFocus();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmViewEditField::mnuCharacterTable_Click(bool unicode) {
+  TextControl *box = txtAllFields->isHidden() ? txtFieldEntry : txtAllFields;
+  Host &h = Host::current();
+  if (unicode) {
+    h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(box));
+    h.showUnicodeTable();
+    h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
+  } else {
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(box));
+    h.showCharacterTable();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  }
+  box->setFocus();
+}
+
+bool EditFieldInEditor(TextControl &text, int fieldId, QWidget *parent) {
+  Q_UNUSED(parent);
+  Host &host = Host::current();
+  text.setFieldCurrent(fieldId);
+  if (text.fieldStart() <= 0) return false;
+  // The editor takes the field it is on from the caret's place too.
+  text.setSelStart(text.fieldStart());
+  text.setSelLength(0);
+  text.setFieldCurrent(fieldId);
+  const int before = text.document()->revision();
+  host.setValue(QStringLiteral("FieldText"), text.fieldText());
+  host.setValue(QStringLiteral("FieldNumber"), QString::number(fieldId));
+  host.setValue(QStringLiteral("FieldType"), text.fieldType());
+  host.setValue(QStringLiteral("FieldData"), text.fieldType() != 0 ? text.fieldTypeData() : text.fieldData());
+  host.setValue(QStringLiteral("FieldEditMode"), 1);
+  host.DialogResult = 0;
+  if (!host.showSharedWindow(QStringLiteral("ViewEditField"))) {
+    host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&text));
+    host.setValue(QStringLiteral("FieldEditorKind"), text.fieldType() != 0 ? 1 : 0);
+    host.setValue(QStringLiteral("FieldEditText"), text.fieldText());
+    host.setValue(QStringLiteral("FieldEditData"), host.value(QStringLiteral("FieldData")));
+    host.DialogResult = -1;
+    if (!host.showSharedWindow(QStringLiteral("FieldEditor"))) return false;
+    host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  }
+  return text.document()->revision() != before;
 }
 
 void installSharedFieldWindows(Host &host) {

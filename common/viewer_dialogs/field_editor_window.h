@@ -21,6 +21,13 @@
 // With "FieldEntryToStorage" 1 (the corpus program) Ctrl+Y in the entry
 // hands its selection as plain text in "ClipDepositPlainText" (empty when
 // nothing is selected) to the host's storage area.
+// With "FieldMarkerTools" 1 (the word processor) the editor also keeps the
+// markers of numbered text fields ("TextFieldStartMarker",
+// "TextFieldEndMarker"), renumbers those fields (per section with
+// "FieldRenumberPerSection" 1), checks that the markers stand only in
+// fields, proposes the next label, shows the text fields as endnotes (the
+// heading "NoteSectionHeading", tabs "TabWidthDefault" twips apart) and opens
+// the character tables on its boxes; Write back is F12 there.
 
 #include <QDialog>
 #include <QString>
@@ -47,6 +54,12 @@ QString allFieldsHeading(int number, const QString &text);
 // DOC, DOCX, else plain text.
 int fieldSaveFormat(const QString &path);
 
+// Opens the editor modally in edit mode on field fieldId of text (made
+// current first), through the program's own "ViewEditField" when it has
+// one, else the shared "FieldEditor".  True when the field was written
+// back.
+bool EditFieldInEditor(TextControl &text, int fieldId, QWidget *parent = nullptr);
+
 class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   Q_OBJECT
  public:
@@ -72,6 +85,15 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   void mnuFont_Click();
   void mnuFontEdit_Click();
   void SwapCharacters(TextControl &box);
+  // Marker tools (host value "FieldMarkerTools" 1).
+  void mnuRenumberFields_Click();
+  // True when no marker stands outside a field; else the editor closes
+  // with the document's caret at the stray marker.
+  bool mnuConsistency_Click();
+  void cmdMakeFootntoe_Click();
+  void mnuFieldsAsEndnotes_Click();
+  void mnuCharacterTable_Click(bool unicode);
+  bool markerTools() const { return markerTools_; }
   void SetEntryState();
   bool allFieldsShown() const;
 
@@ -84,6 +106,9 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   TextControl *txtFieldEntry = nullptr, *txtAllFields = nullptr;
   QRadioButton *optTextField = nullptr, *optHyperlink = nullptr;
   QLabel *lblText = nullptr, *lblURL = nullptr;
+  QLineEdit *txtFieldStart = nullptr, *txtFieldEnd = nullptr;
+  QPushButton *cmdRenumberFields = nullptr, *cmdConsistency = nullptr, *cmdMakeFootntoe = nullptr;
+  QPushButton *cmdTextFieldStart = nullptr, *cmdTextFieldEnd = nullptr;
   bool altered = false;
 
  protected:
@@ -98,7 +123,11 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   bool warnIfAllFields();
   void entryKeyDown(TextControl &box, int &vkCode, int &shiftSum);
   void showSamples();
+  void showAllFields(bool endnotes);
+  void restoreDocumentCaret();
   bool closing_ = false;
+  bool markerTools_ = false;
+  int loadCaret_ = 0;
   bool inCloseEvent_ = false;
 };
 

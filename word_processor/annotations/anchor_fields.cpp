@@ -6,17 +6,15 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/field_markers.h"
 #include "word_processor/core/anchor_renumber.h"
+#include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
 
 namespace {
 
-struct WaitPointer {
-  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 void applyLook(TextControl *text, const AnchorLook &look, int baseLine) {
   if (!look.fontName.isEmpty()) text->setFontName(look.fontName);
@@ -259,21 +257,12 @@ int CheckAnchorConsistency(TextControl *text, QString *which, QString *margin) {
              mb::YesNo | mb::Question) != mb::Yes)
     return -2;
   WaitPointer wait;
-  const QString plain = text->text();
-  const int caret = text->selStart();
-  for (int pass = 0; pass < 2; ++pass) {
-    const QString &m = pass == 0 ? left : right;
-    for (int hit = int(plain.indexOf(m)); hit >= 0; hit = int(plain.indexOf(m, hit + 3))) {
-      text->setSelStart(hit + 1);
-      if (text->fieldAtInputPos()) continue;
-      text->setSelStart(caret);
-      if (which) *which = pass == 0 ? QStringLiteral("Left") : QStringLiteral("Right");
-      if (margin) *margin = m;
-      return hit;
-    }
-  }
-  text->setSelStart(caret);
-  return -1;
+  bool isRight = false;
+  const int hit = markerOutsideField(*text, left, right, &isRight);
+  if (hit < 0) return -1;
+  if (which) *which = isRight ? QStringLiteral("Right") : QStringLiteral("Left");
+  if (margin) *margin = isRight ? right : left;
+  return hit;
 }
 
 }  // namespace vh::scribe

@@ -1,6 +1,14 @@
 #include "word_processor/annotations/anchors_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,16 +56,19 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
     FillFieldList();
     ShowNewAnchorNumber();
   });
-  windowMenuCommand(this, file, "mnuGotoField", QStringLiteral("Goto &field"), QStringLiteral("F5"), na);
+  windowMenuCommand(this, file, "mnuGotoField", QStringLiteral("Goto &field"), QStringLiteral("F5"), [this] { GotoField(); });
   windowMenuCommand(this, file, "mnuHelp", QStringLiteral("&Help"), QStringLiteral("F1"),
                 [this] { ShowHelpFile(QStringLiteral("VH_AnchorsAndTargets.rtf"), this); });
   windowMenuCommand(this, file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
-  windowMenuCommand(this, list, "mnuEditContents", QStringLiteral("Edit contents"), QStringLiteral("F8"), na);
+  windowMenuCommand(this, list, "mnuEditContents", QStringLiteral("Edit contents"), QStringLiteral("F8"),
+                    [this] { EditContents(); });
   windowMenuCommand(this, list, "mnuSelectAll", QStringLiteral("&Select all"), QStringLiteral("Ctrl+A"), [this] {
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
   });
-  windowMenuCommand(this, list, "mnuDeselectAll", QStringLiteral("&Deslect all"), QStringLiteral("Ctrl+D"), na);
-  windowMenuCommand(this, list, "mnuClip", QStringLiteral("C&lip selected items"), QStringLiteral("Ctrl+L"), na);
+  windowMenuCommand(this, list, "mnuDeselectAll", QStringLiteral("&Deslect all"), QStringLiteral("Ctrl+D"),
+                    [this] { DeselectAll(); });
+  windowMenuCommand(this, list, "mnuClip", QStringLiteral("C&lip selected items"), QStringLiteral("Ctrl+L"),
+                    [this] { ClipSelectedItems(); });
   windowMenuCommand(this, list, "mnuDelete", QStringLiteral("&Delete checked items"), QStringLiteral("Shift+Del"),
                 [this] { DeleteCheckedItems(); });
   windowMenuCommand(this, list, "mnuReformat", QStringLiteral("Refor&mat"), QStringLiteral("F9"), [this] { Reformat(); });
@@ -70,7 +81,9 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
                     [this] { FindStringInText(); });
   windowMenuCommand(this, text, "mnuControlChars", QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
                 [this] { TXTextControl1->setControlChars(!TXTextControl1->controlChars()); });
-  windowMenuCommand(this, text, "mnuCentreWindow", QStringLiteral("Centre &window"), QStringLiteral("Ctrl+Shift+F2"), na);
+  windowMenuCommand(this, text, "mnuCentreWindow", QStringLiteral("Centre &window"), QStringLiteral("Ctrl+Shift+F2"),
+                    [this] { CentreWindow(); });
+  Q_UNUSED(na);
 
   auto *labels = new QHBoxLayout;
   lbl1 = new QLabel(QStringLiteral("New Anchor:"), this);
@@ -91,10 +104,53 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"), QStringLiteral("Location")});
-  TXTextControl1 = new TextControl(split);
+  auto *previewPane = new QWidget(split);
+  auto *previewLayout = new QVBoxLayout(previewPane);
+  previewLayout->setContentsMargins(0, 0, 0, 0);
+  auto *strip = new QHBoxLayout;
+  auto value = [this, strip](const QString &caption, const char *name) {
+    strip->addWidget(new QLabel(caption, this));
+    auto *l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(48);
+    strip->addWidget(l);
+    return l;
+  };
+  lblFieldNumber = value(QStringLiteral("No."), "lblFieldNumber");
+  lblFieldStart = value(QStringLiteral("Field Start"), "lblFieldStart");
+  lblFieldEnd = value(QStringLiteral("Field End"), "lblFieldEnd");
+  lblFieldLength = value(QStringLiteral("Length"), "lblFieldLength");
+  strip->addStretch(1);
+  previewLayout->addLayout(strip);
+  TXTextControl1 = new TextControl(previewPane);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  previewLayout->addWidget(TXTextControl1, 1);
   split->setStretchFactor(1, 2);
   layout->addWidget(split, 1);
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::StyledPanel);
+  auto *edit = new QGridLayout(Frame1);
+  edit->addWidget(new QLabel(QStringLiteral("Text of field:"), Frame1), 0, 0);
+  txtText = new QLineEdit(Frame1);
+  txtText->setObjectName(QStringLiteral("txtText"));
+  edit->addWidget(txtText, 0, 1);
+  edit->addWidget(new QLabel(QStringLiteral("Contents of field:"), Frame1), 1, 0);
+  txtContents = new QLineEdit(Frame1);
+  txtContents->setObjectName(QStringLiteral("txtContents"));
+  edit->addWidget(txtContents, 1, 1);
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), Frame1);
+  cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+  cmdReject = new QPushButton(QStringLiteral("&Reject"), Frame1);
+  cmdReject->setObjectName(QStringLiteral("cmdReject"));
+  for (QPushButton *b : {cmdAccept, cmdReject}) b->setAutoDefault(false);
+  edit->addWidget(cmdAccept, 0, 2);
+  edit->addWidget(cmdReject, 1, 2);
+  layout->addWidget(Frame1);
+  Frame1->hide();
+  connect(cmdAccept, &QPushButton::clicked, this, [this] { AcceptEdit(); });
+  connect(cmdReject, &QPushButton::clicked, this, [this] { RejectEdit(); });
+  for (QLineEdit *box : {txtText, txtContents}) box->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   auto button = [this, buttons](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = new QPushButton(caption, this);
@@ -113,6 +169,9 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
     FillFieldList();
     ShowNewAnchorNumber();
   });
+  cmdTarget = button("cmdTarget", QStringLiteral("Goto"), [this] { GotoField(); });
+  cmdEditContents = button("cmdEditContents", QStringLiteral("Edit"), [this] { EditContents(); });
+  cmdClip = button("cmdClip", QStringLiteral("Clip"), [this] { ClipSelectedItems(); });
   layout->addLayout(buttons);
   auto manageCaption = [this] {
     cmdManage->setText(G().settings.number(line::ManageFieldsInSections) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
@@ -124,6 +183,20 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
     ShowNewAnchorNumber();
   });
   TXTextControl1->editor()->installEventFilter(this);
+  ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { GotoField(); });
+  // The preview's copy gives its fields identifiers of its own: the k-th
+  // field there is the text's k-th.
+  auto fromPreview = [this](int previewId) {
+    int k = 0;
+    for (int id = TXTextControl1->fieldNext(0); id; id = TXTextControl1->fieldNext(id), ++k)
+      if (id == previewId) break;
+    return k < ListView1->topLevelItemCount() ? rowFieldId(k) : 0;
+  };
+  connect(TXTextControl1, &TextControl::FieldClicked, this, [this, fromPreview](int id) { ShowFieldDetails(fromPreview(id)); });
+  connect(TXTextControl1, &TextControl::FieldEntered, this, [this, fromPreview](int id) { ShowFieldDetails(fromPreview(id)); });
+  connect(TXTextControl1, &TextControl::FieldLeft, this, [this](int) { clearFieldDetails(); });
 
   // The preview: the whole text with the anchor position marked.
   if (doc_) {
@@ -168,7 +241,9 @@ void frmAnchorTargot::FillFieldList() {
   for (int id = doc_->fieldNext(0); id; id = doc_->fieldNext(id)) {
     doc_->setFieldCurrent(id);
     auto *item = new QTreeWidgetItem(ListView1);
-    item->setText(0, QString::number(++row));
+    // The field's identifier: the commands of the row find its field by it.
+    item->setText(0, QString::number(id));
+    ++row;
     item->setText(1, doc_->fieldText());
     item->setText(2, doc_->fieldType() == 0 ? doc_->fieldData() : doc_->fieldTypeData());
     item->setText(3, QString::number(doc_->fieldStart()));
@@ -203,11 +278,28 @@ void frmAnchorTargot::SetTargetPosition() {
       return;
     }
   }
-  // The "***" marker before the caret is not in the text itself.
-  TargetPosition = caret > AnchorPosition ? std::max(caret - 3, AnchorPosition) : caret;
+  // One target at a time: the mark of an earlier choice goes first.
+  int at = caret;
+  if (targetMark_ >= 0) {
+    p->setSelStart(targetMark_);
+    p->setSelLength(3);
+    p->setSelText(QString());
+    if (at >= targetMark_ + 3)
+      at -= 3;
+    else if (at > targetMark_)
+      at = targetMark_;
+    targetMark_ = -1;
+  }
+  // Neither marker is in the text itself: the "***" before the caret
+  // counts only for a target after it.
+  const int anchorMark = AnchorPosition;
+  TargetPosition = at >= anchorMark + 3 ? at - 3 : std::min(at, anchorMark);
+  p->setSelStart(at);
+  p->setSelLength(0);
   p->setForeColor(kMarkerRed);
   p->setSelText(QStringLiteral("###"));
-  p->setSelStart(caret);
+  targetMark_ = at;
+  p->setSelStart(at);
 }
 
 void frmAnchorTargot::NewAnchorTarget() {
@@ -314,6 +406,29 @@ void frmAnchorTargot::CheckConsistency() {
 }
 
 bool frmAnchorTargot::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == txtText || watched == txtContents) && event->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent *>(event)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) return AcceptEdit(), true;
+    if (k == Qt::Key_Escape) return RejectEdit(), true;
+  }
+  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers m = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && m == Qt::NoModifier) {
+      if (QTreeWidgetItem *item = ListView1->currentItem()) ShowFieldDetails(item->text(0).toInt());
+      return true;
+    }
+    if (enter && m == Qt::ControlModifier) return GotoField(), true;
+    if (key->key() == Qt::Key_F2 && m == Qt::NoModifier) return EditContents(), true;
+    if (m == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_U) return MoveFieldEntry(1), true;
+    if (m == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_D) return MoveFieldEntry(0), true;
+  }
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier))
+      if (QTreeWidgetItem *item = ListView1->itemAt(mouse->position().toPoint())) ShowFieldDetails(item->text(0).toInt());
+  }
   if (watched == TXTextControl1->editor() && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
@@ -327,6 +442,171 @@ bool frmAnchorTargot::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+int frmAnchorTargot::rowFieldId(int row) const {
+  QTreeWidgetItem *item = ListView1->topLevelItem(row);
+  return item ? item->text(0).toInt() : 0;
+}
+
+void frmAnchorTargot::clearFieldDetails() {
+  for (QLabel *l : {lblFieldNumber, lblFieldStart, lblFieldEnd, lblFieldLength}) l->clear();
+  TXTextControl1->setToolTip(QString());
+}
+
+void frmAnchorTargot::ShowFieldDetails(int fieldId) {
+  TextControl *p = TXTextControl1;
+  if (fieldId <= 0) return;
+  int row = 0;
+  while (row < ListView1->topLevelItemCount() && rowFieldId(row) != fieldId) ++row;
+  if (row == ListView1->topLevelItemCount()) return;
+  int previewId = p->fieldNext(0);
+  for (int k = 0; k < row && previewId; ++k) previewId = p->fieldNext(previewId);
+  if (!previewId) return;
+  p->setFieldCurrent(previewId);
+  const int start = p->fieldStart();
+  if (start <= 0) return;  // no such field in the preview
+  const int end = p->fieldEnd();
+  p->setSelStart(start - 1);
+  p->setSelLength(0);
+  p->editor()->ensureCursorVisible();
+  lblFieldStart->setText(QString::number(start));
+  lblFieldEnd->setText(QString::number(end));
+  lblFieldLength->setText(QString::number(end - start + 1));
+  lblFieldNumber->setText(QString::number(fieldId));
+  p->setFieldCurrent(previewId);
+  QString tip = p->fieldData().isEmpty() ? p->fieldTypeData() : p->fieldData();
+  tip.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  p->setToolTip(QStringLiteral("Field No. ") + QString::number(fieldId) + QStringLiteral(": ") + tip);
+  ListView1->setFocus();
+}
+
+void frmAnchorTargot::GotoField() {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!doc_ || !item) return;
+  // "Location" counts from 1: the caret goes before the field's first character.
+  const int location = item->text(3).toInt();
+  doc_->setSelStart(std::max(location - 1, 0));
+  doc_->setSelLength(0);
+  ScrollToCharPosition(doc_, doc_->selStart(), 0);
+  close();
+}
+
+void frmAnchorTargot::EditContents() {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item) return;
+  txtText->setText(item->text(1));
+  txtContents->setText(item->text(2));
+  Frame1->show();
+  txtContents->setFocus();
+}
+
+void frmAnchorTargot::AcceptEdit() {
+  Frame1->hide();
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (doc_ && item) {
+    const int id = item->text(0).toInt();
+    doc_->setFieldCurrent(id);
+    if (doc_->fieldStart() > 0) {
+      doc_->setFieldText(txtText->text());
+      doc_->setFieldCurrent(id);
+      if (doc_->fieldType() == 0)
+        doc_->setFieldData(txtContents->text());
+      else
+        doc_->setFieldTypeData(txtContents->text());
+      item->setText(1, txtText->text());
+      item->setText(2, txtContents->text());
+      doc_->setDataChanged(true);
+      if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+    }
+  }
+  ListView1->setFocus();
+}
+
+void frmAnchorTargot::RejectEdit() {
+  Frame1->hide();
+  ListView1->setFocus();
+}
+
+void frmAnchorTargot::MoveFieldEntry(int direction) {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!doc_ || !item) return;
+  const int row = ListView1->indexOfTopLevelItem(item);
+  const int other = direction == 1 ? row - 1 : row + 1;
+  QTreeWidgetItem *neighbour = ListView1->topLevelItem(other);
+  if (other < 0 || !neighbour) return;  // the first row up, the last down: nothing moves
+  // Both fields trade their texts and contents: nothing is overwritten.
+  const QString text[2] = {item->text(1), neighbour->text(1)};
+  const QString contents[2] = {item->text(2), neighbour->text(2)};
+  const int ids[2] = {rowFieldId(row), rowFieldId(other)};
+  for (int i = 0; i < 2; ++i) {
+    doc_->setFieldCurrent(ids[i]);
+    if (doc_->fieldStart() <= 0) return;
+  }
+  QTextCursor group(doc_->document());
+  group.beginEditBlock();
+  for (int i = 0; i < 2; ++i) {
+    doc_->setFieldCurrent(ids[i]);
+    doc_->setFieldText(text[1 - i]);
+    doc_->setFieldCurrent(ids[i]);
+    if (doc_->fieldType() == 0)
+      doc_->setFieldData(contents[1 - i]);
+    else
+      doc_->setFieldTypeData(contents[1 - i]);
+  }
+  group.endEditBlock();
+  item->setText(1, text[1]);
+  item->setText(2, contents[1]);
+  neighbour->setText(1, text[0]);
+  neighbour->setText(2, contents[0]);
+  // The locations follow the new lengths of the labels.
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    doc_->setFieldCurrent(rowFieldId(i));
+    ListView1->topLevelItem(i)->setText(3, QString::number(doc_->fieldStart()));
+  }
+  ListView1->setCurrentItem(neighbour);
+  doc_->setDataChanged(true);
+  if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+  ListView1->setFocus();
+}
+
+void frmAnchorTargot::DeselectAll() {
+  int ticked = 0;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked) ++ticked;
+  if (msgBox(QStringLiteral("Deselect ") + QString::number(ticked) + QStringLiteral(" items?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void frmAnchorTargot::ClipSelectedItems() {
+  QList<QTreeWidgetItem *> ticked;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked) ticked << ListView1->topLevelItem(i);
+  if (ticked.isEmpty()) {
+    msgBox(QStringLiteral("No ticks in checkboxes (items selected)."), mb::OkOnly | mb::Information);
+    return;
+  }
+  const int answer = msgBox(QStringLiteral("Copy fields tab-separated on single lines ?\r\n\r\n\"No\" = each on a separate line"),
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  QString out;
+  for (QTreeWidgetItem *item : ticked) {
+    const QStringList cells{item->text(0), item->text(1), item->text(2), item->text(3)};
+    if (answer == mb::Yes)
+      out += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    else
+      out += cells.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n");
+  }
+  QApplication::clipboard()->setText(out);
+  ShowClipboardContents();
+}
+
+void frmAnchorTargot::CentreWindow() {
+  if (isMaximized()) showNormal();
+  if (QWidget *main = Host::current().mainWindow()) resize(main->width() * 95 / 100, main->height() * 95 / 100);
+  CentreFormOnMain(this, 0);
 }
 
 }  // namespace vh::scribe

@@ -3,13 +3,16 @@
 // a checkable list and a preview of the text, in which the anchor position
 // (the text's caret) shows as a red "***" and the Insert key chooses the
 // target position (a red "###").  Its commands make, renumber, reformat,
-// check and delete anchor/target pairs (anchor_fields.h).
+// check and delete anchor/target pairs (anchor_fields.h); the list edits,
+// swaps and clips the fields.  A row's "No." is its field's identifier.
 
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
@@ -30,6 +33,10 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   QTreeWidget *ListView1;
   TextControl *TXTextControl1;  // the preview
   QLabel *lbl1, *lbl2, *lbl3, *lbl4;
+  QLabel *lblFieldNumber, *lblFieldStart, *lblFieldEnd, *lblFieldLength;
+  QFrame *Frame1;  // the edit frame
+  QLineEdit *txtText, *txtContents;
+  QPushButton *cmdAccept, *cmdReject, *cmdTarget, *cmdEditContents, *cmdClip;
   QPushButton *cmdManage, *cmdNew, *cmdInsert, *cmdDelete, *cmdRenumber, *cmdCheck, *cmdRefresh;
   int AnchorPosition = 0;
   int TargetPosition = -1;
@@ -45,13 +52,27 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   // "&Find string": the find window over the preview's text.
   void FindStringInText();
   void CheckConsistency();
+  void ShowFieldDetails(int fieldId);
+  void GotoField();
+  void EditContents();
+  void AcceptEdit();
+  void RejectEdit();
+  // direction 1 up, 0 down: the selected field and its neighbour trade
+  // their texts and contents, in the list and in the text.
+  void MoveFieldEntry(int direction);
+  void DeselectAll();
+  void ClipSelectedItems();
+  void CentreWindow();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   int currentSection() const;
+  int rowFieldId(int row) const;
+  void clearFieldDetails();
   TextControl *doc_;
+  int targetMark_ = -1;  // where the preview shows "###", -1 while none
 };
 
 }  // namespace vh::scribe

@@ -1,6 +1,7 @@
 #include "word_processor/annotations/annotation_tools.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QObject>
 #include <optional>
@@ -11,6 +12,9 @@
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
+
+WaitPointer::WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitPointer::~WaitPointer() { QApplication::restoreOverrideCursor(); }
 
 AnnotationValues &annotationValues() {
   static AnnotationValues values;

@@ -19,6 +19,14 @@ class TextControl;
 
 namespace vh::scribe {
 
+// The wait pointer while a long step runs.
+struct WaitPointer {
+  WaitPointer();
+  ~WaitPointer();
+  WaitPointer(const WaitPointer &) = delete;
+  WaitPointer &operator=(const WaitPointer &) = delete;
+};
+
 namespace line {
 inline constexpr int FootnoteTop = 1123, FootnoteLeft = 1124, FootnoteBoxZoom = 1125,
                      FootnoteBoxFontName = 1126, FootnoteBoxFontSize = 1127, FootnoteWidth = 1151,

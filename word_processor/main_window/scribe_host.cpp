@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTableView>
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
@@ -58,6 +59,8 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/annotations/anchor_target_window.h"
+#include "word_processor/annotations/row_height_window.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/lists_and_settings/viewer_programs.h"
@@ -138,6 +141,13 @@ void bindScribeSettings(Host &h) {
       {"WebList.Width", 818},
       {"ButtonSizeStep", 587},
       {"BriefHelp.Choice", 1096},
+      // The field editor's markers of numbered text fields and its notes view.
+      {"FieldList.RowHeight", 811},
+      {"FieldList.AutoRowHeight", 812},
+      {"TextFieldStartMarker", 1074},
+      {"TextFieldEndMarker", 1075},
+      {"FieldRenumberPerSection", 847},
+      {"NoteSectionHeading", 902},
       {"ReturnText1", 267},
       {"ReturnText2", 268},
       {"ReturnText3", 269},
@@ -485,6 +495,15 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // shortc&uts", F5).
   // "List all f&ields": the shared field list, modal on the active text.
   installFieldListWindow(*this);
+  // Its row heights through the word processor's own dialog, which tries
+  // each height on the list's grid.
+  setSharedWindow(QStringLiteral("RowHeight"), [] {
+    QWidget *owner = ActiveModalOr(Host::current().mainWindow());
+    auto *grid = owner ? owner->findChild<QTableView *>(QStringLiteral("igFields")) : nullptr;
+    frmRowHeight::showModal(owner, grid ? 1 : 2, grid);
+  });
+  // An anchor's target beside it, for the list's anchor browsing.
+  installAnchorTargetWindow(*this);
   // "Create field" / "Edit field": the shared field editor on the active
   // text, its values given in the document window's names.  The word
   // processor numbers a link 1, a text field 0 (the editor's swapped kinds).
@@ -498,6 +517,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldKindsSwapped"), 1);
     // A text field keeps its note as rich text.
     setValue(QStringLiteral("FieldDataRich"), 1);
+    setValue(QStringLiteral("FieldMarkerTools"), 1);
     if (edit) {
       // A field of any type but 0 has an address: the editor shows it as a link.
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
@@ -520,6 +540,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldTextTarget"), QVariant());
     setValue(QStringLiteral("FieldKindsSwapped"), 0);
     setValue(QStringLiteral("FieldDataRich"), 0);
+    setValue(QStringLiteral("FieldMarkerTools"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // Ctrl+6 of the help editor and of the storage area: the marker dialog,

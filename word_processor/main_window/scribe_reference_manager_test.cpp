@@ -200,7 +200,7 @@ TEST_F(ScribeReferenceManagerTest, MarksDeletionRowHeightAndExit) {
   EXPECT_EQ(w->igReferences->CellText(2, 1), QStringLiteral("3"));  // numbers keep their gaps
   // The row height: the dialog returns a height, every row gets at least it.
   frmRowHeight::setRunner([](frmRowHeight &d) {
-    d.cboRowHeight->setCurrentIndex(40);
+    d.List1->setCurrentRow(39);  // "40"
     d.cmdAccept->click();
   });
   w->findChild<QAction *>(QStringLiteral("mnuRowHeight"))->trigger();

@@ -118,6 +118,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("editors panel"), [this] { main->RunDockstripCommand(14); }},
       {QStringLiteral("file management panel"), [this] { main->RunDockstripCommand(16); }},
       {QStringLiteral("key shortcuts"), [] { Host::current().showSharedWindow(QStringLiteral("KeyShortcuts")); }},
+      {QStringLiteral("anchors and targets"), command("mnuView_AnchorTarget")},
+      {QStringLiteral("anchor target"), [] { Host::current().showSharedWindow(QStringLiteral("AnchorTargetWindow")); }},
+      {QStringLiteral("row height"), [] { Host::current().showSharedWindow(QStringLiteral("RowHeight")); }},
       {QStringLiteral("help window"), [this, command] {
          G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
          command("mnuMisc_Text")();

@@ -1,0 +1,414 @@
+// VH_Scribe's field tools from its own menus and keys: the anchors window's
+// target marks, list edits, swaps and clips; the field editor's renumbering,
+// marker check, next label, notes view and write-back; the row height
+// dialog on the fields list; an anchor's target window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/host.h"
+#include "common/format_dialogs/field_list_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "word_processor/annotations/anchor_dialogs.h"
+#include "word_processor/annotations/anchor_target_window.h"
+#include "word_processor/annotations/anchors_window.h"
+#include "word_processor/annotations/row_height_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeFieldToolsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmAnchorTargot::setRunner({});
+    frmEnterAnchorTarget::setRunner({});
+    frmViewEditField::setRunner({});
+    frmListFields::setRunner({});
+    frmRowHeight::setRunner({});
+    delete frmShowFootnote::current();
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    main->show();
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  // A text field over the characters at position.
+  static int field(TextControl *t, int position, const QString &label, const QString &data = QString()) {
+    t->setSelStart(position);
+    t->setSelLength(int(label.size()));
+    t->setSelText(QString());
+    const int id = t->fieldInsert(label);
+    t->setFieldCurrent(id);
+    t->setFieldType(0);
+    t->setFieldData(data);
+    return id;
+  }
+  static QStringList labels(TextControl *t) {
+    QStringList out;
+    for (int id = t->fieldNext(0); id; id = t->fieldNext(id)) {
+      t->setFieldCurrent(id);
+      out << t->fieldText();
+    }
+    return out;
+  }
+  static QStringList fieldsWithData(TextControl *t) {
+    QStringList out;
+    for (int id = t->fieldNext(0); id; id = t->fieldNext(id)) {
+      t->setFieldCurrent(id);
+      out << t->fieldText() + QLatin1Char('=') + t->fieldData();
+    }
+    return out;
+  }
+  template <class W>
+  static void trigger(W &w, const char *name) {
+    QAction *a = w.template findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+  static QString lastMessage() {
+    const auto &m = PromptRecorder::current().messages;
+    return m.isEmpty() ? QString() : m.back().text;
+  }
+  static bool said(const QString &text) {
+    for (const auto &m : PromptRecorder::current().messages)
+      if (m.text.contains(text)) return true;
+    return false;
+  }
+  // Shown and active, so its menu keys reach it.
+  // Modal as the program runs it, so the main window's keys stay out.
+  static void showActive(QWidget &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+  }
+  void setMarkers() {
+    G().settings.set(1074, QStringLiteral("["));
+    G().settings.set(1075, QStringLiteral("]"));
+  }
+  // The field editor on the field at the caret, by Alt+Shift+F2.
+  void editFieldAt(TextControl *t, int position, std::function<void(frmViewEditField &)> run) {
+    frmViewEditField::setRunner(std::move(run));
+    t->setSelStart(position);
+    t->setSelLength(0);
+    QTest::keyClick(t->editor(), Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+    frmViewEditField::setRunner({});
+  }
+};
+
+TEST_F(ScribeFieldToolsTest, OneTargetMarkAtATimeAndATargetBeforeTheAnchorStaysInPlace) {
+  TextControl *t = startWith("First part. Second part.");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(line::AnchorTemplate, QStringLiteral("[#]"));
+  s.set(line::TargetTemplate, QStringLiteral("#."));
+  t->setSelStart(11);
+  t->setSelLength(0);
+  QList<int> targets;
+  QList<int> marks;
+  frmEnterAnchorTarget::setRunner([](frmEnterAnchorTarget &d) { d.cmdAccept->click(); });
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    TextControl *p = w.TXTextControl1;
+    for (int at : {20, -1, 5}) {
+      p->setSelStart(at < 0 ? p->textLength() : at);
+      QTest::keyClick(p->editor(), Qt::Key_Insert);
+      targets << w.TargetPosition;
+      marks << int(p->text().count(QStringLiteral("###")));
+    }
+    trigger(w, "mnuNew");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  // 20 in the preview is 17 of the text (after "***"); the end is the
+  // text's end; 5 lies before the anchor and is taken as it is.
+  EXPECT_EQ(targets, QList<int>({17, 24, 5}));
+  EXPECT_EQ(marks, QList<int>({1, 1, 1}));
+  EXPECT_EQ(fieldsWithData(t), QStringList({"1.=TX-S1-1", "[1]=AX-S1-1"}));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("First\n1.\t"))) << t->text().toStdString();
+  EXPECT_TRUE(t->text().contains(QStringLiteral("part.[1] Second part."))) << t->text().toStdString();
+}
+
+TEST_F(ScribeFieldToolsTest, TheListSwapsEditsClipsAndGoesToFieldsByTheirIdentifiers) {
+  TextControl *t = startWith("See one and two here.\n");
+  ASSERT_TRUE(t);
+  const int first = field(t, 4, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
+  const int second = field(t, 12, QStringLiteral("[22]"), QStringLiteral("AX-S1-2"));
+  t->setSelStart(0);
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    QTreeWidget *list = w.ListView1;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::number(first));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QString::number(second));
+    // Down from the first row: both fields trade text and contents.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(fieldsWithData(t), QStringList({"[22]=AX-S1-2", "[1]=AX-S1-1"}));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("[22]"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("AX-S1-1"));
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+    // Down from the last row: nothing moves.
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(fieldsWithData(t), QStringList({"[22]=AX-S1-2", "[1]=AX-S1-1"}));
+    // Enter shows the row's field in the value strip.
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w.lblFieldNumber->text(), QString::number(second));
+    // The preview is the text as the window opened: "[22]" there.
+    EXPECT_EQ(w.lblFieldLength->text(), QStringLiteral("4"));
+    // F2 edits the row's contents; Enter accepts into the text.
+    QTest::keyClick(list, Qt::Key_F2);
+    ASSERT_FALSE(w.Frame1->isHidden());
+    w.txtContents->setText(QStringLiteral("TX-S1-9"));
+    QTest::keyClick(w.txtContents, Qt::Key_Return);
+    EXPECT_TRUE(w.Frame1->isHidden());
+    t->setFieldCurrent(second);
+    EXPECT_EQ(t->fieldData(), QStringLiteral("TX-S1-9"));
+    // Clip: no ticks refuses; two ticks tab-separated.
+    trigger(w, "mnuClip");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No ticks in checkboxes (items selected)."));
+    trigger(w, "mnuSelectAll");
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    trigger(w, "mnuClip");
+    const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t')), QStringList({QString::number(second), "[1]", "TX-S1-9", "14"}));
+    PromptRecorder::current().queueAnswer(mb::No);
+    trigger(w, "mnuClip");
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), 2 * 5);
+    // Deselect all asks first.
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    trigger(w, "mnuDeselectAll");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Deselect 2 items?"));
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    // Ctrl+Enter goes to the row's field and closes the window.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+}
+
+TEST_F(ScribeFieldToolsTest, RenumberingGivesOneTwoThreeAndStopsWhereAStrayMarkerStands) {
+  TextControl *t = startWith("a [3] b [7] c [9] d");
+  ASSERT_TRUE(t);
+  field(t, 2, QStringLiteral("[3]"));
+  field(t, 8, QStringLiteral("[7]"));
+  field(t, 14, QStringLiteral("[9]"));
+  editFieldAt(t, 3, [](frmViewEditField &w) {
+    ASSERT_TRUE(w.cmdRenumberFields);
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdRenumberFields->click();
+  });
+  EXPECT_EQ(labels(t), QStringList({"[1]", "[2]", "[3]"}));
+  EXPECT_EQ(lastMessage(), QStringLiteral("Renumbering completed."));
+  EXPECT_FALSE(said(QStringLiteral("fields renumbered")));
+  // A "[" typed in the running text stops it there, and says where.
+  t->setSelStart(11);
+  t->setSelText(QStringLiteral(" [x"));
+  PromptRecorder::current().messages.clear();
+  editFieldAt(t, 3, [](frmViewEditField &w) {
+    w.txtFieldLabel->setFocus();
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdRenumberFields->click();
+  });
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("2 fields renumbered.")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("character 13"))) << lastMessage().toStdString();
+  EXPECT_FALSE(said(QStringLiteral("Renumbering completed.")));
+  EXPECT_EQ(t->selStart(), 12);
+}
+
+TEST_F(ScribeFieldToolsTest, RenumberingRefusesALabelWithoutDigitsOrWithoutAStartMarker) {
+  const struct {
+    const char *label;
+    const char *message;
+  } cases[] = {
+      {"note", "No digits in text fields; renumbering cancelled."},
+      {"12)", "has no start marker before its number"},
+  };
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  for (const auto &c : cases) {
+    t->setText(QStringLiteral("a xxxxx b 5 c"));
+    field(t, 2, QString::fromLatin1(c.label));
+    PromptRecorder::current().messages.clear();
+    editFieldAt(t, 3, [](frmViewEditField &w) { w.cmdRenumberFields->click(); });
+    EXPECT_TRUE(lastMessage().contains(QString::fromLatin1(c.message))) << c.label;
+    EXPECT_EQ(labels(t), QStringList({QString::fromLatin1(c.label)}));
+    EXPECT_FALSE(said(QStringLiteral("Renumbering completed.")));
+  }
+}
+
+TEST_F(ScribeFieldToolsTest, TheMarkerCheckFindsAStrayMarkerAndTheNextLabelFollowsTheLastField) {
+  TextControl *t = startWith("a [1] b [2] c ] d");
+  ASSERT_TRUE(t);
+  field(t, 2, QStringLiteral("[1]"));
+  field(t, 8, QStringLiteral("[2]"));
+  setMarkers();
+  bool open = true;
+  editFieldAt(t, 3, [&open](frmViewEditField &w) {
+    EXPECT_EQ(w.txtFieldStart->text(), QStringLiteral("["));
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    open = w.mnuConsistency_Click();
+  });
+  EXPECT_FALSE(open);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Right margin  \"]\"  found outside a field."));
+  EXPECT_EQ(t->selStart(), 14);
+  // A new field at the end: the next label is [3].
+  QString proposed;
+  frmViewEditField::setRunner([&proposed](frmViewEditField &w) {
+    w.cmdMakeFootntoe->click();
+    proposed = w.txtFieldLabel->text();
+    w.altered = false;
+    w.close();
+  });
+  t->setSelStart(16);
+  t->setSelLength(1);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(proposed, QStringLiteral("[3]"));
+}
+
+TEST_F(ScribeFieldToolsTest, WriteBackPutsTheNewFieldInBeforeTheOldGoesAndNotesShowAsEndnotes) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  setMarkers();
+  QString notes;
+  editFieldAt(t, 5, [&notes](frmViewEditField &w) {
+    showActive(w);
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_F5, Qt::ControlModifier);
+    notes = w.txtAllFields->text();
+    // The note box's commands wait while all fields show.
+    EXPECT_FALSE(w.mnuWriteBack_Click());
+    EXPECT_EQ(lastMessage(), QStringLiteral("Option only available when editing a single field."));
+    QTest::keyClick(w.txtAllFields->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    w.txtFieldLabel->setText(QStringLiteral("[6]"));
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_F12);
+  });
+  EXPECT_TRUE(notes.contains(QStringLiteral("Notes"))) << notes.toStdString();
+  EXPECT_TRUE(notes.contains(QStringLiteral("5\ta note"))) << notes.toStdString();
+  EXPECT_EQ(t->text(), QStringLiteral("see [6] here"));
+  EXPECT_EQ(labels(t), QStringList({"[6]"}));
+}
+
+TEST_F(ScribeFieldToolsTest, TheRowHeightDialogTriesEachHeightOnTheFieldsList) {
+  TextControl *t = startWith("one two three four five six seven eight nine ten eleven twelve");
+  ASSERT_TRUE(t);
+  field(t, 0, QStringLiteral("one"));
+  field(t, 4, QStringLiteral("two"));
+  G().settings.set(811, 20);
+  int opened = 0;
+  frmRowHeight::setRunner([&opened](frmRowHeight &d) {
+    ++opened;
+    showActive(d);
+    EXPECT_EQ(d.List1->currentItem()->text(), QStringLiteral("20"));
+    EXPECT_EQ(d.List1->count(), 256);
+    QTableView *grid = d.parentWidget()->findChild<QTableView *>(QStringLiteral("igFields"));
+    ASSERT_TRUE(grid);
+    // A click tries the height on every row of a small grid.
+    QListWidgetItem *item = d.List1->item(29);
+    d.List1->setCurrentItem(item);
+    QTest::mouseClick(d.List1->viewport(), Qt::LeftButton, {}, d.List1->visualItemRect(item).center());
+    EXPECT_EQ(grid->rowHeight(0), 30);
+    EXPECT_EQ(grid->rowHeight(1), 30);
+    d.cmdArrowDown->click();
+    EXPECT_EQ(grid->rowHeight(1), 31);
+    d.cmdAccept->click();
+  });
+  frmListFields::setRunner([](frmListFields &l) {
+    showActive(l);
+    for (QAction *a : l.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(G().settings.number(811), 31);
+}
+
+TEST_F(ScribeFieldToolsTest, ALargeGridTriesTheCurrentRowAloneAndExitCarriesTheHeightToAll) {
+  QByteArray words;
+  for (int i = 0; i < 50; ++i) words += "word ";
+  TextControl *t = startWith(words.constData());
+  ASSERT_TRUE(t);
+  for (int i = 0; i < 50; ++i) field(t, i * 5, QStringLiteral("word"));
+  G().settings.set(811, 0);
+  frmRowHeight::setRunner([](frmRowHeight &d) {
+    EXPECT_EQ(d.List1->currentItem()->text(), QStringLiteral("1"));
+    d.cmdArrowUp->click();  // nothing before "1"
+    EXPECT_EQ(d.List1->currentRow(), 0);
+    QTableView *grid = d.parentWidget()->findChild<QTableView *>(QStringLiteral("igFields"));
+    ASSERT_TRUE(grid);
+    grid->setCurrentIndex(grid->model()->index(3, 0));
+    d.List1->setCurrentRow(39);
+    d.Preview();
+    EXPECT_EQ(grid->rowHeight(3), 40);
+    EXPECT_NE(grid->rowHeight(10), 40);
+    d.cmdExit->click();
+    EXPECT_EQ(grid->rowHeight(10), 40);
+  });
+  frmListFields::setRunner([](frmListFields &l) {
+    showActive(l);
+    for (QAction *a : l.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
+  EXPECT_EQ(G().settings.number(811), 0);
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGivesTheCaretBack) {
+  TextControl *t = startWith("Text with an anchor [1] in it.\r\nNotes\r\n1. The note text.\r\nAfter.");
+  ASSERT_TRUE(t);
+  const int anchor = field(t, 20, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
+  // A paragraph ends in CR LF in the text's positions.
+  const int target = int(t->text().indexOf(QStringLiteral("1. The")));
+  field(t, target, QStringLiteral("1."), QStringLiteral("TX-S1-1"));
+  t->setSelStart(20);
+  t->setSelLength(0);
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("AnchorFieldNumber"), anchor);
+  h.setValue(QStringLiteral("AnchorFieldText"), QStringLiteral("[1]"));
+  h.setValue(QStringLiteral("AnchorFieldContents"), QStringLiteral("AX-S1-1"));
+  ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
+  frmShowFootnote *w = frmShowFootnote::current();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->txtText->text(), QStringLiteral("AX-S1-1"));
+  EXPECT_TRUE(w->TXTextControl1->text().startsWith(QStringLiteral("1. The note text.")));
+  EXPECT_FALSE(w->TXTextControl1->text().contains(QStringLiteral("After")));
+  EXPECT_TRUE(w->TXTextControl2->text().startsWith(QStringLiteral(". . .Text with")));
+  // "&Close window": the caret goes back to the anchor.
+  trigger(*w, "mnuClose");
+  EXPECT_EQ(t->selStart(), 20);
+  EXPECT_EQ(t->selLength(), 0);
+  // "&Goto endnote" leaves the target paragraph selected.
+  ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
+  trigger(*frmShowFootnote::current(), "mnuGotoEndnote");
+  EXPECT_EQ(t->selStart(), target);
+  EXPECT_TRUE(t->selText().startsWith(QStringLiteral("1. The note text.")));
+  EXPECT_TRUE(t->selText().endsWith(QLatin1Char('\n')));
+  EXPECT_FALSE(t->selText().contains(QStringLiteral("After")));
+  // No target with the tag: said, and nothing shown.
+  h.setValue(QStringLiteral("AnchorFieldContents"), QStringLiteral("AX-S1-4"));
+  ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
+  EXPECT_EQ(lastMessage(), QStringLiteral("No find for this endnote."));
+  EXPECT_EQ(frmShowFootnote::current()->TXTextControl1->textLength(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
