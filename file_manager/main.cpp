@@ -8,6 +8,7 @@
 #include "common/text_windows/input_box.h"
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installFolderToolCommands(window);
   vh::shelver::installToolWindowCommands(window);
   vh::shelver::installToolListCommands(window);
+  vh::shelver::installFileListCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

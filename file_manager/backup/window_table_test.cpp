@@ -10,6 +10,7 @@
 #include "file_manager/backup/drive_list_window.h"
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -33,6 +34,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     installToolWindowCommands(m);
     installToolListCommands(m);
     installFolderToolCommands(m);
+    installFileListCommands(m);
   });
   // The screen capture's pause before its picture is for the user's eye.
   setEventWaitHook([](int) {});
@@ -139,6 +141,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
       {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
+      {QStringLiteral("file list"), menu("&Quick copy file names    ( Ctrl+Shift-F )")},
+      {QStringLiteral("sets of files"), menu("Show sets of files    ( Alt-F5 )")},
       {QStringLiteral("folder operation notice"),
        [&main, this] {
          auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),
