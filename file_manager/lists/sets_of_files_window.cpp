@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -38,6 +40,30 @@ namespace {
 const QString kGridCrLf = QStringLiteral("\r\n");
 constexpr int kGridFontName = 244, kGridFontSize = 170, kGridFontBold = 171;
 constexpr int kTextWindowButtonColour = 500, kButtonColour = 502, kButtonsInColour = 705, kWindows10Style = 706;
+
+QStyle::StandardPixmap buttonIcon(const char *button) {
+  static const QHash<QString, QStyle::StandardPixmap> icons{
+      {QStringLiteral("cmdLoad"), QStyle::SP_DialogOpenButton},
+      {QStringLiteral("cmdSave"), QStyle::SP_DialogSaveButton},
+      {QStringLiteral("cmdSaveAs"), QStyle::SP_DriveFDIcon},
+      {QStringLiteral("cmdSaveAsPlainList"), QStyle::SP_FileDialogListView},
+      {QStringLiteral("cmdInfo"), QStyle::SP_FileDialogInfoView},
+      {QStringLiteral("cmdExit"), QStyle::SP_DialogCloseButton},
+      {QStringLiteral("cmdLoadFiles"), QStyle::SP_MediaPlay},
+      {QStringLiteral("cmdTitle"), QStyle::SP_FileDialogDetailedView},
+      {QStringLiteral("cmdAddFile"), QStyle::SP_FileIcon},
+      {QStringLiteral("cmdToClipboard"), QStyle::SP_ArrowUp},
+      {QStringLiteral("cmdFromClip"), QStyle::SP_ArrowDown},
+      {QStringLiteral("cmdAddProg"), QStyle::SP_ComputerIcon},
+      {QStringLiteral("cmdProgFromList"), QStyle::SP_FileDialogContentsView},
+      {QStringLiteral("cmdAddRow"), QStyle::SP_FileDialogNewFolder},
+      {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon},
+      {QStringLiteral("cmdEmptyRow"), QStyle::SP_DialogResetButton},
+      {QStringLiteral("cmdColours"), QStyle::SP_DesktopIcon},
+      {QStringLiteral("cmdFont"), QStyle::SP_FileDialogToParent},
+  };
+  return icons.value(QString::fromLatin1(button), QStyle::SP_FileIcon);
+}
 
 QString untitledPath() { return QDir(programFolder()).filePath(QStringLiteral("Untitled.sof")); }
 
@@ -86,7 +112,9 @@ frmSetsOfFiles::frmSetsOfFiles(frmFileManager &main, QWidget *parent) : QDialog(
   gridSetsOfFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
   gridSetsOfFiles->setSelectionMode(QAbstractItemView::SingleSelection);
   gridSetsOfFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  gridSetsOfFiles->setWordWrap(true);
+  // One line of a cell is one file: a long path is cut, never wrapped.
+  gridSetsOfFiles->setWordWrap(false);
+  gridSetsOfFiles->setTextElideMode(Qt::ElideMiddle);
   gridSetsOfFiles->installEventFilter(this);
   layout->addWidget(gridSetsOfFiles, 1);
   buildCommands();
@@ -149,6 +177,7 @@ void frmSetsOfFiles::buildCommands() {
     if (button) {
       QAction *b = toolStrip->addAction(QString(caption).remove(u'&').remove(QLatin1String("...")));
       b->setObjectName(QString::fromLatin1(button));
+      b->setIcon(style()->standardIcon(buttonIcon(button)));
       b->setToolTip(hover);
       connect(b, &QAction::triggered, this, std::move(run));
     }
@@ -192,6 +221,10 @@ void frmSetsOfFiles::buildCommands() {
           [] { ShowOptionNotAvailable(); });
   command(misc, QStringLiteral("Font for grid"), K(Qt::CTRL | Qt::Key_F2), "cmdFont", QStringLiteral("Set font for grid"),
           [this] { FontForGrid(); });
+  toolStrip->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // The button that opens the set stands out with its caption.
+  if (auto *load = qobject_cast<QToolButton *>(toolStrip->widgetForAction(toolStrip->findChild<QAction *>(QStringLiteral("cmdLoadFiles")))))
+    load->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   command(misc, QStringLiteral("Centre scree&n"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), nullptr, {},
           [this] { CentreFormOnMain(this, 0); });
 }
