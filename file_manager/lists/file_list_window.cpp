@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -375,9 +376,13 @@ void frmMaintainFiles::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstActivation_) return;
   firstActivation_ = false;
-  ReadMaintainFilesList(0);
-  ToggleDockstripWidth(0);
-  if (!rows_.isEmpty()) RowClick();
+  // Once the window is on the screen: a box the reading shows stands
+  // over it, not in place of it.
+  QTimer::singleShot(0, this, [this] {
+    ReadMaintainFilesList(0);
+    ToggleDockstripWidth(0);
+    if (!rows_.isEmpty()) RowClick();
+  });
 }
 
 bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {

@@ -37,6 +37,7 @@ TEST_F(ListsPicture, PictureOfTheFileListWindow) {
   shelver.main.selectNames({QStringLiteral("Notes on the tides.txt")});
   shelver.main.action(QString::fromLatin1(kQuickCopyNamesCommand))->trigger();
   QApplication::processEvents();
+  QApplication::processEvents();
   auto *w = shelver.main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles"));
   ASSERT_TRUE(w);
   w->resize(1100, 560);

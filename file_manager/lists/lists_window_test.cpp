@@ -51,6 +51,7 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     main.selectNames({QStringLiteral("Notes on the tides.txt")});
     main.action(QString::fromLatin1(kQuickCopyNamesCommand))->trigger();
     QApplication::processEvents();
+    QApplication::processEvents();
     return main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles"));
   }
   void retrieveFromClipboard(frmMaintainFiles &w, const QString &text) {
