@@ -71,6 +71,14 @@ TEST_F(FileListTest, CommentLinesGiveNoRowAndEmptyLinesGiveBlankRows) {
   EXPECT_EQ(read.rows[1].folder, "C:\\");
 }
 
+TEST_F(FileListTest, AListOfFortyThousandRowsIsReadWhole) {
+  QStringList lines;
+  for (int i = 0; i < 40000; ++i) lines << QStringLiteral("text %1.txt\t/corpus/\t\t\t").arg(i);
+  const FileListRead read = parseFileList(joinListLines(lines));
+  ASSERT_EQ(read.rows.size(), 40000);
+  EXPECT_EQ(read.rows.last().name, "text 39999.txt");
+}
+
 TEST_F(FileListTest, AFileOfAnotherKindIsNotAList) {
   const FileListRead read = parseFileList(QByteArray("PK\x03\x04\0\0binary", 12));
   EXPECT_TRUE(read.rows.isEmpty());

@@ -39,6 +39,7 @@ namespace {
 
 const QString kGridCrLf = QStringLiteral("\r\n");
 constexpr int kGridFontName = 244, kGridFontSize = 170, kGridFontBold = 171;
+constexpr int kEvenRowColour = 430, kOddRowColour = 431, kSameRowColours = 432;
 constexpr int kTextWindowButtonColour = 500, kButtonColour = 502, kButtonsInColour = 705, kWindows10Style = 706;
 
 QStyle::StandardPixmap buttonIcon(const char *button) {
@@ -262,6 +263,17 @@ void frmSetsOfFiles::SetUpGrid(int newGrid) {
                                               QStringLiteral("Program")});
   QFont heading(QStringLiteral("Calibri"), 11);
   gridSetsOfFiles->horizontalHeader()->setFont(heading);
+  // Even and odd rows in their colours (lines 430 and 431) unless line 432
+  // keeps them alike; the background is the odd rows' colour.
+  const ShelverSettings &s = main_.settings;
+  const long even = long(s.number(kEvenRowColour)), odd = long(s.number(kOddRowColour));
+  if (odd > 0 || even > 0) {
+    QPalette palette = gridSetsOfFiles->palette();
+    palette.setColor(QPalette::Base, colourFromValue(odd));
+    palette.setColor(QPalette::AlternateBase, colourFromValue(even));
+    gridSetsOfFiles->setPalette(palette);
+    gridSetsOfFiles->setAlternatingRowColors(s.number(kSameRowColours) != 1);
+  }
   if (newGrid != 1) return;
   rows_ = {FileSet{}};
   refresh();
