@@ -9,6 +9,7 @@
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/editors/internal_editor.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installToolWindowCommands(window);
   vh::shelver::installToolListCommands(window);
   vh::shelver::installEditorCommands(window);
+  vh::shelver::installFileListCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

@@ -13,6 +13,7 @@
 #include "file_manager/editors/conversion_window.h"
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -37,6 +38,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     installToolListCommands(m);
     installFolderToolCommands(m);
     installEditorCommands(m);
+    installFileListCommands(m);
   });
   // The screen capture's pause before its picture is for the user's eye.
   setEventWaitHook([](int) {});
@@ -143,6 +145,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
       {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
+      {QStringLiteral("file list"), menu("&Quick copy file names    ( Ctrl+Shift-F )")},
+      {QStringLiteral("sets of files"), menu("Show sets of files    ( Alt-F5 )")},
       {QStringLiteral("folder operation notice"),
        [&main, this] {
          auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),

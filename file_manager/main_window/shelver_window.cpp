@@ -597,8 +597,6 @@ void frmFileManager::buildMenus() {
   unavailable(copy, "Batc&h copy");
   unavailable(copy, "Batch e&xecute commands");
   unavailable(copy, "Open \"files pending\" window", K(Qt::CTRL | Qt::Key_F12));
-  // The file-maintenance window that follows the copy of the names is not
-  // part of this installation: the names are on the clipboard all the same.
   addCommand(copy, QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
              [this] { ListSelectedNames(0); });
   addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
@@ -1536,8 +1534,8 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
     return;
   }
   if (lower.endsWith(QLatin1String(".sof"))) {
-    // The sets-of-files window is not part of this installation.
-    RunUnavailableProgram();
+    settings.set(425, QDir(CurrentFolder).filePath(name));  // the sets window opens with this file
+    commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )"));
     return;
   }
   if (group == 1) {

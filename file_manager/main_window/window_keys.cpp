@@ -143,6 +143,7 @@ void frmFileManager::installWindowKeys() {
   key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { LoadSelectedFile(0, 2); });
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace), [this] { ShowAutoLoadListFiles(); });
   key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] { FindInMainList(); });
+  key(List, QKeySequence(Qt::ALT | Qt::Key_F5), [this] { commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )")); });
   const struct {
     Qt::Key key;
     int column;
@@ -150,8 +151,7 @@ void frmFileManager::installWindowKeys() {
   for (const auto &s : sorts)
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
   for (const QKeySequence &other :
-       {QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
-        QKeySequence(Qt::ALT | Qt::Key_L)})
+       {QKeySequence(Qt::ALT | Qt::Key_F6), QKeySequence(Qt::ALT | Qt::Key_L)})
     key(List, other, unavailable);
   key(List, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), entry("Con&vert file type    ( Ctrl-Shift-V )"));
 }

@@ -1,0 +1,165 @@
+#include "file_manager/lists/file_list.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/dispatcher.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QChar kTab = u'\t';
+
+}  // namespace
+
+qsizetype lastPathSeparator(const QString &path) {
+  return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+QString defaultFileListPath() { return QDir(programFolder()).filePath(QStringLiteral("NewFileList.lst")); }
+
+FileListRow rowForPath(const QString &path) {
+  FileListRow row;
+  const qsizetype cut = lastPathSeparator(path);
+  row.name = path.mid(cut + 1);
+  row.folder = cut < 0 ? QString() : path.left(cut + 1);
+  const qsizetype dot = path.lastIndexOf(u'.');
+  row.type = FileKindFromExtension(dot > cut ? path.mid(dot) : QString()).description;
+  const QFileInfo info(path);
+  if (!row.name.isEmpty() && info.isFile() && info.isReadable()) {
+    row.size = formatCount(double(info.size()), QStringLiteral("###,###,###"));
+    row.date = formatDateTime(info.lastModified(), QStringLiteral("yyyy/mm/dd hh:mm"));
+  }
+  return row;
+}
+
+FileListRow::Icon iconFor(const FileListRow &row) {
+  if (row.name.isEmpty() || row.folder.isEmpty()) return FileListRow::Icon::None;
+  return QFileInfo(row.path()).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
+}
+
+FileListRead parseFileList(const QByteArray &bytes) {
+  FileListRead read;
+  if (!isListFileBytes(bytes)) {
+    read.problem = QStringLiteral("This file is not a list of files and cannot be read.");
+    return read;
+  }
+  ListFileOptions options;
+  options.skipComments = true;
+  for (const QString &line : splitListLines(bytes, options)) {
+    FileListRow row;
+    if (line.contains(kTab)) {
+      const QStringList fields = line.split(kTab);
+      QString *cells[] = {&row.name, &row.folder, &row.size, &row.type, &row.date};
+      for (int k = 0; k < 5 && k < fields.size(); ++k) *cells[k] = fields[k];
+    } else if (!line.isEmpty()) {
+      // A line of the path form: folder and name, and what the file says of
+      // itself now.
+      row = rowForPath(line);
+    }
+    row.icon = iconFor(row);
+    read.rows.append(row);
+  }
+  return read;
+}
+
+QStringList fullFormLines(const QList<FileListRow> &rows) {
+  QStringList lines;
+  for (const FileListRow &r : rows) {
+    if (r.deleted) continue;
+    lines << QStringList{r.name, r.folder, r.size, r.type, r.date}.join(kTab);
+  }
+  return lines;
+}
+
+QStringList pathFormLines(const QList<FileListRow> &rows) {
+  QStringList lines;
+  for (const FileListRow &r : rows) {
+    if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) continue;
+    lines << r.path();
+  }
+  return lines;
+}
+
+QString fileListRowsProblem(const QList<FileListRow> &rows, bool fullInfo) {
+  for (const FileListRow &r : rows) {
+    if (r.deleted) continue;
+    const QString cells[] = {r.name, r.folder, r.size, r.type, r.date};
+    for (const QString &c : cells) {
+      if (c.contains(u'\r') || c.contains(u'\n') || (fullInfo && c.contains(kTab)))
+        return QStringLiteral("This entry cannot be written in a list of files:") + QStringLiteral("\r\n\r\n") +
+               r.path().replace(u'\r', u' ').replace(u'\n', u' ');
+    }
+  }
+  const QStringList lines = fullInfo ? fullFormLines(rows) : pathFormLines(rows);
+  for (const QString &line : lines) {
+    if (line.startsWith(u';'))
+      return QStringLiteral("This entry would be read back as a comment:") + QStringLiteral("\r\n\r\n") + line.section(kTab, 0, 0);
+    // A path-form line without a tab would split its name at a separator.
+    if (!fullInfo && line.contains(kTab))
+      return QStringLiteral("This entry cannot be written in a list of files:") + QStringLiteral("\r\n\r\n") + line;
+  }
+  return QString();
+}
+
+QStringList clipboardEntries(const QString &text) {
+  QStringList entries;
+  QString entry;
+  const auto end = [&] {
+    if (!entry.trimmed().isEmpty()) entries << entry;
+    entry.clear();
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      end();
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      continue;
+    }
+    entry += c;
+  }
+  end();
+  return entries;
+}
+
+QString tickedRowsText(const QList<FileListRow> &rows) {
+  QString text;
+  for (const FileListRow &r : rows)
+    if (r.ticked) text += QStringList{r.name, r.folder, r.size, r.type, r.date}.join(kTab) + QStringLiteral("\r\n");
+  return text;
+}
+
+int tickedCount(const QList<FileListRow> &rows) {
+  int n = 0;
+  for (const FileListRow &r : rows) n += r.ticked ? 1 : 0;
+  return n;
+}
+
+bool moveRow(QList<FileListRow> &rows, int row, int by) {
+  const int to = row + by;
+  if (row < 0 || row >= rows.size() || to < 0 || to >= rows.size()) return false;
+  rows.swapItemsAt(row, to);
+  return true;
+}
+
+int markTickedDeleted(QList<FileListRow> &rows) {
+  int n = 0;
+  for (FileListRow &r : rows) {
+    if (!r.ticked) continue;
+    const QString dash = QStringLiteral("---");
+    r.name = r.folder = r.size = r.type = r.date = dash;
+    r.ticked = false;
+    r.highlighted = false;
+    r.deleted = true;
+    r.icon = FileListRow::Icon::None;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace vh::shelver

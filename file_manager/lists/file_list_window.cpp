@@ -1,0 +1,746 @@
+#include "file_manager/lists/file_list_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/shelver_picker.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc");
+
+QString folderOf(const QString &path) { return path.left(lastPathSeparator(path) + 1); }
+
+QString nameOf(const QString &path) { return path.mid(lastPathSeparator(path) + 1); }
+
+}  // namespace
+
+// --- frmMaintainFilesClip ---
+
+frmMaintainFilesClip::frmMaintainFilesClip(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmMaintainFilesClip"));
+  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
+  auto *layout = new QVBoxLayout(this);
+  Label1 = objectNamed(new QLabel(
+      QStringLiteral("Below is the contents of the Windows clipboard which you can edit or just accept."), this), "Label1");
+  Label1->setWordWrap(true);
+  Text1 = objectNamed(new QPlainTextEdit(this), "Text1");
+  auto *buttons = new QHBoxLayout;
+  cmdRetrieve = objectNamed(new QPushButton(QStringLiteral("&Retrieve"), this), "cmdRetrieve");
+  cmdExit = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdExit");
+  buttons->addStretch();
+  buttons->addWidget(cmdRetrieve);
+  buttons->addWidget(cmdExit);
+  layout->addWidget(Label1);
+  layout->addWidget(Text1, 1);
+  layout->addLayout(buttons);
+  // 8400 by 4800 twips at least.
+  setMinimumSize(twipsToPixels(8400), twipsToPixels(4800));
+  resize(minimumSize());
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  if (data && (data->hasText() || data->hasFormat(QStringLiteral("text/rtf")))) {
+    Text1->setPlainText(QApplication::clipboard()->text());
+    cmdRetrieve->setFocus();
+  } else {
+    Text1->setPlainText(kCrLf + QStringLiteral("( Windows clipboard does not contain text )") + kCrLf);
+    cmdExit->setFocus();
+  }
+  cmdRetrieve->installEventFilter(this);
+  connect(cmdRetrieve, &QPushButton::clicked, this, [this] {
+    retrieved = true;
+    accept();
+  });
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmMaintainFilesClip::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cmdRetrieve && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<QString> frmMaintainFilesClip::retrieve(QWidget *parent) {
+  frmMaintainFilesClip w(parent);
+  runModal(w);
+  if (!w.retrieved) return std::nullopt;
+  return w.Text1->toPlainText();
+}
+
+// --- frmMaintainFiles ---
+
+frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDialog(parent), main_(main) {
+  setObjectName(QStringLiteral("frmMaintainFiles"));
+  setWindowFlag(Qt::Window);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 4, 4, 4);
+  buildMenus();
+
+  auto *tools = new QHBoxLayout;
+  tools->setSpacing(2);
+  const auto tool = [&](const char *name, const QString &hover, QStyle::StandardPixmap icon, const QString &text = {}) {
+    auto *b = objectNamed(new QToolButton(this), name);
+    b->setToolTip(hover);
+    b->setIcon(style()->standardIcon(icon));
+    if (!text.isEmpty()) b->setText(text);
+    b->setAutoRaise(true);
+    tools->addWidget(b);
+    return b;
+  };
+  cmdGetList = tool("cmdGetList", QStringLiteral("Open list"), QStyle::SP_DialogOpenButton);
+  cmdSaveList = tool("cmdSaveList", QStringLiteral("Save list to disk"), QStyle::SP_DialogSaveButton);
+  cmdNewList = tool("cmdNewList", QStringLiteral("Start new list"), QStyle::SP_FileIcon);
+  cmdAddItems = tool("cmdAddItems", QStringLiteral("Add item(s) to list from Windows clipboard"), QStyle::SP_FileDialogNewFolder);
+  cmdAddBlank = tool("cmdAddBlank", QStringLiteral("Add blank row to list"), QStyle::SP_FileDialogListView);
+  cmdEditRow = tool("cmdEditRow", QStringLiteral("Edit heading (left-most field) for blank row"), QStyle::SP_FileDialogDetailedView);
+  cmdDelete = tool("cmdDelete", QStringLiteral("Delete checked item from list"), QStyle::SP_TrashIcon);
+  cmdSelectAll = tool("cmdSelectAll", QStringLiteral("Select all rows"), QStyle::SP_DialogYesButton);
+  cmdDeselectAll = tool("cmdDeselectAll", QStringLiteral("Deselect all rows"), QStyle::SP_DialogNoButton);
+  cmdCopytoClip = tool("cmdCopytoClip", QStringLiteral("Copy selected rows to clipboard"), QStyle::SP_DialogApplyButton);
+  Image2 = tool("Image2", QStringLiteral("Move current item up in list"), QStyle::SP_ArrowUp);
+  Image1 = tool("Image1", QStringLiteral("Move current item down in list"), QStyle::SP_ArrowDown);
+  cmdTopOfList = tool("cmdTopOfList", QStringLiteral("Goto top of list"), QStyle::SP_MediaSkipBackward);
+  cmdLoadFile = tool("cmdLoadFile", QStringLiteral("View current file"), QStyle::SP_FileDialogContentsView);
+  cmdInternalViewer = tool("cmdInternalViewer", QStringLiteral("View current file with the internal editor"), QStyle::SP_FileDialogInfoView);
+  cmdOpenFileWith = tool("cmdOpenFileWith", QStringLiteral("Load file with user-selected program"), QStyle::SP_DirOpenIcon);
+  cmdQuickView = tool("cmdQuickView", QStringLiteral("Show QuickView box"), QStyle::SP_ComputerIcon);
+  cmdCentreOnScreen = tool("cmdCentreOnScreen", QStringLiteral("Centre window on screen  ( Ctrl-F2 )"), QStyle::SP_TitleBarNormalButton);
+  tools->addStretch();
+  txtFindString = objectNamed(new QLineEdit(this), "txtFindString");
+  txtFindString->setMinimumWidth(160);
+  tools->addWidget(txtFindString);
+  cmdFindString = tool("cmdFindString", QStringLiteral("Find string in list  ( Ctrl-F )"), QStyle::SP_FileDialogToParent);
+  cmdExit = tool("cmdExit", QStringLiteral("Close this window"), QStyle::SP_DialogCloseButton);
+  outer->addLayout(tools);
+
+  auto *body = new QHBoxLayout;
+  auto *bar = new QVBoxLayout;
+  lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), this), "lblListBar");
+  iGridListBar = objectNamed(new QListWidget(this), "iGridListBar");
+  bar->addWidget(lblListBar);
+  bar->addWidget(iGridListBar, 1);
+  body->addLayout(bar);
+  auto *right = new QVBoxLayout;
+  txtFileInfo = objectNamed(new QPlainTextEdit(this), "txtFileInfo");
+  txtFileInfo->setReadOnly(true);
+  txtFileInfo->setFixedHeight(fontMetrics().lineSpacing() * 2 + 14);
+  txtFileInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
+  ListView1->setRootIsDecorated(false);
+  ListView1->setColumnCount(5);
+  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Path"), QStringLiteral("Size"), QStringLiteral("Type"),
+                              QStringLiteral("yyyy/mm/dd hh:mm")});
+  ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ListView1->installEventFilter(this);
+  right->addWidget(txtFileInfo);
+  right->addWidget(ListView1, 1);
+  body->addLayout(right, 1);
+  outer->addLayout(body, 1);
+  buildListBar();
+
+  const auto wire = [this](QToolButton *b, void (frmMaintainFiles::*run)()) {
+    connect(b, &QToolButton::clicked, this, run);
+  };
+  connect(cmdTopOfList, &QToolButton::clicked, this, [this] {
+    if (rows_.isEmpty()) return;
+    setCurrentRow(0);
+    RowClick();
+  });
+  wire(cmdFindString, &frmMaintainFiles::FindStringInList);
+  wire(cmdCentreOnScreen, &frmMaintainFiles::CentreOnMain);
+  wire(cmdEditRow, &frmMaintainFiles::EditRowHeading);
+  wire(cmdSelectAll, &frmMaintainFiles::SelectAllRows);
+  wire(cmdDeselectAll, &frmMaintainFiles::DeselectAllRows);
+  wire(cmdCopytoClip, &frmMaintainFiles::CopyRowsToClipboard);
+  wire(cmdNewList, &frmMaintainFiles::NewList);
+  connect(cmdQuickView, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  wire(cmdOpenFileWith, &frmMaintainFiles::OpenFileWith);
+  wire(cmdSaveList, &frmMaintainFiles::SaveList);
+  wire(cmdLoadFile, &frmMaintainFiles::ViewCurrentFile);
+  wire(cmdAddBlank, &frmMaintainFiles::EnterBlankRow);
+  wire(cmdInternalViewer, &frmMaintainFiles::InternalViewer);
+  wire(cmdGetList, &frmMaintainFiles::OpenList);
+  connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
+  wire(cmdDelete, &frmMaintainFiles::DeleteRows);
+  wire(cmdAddItems, &frmMaintainFiles::AddItemsFromClipboard);
+  connect(Image1, &QToolButton::clicked, this, [this] { MoveRow(1); });
+  connect(Image2, &QToolButton::clicked, this, [this] { MoveRow(-1); });
+  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { RowClick(); });
+  connect(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+    if (filling_ || column != 0) return;
+    const int row = ListView1->indexOfTopLevelItem(item);
+    if (row >= 0 && row < rows_.size()) rows_[row].ticked = item->checkState(0) == Qt::Checked;
+  });
+  connect(ListView1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { contextMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
+
+  ShelverSettings &s = main_.settings;
+  FileListPath = s.text(file_list_line::Path).trimmed();
+  if (FileListPath.isEmpty()) FileListPath = defaultFileListPath();
+  txtFindString->setText(s.text(file_list_line::FindText));
+  barStep = int(s.number(file_list_line::BarStep));
+  setWindowTitle(FileListPath);
+  // 8000 by 7000 twips at least; the stored place when there is one.
+  setMinimumSize(twipsToPixels(8000), twipsToPixels(7000));
+  const int w = twipsToPixels(int(s.number(file_list_line::Width)));
+  const int h = twipsToPixels(int(s.number(file_list_line::Height)));
+  resize(std::max(w, twipsToPixels(12000)), std::max(h, twipsToPixels(7000)));
+  if (w > 0 && h > 0) {
+    move(twipsToPixels(int(s.number(file_list_line::Left))), twipsToPixels(int(s.number(file_list_line::Top))));
+    FitFormIntoWorkArea(&main_, this);
+  }
+}
+
+frmMaintainFiles *frmMaintainFiles::showFrom(frmFileManager &main) {
+  auto *w = main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles"), Qt::FindDirectChildrenOnly);
+  if (!w) w = new frmMaintainFiles(main, &main);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+void frmMaintainFiles::buildMenus() {
+  auto *bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  const auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key, std::function<void()> run) {
+    QAction *a = menu->addAction(caption);
+    a->setShortcut(key);
+    // Menu shortcuts act wherever the focus is in the window.
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  using K = QKeySequence;
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  item(file, QStringLiteral("&Open list"), K(Qt::CTRL | Qt::Key_O), [this] { OpenList(); });
+  item(file, QStringLiteral("&New list"), K(Qt::CTRL | Qt::Key_N), [this] { NewList(); });
+  item(file, QStringLiteral("&Save list"), K(Qt::CTRL | Qt::Key_S), [this] { SaveList(); });
+  item(file, QStringLiteral("File &info"), K(Qt::CTRL | Qt::Key_I), [this] { FileInfo(); });
+  item(file, QStringLiteral("Se&ttings"), K(Qt::Key_F3), [this] { main_.ShowSettings(); });
+  item(file, QStringLiteral("E&xit this level"), K(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  item(edit, QStringLiteral("&Add items from clipboard"), K(Qt::Key_F12), [this] { AddItemsFromClipboard(); });
+  item(edit, QStringLiteral("Enter &blank row"), K(Qt::CTRL | Qt::Key_B), [this] { EnterBlankRow(); });
+  item(edit, QStringLiteral("&Edit row heading"), K(Qt::CTRL | Qt::Key_E), [this] { EditRowHeading(); });
+  item(edit, QStringLiteral("Copy rows to clipboard"), K(Qt::CTRL | Qt::Key_F12), [this] { CopyRowsToClipboard(); });
+  item(edit, QStringLiteral("Select &all rows"), K(Qt::CTRL | Qt::Key_A), [this] { SelectAllRows(); });
+  item(edit, QStringLiteral("Deselect all &rows"), K(Qt::CTRL | Qt::Key_R), [this] { DeselectAllRows(); });
+  item(edit, QStringLiteral("&Delete row(s) in list"), K(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteRows(); });
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  item(view, QStringLiteral("&Find string in list"), K(Qt::CTRL | Qt::Key_F), [this] { FindStringInList(); });
+  item(view, QStringLiteral("Show &QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), [] { ShowOptionNotAvailable(); });
+  item(view, QStringLiteral("&View current file"), K(Qt::Key_F5), [this] { ViewCurrentFile(); });
+  item(view, QStringLiteral("&Internal viewer"), K(Qt::CTRL | Qt::Key_F5), [this] { InternalViewer(); });
+  item(view, QStringLiteral("&Open file with ..."), K(Qt::ALT | Qt::Key_Backspace), [this] { OpenFileWith(); });
+  item(view, QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"), {}, [this] { ToggleDockstripWidth(1); });
+
+  contextMenu = new QMenu(this);
+  const auto pop = [this](const QString &caption, std::function<void()> run) {
+    connect(contextMenu->addAction(caption), &QAction::triggered, this, std::move(run));
+  };
+  pop(QStringLiteral("&View current file"), [this] { ViewCurrentFile(); });
+  pop(QStringLiteral("&Open file with ..."), [this] { OpenFileWith(); });
+  contextMenu->addSeparator();
+  pop(QStringLiteral("&Add from clipboard"), [this] { AddItemsFromClipboard(); });
+  pop(QStringLiteral("Enter& blank row"), [this] { EnterBlankRow(); });
+  pop(QStringLiteral("&Edit row heading"), [this] { EditRowHeading(); });
+  contextMenu->addSeparator();
+  pop(QStringLiteral("Select &all rows"), [this] { SelectAllRows(); });
+  pop(QStringLiteral("Deselect all &rows"), [this] { DeselectAllRows(); });
+  pop(QStringLiteral("&Delete row(s) in list"), [this] { DeleteRows(); });
+  contextMenu->addSeparator();
+  pop(QStringLiteral("Clip selected rows"), [this] { CopyRowsToClipboard(); });
+  contextMenu->addSeparator();
+  pop(QStringLiteral("&Open list"), [this] { OpenList(); });
+  pop(QStringLiteral("&Save list"), [this] { SaveList(); });
+  pop(QStringLiteral("&New list"), [this] { NewList(); });
+}
+
+void frmMaintainFiles::buildListBar() {
+  const struct {
+    const char *caption;
+    QStyle::StandardPixmap icon;
+  } rows[] = {{"Open list", QStyle::SP_DialogOpenButton},   {"New list", QStyle::SP_FileIcon},
+              {"Save list", QStyle::SP_DialogSaveButton},   {"List info", QStyle::SP_FileDialogInfoView},
+              {"Quick view", QStyle::SP_ComputerIcon},      {"Auto view", QStyle::SP_FileDialogContentsView},
+              {"Open with...", QStyle::SP_DirOpenIcon},     {"Add files", QStyle::SP_FileDialogNewFolder},
+              {"Small Explorer", QStyle::SP_DirIcon},       {"Windows Explorer", QStyle::SP_DirHomeIcon},
+              {"Your Browser", QStyle::SP_DriveNetIcon},    {"Desktop", QStyle::SP_DesktopIcon},
+              {"Exit", QStyle::SP_DialogCloseButton}};
+  iGridListBar->clear();
+  iGridListBar->setViewMode(QListView::IconMode);
+  iGridListBar->setFlow(QListView::TopToBottom);
+  iGridListBar->setWrapping(false);
+  iGridListBar->setMovement(QListView::Static);
+  iGridListBar->setIconSize(QSize(24, 24));
+  iGridListBar->setGridSize(QSize(140, 52));
+  for (const auto &r : rows) new QListWidgetItem(style()->standardIcon(r.icon), QString::fromLatin1(r.caption), iGridListBar);
+  iGridListBar->setFixedWidth(146 + iGridListBar->frameWidth() * 2 + 18);
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
+}
+
+int frmMaintainFiles::currentRow() const {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  return item ? ListView1->indexOfTopLevelItem(item) : -1;
+}
+
+void frmMaintainFiles::setCurrentRow(int row) {
+  if (row < 0 || row >= ListView1->topLevelItemCount()) return;
+  ListView1->setCurrentItem(ListView1->topLevelItem(row));
+  ListView1->scrollToItem(ListView1->currentItem());
+}
+
+void frmMaintainFiles::setTicked(int row, bool on) {
+  if (row < 0 || row >= rows_.size()) return;
+  ListView1->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmMaintainFiles::refresh() {
+  const int current = currentRow();
+  filling_ = true;
+  ListView1->clear();
+  QList<QTreeWidgetItem *> items;
+  items.reserve(rows_.size());
+  for (const FileListRow &r : rows_) {
+    auto *item = new QTreeWidgetItem({r.name, r.folder, r.size, r.type, r.date});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, r.ticked ? Qt::Checked : Qt::Unchecked);
+    if (r.icon == FileListRow::Icon::Present) item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    if (r.icon == FileListRow::Icon::Missing) item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    item->setSelected(r.highlighted);
+    items << item;
+  }
+  ListView1->addTopLevelItems(items);
+  for (int i = 0; i < items.size(); ++i) items[i]->setSelected(rows_[i].highlighted);
+  filling_ = false;
+  if (current >= 0) setCurrentRow(std::min(current, int(rows_.size()) - 1));
+  // Column widths are 41, 27, 8, 10 and 13 per cent of the list.
+  const int width = ListView1->viewport()->width();
+  const int percent[] = {41, 27, 8, 10, 13};
+  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, width * percent[c] / 100);
+}
+
+void frmMaintainFiles::setRows(const QList<FileListRow> &rows, int current) {
+  rows_ = rows;
+  ListView1->clear();
+  refresh();
+  setCurrentRow(current);
+}
+
+void frmMaintainFiles::touch() { Modified = 1; }
+
+void frmMaintainFiles::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!firstActivation_) return;
+  firstActivation_ = false;
+  // Once the window is on the screen: a box the reading shows stands
+  // over it, not in place of it.
+  QTimer::singleShot(0, this, [this] {
+    ReadMaintainFilesList(0);
+    ToggleDockstripWidth(0);
+    if (!rows_.isEmpty()) RowClick();
+  });
+}
+
+bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListFileBytes(FileListPath, &bytes, &error);
+  if (status == ListFileStatus::Missing) {
+    ShowCannotLocate(FileListPath);
+    return false;
+  }
+  if (status == ListFileStatus::ReadError) {
+    if (andNotify == 1) msgBox(QStringLiteral("Can't open file: ") + FileListPath, mb::OkOnly);
+    return false;
+  }
+  const FileListRead read = parseFileList(bytes);
+  if (!read.problem.isEmpty()) {
+    // Nothing of it is shown, and it is never written over unasked.
+    withholdListFile(FileListPath);
+    msgBox(read.problem + kCrLf + kCrLf + FileListPath, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  const int stored = int(main_.settings.number(file_list_line::CurrentRow));
+  setRows(read.rows, stored >= 1 && stored <= read.rows.size() ? stored - 1 : 0);
+  Modified = 0;
+  setWindowTitle(FileListPath);
+  return true;
+}
+
+bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
+  if (rows_.isEmpty()) return true;
+  const QString problem = fileListRowsProblem(rows_, fullInfo == 1);
+  if (!problem.isEmpty()) {
+    msgBox(problem + kCrLf + kCrLf + QStringLiteral("The list is not saved."), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  QString error;
+  if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_) : pathFormLines(rows_), &error)) {
+    ReportFailedSave(FileListPath, error);
+    return false;
+  }
+  Modified = 0;
+  setWindowTitle(FileListPath);
+  return true;
+}
+
+bool frmMaintainFiles::askToDropChanges() {
+  if (Modified != 1) return true;
+  return msgBox(QStringLiteral("List has been altered. Continue without saving?."),
+                mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
+void frmMaintainFiles::OpenList() {
+  const QString saved = QDir::currentPath();
+  const QString chosen = pickShelverFile(main_, QStringLiteral("Get list of files"), kListPattern, FileListPath, false);
+  QDir::setCurrent(saved);
+  if (chosen.isEmpty()) return;
+  // Changed rows are not given up unasked.
+  if (!askToDropChanges()) return;
+  const QString previous = FileListPath;
+  FileListPath = chosen;
+  if (!ReadMaintainFilesList(1)) FileListPath = previous;
+}
+
+void frmMaintainFiles::NewList() {
+  const int answer = Modified == 1 ? msgBox(QStringLiteral("List has been altered. Continue without saving?."),
+                                            mb::YesNo | mb::Question | mb::DefaultButton2)
+                                   : msgBox(QStringLiteral("Start new list?"), mb::YesNo | mb::Question);
+  if (answer != mb::Yes) return;
+  setRows({}, -1);
+  FileListPath = defaultFileListPath();
+  setWindowTitle(FileListPath);
+  Modified = 0;
+}
+
+void frmMaintainFiles::SaveList() {
+  const QString saved = QDir::currentPath();
+  const QString chosen = pickShelverFile(main_, QStringLiteral("Save list to disk"), kListPattern, FileListPath, true);
+  if (chosen.isEmpty()) {
+    QDir::setCurrent(saved);
+    return;
+  }
+  const int answer = msgBox(QStringLiteral("Save full information on each file?") + kCrLf + kCrLf +
+                                QStringLiteral("NO = only Path+FileName"),
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) {
+    QDir::setCurrent(saved);
+    return;
+  }
+  const QString previous = FileListPath;
+  FileListPath = chosen;
+  const bool written = WriteMaintainFilesList(answer == mb::Yes ? 1 : 0);
+  QDir::setCurrent(saved);
+  if (!written) {
+    // A list that was not written is not the window's list.
+    FileListPath = previous;
+    return;
+  }
+  msgBox(QStringLiteral("List saved to this:") + kCrLf + kCrLf + QStringLiteral("File:    ") + nameOf(chosen) + kCrLf +
+             QStringLiteral("Path:  ") + folderOf(chosen),
+         mb::OkOnly | mb::Information);
+}
+
+void frmMaintainFiles::FileInfo() { ShowFileInformation(FileListPath, this); }
+
+void frmMaintainFiles::AddItemsFromClipboard() {
+  const std::optional<QString> text = frmMaintainFilesClip::retrieve(this);
+  if (!text) return;
+  for (FileListRow &r : rows_) r.highlighted = false;
+  for (const QString &entry : clipboardEntries(*text)) {
+    FileListRow row = rowForPath(entry);
+    row.highlighted = true;
+    rows_.append(row);
+  }
+  touch();
+  refresh();
+}
+
+void frmMaintainFiles::EnterBlankRow() {
+  rows_.append(FileListRow{});
+  touch();
+  refresh();
+}
+
+void frmMaintainFiles::EditRowHeading() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const std::optional<QString> text = frmEditNode::edit(rows_[row].name, this, QStringLiteral("Edit item content"));
+  if (!text) return;
+  rows_[row].name = *text;
+  touch();
+  refresh();
+}
+
+void frmMaintainFiles::CopyRowsToClipboard() {
+  const QString text = tickedRowsText(rows_);
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  msgBox(QStringLiteral("[ %1 ] files copied to Windows clipboard.").arg(tickedCount(rows_)), mb::OkOnly | mb::Information);
+}
+
+void frmMaintainFiles::SelectAllRows() {
+  for (FileListRow &r : rows_) r.ticked = true;
+  refresh();
+}
+
+void frmMaintainFiles::DeselectAllRows() {
+  const int n = tickedCount(rows_);
+  if (msgBox(QStringLiteral("Deselect [ %1 ] files?").arg(n), mb::YesNo | mb::Question) != mb::Yes) return;
+  for (FileListRow &r : rows_) r.ticked = false;
+  refresh();
+}
+
+void frmMaintainFiles::DeleteRows() {
+  if (rows_.isEmpty()) return;
+  const int n = tickedCount(rows_);
+  if (n == 0) return WarnNoItemsSelected();
+  if (msgBox(QStringLiteral("Delete %1 items from list ? ").arg(n), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  markTickedDeleted(rows_);
+  touch();
+  refresh();
+}
+
+void frmMaintainFiles::FindStringInList() {
+  const QString find = txtFindString->text();
+  if (find.isEmpty()) {
+    msgBox(QStringLiteral("No search string entered."), mb::OkOnly | mb::Information);
+    return;
+  }
+  for (int i = currentRow() + 1; i < rows_.size(); ++i) {
+    if (rows_[i].name.contains(find, Qt::CaseInsensitive)) {
+      setCurrentRow(i);
+      RowClick();
+      return;
+    }
+  }
+  msgBox(QStringLiteral("No (further) find for:") + kCrLf + kCrLf + u'"' + find + u'"', mb::OkOnly | mb::Information);
+}
+
+void frmMaintainFiles::RowClick() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const FileListRow &r = rows_[row];
+  CurrentFilePath = r.folder + r.name;
+  const QFileInfo info(CurrentFilePath);
+  txtFileInfo->setPlainText(QStringLiteral(" File: \t") + r.name + QStringLiteral("    [ ") +
+                            formatCount(double(info.size()), QStringLiteral("###,###,###")) + QStringLiteral(" bytes; ") +
+                            formatDateTime(info.lastModified(), QStringLiteral("dd mmm yyyy, hh:mm")) + QStringLiteral(" ]") +
+                            kCrLf + QStringLiteral(" Folder:\t") + folderOf(CurrentFilePath));
+  ListView1->setFocus();
+}
+
+void frmMaintainFiles::ViewCurrentFile() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const FileListRow &r = rows_[row];
+  if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) return;
+  FileOps *ops = dispatchContext().ops;
+  if (!ops) return;
+  ops->FileOpName = r.path();
+  ops->FileOpFolder = r.folder;
+  LoadFileByType(0, 0, 0);
+}
+
+void frmMaintainFiles::InternalViewer() {
+  const int row = currentRow();
+  if (row < 0 || InternalEditorLoaded()) return;
+  FileOps *ops = dispatchContext().ops;
+  if (!ops) return;
+  ops->FileOpName = rows_[row].path();
+  ops->FileOpFolder = rows_[row].folder;
+  OpenInInternalEditor();
+}
+
+void frmMaintainFiles::OpenFileWith() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const QString saved = QDir::currentPath();
+  const QString path = rows_[row].path();
+  if (OpenFileWithChosenProgram(path)) main_.recentFiles.add(path);
+  QDir::setCurrent(saved);
+}
+
+void frmMaintainFiles::MoveRow(int by) {
+  const int row = currentRow();
+  if (!moveRow(rows_, row, by)) return;
+  touch();
+  refresh();
+  setCurrentRow(row + by);
+}
+
+void frmMaintainFiles::ToggleDockstripWidth(int changeValue) {
+  if (changeValue == 1) barStep = (barStep + 1) % 8;
+  // Steps 1 to 7: 2000 to 2900 twips; step 0 the column's own width.
+  const int width = barStep == 0 ? 146 + 18 : twipsToPixels(2000 + 150 * (barStep - 1));
+  iGridListBar->setFixedWidth(width);
+  iGridListBar->setGridSize(QSize(width - 18, 52));
+  lblListBar->setFixedWidth(width);
+  ListView1->setFocus();
+}
+
+void frmMaintainFiles::CycleFocus() {
+  switch (focusState_) {
+    case 0:
+      ListView1->setFocus();
+      focusState_ = 1;
+      break;
+    case 1:
+      // The QuickView box is not shown: nothing to focus there.
+      focusState_ = 2;
+      break;
+    default:
+      if (iGridListBar->isVisible()) {
+        iGridListBar->setCurrentRow(std::max(0, iGridListBar->currentRow()));
+        iGridListBar->setFocus();
+      }
+      focusState_ = 0;
+      break;
+  }
+}
+
+void frmMaintainFiles::CentreOnMain() {
+  if (isMaximized()) showNormal();
+  resize(main_.width() * 95 / 100, main_.height() * 95 / 100);
+  CentreFormOnMain(this, 0);
+}
+
+void frmMaintainFiles::RunListBarCommand(int row) {
+  const int current = currentRow();
+  const QString folder = current >= 0 ? rows_[current].folder : QString();
+  switch (row) {
+    case 1: return OpenList();
+    case 2: return NewList();
+    case 3: return SaveList();
+    case 4: return FileInfo();
+    case 5: return ShowOptionNotAvailable();
+    case 6: return ViewCurrentFile();
+    case 7: return OpenFileWith();
+    case 8: return AddItemsFromClipboard();
+    case 9: RunSmallExplorerOnFolder(folder); return;
+    case 10: ExploreFolder(folder, this); return;
+    case 11: RunBrowser(QString()); return;
+    case 12: ToggleDesktop(); return;
+    case 13: close(); return;
+    default: return;
+  }
+}
+
+bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyRelease && watched == ListView1) {
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        RowClick();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto *key = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int k = key->key();
+  const auto is = [&](Qt::KeyboardModifiers m, int code) { return mods == m && k == code; };
+  if ((is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_S) || is(Qt::AltModifier, Qt::Key_X))) {
+    CycleFocus();
+    return true;
+  }
+  if (watched == iGridListBar) {
+    if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier) {
+      RunListBarCommand(iGridListBar->currentRow() + 1);
+      return true;
+    }
+    if (is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F1)) {
+      const int row = currentRow();
+      RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+      return true;
+    }
+    return false;
+  }
+  if (watched != ListView1) return false;
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier) return ViewCurrentFile(), true;
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::ControlModifier) return InternalViewer(), true;
+  if (k == Qt::Key_Delete) return DeleteRows(), true;
+  if (is(Qt::ControlModifier, Qt::Key_V)) return AddItemsFromClipboard(), true;
+  if (is(Qt::ControlModifier, Qt::Key_D)) return MoveRow(1), true;
+  if (is(Qt::ControlModifier, Qt::Key_U)) return MoveRow(-1), true;
+  if (is(Qt::ControlModifier, Qt::Key_F2)) return CentreOnMain(), true;
+  if (is(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F7)) return ToggleDockstripWidth(1), true;
+  if (is(Qt::ControlModifier, Qt::Key_F1)) {
+    const int row = currentRow();
+    RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+    return true;
+  }
+  return false;
+}
+
+void frmMaintainFiles::storePlace() {
+  ShelverSettings &s = main_.settings;
+  s.set(file_list_line::Path, FileListPath);
+  s.set(file_list_line::CurrentRow, currentRow() + 1);
+  s.set(file_list_line::Left, pixelsToTwips(x()));
+  s.set(file_list_line::Top, pixelsToTwips(y()));
+  s.set(file_list_line::Height, pixelsToTwips(height()));
+  s.set(file_list_line::Width, pixelsToTwips(width()));
+  s.set(file_list_line::BarStep, barStep);
+  s.set(file_list_line::FindText, txtFindString->text());
+}
+
+void frmMaintainFiles::closeEvent(QCloseEvent *event) {
+  if (Modified == 1 && !WriteMaintainFilesList(1) &&
+      msgBox(QStringLiteral("The list was not saved. Close the window all the same?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    event->ignore();
+    return;
+  }
+  storePlace();
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,32 @@
+#include "file_manager/lists/list_commands.h"
+
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "file_manager/lists/file_list_window.h"
+#include "file_manager/lists/sets_of_files_window.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+void installFileListCommands(frmFileManager &main) {
+  frmFileManager *m = &main;
+  main.commands.provide(QString::fromLatin1(kQuickCopyNamesCommand), [m] {
+    m->ListSelectedNames(0);
+    // Refused (the tree alone is shown): no window either.
+    if (Host::current().DialogResult != 1) return;
+    Host::current().DialogResult = 0;
+    frmMaintainFiles::showFrom(*m);
+  });
+  main.commands.provide(QString::fromLatin1(kSetsOfFilesCommand), [m] {
+    auto *open = m->findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"), Qt::FindDirectChildrenOnly);
+    // A ".sof" file opened from the list while the window is open takes
+    // the grid's place, when the user agrees.
+    const QString wanted = m->settings.text(sets_line::Path).trimmed();
+    frmSetsOfFiles *w = frmSetsOfFiles::showFrom(*m);
+    if (open && !wanted.isEmpty() && wanted != w->SetsOfFilesPath && QFileInfo(wanted).isFile()) w->OpenSetsFile(wanted);
+  });
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,16 @@
+#pragma once
+// The main window's commands for the file-list window and the sets of
+// files: "&Quick copy file names    ( Ctrl+Shift-F )" (the selected names
+// on the clipboard, then the file-list window), "Show sets of files
+// ( Alt-F5 )", and a ".sof" file opened from the list.
+
+namespace vh::shelver {
+
+class frmFileManager;
+
+inline constexpr char kQuickCopyNamesCommand[] = "&Quick copy file names    ( Ctrl+Shift-F )";
+inline constexpr char kSetsOfFilesCommand[] = "Show sets of files    ( Alt-F5 )";
+
+void installFileListCommands(frmFileManager &main);
+
+}  // namespace vh::shelver

@@ -1,0 +1,264 @@
+// The file-list window and the sets of files as the user reaches them from
+// the main window: a list made from the clipboard, edited, saved, and read
+// again when the window opens next; a set of files saved and read back;
+// lists and sets that cannot be read or written.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/program_folder_fixture.h"
+#include "file_manager/lists/file_list_window.h"
+#include "file_manager/lists/list_commands.h"
+#include "file_manager/lists/sets_of_files_window.h"
+#include "file_manager/main_window/test_shelver_main.h"
+
+namespace vh::shelver {
+namespace {
+
+class ListsWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
+    writeFile(QStringLiteral("texts/Notes on the tides.txt"), "High water at six.");
+    writeFile(QStringLiteral("texts/Evening at the quay.rtf"), "{\\rtf1 Evening}");
+  }
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    frmMaintainFilesClip::setRunner({});
+    frmEditNode::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  void pickerAnswers(const QString &answer) {
+    frmGetFileFromTree::setRunner([answer](frmGetFileFromTree &p) {
+      if (answer.isEmpty()) return p.reject();
+      const QFileInfo info(answer);
+      p.SetTreePath(info.absolutePath());
+      p.txtFileName->setText(info.fileName());
+      p.Accept();
+    });
+  }
+  QString texts(const QString &name) const { return path(QStringLiteral("texts/") + name); }
+  frmMaintainFiles *openFileList(frmFileManager &main) {
+    main.selectNames({QStringLiteral("Notes on the tides.txt")});
+    main.action(QString::fromLatin1(kQuickCopyNamesCommand))->trigger();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles"));
+  }
+  void retrieveFromClipboard(frmMaintainFiles &w, const QString &text) {
+    QApplication::clipboard()->setText(text);
+    frmMaintainFilesClip::setRunner([](frmMaintainFilesClip &c) { c.cmdRetrieve->click(); });
+    vh::test::runCaptionedCommand(&w, QStringLiteral("&Add items from clipboard"));
+  }
+  QStringList names(const frmMaintainFiles &w) const {
+    QStringList n;
+    for (const FileListRow &r : w.rows()) n << r.name;
+    return n;
+  }
+};
+
+TEST_F(ListsWindowTest, AFileListMadeFromTheClipboardIsSavedAndReadAgainWhenTheWindowOpensNext) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  // Quick copy put the selected name on the clipboard first.
+  EXPECT_EQ(QApplication::clipboard()->text(), "Notes on the tides.txt\r\n");
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                                texts(QStringLiteral("Evening at the quay.rtf")) + QStringLiteral("\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  ASSERT_EQ(w->rows().size(), 3);
+  EXPECT_EQ(w->rows()[0].folder, path(QStringLiteral("texts/")));
+  EXPECT_EQ(w->rows()[0].size, "12");
+  EXPECT_EQ(w->Modified, 1);
+
+  // A heading above the letters: a blank row, its heading, moved up twice
+  // with its tick.
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  frmEditNode::setRunner([](frmEditNode &e) {
+    e.txtEditNode->setText(QStringLiteral("Harbour letters"));
+    e.cmdAccept->click();
+  });
+  w->setCurrentRow(3);
+  w->setTicked(3, true);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Edit row heading"));
+  w->setCurrentRow(3);
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier);
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(names(*w), (QStringList{"A letter from the harbour.txt", "Harbour letters", "Evening at the quay.rtf",
+                                    "Notes on the tides.txt"}));
+  EXPECT_TRUE(w->rows()[1].ticked);
+  EXPECT_FALSE(w->rows()[3].ticked);
+  w->setTicked(1, false);
+
+  // The tides notes go: ticked, deleted, shown as "---" until saved.
+  w->setTicked(3, true);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Delete row(s) in list"));
+  EXPECT_EQ(prompts().messages.last().text, "Delete 1 items from list ? ");
+  EXPECT_EQ(w->rows()[3].name, "---");
+
+  pickerAnswers(path(QStringLiteral("harbour.lst")));
+  prompts().queueAnswer(mb::Yes);  // full information
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save list"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("List saved to this:"));
+  EXPECT_EQ(w->Modified, 0);
+  EXPECT_EQ(w->windowTitle(), path(QStringLiteral("harbour.lst")));
+  const QList<FileListRow> saved = w->rows();
+  w->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(shelver.main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles")));
+
+  // Opened again, the window reads its list.
+  w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->FileListPath, path(QStringLiteral("harbour.lst")));
+  ASSERT_EQ(w->rows().size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->rows()[i].name, saved[i].name);
+    EXPECT_EQ(w->rows()[i].folder, saved[i].folder);
+    EXPECT_EQ(w->rows()[i].size, saved[i].size);
+    EXPECT_EQ(w->rows()[i].date, saved[i].date);
+  }
+  EXPECT_EQ(w->rows()[0].icon, FileListRow::Icon::Present);
+  EXPECT_EQ(w->rows()[1].icon, FileListRow::Icon::None);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, OpenListAsksBeforeChangedRowsAreReplaced) {
+  writeFile(QStringLiteral("other.lst"), "one.txt\t/x/\t\t\t\r\n");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  pickerAnswers(path(QStringLiteral("other.lst")));
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open list"));
+  EXPECT_EQ(prompts().messages.last().text, "List has been altered. Continue without saving?.");
+  EXPECT_EQ(w->rows().size(), 1);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open list"));
+  ASSERT_EQ(names(*w), QStringList{"one.txt"});
+  EXPECT_EQ(w->Modified, 0);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, AListOfAnotherKindIsNamedAndNeitherShownNorWrittenOver) {
+  const QByteArray binary("\x89PNG\r\n\0\0\0\rIHDR", 15);
+  writeFile(QStringLiteral("picture.lst"), binary);
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  w->Modified = 0;
+  pickerAnswers(path(QStringLiteral("picture.lst")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open list"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file is not a list of files"));
+  EXPECT_EQ(w->rows().size(), 1);
+  EXPECT_NE(w->FileListPath, path(QStringLiteral("picture.lst")));
+  w->close();
+  EXPECT_EQ(readFile(QStringLiteral("picture.lst")), binary);
+}
+
+TEST_F(ListsWindowTest, AListThatCannotBeWrittenIsToldAndTheWindowStaysOpenWithItsRows) {
+  writeFile(QStringLiteral("blocker"), "a regular file");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  // A folder below a regular file cannot be made, whoever runs the test.
+  w->FileListPath = path(QStringLiteral("blocker/list.lst"));
+  const qsizetype before = prompts().messages.size();
+  EXPECT_FALSE(w->WriteMaintainFilesList(1));
+  EXPECT_GT(prompts().messages.size(), before);
+  EXPECT_EQ(w->Modified, 1);
+  // Closing writes the changed rows; when that fails the user is asked.
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(prompts().messages.last().text, "The list was not saved. Close the window all the same?");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->rows().size(), 1);
+  w->Modified = 0;
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ASetOfFilesIsSavedAndReadBackThroughTheMainWindowsCommand) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  QApplication::processEvents();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Sets of files  |  " + path(QStringLiteral("Untitled.sof")));
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].title, "New Row");
+
+  prompts().queueInput(QStringLiteral("Harbour"));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &title for set"));
+  pickerAnswers(texts(QStringLiteral("A letter from the harbour.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &file name to row"));
+  pickerAnswers(texts(QStringLiteral("Notes on the tides.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &file name to row"));
+  // A choice of program given up keeps the cell.
+  w->chooseProgram = [] { return std::optional<QString>(); };
+  vh::test::runCaptionedCommand(w, QStringLiteral("C&hoose from list"));
+  EXPECT_EQ(w->rows()[0].program, "");
+  w->chooseProgram = [] { return std::optional<QString>(QStringLiteral("VH_Scribe.exe")); };
+  vh::test::runCaptionedCommand(w, QStringLiteral("C&hoose from list"));
+  w->chooseProgram = [] { return std::optional<QString>(); };
+  vh::test::runCaptionedCommand(w, QStringLiteral("C&hoose from list"));
+  EXPECT_EQ(w->rows()[0].program, "VH_Scribe.exe");
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(w->rows().size(), 2);
+
+  pickerAnswers(path(QStringLiteral("harbour.sof")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Sa&ve grid as..."));
+  EXPECT_EQ(w->windowTitle(), "Sets of files  |  " + path(QStringLiteral("harbour.sof")));
+  pickerAnswers(path(QStringLiteral("plain.lst")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Save as plain &list"));
+  EXPECT_EQ(readFile(QStringLiteral("plain.lst")),
+            (texts(QStringLiteral("A letter from the harbour.txt")) + "\r\n" + texts(QStringLiteral("Notes on the tides.txt")) +
+             "\r\n").toUtf8());
+  const QList<FileSet> saved = w->rows();
+  w->close();
+  QApplication::processEvents();
+
+  // Opened again by Alt+F5 in the list, the window reads the set back.
+  QApplication::setActiveWindow(&shelver.main);
+  shelver.main.dirListView->setFocus();
+  QTest::keyClick(shelver.main.dirListView, Qt::Key_F5, Qt::AltModifier);
+  QApplication::processEvents();
+  w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("harbour.sof")));
+  EXPECT_EQ(w->rows(), saved);
+  EXPECT_EQ(w->rows()[0].title, "Harbour");
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
+  const QByteArray notASet("just some notes\r\n]Col: 1\r\n");
+  writeFile(QStringLiteral("notes.sof"), notASet);
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  pickerAnswers(path(QStringLiteral("notes.sof")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  EXPECT_TRUE(prompts().messages.last().text.contains("closes a cell that no set holds"));
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
+  w->close();
+  EXPECT_EQ(readFile(QStringLiteral("notes.sof")), notASet);
+}
+
+}  // namespace
+}  // namespace vh::shelver
