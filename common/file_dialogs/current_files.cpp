@@ -693,7 +693,10 @@ void frmYourPrograms::ChooseProgram() {
 
 bool frmYourPrograms::askToSave(const QString &question) {
   if (!altered_) return true;
-  const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_),
+  // The file manager names the list in quotes when it closes.
+  const QString shown = QDir::toNativeSeparators(listPath_);
+  const bool quoted = form_.shelver && question.startsWith(QLatin1String("Save list before"));
+  const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + (quoted ? QLatin1Char('"') + shown + QLatin1Char('"') : shown),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return false;
   // A list that could not be written keeps the window and its rows: the

@@ -240,6 +240,23 @@ TEST_F(ShelverListsTest, TheCurrentFilesOfShiftF12HoldFortyEightFilesAndFoldersA
   EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(root + "/Sub"));
 }
 
+TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.setCurrentPlace(0);
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Down, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            "Save list before exiting?\r\n\r\n\"" + QDir::toNativeSeparators(path("Varnholt.cfl")) + "\"");
+  EXPECT_EQ(readFile("Varnholt.cfl"), (root + "/Jan1.txt\r\n").toUtf8()) << "No leaves the list as it was";
+}
+
 TEST_F(ShelverListsTest, AFullListOfCurrentFilesRefusesAnotherEntry) {
   QStringList places;
   for (int i = 0; i < 48; ++i) places << QStringLiteral("/x/%1.txt").arg(i);
