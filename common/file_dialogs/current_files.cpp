@@ -1,6 +1,9 @@
 #include "common/file_dialogs/current_files.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +20,13 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -102,6 +109,30 @@ bool writeCurrentFiles(const QString &path, const QStringList &places, QString *
   return writeListFile(path, lines + rest, error);
 }
 
+CurrentEntryLook currentEntryLook(const QString &entry) {
+  if (entry.isEmpty()) return {};
+  if (entry.endsWith(QLatin1Char('/'))) return {QDir::toNativeSeparators(entry), false, true};
+  if (QFileInfo(entry).isFile()) return {entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1), false, false};
+  return {QDir::toNativeSeparators(entry), true, false};
+}
+
+QString insertCurrentEntry(QStringList &places, int place, const QString &entry) {
+  if (places.contains(entry))
+    return QStringLiteral("This item is already in the list: \r\n\r\n") + QDir::toNativeSeparators(entry);
+  if (places.isEmpty() || !places.last().trimmed().isEmpty())
+    return QStringLiteral("List is full, max. = %1 items.\r\n\r\n(or last line is not empty.)").arg(places.size());
+  place = std::clamp(place, 0, int(places.size()) - 1);
+  places.removeLast();
+  places.insert(place, entry);
+  return QString();
+}
+
+void deleteCurrentEntry(QStringList &places, int place) {
+  if (place < 0 || place >= places.size()) return;
+  places.removeAt(place);
+  places.append(QString());
+}
+
 QString currentFilesCaption(const QString &listPath, bool textTool) {
   const QString head = textTool ? QStringLiteral("List of files: ") : QStringLiteral("List of files  --  ");
   if (listPath.isEmpty()) return head + QStringLiteral("(list empty)");
@@ -112,16 +143,20 @@ QString currentFilesCaption(const QString &listPath, bool textTool) {
 frmYourPrograms::frmYourPrograms(QWidget *parent) : frmYourPrograms(CurrentFilesForm{}, parent) {}
 
 frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
-    : QDialog(parent), form_(form), count_(form.textTool ? kTextToolCurrentFilePlaces : kCurrentFilePlaces) {
+    : QDialog(parent),
+      form_(form),
+      count_(form.shelver ? kShelverCurrentFilePlaces : form.textTool ? kTextToolCurrentFilePlaces : kCurrentFilePlaces) {
   Host &host = Host::current();
+  mainFolder_ = QDir::currentPath();
   for (int i = 0; i < count_; ++i) places_.append(QString());
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
   txtCurrentFile = new QLineEdit(this);
   txtCurrentFile->setReadOnly(true);
   QAction *explorer = nullptr;
-  if (form_.textTool) {
-    buildTextToolMenus(bar);
+  if (form_.textTool || form_.shelver) {
+    if (form_.textTool) buildTextToolMenus(bar);
+    else buildShelverMenus(bar);
     explorer = findChild<QAction *>(QStringLiteral("mnuExplorer"));
   } else {
     const auto add = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
@@ -163,6 +198,7 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     browse->setToolTip(QStringLiteral("Choose a file for this place"));
     connect(browse, &QPushButton::clicked, this, [this, i] { PickFile(i); });
     connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+      if (form_.shelver) return updateEntryFromText(i, text);
       // Clearing a box empties its place; a typed name makes no entry.
       if (text.trimmed().isEmpty() && !places_[i].isEmpty()) {
         places_[i].clear();
@@ -214,10 +250,42 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
   layout->setMenuBar(bar);
   layout->addLayout(tools);
   layout->addWidget(txtCurrentFile);
-  layout->addLayout(grid);
+  if (form_.shelver) {
+    // Forty-eight rows do not fit a screen: they scroll below the current
+    // file and the two options.
+    chkAskBeforeLoad = new QCheckBox(QStringLiteral("Ask before loading file with program"), this);
+    chkAskBeforeLoad->setObjectName(QStringLiteral("chkAskBeforeLoad"));
+    chkLoadDOCXwithWord = new QCheckBox(QStringLiteral("Use internal viewer for DOC(X) files"), this);
+    chkLoadDOCXwithWord->setObjectName(QStringLiteral("chkLoadDOCXwithWord"));
+    chkAskBeforeLoad->setChecked(host.setting(QStringLiteral("CurrentFiles.AskBeforeLoad"), 0).toInt() == 1);
+    chkLoadDOCXwithWord->setChecked(host.setting(QStringLiteral("InternalDocViewer"), 0).toInt() == 1);
+    connect(chkAskBeforeLoad, &QCheckBox::toggled, this, [](bool on) {
+      Host::current().setSetting(QStringLiteral("CurrentFiles.AskBeforeLoad"), on ? 1 : 0);
+    });
+    connect(chkLoadDOCXwithWord, &QCheckBox::toggled, this,
+            [](bool on) { Host::current().setSetting(QStringLiteral("InternalDocViewer"), on ? 1 : 0); });
+    auto *options = new QHBoxLayout;
+    options->addWidget(chkAskBeforeLoad);
+    options->addWidget(chkLoadDOCXwithWord);
+    options->addStretch();
+    layout->addLayout(options);
+    auto *rows = new QWidget;
+    rows->setLayout(grid);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("picTextLines"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    layout->addWidget(scroll, 1);
+  } else {
+    layout->addLayout(grid);
+  }
   // The text tool's window names the file in the row only.
   txtCurrentFile->setVisible(!form_.textTool);
-  setMinimumWidth(twipsToPixels(11240));
+  if (form_.shelver) {
+    setMinimumSize(twipsToPixels(9000), twipsToPixels(6000));
+  } else {
+    setMinimumWidth(twipsToPixels(11240));
+  }
   resize(twipsToPixels(11240), twipsToPixels(9780));
   restoreWindowPlacement(this, QStringLiteral("CurrentFiles"), host.mainWindow());
   ApplyWindowStyle(this);
@@ -254,6 +322,228 @@ void frmYourPrograms::buildTextToolMenus(QMenuBar *bar) {
   mnuQuit = add("mnuClose", QStringLiteral("&Close"), &QDialog::reject);
 }
 
+void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
+  const auto add = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key, auto slot) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  using K = QKeySequence;
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  mnuLoadCurrentFile = add(file, "mnuLoadCurrentFile", QStringLiteral("&Load current file"), K(Qt::Key_F12),
+                           &frmYourPrograms::LoadCurrentFile);
+  mnuChooseProgram = add(file, "mnuChooseProgram", QStringLiteral("&Choose program"), K(Qt::ALT | Qt::Key_Backspace),
+                         &frmYourPrograms::ChooseProgram);
+  file->addSeparator();
+  mnuLoadList = add(file, "mnuLoadList", QStringLiteral("L&oad list"), K(Qt::CTRL | Qt::Key_O), &frmYourPrograms::LoadList);
+  mnuSaveList = add(file, "mnuSaveList", QStringLiteral("&Save list"), K(Qt::CTRL | Qt::Key_S), &frmYourPrograms::SaveList);
+  mnuInfoOnList = add(file, "mnuInfoOnList", QStringLiteral("&Info on list"), K(Qt::CTRL | Qt::Key_I), &frmYourPrograms::InfoOnList);
+  // The sets of lists have no window in this installation yet.
+  add(file, "mnuGroupList", QStringLiteral("&Lists of current files"), K(Qt::Key_F8),
+      [] { Host::current().showOptionUnavailable(); });
+  add(file, "mnuNotes", QStringLiteral("Load &Notes utility    ( Alt-F1 )"), K(), [] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    h.showTopicalNotes();
+    h.setValue(QStringLiteral("TopicalNotesModal"), 0);
+  });
+  file->addSeparator();
+  mnuQuit = add(file, "mnuExit", QStringLiteral("E&xit"), K(Qt::CTRL | Qt::Key_Q), &QDialog::reject);
+
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  mnuAddItem = add(edit, "mnuAddItem", QStringLiteral("&Add file to list"), K(Qt::CTRL | Qt::Key_F12), [this] { AddItemToList(1); });
+  mnuAddFolder = add(edit, "mnuAddFolder", QStringLiteral("Add &folder to list"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
+                     [this] { AddItemToList(0); });
+  mnuDeleteEntry = add(edit, "mnuDeleteEntry", QStringLiteral("&Delete current entry"), K(Qt::SHIFT | Qt::Key_Delete),
+                       &frmYourPrograms::DeleteCurrentEntry);
+  mnuInfoOnFile = add(edit, "mnuInfoOnFile", QStringLiteral("&Info on file"), K(Qt::SHIFT | Qt::Key_F12), [this] {
+    ShowFileInformationTexts(listFileInfoTexts(places_[current_], QDateTime::currentDateTime()), this);
+  });
+  edit->addSeparator();
+  mnuGotoDir = add(edit, "mnuGotoDir", QStringLiteral("&Goto directory"), K(Qt::CTRL | Qt::Key_G), &frmYourPrograms::GotoDirectory);
+  mnuBrowse = add(edit, "mnuBrowse", QStringLiteral("&Browse files"), K(Qt::CTRL | Qt::Key_F5), &frmYourPrograms::BrowseFiles);
+  add(edit, "mnuExplorer", QStringLiteral("E&xplorer"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { ExploreFolder(mainFolder_, this); });
+  add(edit, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), K(Qt::CTRL | Qt::Key_F1),
+      [this] { Host::current().runSmallExplorer(mainFolder_); });
+
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  mnuPreview = add(view, "mnuPreview", QStringLiteral("&Preview files"), K(Qt::Key_F5), &frmYourPrograms::PreviewCurrentFiles);
+  add(view, "mnuWallpaper", QStringLiteral("&Wallpaper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
+  // The window's colour schemes are not part of this installation.
+  add(view, "mnuBackColour", QStringLiteral("&Set background colour"), K(Qt::Key_F9),
+      [] { Host::current().showOptionUnavailable(); });
+  add(view, "mnuToggleGrid", QStringLiteral("To&ggle grid colour"), K(Qt::SHIFT | Qt::Key_F9),
+      [] { Host::current().showOptionUnavailable(); });
+
+  QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
+  for (const auto &[caption, exe] : {std::pair{"&PowerPoint", "POWERPNT.EXE"}, std::pair{"&Excel", "EXCEL.EXE"},
+                                     std::pair{"&Word", "WINWORD.EXE"}})
+  {
+    const char *program = exe;
+    add(programs, "mnuOffice", QLatin1String(caption), K(), [program] { StartOfficeProgram(QLatin1String(program), QString()); });
+  }
+  add(programs, "mnuBrowser", QStringLiteral("Your &browser"), K(Qt::CTRL | Qt::Key_B), [] {
+    RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
+  });
+  add(programs, "mnuWebmail", QStringLiteral("&Web interface    ( Ctrl-Alt-F5 )"), K(),
+      [] { Host::current().showOptionUnavailable(); });
+  QAction *help = bar->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(help, &QAction::triggered, this, [] {
+    Host &h = Host::current();
+    if (!h.showSharedWindow(QStringLiteral("BriefHelp"))) h.showOptionUnavailable();
+  });
+}
+
+bool frmYourPrograms::shelverKey(int key, int shift) {
+  const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  Host &host = Host::current();
+  const auto notes = [&host] {
+    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    host.showTopicalNotes();
+    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    return true;
+  };
+  const auto shared = [&host](const char *name) {
+    if (!host.showSharedWindow(QLatin1String(name))) host.showOptionUnavailable();
+    return true;
+  };
+  const QString entry = places_[current_];
+  const QString entryFolder = entry.left(entry.lastIndexOf(QLatin1Char('/')) + 1);
+  switch (key) {
+    case vk::Delete:
+      // The box takes Shift+Del for cutting before the menu sees it.
+      if (shift == shiftKey) return DeleteCurrentEntry(), true;
+      break;
+    case vk::F1:
+      if (shift == alt || (shift == 0 && host.setting(QStringLiteral("F1TopicalNotes"), 0).toInt() == 1)) return notes();
+      if (shift == shiftKey) return shared("ProgramHelp");
+      if (shift == ctrl + shiftKey) return host.runSmallExplorer(entryFolder), true;
+      break;
+    case vk::F9:
+      if (shift == ctrl + alt) return notes();
+      if (shift == alt) {
+        host.DialogResult = 0;
+        frmDateType::showModal(this);
+        return true;
+      }
+      break;
+    case vk::F10:
+      if (shift == alt) return host.showCustomPrograms(), true;
+      break;
+    case 'H':
+      if (shift == ctrl) return shared("BriefHelp");
+      break;
+    case 'O':
+      if (shift == ctrl + shiftKey) return PreviewCurrentFiles(), true;
+      break;
+    case 'W':
+      if (shift == ctrl) return host.showWebsiteList(), true;
+      break;
+    case 'E':
+      if (shift == ctrl) return RunTextEditor(), true;
+      break;
+    case 'K':
+      if (shift == ctrl + alt) return shared("NewRichTextDocument");
+      break;
+    case 'D':
+      if (shift == ctrl + alt) return ToggleDesktop(), true;
+      break;
+    case 'X':
+      if (shift == ctrl + alt) return ExploreFolder(mainFolder_, this), true;
+      break;
+    case 'B':
+      if (shift == alt) return shared("RunBrowser");
+      break;
+    default: break;
+  }
+  return false;
+}
+
+void frmYourPrograms::updateEntryFromText(int place, const QString &text) {
+  QString &entry = places_[place];
+  altered_ = true;
+  if (text.trimmed().isEmpty()) {
+    entry.clear();
+  } else if (!entry.endsWith(QLatin1Char('/')) && (entry.isEmpty() || !QFileInfo(entry).isFile())) {
+    // A typed name is the entry itself until it names a file that is there;
+    // typing in the box of an existing file leaves its path alone.
+    entry = text;
+    QFont f = txtFileName[place]->font();
+    f.setBold(true);
+    f.setItalic(false);
+    txtFileName[place]->setFont(f);
+  }
+  txtCurrentFile->setText(QDir::toNativeSeparators(entry));
+}
+
+void frmYourPrograms::AddItemToList(int mode) {
+  const QString title = QStringLiteral("Add ") + (mode == 1 ? QStringLiteral("file") : QStringLiteral("folder")) +
+                        QStringLiteral(" to current list");
+  const QString start = !lastAddedFolder_.isEmpty() && FolderHasEntries(lastAddedFolder_)
+                            ? lastAddedFolder_
+                            : listPath_.left(listPath_.lastIndexOf(QLatin1Char('/')) + 1);
+  const QString kept = QDir::currentPath();
+  QString chosen;
+  if (mode == 1) {
+    chosen = chooseListFile(this, title, QStringLiteral("*.*"), start, false);
+  } else {
+    chosen = BrowseForFolderPath(title);
+  }
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return;
+  const QFileInfo info(chosen);
+  const QString folder = EnsureTrailingBackslash(QDir::cleanPath(mode == 1 ? info.absolutePath() : chosen));
+  lastAddedFolder_ = folder;
+  const QString entry = mode == 1 ? folder + info.fileName() : folder;
+  if (const QString refused = insertCurrentEntry(places_, current_, entry); !refused.isEmpty()) {
+    msgBox(refused, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  altered_ = true;
+  showPlaces();
+  setCurrentPlace(current_);
+}
+
+void frmYourPrograms::DeleteCurrentEntry() {
+  const int place = current_;
+  if (msgBox(QStringLiteral("Delete this entry from list?\r\n\r\n\"") + txtFileName[place]->text() + QLatin1Char('"'),
+             mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  deleteCurrentEntry(places_, place);
+  altered_ = true;
+  showPlaces();
+  setCurrentPlace(place);
+}
+
+void frmYourPrograms::GotoDirectory() {
+  const QString entry = places_[current_];
+  const QString folder = entry.left(entry.lastIndexOf(QLatin1Char('/')) + 1);
+  Host::current().setValue(QStringLiteral("CurrentFilesGotoFolder"), folder);
+  accept();
+}
+
+void frmYourPrograms::InfoOnList() {
+  ShowFileInformationTexts(listFileInfoTexts(listPath_, QDateTime::currentDateTime()), this);
+}
+
+void frmYourPrograms::BrowseFiles() {
+  const QString entry = places_[current_];
+  const QString kept = QDir::currentPath();
+  chooseListFile(this, QStringLiteral("All files (*.*)"), QStringLiteral("*.*"),
+                 entry.left(entry.lastIndexOf(QLatin1Char('/')) + 1), false);
+  QDir::setCurrent(kept);
+}
+
+void frmYourPrograms::PreviewCurrentFiles() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CurrentFilesList"), places_);
+  if (!host.showSharedWindow(QStringLiteral("CurrentFilesPreview"))) host.showOptionUnavailable();
+  host.setValue(QStringLiteral("CurrentFilesList"), QStringList());
+}
+
 void frmYourPrograms::ReturnRowFile(int place) {
   current_ = std::clamp(place, 0, count_ - 1);
   LoadCurrentFile();
@@ -267,6 +557,19 @@ void frmYourPrograms::setCurrentPlace(int place) {
 }
 
 void frmYourPrograms::showPlaces() {
+  if (form_.shelver) {
+    for (int i = 0; i < count_; ++i) {
+      const CurrentEntryLook look = currentEntryLook(places_[i]);
+      QFont f = txtFileName[i]->font();
+      f.setBold(look.bold);
+      f.setItalic(look.italic);
+      txtFileName[i]->setFont(f);
+      txtFileName[i]->setText(look.text);
+      txtFileName[i]->end(false);
+    }
+    txtCurrentFile->setText(QDir::toNativeSeparators(places_[current_]));
+    return;
+  }
   for (int i = 0; i < count_; ++i) {
     txtFileName[i]->setText(places_[i].mid(places_[i].lastIndexOf(QLatin1Char('/')) + 1));
     txtFileName[i]->end(false);
@@ -275,10 +578,17 @@ void frmYourPrograms::showPlaces() {
 }
 
 void frmYourPrograms::ReadFileList() {
-  if (listPath_.isEmpty()) listPath_ = QDir(programFolder()).filePath(QStringLiteral("Varnholt.lst"));
+  if (listPath_.isEmpty())
+    listPath_ = QDir(programFolder()).filePath(form_.shelver ? QStringLiteral("Varnholt.cfl") : QStringLiteral("Varnholt.lst"));
+  if (form_.shelver && !QFileInfo(listPath_).isFile()) {
+    // A list kept on another drive's folder form is found in its other form.
+    const QString other = MapDriveFolderPath(listPath_);
+    if (QFileInfo(other).isFile()) listPath_ = other;
+  }
   QStringList read;
   QStringList rest;
-  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, &rest)) {
+  // The file manager's list is its first 48 lines; the rest is not its.
+  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest)) {
     msgBox(missingText(listPath_), mb::OkOnly | mb::Exclamation);
     setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
@@ -292,7 +602,10 @@ void frmYourPrograms::ReadFileList() {
 
 bool frmYourPrograms::SaveFileList() {
   QString error;
-  if (!writeCurrentFiles(listPath_, places_, &error, count_, rest_)) {
+  QStringList lines = places_;
+  if (form_.shelver)
+    for (QString &line : lines) line = line.trimmed();
+  if (!writeCurrentFiles(listPath_, lines, &error, count_, rest_)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
                QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Critical);
@@ -332,6 +645,26 @@ void frmYourPrograms::MoveEntryDown(int place) {
 }
 
 void frmYourPrograms::LoadCurrentFile() {
+  if (form_.shelver) {
+    const QString path = places_[current_];
+    if (path.isEmpty()) return;
+    if (path.endsWith(QLatin1Char('/'))) {
+      const QString kept = QDir::currentPath();
+      chooseListFile(this, QString(), QStringLiteral("*.*"), path, false);
+      QDir::setCurrent(kept);
+      return;
+    }
+    if (!path.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')) && QFileInfo(path).isDir()) {
+      Host::current().runSmallExplorer(path);
+      return;
+    }
+    if (!QFileInfo(path).isFile()) return;
+    // Asked first: the program comes from the open-with window.
+    if (chkAskBeforeLoad->isChecked()) return ChooseProgram();
+    Host::current().setValue(QStringLiteral("CurrentFileChosen"), path);
+    accept();
+    return;
+  }
   QString path = places_[current_];
   if (!path.isEmpty() && !QFileInfo(path).isFile()) {
     QString other = MapDriveFolderPath(path);
@@ -360,7 +693,10 @@ void frmYourPrograms::ChooseProgram() {
 
 bool frmYourPrograms::askToSave(const QString &question) {
   if (!altered_) return true;
-  const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_),
+  // The file manager names the list in quotes when it closes.
+  const QString shown = QDir::toNativeSeparators(listPath_);
+  const bool quoted = form_.shelver && question.startsWith(QLatin1String("Save list before"));
+  const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + (quoted ? QLatin1Char('"') + shown + QLatin1Char('"') : shown),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return false;
   // A list that could not be written keeps the window and its rows: the
@@ -371,19 +707,28 @@ bool frmYourPrograms::askToSave(const QString &question) {
 
 void frmYourPrograms::LoadList() {
   if (!askToSave(QStringLiteral("Save this list of files before loading a new one?"))) return;
-  const QString chosen =
-      chooseListFile(this, form_.textTool ? kTextToolListTitle : QStringLiteral("Select list file"),
-                     form_.textTool ? kTextToolListPattern : kListFilePattern, listPath_, false);
+  const QString chosen = chooseList(false);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   listPath_ = chosen;
   Host::current().keepValue(kPathRole, listPath_);
   ReadFileList();
 }
 
+QString frmYourPrograms::chooseList(bool save) {
+  QString title = save ? QStringLiteral("Save list file") : QStringLiteral("Select list file");
+  QString pattern = kListFilePattern;
+  if (form_.textTool) {
+    title = kTextToolListTitle;
+    pattern = kTextToolListPattern;
+  } else if (form_.shelver) {
+    title = save ? QStringLiteral("Save file") : QStringLiteral("Current files list(*.cfl)");
+    pattern = QStringLiteral("*.*");
+  }
+  return chooseListFile(this, title, pattern, listPath_, save);
+}
+
 void frmYourPrograms::SaveList() {
-  const QString chosen =
-      chooseListFile(this, form_.textTool ? kTextToolListTitle : QStringLiteral("Save list file"),
-                     form_.textTool ? kTextToolListPattern : kListFilePattern, listPath_, true);
+  const QString chosen = chooseList(true);
   if (chosen.isEmpty()) return;
   listPath_ = chosen;
   Host::current().keepValue(kPathRole, listPath_);
@@ -403,6 +748,7 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int ctrl = shift::Ctrl;
   if (key.key == vk::Escape && key.shift == 0) return reject(), true;
+  if (form_.shelver && shelverKey(key.key, key.shift)) return true;
   if (key.key == vk::Enter && key.shift == 0) {
     current_ = p;
     return LoadCurrentFile(), true;
@@ -415,7 +761,9 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmYourPrograms::done(int r) {
-  if (!asked_ && !askToSave(QStringLiteral("Save this list of files before exiting?"))) return;
+  if (!asked_ && !askToSave(form_.shelver ? QStringLiteral("Save list before exiting?")
+                                          : QStringLiteral("Save this list of files before exiting?")))
+    return;
   asked_ = true;
   saveWindowPlacement(this, QStringLiteral("CurrentFiles"));
   QDialog::done(r);

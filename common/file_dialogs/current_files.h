@@ -2,7 +2,11 @@
 // "Your current text files" (frmYourPrograms): a short personal list of 18
 // working files (16 in the text tool's form) in a list file, one full path a
 // line (an empty line for an empty place); lines past the last place are
-// kept and written back as they were.  The window hands the file to open back in the host value
+// kept and written back as they were.  The file manager's form holds 48
+// files and folders (a folder ends in "/") in a ".cfl" list: only its first
+// 48 lines are read, and it is written as exactly 48 trimmed lines; a
+// folder entry asked for with "&Goto directory" comes back in the host value
+// "CurrentFilesGotoFolder".  The window hands the file to open back in the host value
 // "CurrentFileChosen" ("" for none).  The list file is the setting of role
 // "CurrentFiles.Path"; empty means "Varnholt.lst" in the program folder.
 
@@ -14,6 +18,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QCheckBox;
 class QMenuBar;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +29,7 @@ namespace vh {
 inline constexpr int kCurrentFilePlaces = 18;
 
 inline constexpr int kTextToolCurrentFilePlaces = 16;
+inline constexpr int kShelverCurrentFilePlaces = 48;
 
 // At most `count` lines into places 0 to count - 1; the places past the
 // file's lines stay empty.  The lines past the last place go to `rest`.
@@ -56,7 +62,24 @@ bool readCurrentFilesList(const QString &path, QStringList &paths);
 // (*.*)" and list files "List files (*.lst)".
 struct CurrentFilesForm {
   bool textTool = false;
+  bool shelver = false;
 };
+
+// How the file manager's form shows an entry: a folder (ending in "/") as
+// its whole path in italics, a file that is there by its name, a missing
+// file as its whole path in bold.
+struct CurrentEntryLook {
+  QString text;
+  bool bold = false, italic = false;
+};
+CurrentEntryLook currentEntryLook(const QString &entry);
+// The file manager's form: `entry` put at `place`, the entries from there
+// on one place down.  Refused (with the reason, "" when added) when an
+// entry is already the same (exact case) or the last place is taken.
+QString insertCurrentEntry(QStringList &places, int place, const QString &entry);
+// The entry at `place` removed, the ones below moving up, the last place
+// emptied.
+void deleteCurrentEntry(QStringList &places, int place);
 
 class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
  public:
@@ -74,6 +97,10 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   QToolButton *Image1 = nullptr, *Image2 = nullptr, *cmdExplorer = nullptr;
   QLineEdit *txtCurrentFile;
   QAction *mnuLoadCurrentFile, *mnuChooseProgram, *mnuLoadList, *mnuSaveList, *mnuQuit;
+  // The file manager's form only.
+  QAction *mnuAddItem = nullptr, *mnuAddFolder = nullptr, *mnuDeleteEntry = nullptr, *mnuGotoDir = nullptr,
+          *mnuInfoOnList = nullptr, *mnuInfoOnFile = nullptr, *mnuPreview = nullptr, *mnuBrowse = nullptr;
+  QCheckBox *chkAskBeforeLoad = nullptr, *chkLoadDOCXwithWord = nullptr;
 
   const QStringList &places() const { return places_; }
   QString listPath() const { return listPath_; }
@@ -93,6 +120,15 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void ChooseProgram();
   void LoadList();
   void SaveList();
+  // The file manager's form: a picked file (mode 1) or folder (mode 0) put
+  // at the current place; the current entry deleted, after asking; its
+  // folder handed to the main window, closing the window.
+  void AddItemToList(int mode);
+  void DeleteCurrentEntry();
+  void GotoDirectory();
+  void InfoOnList();
+  void BrowseFiles();
+  void PreviewCurrentFiles();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,6 +139,16 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   // False when the user cancelled.
   bool askToSave(const QString &question);
   void buildTextToolMenus(QMenuBar *bar);
+  void buildShelverMenus(QMenuBar *bar);
+  // The list file to load or to save under, asked in the form's words.
+  QString chooseList(bool save);
+  // The file manager's form: what a text typed into place i makes of it.
+  void updateEntryFromText(int place, const QString &text);
+  // The file manager's keys in an entry; true when one ran.
+  bool shelverKey(int key, int shift);
+  QString lastAddedFolder_;
+  // The main window's folder when the window opened.
+  QString mainFolder_;
   QStringList places_;
   QStringList rest_;
   QString listPath_;

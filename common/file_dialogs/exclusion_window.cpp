@@ -68,9 +68,14 @@ frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QW
 }
 
 frmExclude::Result frmExclude::edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent,
-                                    const QString &caption) {
+                                    const QString &caption, const ExclusionSwitch &box) {
   frmExclude window(entries, slotCount, inUse, parent ? parent : Host::current().mainWindow());
   if (!caption.isEmpty()) window.setWindowTitle(caption);
+  if (!box.caption.isEmpty()) {
+    window.chkExclude->setText(box.caption);
+    window.chkExclude->setObjectName(QLatin1String(box.objectName));
+  }
+  if (box.keep) connect(window.chkExclude, &QCheckBox::toggled, &window, box.keep);
   runModal(window);
   Result r;
   r.accepted = window.accepted_;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -18,6 +19,16 @@ class QPushButton;
 namespace vh {
 
 enum class ExclusionAdd { Added, Full, Empty };
+
+// The dialog's check box where it is a setting of its own rather than the
+// switch of the list (the backup's image-folder box): its caption, and
+// where each change is kept the moment it is made, so a cancelled dialog
+// keeps it too.
+struct ExclusionSwitch {
+  QString caption;
+  const char *objectName = "chkExclude";
+  std::function<void(bool)> keep;
+};
 // Writes the name, trimmed and in upper case, into the first slot whose
 // trimmed text is empty.
 ExclusionAdd addExclusion(QStringList &rows, const QString &name);
@@ -33,7 +44,7 @@ class frmExclude : public QDialog, public ModalDriver<frmExclude> {
   };
   // caption: the window's own title where another program's list is kept.
   static Result edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr,
-                     const QString &caption = QString());
+                     const QString &caption = QString(), const ExclusionSwitch &box = {});
 
   void cmdCopy_Click();
   void cmdDelete_Click();

@@ -130,6 +130,52 @@ bool topicalListHolds(const QList<TopicalEntry> &entries, const QString &path) {
   return false;
 }
 
+namespace {
+// The last entry appended moves up to stand right below the remembered
+// row and is selected; without an addition the row after the remembered
+// one is selected.
+void placeLastAdded(QList<TopicalEntry> &entries, int before, int rememberedRow, TopicalAddResult &r) {
+  const int remembered = std::clamp(rememberedRow, 0, std::max(before - 1, 0));
+  if (r.added == 0) {
+    r.selected = std::min(remembered + 1, std::max(int(entries.size()) - 1, 0));
+    return;
+  }
+  int at = int(entries.size()) - 1;
+  const int target = before == 0 ? 0 : remembered + 1;
+  while (at > target) {
+    entries.swapItemsAt(at, at - 1);
+    --at;
+  }
+  r.selected = at;
+}
+}  // namespace
+
+TopicalEntry topicalFolderEntry(const QString &folder) {
+  const QString clean = QDir::cleanPath(folder);
+  QString name = clean.section(QLatin1Char('/'), -1);
+  if (name.isEmpty()) name = clean;
+  return {name, topicalFolderForm(clean)};
+}
+
+TopicalAddResult addTopicalFolder(QList<TopicalEntry> &entries, const QString &folder, int rememberedRow) {
+  TopicalAddResult r;
+  const int before = int(entries.size());
+  const TopicalEntry entry = topicalFolderEntry(folder);
+  const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&entry](const TopicalEntry &e) {
+    return e.name == entry.name && e.folder == entry.folder;
+  });
+  if (listed) {
+    r.alreadyListed.append(folder);
+  } else if (!topicalEntryProblem(entry).isEmpty()) {
+    r.unlistable.append(folder);
+  } else if (!folder.isEmpty()) {
+    entries.append(entry);
+    ++r.added;
+  }
+  placeLastAdded(entries, before, rememberedRow, r);
+  return r;
+}
+
 TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList &paths, int rememberedRow) {
   TopicalAddResult r;
   const int before = int(entries.size());
@@ -148,18 +194,7 @@ TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList
     entries.append(entry);
     ++r.added;
   }
-  const int remembered = std::clamp(rememberedRow, 0, std::max(before - 1, 0));
-  if (r.added == 0) {
-    r.selected = std::min(remembered + 1, std::max(int(entries.size()) - 1, 0));
-    return r;
-  }
-  int at = int(entries.size()) - 1;
-  const int target = before == 0 ? 0 : remembered + 1;
-  while (at > target) {
-    entries.swapItemsAt(at, at - 1);
-    --at;
-  }
-  r.selected = at;
+  placeLastAdded(entries, before, rememberedRow, r);
   return r;
 }
 

@@ -83,6 +83,13 @@ struct TopicalAddResult {
 // remembered one is selected.
 TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList &paths, int rememberedRow);
 
+// A folder as an entry of its own: the name after its last "/", the whole
+// path (with "/") its folder, so that opening it goes into the folder.
+TopicalEntry topicalFolderEntry(const QString &folder);
+// The folder entry appended and moved as addTopicalPaths moves the last
+// path it adds; refused when an entry already names the same folder.
+TopicalAddResult addTopicalFolder(QList<TopicalEntry> &entries, const QString &folder, int rememberedRow);
+
 // "Item to clipboard" and "List to clipboard": folder + name, or name and
 // folder on two lines; separators give nothing.
 QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst);

@@ -301,6 +301,19 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
     if (added.added > 0) changed_ = true;
     remembered = added.selected;
     fillList();
+  } else if (const QString folder = host.value(QStringLiteral("TopicalAddFolder")).toString(); !folder.isEmpty()) {
+    const TopicalAddResult added = addTopicalFolder(entries_, folder, remembered);
+    if (!added.alreadyListed.isEmpty())
+      msgBox(QStringLiteral("This file is already in list:\r\n\r\n") + QDir::toNativeSeparators(folder) +
+                 QStringLiteral("\t\r\n"),
+             mb::OkOnly | mb::Critical);
+    if (!added.unlistable.isEmpty())
+      msgBox(topicalEntryProblem(topicalFolderEntry(folder)) + QStringLiteral("\r\n\r\n") +
+                 QDir::toNativeSeparators(folder),
+             mb::OkOnly | mb::Exclamation);
+    if (added.added > 0) changed_ = true;
+    remembered = added.selected;
+    fillList();
   }
   selectRow(remembered);
   ApplyColumnWidths();
@@ -625,6 +638,14 @@ void frmTopicalList::shelverMenus() {
                             &frmTopicalList::RecentFilesOnly);
   mnuExitToPath = before(file, mnuExitWithoutSaving, QStringLiteral("Exit to &path of current file"),
                          QKeySequence(Qt::Key_F3), &frmTopicalList::ExitToPathOfCurrentFile);
+  mnuInfoOnList = before(file, mnuSaveList, QStringLiteral("Info on &current list / notes file"), QKeySequence(),
+                         &frmTopicalList::InfoOnListAndNotes);
+  for (QAction *item : file->actions())
+    if (item->text() == QLatin1String("Find file on &disk")) {
+      mnuFindInList = before(file, item, QStringLiteral("&Find item in list"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                             &frmTopicalList::FindInList);
+      break;
+    }
   mnuEnterFolder = before(edit, mnuEditEntry, QStringLiteral("Enter folder &into list"), QKeySequence(),
                           &frmTopicalList::EnterFolderIntoList);
   edit->addSeparator();
@@ -682,12 +703,7 @@ void frmTopicalList::ExitToPathOfCurrentFile() {
 void frmTopicalList::EnterFolderIntoList() {
   const QString folder = BrowseForFolderPath(QStringLiteral("Select a folder to enter into list"));
   if (folder.isEmpty()) return;
-  const QString clean = QDir::cleanPath(folder);
-  QString name = clean.section(QLatin1Char('/'), -1);
-  if (name.isEmpty()) name = clean;
-  QString kept = clean;
-  if (!kept.endsWith(QLatin1Char('/'))) kept += QLatin1Char('/');
-  TopicalEntry entry{name, kept};
+  const TopicalEntry entry = topicalFolderEntry(folder);
   if (entryRefused(entry)) return;
   entries_.append(entry);
   changed_ = true;
@@ -707,8 +723,13 @@ bool RefuseWhileTopicalListOpen() {
   return true;
 }
 
-frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void(const QString &)> chosen) {
+frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void(const QString &)> chosen,
+                                             const QString &addFolder) {
   if (frmTopicalList *w = loaded()) {
+    if (!addFolder.isEmpty()) {
+      RefuseWhileTopicalListOpen();
+      return w;
+    }
     w->raise();
     w->activateWindow();
     return w;
@@ -716,8 +737,10 @@ frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void
   Host &host = Host::current();
   host.setValue(QStringLiteral("TopicalAddFlag"), 0);
   host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
+  host.setValue(QStringLiteral("TopicalAddFolder"), addFolder);
   host.DialogResult = 0;
   auto *w = new frmTopicalList(parent);
+  host.setValue(QStringLiteral("TopicalAddFolder"), QString());
   w->setAttribute(Qt::WA_DeleteOnClose);
   modelessList() = w;
   connect(w, &QDialog::finished, w, [chosen = std::move(chosen)] {
@@ -948,6 +971,8 @@ bool frmTopicalList::locatedIsFile(int row, const QString &located) const {
 void frmTopicalList::InternalEdit() {
   const int row = selectedRow();
   if (row < 0) return;
+  // The file manager opens a folder entry by going into it.
+  if (shelverForm() && topicalKind(entries_[row]) == TopicalKind::Folder) return ExitToPathOfCurrentFile();
   const QString located = locatedPath();
   const QString path = quotedWhenBlank(located);
   // The file itself decides, not the list's columns: an empty file is a
@@ -1067,11 +1092,39 @@ void frmTopicalList::EditEntry() {
 void frmTopicalList::InfoOnCurrentFile() {
   const int row = selectedRow();
   if (row < 0 || entries_[row].folder.isEmpty()) return;
-  const QString path = QDir(entries_[row].folder).filePath(entries_[row].name);
+  showFileInformationOf(QDir(entries_[row].folder).filePath(entries_[row].name));
+}
+
+void frmTopicalList::InfoOnListAndNotes() {
+  if (!showFileInformationOf(listPath_)) return;
+  msgBox(QStringLiteral("Click \"OK\" to view information on notes file."), mb::OkOnly | mb::Information);
+  showFileInformationOf(notePath_);
+}
+
+void frmTopicalList::FindInList() {
+  for (;;) {
+    const std::optional<QString> answer =
+        inputBox(QStringLiteral("Enter string to find in list."), QString(), findText_, this);
+    if (!answer) break;
+    findText_ = *answer;
+    if (findText_.isEmpty()) continue;
+    // From the entry below the selected one to the last; no match leaves
+    // the selection where it is and simply asks again.
+    for (int row = selectedRow() + 1; row < entries_.size(); ++row) {
+      if (!entries_[row].name.contains(findText_, Qt::CaseInsensitive)) continue;
+      selectRow(row);
+      ListView1->scrollToItem(ListView1->topLevelItem(row));
+      break;
+    }
+  }
+  ListView1->setFocus();
+}
+
+bool frmTopicalList::showFileInformationOf(const QString &path) {
   const QFileInfo info(path);
-  if (!info.isFile()) {
+  if (path.isEmpty() || !info.isFile()) {
     ShowCannotLocate(QDir::toNativeSeparators(path));
-    return;
+    return false;
   }
   Host &host = Host::current();
   const QDateTime now = QDateTime::currentDateTime();
@@ -1085,6 +1138,7 @@ void frmTopicalList::InfoOnCurrentFile() {
   host.setValue(QStringLiteral("FileInfoPath"), path);
   host.showFileInformation();
   host.setValue(QStringLiteral("FileInfoPath"), QString());
+  return true;
 }
 
 void frmTopicalList::DuplicateEntry() {
@@ -1120,8 +1174,9 @@ void frmTopicalList::ListToClipboard() {
 void frmTopicalList::RemoveSelectedEntry() {
   const int row = selectedRow();
   if (row < 0) return;
-  const int answer = msgBox(QStringLiteral("Delete current item from list ? \r\n\r\n") + entries_[row].name +
-                                QStringLiteral("\r\n"),
+  const QString question = shelverForm() ? QStringLiteral("Remove current item from list ? \r\n\r\n")
+                                          : QStringLiteral("Delete current item from list ? \r\n\r\n");
+  const int answer = msgBox(question + entries_[row].name + QStringLiteral("\r\n"),
                             mb::YesNo | mb::Question | mb::DefaultButton2);
   if (answer != mb::Yes) return;
   entries_.removeAt(row);
@@ -1133,7 +1188,7 @@ void frmTopicalList::RemoveSelectedEntry() {
 
 void frmTopicalList::RemoveAll() {
   const int answer = msgBox(QStringLiteral("Delete ") + QString::number(entries_.size()) +
-                                QStringLiteral(" items from list ?"),
+                                (shelverForm() ? QStringLiteral(" items from list ? \r\n") : QStringLiteral(" items from list ?")),
                             mb::YesNo | mb::Question | mb::DefaultButton2);
   if (answer == mb::Yes) {
     entries_.clear();
@@ -1622,16 +1677,10 @@ bool frmTopicalList::listKey(int key, int shift) {
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   QWidget *main = Host::current().mainWindow();
   if (commonPaneKey(key, shift)) return true;
+  if (entryKey(key, shift)) return true;
   switch (key) {
-    case vk::Escape: reject(); return true;
     case vk::Enter:
       if (shift == 0) return GetListFile(), true;
-      break;
-    case vk::Space:
-      if (shift == 0) return ViewFile(), true;
-      break;
-    case vk::Delete:
-      if (shift == 0) return RemoveSelectedEntry(), true;
       break;
     case vk::Backspace:
       if (shift == alt) return ExternalEdit(), true;
@@ -1685,6 +1734,103 @@ bool frmTopicalList::listKey(int key, int shift) {
     default: break;
   }
   return false;
+}
+
+bool frmTopicalList::entryKey(int key, int shift) {
+  if (key == vk::Escape) return reject(), true;
+  if (shift != 0) return false;
+  if (key == vk::Space) return ViewFile(), true;
+  if (key == vk::Delete) return RemoveSelectedEntry(), true;
+  return false;
+}
+
+bool frmTopicalList::shelverListKey(int key, int shift) {
+  const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  Host &host = Host::current();
+  QWidget *main = host.mainWindow();
+  if (commonPaneKey(key, shift) || entryKey(key, shift)) return true;
+  switch (key) {
+    case vk::F1:
+      // Ctrl+F1 and Ctrl+Shift+F1 are menu keys.
+      if (shift == alt || (shift == 0 && host.setting(QStringLiteral("F1TopicalNotes"), 0).toInt() == 1)) {
+        host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+        host.showTopicalNotes();
+        host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+        return true;
+      }
+      if (shift != ctrl && shift != ctrl + shiftKey) {
+        if (!host.showSharedWindow(QStringLiteral("ProgramHelp"))) host.showOptionUnavailable();
+        return true;
+      }
+      break;
+    case vk::F10:
+      if (shift == alt) return host.showCustomPrograms(), true;
+      break;
+    case vk::F9:
+      if (shift == alt) {
+        host.DialogResult = 0;
+        frmDateType::showModal(this);
+        return true;
+      }
+      break;
+    case vk::F7:
+      if (shift == shiftKey + alt) return thisDockstripWidth(1), true;
+      break;
+    case 'H':
+      if (shift == ctrl) {
+        if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
+        return true;
+      }
+      break;
+    case 'D':
+      if (shift == ctrl) return MoveItemDown(), true;
+      if (shift == ctrl + alt) return ToggleDesktop(), true;
+      break;
+    case 'U':
+      if (shift == ctrl) return MoveItemUp(selectedRow() + 1), true;
+      break;
+    case vk::Enter:
+      if (shift == 0) return OpenWithExtensionProgram(), true;
+      break;
+    case 'L':
+    case 'R':
+      if (main && (shift == shiftKey + alt || shift == ctrl + shiftKey)) {
+        const int mode = shift == shiftKey + alt ? 1 : 0;
+        if (key == 'L') DockFormLeftOfMain(main, this, mode);
+        else DockFormRightOfMain(main, this, mode);
+        return true;
+      }
+      break;
+    case 'J':
+      if (shift == ctrl) return RunTextEditor(), true;
+      break;
+    case 'K':
+      if (shift == ctrl + alt) {
+        if (!host.showSharedWindow(QStringLiteral("NewRichTextDocument"))) host.showOptionUnavailable();
+        return true;
+      }
+      break;
+    case 'X':
+      if (shift == ctrl + alt) return explorerOnEntry(), true;
+      break;
+    case 'B':
+      if (shift == alt) return runBrowser(), true;
+      break;
+    default: break;
+  }
+  return false;
+}
+
+void frmTopicalList::OpenWithExtensionProgram() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ExtensionProgramPath"), locatedPath());
+  host.setValue(QStringLiteral("ExtensionProgramStarted"), 0);
+  host.showSharedWindow(QStringLiteral("ExtensionProgram"));
+  const bool started = host.value(QStringLiteral("ExtensionProgramStarted"), 0).toInt() != 0;
+  host.setValue(QStringLiteral("ExtensionProgramPath"), QString());
+  if (!started) ViewFile();
 }
 
 bool frmTopicalList::previewKey(int key, int shift) {
@@ -1972,7 +2118,8 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
     if (previewKey(key.key, key.shift)) return true;
     return QDialog::eventFilter(watched, event);
   }
-  if (watched == ListView1 && listKey(key.key, key.shift)) return true;
+  if (watched == ListView1 && (shelverForm() ? shelverListKey(key.key, key.shift) : listKey(key.key, key.shift)))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -79,7 +79,10 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The window beside its opener (the one already open is raised);
   // `chosen` gets the path handed back (a file to open or a folder to go
   // to) when it closes with one.
-  static frmTopicalList *showModeless(QWidget *parent, std::function<void(const QString &)> chosen);
+  // `addFolder`, when given, becomes a folder entry (the whole path its
+  // folder) right below the remembered one.
+  static frmTopicalList *showModeless(QWidget *parent, std::function<void(const QString &)> chosen,
+                                      const QString &addFolder = QString());
   static frmTopicalList *loaded();
 
   QMenuBar *menuBar;
@@ -103,6 +106,7 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSaveAs, *cmdTXSelectAll, *cmdTXFind, *cmdTXCumClip, *cmdTXPaste, *cmdTXDelete, *cmdTXCut,
       *cmdTXCopy, *cmdTXFont;
+  QAction *mnuInfoOnList = nullptr, *mnuFindInList = nullptr;
   QAction *mnuExitToPath = nullptr, *mnuEnterFolder = nullptr, *mnuCleanUpRecent = nullptr,
           *mnuRemoveChecked = nullptr, *mnuRemoveChecks = nullptr, *mnuRemoveNoConfirm = nullptr;
   QAction *mnuGetList, *mnuSaveList, *mnuExitWithoutSaving, *mnuExit, *mnuInternalEdit, *mnuExternalEdit,
@@ -145,6 +149,13 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void EditEntry();
   // "&Info on current file" (Ctrl+I): the file-information window on it.
   void InfoOnCurrentFile();
+  // "Info on &current list / notes file": the list file's information,
+  // then, after the user says so, the note's.
+  void InfoOnListAndNotes();
+  // "&Find item in list" (Ctrl+F): asks until cancelled, each time
+  // selecting the next entry below the selected one whose name holds the
+  // text (any case).
+  void FindInList();
   void ItemToClipboard();
   void ListToClipboard();
   void RemoveSelectedEntry();
@@ -239,6 +250,16 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void keepSplitters();
   void hoverBarRow(QListWidgetItem *item);
   bool listKey(int key, int shift);
+  // Escape, Space and Delete in the list, alike in every form.
+  bool entryKey(int key, int shift);
+  // The file manager's keys of the list.
+  bool shelverListKey(int key, int shift);
+  // The file-information window on a file; false, after the cannot-locate
+  // box, when there is none.
+  bool showFileInformationOf(const QString &path);
+  // The file manager's Enter: the program its type is set for, else the
+  // view of the entry.
+  void OpenWithExtensionProgram();
   bool noteKey(int key, int shift);
   bool previewKey(int key, int shift);
   bool commonPaneKey(int key, int shift);
@@ -259,6 +280,7 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QList<TopicalEntry> entries_;
   QString listPath_, notePath_, previewFile_;
   int shownEntry_ = -1;
+  QString findText_;
   int focusState_ = 1;
   int hoveredBarRow_ = -1;
   bool exitWithoutSaving_ = false;

@@ -32,6 +32,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "file_manager/backup/batch_backup_window.h"
+#include "file_manager/backup/disk_scan_window.h"
 #include "file_manager/backup/drive_list_window.h"
 #include "file_manager/backup/selected_dirs_window.h"
 #include "file_manager/backup/option_dialogs.h"
@@ -961,8 +962,14 @@ void frmBackup::cmdExclude_Click() {
   ShelverSettings &s = main_.settings;
   QStringList entries;
   for (int line = backupline::FirstExclusion; line <= backupline::LastExclusion; ++line) entries << s.text(line).trimmed();
-  const frmExclude::Result r = frmExclude::edit(entries, 16, chkExclude->isChecked(), this,
-                                                     QStringLiteral("File types to exclude from backup"));
+  // The dialog's box is the image-folder option; the list's own switch is
+  // this window's "Use exclusion lists".
+  ExclusionSwitch imageFolders;
+  imageFolders.caption = QStringLiteral("Exclude image folders created for files");
+  imageFolders.objectName = "chkExcludeImageDirectories";
+  imageFolders.keep = [&s](bool on) { s.set(backupline::ExcludeImageFolders, on ? 1 : 0); };
+  const frmExclude::Result r = frmExclude::edit(entries, 16, s.number(backupline::ExcludeImageFolders) == 1, this,
+                                                QStringLiteral("File types to exclude from backup"), imageFolders);
   if (r.accepted) {
     // The entries in use first, so the stored list has no gaps.
     QStringList kept;
@@ -970,7 +977,6 @@ void frmBackup::cmdExclude_Click() {
       if (!e.trimmed().isEmpty()) kept << e.trimmed().toUpper();
     for (int i = 0; i < 16; ++i) s.set(backupline::FirstExclusion + i, kept.value(i));
   }
-  if (chkExclude->isChecked() != r.inUse) chkExclude->click();
 }
 
 void frmBackup::cmdFilter_Click() {
@@ -1037,6 +1043,7 @@ void installBackupCommands(frmFileManager &main) {
   const auto batch = [&main] { OpenBatchBackup(main, QFileInfo(main.BatchFile).isAbsolute() ? main.BatchFile : QString()); };
   main.commands.provide(QStringLiteral("Batc&h copy"), batch);
   main.commands.provide(QStringLiteral("Batch back&up"), batch);
+  main.commands.provide(QStringLiteral("Scan disk d&rive"), [&main] { frmDiskScan::showModal(main.settings, &main); });
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();

@@ -38,6 +38,7 @@
 #include "file_manager/main_window/shelver_window.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "file_manager/backup/option_dialogs.h"
+#include "file_manager/backup/disk_scan_window.h"
 #include "file_manager/backup/test_backup_window.h"
 
 namespace vh::shelver {
@@ -663,6 +664,8 @@ TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork
     w.cmdOk->click();
   });
   frmWasBackup::setRunner([&](frmWasBackup &w) { w.cmdYes->click(); });
+  int scans = 0;
+  frmDiskScan::setRunner([&](frmDiskScan &) { ++scans; });
   frmBackupResults::setRunner([&](frmBackupResults &r) {
     EXPECT_EQ(r.palette().color(QPalette::Window), *resolveColourValue(255));
     r.show();
@@ -675,6 +678,7 @@ TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork
     r.cmdColour->click();
     EXPECT_EQ(r.palette().color(QPalette::Window), chosen);
     r.cmdDiskProbe->click();
+    // The scan of the target opens the disk scan window.
     r.cmdScan->click();
     // Ctrl+R fills the room right of the main window (or says there is none).
     expectedDock = DockFormRightOfMain(placementOf(window.get()), placementOf(&r), *workAreaOf(window.get()), 1);
@@ -692,7 +696,8 @@ TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork
   EXPECT_EQ(window->settings.number(513), 0x00FF00);
   // The drive utility is looked for (not installed here).
   EXPECT_TRUE(messageTexts().filter("Disk_Probe").size() == 1) << qPrintable(messageTexts().join('|'));
-  EXPECT_TRUE(messageTexts().contains(kUnavailable)) << qPrintable(messageTexts().join('|'));
+  frmDiskScan::setRunner({});
+  EXPECT_EQ(scans, 1);
   if (expectedDock)
     EXPECT_EQ(docked, *expectedDock);
   else

@@ -32,6 +32,7 @@
 #include "file_manager/backup/results_window.h"
 #include "file_manager/backup/run_dialogs.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/branch_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -279,10 +280,8 @@ void frmBatchBackup::buildMenus() {
   QMenu *tools = menu->addMenu(QStringLiteral("&Tools"));
   both(cmdDriveInfo, tools, QStringLiteral("Drive &info"), QKeySequence(Qt::CTRL | Qt::Key_I),
        [this] { frmListDrivesWithNames::choose(main_.settings, 99, this); });
-  // The branch information window of the size of a branch is not part of
-  // this installation.
-  both(cmdSize, tools, QStringLiteral("Si&ze of drive/branch"), QKeySequence(Qt::Key_F6), [] { RunUnavailableProgram(); });
-  add(tools, QStringLiteral("Size of dri&ve"), {}, [] { RunUnavailableProgram(); });
+  both(cmdSize, tools, QStringLiteral("Si&ze of drive/branch"), QKeySequence(Qt::Key_F6), [this] { SizeOfBranch(); });
+  add(tools, QStringLiteral("Size of dri&ve"), {}, [this] { SizeOfBranch(); });
   both(cmdExplorer, tools, QStringLiteral("E&xplorer"), QKeySequence(Qt::Key_F11),
        [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   both(cmdDesktop, tools, QStringLiteral("&Desktop"), QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { ToggleDesktop(); });
@@ -632,6 +631,19 @@ void frmBatchBackup::RunBatch() {
   BatchDriveC = lstBatchBackup->count() > 0 && lstBatchBackup->item(0)->text().toUpper().startsWith(QLatin1String("C:")) ? 1 : 0;
   if (const std::optional<Drive> d = driveOfPath(lstBatchBackup->count() > 0 ? lstBatchBackup->item(0)->text() : QString()))
     if (d->letter.toUpper() == QLatin1Char('C')) BatchDriveC = 1;
+}
+
+void frmBatchBackup::SizeOfBranch() {
+  const int row = lstBatchBackup->currentRow();
+  if (row < 0) return;
+  // The main window shows the source while its branch is measured, and
+  // goes back to where it was after, as the user left it.
+  QString kept = main_.txtFullPath->text();
+  QString source = lstBatchBackup->item(row)->text().trimmed();
+  main_.GoToFolder(source);
+  if (!QFileInfo(source).isDir()) return;
+  ShowBranchInfo(main_, 77);
+  main_.GoToFolder(kept);
 }
 
 void frmBatchBackup::LoadSelectedBatchFile() {

@@ -66,6 +66,9 @@ class frmBatchBackup : public QDialog, public ModalDriver<frmBatchBackup> {
   // False: the user gave up (stop).
   bool AskSaveChanges();
   void LoadSelectedBatchFile();
+  // "Si&ze of drive/branch" (F6) and "Size of dri&ve": the branch of the
+  // current source item in the branch information window.
+  void SizeOfBranch();
   void ShowChosenDriveCount(int count);
   void SaveList();
   void OpenList();

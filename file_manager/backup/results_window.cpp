@@ -30,6 +30,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "file_manager/backup/disk_scan_window.h"
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/backup_session.h"
 #include "file_manager/backup/run_dialogs.h"
@@ -237,7 +238,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   add(tools, QStringLiteral("Set b&utton colour"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { ChooseButtonColour(); });
   add(tools, QStringLiteral("&Win Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), explorer);
   add(tools, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), scanner);
-  add(tools, QStringLiteral("&Scan target"), {}, [] { RunUnavailableProgram(); });
+  add(tools, QStringLiteral("&Scan target"), {}, [this] { frmDiskScan::showModal(main_.settings, this); });
   add(tools, QStringLiteral("Disk &Probe"), QKeySequence(Qt::CTRL | Qt::Key_T), diskProbe);
   add(tools, QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreOnScreen(); });
   // Docking beside the main window: Shift keeps the window's width.
@@ -257,7 +258,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   connect(cmdColour, &QPushButton::clicked, this, &frmBackupResults::ChooseButtonColour);
   connect(cmdExplorer, &QPushButton::clicked, this, explorer);
   connect(cmdScanner, &QPushButton::clicked, this, scanner);
-  connect(cmdScan, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
+  connect(cmdScan, &QPushButton::clicked, this, [this] { frmDiskScan::showModal(main_.settings, this); });
   connect(cmdDiskProbe, &QPushButton::clicked, this, diskProbe);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmBackupResults::CentreOnMain);
 
@@ -286,7 +287,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
     popup.addAction(QStringLiteral("Copy file(s)"), this, &frmBackupResults::CopyFiles);
     popup.addAction(QStringLiteral("Delete file(s)"), this, &frmBackupResults::DirectDelete);
     popup.addAction(QStringLiteral("Windows Explorer"), this, [this] { ExploreFolder(main_.txtFullPath->text()); });
-    popup.addAction(QStringLiteral("Scan drive"), this, [] { RunUnavailableProgram(); });
+    popup.addAction(QStringLiteral("Scan drive"), this, [this] { frmDiskScan::showModal(main_.settings, this); });
     popup.addAction(QStringLiteral("Exit this level"), this, &QDialog::close);
     popup.exec(ListView1->viewport()->mapToGlobal(at));
   });

@@ -54,6 +54,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("archive of files"), menu("&Archive files")},
       {QStringLiteral("backup of selected folders"), menu("Backup &selected directories")},
       {QStringLiteral("batch backup"), menu("Batc&h copy")},
+      {QStringLiteral("disk scan"), menu("Scan disk d&rive")},
+      {QStringLiteral("your current files"), menu("&Your current files")},
       {QStringLiteral("drive list"),
        [&main] {
          auto *w = new frmListDrivesWithNames(main.settings, 99, &main);

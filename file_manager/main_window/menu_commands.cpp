@@ -138,9 +138,20 @@ void frmFileManager::ShowFoldersVisited(int noteFirst) {
 void frmFileManager::ShowCurrentFiles() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("CurrentFileChosen"), QString());
-  frmYourPrograms::showModal(this);
+  h.setValue(QStringLiteral("CurrentFilesGotoFolder"), QString());
+  CurrentFilesForm form;
+  form.shelver = true;
+  frmYourPrograms::showModal(form, this);
   const QString chosen = h.value(QStringLiteral("CurrentFileChosen")).toString();
+  QString gotoFolder = h.value(QStringLiteral("CurrentFilesGotoFolder")).toString();
   h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  h.setValue(QStringLiteral("CurrentFilesGotoFolder"), QString());
+  // "&Goto directory": the tree goes there (a folder kept in its other
+  // drive form is found; one not there is said so).
+  if (!gotoFolder.isEmpty() && treeAllDrives->isVisible()) {
+    GoToFolder(gotoFolder);
+    return;
+  }
   if (chosen.isEmpty()) return;
   if (!QFileInfo(chosen).isFile()) {
     ShowCannotLocate(chosen);

@@ -198,6 +198,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"Favourites.Width", 386},               {"Favourites.Selected", 712},    {"Favourites.FontName", 545},
       {"Favourites.FontSize", 546},            {"Favourites.Splitter", 802},    {"Favourites.ListFile", 471},
       {"BrowserProgram", line::WebBrowser},
+      {"CurrentFiles.Path", line::YourPrograms}, {"CurrentFiles.AskBeforeLoad", 380}, {"CurrentFiles.Left", 381},
+      {"CurrentFiles.Top", 382}, {"CurrentFiles.Width", 396}, {"CurrentFiles.Height", 725},
+      {"InternalDocViewer", line::InternalDocViewer},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
   // The text editor window's options of the settings window.
@@ -227,6 +230,19 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   nameForm.nameRightTwips = 240;
   setEnterFileNameForm(std::move(nameForm));
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
+  // What the shared list windows ask of the file manager by name: its help,
+  // its brief help, a new rich text, and the program of a file's type
+  // ("ExtensionProgramPath" in, "ExtensionProgramStarted" 1 when one ran).
+  setSharedWindow(QStringLiteral("ProgramHelp"), [this] { window_.ShowHelpText(false); });
+  setSharedWindow(QStringLiteral("BriefHelp"),
+                  [this] { ShowShelverBriefHelp(window_, ActiveModalOr(QApplication::activeWindow())); });
+  setSharedWindow(QStringLiteral("NewRichTextDocument"), [] { NewRichTextDocument(); });
+  setSharedWindow(QStringLiteral("CurrentFilesPreview"),
+                  [this] { window_.commands.run(QStringLiteral("PreviewCurrentFilesEntries")); });
+  setSharedWindow(QStringLiteral("ExtensionProgram"), [this] {
+    setValue(QStringLiteral("ExtensionProgramStarted"),
+             OpenWithExtensionProgram(value(QStringLiteral("ExtensionProgramPath")).toString()));
+  });
   installFieldListWindow(*this);
   // The help window's marker dialog.
   setSharedWindow(QStringLiteral("EnterTocMarker"),

@@ -1981,19 +1981,24 @@ void frmFileManager::ShowTopicalList() {
 
 void frmFileManager::AddToTopicalList() {
   if (RefuseWhileTopicalListOpen()) return;
-  // The folder when the tree had the focus last, else the selected file.
-  QString item;
+  // The folder when the tree had the focus last: a folder entry, in the
+  // list beside this window; else the selected files, modally.
   if (FocusInTree == 1 || treeAllDrives->hasFocus()) {
-    item = CurrentFolder;
-  } else {
-    const QStringList names = selectedNames();
-    if (!names.isEmpty()) item = QDir(CurrentFolder).filePath(names.first());
+    const QString folder = txtFullPath->text().isEmpty() ? CurrentFolder : txtFullPath->text();
+    if (folder.isEmpty()) {
+      WarnNoItemsSelected();
+      return;
+    }
+    frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); }, folder);
+    return;
   }
-  if (item.isEmpty()) {
+  QStringList items;
+  for (const QString &name : selectedNames()) items << QDir(CurrentFolder).filePath(name);
+  if (items.isEmpty()) {
     WarnNoItemsSelected();
     return;
   }
-  showTopicalListAdding({item});
+  showTopicalListAdding(items);
 }
 
 void frmFileManager::showTopicalListAdding(const QStringList &paths) {

@@ -687,6 +687,15 @@ void installPreviewCommands(frmFileManager &main) {
     frmFilePreview::showModal(main);
     previewState().PreviewOpenCurrentFiles = 0;
   });
+  // The current files window's "&Preview files": its entries, handed over
+  // in the host value "CurrentFilesList".
+  main.commands.provide(QStringLiteral("PreviewCurrentFilesEntries"), [&main] {
+    PreviewState &s = previewState();
+    s.CurrentFilesList = Host::current().value(QStringLiteral("CurrentFilesList")).toStringList();
+    s.PreviewListMode = 1;
+    frmFilePreview::showModal(main);
+    s.PreviewListMode = 0;
+  });
   installImageResizeCommand(main);
   dispatchContext().showImage = [&main](const QString &path, bool plainCaption) {
     frmImageProcessor::showModeless(main, path, plainCaption);

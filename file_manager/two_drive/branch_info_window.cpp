@@ -153,10 +153,13 @@ frmBranchInfo::frmBranchInfo(int mode, const QString &folder, const QString &tem
   ApplyWindowStyle(this);
 }
 
-int frmBranchInfo::showModal(int mode, const QString &folder, const QString &templates, QWidget *parent) {
+int frmBranchInfo::showModal(int mode, const QString &folder, const QString &templates, QWidget *parent,
+                             const BranchInfoHooks &hooks) {
   Host::current().DialogResult = 0;
   frmBranchInfo w(mode, folder, templates, parent);
+  w.hooks = hooks;
   w.WalkBranch();
+  if (w.hooks.walked) w.hooks.walked(w.counts());
   runModal(w);
   return Host::current().DialogResult;
 }
@@ -200,7 +203,7 @@ void frmBranchInfo::WalkBranch() {
       QCoreApplication::processEvents();
       sinceYield.restart();
     }
-    return !notice.abandoned;
+    return !notice.abandoned && !(hooks.stopRequested && hooks.stopRequested());
   };
   counts_ = walkBranchInfo(folder_, o);
   notice.hide();

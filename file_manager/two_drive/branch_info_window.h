@@ -11,6 +11,7 @@
 // "Files in &branch" closes with DialogResult 9.
 
 #include <QDialog>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 #include "file_manager/two_drive/branch_info.h"
@@ -23,18 +24,27 @@ class QPushButton;
 
 namespace vh::shelver {
 
+// What the disk scan asks of a drive check besides its window: a stop of
+// its own ("Stop scan now") and the counts once the walk is done.
+struct BranchInfoHooks {
+  std::function<bool()> stopRequested;
+  std::function<void(const BranchInfoCounts &)> walked;
+};
+
 class frmBranchInfo : public QDialog, public ModalDriver<frmBranchInfo> {
  public:
   frmBranchInfo(int mode, const QString &folder, const QString &templates, QWidget *parent = nullptr);
   // Walks and shows the report; the host's DialogResult says 9 after
   // "Files in &branch", else 0.
-  static int showModal(int mode, const QString &folder, const QString &templates, QWidget *parent = nullptr);
+  static int showModal(int mode, const QString &folder, const QString &templates, QWidget *parent = nullptr,
+                       const BranchInfoHooks &hooks = {});
 
   int mode() const { return mode_; }
   QString folder() const { return folder_; }
   const BranchInfoCounts &counts() const { return counts_; }
   // Runs the walk (the question of mode 77 first) and fills the window.
   void WalkBranch();
+  BranchInfoHooks hooks;
   void FindString();
   void CopyListsToClipboard();
   void DeleteSelectedCorruptFiles();

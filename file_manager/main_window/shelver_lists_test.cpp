@@ -1,0 +1,278 @@
+// VH_Shelver's topical list (F12) and its current files (Shift+F12), each
+// from the main window's own menu or key: finding an entry, the list and
+// note information, removing all, the list's keys, a folder added from the
+// tree beside the main window, and the 48-place list of files and folders.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/core/file_helpers.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ShelverListsTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    ShelverFixture::makeFiles();
+    ASSERT_TRUE(makeDatedFile(root + "/Sub/inner.txt", 10, QDateTime(QDate(2024, 1, 5), QTime(8, 0))));
+  }
+  void TearDown() override {
+    frmTxtInfo::setRunner({});
+    frmYourPrograms::setRunner({});
+    frmTopicalList::setRunner({});
+    setFileDialogHook({});
+    setListFileChooser({});
+    if (frmTopicalList *w = frmTopicalList::loaded()) {
+      w->ExitWithoutSaving();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ShelverFixture::TearDown();
+  }
+  // The topical list of F12 on a list of three entries and a heading.
+  frmTopicalList *openTopicalList() {
+    writeFile("Topics.lst", ("Jan1.txt\r\n" + root + "/\r\nHarbour notes\r\n\r\nJan3.rtf\r\n" + root +
+                             "/\r\nold.txt\r\n" + root + "/\r\n")
+                                .toUtf8());
+    writeFile("Topics_(notes).rtf", "{\\rtf1 note}");
+    Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+    keyOnList(Qt::Key_F12);
+    QApplication::processEvents();
+    return frmTopicalList::loaded();
+  }
+  void keyOnList(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window->dirListView, Qt::Key(key), mods); }
+};
+
+TEST_F(ShelverListsTest, TheTopicalListFindsEntriesBelowTheSelectionUntilTheQuestionIsCancelled) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->mnuFindInList, nullptr);
+  EXPECT_EQ(w->mnuFindInList->text(), "&Find item in list");
+  EXPECT_EQ(w->mnuFindInList->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+  w->selectRow(0);
+  // "TXT" first finds old.txt (below Jan1.txt, the selected one); asked
+  // again with the same text, nothing below matches and the selection
+  // stays; "harbour" is not below old.txt either; cancelling ends it.
+  prompts().queueInput(QStringLiteral("TXT"));
+  prompts().queueInput(QStringLiteral("TXT"));
+  prompts().queueInput(std::nullopt);
+  w->mnuFindInList->trigger();
+  ASSERT_EQ(prompts().inputs.size(), 3);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter string to find in list.");
+  EXPECT_EQ(prompts().inputs[1].defaultText, "TXT") << "the last find text is offered again";
+  EXPECT_EQ(w->selectedRow(), 3);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "no match gives no message";
+  w->selectRow(0);
+  prompts().queueInput(QStringLiteral("harbour"));
+  prompts().queueInput(std::nullopt);
+  w->mnuFindInList->trigger();
+  EXPECT_EQ(w->selectedRow(), 1) << "case-blind, in the name";
+}
+
+TEST_F(ShelverListsTest, TheTopicalListShowsTheListsAndThenTheNotesInformationAndRemovesAllWithItsCount) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->mnuInfoOnList, nullptr);
+  QStringList shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) { shown << info.Text1->text(); });
+  w->mnuInfoOnList->trigger();
+  EXPECT_EQ(shown, (QStringList{"Topics.lst", "Topics_(notes).rtf"}));
+  EXPECT_EQ(messages(), QStringList{"Click \"OK\" to view information on notes file."});
+  prompts().messages.clear();
+
+  // No keeps every entry; Yes empties the list and counts again.
+  prompts().queueAnswer(mb::No);
+  w->mnuRemoveAll->trigger();
+  EXPECT_EQ(messages(), QStringList{"Delete 4 items from list ? \r\n"});
+  EXPECT_EQ(w->entries().size(), 4);
+  prompts().queueAnswer(mb::Yes);
+  w->mnuRemoveAll->trigger();
+  EXPECT_TRUE(w->entries().isEmpty());
+  EXPECT_EQ(w->Label2->text().trimmed(), "0");
+}
+
+TEST_F(ShelverListsTest, TheTopicalListsOwnKeysMoveRemoveAndClose) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(w->entries()[1].name, "Jan1.txt");
+  EXPECT_EQ(w->selectedRow(), 1);
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(w->entries()[0].name, "Jan1.txt");
+  EXPECT_EQ(w->selectedRow(), 0);
+  // Delete asks in the file manager's words; No keeps the entry.
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->ListView1, Qt::Key_Delete);
+  EXPECT_EQ(messages(), QStringList{"Remove current item from list ? \r\n\r\nJan1.txt\r\n"});
+  EXPECT_EQ(w->entries().size(), 4);
+  // Escape closes the list, which keeps its rows in its file.
+  QTest::keyClick(w->ListView1, Qt::Key_Escape);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  QFile f(path("Topics.lst"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("Jan1.txt\r\n"));
+}
+
+// Shift+Ins with the tree in use adds the current folder beside the main
+// window as a folder entry, right below the remembered one; opening that
+// entry goes into the folder and closes the list.
+TEST_F(ShelverListsTest, AFolderAddedFromTheTreeStandsBesideTheMainWindowAndOpensIntoTheFolder) {
+  start({root});
+  QString sub = root + "/Sub";
+  window->GoToFolder(sub);
+  writeFile("Topics.lst", ("Jan1.txt\r\n" + root + "/\r\nold.txt\r\n" + root + "/\r\n").toUtf8());
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  Host::current().keepValue("TopicalSelected", 0);
+  int modal = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++modal; });
+  window->treeAllDrives->setFocus();
+  window->FocusInTree = 1;
+  window->action("Add file/folder to topical &list")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(modal, 0) << "beside the main window, not modal";
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->entries().size(), 3);
+  EXPECT_EQ(w->entries()[1].name, "Sub");
+  EXPECT_EQ(QDir::cleanPath(w->entries()[1].folder), QDir::cleanPath(sub));
+  EXPECT_EQ(w->selectedRow(), 1);
+  EXPECT_EQ(w->ListView1->topLevelItem(1)->text(2), "") << "a folder has no size";
+  // A second addition while it is open is refused.
+  window->action("Add file/folder to topical &list")->trigger();
+  EXPECT_EQ(messages(), QStringList{"Please close the Topical List / Recent Files window before adding new information "
+                                    "to it."});
+  QString back = root;
+  window->GoToFolder(back);
+  w->mnuInternalEdit->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(sub));
+}
+
+// Shift+F12: the 48 places of files and folders of a ".cfl" list.
+TEST_F(ShelverListsTest, TheCurrentFilesOfShiftF12HoldFortyEightFilesAndFoldersAndWriteFortyEightLines) {
+  const QByteArray list = (root + "/Jan1.txt\r\n" + root + "/Sub/\r\n" + root + "/gone.txt\r\n").toUtf8();
+  writeFile("Varnholt.cfl", list);
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  bool ran = false;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    ran = true;
+    EXPECT_EQ(w.placeCount(), 48);
+    EXPECT_TRUE(w.windowTitle().startsWith("List of files  --  "));
+    // A file there by its name, a folder by its path in italics, a missing
+    // file by its path in bold.
+    EXPECT_EQ(w.txtFileName[0]->text(), "Jan1.txt");
+    EXPECT_TRUE(w.txtFileName[1]->font().italic());
+    EXPECT_EQ(QDir::fromNativeSeparators(w.txtFileName[1]->text()), root + "/Sub/");
+    EXPECT_TRUE(w.txtFileName[2]->font().bold());
+    EXPECT_TRUE(w.places()[3].isEmpty());
+    ASSERT_NE(w.chkAskBeforeLoad, nullptr);
+    EXPECT_EQ(w.chkLoadDOCXwithWord->text(), "Use internal viewer for DOC(X) files");
+
+    // A file added at the second place pushes the others down; the same
+    // path again is refused.
+    w.setCurrentPlace(1);
+    setListFileChooser([&](QWidget *, const QString &title, const QString &, const QString &, bool) {
+      EXPECT_EQ(title, "Add file to current list");
+      return root + "/old.txt";
+    });
+    w.mnuAddItem->trigger();
+    EXPECT_EQ(w.places()[1], root + "/old.txt");
+    EXPECT_EQ(w.places()[2], root + "/Sub/");
+    w.mnuAddItem->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This item is already in the list: "));
+    // A folder comes from the folder browser.
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, "Add folder to current list");
+      return root + "/Empty";
+    });
+    w.setCurrentPlace(4);
+    w.mnuAddFolder->trigger();
+    EXPECT_EQ(w.places()[4], root + "/Empty/");
+    // Deleting asks, then the rest moves up.
+    prompts().queueAnswer(mb::Yes);
+    w.setCurrentPlace(1);
+    w.mnuDeleteEntry->trigger();
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Delete this entry from list?"));
+    EXPECT_EQ(w.places()[1], root + "/Sub/");
+    EXPECT_TRUE(w.places()[47].isEmpty());
+    // Ctrl+Down in the first place moves it; Ctrl+Up at the top does not.
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(w.places()[1], root + "/Jan1.txt");
+    w.setCurrentPlace(0);
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(w.places()[0], root + "/Sub/");
+    EXPECT_TRUE(w.SaveFileList());
+    // "&Goto directory" on the folder hands it to the main window.
+    w.setCurrentPlace(0);
+    w.mnuGotoDir->trigger();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(window->action("&Your current files")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+  QFile f(path("Varnholt.cfl"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  EXPECT_EQ(lines.size(), 49) << "48 lines, each ended";
+  EXPECT_EQ(lines[0].trimmed(), (root + "/Sub/").toUtf8());
+  EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(root + "/Sub"));
+}
+
+TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.setCurrentPlace(0);
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Down, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            "Save list before exiting?\r\n\r\n\"" + QDir::toNativeSeparators(path("Varnholt.cfl")) + "\"");
+  EXPECT_EQ(readFile("Varnholt.cfl"), (root + "/Jan1.txt\r\n").toUtf8()) << "No leaves the list as it was";
+}
+
+TEST_F(ShelverListsTest, AFullListOfCurrentFilesRefusesAnotherEntry) {
+  QStringList places;
+  for (int i = 0; i < 48; ++i) places << QStringLiteral("/x/%1.txt").arg(i);
+  places[10].clear();
+  EXPECT_EQ(insertCurrentEntry(places, 0, "/x/new.txt"),
+            "List is full, max. = 48 items.\r\n\r\n(or last line is not empty.)")
+      << "the last place counts, not the empty ones";
+  places[47].clear();
+  EXPECT_EQ(insertCurrentEntry(places, 0, "/X/0.TXT"), "") << "the comparison keeps case";
+  EXPECT_EQ(places[0], "/X/0.TXT");
+  EXPECT_EQ(places[1], "/x/0.txt");
+  deleteCurrentEntry(places, 11);
+  EXPECT_EQ(places.size(), 48);
+  EXPECT_EQ(places[11], "/x/11.txt");
+  EXPECT_TRUE(places[47].isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver
