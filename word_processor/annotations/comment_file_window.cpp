@@ -227,7 +227,8 @@ void frmCommentFile::FirstActivation() {
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     // A file that cannot be read stays on disk as it is: the window then
     // starts empty and only a save the user asks for writes there.
-    if (!loadTextWithPage(*t, path, TextFormatFromExtension(path, 0))) t->setText(QString());
+    readWhole_ = loadTextWithPage(*t, path, TextFormatFromExtension(path, 0));
+    if (!readWhole_) t->setText(QString());
   } else {
     ReportMissingFile(path, 0);
   }
@@ -349,9 +350,12 @@ void frmCommentFile::GotoAndDeleteComment() {
 bool frmCommentFile::SaveCommentFileDirect() {
   const QString path = G().settings.text(kPathLine).trimmed().isEmpty() ? windowTitle() : G().settings.text(kPathLine);
   if (path.trimmed().isEmpty()) return false;
+  // A file that was not read is not written over: a name is asked.
+  if (!readWhole_ && QFileInfo(path).isFile()) return SaveText();
   // Written whole or not at all; a failed save keeps the altered mark.
   if (!saveTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0))) return false;
   TXTextControl1->setDataChanged(false);
+  readWhole_ = true;
   return true;
 }
 
@@ -360,6 +364,8 @@ bool frmCommentFile::SaveText() {
   if (chosen.isEmpty()) return false;
   G().settings.set(kPathLine, chosen);
   setWindowTitle(chosen);
+  // The chosen name is written over as the user asked.
+  readWhole_ = true;
   return SaveCommentFileDirect();
 }
 

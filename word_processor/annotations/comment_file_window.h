@@ -72,6 +72,7 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   ControlCommentText commentText() const;
   QString markerAtCaret() const;
   long textBack_ = -1, textFore_ = 0;
+  bool readWhole_ = true;  // the file on disk was read without loss
 };
 
 }  // namespace vh::scribe
