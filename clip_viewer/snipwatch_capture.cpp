@@ -14,6 +14,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/custom_clipboard.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clip_boxes_window.h"
 
 namespace vh::snipwatch {
 
@@ -77,7 +78,7 @@ void frmSnipwatch::CaptureClipboard() {
   // older clip out of the boxes.
   if (!staged || txtView->textLength() == 0) return;
 
-  LastClipSlot = LastClipSlot < kBoxCount ? LastClipSlot + 1 : 1;
+  LastClipSlot = nextClipSlot(LastClipSlot);
   txtView->setSelStart(0);
   txtView->selectAll();
   const QByteArray clip = txtView->rtfSelText();

@@ -291,9 +291,11 @@ bool RunCommandCode(const QString &code) {
       if (!main || !main->runCommand(target)) ShowOptionUnavailable();
       break;
     case DispatchRow::Window:
-      // The comment-file window is not built.
       if (target == QLatin1String("frmCtrlRet")) frmCtrlRet::showModal(main);
-      else ShowOptionUnavailable();
+      else if (target == QLatin1String("frmCommentFile")) {
+        if (main && ActiveDocument()) main->forward(QStringLiteral("ShowCommentFile"));
+      } else
+        ShowOptionUnavailable();
       break;
     case DispatchRow::Help:
       HelpTopic() = code;

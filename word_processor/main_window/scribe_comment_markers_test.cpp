@@ -5,22 +5,40 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAction>
+#include <QFileInfo>
 #include <QTest>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/annotations/comment_choice_window.h"
+#include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
 namespace {
 
-const QString kUnavailable = QStringLiteral("This option is not available in the Varnholt suite.");
 
 class ScribeCommentMarkersTest : public test::ScribeTest {
  protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    // The comment file's window opens for each new marker; these tests
+    // look at the document and close it.
+    frmCommentFile::setRunner([this](frmCommentFile &w) {
+      opened << w.request.markerNumber;
+      w.TXTextControl1->setDataChanged(false);
+      w.close();
+    });
+  }
   void TearDown() override {
+    frmCommentFile::setRunner({});
+    if (frmCommentFile *w = frmCommentFile::loaded()) {
+      w->TXTextControl1->setDataChanged(false);
+      w->close();
+    }
     frmCommentChoice::setRunner({});
     ScribeTest::TearDown();
   }
@@ -33,6 +51,7 @@ class ScribeCommentMarkersTest : public test::ScribeTest {
   }
   static void shiftAltN(TextControl *t) { QTest::keyClick(t->editor(), Qt::Key_N, Qt::ShiftModifier | Qt::AltModifier); }
   static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  QStringList opened;  // the marker numbers the comment file opened for
 };
 
 TEST_F(ScribeCommentMarkersTest, ANewMarkerTakesItsPlaceInTheCountAndTheLaterOnesMoveOn) {
@@ -52,9 +71,8 @@ TEST_F(ScribeCommentMarkersTest, ANewMarkerTakesItsPlaceInTheCountAndTheLaterOne
   t->setSelStart(int(t->text().indexOf("two")) + 1);
   EXPECT_EQ(t->fontBold(), 0);
   EXPECT_NE(SlotOf(active())->Altered, 0);
-  // Its entry would open in the comment file's window, which says so.
-  ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_EQ(prompts().messages.last().text, kUnavailable);
+  // Its entry is entered in the comment file's window.
+  EXPECT_EQ(opened, QStringList{QStringLiteral("2")});
 
   // At the very start: number 1, all others one on.
   t->setSelStart(0);
@@ -110,21 +128,94 @@ TEST_F(ScribeCommentMarkersTest, ManageCommentsRunsTheChosenToolAndCancelRunsNon
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No MS-Word compatible comments in text."));
 
-  // The custom editor is not built.
+  // The custom editor: the comment file's window for browsing.
   frmCommentChoice::setRunner([](frmCommentChoice &w) {
     w.optChoice[2]->setChecked(true);
     w.cmdOK->click();
   });
+  commentFileRequest() = {};
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  ASSERT_TRUE(frmCommentFile::loaded());
+  EXPECT_TRUE(frmCommentFile::loaded()->isVisible());
+  frmCommentFile::loaded()->close();
 
   frmCommentChoice::setRunner([](frmCommentChoice &w) { w.cmdCancel->click(); });
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CommentFile")));
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(t->text(), QStringLiteral("some text"));
+}
+
+TEST_F(ScribeCommentMarkersTest, NewMarkersGetEntriesInTheCommentFileAndAnEntryGoesWithItsMarker) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  const QString comments = path(QStringLiteral("comments.rtf"));
+  G().settings.set(972, comments);
+  G().settings.set(969, 0x00FFFF);
+  G().settings.set(970, 0xFF0000);
+  const QString header = QStringLiteral("=>FILE: ") + active()->caption() + QLatin1Char('\n');
+  QString seen;
+  frmCommentFile::setRunner([&seen](frmCommentFile &w) {
+    seen = w.TXTextControl1->text();
+    EXPECT_TRUE(w.SaveCommentFileDirect());
+    EXPECT_FALSE(w.TXTextControl1->dataChanged());
+    w.close();
+  });
+  // The first marker: a missing comment file is said, and a section with
+  // its entry is made.
+  t->setSelStart(int(t->text().indexOf("two")));
+  prompts().clear();
+  shiftAltN(t);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(comments));
+  EXPECT_TRUE(seen.contains(header + QStringLiteral("\n{1}  [ two three... ]\n\n")));
+  ASSERT_TRUE(QFileInfo(comments).isFile());
+  // A marker before it: its entry comes first, the old one becomes 2.
+  t->setSelStart(0);
+  t->setSelLength(0);
+  shiftAltN(t);
+  EXPECT_EQ(t->text(), QStringLiteral("{1}one {2}two three"));
+  EXPECT_TRUE(seen.contains(QStringLiteral("{1}  [ one {2}two three... ]\n\n{2}  [ two three... ]")));
+
+  // Browsing (Alt+Shift+L): the first entry and its marker deleted; the
+  // other marker and entry become 1.
+  frmCommentFile::setRunner({});
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  TextControl *box = w->TXTextControl1;
+  box->setSelStart(int(box->text().indexOf(QStringLiteral("{1}"))) + 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->action(QStringLiteral("mnuGotoDelete")));
+  w->action(QStringLiteral("mnuGotoDelete"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete this marker and its comment?"));
+  EXPECT_EQ(t->text(), QStringLiteral("one {1}two three"));
+  EXPECT_TRUE(box->text().contains(header + QStringLiteral("\n{1}  [ two three... ]\n\n")));
+  EXPECT_FALSE(box->text().contains(QStringLiteral("[ one")));
+  EXPECT_TRUE(box->dataChanged());
+
+  // A marker the document lacks: asked once whether to start again, then
+  // said once.
+  ControlCommentText(*box, 0x00FFFF, 0xFF0000, -1, 0).replace(box->textLength(), 0, QStringLiteral("{9}"), true);
+  box->setSelStart(box->textLength() - 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->action(QStringLiteral("mnuGoto"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("No find in text for comment marker: {9}\r\n\r\nStart from beginning of text?"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("No find in text for comment marker: {9}"));
+
+  // Closing an altered file asks; Cancel keeps it open with its text.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w->close();
+  EXPECT_EQ(frmCommentFile::loaded(), w);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
 }
 
 }  // namespace

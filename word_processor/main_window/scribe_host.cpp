@@ -1,4 +1,6 @@
 #include "word_processor/main_window/scribe_host.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 
 #include "common/text_windows/html_codes.h"
 
@@ -230,6 +232,11 @@ void bindScribeSettings(Host &h) {
       {"MiniTextsPlacement.Left", 371},
       {"MiniTextsPlacement.Width", 372},
       {"MiniTextsPlacement.Height", 373},
+      {"ClipBoxFolder", line::MiniTextsFolder},
+      {"frmWinClips.Left", 771},
+      {"frmWinClips.Top", 772},
+      {"frmWinClips.Width", 773},
+      {"frmWinClips.Height", 774},
       {"BackupFolder", 59},
       {"DraftsPlacement.Width", 1092},
       {"DraftsPlacement.Height", 1093},
@@ -767,6 +774,15 @@ void ScribeHost::followLinkInText(TextControl &text, int mode) { FollowLinkInTex
 
 void ScribeHost::showFieldContents() {
   frmShowFieldContents::showModal(value(QStringLiteral("FieldContentsText")).toString(), true, main_);
+}
+
+// The word processor's own topical notes; the secondary text window shows
+// them modally with caller code 1.
+void ScribeHost::showTopicalNotes() {
+  const bool modal = value(QStringLiteral("TopicalNotesModal"), 0).toInt() == 1;
+  int code = G().InsertCallerCode;
+  if (modal && code == 0 && qobject_cast<frm_RTF_HTM *>(QApplication::activeModalWidget())) code = 1;
+  frmQuickClip::showNotes(modal || code != 0, code, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }
 
 void ScribeHost::showWordList() {

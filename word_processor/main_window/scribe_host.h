@@ -58,6 +58,7 @@ class ScribeHost : public TextWindowsHost {
   // "StructureText", whose chosen heading comes back as
   // "StructureSelStart" and "StructureSelLength".
   void showWordList() override;
+  void showTopicalNotes() override;
   void showFieldContents() override;
   void showStructureWindow() override;
 

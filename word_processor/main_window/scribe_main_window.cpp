@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include "common/text_windows/clip_boxes_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
@@ -195,6 +197,11 @@ ScribeMainWindow::ScribeMainWindow() {
     ListLoadedDocuments();
   });
   buildToolBar();
+  // The clip boxes take every change of the clipboard (not the mouse
+  // selection) while their window is open.
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [] {
+    if (frmWinClips *clips = frmWinClips::loaded()) clips->CaptureClipToBox();
+  });
   TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
   setStatusBar(TXStatusBar1);
   TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),
@@ -319,6 +326,8 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
   h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
+  // "Clipboard &viewer": the twelve clip boxes, filled while open.
+  h[QStringLiteral("mnuSnipwatch")] = [this] { frmWinClips::showWindow(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
     ScribeSettings &s = G().settings;
     s.set(line::ShowLoadedFiles, s.number(line::ShowLoadedFiles) == 1 ? 0 : 1);

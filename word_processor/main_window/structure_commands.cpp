@@ -41,6 +41,8 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/track_changes.h"
 #include "word_processor/annotations/comment_choice_window.h"
+#include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
@@ -593,10 +595,15 @@ void DocumentWindow::InsertCommentFileMarker() {
   t->setSelLength(0);
   markTextAltered();
   QApplication::restoreOverrideCursor();
-  // The marker's entry would open in the comment file's window, which is
-  // not built.
-  ShowOptionUnavailable();
-  t->setFocus();
+  // The new marker's entry is entered in the comment file.
+  CommentFileRequest request;
+  request.mode = 1;
+  request.markerNumber = QString::number(number);
+  request.newMarker = true;
+  request.context = markerContext(t->text(), caret + int(marker.size()));
+  commentFileRequest() = request;
+  frmCommentFile::showFor(request, window());
+  if (t->isVisible()) t->setFocus();
 }
 
 namespace {
@@ -790,6 +797,23 @@ void DocumentWindow::addStructureCommands() {
   // Shift+Alt+N: a new numbered comment-file marker at the caret, the
   // markers after it numbered on.
   c[QStringLiteral("InsertCommentFileMarker")] = [this] { InsertCommentFileMarker(); };
+  // Alt+F1 and Ctrl+Backspace: the topical notes take the selection away;
+  // "&Quick copy text" copies it.
+  c[QStringLiteral("ShowTopicalNotes")] = [] {
+    topicalNotesMoveFlag() = 1;
+    ShowTopicalNotes(0);
+    topicalNotesMoveFlag() = 0;
+  };
+  c[QStringLiteral("mnuInsert_QuickCopy_Clack")] = [] { ShowTopicalNotes(0); };
+  // Alt+Shift+L: the comment file for browsing, or for the marker at the
+  // caret.
+  c[QStringLiteral("ShowCommentFile")] = [this, t] {
+    CommentFileRequest request;
+    request.mode = 0;
+    request.markerNumber = markerNumberAt(t->text(), t->selStart(), commentMarkerChars());
+    commentFileRequest() = request;
+    frmCommentFile::showFor(request, window());
+  };
   // View "Manage c&omments": which comment tool to run.
   c[QStringLiteral("mnuView_CommentFile_Clack")] = [this, t] {
     const int choice = frmCommentChoice::ask(window());
@@ -798,8 +822,7 @@ void DocumentWindow::addStructureCommands() {
       if (choice == 0) run(QStringLiteral("InsertNewComment"));
       else if (choice == 1) runAny(QStringLiteral("cmdBrowseComments"));
       else if (choice == 3) runKeyCommand(QStringLiteral("mnuView_CollectComments_Clack"));
-      // The custom comment editor (the comment file's window) is not built.
-      else ShowOptionUnavailable();
+      else if (choice == 2) frmCommentFile::showFor(commentFileRequest(), window());
     }
     FocusActiveText();
   };

@@ -58,6 +58,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("storage area"), command("mnuEdit_ViewClipboard")},
       {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
       {QStringLiteral("mini texts"), command("mnuInsert_FormattedString")},
+      {QStringLiteral("clip boxes"), command("mnuSnipwatch")},
+      {QStringLiteral("topical notes"), command("mnuInsert_QuickCopy")},
+      {QStringLiteral("comment file"), [this] {
+         QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
+       }},
       {QStringLiteral("template list"), command("mnuEdit_Template")},
       {QStringLiteral("style sheets"), command("mnuFormat_Stylesheet")},
       {QStringLiteral("HTML codes"), command("mnuFormat_HTMLCodes")},

@@ -1,0 +1,78 @@
+#pragma once
+// frmCommentFile: the comment file of the numbered comment markers.  At
+// its first activation it finds the active document's section (or appends
+// one), and for a marker of the document places the caret on its entry or
+// enters a new entry.  From an entry it goes to its marker in the
+// document, or deletes both (the comment file's and the document's
+// markers numbered anew).
+//
+// Opened by the document window: modally for a marker (Shift+Alt+N after
+// the new marker), modelessly for browsing (Alt+Shift+L); the comment
+// chooser's custom editor shows it modally.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "common/platform/system/modal_driver.h"
+#include "word_processor/annotations/comment_file.h"
+
+class QLabel;
+class QMenuBar;
+class QAction;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+// What the document window hands over before it shows the window.
+struct CommentFileRequest {
+  int mode = 0;              // 0 browsing, 1 for a marker
+  QString markerNumber;      // the marker at the document's caret, "" none
+  bool newMarker = false;    // the document window has just put it in
+  QString context;           // "[ " ... "... ]"
+};
+CommentFileRequest &commentFileRequest();
+
+// The settings of the markers: begin and end characters, colours.
+CommentMarkerChars commentMarkerChars();
+long commentMarkerBackColour();
+long commentMarkerTextColour();
+// The comment file in use; empty proposes the document's path with
+// "_(comments)" before its extension.
+QString commentFilePathFor(const QString &documentPath);
+
+class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
+  Q_OBJECT
+ public:
+  explicit frmCommentFile(QWidget *parent = nullptr);
+  // Modal in mode 1, else modeless; an open window is closed instead.
+  static void showFor(const CommentFileRequest &request, QWidget *parent);
+  static frmCommentFile *loaded();
+
+  void FirstActivation();
+  void GotoCommentInText();      // "&Goto comment in text" F12
+  void GotoAndDeleteComment();   // "Goto and &delete" Ctrl+F12
+  bool SaveCommentFileDirect();  // "&Direct save " F8
+  bool SaveText();               // "&Save text" Ctrl+S
+  QAction *action(const QString &name) const;
+
+  TextControl *TXTextControl1 = nullptr;
+  QLabel *lblBeginChar = nullptr, *lblEndChar = nullptr, *lblColour = nullptr;
+  QMenuBar *menuBar = nullptr;
+  CommentFileRequest request;
+  bool firstActivation = true;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  ControlCommentText commentText() const;
+  QString markerAtCaret() const;
+  long textBack_ = -1, textFore_ = 0;
+  bool readWhole_ = true;  // the file on disk was read without loss
+};
+
+}  // namespace vh::scribe

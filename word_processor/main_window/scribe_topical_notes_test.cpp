@@ -1,0 +1,165 @@
+// The topical notes opened from a text: the selection taken to the top of
+// the notes, saved whole, appended to another file, and the caller code
+// given back on closing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/topical_notes.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeTopicalNotesTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmMyGetFile::setRunner({});
+    if (frmQuickClip *w = frmQuickClip::loaded()) {
+      w->TXTextControl1->setDataChanged(false);
+      w->close();
+    }
+    ScribeTest::TearDown();
+  }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+  // The file dialog answers with `chosen` (an empty one cancels).
+  void answerFileDialog(const QString &chosen) {
+    frmMyGetFile::setRunner([chosen](frmMyGetFile &) {
+      Host::current().ChosenFile = chosen;
+      Host::current().DialogResult = chosen.isEmpty() ? 0 : 1;
+    });
+  }
+  QString plainOf(const QString &file) {
+    TextControl probe;
+    probe.load(file, TextFormatFromExtension(file, 0));
+    return probe.text();
+  }
+  static void trigger(frmQuickClip *w, const char *name) {
+    QAction *a = w->action(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+};
+
+TEST_F(ScribeTopicalNotesTest, CtrlBackspaceMovesTheSelectionToTheNotesWhichSaveAndAppendWhole) {
+  const QString notes = path(QStringLiteral("notes.rtf"));
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Old notes\\par}");
+  writeFile(QStringLiteral("other.rtf"), "{\\rtf1\\ansi Earlier text\\par}");
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn."));
+  ASSERT_TRUE(active());
+  G().settings.set(753, notes);
+  G().settings.set(267, QStringLiteral("=== filed ==="));
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  writeFile(QStringLiteral("aux.lst"), ("; my notes\r\n\r\n" + notes + "\r\n").toUtf8());
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(4);
+  doc->setSelLength(7);
+  G().InsertCallerCode = 0;
+  QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(G().InsertCallerCode, 43);
+  TextControl *t = w->TXTextControl1;
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("harbour\n\f\n")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("Old notes")));
+  EXPECT_EQ(doc->text(), QStringLiteral("The  at dawn."));
+  // The list shows only its path lines.
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+
+  // Saved whole; the altered mark goes only with a good save.
+  EXPECT_TRUE(t->dataChanged());
+  trigger(w, "cmdDirectSave");
+  EXPECT_FALSE(t->dataChanged());
+  EXPECT_TRUE(plainOf(notes).startsWith(QStringLiteral("harbour")));
+
+  // Appending: the whole notes go to the start of the other file, then the
+  // marker line, then its former text.
+  answerFileDialog(path(QStringLiteral("other.rtf")));
+  t->setSelLength(0);
+  trigger(w, "cmdAppend");
+  const QString other = plainOf(path(QStringLiteral("other.rtf")));
+  EXPECT_TRUE(other.contains(QStringLiteral("harbour")));
+  const qsizetype marker = other.indexOf(QStringLiteral("=== filed ==="));
+  ASSERT_GT(marker, other.indexOf(QStringLiteral("Old notes")));
+  EXPECT_GT(other.indexOf(QStringLiteral("Earlier text")), marker);
+  // The notes file itself is refused.
+  answerFileDialog(notes);
+  prompts().clear();
+  trigger(w, "cmdAppend");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("File for append must be different from that for entire text."));
+  // A file that cannot be read (a folder by that name) is not written.
+  answerFileDialog(path(QStringLiteral("folder.rtf")));
+  QDir(path(QString())).mkdir(QStringLiteral("folder.rtf"));
+  EXPECT_FALSE(w->AppendToFile());
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder.rtf"))).isDir());
+
+  // New: "Untitled.rtf", and its save asks a name.
+  trigger(w, "cmdNew");
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled.rtf"));
+  t->setText(QStringLiteral("fresh"));
+  t->setDataChanged(true);
+  answerFileDialog(QString());
+  trigger(w, "cmdDirectSave");
+  EXPECT_TRUE(t->dataChanged());
+  EXPECT_FALSE(QFile::exists(QStringLiteral("Untitled.rtf")));
+  answerFileDialog(path(QStringLiteral("fresh.rtf")));
+  trigger(w, "cmdDirectSave");
+  EXPECT_FALSE(t->dataChanged());
+  EXPECT_EQ(plainOf(path(QStringLiteral("fresh.rtf"))).trimmed(), QStringLiteral("fresh"));
+
+  // Closing gives the caller code back and writes the list whole.
+  w->close();
+  EXPECT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), (notes + "\r\n").toUtf8());
+}
+
+TEST_F(ScribeTopicalNotesTest, AFailedSaveKeepsTheMarkAndTheFileAndClosingAsks) {
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, path(QStringLiteral("notes.rtf")));
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  vh::test::runCommand(main.get(), QStringLiteral("mnuInsert_QuickCopy"));
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  w->TXTextControl1->setText(QStringLiteral("edited"));
+  w->TXTextControl1->setDataChanged(true);
+  // Save as into a path under a regular file cannot be written.
+  answerFileDialog(path(QStringLiteral("notes.rtf/inner.rtf")));
+  EXPECT_FALSE(w->cmdFileSave_Click());
+  EXPECT_TRUE(w->TXTextControl1->dataChanged());
+  EXPECT_EQ(plainOf(path(QStringLiteral("notes.rtf"))).trimmed(), QStringLiteral("Kept"));
+  // Closing asks; Yes with a cancelled name keeps the window.
+  answerFileDialog(QString());
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
+}
+
+TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
+  const QString item = auxFileItem(QStringLiteral("/texts/notes/a b.rtf"));
+  EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));
+  EXPECT_EQ(auxFilePath(item), QStringLiteral("/texts/notes/a b.rtf"));
+  EXPECT_EQ(readAuxFileList("; comment\r\n\r\n/x/1.rtf\r\n  \r\n/x/2.rtf"), (QStringList{"/x/1.rtf", "/x/2.rtf"}));
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,94 @@
+#pragma once
+// frmQuickClip: VH_Scribe's topical notes, a second rich-text editor on
+// one notes file beside the documents.  Opening it from a text puts the
+// text's selection at the top of the notes (Alt+F1 and Ctrl+Backspace
+// move it); "Transfer selected te&xt" sends a passage back; "&Append text
+// to file" files the notes at the start of another file.  A list of
+// auxiliary files switches the window to another notes file.
+//
+// Settings lines: 753 the notes file, 754 autosave on closing, 1010 the
+// auxiliary files list, 691 to 694 the window's width, height, top, left
+// (twips), 267 the marker line Append writes after the notes.
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+// 1 while Alt+F1 or Ctrl+Backspace open the notes: the selection moves.
+int &topicalNotesMoveFlag();
+
+// An item of the auxiliary files list as shown ("name   |   folder/") and
+// the path it stands for.
+QString auxFileItem(const QString &path);
+QString auxFilePath(const QString &item);
+// The paths of a list file's text: comment (";") and empty lines skipped.
+QStringList readAuxFileList(const QByteArray &bytes);
+
+class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
+  Q_OBJECT
+ public:
+  explicit frmQuickClip(int openingCode, QWidget *parent = nullptr);
+  // Modal when `modal`, else modeless and focused; the opening caller code
+  // says which text it takes from and transfers to (0 the active text, 1
+  // the secondary text window).
+  static void showNotes(bool modal, int openingCode, QWidget *parent);
+  static frmQuickClip *loaded();
+
+  void FirstActivation();
+  bool LoadNotesFile();
+  bool SaveNotesFile(const QString &path);
+  // 1 the caller stops, 0 it goes on.
+  int AskSaveAltered(const QString &question);
+  bool cmdDirectSave_Click();  // "&Save"
+  bool cmdFileSave_Click();    // "Sa&ve as ..."
+  void cmdOpen_Click();        // "&Open file"
+  void cmdNew_Click();         // "&New file"
+  bool AppendToFile();         // "&Append text to file"
+  void TransferSelectedText(); // "Transfer selected te&xt"
+  void ReadAuxFileList();
+  bool WriteAuxFileList();
+  void GetAuxFileList();       // "&Get list from disk"
+  void SaveAuxFileList();      // "&Save list to disk"
+  void AddAuxFileItem();       // "&Add item to list"
+  void OpenAuxItem(int index);
+
+  QAction *action(const QString &name) const;
+  QString notesPath() const;
+  QString ownFile() const { return ownFile_; }
+
+  TextControl *TXTextControl1 = nullptr;
+  TextControl *rtfTempText = nullptr;
+  QComboBox *cboAuxFilesToLoad = nullptr;
+  QLabel *lblAusFileListFile = nullptr, *lblSaving = nullptr;
+  QMenuBar *menuBar = nullptr;
+  int openingCode = 0;
+  bool firstActivation = true;
+  QString lastAppendFile;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void setNotesPath(const QString &path);
+  TextControl *linkedText() const;
+  QString ownFile_;
+  bool notesReadWhole_ = true;  // the notes file on disk was read without loss
+  int callerCodeAtOpening_ = 0;
+  bool fillingList_ = false;
+};
+
+}  // namespace vh::scribe
