@@ -396,7 +396,7 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextFromTheClipboardIsAnUntitledTableUntilS
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("NewTextDatabase.tbx"))));
 
   const QString target = path(QStringLiteral("clip.tbx"));
-  answers << target;
+  answerPickerWith(target);
   prompts().clear();
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_EQ(w->slot().path, target);
@@ -516,6 +516,7 @@ TEST_F(ScribeTextDatabaseTest, FindAndReplaceHonourTheCaseBox) {
     f.Text1->setText(QStringLiteral("Z"));
     f.Text2->setText(QStringLiteral("zed"));
     f.FindReplaceStep(1);
+    f.cmdCancel->click();  // "E&xit" keeps the box for the next opening
   });
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_Replace")));  // Ctrl+R
   frmTableFindReplace::setRunner({});
@@ -553,7 +554,7 @@ TEST_F(ScribeTextDatabaseTest, CopiesGoIntoTheTextAndTheExportIsAWorkbook) {
 
   frmChooseRange::setRunner([](frmChooseRange &d) { d.cmdProceed_Click(); });
   setOfficeSuiteLookup([] { return QString(); });
-  answers << path(QStringLiteral("sheet.xls"));
+  answerPickerWith(path(QStringLiteral("sheet.xls")));
   prompts().clear();
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_Excel")));  // Ctrl+F12
   frmChooseRange::setRunner({});
