@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -523,6 +525,30 @@ TEST_F(ScribeTextDatabaseTest, FindAndReplaceHonourTheCaseBox) {
   EXPECT_EQ(g->CellText(1, 3), QStringLiteral("zed"));
   EXPECT_EQ(w->slot().altered, 1);
   EXPECT_EQ(w->findValues.ignoreCase, 1);
+}
+
+// The slider takes heights from 13 to 360 and gives every row the new
+// height; Ctrl+Shift+Enter in the box takes the typed one.
+TEST_F(ScribeTextDatabaseTest, TheRowHeightComesFromTheSliderAndTheBox) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("height.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->runCommand(QStringLiteral("mnuEdit_AddOneRow"));
+  const int kept = w->slot().rowHeight;
+  for (const int outside : {12, 361}) {
+    w->ZoomSlider->setValue(outside);
+    EXPECT_EQ(w->slot().rowHeight, kept) << outside;
+  }
+  w->ZoomSlider->setValue(30);
+  EXPECT_EQ(w->slot().rowHeight, 30);
+  EXPECT_EQ(w->grid()->RowHeight(1), 30);
+  EXPECT_EQ(w->grid()->RowHeight(2), 30);
+  w->txtRowHeight->setText(QStringLiteral("40.4"));
+  QTest::keyClick(w->txtRowHeight, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("40"));
+  EXPECT_EQ(w->ZoomSlider->value(), 40);
+  EXPECT_EQ(w->grid()->RowHeight(2), 40);
 }
 
 // Black is a background like any other.

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -447,6 +450,40 @@ void frmTxtDb::CalculateSum() {
   if (c >= 2) g->setCellValue(r, c - 1, QStringLiteral("Total:"));
   filling_ = false;
   g->EnsureVisibleRow(r);
+}
+
+bool frmTxtDb::TakeSliderRowHeight(int value) {
+  if (value < 13 || value > 360) return false;
+  slot().rowHeight = value;
+  txtRowHeight->setText(QString::number(value));
+  markAltered(CurrentSlot);
+  return true;
+}
+
+void frmTxtDb::TakeTypedRowHeight() {
+  bool ok = false;
+  const double typed = txtRowHeight->text().trimmed().toDouble(&ok);
+  if (!ok) return;
+  const int height = int(std::lround(typed));
+  if (height < 13 || height > 360) return;
+  slot().rowHeight = height;
+  txtRowHeight->setText(QString::number(height));
+  {
+    const QSignalBlocker quiet(ZoomSlider);
+    ZoomSlider->setValue(height);
+  }
+  markAltered(CurrentSlot);
+  ApplyRowHeight();
+}
+
+void frmTxtDb::ApplyRowHeight() {
+  Grid *g = grid();
+  const int current = g->CurRow();
+  g->BeginUpdate();
+  for (int r = 1; r <= g->RowCount(); ++r) g->setRowHeight(r, slot().rowHeight);
+  g->EndUpdate();
+  if (current >= 1) g->setCurRow(current);
+  g->setFocus();
 }
 
 }  // namespace vh::scribe

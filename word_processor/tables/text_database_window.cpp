@@ -218,11 +218,13 @@ void frmTxtDb::buildToolPanel() {
   txtFindString = objectNamed(new QLineEdit(Picture1), "txtFindString");
   txtRowHeight = objectNamed(new QLineEdit(Picture1), "txtRowHeight");
   txtRowHeight->setMaximumWidth(50);
-  txtRowHeight->setReadOnly(true);
   ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, Picture1), "ZoomSlider");
-  ZoomSlider->setRange(10, 120);
+  ZoomSlider->setRange(10, 400);
   ZoomSlider->setMaximumWidth(140);
-  ZoomSlider->setEnabled(false);
+  connect(ZoomSlider, &QSlider::valueChanged, this, [this](int value) {
+    if (TakeSliderRowHeight(value)) ApplyRowHeight();
+  });
+  txtRowHeight->installEventFilter(this);
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -762,6 +764,12 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();
+    // Every key-up in the box is the box's own.
+    return true;
+  }
   if (watched == txtFindString && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if ((k.key == 'S' && k.shift == (shift::Ctrl | shift::Alt)) || (k.key == 'X' && k.shift == shift::Alt)) {

@@ -129,6 +129,10 @@ class frmTxtDb : public QMainWindow {
   void MoveRowDown(int follow);
   void MoveRowUp();
   void CalculateSum();
+  // A row height from 13 to 360 becomes the slot's (false for any other).
+  bool TakeSliderRowHeight(int value);
+  void TakeTypedRowHeight();
+  void ApplyRowHeight();
 
   // Import and export.
   void ImportTabbedText();
