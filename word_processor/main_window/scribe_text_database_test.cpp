@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
+#include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -549,6 +551,29 @@ TEST_F(ScribeTextDatabaseTest, TheRowHeightComesFromTheSliderAndTheBox) {
   EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("40"));
   EXPECT_EQ(w->ZoomSlider->value(), 40);
   EXPECT_EQ(w->grid()->RowHeight(2), 40);
+}
+
+// The grid's own keys: F4 edits the current cell, Ctrl+Alt+3 colours the
+// row yellow by the key's value.
+TEST_F(ScribeTextDatabaseTest, TheGridKeysEditACellAndColourARow) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("keys.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  frmViewCell::setRunner([](frmViewCell &c) {
+    c.txtCurrentCell->setPlainText(QStringLiteral("edited"));
+    c.cmdWriteBack_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmViewCell::setRunner({});
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("edited"));
+  EXPECT_EQ(w->slot().altered, 1);
+  QTest::keyClick(g->view(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(g->CellBackColor(1, 1), 0x00FFFF);
+  EXPECT_EQ(g->CellBackColor(1, 3), 0x00FFFF);
+  EXPECT_EQ(g->CellForeColor(1, 2), 0);
 }
 
 // Black is a background like any other.
