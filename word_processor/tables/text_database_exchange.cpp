@@ -99,7 +99,9 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   options.allowSorting = chkAllowSorting->isChecked();
   showTableInGrid(t, *g, options);
   // Imported rows carry no tick box.
+  g->BeginUpdate();
   for (int r = 1; r <= g->RowCount(); ++r) g->setCellCheckVisible(r, 1, false);
+  g->EndUpdate();
   g->show();
   filling_ = false;
   TxtDbTabs->setTabText(CurrentSlot - 1, QStringLiteral("NewTextDatabase.tbx"));

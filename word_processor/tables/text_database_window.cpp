@@ -520,8 +520,9 @@ void frmTxtDb::emptySlotGrid(int number) {
   Grid *g = TxtDbGrid[size_t(number - 1)];
   filling_ = true;
   g->hide();
-  for (int r = g->RowCount(); r >= 1; --r) g->RemoveRow(r);
-  for (int c = g->ColCount(); c >= 1; --c) g->RemoveCol(c);
+  // At once: a large table removed row by row takes far longer than
+  // reading it did.
+  g->Clear(true);
   g->show();
   filling_ = false;
 }
