@@ -1,5 +1,7 @@
 #include "common/format_dialogs/field_list_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -435,12 +437,17 @@ void frmListFields::cmdDelete_Click() {
   int firstStart = -1;
   QTextCursor group(text->document());
   group.beginEditBlock();
-  for (const int row : rows) {
+  // From the last field to the first: a removal never moves a field still
+  // to come.
+  QList<int> lastFirst(rows.rbegin(), rows.rend());
+  std::sort(lastFirst.begin(), lastFirst.end(),
+            [this](int a, int b) { return fieldAt(a).location > fieldAt(b).location; });
+  for (const int row : lastFirst) {
     text->setFieldCurrent(fieldAt(row).number);
     if (text->fieldCurrent() != fieldAt(row).number) continue;
     const int start = text->fieldStart() - 1;
     const int length = int(text->fieldText().size());
-    if (firstStart < 0) firstStart = start;
+    if (firstStart < 0 || start < firstStart) firstStart = start;
     text->fieldDelete(true);
     text->setSelStart(start);
     text->setSelLength(length);

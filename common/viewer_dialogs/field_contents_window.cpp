@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringDecoder>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +31,49 @@
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
+
+namespace {
+
+// A web address with every character above code 125 as the percent codes
+// of its UTF-8 bytes, as browsers read them.  A path stays as written: a
+// coded path no longer names its file.
+QString utf8CodedWebLink(const QString &link) {
+  if (!isWebLink(link)) return link;
+  QString out;
+  for (qsizetype i = 0; i < link.size(); ++i) {
+    const QChar c = link[i];
+    if (c.unicode() <= 125) {
+      out += c;
+      continue;
+    }
+    QString one(c);
+    if (c.isHighSurrogate() && i + 1 < link.size() && link[i + 1].isLowSurrogate()) one += link[++i];
+    for (const char b : one.toUtf8()) out += QStringLiteral("%%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
+  }
+  return out;
+}
+
+// The link with its percent codes read back: as UTF-8 where the bytes form
+// it, else each code as a character of the Windows code page ("Link to
+// &Hex" writes those).
+QString decodedLink(const QString &coded) {
+  if (!coded.contains(QLatin1Char('%'))) return coded;
+  const QByteArray bytes = QByteArray::fromPercentEncoding(coded.toUtf8());
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString asUtf8 = utf8.decode(bytes);
+  if (!utf8.hasError()) return asUtf8;
+  QString out;
+  for (const char b : bytes) out += QChar(ansiToUnicode(uchar(b)));
+  return out;
+}
+
+}  // namespace
+
+QString writtenBackLink(const QString &boxText) {
+  return utf8CodedWebLink(decodedLink(trimmedLink(boxText)));
+}
+
+QString shownLink(const QString &fieldLink) { return utf8CodedWebLink(fieldLink); }
 
 namespace {
 const QString kContentsPlace = QStringLiteral("FieldContents");
@@ -131,7 +175,7 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   const QString link = host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1
                            ? host.value(QStringLiteral("FieldEditData")).toString()
                            : host.value(QStringLiteral("FieldContentsText")).toString();
-  txtHyperLink->setText(percentCodedLink(link));
+  txtHyperLink->setText(shownLink(link));
   host.DialogResult = 0;
   lblWhichBrowser->setText(host.keptValue(QStringLiteral("BrowserProgram")).toString());
   const int use = host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
@@ -190,7 +234,8 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     openWithDesktop(QUrl::fromUserInput(link));
     return;
   }
-  const QString path = linkLocalPath(link);
+  // A path coded by "Link to &Hex" still names its file.
+  const QString path = linkLocalPath(decodedLink(link));
   if (!QFileInfo::exists(path)) {
     ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
@@ -247,7 +292,7 @@ void frmShowFieldContents::mnuWrite_Click() {
   if (text->fieldCurrent() != id) return;
   if (!txtHyperLabel->text().isEmpty()) text->setFieldText(txtHyperLabel->text());
   text->setFieldType(1);
-  text->setFieldTypeData(trimmedLink(txtHyperLink->text()));
+  text->setFieldTypeData(writtenBackLink(txtHyperLink->text()));
   text->setDataChanged(true);
 }
 

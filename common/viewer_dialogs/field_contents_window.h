@@ -72,6 +72,15 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
 
 class TextControl;
 
+// The link the window shows for a field's link: a web address with the
+// characters above code 125 as the percent codes of their UTF-8 bytes, a
+// path as it is.
+QString shownLink(const QString &fieldLink);
+// What "&Write back changes" puts into the field from the link box: the
+// box's percent codes read back, then a web address coded as above and a
+// path as the plain file name.
+QString writtenBackLink(const QString &boxText);
+
 // How a program asks for the address in a selection.  The defaults are the
 // text tool's; `informationIcon` gives "No text selected." the information
 // icon, and `refuseSwitchLike` refuses an address that begins with "-"

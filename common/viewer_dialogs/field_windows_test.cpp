@@ -60,6 +60,27 @@ class FieldWindowsTest : public test::ProgramFolderTest {
   QList<QUrl> opened;
 };
 
+// A web address is shown and written back with its accents as UTF-8 codes,
+// whichever codes the box holds; a path is shown and written back as the
+// file's own name.
+TEST_F(FieldWindowsTest, OnlyWebAddressesAreWrittenBackCodedAsUtf8) {
+  const struct {
+    QString field, shown, box, written;
+  } cases[] = {
+      {QString::fromUtf8("https://a.org/m\xC3\xBC" "de"), "https://a.org/m%C3%BCde", "https://a.org/m%C3%BCde",
+       "https://a.org/m%C3%BCde"},
+      // "Link to &Hex" codes by the Windows code page; written back as UTF-8.
+      {"https://a.org/", "https://a.org/", "https://a.org/m%FCde", "https://a.org/m%C3%BCde"},
+      {QString::fromUtf8("/texts/M\xC3\xBCller.pdf"), QString::fromUtf8("/texts/M\xC3\xBCller.pdf"),
+       "/texts/M%FCller.pdf", QString::fromUtf8("/texts/M\xC3\xBCller.pdf")},
+      {"www.a.org/\"q\"", "www.a.org/\"q\"", "www.a.org/\"q\"\n", "www.a.org/\"q\""},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(shownLink(c.field), c.shown) << c.field.toStdString();
+    EXPECT_EQ(writtenBackLink(c.box), c.written) << c.box.toStdString();
+  }
+}
+
 TEST_F(FieldWindowsTest, LinksArePercentCodedAndProgramsNeverStartedFromThem) {
   const struct {
     QString link, coded;

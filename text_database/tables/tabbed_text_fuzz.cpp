@@ -11,11 +11,11 @@
 #include <cstdlib>
 
 #include "common/table_files/table_file.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-  const vh::cabinet::TabbedTable parsed = vh::cabinet::parseTabbedText(text, vh::kTableFileMaxColumns);
+  const vh::TabbedTable parsed = vh::parseTabbedText(text, vh::kTableFileMaxColumns);
   if (parsed.columns < 1 || parsed.columns > vh::kTableFileMaxColumns) abort();
   if (parsed.rows.isEmpty()) abort();
   QStringList names;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const QString &cell : row)
       if (cell.contains(QLatin1Char('\n')) || cell.contains(QChar(0))) abort();
   }
-  const vh::TableFile table = vh::cabinet::newTableFile(names, parsed.rows);
+  const vh::TableFile table = vh::newTableFile(names, parsed.rows);
   const QString path = QStringLiteral("/fuzz/clip.tbx");
   const vh::TableFileReadResult back = vh::readTableFile(vh::writeTableFile(table, path).bytes);
   if (!back.looksLikeTable || back.tooManyColumns) abort();

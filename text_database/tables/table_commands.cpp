@@ -25,7 +25,7 @@
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/table_opening.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet {

@@ -22,7 +22,7 @@
 #include "common/table_files/table_file_grid.h"
 #include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
     t.start();
     if (wanted("copy")) {
     t.restart();
-    const QString text = vh::cabinet::rowsAsText(grid, false, all, QStringLiteral("\t"));
+    const QString text = vh::rowsAsText(grid, false, all, QStringLiteral("\t"));
     copyOurs.push_back(double(t.nsecsElapsed()) / 1e6);
     if (text.isEmpty()) return 1;
     copyPeer.push_back(pythonCsvWrite(csv));
@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
     t.restart();
     QString error;
     int rows = 0;
-    if (!vh::cabinet::writeTableSheet(grid, 0, sheet, &error, &rows)) return 1;
+    if (!vh::writeTableSheet(grid, 0, sheet, &error, &rows)) return 1;
     exportOurs.push_back(double(t.nsecsElapsed()) / 1e6);
     exportPeer.push_back(timedProcess(QStringLiteral("soffice"),
                                       {QStringLiteral("--headless"), QStringLiteral("--convert-to"),

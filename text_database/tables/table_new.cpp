@@ -11,7 +11,7 @@
 #include "common/table_files/table_file_grid.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "text_database/frame/cabinet_frame.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet {

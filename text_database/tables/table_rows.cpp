@@ -12,7 +12,7 @@
 #include "common/table_files/table_grid_dialogs.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/tables/table_dialogs.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet {

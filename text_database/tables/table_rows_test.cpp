@@ -35,7 +35,7 @@
 #include <QTextTable>
 #include "common/text_windows/clipboard_viewer.h"
 #include "text_database/tables/table_dialogs.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet {

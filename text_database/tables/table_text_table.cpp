@@ -8,7 +8,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/format_table_window.h"
 #include "text_database/frame/cabinet_frame.h"
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet {

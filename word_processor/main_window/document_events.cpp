@@ -7,12 +7,16 @@
 #include <QMenu>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/link_helpers.h"
 #include "common/core/quick_undelete.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_context_menus.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
@@ -105,6 +109,10 @@ void DocumentWindow::FieldClick(int id) {
     GotoTargetNamed(data);
     return;
   }
+  if (t->fieldType() == 1) {
+    OpenHyperlinkField(id);
+    return;
+  }
   if (t->fieldType() != 0) return;
   const bool anchor = data.contains(QLatin1String("AX-")), target = data.contains(QLatin1String("TX-"));
   if (anchor || target) {
@@ -122,6 +130,32 @@ void DocumentWindow::FieldClick(int id) {
   }
   t->editor()->setToolTip(QString());
   if (!run(QStringLiteral("EditThisField"))) ShowOptionUnavailable();
+}
+
+void DocumentWindow::OpenHyperlinkField(int id) {
+  TextControl *t = TXTextControl1;
+  t->setFieldCurrent(id);
+  const QString link = trimmedLink(t->fieldTypeData());
+  // Texts open in the program's own viewer; every other link in the
+  // contents window, which follows it only on the user's command.
+  if (linkLoadsAsFile(link) && !isWebLink(link)) {
+    ViewFileByType(linkLocalPath(link));
+    return;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldEditText"), t->fieldText());
+  host.setValue(QStringLiteral("FieldContentsText"), link);
+  host.setValue(QStringLiteral("LinkHandedIn"), 0);
+  host.setValue(QStringLiteral("FieldCurrentId"), id);
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
+  const bool changedBefore = t->dataChanged();
+  t->setDataChanged(false);
+  frmShowFieldContents::showForHost(window());
+  // The field written back: the document is altered.
+  if (t->dataChanged()) markTextAltered();
+  else t->setDataChanged(changedBefore);
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  host.setValue(QStringLiteral("FieldCurrentId"), 0);
 }
 
 bool DocumentWindow::GotoTargetNamed(const QString &name) {

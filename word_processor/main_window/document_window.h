@@ -88,6 +88,9 @@ class DocumentWindow : public DocumentWindowBase {
   // an anchor selects its target and a target its anchor; the tooltip of
   // the field at the caret.
   void FieldClick(int id);
+  // A link field clicked: its contents window, where it is followed and
+  // written back.
+  void OpenHyperlinkField(int id);
   // A click on a link of this text to one of its named targets (a table
   // of contents' entry): the caret goes to the target.  False when the
   // text holds no target of that name.

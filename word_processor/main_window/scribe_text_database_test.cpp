@@ -1,19 +1,28 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_file.h"
+#include "common/table_files/table_grid_dialogs.h"
+#include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -359,12 +368,251 @@ TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
 TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
-  for (const char *name : {"mnuEdit_Design", "mnuEdit_Find", "mnuImport_Clipboard", "mnuExport_Excel", "mnuView_Font"}) {
+  for (const char *name : {"mnuExport_TextTable", "mnuMisc_YourProgram"}) {
     prompts().clear();
     ASSERT_TRUE(w->runCommand(QLatin1String(name))) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite.")) << name;
   }
+}
+
+// Ctrl+F1: CR LF ends a line (no CR is left in a row's last cell), the
+// table stays untitled and Save asks for its name before anything is
+// written.
+TEST_F(ScribeTextDatabaseTest, TabbedTextFromTheClipboardIsAnUntitledTableUntilSaveAs) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A new database with the clipboard contents will be made. Continue?"));
+  Grid *g = w->grid();
+  ASSERT_EQ(g->ColCount(), 2);
+  ASSERT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("b"));
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("d"));
+  EXPECT_EQ(g->ColHeaderText(1), QStringLiteral("Col. 1"));
+  EXPECT_EQ(w->TxtDbTabs->tabText(0), QStringLiteral("NewTextDatabase.tbx"));
+  EXPECT_TRUE(w->slot().path.isEmpty());
+  EXPECT_EQ(w->slot().altered, 1);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("NewTextDatabase.tbx"))));
+
+  const QString target = path(QStringLiteral("clip.tbx"));
+  answerPickerWith(target);
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(w->slot().path, target);
+  EXPECT_EQ(w->slot().altered, 0);
+  const TableFile t = fileTable(QStringLiteral("clip.tbx"));
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[1].cells, (QStringList{QStringLiteral("c"), QStringLiteral("d")}));
+}
+
+// Thirty fields, a NUL and ragged lines: the table takes what a table file
+// holds, and the message names every line whose fields were left out and
+// the NULs; the short lines keep all their fields.
+TEST_F(ScribeTextDatabaseTest, TabbedTextTooWideForATableNamesWhatWasLeftOut) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  QStringList wide;
+  for (int k = 1; k <= 30; ++k) wide << QString::number(k);
+  QApplication::clipboard()->setText(QStringLiteral("one\n") + wide.join(QLatin1Char('\t')) + QStringLiteral("\nx") +
+                                     QChar(0) + QStringLiteral("y\tz\n"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  const QString said = prompts().messages[1].text;
+  EXPECT_TRUE(said.contains(QStringLiteral("at most 24 columns"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("\r\n\r\n2"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("[ 1 ] NUL"))) << said.toStdString();
+  Grid *g = w->grid();
+  ASSERT_EQ(g->ColCount(), 24);
+  ASSERT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("one"));
+  EXPECT_EQ(g->CellText(2, 24), QStringLiteral("24"));
+  EXPECT_EQ(g->CellText(3, 1), QStringLiteral("xy"));
+  EXPECT_EQ(g->CellText(3, 2), QStringLiteral("z"));
+}
+
+// Insert column grows the table to 24 columns and refuses beyond with a
+// message, the last column's texts kept.
+TEST_F(ScribeTextDatabaseTest, InsertColumnGrowsToTheFileLimitAndRefusesBeyond) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("three.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  ASSERT_EQ(g->ColCount(), 4);
+  EXPECT_EQ(g->ColHeaderText(2), QStringLiteral("NEW"));
+  EXPECT_EQ(g->CellText(1, 2), QString());
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("y"));
+  EXPECT_EQ(g->CellText(1, 4), QStringLiteral("z"));
+  EXPECT_EQ(w->slot().altered, 1);
+  while (g->ColCount() < 24) w->runCommand(QStringLiteral("mnuEdit_InsertColumn"));
+  EXPECT_EQ(g->CellText(1, 24), QStringLiteral("z"));
+  prompts().clear();
+  w->runCommand(QStringLiteral("mnuEdit_InsertColumn"));
+  EXPECT_EQ(g->ColCount(), 24);
+  EXPECT_EQ(g->CellText(1, 24), QStringLiteral("z"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+// Rows added, ticked, marked for deletion and left out of the file;
+// mark checked rows without ticks only says so.
+TEST_F(ScribeTextDatabaseTest, RowsAddedTickedAndMarkedForDeletionThroughTheMenus) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("rows.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkChecked")));  // Ctrl+F3
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No rows contain checks."));
+  frmTxtDbAddRows::setRunner([](frmTxtDbAddRows &d) { d.cmdProceed_Click(); });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_AddRows")));  // Ctrl+A: "  2" chosen
+  frmTxtDbAddRows::setRunner({});
+  ASSERT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->CurRow(), 3);
+  g->setCellValue(2, 1, QStringLiteral("kept"));
+  g->setCellValue(3, 1, QStringLiteral("gone"));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_ToggleTick")));  // Ctrl+G on row 3
+  EXPECT_EQ(g->CellCheckState(3, 1), 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkChecked")));
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Mark [ 1 ] selected rows for deletion ?\r\n"));
+  EXPECT_EQ(g->CellText(3, 1), kTxtDbDeletedRow);
+  // Row 1 moved down takes its texts; the tick stays on its place.
+  g->setCurCell(1, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowDown")));  // Ctrl+D
+  EXPECT_EQ(g->CurRow(), 2);
+  EXPECT_EQ(g->CellText(2, 1), QStringLiteral("x"));
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("kept"));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("rows.tbx"));
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].cells.front(), QStringLiteral("kept"));
+  EXPECT_EQ(t.rows[1].cells.front(), QStringLiteral("x"));
+}
+
+// The quick find compares exactly; the find-and-replace window honours
+// "&Case sensitive search" unticked.
+TEST_F(ScribeTextDatabaseTest, FindAndReplaceHonourTheCaseBox) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("find.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  w->txtFindString->setText(QStringLiteral("Z"));
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_Find")));  // Ctrl+F
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for :")));
+  frmTableFindReplace::setRunner([](frmTableFindReplace &f) {
+    f.Check1->setChecked(false);
+    f.Text1->setText(QStringLiteral("Z"));
+    f.Text2->setText(QStringLiteral("zed"));
+    f.FindReplaceStep(1);
+    f.cmdCancel->click();  // "E&xit" keeps the box for the next opening
+  });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_Replace")));  // Ctrl+R
+  frmTableFindReplace::setRunner({});
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("zed"));
+  EXPECT_EQ(w->slot().altered, 1);
+  EXPECT_EQ(w->findValues.ignoreCase, 1);
+}
+
+// The slider takes heights from 13 to 360 and gives every row the new
+// height; Ctrl+Shift+Enter in the box takes the typed one.
+TEST_F(ScribeTextDatabaseTest, TheRowHeightComesFromTheSliderAndTheBox) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("height.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->runCommand(QStringLiteral("mnuEdit_AddOneRow"));
+  const int kept = w->slot().rowHeight;
+  for (const int outside : {12, 361}) {
+    w->ZoomSlider->setValue(outside);
+    EXPECT_EQ(w->slot().rowHeight, kept) << outside;
+  }
+  w->ZoomSlider->setValue(30);
+  EXPECT_EQ(w->slot().rowHeight, 30);
+  EXPECT_EQ(w->grid()->RowHeight(1), 30);
+  EXPECT_EQ(w->grid()->RowHeight(2), 30);
+  w->txtRowHeight->setText(QStringLiteral("40.4"));
+  QTest::keyClick(w->txtRowHeight, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("40"));
+  EXPECT_EQ(w->ZoomSlider->value(), 40);
+  EXPECT_EQ(w->grid()->RowHeight(2), 40);
+}
+
+// The grid's own keys: F4 edits the current cell, Ctrl+Alt+3 colours the
+// row yellow by the key's value.
+TEST_F(ScribeTextDatabaseTest, TheGridKeysEditACellAndColourARow) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("keys.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  frmViewCell::setRunner([](frmViewCell &c) {
+    c.txtCurrentCell->setPlainText(QStringLiteral("edited"));
+    c.cmdWriteBack_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmViewCell::setRunner({});
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("edited"));
+  EXPECT_EQ(w->slot().altered, 1);
+  QTest::keyClick(g->view(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(g->CellBackColor(1, 1), 0x00FFFF);
+  EXPECT_EQ(g->CellBackColor(1, 3), 0x00FFFF);
+  EXPECT_EQ(g->CellForeColor(1, 2), 0);
+}
+
+// Black is a background like any other.
+TEST_F(ScribeTextDatabaseTest, BlackIsAllowedAsTheBackground) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("black.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 0); });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_BackColour")));  // Shift+F3
+  setColourDialog(nullptr);
+  EXPECT_EQ(w->slot().backColour, 0);
+  EXPECT_EQ(w->slot().altered, 1);
+}
+
+// Copies go into the active document at its caret; the spreadsheet export
+// writes ".xls" as ".xlsx" and, without a spreadsheet program, says where.
+TEST_F(ScribeTextDatabaseTest, CopiesGoIntoTheTextAndTheExportIsAWorkbook) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("out.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  w->grid()->setCurCell(1, 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_Row")));  // Shift+F6
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("x\ty\tz"))) << t->text().toStdString();
+  EXPECT_TRUE(t->dataChanged());
+
+  frmChooseRange::setRunner([](frmChooseRange &d) { d.cmdProceed_Click(); });
+  setOfficeSuiteLookup([] { return QString(); });
+  answerPickerWith(path(QStringLiteral("sheet.xls")));
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_Excel")));  // Ctrl+F12
+  frmChooseRange::setRunner({});
+  setOfficeSuiteLookup({});
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("sheet.xlsx"))).size() > 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("sheet.xlsx")));
 }
 
 }  // namespace

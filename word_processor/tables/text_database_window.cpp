@@ -132,15 +132,7 @@ frmTxtDb::frmTxtDb(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     // A tick the user sets or clears changes the table as an edit does.
     connect(g->view()->model(), &QAbstractItemModel::dataChanged, this,
             [this, slotNumber] { markAltered(slotNumber); });
-    connect(g, &Grid::KeyDown, this, [this](int &key, int &shift) {
-      if ((key == 'S' && shift == (shift::Ctrl | shift::Alt)) || (key == 'X' && shift == shift::Alt)) {
-        key = 0;
-        CycleFocus();
-      } else if (key == vk::F10 && shift == 0) {
-        key = 0;
-        SaveAs();
-      }
-    });
+    wireGrid(g, slotNumber);
   }
   connect(TxtDbTabs, &QTabWidget::tabBarClicked, this, [this](int index) {
     TxtDbTabs->setCurrentIndex(index);
@@ -226,11 +218,13 @@ void frmTxtDb::buildToolPanel() {
   txtFindString = objectNamed(new QLineEdit(Picture1), "txtFindString");
   txtRowHeight = objectNamed(new QLineEdit(Picture1), "txtRowHeight");
   txtRowHeight->setMaximumWidth(50);
-  txtRowHeight->setReadOnly(true);
   ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, Picture1), "ZoomSlider");
-  ZoomSlider->setRange(10, 120);
+  ZoomSlider->setRange(10, 400);
   ZoomSlider->setMaximumWidth(140);
-  ZoomSlider->setEnabled(false);
+  connect(ZoomSlider, &QSlider::valueChanged, this, [this](int value) {
+    if (TakeSliderRowHeight(value)) ApplyRowHeight();
+  });
+  txtRowHeight->installEventFilter(this);
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -256,8 +250,7 @@ void frmTxtDb::buildMenus() {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   };
-  // The grid editing, import, export and the window's dialogs are not
-  // part of this program.
+  // Commands whose windows are not part of this program yet.
   auto na = [] { return [] { ShowOptionUnavailable(); }; };
   auto focusGrid = [this] { grid()->setFocus(); };
 
@@ -277,52 +270,52 @@ void frmTxtDb::buildMenus() {
   command(mnuFile, "mnuFile_Exit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   mnuEdit = menu("mnuEdit", "&Edit");
-  command(mnuEdit, "mnuEdit_EditCell", QStringLiteral("&Edit current cell"), QStringLiteral("Ctrl+T"), na());
-  command(mnuEdit, "mnuEdit_Design", QStringLiteral("Design &new database"), QStringLiteral("Ctrl+N"), na());
-  command(mnuEdit, "mnuEdit_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), na());
-  command(mnuEdit, "mnuEdit_Replace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), na());
-  command(mnuEdit, "mnuEdit_ToggleTick", QStringLiteral("To&ggle tick in check box"), QStringLiteral("Ctrl+G"), na());
-  command(mnuEdit, "mnuEdit_AddOneRow", QStringLiteral("Add one ro&w"), QStringLiteral("Ctrl+W"), na());
-  command(mnuEdit, "mnuEdit_AddRows", QStringLiteral("&Add rows"), QStringLiteral("Ctrl+A"), na());
-  command(mnuEdit, "mnuEdit_MarkRow", QStringLiteral("Mark &current row for delete"), QStringLiteral("F3"), na());
-  command(mnuEdit, "mnuEdit_MarkChecked", QStringLiteral("Mark c&hecked rows for delete"), QStringLiteral("Ctrl+F3"), na());
-  command(mnuEdit, "mnuEdit_ColumnName", QStringLiteral("&Name of column"), QStringLiteral("Ctrl+L"), na());
-  command(mnuEdit, "mnuEdit_InsertColumn", QStringLiteral("&Insert column"), QStringLiteral("Ctrl+I"), na());
-  command(mnuEdit, "mnuEdit_RemoveColumn", QStringLiteral("Re&move column"), QStringLiteral("Ctrl+M"), na());
-  command(mnuEdit, "mnuEdit_RefreshWidths", QStringLiteral("Refresh column wi&dths"), QString(), na());
+  command(mnuEdit, "mnuEdit_EditCell", QStringLiteral("&Edit current cell"), QStringLiteral("Ctrl+T"), [this] { EditCurrentCell(); });
+  command(mnuEdit, "mnuEdit_Design", QStringLiteral("Design &new database"), QStringLiteral("Ctrl+N"), [this] { DesignNewDatabase(); });
+  command(mnuEdit, "mnuEdit_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] { QuickFind(); });
+  command(mnuEdit, "mnuEdit_Replace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindReplace(); });
+  command(mnuEdit, "mnuEdit_ToggleTick", QStringLiteral("To&ggle tick in check box"), QStringLiteral("Ctrl+G"), [this] { ToggleTick(); });
+  command(mnuEdit, "mnuEdit_AddOneRow", QStringLiteral("Add one ro&w"), QStringLiteral("Ctrl+W"), [this] { AddGridRows(1); });
+  command(mnuEdit, "mnuEdit_AddRows", QStringLiteral("&Add rows"), QStringLiteral("Ctrl+A"), [this] { AddRows(); });
+  command(mnuEdit, "mnuEdit_MarkRow", QStringLiteral("Mark &current row for delete"), QStringLiteral("F3"), [this] { MarkCurrentRowForDelete(); });
+  command(mnuEdit, "mnuEdit_MarkChecked", QStringLiteral("Mark c&hecked rows for delete"), QStringLiteral("Ctrl+F3"), [this] { MarkCheckedRowsForDelete(); });
+  command(mnuEdit, "mnuEdit_ColumnName", QStringLiteral("&Name of column"), QStringLiteral("Ctrl+L"), [this] { NameOfColumn(); });
+  command(mnuEdit, "mnuEdit_InsertColumn", QStringLiteral("&Insert column"), QStringLiteral("Ctrl+I"), [this] { InsertColumn(); });
+  command(mnuEdit, "mnuEdit_RemoveColumn", QStringLiteral("Re&move column"), QStringLiteral("Ctrl+M"), [this] { RemoveColumn(); });
+  command(mnuEdit, "mnuEdit_RefreshWidths", QStringLiteral("Refresh column wi&dths"), QString(), [this] { RefreshColumnWidths(); });
 
   mnuImport = menu("mnuImport", "&Import");
-  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), na());
+  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), [this] { ImportTabbedText(); });
   command(mnuImport, "mnuImport_ShowClipboard", QStringLiteral("Show &Windows clipboard    ( Ctrl-Alt-V )"),
           QStringLiteral("Ctrl+Alt+V"), [] { ShowClipboardContents(); });
 
   mnuExport = menu("mnuExport", "Exp&ort");
-  command(mnuExport, "mnuExport_Cell", QStringLiteral("Copy &cell to text"), QStringLiteral("F6"), na());
-  command(mnuExport, "mnuExport_Row", QStringLiteral("Copy one &row to text"), QStringLiteral("Shift+F6"), na());
-  command(mnuExport, "mnuExport_Column", QStringLiteral("Copy current col&umn to clipboard"), QStringLiteral("Ctrl+F2"), na());
-  command(mnuExport, "mnuExport_CheckedToText", QStringLiteral("Copy chec&ked rows to text"), QStringLiteral("Shift+F12"), na());
+  command(mnuExport, "mnuExport_Cell", QStringLiteral("Copy &cell to text"), QStringLiteral("F6"), [this] { CopyCellToText(); });
+  command(mnuExport, "mnuExport_Row", QStringLiteral("Copy one &row to text"), QStringLiteral("Shift+F6"), [this] { CopyRowToText(); });
+  command(mnuExport, "mnuExport_Column", QStringLiteral("Copy current col&umn to clipboard"), QStringLiteral("Ctrl+F2"), [this] { CopyColumnToClipboard(); });
+  command(mnuExport, "mnuExport_CheckedToText", QStringLiteral("Copy chec&ked rows to text"), QStringLiteral("Shift+F12"), [this] { CopyRowsAsText(1, 2); });
   command(mnuExport, "mnuExport_CheckedToClipboard", QStringLiteral("Cop&y checked rows to clipboard"),
-          QStringLiteral("Ctrl+Shift+F12"), na());
-  command(mnuExport, "mnuExport_TableToText", QStringLiteral("Copy &whole table to text"), QStringLiteral("Ctrl+Shift+F6"), na());
+          QStringLiteral("Ctrl+Shift+F12"), [this] { CopyRowsAsText(2, 2); });
+  command(mnuExport, "mnuExport_TableToText", QStringLiteral("Copy &whole table to text"), QStringLiteral("Ctrl+Shift+F6"), [this] { CopyRowsAsText(1, 3); });
   command(mnuExport, "mnuExport_TableToClipboard", QStringLiteral("Copy whole table to clip&board"),
-          QStringLiteral("Ctrl+Shift+F7"), na());
+          QStringLiteral("Ctrl+Shift+F7"), [this] { CopyRowsAsText(2, 4); });
   command(mnuExport, "mnuExport_TextTable", QStringLiteral("Convert to text &table"), QStringLiteral("Ctrl+F9"), na());
-  command(mnuExport, "mnuExport_Excel", QStringLiteral("Export to E&xcel table"), QStringLiteral("Ctrl+F12"), na());
+  command(mnuExport, "mnuExport_Excel", QStringLiteral("Export to E&xcel table"), QStringLiteral("Ctrl+F12"), [this] { ExportToSpreadsheet(); });
 
   mnuCalculation = menu("mnuCalculation", "&Calculation");
-  command(mnuCalculation, "mnuCalculation_Sum", QStringLiteral("&Calculate sum of cell values"), QString(), na());
+  command(mnuCalculation, "mnuCalculation_Sum", QStringLiteral("&Calculate sum of cell values"), QString(), [this] { CalculateSum(); });
   command(mnuCalculation, "mnuCalculation_Calculator", QStringLiteral("&Load calculator"), QStringLiteral("Ctrl+Shift+F1"),
           [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Abacus"))); });
 
   mnuView = menu("mnuView", "&View");
-  command(mnuView, "mnuView_Font", QStringLiteral("&Font name and size"), QStringLiteral("Shift+F2"), na());
-  command(mnuView, "mnuView_BackColour", QStringLiteral("Bac&kground colour"), QStringLiteral("Shift+F3"), na());
-  command(mnuView, "mnuView_RowColour", QStringLiteral("Specify row &colour"), QStringLiteral("Ctrl+Shift+F8"), na());
+  command(mnuView, "mnuView_Font", QStringLiteral("&Font name and size"), QStringLiteral("Shift+F2"), [this] { FontNameAndSize(); });
+  command(mnuView, "mnuView_BackColour", QStringLiteral("Bac&kground colour"), QStringLiteral("Shift+F3"), [this] { BackgroundColour(); });
+  command(mnuView, "mnuView_RowColour", QStringLiteral("Specify row &colour"), QStringLiteral("Ctrl+Shift+F8"), [this] { SpecifyRowColour(); });
   command(mnuView, "mnuView_Centre", QStringLiteral("Centre &window"), QStringLiteral("Ctrl+Shift+F2"),
           [this] { CentreFormOnMain(this, 1); });
-  command(mnuView, "mnuView_SwitchRows", QStringLiteral("Switch ad&jacent rows"), QStringLiteral("Ctrl+J"), na());
-  command(mnuView, "mnuView_MoveRowUp", QStringLiteral("Move row &up"), QStringLiteral("Ctrl+U"), na());
-  command(mnuView, "mnuView_MoveRowDown", QStringLiteral("Move row &down"), QStringLiteral("Ctrl+D"), na());
+  command(mnuView, "mnuView_SwitchRows", QStringLiteral("Switch ad&jacent rows"), QStringLiteral("Ctrl+J"), [this] { MoveRowDown(0); });
+  command(mnuView, "mnuView_MoveRowUp", QStringLiteral("Move row &up"), QStringLiteral("Ctrl+U"), [this] { MoveRowUp(); });
+  command(mnuView, "mnuView_MoveRowDown", QStringLiteral("Move row &down"), QStringLiteral("Ctrl+D"), [this] { MoveRowDown(1); });
   command(mnuView, "mnuView_GotoTop", QStringLiteral("&Goto top of database"), QStringLiteral("F11"), [this] { GotoTop(); });
 
   mnuMisc = menu("mnuMisc", "&Misc");
@@ -433,7 +426,7 @@ void frmTxtDb::RunListBarCommand(int row) {
     case 7: runCommand(QStringLiteral("mnuEdit_EditCell")); break;
     case 8: runCommand(QStringLiteral("mnuImport_Clipboard")); break;
     case 9: runCommand(QStringLiteral("mnuExport_TextTable")); break;
-    case 10: ShowOptionUnavailable(); break;
+    case 10: CopyRowsAsText(CopyDestination, 1); break;
     case 11: runCommand(QStringLiteral("mnuExport_Excel")); break;
     case 12: ExploreCaptionFolder(); break;
     case 13: RunProgramWithAddress(G().settings.text(line::BrowserProgram), QString()); break;
@@ -527,8 +520,9 @@ void frmTxtDb::emptySlotGrid(int number) {
   Grid *g = TxtDbGrid[size_t(number - 1)];
   filling_ = true;
   g->hide();
-  for (int r = g->RowCount(); r >= 1; --r) g->RemoveRow(r);
-  for (int c = g->ColCount(); c >= 1; --c) g->RemoveCol(c);
+  // At once: a large table removed row by row takes far longer than
+  // reading it did.
+  g->Clear(true);
   g->show();
   filling_ = false;
 }
@@ -663,7 +657,10 @@ bool frmTxtDb::SaveThisTable() {
 }
 
 void frmTxtDb::Save() {
-  if (slot().path.isEmpty() || !QFileInfo(slot().path).isFile()) {
+  if (slot().path.isEmpty()) {
+    // An untitled table (designed or imported) is named first.
+    SaveAs();
+  } else if (!QFileInfo(slot().path).isFile()) {
     msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + slot().path + QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
     SaveAs();
@@ -768,6 +765,12 @@ void frmTxtDb::ExploreCaptionFolder() {
 }
 
 bool frmTxtDb::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == (shift::Ctrl | shift::Shift)) TakeTypedRowHeight();
+    // Every key-up in the box is the box's own.
+    return true;
+  }
   if (watched == txtFindString && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if ((k.key == 'S' && k.shift == (shift::Ctrl | shift::Alt)) || (k.key == 'X' && k.shift == shift::Alt)) {

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "common/table_files/table_file.h"
+#include "common/table_files/table_grid_dialogs.h"
 
 class QCheckBox;
 class QLabel;
@@ -103,6 +104,56 @@ class frmTxtDb : public QMainWindow {
   // A menu command or button by its object name (tests, the side bar).
   bool runCommand(const QString &name);
 
+  // Editing the current slot's grid.
+  void EditCurrentCell();
+  void DesignNewDatabase();
+  void QuickFind();
+  void FindReplace();
+  void ToggleTick();
+  void AddGridRows(int count);
+  void AddRows();
+  void MarkCurrentRowForDelete();
+  void MarkCheckedRowsForDelete();
+  void NameOfColumn();
+  // Refused at the table file's 24 columns: nothing moves past the last.
+  void InsertColumn();
+  void RemoveColumn();
+  void RefreshColumnWidths();
+  void FontNameAndSize();
+  void BackgroundColour();
+  void SpecifyRowColour();
+  void ColourGridRow(int row, long back, long fore);
+  void ClearAllTicks(int ask);
+  void ReportNoRowsSelected();
+  void ReportNoFurtherFind();
+  void MoveRowDown(int follow);
+  void MoveRowUp();
+  void CalculateSum();
+  // A row height from 13 to 360 becomes the slot's (false for any other).
+  bool TakeSliderRowHeight(int value);
+  void TakeTypedRowHeight();
+  void ApplyRowHeight();
+
+  // Import and export.
+  void ImportTabbedText();
+  // The text as a new untitled table of the current slot, without the
+  // questions; what was left out, as the message says it ("" for nothing).
+  QString TabbedTextIntoSlot(const QString &text);
+  void CopyCellToText();
+  void CopyRowToText();
+  void CopyColumnToClipboard();
+  // Destination 1 the active document, 2 the clipboard; ranges 3 and 4
+  // take every row, the others the ticked ones.
+  void CopyRowsAsText(int destination, int range);
+  void ExportToSpreadsheet();
+  // 0 all rows, 2 the ticked ones, -1 cancelled.
+  int ChooseRange();
+
+  GridFindValues findValues;
+  frmRowColour::Kept rowColourKept;
+  int RangeChoice = 0;
+  int CopyDestination = 1;
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -114,6 +165,9 @@ class frmTxtDb : public QMainWindow {
   void emptySlotGrid(int slot);
   void applyGridLook(Grid *g);
   void markAltered(int slot);
+  void wireGrid(Grid *g, int slot);
+  void gridKeyDown(int &key, int &shift);
+  void showPopupMenu();
   bool filling_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "text_database/tables/table_text.h"
+#include "common/table_files/table_text.h"
 
 #include <QLocale>
 #include <cmath>
@@ -8,15 +8,15 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
 
-namespace vh::cabinet {
+namespace vh {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kTableTextCrLf = QStringLiteral("\r\n");
 }
 
 bool rowTicked(const Grid &grid, int row) { return grid.CellCheckState(row, 1) == 1; }
 
-bool rowMarkedForDeletion(const Grid &grid, int row) { return grid.CellText(row, 1) == kTableFileDeletedRow; }
+bool rowMarkedForDeletion(const Grid &grid, int row, const QString &mark) { return grid.CellText(row, 1) == mark; }
 
 qint64 tickedRowCount(const Grid &grid, bool visibleOnly) {
   qint64 n = 0;
@@ -39,21 +39,21 @@ bool rowInRange(const Grid &grid, int row, int rangeChoice) {
 QString columnAsText(const Grid &grid, int col, int rangeChoice) {
   QString out;
   for (int r = 1; r <= grid.RowCount(); ++r)
-    if (rowInRange(grid, r, rangeChoice) && !rowMarkedForDeletion(grid, r)) out += grid.CellText(r, col) + kCrLf;
+    if (rowInRange(grid, r, rangeChoice) && !rowMarkedForDeletion(grid, r)) out += grid.CellText(r, col) + kTableTextCrLf;
   return out;
 }
 
 QString rowsAsText(const Grid &grid, bool tickedOnly, const QList<int> &columnFlags, const QString &delimiter) {
   const int cols = grid.ColCount();
-  QString out = kCrLf;
+  QString out = kTableTextCrLf;
   for (int r = 1; r <= grid.RowCount(); ++r) {
     if (tickedOnly && !rowTicked(grid, r)) continue;
     for (int k = 1; k <= cols; ++k) {
       if (columnFlags.value(k - 1) != 1) continue;
       out += grid.CellText(r, k);
-      out += k < cols ? delimiter : kCrLf;
+      out += k < cols ? delimiter : kTableTextCrLf;
     }
-    out += out.endsWith(kCrLf) ? kCrLf : kCrLf + kCrLf;
+    out += out.endsWith(kTableTextCrLf) ? kTableTextCrLf : kTableTextCrLf + kTableTextCrLf;
   }
   return out;
 }
@@ -61,13 +61,13 @@ QString rowsAsText(const Grid &grid, bool tickedOnly, const QList<int> &columnFl
 QString rowAsTabbedText(const Grid &grid, int row) {
   QStringList cells;
   for (int k = 1; k <= grid.ColCount(); ++k) cells << grid.CellText(row, k);
-  return cells.join(QLatin1Char('\t')) + kCrLf;
+  return cells.join(QLatin1Char('\t')) + kTableTextCrLf;
 }
 
-ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice) {
+ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice, const QString &deletedMark) {
   ColumnTotal total;
   for (int r = 1; r <= grid.RowCount(); ++r) {
-    if (!rowInRange(grid, r, rangeChoice) || rowMarkedForDeletion(grid, r)) continue;
+    if (!rowInRange(grid, r, rangeChoice) || rowMarkedForDeletion(grid, r, deletedMark)) continue;
     total.sum += leadingNumber(grid.CellText(r, col), NumberRule::Full);
   }
   total.finite = std::isfinite(total.sum);
@@ -105,7 +105,9 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
     } else if (c == QLatin1Char('\t')) {
       if (row.size() < maxColumns) row << QString();
       else cut = true;
-    } else if (c.unicode() != 0 && !cut) {
+    } else if (c.unicode() == 0) {
+      ++t.nulCount;
+    } else if (!cut) {
       row.last() += c;
     }
   }
@@ -178,4 +180,4 @@ QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
   return text;
 }
 
-}  // namespace vh::cabinet
+}  // namespace vh

@@ -1,6 +1,7 @@
 #pragma once
-// What the table window's commands make of its grid, kept apart from the
-// window so that tests reach it without a screen: the rows a range takes,
+// What the table windows' commands make of their grids (the text database
+// program's and the word processor's), kept apart from the windows so that
+// tests reach it without a screen: the rows a range takes,
 // the copies as text, the column total, and tables made from tabbed text.
 
 #include <QList>
@@ -13,12 +14,13 @@ namespace vh {
 class Grid;
 }
 
-namespace vh::cabinet {
+namespace vh {
 
 // The row's tick (the check box of its first cell).
 bool rowTicked(const Grid &grid, int row);
-// "---" alone in the first cell: the row is left out when the table is saved.
-bool rowMarkedForDeletion(const Grid &grid, int row);
+// The deletion mark alone in the first cell: the row is left out when the
+// table is saved.  The word processor's window marks with three em dashes.
+bool rowMarkedForDeletion(const Grid &grid, int row, const QString &mark = kTableFileDeletedRow);
 // The ticked rows, hidden ones too; or only those the filter shows.
 qint64 tickedRowCount(const Grid &grid, bool visibleOnly = false);
 qint64 visibleRowCount(const Grid &grid);
@@ -43,7 +45,7 @@ struct ColumnTotal {
   double sum = 0;
   bool finite = true;  // false when a cell or the sum lies beyond a number's range
 };
-ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice);
+ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice, const QString &deletedMark = kTableFileDeletedRow);
 // The sum as it is written into the totals row: up to 15 significant
 // digits, "." whatever the system's settings, no trailing zeros.
 QString totalText(double sum);
@@ -65,6 +67,7 @@ struct TabbedTable {
   int columns = 1;
   QList<QStringList> rows;
   QList<qint64> cutLines;
+  qint64 nulCount = 0;  // NUL characters left out (no cell can hold one)
 };
 TabbedTable parseTabbedText(const QString &text, int maxColumns);
 // A new table of these columns (240 wide) and rows, each row unticked
@@ -75,4 +78,4 @@ TableFile newTableFile(const QStringList &columns, const QList<QStringList> &row
 // The message naming the lines cut (at most 20 of them, then how many more).
 QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns);
 
-}  // namespace vh::cabinet
+}  // namespace vh

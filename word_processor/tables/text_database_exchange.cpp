@@ -1,0 +1,202 @@
+// The text database window's import and export: a new table from tabbed
+// text on the clipboard, copies of a cell, a row, a column or rows into the
+// active document or onto the clipboard, and the spreadsheet export.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include "common/core/dispatcher.h"
+#include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/table_files/table_file_grid.h"
+#include "common/table_files/table_text.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/tables/text_database_window.h"
+
+namespace vh::scribe {
+
+namespace {
+
+const QString kExchangeCrLf = QStringLiteral("\r\n");
+
+// Text into the active document at its caret; without one nothing happens.
+void insertIntoActiveText(const QString &text) {
+  DocumentWindowBase *doc = ActiveDocument();
+  if (!doc || !doc->TXTextControl1) return;
+  doc->TXTextControl1->setSelText(text);
+  MarkActiveTextAltered();
+}
+
+void putOnClipboard(const QString &text) {
+  QClipboard *clip = QGuiApplication::clipboard();
+  clip->clear();
+  clip->setText(text);
+}
+
+// What the import left out, said before the new table is shown.
+QString importLossText(const TabbedTable &t) {
+  QString text;
+  if (!t.cutLines.isEmpty()) text = tabbedTextCutMessage(t, kTableFileMaxColumns);
+  if (t.nulCount > 0) {
+    if (!text.isEmpty()) text += kExchangeCrLf + kExchangeCrLf;
+    text += QStringLiteral("The clipboard text held [ ") + QString::number(t.nulCount) +
+            QStringLiteral(" ] NUL characters; a cell cannot hold them, so they were left out.");
+  }
+  qint64 marked = 0;
+  for (const QStringList &row : t.rows)
+    if (!row.isEmpty() && row.first() == kTxtDbDeletedRow) ++marked;
+  if (marked > 0) {
+    if (!text.isEmpty()) text += kExchangeCrLf + kExchangeCrLf;
+    text += QStringLiteral("[ ") + QString::number(marked) +
+            QStringLiteral(" ] rows begin with the deletion mark and will not be saved unless their first cell is changed.");
+  }
+  return text;
+}
+
+}  // namespace
+
+void frmTxtDb::ImportTabbedText() {
+  if (AskSaveChangedTable() == 0) return;
+  if (msgBox(QStringLiteral("A new database with the clipboard contents will be made. Continue?"), mb::YesNo | mb::Question) !=
+      mb::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  const QString lost = TabbedTextIntoSlot(QGuiApplication::clipboard()->text());
+  QApplication::restoreOverrideCursor();
+  if (!lost.isEmpty()) msgBox(lost, mb::OkOnly | mb::Exclamation);
+  grid()->setFocus();
+}
+
+QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
+  // CR LF ends a line as LF does; the widest line gives the columns, up to
+  // what a table file holds, and every field past them is named.
+  const TabbedTable parsed = parseTabbedText(text, kTableFileMaxColumns);
+  QStringList names;
+  for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. ") + QString::number(c);
+  const TableFile t = newTableFile(names, parsed.rows);
+  emptySlotGrid(CurrentSlot);
+  TableSlot &s = slot();
+  // Untitled: the table gets its file only through Save as.
+  s.path.clear();
+  s.backColour = t.header.backColour;
+  s.fontName = t.header.fontName;
+  s.fontSize = t.header.fontSize;
+  s.rowHeight = t.header.rowHeight;
+  Grid *g = grid();
+  filling_ = true;
+  g->hide();
+  TableGridOptions options;
+  options.allowSorting = chkAllowSorting->isChecked();
+  showTableInGrid(t, *g, options);
+  // Imported rows carry no tick box.
+  g->BeginUpdate();
+  for (int r = 1; r <= g->RowCount(); ++r) g->setCellCheckVisible(r, 1, false);
+  g->EndUpdate();
+  g->show();
+  filling_ = false;
+  TxtDbTabs->setTabText(CurrentSlot - 1, QStringLiteral("NewTextDatabase.tbx"));
+  setWindowTitle(QStringLiteral("Text database"));
+  s.altered = 1;
+  if (g->RowCount() > 0) g->setCurCell(1, 1);
+  return importLossText(parsed);
+}
+
+void frmTxtDb::CopyCellToText() {
+  Grid *g = grid();
+  if (g->RowCount() < 1 || g->ColCount() < 1) return;
+  insertIntoActiveText(g->CellText(g->CurRow(), g->CurCol()) + kExchangeCrLf);
+}
+
+void frmTxtDb::CopyRowToText() {
+  Grid *g = grid();
+  if (g->RowCount() < 1 || g->ColCount() < 1) return;
+  insertIntoActiveText(rowAsTabbedText(*g, g->CurRow()));
+}
+
+void frmTxtDb::CopyColumnToClipboard() {
+  Grid *g = grid();
+  const int c = g->CurCol();
+  if (c < 1 || c > g->ColCount()) return;
+  QString text;
+  for (int r = 1; r <= g->RowCount(); ++r) text += g->CellText(r, c) + kExchangeCrLf;
+  putOnClipboard(text);
+  ShowClipboardContents();
+}
+
+void frmTxtDb::CopyRowsAsText(int destination, int range) {
+  Grid *g = grid();
+  CopyDestination = destination;
+  const bool everyRow = range == 3 || range == 4;
+  qint64 count = 0;
+  for (int r = 1; r <= g->RowCount(); ++r)
+    if (everyRow || rowTicked(*g, r)) ++count;
+  if (count == 0) return ReportNoRowsSelected();
+  if (msgBox(QStringLiteral("Copy [ ") + QString::number(count) + QStringLiteral(" ] ") +
+                 (everyRow ? QString() : QStringLiteral("checked ")) + QStringLiteral("rows to ") +
+                 (destination == 2 ? QStringLiteral("clipboard") : QStringLiteral("text")) + QStringLiteral(" ?"),
+             mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  const int answer = msgBox(QStringLiteral("Choose \"Yes\" for Tab as field delimiter") + kExchangeCrLf + kExchangeCrLf +
+                                QStringLiteral("Choose \"No\" for Comma as field delimiter") + kExchangeCrLf,
+                            mb::YesNoCancel | mb::Question);
+  if (answer != mb::Yes && answer != mb::No) return;
+  const QString delimiter = answer == mb::Yes ? QStringLiteral("\t") : QStringLiteral(",");
+  QString text;
+  for (int r = 1; r <= g->RowCount(); ++r) {
+    if (!everyRow && !rowTicked(*g, r)) continue;
+    QStringList cells;
+    for (int c = 1; c <= g->ColCount(); ++c) cells << g->CellText(r, c);
+    text += cells.join(delimiter) + kExchangeCrLf;
+  }
+  if (destination == 2) {
+    putOnClipboard(text);
+    ShowClipboardContents();
+  } else {
+    insertIntoActiveText(text);
+  }
+}
+
+int frmTxtDb::ChooseRange() {
+  SetDialogStatus(0);
+  const frmChooseRange::Result r = frmChooseRange::ask(RangeChoice, 2, this);
+  SetDialogStatus(r.status);
+  return r.status == 1 ? r.rangeChoice : -1;
+}
+
+void frmTxtDb::ExportToSpreadsheet() {
+  Grid *g = grid();
+  if (g->ColCount() < 1) return;
+  const int range = ChooseRange();
+  SetDialogStatus(0);
+  if (range < 0) return;
+  const QString folder = QDir::currentPath();
+  const QString name =
+      PickFileFromTree(this, QStringLiteral("Save database as Excel table"), QStringLiteral("*.xls;*.xlsx"), QString(), true);
+  QDir::setCurrent(folder);
+  if (name.isEmpty()) return;
+  QString error, written;
+  int sheetRows = 0;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  // The sheet's range 1 is this window's ticked rows (2).
+  const bool ok = writeTableSheet(*g, range == 2 ? 1 : 0, name, &error, &sheetRows, &written);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    ReportFileError(written, false, error, true);
+    return g->setFocus();
+  }
+  ShowExportedSpreadsheet(written, sheetRows, sheetRows >= kXlsxMaxRows);
+  g->setFocus();
+}
+
+}  // namespace vh::scribe
