@@ -30,7 +30,7 @@ inline constexpr int kTopLine = 963, kLeftLine = 964, kWidthLine = 965, kHeightL
 inline constexpr int kBeginLine = 967, kEndLine = 968, kBackLine = 969, kForeLine = 970;
 inline constexpr int kAutosaveLine = 971, kPathLine = 972;
 
-QPointer<frmCommentFile> &openWindow() {
+QPointer<frmCommentFile> &openCommentFile() {
   static QPointer<frmCommentFile> w;
   return w;
 }
@@ -179,15 +179,15 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0) move(int(s.number(kLeftLine) / 15), int(s.number(kTopLine) / 15));
 }
 
-frmCommentFile *frmCommentFile::loaded() { return openWindow(); }
+frmCommentFile *frmCommentFile::loaded() { return openCommentFile(); }
 
 void frmCommentFile::showFor(const CommentFileRequest &request, QWidget *parent) {
-  if (frmCommentFile *open = openWindow()) {
+  if (frmCommentFile *open = openCommentFile()) {
     open->close();
     return;
   }
   auto *w = new frmCommentFile(parent);
-  openWindow() = w;
+  openCommentFile() = w;
   w->request = request;
   w->FirstActivation();
   if (request.mode == 1) {
@@ -195,8 +195,8 @@ void frmCommentFile::showFor(const CommentFileRequest &request, QWidget *parent)
     runModal(*w);
     // exec() returns once the window has closed; a window a test's driver
     // left hidden goes the same way, without the close's question.
-    if (frmCommentFile *left = openWindow(); left && !left->isVisible()) {
-      openWindow() = nullptr;
+    if (frmCommentFile *left = openCommentFile(); left && !left->isVisible()) {
+      openCommentFile() = nullptr;
       left->deleteLater();
     }
   } else {
@@ -390,7 +390,7 @@ void frmCommentFile::closeEvent(QCloseEvent *event) {
       }
     }
   }
-  openWindow() = nullptr;
+  openCommentFile() = nullptr;
   QDialog::closeEvent(event);
 }
 
