@@ -10,6 +10,7 @@
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/main_window/folder_tool_commands.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installFolderToolCommands(window);
   vh::shelver::installToolWindowCommands(window);
   vh::shelver::installToolListCommands(window);
+  vh::shelver::installAlterNamesCommand(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

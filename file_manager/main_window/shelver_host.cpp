@@ -269,6 +269,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                  {"SoundList.Place.Width", 322}};
     for (const auto &l : lists) bindSetting(QLatin1String(l.role), l.line);
   }
+  // The alter-names window's OLD and NEW sections and target length.
+  bindSetting(QStringLiteral("AlterNames.OldSection"), 118);
+  bindSetting(QStringLiteral("AlterNames.NewSection"), 119);
+  bindSetting(QStringLiteral("AlterNames.TargetLength"), 120);
   setValue(QString::fromLatin1(kWindowStyleAcceptButtons),
            QStringList{QStringLiteral("cmdYes"), QStringLiteral("cmdClose"), QStringLiteral("cmdRetrieve"),
                        QStringLiteral("cmdAccept"), QStringLiteral("cmdProceed"), QStringLiteral("cmdOk")});
