@@ -1,3 +1,4 @@
+#include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 
 #include "common/file_dialogs/name_entry_windows.h"
@@ -315,7 +316,10 @@ void ShelverHost::showRecentFilesList() {
 
 void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFolder(folder); }
 
-void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
+void ShelverHost::showOpenWithDialog() {
+  ShowOpenWithWindow(&window_, OpenWithEdition::Standard,
+                     [this](OpenWithOptions &o) { addShelverOpenWithCommands(window_, o); });
+}
 
 void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
 
