@@ -145,6 +145,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          menu("Alter &file names")();
        }},
       {QStringLiteral("programs for file types"), [&main] { frmExt_And_Prog::showModal({}, &main); }},
+      {QStringLiteral("program choice of a set of files"), [&main] { frmProgramChoice::showModal(&main); }},
       {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
       {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},
