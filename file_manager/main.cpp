@@ -12,6 +12,7 @@
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/main_window/folder_tool_commands.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[]) {
   vh::shelver::installToolListCommands(window);
   vh::shelver::installEditorCommands(window);
   vh::shelver::installFileListCommands(window);
+  vh::shelver::installAlterNamesCommand(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

@@ -561,6 +561,12 @@ bool StartOpenWithChoice(const QString &file) {
     ShowCannotLocate(command);
     return false;
   }
+  if (host.DialogResult == 3) {
+    // An Outlook entry takes the file behind its "/f" switch.
+    if (startProgram(command, {QStringLiteral("/f"), file})) return true;
+    ShowCannotLocate(command);
+    return false;
+  }
   if (host.DialogResult != 2) return false;
   // The entry's program, its own arguments, then the file.
   QStringList words = QProcess::splitCommand(command);

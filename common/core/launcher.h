@@ -35,8 +35,8 @@ bool startProgramOrTell(const ProgramStart &start);
 // Starts what the open-with window chose for the file: DialogResult 1
 // starts the program of "OpenWithCommand" with the file as its one
 // argument; 2 (an entry with an argument line of its own) the entry's
-// program with those arguments and then the file.  No shell reads any of
-// it.  False when nothing was chosen or the start failed (said in a box).
+// program with those arguments and then the file; 3 (an Outlook entry)
+// the program with "/f" and the file.  No shell reads any of it.  False when nothing was chosen or the start failed (said in a box).
 bool StartOpenWithChoice(const QString &file);
 // "Open file with ...": the open-with window for the file (the host's, or
 // `show` when given), then the start of what was chosen; the current

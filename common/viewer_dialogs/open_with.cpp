@@ -290,6 +290,26 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     if (options_.deleteItems) mnuDeleteItem = addMenu(QStringLiteral("&Delete item"), &frmOpenFileWith::DeleteItems);
   }
   connect(mnuExit, &QAction::triggered, this, close);
+  QList<QPushButton *> extraButtons;
+  for (const OpenWithOptions::ExtraCommand &c : options_.extraCommands) {
+    QAction *a = bar->addAction(c.caption);
+    if (!c.key.isEmpty()) {
+      a->setShortcut(c.key);
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+    }
+    const auto run = c.run;
+    connect(a, &QAction::triggered, this, [this, run] {
+      if (run) run(*this);
+    });
+    if (!c.button.isEmpty()) {
+      auto *b = new QPushButton(c.button, this);
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, a, &QAction::trigger);
+      extraButtons << b;
+    }
+  }
   if (mnuDeleteItem) {
     mnuDeleteItem->setToolTip(QStringLiteral("Delete item from list"));
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
@@ -379,13 +399,22 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     layout->addLayout(fileLines);
     layout->addWidget(ListView1);
   }
+  if (!extraButtons.isEmpty()) {
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : extraButtons) row->addWidget(b);
+    row->addStretch();
+    layout->addLayout(row);
+  }
   resize(twipsToPixels(6000), twipsToPixels(7000));
   if (options_.minHeightTwips > 0) setMinimumHeight(twipsToPixels(options_.minHeightTwips));
   if (options_.fixedWidthTwips > 0) setFixedWidth(twipsToPixels(options_.fixedWidthTwips));
   if (options_.heightTwips > 0) resize(width(), std::max(twipsToPixels(options_.heightTwips), minimumHeight()));
   ReadOpenFilesWithList();
   const int kept = host.value(QStringLiteral("OpenWithLastRow"), 0).toInt();
-  const int row = preselectProgramForType(file, programs_, std::clamp(kept, 0, std::max(int(programs_.size()) - 1, 0)));
+  // A program's own rule comes first; the suite's rule after it.
+  int row = options_.preselect ? options_.preselect(file, programs_) : -1;
+  if (row < 0)
+    row = preselectProgramForType(file, programs_, std::clamp(kept, 0, std::max(int(programs_.size()) - 1, 0)));
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     ListView1->setCurrentItem(ListView1->topLevelItem(row));
     ListView1->scrollToItem(ListView1->topLevelItem(row));
@@ -504,7 +533,8 @@ void frmOpenFileWith::LoadFile() {
   }
   host.setValue(QStringLiteral("OpenWithLastRow"), row);
   host.setValue(QStringLiteral("OpenWithCommand"), program);
-  host.DialogResult = 1;
+  host.DialogResult =
+      options_.outlookRule && programs_[row].name.contains(QLatin1String("outlook"), Qt::CaseInsensitive) ? 3 : 1;
   accept();
 }
 

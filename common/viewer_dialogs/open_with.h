@@ -6,10 +6,14 @@
 //
 // The caller sets the host value "OpenWithFile" and DialogResult 0; after
 // "&Load file" DialogResult is 1 and "OpenWithCommand" the program to start
-// with the file as its one argument.
+// with the file as its one argument; 2 for a "rundll32.exe" entry (its
+// name, then its own arguments), 3 for an Outlook entry with
+// OpenWithOptions::outlookRule (the program, then "/f" and the file).  No
+// code ever runs through a shell (StartOpenWithChoice, common/core).
 
 #include <QByteArray>
 #include <QDialog>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -109,6 +113,23 @@ struct OpenWithOptions {
   bool emptyListPathMissing = false;
   // Each program's record ends with a line ";" when the list is written.
   bool separatorLines = true;
+  // An entry whose name holds "outlook" (any case) comes back as
+  // DialogResult 3: its program, started with "/f" and the file as
+  // arguments of their own (the file manager's rule).
+  bool outlookRule = false;
+  // Commands a program adds to the window: a menu entry with its key and a
+  // button each, run on the window (they set the host's result values and
+  // close it as "&Load file" does, or leave it open).
+  struct ExtraCommand {
+    QString caption;
+    QKeySequence key;
+    QString button;
+    std::function<void(class frmOpenFileWith &)> run;
+  };
+  QList<ExtraCommand> extraCommands;
+  // The row to select for the file before the suite's rule is asked; -1
+  // for none.
+  std::function<int(const QString &file, const QList<OpenWithProgram> &programs)> preselect;
   // "&Edit list": the suite's other editor on the list file (the text
   // tool when empty; the text tool's window hands it to the word
   // processor).

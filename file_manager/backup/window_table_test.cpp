@@ -6,6 +6,8 @@
 #include "common/core/host.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
+#include "file_manager/core/ext_prog_window.h"
+#include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/backup/drive_list_window.h"
 #include "file_manager/backup/option_dialogs.h"
@@ -39,6 +41,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     installFolderToolCommands(m);
     installEditorCommands(m);
     installFileListCommands(m);
+    installAlterNamesCommand(m);
   });
   // The screen capture's pause before its picture is for the user's eye.
   setEventWaitHook([](int) {});
@@ -144,6 +147,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
        }},
       {QStringLiteral("files pending"), menu("Open \"files pending\" window")},
       {QStringLiteral("batch execute"), menu("Batch e&xecute commands")},
+      {QStringLiteral("alter file names"),
+       [&main, menu] {
+         main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+         menu("Alter &file names")();
+       }},
+      {QStringLiteral("programs for file types"), [&main] { frmExt_And_Prog::showModal({}, &main); }},
+      {QStringLiteral("program choice of a set of files"), [&main] { frmProgramChoice::showModal(&main); }},
       {QStringLiteral("screen capture"), menu("Capture screen    ( Ctrl-Shift-P )")},
       {QStringLiteral("video play list"), menu("Pla&y list of video files   ( Ctrl-Alt-Y )")},
       {QStringLiteral("sound play list"), menu("&Play list of sound files   ( Ctrl-Alt-P )")},

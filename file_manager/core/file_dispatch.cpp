@@ -22,6 +22,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/sound_window/sound_window.h"
 #include "common/core/name_endings.h"
 #include "file_manager/core/program_choice_window.h"
@@ -243,6 +244,60 @@ QList<ExtensionProgram> readExtensionPrograms(const QString &path) {
   return parseExtensionPrograms(file.read(1 << 20));
 }
 
+ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error) {
+  entries.clear();
+  QFile file(path);
+  if (!file.exists()) {
+    if (error) *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path);
+    return ExtensionListRead::Missing;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path);
+    return ExtensionListRead::Unreadable;
+  }
+  const QByteArray bytes = file.read((1 << 20) + 1);
+  if (bytes.size() > (1 << 20) || bytes.contains('\0')) {
+    if (error)
+      *error = QStringLiteral("This file is no list of extensions and programs:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\n(it is left as it is)");
+    return ExtensionListRead::Damaged;
+  }
+  entries = parseExtensionPrograms(bytes);
+  return ExtensionListRead::Read;
+}
+
+QByteArray serializeExtensionPrograms(const QList<ExtensionProgram> &entries, QString *problem) {
+  QByteArray out;
+  for (const ExtensionProgram &e : entries) {
+    if (e.extension == QLatin1String("---")) continue;
+    for (const QString &value : {e.extension, e.program}) {
+      if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.startsWith(QLatin1Char(';'))) {
+        if (problem) *problem = QStringLiteral("This entry cannot be kept in the list:\r\n\r\n") + value;
+        return QByteArray();
+      }
+    }
+    // An empty line would be skipped on reading and pair the next entry
+    // wrongly: an empty extension or program is written as a blank.
+    const auto line = [&out](const QString &v) {
+      out += encodeFileLine(v.isEmpty() ? QStringLiteral(" ") : v);
+      out += "\r\n";
+    };
+    line(e.extension);
+    line(e.program);
+    out += "\r\n";
+  }
+  return out;
+}
+
+QString extensionProgramListPath() {
+  QString listPath = cfg().text(line::ExtProgList).trimmed();
+  if (!listPath.isEmpty() && !QFileInfo(listPath).isFile()) listPath = nativeListPath(listPath);
+  if (listPath.isEmpty() || !QFileInfo(listPath).isFile()) listPath = QDir(programFolder()).filePath(QStringLiteral("EXT_PROG.LST"));
+  return listPath;
+}
+
+void setExtensionProgramListPath(const QString &path) { cfg().set(line::ExtProgList, path); }
+
 bool extensionMatches(const QString &entry, const QString &fileExtension) {
   auto bare = [](QString e) {
     e = e.trimmed();
@@ -258,9 +313,7 @@ int OpenWithExtensionProgram(const QString &path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const QString extension = dot >= 0 ? name.mid(dot + 1) : name;
-  QString listPath = cfg().text(line::ExtProgList);
-  if (!QFileInfo(listPath).isFile()) listPath = nativeListPath(listPath);
-  for (const ExtensionProgram &entry : readExtensionPrograms(listPath)) {
+  for (const ExtensionProgram &entry : readExtensionPrograms(extensionProgramListPath())) {
     if (entry.program.isEmpty() || !extensionMatches(entry.extension, extension)) continue;
     QString program = entry.program;
     if (!fileExists(program)) program = nativeListPath(program);

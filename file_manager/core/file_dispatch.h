@@ -92,6 +92,20 @@ struct ExtensionProgram {
 // alternate between an extension and its program.
 QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes);
 QList<ExtensionProgram> readExtensionPrograms(const QString &path);
+// The list as the window of programs for file types reads it: missing,
+// unreadable or damaged (a zero byte, over 1 MB) told apart, `error` saying
+// which for the user.
+enum class ExtensionListRead { Read, Missing, Unreadable, Damaged };
+ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error = nullptr);
+// The list file's bytes: extension, program and an empty line per entry,
+// entries marked "---" left out.  A value no list line can hold (a line
+// break, a leading ";") is refused: `problem` names it and nothing comes
+// back.
+QByteArray serializeExtensionPrograms(const QList<ExtensionProgram> &entries, QString *problem = nullptr);
+// The list in the settings (line 106) when it names a file, else
+// EXT_PROG.LST in the program folder.
+QString extensionProgramListPath();
+void setExtensionProgramListPath(const QString &path);
 // The whole extension compared, ignoring case and a leading ".".
 bool extensionMatches(const QString &entry, const QString &fileExtension);
 // 1 when the user's list named a program for the file's type and it was

@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -251,6 +253,65 @@ void frmSpaceBarAction::openWith() {
 void frmSpaceBarAction::showModal(ShelverSettings &settings, FileOps &ops, QWidget *parent) {
   frmSpaceBarAction w(settings, ops, parent);
   runModal(w);
+}
+
+QStringList programChoiceEntries() {
+  return {QStringLiteral("  WinWord"),      QStringLiteral("  Excel"),        QStringLiteral("  PowerPnt"),
+          QStringLiteral("  MsAccess"),     QString(12, QChar(0x2014)),       QStringLiteral("  VH_Scribe"),
+          QStringLiteral("  VH_Notepad"),   QStringLiteral("  VH_Workbench"), QStringLiteral("  Folio_Lens")};
+}
+
+namespace {
+constexpr int kChoiceSeparatorRow = 4;
+}
+
+frmProgramChoice::frmProgramChoice(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmProgramChoice"));
+  setWindowTitle(QStringLiteral("Choose program"));
+  auto *layout = new QVBoxLayout(this);
+  List1 = objectNamed(new QListWidget(this), "List1");
+  List1->addItems(programChoiceEntries());
+  List1->installEventFilter(this);
+  layout->addWidget(List1, 1);
+  auto *buttons = new QHBoxLayout;
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  buttons->addWidget(cmdAccept);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  connect(cmdAccept, &QPushButton::clicked, this, &frmProgramChoice::Accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Accept(); });
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  const int kept = Host::current().value(QStringLiteral("ChosenProgramIndex"), 0).toInt();
+  List1->setCurrentRow(kept >= 0 && kept < List1->count() ? kept : 0);
+  resize(320, 300);
+}
+
+void frmProgramChoice::showModal(QWidget *parent) {
+  frmProgramChoice w(parent);
+  runModal(w);
+}
+
+void frmProgramChoice::Accept() {
+  const int row = List1->currentRow();
+  if (row < 0 || row == kChoiceSeparatorRow) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenProgramName"), QString(List1->item(row)->text().trimmed() + QStringLiteral(".exe")));
+  h.setValue(QStringLiteral("ChosenProgramIndex"), row);
+  accept();
+}
+
+bool frmProgramChoice::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh::shelver

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -14,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace vh::shelver {
@@ -53,6 +55,26 @@ class frmSpaceBarAction : public QDialog, public ModalDriver<frmSpaceBarAction> 
   ShelverSettings &settings_;
   FileOps &ops_;
   QString path_;
+};
+
+// frmProgramChoice: the office and suite programs a set of files can name
+// for a file.  In: the host value "ChosenProgramName" as the caller set it;
+// Accept (Enter, a double click) gives the entry without its blanks and
+// ".exe" in it and keeps the row in "ChosenProgramIndex" for the next
+// opening; the separator row is not taken; Cancel leaves the name alone.
+QStringList programChoiceEntries();
+
+class frmProgramChoice : public QDialog, public ModalDriver<frmProgramChoice> {
+ public:
+  explicit frmProgramChoice(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QListWidget *List1;
+  QPushButton *cmdAccept, *cmdCancel;
+  void Accept();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace vh::shelver

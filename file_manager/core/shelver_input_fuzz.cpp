@@ -48,8 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (command.batchMode < 0 || command.batchMode > 2) abort();
   if (command.batchMode != 0 && (command.twoDrives || !command.startFolder.isEmpty())) abort();
 
-  for (const ExtensionProgram &e : parseExtensionPrograms(bytes))
+  const QList<ExtensionProgram> extensionPrograms = parseExtensionPrograms(bytes);
+  for (const ExtensionProgram &e : extensionPrograms)
     if (e.extension.contains(QLatin1Char('\n')) || e.program.contains(QLatin1Char('\n'))) abort();
+  // A list the writer takes reads back as the entries it kept.
+  QString listProblem;
+  const QByteArray listWritten = serializeExtensionPrograms(extensionPrograms, &listProblem);
+  if (listProblem.isEmpty()) {
+    QList<ExtensionProgram> kept;
+    for (const ExtensionProgram &e : extensionPrograms)
+      if (e.extension != QLatin1String("---")) kept << e;
+    const QList<ExtensionProgram> listBack = parseExtensionPrograms(listWritten);
+    if (listBack.size() != kept.size()) abort();
+    for (qsizetype i = 0; i < kept.size(); ++i)
+      if (listBack[i].extension != kept[i].extension || listBack[i].program != kept[i].program) abort();
+  }
 
   RecentFiles recent;
   recent.parse(bytes);

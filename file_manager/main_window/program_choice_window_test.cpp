@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 
 #include "common/core/tree_file_picker.h"
@@ -244,6 +246,29 @@ TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuRecordsTheFileAndItsFolder) {
   EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
   EXPECT_TRUE(window->TodaysFolders.contains(root));
+}
+
+TEST(ProgramChoiceListTest, AcceptGivesTheProgramNameAndTheSeparatorIsNotTaken) {
+  Host &h = Host::current();
+  h.setValue("ChosenProgramIndex", 0);
+  h.setValue("ChosenProgramName", QString());
+  {
+    frmProgramChoice w;
+    ASSERT_EQ(w.List1->count(), 9);
+    EXPECT_EQ(w.List1->item(4)->text(), QString(12, QChar(0x2014)));
+    w.List1->setCurrentRow(4);
+    w.cmdAccept->click();
+    EXPECT_TRUE(h.value("ChosenProgramName").toString().isEmpty());
+    w.List1->setCurrentRow(5);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    EXPECT_EQ(h.value("ChosenProgramName").toString(), "VH_Scribe.exe");
+  }
+  // The row is kept for the next opening; Cancel leaves the name alone.
+  h.setValue("ChosenProgramName", QString("kept"));
+  frmProgramChoice again;
+  EXPECT_EQ(again.List1->currentRow(), 5);
+  again.cmdCancel->click();
+  EXPECT_EQ(h.value("ChosenProgramName").toString(), "kept");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/program_location_window.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -178,8 +179,7 @@ frmSettings::frmSettings(frmFileManager &main) : QDialog(&main), main_(main) {
       {"&Load program(s)", QKeySequence(Qt::Key_F9), menuCommand("Load pro&gram(s)")},
       {"&User and system folders", QKeySequence(Qt::SHIFT | Qt::Key_F4), menuCommand("&User and system folders")},
       {"&Recycle Bin", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBinWindow(main_.settings, this); }},
-      // The window of programs for file types is not part of this installation.
-      {"&Programs for files", QKeySequence(Qt::Key_F4), notAvailable},
+      {"&Programs for files", QKeySequence(Qt::Key_F4), [this] { ShowProgramsForFileTypes(main_, this); }},
       {"&Location of  MS Office files", QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { ShowProgramLocationsWindow(this); }},
       // The colours window is not part of this installation.
       {"Colours and f&onts", {}, notAvailable},

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "common/core/tree_file_picker.h"
+#include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
 #include "file_manager/core/program_location_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
@@ -121,8 +122,16 @@ TEST_F(SettingsDialogTest, TheLaunchPadOpensTheOtherWindowsAndAGivenUpWallpaperC
     EXPECT_EQ(w.txtWallpaper->text(), path("old.jpg"));
     prompts().messages.clear();
     w.run("Colours and f&onts");
+    EXPECT_EQ(prompts().messages.size(), 1);
+    // F4's list of programs for file types opens over the settings.
+    int typesShown = 0;
+    frmExt_And_Prog::setRunner([&](frmExt_And_Prog &t) {
+      ++typesShown;
+      EXPECT_EQ(t.listPath(), path("EXT_PROG.LST"));
+    });
     w.run("&Programs for files");
-    EXPECT_EQ(prompts().messages.size(), 2);
+    frmExt_And_Prog::setRunner({});
+    EXPECT_EQ(typesShown, 1);
     w.cmdCloseSettings->click();
   });
   run("Settings");
@@ -158,8 +167,13 @@ TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
     }
     w.findChild<QToolButton *>("cmdEmail")->click();
     w.findChild<QToolButton *>("cmdBrowser")->click();
-    prompts().messages.clear();
+    // The programs for file types open; the colours window is not built.
+    int typesShown = 0;
+    frmExt_And_Prog::setRunner([&](frmExt_And_Prog &) { ++typesShown; });
     w.findChild<QToolButton *>("cmdProgsWith")->click();
+    frmExt_And_Prog::setRunner({});
+    EXPECT_EQ(typesShown, 1);
+    prompts().messages.clear();
     w.findChild<QToolButton *>("cmdFonts")->click();
     notAvailable = int(prompts().messages.size());
     w.cmdCloseSettings->click();
@@ -168,7 +182,7 @@ TEST_F(SettingsDialogTest, ThePictureStripsButtonsRunTheirMenuEntries) {
   frmSettings::setRunner({});
   frmOneProgramLocation::setRunner({});
   EXPECT_EQ(modes.size(), 2);
-  EXPECT_EQ(notAvailable, 2);
+  EXPECT_EQ(notAvailable, 1);
   EXPECT_TRUE(tips.contains("Which email manager"));
   EXPECT_TRUE(tips.contains("Goto desktop"));
 }

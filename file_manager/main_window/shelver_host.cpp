@@ -1,3 +1,4 @@
+#include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 
 #include "common/file_dialogs/name_entry_windows.h"
@@ -285,6 +286,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                  {"SoundList.Place.Width", 322}};
     for (const auto &l : lists) bindSetting(QLatin1String(l.role), l.line);
   }
+  // The alter-names window's OLD and NEW sections and target length.
+  bindSetting(QStringLiteral("AlterNames.OldSection"), 118);
+  bindSetting(QStringLiteral("AlterNames.NewSection"), 119);
+  bindSetting(QStringLiteral("AlterNames.TargetLength"), 120);
   setValue(QString::fromLatin1(kWindowStyleAcceptButtons),
            QStringList{QStringLiteral("cmdYes"), QStringLiteral("cmdClose"), QStringLiteral("cmdRetrieve"),
                        QStringLiteral("cmdAccept"), QStringLiteral("cmdProceed"), QStringLiteral("cmdOk")});
@@ -327,7 +332,10 @@ void ShelverHost::showRecentFilesList() {
 
 void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFolder(folder); }
 
-void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
+void ShelverHost::showOpenWithDialog() {
+  ShowOpenWithWindow(&window_, OpenWithEdition::Standard,
+                     [this](OpenWithOptions &o) { addShelverOpenWithCommands(window_, o); });
+}
 
 void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
 

@@ -36,6 +36,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/current_files.h"
+#include "file_manager/core/ext_prog_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/two_drive/double_dialogs.h"
@@ -388,8 +389,7 @@ void frmDouble::buildMenus() {
   add(edit, "mnuShortcuts", "S&hortcuts", {K(Qt::Key_F5)}, [] { ShowOptionNotAvailable(); });
   add(edit, "mnuViewFile", "&View file    ( Space )", {}, [this] { ViewSelectedFile(false); });
   add(edit, "mnuOpenFileWith", "&Open file with ...    ( Alt-Backspace )", {}, [this] { OpenWithChosenProgram(); });
-  // The list of programs for file types belongs to a window not built yet.
-  add(edit, "mnuProgramsForFiles", "&Programs for files", {}, [] { ShowOptionNotAvailable(); });
+  add(edit, "mnuProgramsForFiles", "&Programs for files", {}, [this] { frmExt_And_Prog::showModal({}, this); });
   add(edit, "mnuSelectCustom", "&Select custom program    ( Ctrl-Backspace )", {}, [this] { ViewSelectedFile(true); });
   add(edit, "mnuEditFile", "&Edit file", {K(Qt::SHIFT | Qt::Key_F3)}, [this] { OpenSelectedFile(1, 2); });
   add(edit, "mnuNewFile", "&New file    ( Alt-N )", {}, [this] { NewFile(); });

@@ -18,7 +18,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/main_window/toc_chooser.h"
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 #include "word_processor/structure/table_of_contents_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 

@@ -51,7 +51,7 @@
 #include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/goto_page_window.h"
 #include "word_processor/main_window/track_changes_windows.h"
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 #include "word_processor/structure/spell_check_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/structure/section_manager_window.h"

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   using namespace vh::scribe;

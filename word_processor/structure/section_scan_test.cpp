@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 
 namespace vh::scribe {
 namespace {

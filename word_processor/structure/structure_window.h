@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 
 class QKeyEvent;
 class QLabel;

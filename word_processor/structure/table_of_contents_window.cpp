@@ -42,7 +42,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/smart_quotes.h"
-#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/section_scan.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {

@@ -1,8 +1,8 @@
-#include "word_processor/structure/heading_scan.h"
+#include "common/text_windows/heading_scan.h"
 
 #include <gtest/gtest.h>
 
-namespace vh::scribe {
+namespace vh {
 namespace {
 
 const QString kSection = QStringLiteral("\u00A7");
@@ -75,4 +75,4 @@ TEST(HeadingScan, TheHeadingAtTheCaret) {
 }
 
 }  // namespace
-}  // namespace vh::scribe
+}  // namespace vh

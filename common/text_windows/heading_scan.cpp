@@ -1,0 +1,125 @@
+#include "common/text_windows/heading_scan.h"
+
+#include <algorithm>
+
+namespace vh {
+
+int headingLevel(QChar c) {
+  if (c >= u'1' && c <= u'6') return c.unicode() - u'0';
+  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 1;
+  return 0;
+}
+
+namespace {
+bool sameChar(QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); }
+}  // namespace
+
+HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection) {
+  HeadingScan scan;
+  const qsizetype n = text.size();
+  const bool use1 = (selection == 1 || selection == 3) && !marker1.isEmpty();
+  const bool use2 = (selection == 2 || selection == 3) && !marker2.isEmpty();
+  const QChar m1 = marker1.isEmpty() ? QChar() : marker1.at(0);
+  const QChar m2 = marker2.isEmpty() ? QChar() : marker2.at(0);
+  // The last node of each level; a heading forgets every deeper one, so a
+  // later chapter's subheading never joins an earlier chapter.
+  int lastOfLevel[7] = {-1, 0, -1, -1, -1, -1, -1};
+  qsizetype search = 0;
+  while (search < n && (use1 || use2)) {
+    const qsizetype i1 = use1 ? text.indexOf(m1, search) : -1;
+    const qsizetype i2 = use2 ? text.indexOf(m2, search) : -1;
+    const qsizetype p = i1 < 0 ? i2 : i2 < 0 ? i1 : std::min(i1, i2);
+    if (p < 0) break;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), p);
+    if (lineEnd < 0) lineEnd = n;
+    qsizetype headEnd = lineEnd;
+    if (headEnd > p && text.at(headEnd - 1) == u'\r') --headEnd;
+    qsizetype resume = lineEnd < n ? lineEnd + 1 : n;
+    if (lineEnd < n) {
+      qsizetype nextEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
+      if (nextEnd < 0) nextEnd = n;
+      qsizetype e2 = nextEnd;
+      if (e2 > lineEnd + 1 && text.at(e2 - 1) == u'\r') --e2;
+      if (e2 > lineEnd + 1 && text.at(e2 - 1) == u'\u00A7') {
+        headEnd = e2 - 1;
+        resume = e2;
+      }
+    }
+    const int level = p + 1 < n ? headingLevel(text.at(p + 1)) : 0;
+    if (level == 0) {
+      // No level character: not a heading.
+      search = p + 1;
+      continue;
+    }
+    Heading h;
+    h.position = int(p) + 1;
+    h.levelChar = text.at(p + 1);
+    h.level = level;
+    for (qsizetype j = p + 2; j < headEnd; ++j) {
+      const QChar ch = text.at(j);
+      if ((!m1.isNull() && sameChar(ch, m1)) || (selection >= 2 && !m2.isNull() && sameChar(ch, m2))) {
+        resume = j + 1;
+        break;
+      }
+      if (ch == u'\t') h.text += QStringLiteral("    ");
+      else if (ch == u'\n') h.text += QLatin1Char(' ');
+      else if (ch != u'\r') h.text += ch;
+    }
+    const int index = int(scan.nodes.size());
+    if (index > 0 && level > 1) {
+      // The nearest shallower node: the parent's level, else any above it.
+      for (int k = level - 1; k >= 1 && h.parent < 0; --k) h.parent = lastOfLevel[k];
+    }
+    if (level == 1 || index == 0) h.parent = -1;
+    scan.nodes.append(h);
+    lastOfLevel[level] = index;
+    for (int k = level + 1; k <= 6; ++k) lastOfLevel[k] = -1;
+    ++scan.counts[level];
+    scan.deepest = std::max(scan.deepest, level);
+    search = resume;
+  }
+  return scan;
+}
+
+QString headingAtCaret(const QString &text, int caret, const QString &marker1) {
+  if (marker1.isEmpty()) return QString();
+  const qsizetype at = std::clamp<qsizetype>(qsizetype(caret) - 1, 0, text.size());
+  // At the very end of a line the caret stands before its line end: the
+  // line it belongs to is the next one, which is empty so far.
+  if (at < text.size() && (text.at(at) == u'\n' || text.at(at) == u'\r')) return QString();
+  const qsizetype before = text.lastIndexOf(QLatin1Char('\n'), at);
+  if (before < 0) return QString();
+  qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+  if (end < 0) end = text.size();
+  if (end > before + 1 && text.at(end - 1) == u'\r') --end;
+  const QString line = text.mid(before + 1, end - before - 1);
+  if (line.size() < 4 || !sameChar(line.at(0), marker1.at(0)) || line.at(1) < u'0' || line.at(1) > u'9') return QString();
+  QString rest = line.mid(2);
+  rest.replace(QLatin1Char('\t'), QStringLiteral("    "));
+  return rest;
+}
+
+QList<TocEntry> scanTocEntries(const QString &text, const QString &marker) {
+  QList<TocEntry> entries;
+  if (marker.isEmpty()) return entries;
+  const QChar m = marker.at(0);
+  const qsizetype n = text.size();
+  qsizetype from = 0;
+  while (from < n) {
+    const qsizetype p = text.indexOf(m, from);
+    if (p < 0) break;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), p + 1);
+    if (lineEnd < 0) lineEnd = n;
+    qsizetype headEnd = lineEnd;
+    if (headEnd > p + 2 && text.at(headEnd - 1) == u'\r') --headEnd;
+    TocEntry e;
+    e.position = int(p) + 1;
+    e.level = p + 1 < n ? headingLevel(text.at(p + 1)) : 0;
+    if (headEnd > p + 2) e.text = text.mid(p + 2, headEnd - p - 2);
+    entries.append(e);
+    from = lineEnd + 1;
+  }
+  return entries;
+}
+
+}  // namespace vh

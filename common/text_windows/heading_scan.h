@@ -1,0 +1,53 @@
+#pragma once
+// The headings of a text, for the structure windows of VH_Scribe and
+// VH_Shelver: a ToC marker followed by a level character ("1"
+// to "6" or "a" to "f") starts a heading that runs to the end of its line
+// (or over the next line when that one ends with "§").  One pass over the
+// text; every heading becomes one node with its marker position, level
+// character, level, display text and parent.
+
+#include <QList>
+#include <QString>
+
+namespace vh {
+
+struct Heading {
+  int position = 0;  // 1-based position of the marker
+  QChar levelChar;
+  int level = 1;
+  QString text;      // tabs as four blanks, line ends as one blank
+  int parent = -1;   // index of the parent node, -1 at the top
+};
+
+struct HeadingScan {
+  QList<Heading> nodes;
+  int counts[7] = {0, 0, 0, 0, 0, 0, 0};  // per level 1 to 6
+  int deepest = 1;
+};
+
+// `selection` 1 marker 1, 2 marker 2, 3 both.  Only the first character of
+// a marker counts; an empty marker finds nothing.
+HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection);
+
+// The heading text of the line holding the 1-based position `caret` when
+// that line is a heading of marker 1 with a digit; a null string when not,
+// and on the first line of the text.
+QString headingAtCaret(const QString &text, int caret, const QString &marker1);
+
+// The level of a level character, 0 when it is none.
+int headingLevel(QChar c);
+
+// The table of contents reads every occurrence of one marker (exact case,
+// also inside a word) as an entry: the level of the character after it (0
+// when it is no level character), and the text from the character after
+// that to the line's end (a closing marker included, the CR of a CR LF
+// not).  The next marker is sought after the entry's line, so an empty
+// heading or a marker inside a heading is no entry of its own.
+struct TocEntry {
+  int position = 0;  // 1-based position of the marker
+  int level = 0;
+  QString text;
+};
+QList<TocEntry> scanTocEntries(const QString &text, const QString &marker);
+
+}  // namespace vh

@@ -1,0 +1,208 @@
+// The list of programs for file types: EXT_PROG.LST read and written, and
+// frmExt_And_Prog from the settings window's F4.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/tree_file_picker.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "file_manager/core/ext_prog_window.h"
+#include "file_manager/core/program_choice_window.h"
+#include "file_manager/main_window/program_list_commands.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/settings_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+TEST(ExtensionProgramList, WritesWhatItReadsAndRefusesWhatALineCannotHold) {
+  const QList<ExtensionProgram> entries{{"DOC", "/usr/bin/lowriter"}, {"---", "---"}, {"HTM", ""}};
+  QString problem;
+  const QByteArray bytes = serializeExtensionPrograms(entries, &problem);
+  EXPECT_TRUE(problem.isEmpty());
+  EXPECT_EQ(bytes, QByteArray("DOC\r\n/usr/bin/lowriter\r\n\r\nHTM\r\n \r\n\r\n"));
+  const QList<ExtensionProgram> back = parseExtensionPrograms(bytes);
+  ASSERT_EQ(back.size(), 2);
+  EXPECT_EQ(back.at(0).program, "/usr/bin/lowriter");
+  EXPECT_EQ(back.at(1).extension, "HTM");
+  EXPECT_TRUE(back.at(1).program.isEmpty());
+  for (const char *bad : {"a\nb", ";x", "c\rd"}) {
+    problem.clear();
+    EXPECT_TRUE(serializeExtensionPrograms({{"TXT", bad}}, &problem).isEmpty()) << bad;
+    EXPECT_FALSE(problem.isEmpty()) << bad;
+  }
+}
+
+class ProgramTypesTest : public ShelverFixture {};
+
+TEST_F(ProgramTypesTest, MissingAndDamagedListsAreSaidAndLeftAlone) {
+  start({root});
+  QList<ExtensionProgram> entries;
+  QString error;
+  EXPECT_EQ(readExtensionProgramList(path("none.lst"), entries, &error), ExtensionListRead::Missing);
+  EXPECT_TRUE(error.startsWith("Can't open file: "));
+  writeFile("bad.lst", QByteArray("DOC\0\r\nx\r\n", 10));
+  EXPECT_EQ(readExtensionProgramList(path("bad.lst"), entries, &error), ExtensionListRead::Damaged);
+  EXPECT_TRUE(entries.isEmpty());
+  // An odd number of lines: the last entry has no program, and the lookup
+  // passes it over.
+  writeFile("EXT_PROG.LST", "; mine\r\nTXT\r\n\r\n/usr/bin/true\r\nPDF\r\n");
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  EXPECT_EQ(readExtensionProgramList(path("EXT_PROG.LST"), entries), ExtensionListRead::Read);
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries.at(0).program, "/usr/bin/true");
+  EXPECT_TRUE(entries.at(1).program.isEmpty());
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/paper.pdf"), 0);
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ProgramTypesTest, EditsAndSavesTheListFromTheSettingsWindow) {
+  writeFile("EXT_PROG.LST", "PDF\r\n/usr/bin/evince\r\n\r\nDOC\r\n/usr/bin/lowriter\r\n");
+  start({root});
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  int shown = 0;
+  frmExt_And_Prog::setRunner([&](frmExt_And_Prog &t) {
+    ++shown;
+    ASSERT_EQ(t.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(t.windowTitle(), QDir::toNativeSeparators(path("EXT_PROG.LST")) + "  ( 2 entries )");
+    // A new entry sorts first; its extension is kept bare, in capitals.
+    t.cmdAdd->click();
+    t.cmdExtension->click();
+    t.txtNote->setText("*.htm ");
+    t.cmdAccept->click();
+    EXPECT_EQ(t.ListView1->currentItem()->text(0), "HTM");
+    // Deleting asks and marks the entry until the list is saved.
+    for (int i = 0; i < t.ListView1->topLevelItemCount(); ++i)
+      t.ListView1->topLevelItem(i)->setSelected(t.ListView1->topLevelItem(i)->text(0) == "PDF");
+    prompts().queueAnswer(mb::Yes);
+    t.cmdDelete->click();
+    EXPECT_EQ(prompts().messages.last().text, "Delete 1 items from list ? ");
+    // Closing with changes asks; the save is cancelled and the window stays.
+    frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.Cancel(); });
+    prompts().queueAnswer(mb::Yes);
+    t.cmdExit->click();
+    EXPECT_EQ(prompts().messages.last().text, "Save the list of extensions + programs before existing?");
+    EXPECT_EQ(t.ListAltered, 1);
+    frmGetFileFromTree::setRunner({});
+  });
+  frmSettings::setRunner([&](frmSettings &w) {
+    w.run("&Programs for files");
+    w.cmdCloseSettings->click();
+  });
+  run("Settings");
+  frmSettings::setRunner({});
+  frmExt_And_Prog::setRunner({});
+  EXPECT_EQ(shown, 1);
+  // Nothing was written over.
+  QFile f(path("EXT_PROG.LST"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("PDF\r\n/usr/bin/evince\r\n\r\nDOC\r\n/usr/bin/lowriter\r\n"));
+}
+
+TEST_F(ProgramTypesTest, ASaveWritesTheListWholeWithoutTheDeletedEntries) {
+  writeFile("EXT_PROG.LST", "PDF\r\n/usr/bin/evince\r\nDOC\r\n/usr/bin/lowriter\r\n");
+  start({root});
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  ExtProgOptions o;
+  QString target = path("saved.lst");
+  o.pickFile = [&](const QString &, const QString &, const QString &, bool save) {
+    EXPECT_TRUE(save);
+    return target;
+  };
+  frmExt_And_Prog t(o);
+  t.ListView1->topLevelItem(0)->setSelected(true);  // DOC, sorted first
+  prompts().queueAnswer(mb::Yes);
+  t.DeleteItems();
+  // A target under a regular file cannot be written: reported, still altered.
+  target = path("EXT_PROG.LST") + "/inside.lst";
+  EXPECT_FALSE(t.SaveToDisk());
+  EXPECT_EQ(t.ListAltered, 1);
+  target = path("saved.lst");
+  ASSERT_TRUE(t.SaveToDisk());
+  EXPECT_EQ(t.ListAltered, 0);
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("PDF\r\n/usr/bin/evince\r\n\r\n"));
+  EXPECT_EQ(window->settings.text(line::ExtProgList), target);
+}
+
+TEST_F(ProgramTypesTest, AltBackspaceStartsAnOutlookEntryWithTheFileBehindItsSwitch) {
+  writeFile("progs/My Outlook", "#!/bin/sh\n");
+  QFile::setPermissions(path("progs/My Outlook"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", ("My Outlook\r\n" + path("progs") + "/\r\n;\r\n").toUtf8());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  int shown = 0;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    ++shown;
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.LoadFile();
+    EXPECT_EQ(Host::current().DialogResult, 3);
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::processEvents();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(shown, 1);
+  // The program's path with its blank and the file are arguments of their
+  // own: no command line is read by a shell.
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started.at(0), "My Outlook /f " + QDir(window->txtFullPath->text()).filePath("Jan1.txt"));
+}
+
+TEST(ExtensionProgramRow, TheProgramTheTypeListNamesIsFoundByItsFileName) {
+  const QList<ExtensionProgram> entries{{"TXT", ""}, {"HTM", "C:\\Tools\\htmview.exe"}, {"PDF", "/usr/bin/evince"}};
+  const QList<OpenWithProgram> programs{{"viewer", "/a/"}, {"htmview.exe", "/b/"}, {"evince", "/usr/bin/"}};
+  EXPECT_EQ(rowForExtensionProgram("/t/page.htm", entries, programs), 1);
+  EXPECT_EQ(rowForExtensionProgram("/t/paper.pdf", entries, programs), 2);
+  EXPECT_EQ(rowForExtensionProgram("/t/notes.txt", entries, programs), -1);  // no program named
+  EXPECT_EQ(rowForExtensionProgram("/t/page.xhtm", entries, programs), -1);  // whole extensions only
+  EXPECT_EQ(rowForExtensionProgram("/t/README", entries, programs), -1);
+}
+
+TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
+  writeFile("EXT_PROG.LST", "TXT\r\n/opt/tools/htmview\r\n");
+  writeFile("OpenFilePrograms.lst", ("viewer\r\n" + path("progs") + "/\r\n;\r\nhtmview\r\n" + path("progs") +
+                                     "/\r\n;\r\n").toUtf8());
+  start({root});
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  window->selectNames({"Jan1.txt"});
+  int types = 0, set = 0, picked = 0;
+  frmExt_And_Prog::setRunner([&](frmExt_And_Prog &) { ++types; });
+  frmSpaceBarAction::setRunner([&](frmSpaceBarAction &) { ++set; });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    p.Cancel();
+  });
+  bool openAfterCancel = false;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    // The type list names htmview for TXT: its row is selected.
+    EXPECT_EQ(w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem()), 1);
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F8);
+    QTest::keyClick(&w, Qt::Key_F9);
+    openAfterCancel = w.isVisible();
+    w.reject();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::processEvents();
+  frmOpenFileWith::setRunner({});
+  frmExt_And_Prog::setRunner({});
+  frmSpaceBarAction::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(types, 1);
+  EXPECT_EQ(set, 1);
+  EXPECT_EQ(picked, 1);
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_TRUE(started.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver
