@@ -192,6 +192,8 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) RichTextBox1->setRtfSelText(topicalNotesMemory());
 
   setMinimumSize(twipsToPixels(3200), twipsToPixels(2000));
+  // The file manager's longer button row sets the narrowest width.
+  if (options_.fileManagerForm) setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
   const int w = role(QStringLiteral("TopicalNotes.Width"), 0).toInt(), h = role(QStringLiteral("TopicalNotes.Height"), 0).toInt();
   if (w > 0 && h > 0) {
     setGeometry(twipsToPixels(QRect(role(QStringLiteral("TopicalNotes.Left"), 0).toInt(),

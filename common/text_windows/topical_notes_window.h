@@ -132,6 +132,9 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   void OpenFile();
   void NewText();
   void AppendToFile();
+  // "Set text colour": the colours dialog's text and background colours
+  // on the selection.
+  void SetTextColour();
   // -1 cancel (or a failed save), 0 go on unsaved, 1 saved.
   int AskSaveAltered();
   // Writes the notes (or only the selection, after the question) to the

@@ -68,6 +68,9 @@ void frmStoreSelectedText::buildFileManagerForm() {
   lblSaving = objectNamed(new QLabel(QStringLiteral("Saving text ..."), Picture1), "lblSaving");
   lblSaving->hide();
   bar->addWidget(lblSaving);
+  // Fifteen buttons in one row: each keeps its caption whole, and the
+  // window is never narrower than the row.
+  for (QToolButton *b : Picture1->findChildren<QToolButton *>()) b->setMinimumWidth(b->sizeHint().width());
   rtfTempText = objectNamed(new TextControl(this), "rtfTempText");
   rtfTempText->hide();
   connect(cmdOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
@@ -105,7 +108,7 @@ void frmStoreSelectedText::buildFileManagerForm() {
   item(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), QString(), [this] { mnuAllFonts_Click(); });
   item(edit, "mnuQuickFont", QStringLiteral("&Quick font    ( Ctrl-1 )"), QString(), [this, &t] { FontDialog::run(t, this); });
   item(edit, "mnuTextColour", QStringLiteral("Set text colour    ( Ctrl-Shift-1 )"), QString(),
-       [&h] { h.showTextColoursDialog(); });
+       [this] { SetTextColour(); });
   QMenu *insert = OfficeMenu1->addMenu(QStringLiteral("&Insert"));
   item(insert, "mnuASCIIChart", QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"),
        [this] { mnuASCIIChart_Click(); });
@@ -142,6 +145,16 @@ void frmStoreSelectedText::buildFileManagerForm() {
   if (zoom > 50 && zoom <= 500) t.setZoomFactor(zoom);
   t.setDarkPageBackground(notesSetting(QStringLiteral("DarkPageViewBackground"), 0).toInt() == 1);
   if (notesSetting(QStringLiteral("TopicalNotes.ViewMode"), 0).toInt() == 2) t.setViewMode(TextControl::PageView);
+}
+
+void frmStoreSelectedText::SetTextColour() {
+  Host &h = Host::current();
+  h.DialogResult = -1;
+  h.showTextColoursDialog();
+  if (h.DialogResult < 0) return;
+  // The colours chosen go on the selection: text and background.
+  RichTextBox1->setForeColor(h.value(QStringLiteral("LastForeColour")).toLongLong());
+  RichTextBox1->setTextBkColor(h.value(QStringLiteral("LastBackColour")).toLongLong());
 }
 
 bool frmStoreSelectedText::loadNotesFile(const QString &path) {
@@ -341,6 +354,7 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
     return true;
   }
   if (ctrlShift && k == Qt::Key_A) return AppendToFile(), true;
+  if (ctrlShift && (k == Qt::Key_1 || k == Qt::Key_Exclam)) return SetTextColour(), true;
   if (ctrlShift && k == Qt::Key_L) {
     t.setSmallCaps(t.smallCaps() == 1 ? 0 : 1);
     return true;

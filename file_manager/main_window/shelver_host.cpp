@@ -215,7 +215,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       const char *role;
       int line;
     } notes[] = {{"TopicalNotes.File", line::TopicalNotes}, {"TopicalNotes.AutoSave", 591},
-                 {"TopicalNotes.BackColour", 592},          {"TopicalNotes.Width", 593},
+                 {"TopicalNotes.Width", 593},
                  {"TopicalNotes.Height", 594},              {"TopicalNotes.Top", 595},
                  {"TopicalNotes.Left", 596},                {"TopicalNotes.Zoom", 713},
                  {"TopicalNotes.ViewMode", 714},            {"SmartQuotesWhenTyping", 186},
