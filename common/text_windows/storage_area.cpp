@@ -43,6 +43,7 @@
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/topical_notes_window.h"
 #include "common/core/text_receivers.h"
 
 namespace vh {
@@ -59,6 +60,11 @@ QString clipName(const char *n) { return QString::fromLatin1(n); }
 QVariant clipKept(const char *n, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(clipName(n), fallback);
 }
+// The file manager's form of the window (host value
+// "StorageAreaFileManagerForm" 1): it closes after inserting, has no
+// insert commands without a text to insert into, and converts the HTML
+// codes of its whole text by tag name.
+bool fileManagerForm() { return Host::current().value(QStringLiteral("StorageAreaFileManagerForm"), 0).toInt() == 1; }
 QString clipCaption(QString caption) {
   caption.remove(QLatin1Char('&'));
   const qsizetype hint = caption.indexOf(QStringLiteral("    ("));
@@ -157,7 +163,10 @@ void frmClipTmp::GetHtmlCode() {
 }
 
 void frmClipTmp::DoConvertHTML() {
-  if (ConvertHtmlMarkup(*TXTempClip, this)) setAltered(true);
+  const bool changed = fileManagerForm()
+                           ? ConvertHtmlTagsByNameCommand(*TXTempClip, clipKept("SubSuperOffset", 60).toInt(), this)
+                           : ConvertHtmlMarkup(*TXTempClip, this);
+  if (changed) setAltered(true);
   focusText();
 }
 
@@ -447,6 +456,16 @@ void frmClipTmp::loadWindow() {
   placeSplitter();
   TXTempClip->setDataChanged(false);
   loading_ = false;
+  if (fileManagerForm()) {
+    // Opened with no text to insert into (the main window's menu), the
+    // insert commands have nowhere to go.
+    const bool target = textReceiver(host.value(clipName(clipvalue::InsertTarget), -1).toInt()).has_value();
+    for (QPushButton *b : {cmdInsertSelection, cmdInsertAll}) b->setEnabled(target);
+    for (const char *caption : {"Insert selection", "Insert entire contents"})
+      if (QAction *a = action(QString::fromLatin1(caption))) a->setEnabled(target);
+    for (QAction *a : popupMenu->actions())
+      if (clipCaption(a->text()).startsWith(QLatin1String("Insert"))) a->setEnabled(target);
+  }
 }
 
 // The kept splitter place, at least 40 pixels from either side.
@@ -650,35 +669,13 @@ void frmClipTmp::AppendToFile() {
     focusText();
     return;
   }
-  int format = TextFormatFromExtension(*chosen, 0);
-  if (format == textformat::NotText) format = textformat::Rtf;
-  rtfTempText->setText(QString());
-  // A file there that cannot be read whole is left alone: written back, it
-  // would lose what could not be read (all of it, when nothing could).
-  if (QFileInfo::exists(*chosen)) {
-    const HeardLoad load = loadHearingProblems(*rtfTempText, *chosen, format);
-    if (!load.ok || load.damaged) {
-      msgBox(load.problem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
-                 QStringLiteral("\" was not changed: nothing was appended."),
-             mb::OkOnly | mb::Exclamation, QString(), this);
-      rtfTempText->setText(QString());
-      focusText();
-      return;
-    }
-  }
   if (TXTempClip->selLength() == 0) TXTempClip->selectAll();
-  rtfTempText->setSelStart(0);
-  rtfTempText->setSelText(kCrLf);
-  rtfTempText->setRtfSelText(TXTempClip->rtfSelText());
-  rtfTempText->setSelText(kCrLf + clipKept("ReturnText1").toString() + kCrLf + kCrLf);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  lblSaving->show();
-  QElapsedTimer since;
-  since.start();
-  const bool saved = saveTextWithPage(*rtfTempText, *chosen, format);
-  if (saved) holdSaveNotice(since);
-  lblSaving->hide();
-  QApplication::restoreOverrideCursor();
+  QString problem;
+  // Only a text kind is read and written back, whole, and what went wrong
+  // is said.
+  if (!appendTextToFile(*rtfTempText, *chosen, TXTempClip->rtfSelText(), clipKept("ReturnText1").toString(), &problem,
+                        lblSaving))
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
   focusText();
 }
 
@@ -688,14 +685,25 @@ void frmClipTmp::InfoAboutFile() {
 }
 
 void frmClipTmp::InsertSelection() {
-  const int target = Host::current().value(clipName(clipvalue::InsertTarget), -1).toInt();
+  Host &host = Host::current();
+  const int target = host.value(clipName(clipvalue::InsertTarget), -1).toInt();
   if (target == -1) return;
-  insertIntoReceiver(target, TXTempClip->rtfSelText(), TXTempClip->selLength() > 0 ? TXTempClip->selText() : TXTempClip->text());
+  if (!insertIntoReceiver(target, TXTempClip->rtfSelText(),
+                          TXTempClip->selLength() > 0 ? TXTempClip->selText() : TXTempClip->text()))
+    return;
+  if (fileManagerForm()) {
+    // The opener finds where its text took the insertion; the window has
+    // done its work.
+    host.setValue(QStringLiteral("ClipInsertPosition"), host.value(QStringLiteral("InsertStartPos")));
+    host.DialogResult = 1;
+    done(QDialog::Accepted);
+  }
 }
 
 void frmClipTmp::InsertEntireContents() {
-  if (msgBox(QStringLiteral("Insert entire contents into current text ?"),
-             mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+  const int buttons = fileManagerForm() ? mb::YesNo : mb::YesNoCancel;
+  if (msgBox(QStringLiteral("Insert entire contents into current text ?"), buttons | mb::Question | mb::DefaultButton2,
+             QString(), this) != mb::Yes)
     return;
   TXTempClip->selectAll();
   InsertSelection();

@@ -33,6 +33,8 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/text_windows/text_windows_host.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "common/testing/program_folder_fixture.h"
 
 namespace vh {
 namespace {
@@ -814,6 +816,219 @@ TEST_F(StorageAreaTest, TheStatusBarShowsLineAndSectionAndTheTreeShowsBooks) {
     // A node without text has no picture.
     EXPECT_TRUE(w.tvClipboard->topLevelItem(1)->icon(0).isNull());
   });
+}
+
+// --- The file manager's form, and what it shares with the notes ---------------
+
+TEST(HtmlTagsByName, EachCodePairsWithItsOwnName) {
+  struct Case {
+    const char *name;
+    QString text;
+    QList<int> kinds;  // of the pairs found, in the order they close
+  };
+  const Case cases[] = {
+      {"italic", "<I>abc</I>", {0}},
+      {"bold", "<B>abc</B>", {1}},
+      {"underline", "<U>abc</U>", {2}},
+      {"superscript", "<SUP>abc</SUP>", {3}},
+      {"subscript", "<SUB>abc</SUB>", {4}},
+      {"heading 1", "<H1>abc</H1>", {5}},
+      {"heading 2", "<H2>abc</H2>", {6}},
+      {"heading 3", "<H3>abc</H3>", {7}},
+      {"heading 4", "<H4>abc</H4>", {8}},
+      {"lower case", "<b>abc</b>", {1}},
+      // A closing code closes its own name, not the last code opened.
+      {"crossed", "<B>a<I>b</B>c</I>", {1, 0}},
+      // A code straight after another is found too.
+      {"back to back", "<B><I>x</I></B>", {0, 1}},
+      {"nested same name", "<B>a<B>b</B>c</B>", {1, 1}},
+      {"unknown code", "<P>abc</P>", {}},
+      {"never closed", "<B>abc", {}},
+      {"closed first", "</B>abc<B>", {}},
+      {"stray angle", "a < b <B>c</B>", {1}},
+  };
+  for (const Case &c : cases) {
+    const QList<HtmlTagPairSpan> pairs = htmlTagPairsByName(c.text);
+    QList<int> kinds;
+    for (const HtmlTagPairSpan &p : pairs) kinds << p.kind;
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+  }
+}
+
+TEST(HtmlTagsByName, ConvertedCodesBecomeFormattingAndGo) {
+  struct Case {
+    const char *name;
+    QString text;
+    std::function<bool(TextControl &)> formatted;  // on the letters "abc"
+  };
+  const Case cases[] = {
+      {"italic", "x<I>abc</I>y", [](TextControl &t) { return t.fontItalic() == 1; }},
+      {"bold", "x<B>abc</B>y", [](TextControl &t) { return t.fontBold() == 1; }},
+      {"underline", "x<U>abc</U>y", [](TextControl &t) { return t.fontUnderline() == 1; }},
+      {"superscript", "x<SUP>abc</SUP>y", [](TextControl &t) { return t.baseLine() > 0; }},
+      {"subscript", "x<SUB>abc</SUB>y", [](TextControl &t) { return t.baseLine() < 0; }},
+      {"heading 1", "x<H1>abc</H1>y", [](TextControl &t) { return t.fontBold() == 1 && t.fontSize() == 12; }},
+      {"heading 2", "x<H2>abc</H2>y", [](TextControl &t) { return t.fontSize() == 14; }},
+      {"heading 3", "x<H3>abc</H3>y", [](TextControl &t) { return t.fontSize() == 16; }},
+      {"heading 4", "x<H4>abc</H4>y", [](TextControl &t) { return t.fontBold() == 1 && t.fontSize() == 18; }},
+      {"after a deleted code", "x<U><B>abc</B></U>y", [](TextControl &t) { return t.fontBold() == 1 && t.fontUnderline() == 1; }},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.selectAll();
+    t.setFontSize(10);
+    t.setText(c.text);
+    t.selectAll();
+    t.setFontSize(10);
+    EXPECT_TRUE(convertHtmlTagsByName(t, 60)) << c.name;
+    EXPECT_EQ(t.text(), "xabcy") << c.name;
+    t.setSelStart(1);
+    t.setSelLength(3);
+    EXPECT_TRUE(c.formatted(t)) << c.name;
+    t.setSelStart(4);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 0) << c.name << ": the letter after the codes stays plain";
+    EXPECT_EQ(t.fontSize(), 10) << c.name;
+  }
+  TextControl unknown;
+  unknown.setText("<P>para</P>");
+  EXPECT_FALSE(convertHtmlTagsByName(unknown, 60));
+  EXPECT_EQ(unknown.text(), "<P>para</P>");
+}
+
+class AppendTextTest : public test::ProgramFolderTest {
+ protected:
+  TextControl scratch;
+  QByteArray piece() {
+    TextControl t;
+    t.setText("added words");
+    t.selectAll();
+    return t.rtfSelText();
+  }
+};
+
+TEST_F(AppendTextTest, APlainTextTakesThePieceOnTopWithTheSeparator) {
+  const QString file = writeFile("list.txt", "older line\r\n");
+  QString problem;
+  ASSERT_TRUE(appendTextToFile(scratch, file, piece(), "====", &problem)) << problem.toStdString();
+  const QByteArray back = readFile("list.txt");
+  EXPECT_TRUE(back.startsWith("\r\nadded words")) << back.toStdString();
+  EXPECT_LT(back.indexOf("===="), back.indexOf("older line"));
+  EXPECT_GT(back.indexOf("===="), back.indexOf("added words"));
+}
+
+TEST_F(AppendTextTest, OnlyTextKindsAreWrittenAndEveryRefusalSaysWhy) {
+  const QByteArray picture = "\x89PNG\r\n\x1a\n\0\0\0binary";
+  const QString png = writeFile("photo.png", picture);
+  const QByteArray program = QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0", 12);
+  const QString binaryTxt = writeFile("disguised.txt", program + QByteArray(200, '\0'));
+  const QByteArray cutOff = "{\\rtf1\\ansi older\\par {\\b lost";
+  const QString damaged = writeFile("cut.rtf", cutOff);
+  struct Case {
+    const char *name;
+    QString path;
+    QByteArray before;
+    const char *said;
+  };
+  const Case cases[] = {
+      {"a picture", png, picture, "only to text, RTF, DOC, DOCX and HTML"},
+      {"a binary named .txt", binaryTxt, program + QByteArray(200, '\0'), "was not changed"},
+      {"a cut-off RTF", damaged, cutOff, "was not changed"},
+  };
+  for (const Case &c : cases) {
+    QString problem;
+    EXPECT_FALSE(appendTextToFile(scratch, c.path, piece(), "====", &problem)) << c.name;
+    EXPECT_TRUE(problem.contains(QLatin1String(c.said))) << c.name << ": " << problem.toStdString();
+    QFile f(c.path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.before) << c.name;
+  }
+}
+
+TEST_F(AppendTextTest, AFailedWriteIsSaidAndNothingIsMade) {
+  // A folder under a regular file: no one can write there, root neither.
+  writeFile("plain", "x");
+  QString problem;
+  EXPECT_FALSE(appendTextToFile(scratch, path("plain/new.rtf"), piece(), "====", &problem));
+  EXPECT_TRUE(problem.startsWith("Cannot save this file :")) << problem.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("plain/new.rtf")));
+}
+
+TEST_F(AppendTextTest, ANotesSelectionGoesOnTopWithAPageBreakBelowIt) {
+  TextControl notes;
+  notes.setText("old line");
+  TextControl source;
+  source.setText("one word here");
+  source.setSelStart(4);
+  source.setSelLength(4);
+  storeSelectionAtTop(notes, source.rtfSelText(), source.selLength());
+  EXPECT_EQ(notes.text().left(4), "word");
+  EXPECT_TRUE(notes.text().contains(QChar(12)));
+  EXPECT_TRUE(notes.text().endsWith("old line"));
+  EXPECT_GT(notes.text().indexOf("old line"), notes.text().indexOf(QChar(12)));
+}
+
+TEST_F(StorageAreaTest, TheFileManagersFormClosesAfterInsertingAndOffersNoInsertWithoutATarget) {
+  host_.setValue("StorageAreaFileManagerForm", 1);
+  bool insertOffered = true;
+  open([&](frmClipTmp &w) { insertOffered = w.cmdInsertAll->isEnabled() || w.action("Insert selection")->isEnabled(); },
+       QString(), -1);
+  EXPECT_FALSE(insertOffered) << "opened from the main window's menu";
+
+  receiver.setText("receiver");
+  receiver.setSelStart(3);
+  bool stillOpen = true;
+  open([&](frmClipTmp &w) {
+    EXPECT_TRUE(w.cmdInsertAll->isEnabled());
+    w.TXTempClip->setText("clip text");
+    // "No" leaves the window open and the text as it was.
+    prompts().queueAnswer(mb::No);
+    w.InsertEntireContents();
+    EXPECT_EQ(receiver.text(), "receiver");
+    prompts().queueAnswer(mb::Yes);
+    w.InsertEntireContents();
+    stillOpen = w.isVisible();
+  });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(host_.DialogResult, 1);
+  EXPECT_EQ(host_.value("ClipInsertPosition").toInt(), 3);
+  EXPECT_TRUE(receiver.text().contains("clip text"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.front().text, "Insert entire contents into current text ?");
+  EXPECT_EQ(prompts().messages.front().buttons, mb::YesNo);
+  host_.setValue("StorageAreaFileManagerForm", 0);
+}
+
+TEST_F(StorageAreaTest, AppendToAFileOfAnotherKindIsRefusedAndSaid) {
+  const QByteArray picture = "\x89PNG\r\n\x1a\nbinary";
+  const QString png = writeFile("photo.png", picture);
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("collection");
+    answers = {png};
+    w.AppendToFile();
+  });
+  EXPECT_EQ(readFile("photo.png"), picture);
+  EXPECT_TRUE(messageTexts().contains("only to text, RTF, DOC, DOCX and HTML")) << messageTexts().toStdString();
+}
+
+TEST_F(StorageAreaTest, TheFileManagersConversionPairsCodesByNameOverTheWholeText) {
+  host_.setValue("StorageAreaFileManagerForm", 1);
+  QString text;
+  int bold = -1;
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("<B>abc</B> and <I>x</I>");
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(2);
+    prompts().queueAnswer(mb::Yes);
+    w.DoConvertHTML();
+    text = w.TXTempClip->text();
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(3);
+    bold = w.TXTempClip->fontBold();
+  });
+  EXPECT_EQ(text, "abc and x");
+  EXPECT_EQ(bold, 1);
+  host_.setValue("StorageAreaFileManagerForm", 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "common/text_windows/storage_area_text.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QWidget>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -8,6 +11,12 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/secondary_text_window.h"
+#include <algorithm>
+#include <functional>
 
 namespace vh {
 
@@ -180,6 +189,195 @@ void showStorageAreaFor(int code, TextControl &text) {
   host.setValue(QStringLiteral("ClipDepositText"),
                 text.selLength() > 0 ? QString::fromUtf8(text.rtfSelText()) : QString());
   host.showStorageArea();
+}
+
+namespace {
+// Runs a load or save of `text`, hearing what the control complains of.
+bool hearingErrors(TextControl &text, const std::function<bool()> &run, QString *heard) {
+  const QMetaObject::Connection c =
+      QObject::connect(&text, &TextControl::Error, &text, [heard](int, const QString &d) { *heard = d; });
+  const bool ok = run();
+  QObject::disconnect(c);
+  return ok;
+}
+}  // namespace
+
+bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem) {
+  QString heard;
+  const bool ok = hearingErrors(text, [&] { return loadTextWithPage(text, path, format); }, &heard);
+  if (ok && heard.isEmpty()) return true;
+  if (problem) *problem = heard.isEmpty() ? QStringLiteral("The file could not be read.") : heard;
+  return false;
+}
+
+bool saveTextHeard(TextControl &text, const QString &path, int format, QString *problem) {
+  QString heard;
+  const bool ok = hearingErrors(text, [&] { return saveTextWithPage(text, path, format); }, &heard);
+  if (!ok && problem) *problem = heard.isEmpty() ? QStringLiteral("The file could not be written.") : heard;
+  return ok;
+}
+
+QString cannotSaveFileText(const QString &path, const QString &reason) {
+  const QString crLf = QStringLiteral("\r\n");
+  return QStringLiteral("Cannot save this file :") + crLf + crLf + QDir::toNativeSeparators(path) + crLf + crLf +
+         QStringLiteral("Possible reason :  \"") + (reason.isEmpty() ? QStringLiteral("(unknown)") : reason) +
+         QStringLiteral("\"");
+}
+
+bool isAppendableTextFormat(int format) {
+  return format == textformat::Plain || format == textformat::Rtf || format == textformat::Html ||
+         format == textformat::Doc || format == textformat::Docx;
+}
+
+bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArray &rtf, const QString &separator,
+                      QString *problem, QWidget *savingNotice) {
+  const QString crLf = QStringLiteral("\r\n");
+  const int format = TextFormatFromExtension(path, 1);
+  if (!isAppendableTextFormat(format)) {
+    if (problem)
+      *problem = QStringLiteral("Text can be appended only to text, RTF, DOC, DOCX and HTML files, not to:") + crLf +
+                 crLf + QDir::toNativeSeparators(path);
+    return false;
+  }
+  scratch.setText(QString());
+  if (QFileInfo::exists(path)) {
+    QString heard;
+    // A file that cannot be read whole is left alone: written back, it
+    // would lose what could not be read.
+    const bool binary = format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary;
+    if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard)) {
+      if (problem)
+        *problem = (heard.isEmpty() ? QStringLiteral("The file is not a text.") : heard) + crLf + crLf +
+                   QStringLiteral("\"") + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\" was not changed: nothing was appended.");
+      scratch.setText(QString());
+      return false;
+    }
+  }
+  scratch.setSelStart(0);
+  scratch.setSelLength(0);
+  scratch.setSelText(crLf);
+  scratch.setRtfSelText(rtf);
+  scratch.setSelText(crLf + separator + crLf + crLf);
+  QString heard;
+  if (savingNotice) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    savingNotice->show();
+  }
+  QElapsedTimer since;
+  since.start();
+  const bool saved = saveTextHeard(scratch, path, format, &heard);
+  if (savingNotice) {
+    if (saved) holdSaveNotice(since);
+    savingNotice->hide();
+    QApplication::restoreOverrideCursor();
+  }
+  scratch.setText(QString());
+  if (!saved && problem) *problem = cannotSaveFileText(path, heard);
+  return saved;
+}
+
+namespace {
+constexpr const char *kTagNames[] = {"I", "B", "U", "SUP", "SUB", "H1", "H2", "H3", "H4"};
+constexpr int kTagKinds = int(sizeof kTagNames / sizeof kTagNames[0]);
+
+// The kind of the code "<NAME>" or "</NAME>" at `at`, its length and
+// whether it closes; -1 when none stands there.
+int tagAt(const QString &text, qsizetype at, int *length, bool *closing) {
+  if (text.at(at) != QLatin1Char('<')) return -1;
+  const bool close = at + 1 < text.size() && text.at(at + 1) == QLatin1Char('/');
+  const qsizetype nameAt = at + (close ? 2 : 1);
+  for (int kind = 0; kind < kTagKinds; ++kind) {
+    const QLatin1String name(kTagNames[kind]);
+    const qsizetype end = nameAt + name.size();
+    if (end < text.size() && text.at(end) == QLatin1Char('>') &&
+        QStringView(text).mid(nameAt, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+      *length = int(end + 1 - at);
+      *closing = close;
+      return kind;
+    }
+  }
+  return -1;
+}
+}  // namespace
+
+QList<HtmlTagPairSpan> htmlTagPairsByName(const QString &text) {
+  QList<HtmlTagPairSpan> pairs;
+  // The open codes of each name, innermost last.
+  QList<std::pair<int, int>> open[kTagKinds];
+  for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0; at = text.indexOf(QLatin1Char('<'), at + 1)) {
+    int length = 0;
+    bool closing = false;
+    const int kind = tagAt(text, at, &length, &closing);
+    if (kind < 0) continue;
+    if (!closing) {
+      open[kind].append({int(at), length});
+    } else if (!open[kind].isEmpty()) {
+      const auto [openAt, openLength] = open[kind].takeLast();
+      pairs.append({kind, openAt, openLength, int(at), length});
+    }
+    at += length - 1;
+  }
+  return pairs;
+}
+
+bool convertHtmlTagsByName(TextControl &text, int superscriptOffset) {
+  const QList<HtmlTagPairSpan> pairs = htmlTagPairsByName(text.text());
+  if (pairs.isEmpty()) return false;
+  // Formats first, at the places the codes still hold; then the codes go,
+  // from the end of the text backwards so that earlier places stay.
+  for (const HtmlTagPairSpan &p : pairs) {
+    const int from = p.openAt + p.openLength, length = p.closeAt - from;
+    if (length <= 0) continue;
+    text.setSelStart(from);
+    text.setSelLength(length);
+    switch (p.kind) {
+      case 0: text.setFontItalic(1); break;
+      case 1: text.setFontBold(1); break;
+      case 2: text.setFontUnderline(1); break;
+      case 3: text.setBaseLine(superscriptOffset); break;
+      case 4: text.setBaseLine(-superscriptOffset); break;
+      default: {
+        // The size where the heading opens, as the code itself has it.
+        text.setSelStart(p.openAt);
+        text.setSelLength(1);
+        const double size = text.fontSize() > 0 ? text.fontSize() : 10;
+        text.setSelStart(from);
+        text.setSelLength(length);
+        text.setFontBold(1);
+        text.setFontSize(size + 2 * (p.kind - 4));
+        break;
+      }
+    }
+  }
+  QList<std::pair<int, int>> codes;
+  for (const HtmlTagPairSpan &p : pairs) codes << std::pair{p.openAt, p.openLength} << std::pair{p.closeAt, p.closeLength};
+  std::sort(codes.begin(), codes.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+  for (const auto &[at, length] : codes) {
+    text.setSelStart(at);
+    text.setSelLength(length);
+    text.setSelText(QString());
+  }
+  return true;
+}
+
+bool ConvertHtmlTagsByNameCommand(TextControl &text, int superscriptOffset, QWidget *parent) {
+  if (text.selLength() == 0) {
+    msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation, QString(), parent);
+    text.setFocus();
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes)
+    return false;
+  const int start = text.selStart();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = convertHtmlTagsByName(text, superscriptOffset);
+  QApplication::restoreOverrideCursor();
+  text.setSelStart(std::min(start, text.textLength()));
+  text.setSelLength(0);
+  text.setFocus();
+  return changed;
 }
 
 int showClipboardViewerFor(int callerCode, int hostMode) {

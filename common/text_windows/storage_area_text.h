@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace vh {
 
 class TextControl;
@@ -75,6 +77,47 @@ std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar m
 // True when two paths name the same file (through links, "..", and the
 // case the file system keeps), also when neither exists yet.
 bool sameStorageFile(const QString &a, const QString &b);
+
+// Loads `path` into `text` in `format` with the page it names: false,
+// with the control's own words in *problem, when nothing could be read or
+// only a part of it.
+bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem);
+// Saves `text` to `path` in `format`, whole or not at all: false, with
+// the control's words, when nothing was written.
+bool saveTextHeard(TextControl &text, const QString &path, int format, QString *problem);
+// "Cannot save this file :" with the path and the possible reason.
+QString cannotSaveFileText(const QString &path, const QString &reason);
+// The formats a text is read and written back in without losing it:
+// plain text, RTF, HTML, DOC and DOCX.
+bool isAppendableTextFormat(int format);
+// Puts `rtf` at the head of the file `path`, after an empty first line and
+// followed by `separator` and two line ends, read and written again in its
+// own format through `scratch`; a file that does not exist yet is made.
+// False, with the reason, when its kind takes no text, when it cannot be
+// read whole (it is left as it is) or not written.  With `savingNotice`
+// the hourglass and that label show while the file is written, and stay
+// their time after a write.
+bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArray &rtf, const QString &separator,
+                      QString *problem, QWidget *savingNotice = nullptr);
+
+// The HTML codes "<I>", "<B>", "<U>", "<SUP>", "<SUB>" and "<H1>" to
+// "<H4>" (any case) paired by name: a closing code closes the nearest open
+// code of its own name, codes of other names between them stay open; a
+// code without its partner stays text.
+struct HtmlTagPairSpan {
+  int kind = 0;  // 0 I, 1 B, 2 U, 3 SUP, 4 SUB, 5 to 8 H1 to H4
+  int openAt = 0, openLength = 0, closeAt = 0, closeLength = 0;
+};
+QList<HtmlTagPairSpan> htmlTagPairsByName(const QString &text);
+// The whole text's pairs turned into formatting (italic, bold, underline,
+// the baseline raised or lowered by `superscriptOffset` twips, headings
+// bold and 2, 4, 6 or 8 points above the size where they open) and their
+// codes removed; true when any was.
+bool convertHtmlTagsByName(TextControl &text, int superscriptOffset);
+// The command: "No text selected!" without a selection, else the question
+// "Convert HTML codes to formatting attributes?" and the conversion of the
+// whole text under the hourglass; the caret back at the selection's start.
+bool ConvertHtmlTagsByNameCommand(TextControl &text, int superscriptOffset, QWidget *parent);
 
 // The program-wide values by name.
 namespace clipvalue {

@@ -83,14 +83,8 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   Picture1 = objectNamed(new QWidget(this), "Picture1");
   auto *bar = new QHBoxLayout(Picture1);
   bar->setContentsMargins(2, 2, 2, 2);
-  auto button = [this, bar](const char *name, const QString &caption, const QString &tip) {
-    // Small buttons of the bar, each as wide as its caption.
-    auto *b = objectNamed(new QToolButton(Picture1), name);
-    b->setText(caption);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(b);
-    return b;
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    return barButton(name, caption, tip, false);
   };
   cmdFileSave = button("cmdFileSave", QStringLiteral("Save"), QStringLiteral("Save text to disk"));
   cmdAutoSave = button("cmdAutoSave", QStringLiteral("Autosave"), QStringLiteral("Determine autosave"));
@@ -121,14 +115,10 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   layout->addLayout(body, 1);
 
   auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &keys,
-                     std::function<void()> run) {
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    if (!keys.isEmpty()) a->setShortcut(QKeySequence(keys));
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [run] { run(); });
-    return a;
-  };
+                     std::function<void()> run) { return menuItem(menu, name, caption, keys, std::move(run), false); };
+  if (options_.fileManagerForm) {
+    buildFileManagerForm();
+  } else {
   QMenu *file = OfficeMenu1->addMenu(QStringLiteral("&File"));
   item(file, "mnuSave", QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), [this] { mnuSave_Click(); });
   item(file, "mnuAutoSave", QStringLiteral("Aut&osave quick clip"), QStringLiteral("Ctrl+O"),
@@ -153,6 +143,7 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   insert->addSeparator();
   item(insert, "mnuTransfer", QStringLiteral("Transfer selected text"), QStringLiteral("F5"),
        [this] { mnuTransfer_Click(); });
+  }
 
   connect(cmdFileSave, &QToolButton::clicked, this, [this] { mnuSave_Click(); });
   connect(cmdAutoSave, &QToolButton::clicked, this, [this] { mnuAutoSave_Click(); });
@@ -178,7 +169,15 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
 
   // The notes: the file when nothing is kept from this run, then what was.
   const QString path = notesPath();
-  if (topicalNotesMemory().isEmpty() && !path.isEmpty() && QFileInfo(path).isFile()) {
+  if (options_.fileManagerForm) {
+    // The file manager's notes are the file's alone.
+    if (!path.isEmpty() && QFileInfo(path).isFile()) loadNotesFile(path);
+    WholeTextPath = path;
+    TextAltered = 0;
+    connect(RichTextBox1->document(), &QTextDocument::contentsChanged, this, [this] {
+      if (!loadingNotes_) TextAltered = 1;
+    });
+  } else if (topicalNotesMemory().isEmpty() && !path.isEmpty() && QFileInfo(path).isFile()) {
     if (!notesFileIsRtf(path) && fileTextKind(path) == TextFileKind::Binary) {
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file is not a text and is left as it is:\r\n\r\n") + QDir::toNativeSeparators(path),
@@ -190,9 +189,11 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }
-  if (!topicalNotesMemory().isEmpty()) RichTextBox1->setRtfSelText(topicalNotesMemory());
+  if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) RichTextBox1->setRtfSelText(topicalNotesMemory());
 
   setMinimumSize(twipsToPixels(3200), twipsToPixels(2000));
+  // The file manager's longer button row sets the narrowest width.
+  if (options_.fileManagerForm) setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
   const int w = role(QStringLiteral("TopicalNotes.Width"), 0).toInt(), h = role(QStringLiteral("TopicalNotes.Height"), 0).toInt();
   if (w > 0 && h > 0) {
     setGeometry(twipsToPixels(QRect(role(QStringLiteral("TopicalNotes.Left"), 0).toInt(),
@@ -203,6 +204,31 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   FitFormIntoWorkArea(options_.mainWindow ? options_.mainWindow : this, this);
   applyBackColour();
   setWindowTitle(path);
+}
+
+QToolButton *frmStoreSelectedText::barButton(const char *name, const QString &caption, const QString &tip, bool inFront) {
+  // Small buttons of the bar, each as wide as its caption.
+  auto *b = objectNamed(new QToolButton(Picture1), name);
+  b->setText(caption);
+  b->setToolTip(tip);
+  b->setFocusPolicy(Qt::NoFocus);
+  auto *bar = static_cast<QHBoxLayout *>(Picture1->layout());
+  if (inFront) bar->insertWidget(0, b);
+  else bar->addWidget(b);
+  return b;
+}
+
+QAction *frmStoreSelectedText::menuItem(QMenu *menu, const char *name, const QString &caption, const QString &keys,
+                                        std::function<void()> run, bool focusAfter) {
+  QAction *a = menu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!keys.isEmpty()) a->setShortcut(QKeySequence(keys));
+  a->setShortcutContext(Qt::WindowShortcut);
+  connect(a, &QAction::triggered, this, [this, run = std::move(run), focusAfter] {
+    run();
+    if (focusAfter) RichTextBox1->setFocus();
+  });
+  return a;
 }
 
 frmStoreSelectedText::~frmStoreSelectedText() { unregisterTextReceiver(kTopicalNotesCallerCode); }
@@ -242,17 +268,23 @@ void frmStoreSelectedText::TakeInSelection() {
   if (source && source->selLength() > 0) {
     const QByteArray rtf = source->rtfSelText();
     const QString plain = source->selText();
-    RichTextBox1->setSelStart(0);
-    RichTextBox1->setRtfSelText(rtf);
-    RichTextBox1->setSelStart(int(plain.size()));
-    RichTextBox1->setSelText(QStringLiteral("\r\n\r\n"));
-    RichTextBox1->setSelStart(0);
+    if (options_.fileManagerForm) {
+      storeSelectionAtTop(*RichTextBox1, rtf, source->selLength());
+      // The stored selection is not in the file yet: closing asks.
+      TextAltered = 1;
+    } else {
+      RichTextBox1->setSelStart(0);
+      RichTextBox1->setRtfSelText(rtf);
+      RichTextBox1->setSelStart(int(plain.size()));
+      RichTextBox1->setSelText(QStringLiteral("\r\n\r\n"));
+      RichTextBox1->setSelStart(0);
+    }
     if (options_.moveMode) {
       source->setSelText(QString());
       if (options_.sourceAltered) options_.sourceAltered();
     }
   }
-  RichTextBox1->setSelStart(0);
+  if (!options_.fileManagerForm) RichTextBox1->setSelStart(0);
   RichTextBox1->setFocus();
 }
 
@@ -272,6 +304,10 @@ bool frmStoreSelectedText::writeNotes(const QString &path, QString *reason) {
 }
 
 void frmStoreSelectedText::mnuSave_Click() {
+  if (options_.fileManagerForm) {
+    SaveText();
+    return;
+  }
   const QString folder = QDir::currentPath();
   std::optional<QString> chosen;
   if (options_.askSaveName) {
@@ -301,13 +337,27 @@ void frmStoreSelectedText::mnuSave_Click() {
 
 void frmStoreSelectedText::mnuAutoSave_Click() {
   const bool on = role(kAutoSaveRole, 0).toInt() == 1;
+  if (options_.fileManagerForm) {
+    const int answer = msgBox(QStringLiteral("Autosave text file on closing window ?\r\n\r\nCurrent value = ") +
+                                  (on ? QStringLiteral("YES") : QStringLiteral("NO")) +
+                                  QStringLiteral("\r\n\r\nN.B.: No overwrite warning will be given.\r\n"),
+                              mb::YesNo | mb::Question, QString(), this);
+    setRole(kAutoSaveRole, answer == mb::Yes ? 1 : 0);
+    return;
+  }
   const int answer = msgBox(QStringLiteral("Autosave text contents on closing window?\r\n\r\nCurrent value = ") +
                                 (on ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
                             mb::YesNo | mb::Question, QString(), this);
   setRole(kAutoSaveRole, answer == mb::Yes ? 1 : 0);
 }
 
-void frmStoreSelectedText::mnuInfo_Click() { ShowFileInformation(notesPath(), this); }
+void frmStoreSelectedText::mnuInfo_Click() {
+  if (options_.fileManagerForm && !QFileInfo(notesPath()).isFile()) {
+    msgBox(QStringLiteral("Text not saved yet."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  ShowFileInformation(notesPath(), this);
+}
 
 void frmStoreSelectedText::mnuFind_Click() {
   QString find = RichTextBox1->selText();
@@ -526,7 +576,7 @@ bool frmStoreSelectedText::handleKey(QKeyEvent *key) {
 bool frmStoreSelectedText::eventFilter(QObject *watched, QEvent *event) {
   if (watched == RichTextBox1->editor() && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (handleKey(key)) return true;
+    if (options_.fileManagerForm ? handleFileManagerKey(key) : handleKey(key)) return true;
     if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && RichTextBox1->selLength() > 0) {
       RichTextBox1->setSelLength(0);
       RichTextBox1->setSelText(QStringLiteral("\t"));
@@ -559,6 +609,13 @@ void frmStoreSelectedText::keepOnClose() {
   setRole(QStringLiteral("TopicalNotes.Top"), twips.top());
   setRole(QStringLiteral("TopicalNotes.Width"), twips.width());
   setRole(QStringLiteral("TopicalNotes.Height"), twips.height());
+  if (options_.fileManagerForm) {
+    setRole(QStringLiteral("TopicalNotes.Zoom"), RichTextBox1->zoomFactor());
+    setRole(QStringLiteral("TopicalNotes.ViewMode"), RichTextBox1->viewMode() == TextControl::PageView ? 2 : 0);
+    Host::current().setValue(QStringLiteral("ActiveEditorCode"), 3);
+    if (TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_) SaveNotesText();
+    return;
+  }
   RichTextBox1->hide();
   RichTextBox1->selectAll();
   topicalNotesMemory() = RichTextBox1->rtfSelText();
@@ -578,11 +635,29 @@ void frmStoreSelectedText::keepOnClose() {
 }
 
 void frmStoreSelectedText::closeEvent(QCloseEvent *event) {
+  // Without autosave, altered notes are asked about: Cancel keeps the
+  // window open, a save that failed too.
+  if (!closed_ && options_.fileManagerForm && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() != 1 &&
+      AskSaveAltered() < 0) {
+    event->ignore();
+    return;
+  }
   if (!closed_) {
     closed_ = true;
     keepOnClose();
   }
   QDialog::closeEvent(event);
+}
+
+void frmStoreSelectedText::reject() {
+  // Esc and the like close the way the close box does, with its question.
+  if (options_.fileManagerForm && !closed_ && !rejecting_) {
+    rejecting_ = true;
+    close();
+    rejecting_ = false;
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmStoreSelectedText::showModal(const TopicalNotesOptions &options, QWidget *parent) {

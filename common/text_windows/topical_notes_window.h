@@ -20,11 +20,13 @@
 #include <QDialog>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QToolButton;
 class QWidget;
@@ -48,7 +50,21 @@ struct TopicalNotesOptions {
   std::function<QString(const QString &title, const QString &pattern, const QString &proposed)> askSaveName;
   // Alt+U: the web address in the notes' selection; empty: not available.
   std::function<void(TextControl &notes)> showUrlInSelection;
+  // The file manager's form: the notes are the file alone (nothing kept
+  // in memory between showings), each selection taken in goes on top with
+  // a page break below it, and the File menu opens, starts, saves under a
+  // new name and appends to other files; altered notes are asked about
+  // before they are given up.
+  bool fileManagerForm = false;
+  // Its open question (the program's tree file picker): "" when cancelled.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed)> askOpenName;
 };
+
+// The file manager's notes take a selection in at the top of `notes`: the
+// rich text, then a line feed, a page break and a line feed behind its
+// `plainLength` characters.
+void storeSelectionAtTop(TextControl &notes, const QByteArray &rtf, int plainLength);
+
 
 // The caller code of the notes window, under which its box receives.
 inline constexpr int kTopicalNotesCallerCode = -8;
@@ -101,20 +117,57 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   void TakeInSelection();
   QString notesPath() const;
 
+  // The file manager's form.
+  QToolButton *cmdOpen = nullptr, *cmdNew = nullptr, *cmdSaveAs = nullptr, *cmdAppend = nullptr;
+  TextControl *rtfTempText = nullptr;
+  QLabel *lblSaving = nullptr;
+  // The path the whole notes were last loaded, opened or named under.
+  QString WholeTextPath;
+  QString AppendTargetPath;
+  // 1 while the notes differ from their file.
+  int TextAltered = 0;
+  // "&Save text": true when saved (or nothing to save to).
+  bool SaveText();
+  void SaveAs();
+  void OpenFile();
+  void NewText();
+  void AppendToFile();
+  // "Set text colour": the colours dialog's text and background colours
+  // on the selection.
+  void SetTextColour();
+  // -1 cancel (or a failed save), 0 go on unsaved, 1 saved.
+  int AskSaveAltered();
+  // Writes the notes (or only the selection, after the question) to the
+  // notes path; false when nothing was written.  *selectionSaved: only the
+  // selection went to the file.
+  bool SaveNotesText(bool *selectionSaved = nullptr);
+
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void reject() override;
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   bool handleKey(QKeyEvent *key);
+  bool handleFileManagerKey(QKeyEvent *key);
+  QToolButton *barButton(const char *name, const QString &caption, const QString &tip, bool inFront);
+  QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QString &keys,
+                    std::function<void()> run, bool focusAfter);
+  void buildFileManagerForm();
+  bool loadNotesFile(const QString &path);
+  void setNotesPath(const QString &path);
+  // The save question's answer for the file manager's form.
+  std::optional<QString> chooseName(bool save, const QString &title, const QString &proposed);
   bool writeNotes(const QString &path, QString *reason);
   void applyBackColour();
   void keepOnClose();
   TopicalNotesOptions options_;
   bool takenIn_ = false;
+  bool loadingNotes_ = false;
+  bool rejecting_ = false;
   bool closed_ = false;
   // The notes file could not be read as it is: it is never written over.
   bool unreadable_ = false;

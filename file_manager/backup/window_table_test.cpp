@@ -178,6 +178,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},
+      {QStringLiteral("topical notes"),
+       [] {
+         Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
+         Host::current().showTopicalNotes();
+         Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+       }},
+      {QStringLiteral("cumulative clipboard"), menu("C&umulative clipboard")},
   }));
   setProgramTextWindowForm({});
   setEventWaitHook({});

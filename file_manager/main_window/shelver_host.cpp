@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "common/format_dialogs/calculation_window.h"
 
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
@@ -34,6 +36,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/topical_notes_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -208,6 +211,26 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
+  // The topical notes and the cumulative clipboard: files, autosave,
+  // places (twips), zoom and view; the key-press strings they type and
+  // append with.
+  {
+    const struct {
+      const char *role;
+      int line;
+    } notes[] = {{"TopicalNotes.File", line::TopicalNotes}, {"TopicalNotes.AutoSave", 591},
+                 {"TopicalNotes.Width", 593},
+                 {"TopicalNotes.Height", 594},              {"TopicalNotes.Top", 595},
+                 {"TopicalNotes.Left", 596},                {"TopicalNotes.Zoom", 713},
+                 {"TopicalNotes.ViewMode", 714},            {"SmartQuotesWhenTyping", 186},
+                 {"DarkPageViewBackground", 631},           {"ReturnText1", 662},
+                 {"ReturnText2", 663},                      {"ReturnText3", 664},
+                 {"ClipFilePath", 265},                     {"ClipWindowPlace.Top", 299},
+                 {"ClipWindowPlace.Left", 300},             {"ClipWindowPlace.Width", 301},
+                 {"ClipWindowPlace.Height", 302},           {"ClipZoom", 716},
+                 {"ClipAutoSave", 717}};
+    for (const auto &n : notes) bindSetting(QLatin1String(n.role), n.line);
+  }
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
   installSharedFieldWindows(*this);
   // The text editor and help windows explore the folder of the main
@@ -218,6 +241,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("TopicalShelverForm"), 1);
+  setValue(QStringLiteral("StorageAreaFileManagerForm"), 1);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;
@@ -345,6 +369,44 @@ void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
 
 void ShelverHost::showYourProgram() { window_.commands.run(QString::fromLatin1(kLoadPrograms)); }
+
+void ShelverHost::showTopicalNotes() {
+  TopicalNotesOptions options;
+  options.fileManagerForm = true;
+  options.mainWindow = &window_;
+  auto ask = [](bool save) {
+    return [save](const QString &title, const QString &pattern, const QString &proposed) {
+      return pickOneFile(ActiveModalOr(QApplication::activeWindow()), shelverPickerForm(), title, pattern, proposed, save);
+    };
+  };
+  options.askSaveName = ask(true);
+  options.askOpenName = ask(false);
+  options.showUrlInSelection = [this](TextControl &notes) { ShowUrlInSelection(notes, &window_); };
+  QPointer<TextControl> source(qobject_cast<TextControl *>(value(QStringLiteral("TopicalNotesSource")).value<QObject *>()));
+  const bool modal = source || value(QStringLiteral("TopicalNotesModal"), 0).toInt() == 1 ||
+                     QApplication::activeModalWidget();
+  if (source) {
+    options.source = [source]() -> TextControl * { return source.data(); };
+    options.sourceAltered = [this] { setValue(QStringLiteral("TopicalNotesAltered"), 1); };
+    options.moveMode = value(QStringLiteral("TopicalNotesMove"), 0).toInt() == 1;
+  }
+  if (modal) {
+    frmStoreSelectedText::showModal(options, ActiveModalOr(QApplication::activeWindow()));
+  } else if (auto *open = window_.findChild<frmStoreSelectedText *>(QString(), Qt::FindDirectChildrenOnly)) {
+    // One notes window beside the main window.
+    open->raise();
+    open->activateWindow();
+  } else {
+    auto *notes = new frmStoreSelectedText(options, &window_);
+    notes->setAttribute(Qt::WA_DeleteOnClose);
+    notes->setModal(false);
+    notes->show();
+  }
+  // The window cut a moved selection itself: the opener has nothing to cut.
+  setValue(QStringLiteral("TopicalNotesMove"), 0);
+  setValue(QStringLiteral("TopicalNotesTaken"), 0);
+  setValue(QStringLiteral("TopicalNotesText"), QVariant());
+}
 
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;

@@ -40,6 +40,12 @@ class ShelverHost : public vh::TextWindowsHost {
   // "&Your program" of the clip, favourites and editor windows: the
   // load-programs window, as "Load pro&gram(s)" opens it.
   void showYourProgram() override;
+  // The topical notes in the file manager's form: from a text window
+  // ("TopicalNotesSource" its text, "TopicalNotesMove" 1 cuts what is
+  // taken in; "TopicalNotesAltered" 1 afterwards when the text changed)
+  // modally; from the main window's Notes button ("TopicalNotesModal" 0)
+  // beside the main window.
+  void showTopicalNotes() override;
 
  private:
   frmFileManager &window_;

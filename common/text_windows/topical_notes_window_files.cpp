@@ -1,0 +1,387 @@
+// The file manager's form of the topical notes: its menus and keys, the
+// notes file opened, started, saved (whole or its selection) and named
+// anew, and the notes or their selection put at the head of another file.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/topical_notes_window.h"
+
+namespace vh {
+
+namespace {
+
+const QString kNotesPattern = QStringLiteral("*.rtf;*.doc;*.docx");
+// A notes file beyond this is not read: the pad is for notes, and a file
+// that large is kept as it is rather than held and written back.
+constexpr qint64 kLargestNotesFile = qint64(64) << 20;
+
+QVariant notesSetting(const QString &name, const QVariant &fallback = QVariant()) {
+  return Host::current().setting(name, fallback);
+}
+
+}  // namespace
+
+void storeSelectionAtTop(TextControl &notes, const QByteArray &rtf, int plainLength) {
+  notes.setSelStart(0);
+  notes.setSelLength(0);
+  notes.setRtfSelText(rtf);
+  notes.setSelStart(plainLength);
+  notes.setSelLength(0);
+  notes.setSelText(QStringLiteral("\n") + QChar(12) + QStringLiteral("\n"));
+}
+
+void frmStoreSelectedText::buildFileManagerForm() {
+  auto *bar = static_cast<QHBoxLayout *>(Picture1->layout());
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    return barButton(name, caption, tip, true);
+  };
+  // In front of the common buttons, in the bar's order.
+  cmdAppend = button("cmdAppend", QStringLiteral("Append"), QStringLiteral("Append text to file"));
+  cmdSaveAs = button("cmdSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text under a new name"));
+  cmdNew = button("cmdNew", QStringLiteral("New"), QStringLiteral("New text"));
+  cmdOpen = button("cmdOpen", QStringLiteral("Open"), QStringLiteral("Open text file"));
+  lblSaving = objectNamed(new QLabel(QStringLiteral("Saving text ..."), Picture1), "lblSaving");
+  lblSaving->hide();
+  bar->addWidget(lblSaving);
+  // Fifteen buttons in one row: each keeps its caption whole, and the
+  // window is never narrower than the row.
+  for (QToolButton *b : Picture1->findChildren<QToolButton *>()) b->setMinimumWidth(b->sizeHint().width());
+  rtfTempText = objectNamed(new TextControl(this), "rtfTempText");
+  rtfTempText->hide();
+  connect(cmdOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
+  connect(cmdNew, &QToolButton::clicked, this, [this] { NewText(); });
+  connect(cmdSaveAs, &QToolButton::clicked, this, [this] { SaveAs(); });
+  connect(cmdAppend, &QToolButton::clicked, this, [this] { AppendToFile(); });
+
+  // After each command the focus goes back to the text.
+  auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &keys,
+                     std::function<void()> run) { return menuItem(menu, name, caption, keys, std::move(run), true); };
+  TextControl &t = *RichTextBox1;
+  Host &h = Host::current();
+  QMenu *file = OfficeMenu1->addMenu(QStringLiteral("&File"));
+  item(file, "mnuOpen", QStringLiteral("&Open file"), QStringLiteral("Ctrl+O"), [this] { OpenFile(); });
+  item(file, "mnuNew", QStringLiteral("&New text"), QStringLiteral("Ctrl+N"), [this] { NewText(); });
+  item(file, "mnuSave", QStringLiteral("&Save text"), QStringLiteral("Ctrl+S"), [this] { SaveText(); });
+  item(file, "mnuSaveAs", QStringLiteral("Sa&ve as ..."), QStringLiteral("F12"), [this] { SaveAs(); });
+  item(file, "mnuAutoSave", QStringLiteral("Autosave &text file"), QStringLiteral("Ctrl+T"),
+       [this] { mnuAutoSave_Click(); });
+  item(file, "mnuAppend", QStringLiteral("Append text to file"), QStringLiteral("Ctrl+F12"), [this] { AppendToFile(); });
+  item(file, "mnuInfo", QStringLiteral("&Information on file"), QStringLiteral("Ctrl+I"), [this] { mnuInfo_Click(); });
+  file->addSeparator();
+  item(file, "mnuExit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+  QMenu *edit = OfficeMenu1->addMenu(QStringLiteral("&Edit"));
+  item(edit, "mnuFind", QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { mnuFind_Click(); });
+  item(edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { mnuFind_Click(); });
+  edit->addSeparator();
+  item(edit, "mnuCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), [&t] { t.editor()->copy(); });
+  item(edit, "mnuCut", QStringLiteral("C&ut"), QStringLiteral("Ctrl+X"), [&t] { t.editor()->cut(); });
+  item(edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), [&t] { t.editor()->paste(); });
+  item(edit, "mnuViewAndPaste", QStringLiteral("&View/paste    ( Ctrl-Alt-V )"), QString(),
+       [this] { mnuViewAndPaste_Click(); });
+  item(edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), [&t] { t.selectAll(); });
+  edit->addSeparator();
+  item(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), QString(), [this] { mnuAllFonts_Click(); });
+  item(edit, "mnuQuickFont", QStringLiteral("&Quick font    ( Ctrl-1 )"), QString(), [this, &t] { FontDialog::run(t, this); });
+  item(edit, "mnuTextColour", QStringLiteral("Set text colour    ( Ctrl-Shift-1 )"), QString(),
+       [this] { SetTextColour(); });
+  QMenu *insert = OfficeMenu1->addMenu(QStringLiteral("&Insert"));
+  item(insert, "mnuASCIIChart", QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"),
+       [this] { mnuASCIIChart_Click(); });
+  item(insert, "mnuUnicode", QStringLiteral("&Unicode symbols"), QStringLiteral("Ctrl+U"), [&h, &t] {
+    h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));
+    h.showUnicodeTable();
+  });
+  item(insert, "mnuMoreSymbols", QStringLiteral("More s&ymbols"), QStringLiteral("Ctrl+Y"),
+       [this, &t] { SymbolDialog::run(t, this); });
+  item(insert, "mnuSmallStrings", QStringLiteral("Small strings    ( Ctrl-9 )"), QString(), [&h] { h.showSmallStrings(); });
+  item(insert, "mnuDate", QStringLiteral("&Date string"), QStringLiteral("Ctrl+D"), [this] { mnuDate_Click(); });
+  item(insert, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { mnuWordList_Click(); });
+  item(insert, "mnuTable", QStringLiteral("&Table"), QStringLiteral("F3"), [this, &t] { TableFormatDialog::run(t, this); });
+  item(insert, "mnuTransfer", QStringLiteral("Transfer selected text"), QStringLiteral("F5"),
+       [this] { mnuTransfer_Click(); });
+  QMenu *view = OfficeMenu1->addMenu(QStringLiteral("&View"));
+  item(view, "mnuCentre", QStringLiteral("Centre scree&n"), QStringLiteral("Ctrl+Shift+F2"),
+       [this] { CentreFormOnMain(this, 1); });
+  item(view, "mnuWallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [&h] { h.showWallpaper(); });
+  item(view, "mnuViewMode", QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [&t] {
+    t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+  });
+  item(view, "mnuAlign", QStringLiteral("&Align/indent    ( Ctrl-4 )"), QString(), [this, &t] { ParagraphDialog::run(t, this); });
+  item(view, "mnuPageSetup", QStringLiteral("&Page setup    ( Ctrl-7 )"), QString(), [this, &t] { PageSetupDialog::run(t, this); });
+  item(view, "mnuBackColour", QStringLiteral("&Button colour"), QString(), [this] { mnuBackColour_Click(); });
+  QMenu *help = OfficeMenu1->addMenu(QStringLiteral("&Help"));
+  item(help, "mnuHelp", QStringLiteral("&Help"), QString(), [] { Host::current().showOptionUnavailable(); });
+
+  // Transfer goes back only to a text the notes were opened from.
+  const bool served = options_.source && options_.source();
+  if (QAction *transfer = OfficeMenu1->findChild<QAction *>(QStringLiteral("mnuTransfer"))) transfer->setEnabled(served);
+  cmdTransfer->setEnabled(served);
+  const int zoom = notesSetting(QStringLiteral("TopicalNotes.Zoom"), 0).toInt();
+  if (zoom > 50 && zoom <= 500) t.setZoomFactor(zoom);
+  t.setDarkPageBackground(notesSetting(QStringLiteral("DarkPageViewBackground"), 0).toInt() == 1);
+  if (notesSetting(QStringLiteral("TopicalNotes.ViewMode"), 0).toInt() == 2) t.setViewMode(TextControl::PageView);
+}
+
+void frmStoreSelectedText::SetTextColour() {
+  Host &h = Host::current();
+  h.DialogResult = -1;
+  h.showTextColoursDialog();
+  if (h.DialogResult < 0) return;
+  // The colours chosen go on the selection: text and background.
+  RichTextBox1->setForeColor(h.value(QStringLiteral("LastForeColour")).toLongLong());
+  RichTextBox1->setTextBkColor(h.value(QStringLiteral("LastBackColour")).toLongLong());
+}
+
+bool frmStoreSelectedText::loadNotesFile(const QString &path) {
+  const int format = TextFormatFromExtension(path, 0);
+  QString problem;
+  loadingNotes_ = true;
+  bool ok = false;
+  if (QFileInfo(path).size() > kLargestNotesFile) {
+    problem = QStringLiteral("The file is larger than 64 MB.");
+  } else if (!isAppendableTextFormat(format)) {
+    problem = QStringLiteral("This kind of file is not kept as notes.");
+  } else if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+    problem = QStringLiteral("The file is not a text.");
+  } else {
+    ok = loadTextWhole(*RichTextBox1, path, format, &problem);
+  }
+  loadingNotes_ = false;
+  unreadable_ = !ok;
+  if (!ok)
+    msgBox(QStringLiteral("The notes file cannot be read whole and is left as it is:") + kCrLf + kCrLf +
+               QDir::toNativeSeparators(path) + kCrLf + kCrLf + problem,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  TextAltered = 0;
+  return ok;
+}
+
+void frmStoreSelectedText::setNotesPath(const QString &path) {
+  Host::current().setSetting(QStringLiteral("TopicalNotes.File"), path);
+  setWindowTitle(path);
+}
+
+std::optional<QString> frmStoreSelectedText::chooseName(bool save, const QString &title, const QString &proposed) {
+  const QString folder = QDir::currentPath();
+  std::optional<QString> chosen;
+  const auto &ask = save ? options_.askSaveName : options_.askOpenName;
+  if (ask) {
+    const QString name = ask(title, kNotesPattern, proposed);
+    if (!name.isEmpty()) chosen = name;
+  } else {
+    chosen = pickTextWindowFile({save, kNotesPattern, title, proposed, QFileInfo(proposed).absolutePath()});
+  }
+  QDir::setCurrent(folder);
+  if (chosen && chosen->isEmpty()) chosen.reset();
+  return chosen;
+}
+
+bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
+  const QString path = notesPath();
+  if (path.isEmpty()) return false;
+  TextControl *document = RichTextBox1;
+  bool selectionOnly = false;
+  if (RichTextBox1->selLength() > 0 &&
+      msgBox(QStringLiteral("Only save selected text?") + kCrLf + QStringLiteral("(No = Save whole text)"),
+             mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
+    if (sameStorageFile(path, WholeTextPath)) {
+      msgBox(QStringLiteral("Name for selection save must be different from that for entire text."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
+    rtfTempText->setText(QString());
+    rtfTempText->setRtfSelText(RichTextBox1->rtfSelText());
+    document = rtfTempText;
+    selectionOnly = true;
+  }
+  if (!selectionOnly && unreadable_ && sameStorageFile(path, WholeTextPath)) {
+    msgBox(QStringLiteral("The notes were not saved over a file that could not be read:") + kCrLf + kCrLf +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  int format = TextFormatFromExtension(path, 0);
+  if (!isAppendableTextFormat(format)) format = textformat::Rtf;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lblSaving->show();
+  QElapsedTimer since;
+  since.start();
+  QString reason;
+  const bool saved = saveTextHeard(*document, path, format, &reason);
+  if (saved) holdSaveNotice(since);
+  lblSaving->hide();
+  QApplication::restoreOverrideCursor();
+  if (selectionSaved) *selectionSaved = selectionOnly;
+  if (selectionOnly) {
+    rtfTempText->setText(QString());
+    // The window stays on its file.
+    setNotesPath(WholeTextPath);
+  }
+  if (!saved) {
+    // Nothing was written: the notes stay marked as altered.
+    msgBox(cannotSaveFileText(path, reason), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  if (!selectionOnly) {
+    TextAltered = 0;
+    unreadable_ = false;
+  }
+  return true;
+}
+
+bool frmStoreSelectedText::SaveText() {
+  if (notesPath().isEmpty()) return false;
+  return SaveNotesText();
+}
+
+void frmStoreSelectedText::SaveAs() {
+  const std::optional<QString> chosen = chooseName(true, QStringLiteral("Save text contents"), notesPath());
+  if (!chosen) return;
+  const QString before = notesPath();
+  setNotesPath(*chosen);
+  bool selectionSaved = false;
+  if (!SaveNotesText(&selectionSaved)) {
+    setNotesPath(before);
+    return;
+  }
+  // After a selection save the window stays on its old file and name.
+  if (!selectionSaved) WholeTextPath = *chosen;
+}
+
+int frmStoreSelectedText::AskSaveAltered() {
+  const int answer = msgBox(QStringLiteral("Text has been altered. Save it before proceeding?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return -1;
+  if (answer == mb::No) return 0;
+  if (notesPath().isEmpty() || notesPath() == QLatin1String("Untitled.rtf")) SaveAs();
+  else SaveText();
+  return TextAltered == 0 ? 1 : -1;
+}
+
+void frmStoreSelectedText::OpenFile() {
+  if (TextAltered == 1 && AskSaveAltered() < 0) return;
+  const std::optional<QString> chosen = chooseName(false, QStringLiteral("Open text file"), notesPath());
+  if (!chosen || !QFileInfo(*chosen).isFile()) return;
+  RichTextBox1->setText(QString());
+  loadNotesFile(*chosen);
+  setNotesPath(*chosen);
+  WholeTextPath = *chosen;
+}
+
+void frmStoreSelectedText::NewText() {
+  if (TextAltered == 1 && AskSaveAltered() < 0) return;
+  loadingNotes_ = true;
+  RichTextBox1->setText(QString());
+  loadingNotes_ = false;
+  unreadable_ = false;
+  TextAltered = 0;
+  // A later Save writes the name in the current folder.
+  const QString untitled = QStringLiteral("Untitled.rtf");
+  setNotesPath(untitled);
+  WholeTextPath = untitled;
+}
+
+void frmStoreSelectedText::AppendToFile() {
+  // An existing file is chosen: appending is no overwrite to be asked about.
+  const std::optional<QString> chosen =
+      chooseName(false, QStringLiteral("Choose file to append (selected) text to"), AppendTargetPath);
+  if (chosen) AppendTargetPath = *chosen;
+  if (!chosen || AppendTargetPath.isEmpty()) return;
+  if (sameStorageFile(AppendTargetPath, WholeTextPath)) {
+    msgBox(QStringLiteral("File for append must be different from that for entire text."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (RichTextBox1->selLength() == 0) RichTextBox1->selectAll();
+  QString problem;
+  if (!appendTextToFile(*rtfTempText, AppendTargetPath, RichTextBox1->rtfSelText(),
+                        notesSetting(QStringLiteral("ReturnText1")).toString(), &problem, lblSaving)) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  msgBox(QStringLiteral("Current (selected) text appended to this file:") + kCrLf + kCrLf +
+             QDir::toNativeSeparators(AppendTargetPath),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
+  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int k = key->key();
+  const bool ctrl = mods == Qt::ControlModifier, alt = mods == Qt::AltModifier;
+  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+  const bool ctrlAlt = mods == (Qt::ControlModifier | Qt::AltModifier);
+  const bool altShift = mods == (Qt::AltModifier | Qt::ShiftModifier);
+  const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+  TextControl &t = *RichTextBox1;
+  Host &h = Host::current();
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+    t.setSelLength(0);
+    t.setSelText(QStringLiteral("\t"));
+    return true;
+  }
+  if (ctrl && k == Qt::Key_W) return h.showWebsiteList(), true;
+  if (ctrl && k == Qt::Key_H) return h.showOptionUnavailable(), true;
+  if ((ctrlShift || alt || altShift) && enter) {
+    // The three key-press strings, each followed by a new paragraph.
+    const QString which = ctrlShift ? QStringLiteral("ReturnText1") : alt ? QStringLiteral("ReturnText2")
+                                                                           : QStringLiteral("ReturnText3");
+    t.setSelText(notesSetting(which).toString() + kCrLf);
+    return true;
+  }
+  if (ctrlShift && k == Qt::Key_A) return AppendToFile(), true;
+  if (ctrlShift && (k == Qt::Key_1 || k == Qt::Key_Exclam)) return SetTextColour(), true;
+  if (ctrlShift && k == Qt::Key_L) {
+    t.setSmallCaps(t.smallCaps() == 1 ? 0 : 1);
+    return true;
+  }
+  if (ctrlAlt && k == Qt::Key_L && options_.mainWindow) return DockFormLeftOfMain(options_.mainWindow, this, 1), true;
+  if (ctrlAlt && k == Qt::Key_R && options_.mainWindow) return DockFormRightOfMain(options_.mainWindow, this, 1), true;
+  if (ctrlShift && k == Qt::Key_R && options_.mainWindow) return DockFormRightOfMain(options_.mainWindow, this, 0), true;
+  if (ctrl && (k == Qt::Key_4 || k == Qt::Key_2)) return ParagraphDialog::run(t, this), true;
+  if (ctrl && k == Qt::Key_7) return PageSetupDialog::run(t, this), true;
+  if (ctrl && k == Qt::Key_8) return TableFormatDialog::run(t, this), true;
+  if (ctrl && k == Qt::Key_1) return FontDialog::run(t, this), true;
+  if (alt && k == Qt::Key_F3) {
+    t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+    return true;
+  }
+  if (alt && (k == Qt::Key_Up || k == Qt::Key_Down)) {
+    const int offset = notesSetting(QStringLiteral("RaiseLowerOffset"), 60).toInt();
+    t.setBaseLine(k == Qt::Key_Up ? offset : -offset);
+    return true;
+  }
+  if (ctrl && k == Qt::Key_F3) return t.setControlChars(!t.controlChars()), true;
+  if (k == Qt::Key_F11) return h.showClock(), true;
+  if ((ctrlShift && k == Qt::Key_F9) || (ctrlAlt && k == Qt::Key_X)) return ExploreFolder(h.activeDocumentFolder(), this), true;
+  if (ctrlAlt && k == Qt::Key_D) return ToggleDesktop(), true;
+  // The keys the text tool's form shares (brackets, styles, case, the
+  // clipboard view, Alt+U and the like).
+  return handleKey(key);
+}
+
+}  // namespace vh

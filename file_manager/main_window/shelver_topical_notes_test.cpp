@@ -1,0 +1,279 @@
+// VH_Shelver's topical notes and cumulative clipboard, reached the way the
+// user reaches them: the text editor window's keys over a selection, the
+// main window's Notes button and F1 in the file list.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_notice.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ShelverTopicalNotesTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    writeFile("texts/notes.txt", "one word here\r\n");
+    writeFile("TopicalNotesFile.rtf", "{\\rtf1\\ansi old note\\par}");
+    writeFile("plain", "a file, no folder");
+  }
+  void SetUp() override {
+    ShelverFixture::SetUp();
+    setSaveNoticePause(0);
+  }
+  void TearDown() override {
+    frmStoreSelectedText::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmClipTmp::setRunner({});
+    frmNotifyTmpClip::setRunner({});
+    setTextWindowPicker(nullptr);
+    setSaveNoticePause(500);
+    ShelverFixture::TearDown();
+  }
+  // notes.txt in the text editor window with "word" selected.
+  text_editor::frm_RTF_ASC *editorWithWordSelected() {
+    start({root});
+    text_editor::frm_RTF_ASC::setOpenedHook({});
+    window->dirListView->setFocus();
+    window->selectNames({QStringLiteral("notes.txt")});
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+    if (!editor) return nullptr;
+    editor->ThisTextCtrl->setSelStart(4);
+    editor->ThisTextCtrl->setSelLength(4);
+    editor->ThisTextCtrl->editor()->setFocus();
+    return editor;
+  }
+  // The tree picker answers with `name` in the program folder.
+  void pickerAnswers(const QString &name) {
+    frmGetFileFromTree::setRunner([this, name](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(name);
+      p.Accept();
+    });
+  }
+  static void trigger(QWidget &w, const char *action) {
+    QAction *a = w.findChild<QAction *>(QLatin1String(action));
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+  }
+  static QString plainTextOf(const QString &file, int format) {
+    QTextDocument back;
+    if (!loadTextDocument(file, format, &back).ok) return QString();
+    return back.toPlainText();
+  }
+  void closeEditor(text_editor::frm_RTF_ASC &editor) {
+    setClosingBoxRunner(
+        [](QWidget *) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+    editor.cmdExitProg->click();
+    QApplication::processEvents();
+    setClosingBoxRunner({});
+  }
+};
+
+TEST_F(ShelverTopicalNotesTest, CtrlBackspaceStoresTheSelectionOnTopAndTheNotesAreSavedAndAppended) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  const QString notesFile = path("TopicalNotesFile.rtf");
+  QString taken, caption;
+  bool transferOn = false;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    taken = w.RichTextBox1->text();
+    caption = w.windowTitle();
+    transferOn = w.findChild<QAction *>(QStringLiteral("mnuTransfer"))->isEnabled();
+    // "&Save text" writes the notes file whole.
+    trigger(w, "mnuSave");
+    EXPECT_EQ(w.TextAltered, 0);
+
+    // A save that cannot be written (a folder under a regular file) is
+    // said and keeps the altered mark.
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelText(QStringLiteral("typed "));
+    Host::current().setSetting(QStringLiteral("TopicalNotes.File"), path("plain/notes.rtf"));
+    trigger(w, "mnuSave");
+    EXPECT_EQ(w.TextAltered, 1);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :")) << qPrintable(messages().join("|"));
+    Host::current().setSetting(QStringLiteral("TopicalNotes.File"), notesFile);
+
+    // "Sa&ve as ..." with a selection and Yes writes only the selection
+    // and leaves the window on its file.
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(5);
+    pickerAnswers(QStringLiteral("typed.rtf"));
+    prompts().queueAnswer(mb::Yes);
+    trigger(w, "mnuSaveAs");
+    EXPECT_EQ(w.notesPath(), notesFile);
+    EXPECT_EQ(w.WholeTextPath, notesFile);
+    EXPECT_EQ(w.TextAltered, 1);
+
+    // "Append text to file": the notes at the head of another text.
+    writeFile("diary.rtf", "{\\rtf1\\ansi diary entry\\par}");
+    pickerAnswers(QStringLiteral("diary.rtf"));
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(0);
+    trigger(w, "mnuAppend");
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Current (selected) text appended to this file:"));
+    // ... but never to the notes file itself.
+    pickerAnswers(QStringLiteral("TopicalNotesFile.rtf"));
+    trigger(w, "mnuAppend");
+    EXPECT_EQ(prompts().messages.last().text, "File for append must be different from that for entire text.");
+
+    // Closing altered notes without autosave asks; Cancel keeps the window.
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages.front().text, "Text has been altered. Save it before proceeding?");
+    prompts().queueAnswer(mb::No);
+    EXPECT_TRUE(w.close());
+  });
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  QApplication::processEvents();
+
+  EXPECT_TRUE(taken.startsWith("word")) << qPrintable(taken);
+  EXPECT_TRUE(taken.contains(QChar(12))) << "a page break below the stored selection";
+  EXPECT_TRUE(taken.contains("old note"));
+  EXPECT_EQ(caption, notesFile);
+  EXPECT_TRUE(transferOn);
+  const QString saved = plainTextOf(notesFile, textformat::Rtf);
+  EXPECT_LT(saved.indexOf("word"), saved.indexOf("old note")) << qPrintable(saved);
+  EXPECT_FALSE(saved.contains("typed")) << "answered No";
+  EXPECT_EQ(plainTextOf(path("typed.rtf"), textformat::Rtf).trimmed(), "typed");
+  const QString diary = plainTextOf(path("diary.rtf"), textformat::Rtf);
+  EXPECT_LT(diary.indexOf("word"), diary.indexOf("diary entry")) << qPrintable(diary);
+  // Stored, not moved: the editor keeps its text.
+  EXPECT_EQ(editor->ThisTextCtrl->text(), "one word here\r\n");
+  closeEditor(*editor);
+}
+
+TEST_F(ShelverTopicalNotesTest, AltF1MovesTheSelectionIntoTheNotes) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  QString taken;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    taken = w.RichTextBox1->text();
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_F1, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(taken.startsWith("word"));
+  EXPECT_EQ(editor->ThisTextCtrl->text(), "one  here\r\n");
+  EXPECT_TRUE(editor->hasChanges());
+  closeEditor(*editor);
+}
+
+TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWindow) {
+  start({root});
+  auto *button = window->findChild<QAbstractButton *>(QStringLiteral("cmdNotes"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  QApplication::processEvents();
+  auto *notes = window->findChild<frmStoreSelectedText *>();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_FALSE(notes->isModal());
+  EXPECT_TRUE(notes->isVisible());
+  EXPECT_TRUE(notes->RichTextBox1->text().startsWith("old note"));
+  EXPECT_FALSE(notes->findChild<QAction *>(QStringLiteral("mnuTransfer"))->isEnabled()) << "no text to send back to";
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+  notes->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->findChild<frmStoreSelectedText *>(), nullptr);
+
+  // F1 in the list where "F1=Topical notes, not Help" is ticked.
+  Host::current().setSetting(QStringLiteral("F1TopicalNotes"), 1);
+  window->activateWindow();
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  QApplication::processEvents();
+  notes = window->findChild<frmStoreSelectedText *>();
+  ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
+  notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, AMalformedOrForeignNotesFileIsSaidAndNeverWrittenOver) {
+  const QByteArray cutOff = "{\\rtf1\\ansi kept {\\b half";
+  writeFile("TopicalNotesFile.rtf", cutOff);
+  start({root});
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The notes file cannot be read whole")) << qPrintable(messages().join("|"));
+    w.RichTextBox1->setSelText(QStringLiteral("new"));
+    trigger(w, "mnuSave");
+    EXPECT_EQ(w.TextAltered, 1);
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
+  Host::current().showTopicalNotes();
+  EXPECT_EQ(readFile("TopicalNotesFile.rtf"), cutOff);
+}
+
+TEST_F(ShelverTopicalNotesTest, CtrlYStoresTheSelectionInTheCumulativeClipboardWhichAppendsToATextOnly) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  writeFile("list.txt", "older line\r\n");
+  const QByteArray picture = "\x89PNG\r\n\x1a\nbinary";
+  writeFile("photo.png", picture);
+  std::deque<QString> answers;
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+    if (answers.empty()) return std::nullopt;
+    const QString a = answers.front();
+    answers.pop_front();
+    return a;
+  });
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString collected;
+  bool insertOffered = false;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    collected = w.TXTempClip->text();
+    insertOffered = w.cmdInsertAll->isEnabled();
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(0);
+    answers = {path("list.txt")};
+    w.action(QStringLiteral("Append text to file"))->trigger();
+    answers = {path("photo.png")};
+    w.action(QStringLiteral("Append text to file"))->trigger();
+    w.close();
+  });
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_Y, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(collected.contains("word")) << qPrintable(collected);
+  EXPECT_TRUE(insertOffered);
+  const QByteArray list = readFile("list.txt");
+  EXPECT_TRUE(list.startsWith("\r\n")) << list.toStdString();
+  EXPECT_LT(list.indexOf("word"), list.indexOf("older line")) << list.toStdString();
+  EXPECT_EQ(readFile("photo.png"), picture);
+  EXPECT_TRUE(messages().join("|").contains("only to text, RTF, DOC, DOCX and HTML")) << qPrintable(messages().join("|"));
+
+  // From the main window's menu the clip has nowhere to insert.
+  bool fromMenuOffered = true;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    fromMenuOffered = w.cmdInsertAll->isEnabled() || w.cmdInsertSelection->isEnabled();
+    w.close();
+  });
+  run("C&umulative clipboard");
+  EXPECT_FALSE(fromMenuOffered);
+  closeEditor(*editor);
+}
+
+}  // namespace
+}  // namespace vh::shelver
