@@ -22,6 +22,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
