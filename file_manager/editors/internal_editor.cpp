@@ -49,6 +49,10 @@ void bindEditorSettings() {
                                                {"LastZoom", 480},             {"EditorButtonColour", 499}};
   for (const auto &[role, line] : kept)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
+  // 0, the value of a line never written, is no colour: the text keeps the
+  // desktop's background (black is never taken as a choice either).
+  const QString back = QStringLiteral("TextWindowBackColour");
+  if (!host.value(back).isValid() && host.setting(back, 0).toLongLong() == 0) host.setValue(back, QString());
 }
 
 // A file the editor is done with goes into the recent files; a text never
@@ -57,11 +61,12 @@ void rememberEdited(frmFileManager &main, const QString &path) {
   if (QFileInfo(path).isAbsolute() && QFileInfo(path).isFile()) main.recentFiles.add(path);
 }
 
-// The kept button colour (-1, or a line never written: none).
+// The kept button colour; -1, and 0 (the value of a line never written),
+// mean none.
 qint64 editorButtonColour() {
   bool ok = false;
   const qint64 colour = Host::current().keptValue(QStringLiteral("EditorButtonColour")).toString().toLongLong(&ok);
-  return ok ? colour : -1;
+  return ok && colour > 0 ? colour : -1;
 }
 
 // The tool strip and its buttons in the editor's button colour, where the

@@ -10,6 +10,7 @@
 
 #include <QTreeWidget>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -176,8 +177,9 @@ TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRe
 TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys) {
   startShelver();
   window->recentFiles.add(root + "/c.rtf");
-  int settingsShown = 0, listerShown = 0, calendarShown = 0;
+  int settingsShown = 0, listerShown = 0, calendarShown = 0, helpShown = 0;
   frmSettings::setRunner([&](frmSettings &) { ++settingsShown; });
+  frmBriefHelp::setRunner([&](frmBriefHelp &) { ++helpShown; });
   frmMyGetFile::setRunner([&](frmMyGetFile &) { ++listerShown; });
   frmDateType::setRunner([&](frmDateType &) { ++calendarShown; });
   frmFileList::setRunner([&](frmFileList &w) {
@@ -195,6 +197,8 @@ TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys)
     EXPECT_EQ(settingsShown, 1);
     EXPECT_EQ(listerShown, 1);
     EXPECT_EQ(calendarShown, 1);
+    actionNamed(w, "&Help")->trigger();
+    EXPECT_EQ(helpShown, 1);
     // F5: the recent file chosen is loaded by its full path.
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(w.FilePath, root + "/c.rtf");
@@ -204,6 +208,7 @@ TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys)
   frmSettings::setRunner({});
   frmMyGetFile::setRunner({});
   frmDateType::setRunner({});
+  frmBriefHelp::setRunner({});
   frmFileList::setRunner({});
   // The file left for the recent one is among the recent files.
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/a.rtf"));
@@ -219,6 +224,9 @@ TEST_F(InternalEditorTest, TheBackgroundColourAndThePlaceAreKeptInTheSettings) {
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     QAction *back = actionNamed(w, "Bac&kground colour");
     ASSERT_NE(back, nullptr);
+    // A line never written gives no colour: the text is not black on black.
+    EXPECT_NE(w.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(Qt::black))
+        << qPrintable(window->settings.text(199));
     // Black changes nothing.
     const QString before = window->settings.text(199);
     back->trigger();
