@@ -72,10 +72,9 @@ QString resolveTextWindowPath(const QString &path, const QString &currentFolder)
   return QDir::cleanPath(QDir(currentFolder).filePath(path));
 }
 
-QString textControlErrorText(const QString &description) {
+QString textControlErrorText(const QString &description, const QString &saveAsAdvice) {
   const QString head = description.contains(QLatin1String("1d09"))
-                           ? joinLines({QStringLiteral("Error saving file directly."), QString(),
-                                        QStringLiteral("Please use \"Save as\" function.")})
+                           ? joinLines({QStringLiteral("Error saving file directly."), QString(), saveAsAdvice})
                            : joinLines({QStringLiteral("Error executing command just now."), QString(),
                                         QStringLiteral("Try again in a moment.")});
   // The component's own words say what went wrong.
@@ -508,7 +507,7 @@ void frm_RTF_HTM::textError(int, const QString &description) {
     ReportSaveDeleteFailure(savingPath_, false, description, FailureWording::ReasonSentence);
     return;
   }
-  msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
+  msgBox(textControlErrorText(description, directSaveAdvice), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
@@ -563,6 +562,11 @@ bool frm_RTF_HTM::Save() {
   return true;
 }
 
+QString frm_RTF_HTM::proposedSaveName() const {
+  const QString proposal = saveAsProposal ? saveAsProposal() : QString();
+  return proposal.isEmpty() ? FilePath : proposal;
+}
+
 bool frm_RTF_HTM::SaveAs() {
   if (replaceView_) return false;
   // The clipboard viewer's form asks through the program's common dialog.
@@ -574,8 +578,8 @@ bool frm_RTF_HTM::SaveAs() {
       : finderForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                           QStringLiteral("Save view file to disk"), FilePath, QString(), true})
       : !saveAsTitle.isEmpty() ? pickTextWindowFile({true, saveAsFilter, saveAsTitle, FilePath, QString(), true})
-                    : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
-                                          QString()});
+                    : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"),
+                                          proposedSaveName(), QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;

@@ -69,7 +69,8 @@ QString resolveTextWindowPath(const QString &path, const QString &currentFolder)
 TwipsRect centredOver(const TwipsRect &under, double share);
 
 // The warning shown for an error the text control reports.
-QString textControlErrorText(const QString &description);
+QString textControlErrorText(const QString &description,
+                             const QString &saveAsAdvice = QStringLiteral("Please use \"Save as\" function."));
 
 // The lines a selection hands to the held word list: each line (ended by a
 // line feed) trimmed of spaces and followed by a CR; the whole selection,
@@ -211,6 +212,11 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // common dialog's form; the caption "File :  " + name also after loading;
   // blanks typed alone leaving the text unaltered.
   QString saveAsTitle, saveAsFilter;
+  // The name Save as offers (the text's own path when unset or "").
+  std::function<QString()> saveAsProposal;
+  // The advice of the box that says a direct save failed (a form that
+  // binds Save as to a key names it).
+  QString directSaveAdvice = QStringLiteral("Please use \"Save as\" function.");
   bool fileCaption = false;
   bool blanksLeaveUnaltered = false;
   bool isAltered() const;
@@ -256,6 +262,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // "&Align and indent" (Ctrl+F2) and Ctrl+Shift+2.
   void AlignAndIndent();
   void ColoursCommand();
+  // The colour dialog on the text's background: a colour chosen (black
+  // and a cancel change nothing) is kept and shown at once.
+  void BackgroundColour();
   void InsertDate();
   void FindString();
   void CopyPaste();
@@ -391,6 +400,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void textError(int number, const QString &description);
   void setCommandButtonsVisible(bool visible);
   void applyTextColours();
+  QString proposedSaveName() const;
 
   void showHairline(int controlX);
 

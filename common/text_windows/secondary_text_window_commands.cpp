@@ -461,6 +461,19 @@ void frm_RTF_HTM::ColoursCommand() {
   focusText();
 }
 
+void frm_RTF_HTM::BackgroundColour() {
+  Host &host = Host::current();
+  bool kept = false;
+  const long start = host.keptValue(QStringLiteral("TextWindowBackColour")).toString().toLong(&kept);
+  const long chosen = PickColour(this, false, kept && start > 0 ? start : colourValue(255, 255, 255));
+  // Black is the value of a dialog that gave nothing back: it is never taken.
+  if (chosen > 0) {
+    host.keepValue(QStringLiteral("TextWindowBackColour"), qint64(chosen));
+    applyTextColours();
+  }
+  focusText();
+}
+
 void frm_RTF_HTM::InsertDate() {
   Host &host = Host::current();
   host.DialogResult = 0;

@@ -176,8 +176,11 @@ QString pdfConversionText(const QStringList &pages, bool markers, bool removeLin
   // own line ends must stay.
   const QString dashes(6, QChar(0x2014));
   for (qsizetype i = 2; i + 1 < text.size(); ++i) {
-    if (text.at(i) == QLatin1Char('\n') && text.at(i + 1) != QLatin1Char('\n') &&
-        !QStringView(text).mid(i + 1).startsWith(QLatin1String("[ Page"))) {
+    // A line end that another one follows ends a paragraph, in CR LF text
+    // as in bare line feeds.
+    const QStringView after = QStringView(text).mid(i + 1);
+    if (text.at(i) == QLatin1Char('\n') && !after.startsWith(QLatin1Char('\n')) &&
+        !after.startsWith(QLatin1String("\r\n")) && !after.startsWith(QLatin1String("[ Page"))) {
       // A CR before the line feed goes with it, so the joined lines read as
       // one line.
       text[i] = QLatin1Char(' ');

@@ -61,6 +61,17 @@ TEST(FileConversion, PdfPagesWithMarkersAndJoinedLines) {
   const QString joined = pdfConversionText({"line one\nline two"}, false, true);
   EXPECT_EQ(joined.size(), pdfConversionText({"line one\nline two"}, false, false).size());
   EXPECT_TRUE(joined.contains("line one line two"));
+  // An empty line between paragraphs keeps one line end, whichever line
+  // ends the page text uses; the lines within a paragraph are joined.
+  struct Case {
+    QString page, expected;
+  };
+  const Case cases[] = {{"a\r\nb\r\n\r\nc\r\nd", "\r\na  b\r\n  c  d\r\n"}, {"a\nb\n\nc", "\r\na b\n c\r\n"}};
+  for (const Case &c : cases) {
+    const QString out = pdfConversionText({c.page}, false, true);
+    EXPECT_EQ(out.size(), pdfConversionText({c.page}, false, false).size());
+    EXPECT_EQ(out, c.expected) << qPrintable(c.page);
+  }
 }
 
 class ConversionRunTest : public ::testing::Test {

@@ -14,19 +14,74 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/editors/conversion_window.h"
+#include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
 
 namespace vh::shelver {
 namespace {
 
 const QString kEditorTextFiles = QStringLiteral("*.rtf;*.doc;*.docx;*.txt;*.asc;*.lst");
+inline constexpr int kShowInfoAfterSaveLine = 697;
+
+// The editor's settings between runs: its place (twips), view mode, text
+// background, zoom and button colour.
+void bindEditorSettings() {
+  Host &host = Host::current();
+  const std::pair<const char *, int> kept[] = {{"TextWindow.Top", 310},       {"TextWindow.Left", 311},
+                                               {"TextWindow.Width", 312},     {"TextWindow.Height", 313},
+                                               {"TextWindowViewMode", 176},   {"TextWindowBackColour", 199},
+                                               {"LastZoom", 480},             {"EditorButtonColour", 499}};
+  for (const auto &[role, line] : kept)
+    if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
+  // 0, the value of a line never written, is no colour: the text keeps the
+  // desktop's background (black is never taken as a choice either).
+  const QString back = QStringLiteral("TextWindowBackColour");
+  if (!host.value(back).isValid() && host.setting(back, 0).toLongLong() == 0) host.setValue(back, QString());
+}
+
+// A file the editor is done with goes into the recent files; a text never
+// saved has no file to go back to.
+void rememberEdited(frmFileManager &main, const QString &path) {
+  if (QFileInfo(path).isAbsolute() && QFileInfo(path).isFile()) main.recentFiles.add(path);
+}
+
+// The kept button colour; -1, and 0 (the value of a line never written),
+// mean none.
+qint64 editorButtonColour() {
+  bool ok = false;
+  const qint64 colour = Host::current().keptValue(QStringLiteral("EditorButtonColour")).toString().toLongLong(&ok);
+  return ok && colour > 0 ? colour : -1;
+}
+
+// The tool strip and its buttons in the editor's button colour, where the
+// user's button colours rule and the Windows 10/11 style is off; the exit
+// button keeps its own.
+void colourEditorButtons(frm_RTF_HTM &w, const QList<QPushButton *> &buttons) {
+  const Host &host = Host::current();
+  const qint64 colour = editorButtonColour();
+  if (colour == -1 || host.keptValue(QStringLiteral("Windows10Style"), 0).toInt() == 1 ||
+      host.keptValue(QStringLiteral("UseButtonColours"), 0).toInt() != 1)
+    return;
+  paintWidgetBackground(w.picToolbar, long(colour));
+  for (QPushButton *b : buttons)
+    if (b->objectName() != QLatin1String("cmdExitProg")) paintWidgetBackground(b, long(colour));
+}
 
 // The stepping of one editor window: the folder's files and the label
 // that says where the edited file stands among them.
@@ -47,8 +102,32 @@ class EditorStepper : public QObject {
     refresh();
     const QString next = steppedFile(files_, w_.FilePath, which);
     if (next.isEmpty()) return;
+    rememberEdited(main_, w_.FilePath);
     // The full path, so the step never depends on the current folder.
     w_.LoadFileIntoWindow(next);
+    refresh();
+  }
+  // The folder the editor works in: the edited file's, else the main
+  // window's.
+  QString workingFolder() const {
+    return QFileInfo(w_.FilePath).isAbsolute() ? QFileInfo(w_.FilePath).absolutePath() : main_.dirList;
+  }
+  // A command that may put another text in the window's place: the text
+  // left behind goes into the recent files when it did.
+  template <class Run>
+  void replacing(Run &&run) {
+    const QString before = w_.FilePath;
+    run();
+    if (w_.FilePath != before) rememberEdited(main_, before);
+    refresh();
+  }
+  // A save that went through: the recent files, the access log and, where
+  // asked, the file's information.
+  void saved() {
+    rememberEdited(main_, w_.FilePath);
+    if (main_.settings.number(line::LogLoadedFiles) == 1)
+      main_.accessLog.record(w_.FilePath, QDateTime::currentDateTime(), main_.settings.number(line::LogOnlyUpdate) == 1);
+    if (main_.settings.number(kShowInfoAfterSaveLine) == 1) w_.InfoOnFile();
     refresh();
   }
   QLabel *label = nullptr;
@@ -61,6 +140,9 @@ class EditorStepper : public QObject {
 
 void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.setObjectName(QStringLiteral("frm_RTF_HTM"));
+  bindEditorSettings();
+  w.setMinimumSize(twipsToPixels(8460), twipsToPixels(4000));
+  w.directSaveAdvice = QStringLiteral("Please use \"Save as\" function (press F10).");
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
@@ -82,38 +164,60 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   TextControl *t = w.ThisTextCtrl;
   auto focus = [t] { t->editor()->setFocus(); };
   auto tool = [&w](const char *name) { return [&w, name] { runTextWindowTool(QString::fromLatin1(name), w); }; };
+  w.saveAsProposal = [t] { return fileNameFromSelection(t->selText()); };
+  auto save = [&w, stepper] {
+    if (w.Save()) stepper->saved();
+  };
+  auto saveAs = [&w, stepper] {
+    if (w.SaveAs()) stepper->saved();
+  };
+  auto open = [&w, stepper] { stepper->replacing([&w] { w.OpenTextFile(); }); };
+  auto newText = [&w, stepper] { stepper->replacing([&w] { w.NewText(); }); };
+  auto recentFiles = [&w, stepper, focus] {
+    Host &host = Host::current();
+    host.showRecentFilesList();
+    const QStringList picks = host.value(QStringLiteral("RecentFilePicks")).toStringList();
+    if (host.DialogResult == 1 && !picks.isEmpty() && w.CheckFileForChanges())
+      stepper->replacing([&w, path = picks.first()] { w.LoadFileIntoWindow(path); });
+    focus();
+  };
+  auto smallExplorer = [&main] { RunSmallExplorerOnFolder(main.txtFullPath->text()); };
+  auto explorer = [&w, stepper] {
+    const QString folder = QDir::currentPath();
+    ExploreFolder(stepper->workingFolder(), &w);
+    QDir::setCurrent(folder);
+  };
+  // Closing leaves the file in the recent files.
+  QObject::connect(&w, &QDialog::finished, &w, [&w, &main] { rememberEdited(main, w.FilePath); });
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  w.mnuNew = item(file, QStringLiteral("Ne&w"), QStringLiteral("Ctrl+N"), [&w, stepper] {
-    w.NewText();
-    stepper->refresh();
-  });
-  w.mnuOpen = item(file, QStringLiteral("&Open file on disk"), QStringLiteral("Ctrl+O"), [&w, stepper] {
-    w.OpenTextFile();
-    stepper->refresh();
-  });
-  w.mnuSave = item(file, QStringLiteral("Sa&ve    ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), [&w, stepper] {
-    w.Save();
-    stepper->refresh();
-  });
-  w.mnuSaveAs = item(file, QStringLiteral("Save &as    ( Ctrl-Shift-S; F10 )"), QString(), [&w, stepper] {
-    w.SaveAs();
-    stepper->refresh();
-  });
+  w.mnuNew = item(file, QStringLiteral("Ne&w"), QStringLiteral("Ctrl+N"), newText);
+  w.mnuOpen = item(file, QStringLiteral("&Open file on disk"), QStringLiteral("Ctrl+O"), open);
+  w.mnuOpen->setShortcuts({QKeySequence(QStringLiteral("Ctrl+O")), QKeySequence(QStringLiteral("F8")),
+                           QKeySequence(QStringLiteral("F12"))});
+  w.mnuSave = item(file, QStringLiteral("Sa&ve    ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), save);
+  w.mnuSaveAs = item(file, QStringLiteral("Save &as    ( Ctrl-Shift-S; F10 )"), QStringLiteral("F10"), saveAs);
+  w.mnuSaveAs->setShortcuts({QKeySequence(QStringLiteral("F10")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
   notYet(file, QStringLiteral("Save text to draft    ( Ctrl-Shift-D )"));
-  notYet(file, QStringLiteral("&Recent files"), QStringLiteral("F5"));
+  item(file, QStringLiteral("&Recent files"), QStringLiteral("F5"), recentFiles);
   QAction *next = item(file, QStringLiteral("&Next file"), QStringLiteral("F4"), [stepper] { stepper->step(1); });
   next->setShortcuts({QKeySequence(QStringLiteral("F4")), QKeySequence(QStringLiteral("Ctrl+PgDown"))});
   QAction *previous =
       item(file, QStringLiteral("&Previous file"), QStringLiteral("Shift+F4"), [stepper] { stepper->step(-1); });
   previous->setShortcuts({QKeySequence(QStringLiteral("Shift+F4")), QKeySequence(QStringLiteral("Ctrl+PgUp"))});
   w.mnuInfo = item(file, QStringLiteral("File &info"), QStringLiteral("Ctrl+F9"), [&w] { w.InfoOnFile(); });
-  notYet(file, QStringLiteral("&Directory lister"), QStringLiteral("F2"));
+  item(file, QStringLiteral("&Directory lister"), QStringLiteral("F2"), [stepper, focus] {
+    ListFolderInTree(stepper->workingFolder());
+    focus();
+  });
   item(file, QStringLiteral("&Find text    ( Ctrl-Alt-F4 )"), QString(), [&main] { RunTextFinder(main.dirList); });
   item(file, QStringLiteral("Print"), QStringLiteral("Ctrl+P"), [&w] { w.printText(); });
   notYet(file, QStringLiteral("Page si&ze   ( Ctrl-5 )"));
-  notYet(file, QStringLiteral("Se&ttings"), QStringLiteral("F3"));
-  w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4; Alt-X )"), QString(), [&w] { w.close(); });
+  item(file, QStringLiteral("Se&ttings"), QStringLiteral("F3"), [focus] {
+    Host::current().showUserSettings();
+    focus();
+  });
+  w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4; Alt-X )"), QStringLiteral("Alt+X"), [&w] { w.close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   item(edit, QStringLiteral("Un&do last steps"), QStringLiteral("Ctrl+Z"), [t, focus] {
@@ -181,8 +285,17 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     focus();
   });
   notYet(structure, QStringLiteral("&Text colours    ( Ctrl-Shift-1 )"));
-  notYet(structure, QStringLiteral("Set button co&lour"));
-  notYet(structure, QStringLiteral("Bac&kground colour"));
+  item(structure, QStringLiteral("Set button co&lour"), QString(), [&w, focus] {
+    const qint64 current = editorButtonColour();
+    const long chosen = PickColour(&w, true, current == -1 ? colourValue(255, 255, 255) : long(current));
+    // A cancel keeps the colour there is.
+    if (chosen != -1) {
+      Host::current().keepValue(QStringLiteral("EditorButtonColour"), qint64(chosen));
+      colourEditorButtons(w, w.picToolbar->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly));
+    }
+    focus();
+  });
+  item(structure, QStringLiteral("Bac&kground colour"), QString(), [&w] { w.BackgroundColour(); });
   item(structure, QStringLiteral("Ente&r field    ( Alt-Shift-F1 )"), QString(), [&w] { w.InsertField(); });
   item(structure, QStringLiteral("View/&edit field    ( Alt-Shift-F2 )"), QString(), [&w] { w.EditThisField(); });
   item(structure, QStringLiteral("List &all fields    ( Ctrl-Insert )"), QString(), [&w] { w.ListAllFields(); });
@@ -196,18 +309,43 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(view, QStringLiteral("&Formatting"), QStringLiteral("Ctrl+F3"), [t] { t->setControlChars(!t->controlChars()); });
   item(view, QStringLiteral("View &mode    ( Alt-F3 )"), QString(), [&w] { w.ToggleViewMode(); });
   notYet(view, QStringLiteral("Left &offset"), QStringLiteral("Ctrl+Shift+F5"));
-  notYet(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"));
-  notYet(view, QStringLiteral("Move to &right    ( Ctrl-Alt-R )"));
+  item(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"), QStringLiteral("Ctrl+Alt+L"),
+       [&w, &main] { DockFormLeftOfMain(&main, &w, 1); });
+  item(view, QStringLiteral("Move to &right    ( Ctrl-Alt-R )"), QStringLiteral("Ctrl+Alt+R"),
+       [&w, &main] { DockFormRightOfMain(&main, &w, 1); });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  for (const char *caption : {"Export text to &Word    ( Ctrl-Alt-W )", "Spell chec&ker", "Load &scratchpad",
-                              "Load &your program", "&Small Explorer", "Windows E&xplorer", "&Calculator    ( Ctrl-Shift-5 )",
-                              "Ca&lendar    ( Alt-F9 )", "&Quotation marks    ( Ctrl-Shift-Q )",
-                              "Insert \"Point of Exit\" &marker", "Find \"&Point of Exit\" marker",
-                              "Load URL in text selection    ( Alt-U )"})
-    notYet(misc, QString::fromUtf8(caption));
+  notYet(misc, QStringLiteral("Export text to &Word    ( Ctrl-Alt-W )"));
+  notYet(misc, QStringLiteral("Spell chec&ker"), QStringLiteral("Ctrl+Shift+F7"));
+  item(misc, QStringLiteral("Load &scratchpad"), QStringLiteral("Ctrl+J"), [] { RunTextEditor(); });
+  item(misc, QStringLiteral("Load &your program"), QStringLiteral("F9"), [&w, &main, focus] {
+    frmProgramGroups::showFrom(main, &w);
+    focus();
+  });
+  // Ctrl+F1 stays with the small explorer while the exit marker is not built.
+  item(misc, QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"), smallExplorer);
+  item(misc, QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), explorer);
+  // The second small explorer opens on no folder.
+  QAction *bareExplorer = misc->addAction(QStringLiteral("&Small Explorer"));
+  QObject::connect(bareExplorer, &QAction::triggered, &w, [] { RunSmallExplorerOnFolder(QString()); });
+  notYet(misc, QStringLiteral("&Calculator    ( Ctrl-Shift-5 )"));
+  item(misc, QStringLiteral("Ca&lendar    ( Alt-F9 )"), QStringLiteral("Alt+F9"), [&w, focus] {
+    // A look at the calendar: nothing goes into the text.
+    frmDateType::showModal(&w);
+    focus();
+  });
+  notYet(misc, QStringLiteral("&Quotation marks    ( Ctrl-Shift-Q )"));
+  notYet(misc, QStringLiteral("Insert \"Point of Exit\" &marker"));
+  notYet(misc, QStringLiteral("Find \"&Point of Exit\" marker"), QStringLiteral("Ctrl+Shift+F11"));
+  item(misc, QStringLiteral("Load URL in text selection    ( Alt-U )"), QStringLiteral("Alt+U"), [t, focus] {
+    FollowLinkInText(*t, 0);
+    focus();
+  });
   QAction *help = bar->addAction(QStringLiteral("&Help"));
-  QObject::connect(help, &QAction::triggered, &w, [] { TellOptionNotAvailable(); });
+  QObject::connect(help, &QAction::triggered, &w, [&w, &main, focus] {
+    ShowShelverBriefHelp(main, &w);
+    focus();
+  });
 
   // The tool strip, in the order of the file manager's editor.
   QList<QPushButton *> buttons;
@@ -224,22 +362,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   auto notYetButton = [](/*no window yet*/) { TellOptionNotAvailable(); };
   button("cmdExitProg", QStringLiteral("Exit"), [&w] { w.close(); });
   button("cmdCentreOnScreen", QStringLiteral("[ ]"), [&w] { w.CentreOnScreen(); });
-  button("cmdFileNewButton", QStringLiteral("New"), [w = &w, stepper] {
-    w->NewText();
-    stepper->refresh();
-  });
-  button("cmdFileFromList", QStringLiteral("Open"), [w = &w, stepper] {
-    w->OpenTextFile();
-    stepper->refresh();
-  });
-  button("cmdFileSaveButton", QStringLiteral("Save"), [w = &w, stepper] {
-    w->Save();
-    stepper->refresh();
-  });
-  button("cmdSaveAs", QStringLiteral("Save as"), [w = &w, stepper] {
-    w->SaveAs();
-    stepper->refresh();
-  });
+  button("cmdFileNewButton", QStringLiteral("New"), newText);
+  button("cmdFileFromList", QStringLiteral("Open"), open);
+  button("cmdFileSaveButton", QStringLiteral("Save"), save);
+  button("cmdSaveAs", QStringLiteral("Save as"), saveAs);
   button("cmdFileInfo", QStringLiteral("Info"), [&w] { w.InfoOnFile(); });
   button("cmdTextBuffers", QStringLiteral("Buffers"), notYetButton);
   button("cmdFind", QStringLiteral("Find"), [&w] { w.FindAndReplace(); });
@@ -247,14 +373,15 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdListFields", QStringLiteral("Fields"), [&w] { w.ListAllFields(); });
   button("cmdViewMode", QStringLiteral("View mode"), [&w] { w.ToggleViewMode(); });
   button("cmdPrint", QStringLiteral("Print"), [&w] { w.printText(); });
-  button("cmdExplorer", QStringLiteral("Explorer"), notYetButton);
-  button("cmdScanner", QStringLiteral("Small Explorer"), notYetButton);
+  button("cmdExplorer", QStringLiteral("Explorer"), explorer);
+  button("cmdScanner", QStringLiteral("Small Explorer"), smallExplorer);
   button("cmdTrackChanges", QStringLiteral("Track changes"), notYetButton);
   button("cmdFirstFile", QStringLiteral("|<"), [stepper] { stepper->step(-2); });
   button("cmdPreviousFile", QStringLiteral("<"), [stepper] { stepper->step(-1); });
   button("cmdNextFile", QStringLiteral(">"), [stepper] { stepper->step(1); });
   button("cmdLastFile", QStringLiteral(">|"), [stepper] { stepper->step(2); });
   w.keepCommandButtons(buttons);
+  colourEditorButtons(w, buttons);
   w.picToolbar->layout()->addWidget(stepper->label);
   // First and last file by key, as the buttons.
   auto *first = new QAction(&w), *last = new QAction(&w);
@@ -266,6 +393,16 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   }
   QObject::connect(first, &QAction::triggered, &w, [stepper] { stepper->step(-2); });
   QObject::connect(last, &QAction::triggered, &w, [stepper] { stepper->step(2); });
+  // Ctrl+F12 saves and keeps a backup copy beside the file.
+  auto *backupSave = new QAction(&w);
+  backupSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+F12")));
+  backupSave->setShortcutContext(Qt::WindowShortcut);
+  w.addAction(backupSave);
+  QObject::connect(backupSave, &QAction::triggered, &w, [&w, stepper] {
+    if (!w.Save()) return;
+    saveTextWithPage(*w.ThisTextCtrl, backupPathOf(w.FilePath), TextFormatFromExtension(w.FilePath, 0));
+    stepper->saved();
+  });
   // The file's place shows once the window has loaded it.
   QMetaObject::invokeMethod(
       stepper,
@@ -278,6 +415,28 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
 }
 
 }  // namespace
+
+QString fileNameFromSelection(const QString &selected) {
+  if (selected.isEmpty() || selected.size() > 63) return QString();
+  QString name = selected;
+  for (QChar &c : name) {
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) c = QLatin1Char('_');
+    else if (c == QLatin1Char('\'') || c == QChar(0x2019)) c = QLatin1Char('-');
+    // A separator or a line end would make the name a path, or two lines.
+    else if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
+             c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+      c = QLatin1Char('_');
+  }
+  return name + QStringLiteral(".rtf");
+}
+
+QString backupPathOf(const QString &path) {
+  const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString backup = QStringLiteral("_(backup)");
+  if (dot < nameStart) return path + backup;
+  return path.left(dot) + backup + path.mid(dot);
+}
 
 QStringList steppingFiles(const QString &folder, const QString &mainPattern) {
   const QString pattern =

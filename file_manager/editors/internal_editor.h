@@ -29,6 +29,13 @@ QString steppedFile(const QStringList &files, const QString &current, int which)
 // is not among `files`.
 QString filePositionText(const QStringList &files, const QString &current);
 
+// The name Save as offers for a selection of 1 to 63 characters: blanks
+// and tabs as "_", apostrophes as "-", ".rtf" after it; "" for any other.
+QString fileNameFromSelection(const QString &selected);
+// The backup copy's path: "_(backup)" before the name's extension
+// (notes.rtf gives notes_(backup).rtf).
+QString backupPathOf(const QString &path);
+
 // Gives every editor the program opens the file manager's form and puts
 // the conversion command ("Con&vert file type") into the main window.
 void installEditorCommands(frmFileManager &main);

@@ -8,8 +8,16 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <QTreeWidget>
+
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
+#include "file_manager/main_window/settings_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -124,6 +132,128 @@ TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
   actionNamed(w, "Insert foot&note    ( Ctrl-Alt-F )")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages.first().text, optionNotAvailableText());
+}
+
+TEST_F(InternalEditorTest, SaveAsOffersTheSelectedWordsAsTheName) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText("my note's text and more");
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(14);
+    QString offered;
+    setTextWindowPicker([&](const TextWindowPick &pick) {
+      offered = pick.proposed;
+      return std::optional<QString>();
+    });
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(offered, "my_note-s_text.rtf");
+    // Nothing chosen: the text keeps its name.
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    // Without a selection the text's own name is offered.
+    w.ThisTextCtrl->setSelLength(0);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(offered, root + "/a.rtf");
+  });
+}
+
+TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRecentFiles) {
+  startShelver();
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClicks(w.ThisTextCtrl->editor(), "Kept ");
+    QTest::keyClick(&w, Qt::Key_F12, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isAltered());
+  });
+  for (const QString &path : QStringList{root + "/c.rtf", root + "/c_(backup).rtf"}) {
+    QTextDocument saved;
+    ASSERT_TRUE(loadTextDocument(path, textformat::Rtf, &saved).ok) << qPrintable(path);
+    EXPECT_TRUE(documentPlainText(saved).startsWith("Kept Third")) << qPrintable(path);
+  }
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/c.rtf"));
+}
+
+TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys) {
+  startShelver();
+  window->recentFiles.add(root + "/c.rtf");
+  int settingsShown = 0, listerShown = 0, calendarShown = 0, helpShown = 0;
+  frmSettings::setRunner([&](frmSettings &) { ++settingsShown; });
+  frmBriefHelp::setRunner([&](frmBriefHelp &) { ++helpShown; });
+  frmMyGetFile::setRunner([&](frmMyGetFile &) { ++listerShown; });
+  frmDateType::setRunner([&](frmDateType &) { ++calendarShown; });
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0).contains("c.rtf") ||
+          w.ListView1->topLevelItem(i)->text(1).contains("c.rtf"))
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuLoad->trigger();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prompts().messages.clear();
+    QTest::keyClick(&w, Qt::Key_F3);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_F9, Qt::AltModifier);
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(listerShown, 1);
+    EXPECT_EQ(calendarShown, 1);
+    actionNamed(w, "&Help")->trigger();
+    EXPECT_EQ(helpShown, 1);
+    // F5: the recent file chosen is loaded by its full path.
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(w.FilePath, root + "/c.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("Third"));
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text, optionNotAvailableText());
+  });
+  frmSettings::setRunner({});
+  frmMyGetFile::setRunner({});
+  frmDateType::setRunner({});
+  frmBriefHelp::setRunner({});
+  frmFileList::setRunner({});
+  // The file left for the recent one is among the recent files.
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/a.rtf"));
+}
+
+TEST_F(InternalEditorTest, TheBackgroundColourAndThePlaceAreKeptInTheSettings) {
+  startShelver();
+  int asked = 0;
+  setColourDialog([&](QWidget *, const QColor &, bool) {
+    ++asked;
+    return asked == 1 ? std::optional<QColor>(QColor(0, 0, 0)) : std::optional<QColor>(QColor(255, 255, 224));
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QAction *back = actionNamed(w, "Bac&kground colour");
+    ASSERT_NE(back, nullptr);
+    // A line never written gives no colour: the text is not black on black.
+    EXPECT_NE(w.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(Qt::black))
+        << qPrintable(window->settings.text(199));
+    // Black changes nothing.
+    const QString before = window->settings.text(199);
+    back->trigger();
+    EXPECT_EQ(window->settings.text(199), before);
+    back->trigger();
+    EXPECT_EQ(window->settings.number(199), colourValue(255, 255, 224));
+    EXPECT_EQ(w.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(255, 255, 224));
+    w.resize(900, 600);
+  });
+  setColourDialog(nullptr);
+  EXPECT_EQ(asked, 2);
+  // Closing keeps the window's place in its lines (twips).
+  EXPECT_GT(window->settings.number(312), 0);
+  EXPECT_GT(window->settings.number(313), 0);
+}
+
+TEST(EditorNames, TheSelectionGivesTheNameAndTheBackupGoesBeforeTheExtension) {
+  const std::pair<QString, QString> names[] = {{"my note's text", "my_note-s_text.rtf"},
+                                               {QString::fromUtf8("it\u2019s\tdone"), "it-s_done.rtf"},
+                                               {"a/b", "a_b.rtf"},
+                                               {"", ""},
+                                               {QString(64, 'x'), ""},
+                                               {QString(63, 'x'), QString(63, 'x') + ".rtf"}};
+  for (const auto &[selected, name] : names) EXPECT_EQ(fileNameFromSelection(selected), name) << qPrintable(selected);
+  EXPECT_EQ(backupPathOf("/t/report.doc"), "/t/report_(backup).doc");
+  EXPECT_EQ(backupPathOf("/t/notes.rtf"), "/t/notes_(backup).rtf");
+  EXPECT_EQ(backupPathOf("/t.d/README"), "/t.d/README_(backup)");
 }
 
 TEST(SteppingFiles, TakeTheEditorsTextsForAllFilesAndTheMainPatternOtherwise) {
