@@ -109,6 +109,7 @@ class frmMaintainFiles : public QDialog {
   void buildMenus();
   void buildListBar();
   void refresh();
+  void setColumnWidths();
   void setRows(const QList<FileListRow> &rows, int current);
   void touch();
   void storePlace();

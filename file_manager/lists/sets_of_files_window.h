@@ -85,6 +85,9 @@ class frmSetsOfFiles : public QDialog {
   QString pickFile(const QString &title, const QString &pattern, const QString &start, bool save);
   frmFileManager &main_;
   QList<FileSet> rows_;
+  // The grid was read from SetsOfFilesPath or written there (false for a
+  // new grid under the default name).
+  bool gridFromItsFile_ = false;
 };
 
 // Opens one path of a set: by its type with no program, with the program
