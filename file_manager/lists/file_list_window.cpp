@@ -748,6 +748,13 @@ void frmMaintainFiles::storePlace() {
   s.set(file_list_line::FindText, txtFindString->text());
 }
 
+void frmMaintainFiles::keyPressEvent(QKeyEvent *event) {
+  // Escape is no command of this window: a stray one, after a message box
+  // say, must not close it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
+  QDialog::keyPressEvent(event);
+}
+
 void frmMaintainFiles::closeEvent(QCloseEvent *event) {
   if (Modified == 1 && !WriteMaintainFilesList(1) &&
       msgBox(QStringLiteral("The list was not saved. Close the window all the same?"),

@@ -332,6 +332,29 @@ TEST_F(ListsWindowTest, ANewGridDoesNotReplaceASetSavedUnderTheDefaultNameUnaske
   w->close();
 }
 
+TEST_F(ListsWindowTest, AStrayEscapeClosesNeitherWindow) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *sets = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(sets);
+  QApplication::setActiveWindow(sets);
+  QTest::keyClick(sets->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(sets->gridSetsOfFiles, Qt::Key_Escape);
+  EXPECT_TRUE(sets->isVisible());
+  EXPECT_EQ(sets->rows().size(), 2);
+  sets->close();
+
+  frmMaintainFiles *list = openFileList(shelver.main);
+  ASSERT_TRUE(list);
+  QApplication::setActiveWindow(list);
+  QTest::keyClick(list->ListView1, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(list->ListView1, Qt::Key_Escape);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->rows().size(), 1);
+  list->Modified = 0;
+  list->close();
+}
+
 TEST_F(ListsWindowTest, TheGridFontChosenIsShownAndKept) {
   setFontDialog([](QWidget *, const QFont &) {
     QFont f(QStringLiteral("DejaVu Serif"), 13);

@@ -541,6 +541,13 @@ bool frmSetsOfFiles::eventFilter(QObject *watched, QEvent *event) {
   return false;
 }
 
+void frmSetsOfFiles::keyPressEvent(QKeyEvent *event) {
+  // Escape is no command of this window: a stray one would close it and,
+  // without auto save, drop the grid.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
+  QDialog::keyPressEvent(event);
+}
+
 void frmSetsOfFiles::closeEvent(QCloseEvent *event) {
   if (SetsOfFilesAutoSave == 1 && !WriteSetsOfFilesFile() &&
       msgBox(QStringLiteral("The grid was not saved. Close the window all the same?"),
