@@ -362,10 +362,22 @@ void frmMaintainFiles::refresh() {
 }
 
 void frmMaintainFiles::setColumnWidths() {
-  // 41, 27, 8, 10 and 13 per cent of the list, whatever its width now.
+  // 41, 27, 8, 10 and 13 per cent of the list, whatever its width now; a
+  // heading cut short takes what it needs from the names' column.
   const int width = ListView1->viewport()->width();
   const int percent[] = {41, 27, 8, 10, 13};
-  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, width * percent[c] / 100);
+  int widths[5];
+  int extra = 0;
+  for (int c = 0; c < 5; ++c) {
+    widths[c] = width * percent[c] / 100;
+    const int heading = ListView1->header()->sectionSizeHint(c);
+    if (c > 0 && widths[c] < heading) {
+      extra += heading - widths[c];
+      widths[c] = heading;
+    }
+  }
+  widths[0] = std::max(widths[0] - extra, ListView1->header()->sectionSizeHint(0));
+  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);
 }
 
 void frmMaintainFiles::setRows(const QList<FileListRow> &rows, int current) {
