@@ -172,6 +172,7 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
                               QStringLiteral("yyyy/mm/dd hh:mm")});
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   right->addWidget(txtFileInfo);
   right->addWidget(ListView1, 1);
   body->addLayout(right, 1);
@@ -357,10 +358,26 @@ void frmMaintainFiles::refresh() {
   for (int i = 0; i < items.size(); ++i) items[i]->setSelected(rows_[i].highlighted);
   filling_ = false;
   if (current >= 0) setCurrentRow(std::min(current, int(rows_.size()) - 1));
-  // Column widths are 41, 27, 8, 10 and 13 per cent of the list.
+  setColumnWidths();
+}
+
+void frmMaintainFiles::setColumnWidths() {
+  // 41, 27, 8, 10 and 13 per cent of the list, whatever its width now; a
+  // heading cut short takes what it needs from the names' column.
   const int width = ListView1->viewport()->width();
   const int percent[] = {41, 27, 8, 10, 13};
-  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, width * percent[c] / 100);
+  int widths[5];
+  int extra = 0;
+  for (int c = 0; c < 5; ++c) {
+    widths[c] = width * percent[c] / 100;
+    const int heading = ListView1->header()->sectionSizeHint(c);
+    if (c > 0 && widths[c] < heading) {
+      extra += heading - widths[c];
+      widths[c] = heading;
+    }
+  }
+  widths[0] = std::max(widths[0] - extra, ListView1->header()->sectionSizeHint(0));
+  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);
 }
 
 void frmMaintainFiles::setRows(const QList<FileListRow> &rows, int current) {
@@ -394,6 +411,8 @@ bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
     return false;
   }
   if (status == ListFileStatus::ReadError) {
+    // A list the window could not read is not replaced by the rows it shows.
+    withholdListFile(FileListPath);
     if (andNotify == 1) msgBox(QStringLiteral("Can't open file: ") + FileListPath, mb::OkOnly);
     return false;
   }
@@ -458,6 +477,11 @@ void frmMaintainFiles::NewList() {
 }
 
 void frmMaintainFiles::SaveList() {
+  // No rows write nothing and keep the old file: that is not a saved list.
+  if (rows_.isEmpty()) {
+    msgBox(QStringLiteral("The list is empty: there is nothing to save."), mb::OkOnly | mb::Information);
+    return;
+  }
   const QString saved = QDir::currentPath();
   const QString chosen = pickShelverFile(main_, QStringLiteral("Save list to disk"), kListPattern, FileListPath, true);
   if (chosen.isEmpty()) {
@@ -672,6 +696,10 @@ void frmMaintainFiles::RunListBarCommand(int row) {
 }
 
 bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize && watched == ListView1->viewport()) {
+    setColumnWidths();
+    return false;
+  }
   if (event->type() == QEvent::KeyRelease && watched == ListView1) {
     switch (static_cast<QKeyEvent *>(event)->key()) {
       case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
@@ -730,6 +758,13 @@ void frmMaintainFiles::storePlace() {
   s.set(file_list_line::Width, pixelsToTwips(width()));
   s.set(file_list_line::BarStep, barStep);
   s.set(file_list_line::FindText, txtFindString->text());
+}
+
+void frmMaintainFiles::keyPressEvent(QKeyEvent *event) {
+  // Escape is no command of this window: a stray one, after a message box
+  // say, must not close it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
+  QDialog::keyPressEvent(event);
 }
 
 void frmMaintainFiles::closeEvent(QCloseEvent *event) {

@@ -102,6 +102,7 @@ class frmMaintainFiles : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -109,6 +110,7 @@ class frmMaintainFiles : public QDialog {
   void buildMenus();
   void buildListBar();
   void refresh();
+  void setColumnWidths();
   void setRows(const QList<FileListRow> &rows, int current);
   void touch();
   void storePlace();

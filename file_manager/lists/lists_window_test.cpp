@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/testing/layout_check.h"
@@ -32,6 +34,8 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     writeFile(QStringLiteral("texts/Evening at the quay.rtf"), "{\\rtf1 Evening}");
   }
   void TearDown() override {
+    setProgramStarter({});
+    setFontDialog({});
     frmGetFileFromTree::setRunner({});
     frmMaintainFilesClip::setRunner({});
     frmEditNode::setRunner({});
@@ -258,6 +262,120 @@ TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
   EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
   w->close();
   EXPECT_EQ(readFile(QStringLiteral("notes.sof")), notASet);
+}
+
+
+TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->rows().isEmpty());
+  const QString listPath = w->FileListPath;
+  pickerAnswers(path(QStringLiteral("empty.lst")));
+  QTest::keyClick(w->ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "The list is empty: there is nothing to save.");
+  EXPECT_EQ(w->FileListPath, listPath);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("empty.lst"))));
+  w->close();
+}
+
+TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIsFound) {
+  QList<Drive> drives = fakeDrives(QStringLiteral("CG"));
+  setDriveTableOverride(drives);
+  writeFile(QStringLiteral("g/notes/b.txt"), "tide tables");
+  const QString program = writeFile(QStringLiteral("bin/reader"), "#!/bin/sh\n");
+  writeFile(QStringLiteral("notes.sof"), (QStringLiteral(";\r\n]Row: 1\r\nNotes\r\n]Col: 1\r\nb.txt\r\n]Col: 2\r\n"
+                                                         "C:\\Drive_G\\notes\\\r\n]Col: 3\r\n") +
+                                          program + QStringLiteral("\r\n]Col: 4\r\n"))
+                                             .toUtf8());
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  pickerAnswers(path(QStringLiteral("notes.sof")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  ASSERT_EQ(w->rows().size(), 1);
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F12);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{path(QStringLiteral("g/notes/b.txt"))});
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ANewGridDoesNotReplaceASetSavedUnderTheDefaultNameUnasked) {
+  const QByteArray earlier(";\r\n]Row: 1\r\nEarlier\r\n]Col: 1\r\n\r\n]Col: 2\r\n\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
+  writeFile(QStringLiteral("Untitled.sof"), earlier);
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
+  ASSERT_EQ(w->rows()[0].title, "New Row");
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save grid"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file is already there:"));
+  EXPECT_EQ(readFile(QStringLiteral("Untitled.sof")), earlier);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save grid"));
+  EXPECT_TRUE(readFile(QStringLiteral("Untitled.sof")).contains("New Row"));
+  // Written once, the file is the grid's: no question any more.
+  const qsizetype asked = prompts().messages.size();
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save grid"));
+  EXPECT_EQ(prompts().messages.size(), asked);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, AStrayEscapeClosesNeitherWindow) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *sets = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(sets);
+  QApplication::setActiveWindow(sets);
+  QTest::keyClick(sets->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(sets->gridSetsOfFiles, Qt::Key_Escape);
+  EXPECT_TRUE(sets->isVisible());
+  EXPECT_EQ(sets->rows().size(), 2);
+  sets->close();
+
+  frmMaintainFiles *list = openFileList(shelver.main);
+  ASSERT_TRUE(list);
+  QApplication::setActiveWindow(list);
+  QTest::keyClick(list->ListView1, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(list->ListView1, Qt::Key_Escape);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->rows().size(), 1);
+  list->Modified = 0;
+  list->close();
+}
+
+TEST_F(ListsWindowTest, TheGridFontChosenIsShownAndKept) {
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Serif"), 13);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(w->gridSetsOfFiles->font().pointSize(), 13);
+  EXPECT_TRUE(w->gridSetsOfFiles->font().bold());
+  EXPECT_EQ(shelver.main.settings.text(244), "DejaVu Serif");
+  EXPECT_EQ(shelver.main.settings.number(170), 13);
+  EXPECT_EQ(shelver.main.settings.number(171), 1);
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(shelver.main.settings.number(170), 13);
+  w->close();
 }
 
 }  // namespace

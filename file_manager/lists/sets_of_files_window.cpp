@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -72,7 +71,7 @@ QString untitledPath() { return QDir(programFolder()).filePath(QStringLiteral("U
 
 void OpenFileOfSet(const QString &given, const QString &program) {
   QString path = given;
-  if (!QFileInfo::exists(path)) LocateFileOnAnyDrive(path);
+  if (!QFileInfo::exists(path)) path = LocateFileOnAnyDrive(path);
   if (program.trimmed().isEmpty()) {
     FileOps *ops = dispatchContext().ops;
     if (!ops) return;
@@ -280,6 +279,7 @@ void frmSetsOfFiles::SetUpGrid(int newGrid) {
   setCurrentRow(0);
   gridSetsOfFiles->setFocus();
   SetsOfFilesPath = untitledPath();
+  gridFromItsFile_ = false;
 }
 
 bool frmSetsOfFiles::ReadSetsOfFilesFile() {
@@ -297,6 +297,7 @@ bool frmSetsOfFiles::ReadSetsOfFilesFile() {
   }
   SetUpGrid(0);
   rows_ = read.rows;
+  gridFromItsFile_ = true;
   refresh();
   gridSetsOfFiles->resizeColumnsToContents();
   setCurrentRow(0);
@@ -310,11 +311,19 @@ bool frmSetsOfFiles::WriteSetsOfFilesFile() {
     msgBox(problem + kGridCrLf + kGridCrLf + QStringLiteral("The grid is not saved."), mb::OkOnly | mb::Exclamation);
     return false;
   }
+  // A new grid carries the default name; a set saved under that name
+  // earlier is not replaced unasked.
+  if (!gridFromItsFile_ && QFileInfo::exists(SetsOfFilesPath) &&
+      msgBox(QStringLiteral("This file is already there:") + kGridCrLf + kGridCrLf + SetsOfFilesPath + kGridCrLf +
+                 kGridCrLf + QStringLiteral("Replace it with this grid?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return false;
   QString error;
   if (!writeListFile(SetsOfFilesPath, setsOfFilesLines(rows_), &error)) {
     ReportFailedSave(SetsOfFilesPath, error);
     return false;
   }
+  gridFromItsFile_ = true;
   return true;
 }
 
@@ -349,8 +358,14 @@ void frmSetsOfFiles::SaveGridAs() {
       pickFile(QStringLiteral("Name of \"SetOfFiles\" file to save"), QStringLiteral("*.sof"), SetsOfFilesPath, true);
   if (chosen.isEmpty()) return;
   const QString previous = SetsOfFilesPath;
+  const bool previousFromFile = gridFromItsFile_;
   SetsOfFilesPath = chosen;
-  if (!WriteSetsOfFilesFile()) SetsOfFilesPath = previous;
+  // The user named this file for the grid.
+  gridFromItsFile_ = true;
+  if (!WriteSetsOfFilesFile()) {
+    SetsOfFilesPath = previous;
+    gridFromItsFile_ = previousFromFile;
+  }
   showCaption();
 }
 
@@ -480,13 +495,16 @@ void frmSetsOfFiles::ClearGrid() {
 }
 
 void frmSetsOfFiles::FontForGrid() {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, gridSetsOfFiles->font(), this);
-  if (!ok || font.family().isEmpty()) return;
+  const QFont shown = gridSetsOfFiles->font();
+  const std::optional<FontSetting> chosen =
+      ChooseFontSetting(this, FontSetting{shown.family(), qRound(shown.pointSizeF()), shown.bold()});
+  if (!chosen || chosen->name.isEmpty()) return;
+  QFont font(chosen->name, std::max(1, chosen->size));
+  font.setBold(chosen->bold);
   gridSetsOfFiles->setFont(font);
-  main_.settings.set(kGridFontName, font.family());
-  main_.settings.set(kGridFontSize, qRound(font.pointSizeF()));
-  main_.settings.set(kGridFontBold, font.bold() ? 1 : 0);
+  main_.settings.set(kGridFontName, chosen->name);
+  main_.settings.set(kGridFontSize, chosen->size);
+  main_.settings.set(kGridFontBold, chosen->bold ? 1 : 0);
   refresh();
 }
 
@@ -521,6 +539,13 @@ bool frmSetsOfFiles::eventFilter(QObject *watched, QEvent *event) {
   if (k == Qt::Key_L && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return DockFormLeftOfMain(&main_, this, 0), true;
   if (k == Qt::Key_R && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return DockFormRightOfMain(&main_, this, 0), true;
   return false;
+}
+
+void frmSetsOfFiles::keyPressEvent(QKeyEvent *event) {
+  // Escape is no command of this window: a stray one would close it and,
+  // without auto save, drop the grid.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
+  QDialog::keyPressEvent(event);
 }
 
 void frmSetsOfFiles::closeEvent(QCloseEvent *event) {

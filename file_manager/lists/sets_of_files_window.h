@@ -76,6 +76,7 @@ class frmSetsOfFiles : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -85,6 +86,9 @@ class frmSetsOfFiles : public QDialog {
   QString pickFile(const QString &title, const QString &pattern, const QString &start, bool save);
   frmFileManager &main_;
   QList<FileSet> rows_;
+  // The grid was read from SetsOfFilesPath or written there (false for a
+  // new grid under the default name).
+  bool gridFromItsFile_ = false;
 };
 
 // Opens one path of a set: by its type with no program, with the program
