@@ -33,6 +33,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/document_table.h"
@@ -223,7 +224,20 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   TXTextControl1 = new TextControl(this);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   textRow->addWidget(TXTextControl1, 1);
+  // The button bar and the ruler above the text, the status bar below.
+  TXButtonBar1 = new TextButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1 = new TextRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1 = new TextStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXStatusBar1->setTextControl(TXTextControl1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
   layout->addLayout(textRow, 1);
+  layout->addWidget(TXStatusBar1);
   rtfTempText = new TextControl(this);
   rtfTempText->setObjectName(QStringLiteral("rtfTempText"));
   rtfTempText->hide();

@@ -26,7 +26,10 @@ class QListWidget;
 class QMenuBar;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -92,6 +95,9 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
 
   TextControl *TXTextControl1 = nullptr;
   TextControl *rtfTempText = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QComboBox *cboAuxFilesToLoad = nullptr;
   QLabel *lblAusFileListFile = nullptr, *lblSaving = nullptr, *lblLeftMargin = nullptr;
   QFrame *Frame1 = nullptr;  // the auxiliary files panel
