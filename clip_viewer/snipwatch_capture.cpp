@@ -18,30 +18,6 @@
 
 namespace vh::snipwatch {
 
-namespace {
-
-// A clip may hold one "word" of a hundred thousand characters (a line of
-// data, an encoded picture).  Wrapped at word boundaries, Qt lays such a
-// word out in time that grows with the square of its length; broken
-// anywhere, in time that grows with its length.  Text of ordinary words
-// keeps its word wrap.
-constexpr qsizetype kLongestWrappedWord = 1000;
-
-template <typename Text>
-bool holdsVeryLongWord(const Text &text) {
-  qsizetype run = 0;
-  for (const auto c : text) {
-    run = (c == ' ' || c == '\t' || c == '\r' || c == '\n') ? 0 : run + 1;
-    if (run > kLongestWrappedWord) return true;
-  }
-  return false;
-}
-
-void setWrap(TextControl *box, QTextOption::WrapMode mode) {
-  if (box->editor()->wordWrapMode() != mode) box->editor()->setWordWrapMode(mode);
-}
-
-}  // namespace
 
 void frmSnipwatch::CaptureClipboard() {
   if (ownExitCopy_) return;
@@ -63,9 +39,9 @@ void frmSnipwatch::CaptureClipboard() {
   // The staging control starts empty, so that a clip that cannot be read
   // never brings back the one before it.
   txtView->setText(QString());
-  const bool longWord = (kinds.text && holdsVeryLongWord(data->text())) || (kinds.rtf && holdsVeryLongWord(rtfOf(*data)));
-  const QTextOption::WrapMode wrap = longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-  setWrap(txtView, wrap);
+  const bool longWord =
+      (kinds.text && clipHoldsVeryLongWord(QStringView(data->text()))) || (kinds.rtf && clipHoldsVeryLongWord(rtfOf(*data)));
+  setClipBoxWrap(*txtView, longWord);
   bool asRichText = false;
   bool staged = false;
   if (kinds.rtf) staged = asRichText = stageRichText(rtfOf(*data));
@@ -85,7 +61,7 @@ void frmSnipwatch::CaptureClipboard() {
 
   // The cumulative text keeps every clip: once it holds a long word, it
   // breaks words anywhere from then on.
-  if (longWord) setWrap(TXTextControl2, wrap);
+  if (longWord) setClipBoxWrap(*TXTextControl2, true);
   if (TXTextControl2->isVisible()) TXTextControl2->setFocus();
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   if (asRichText)
@@ -101,7 +77,7 @@ void frmSnipwatch::CaptureClipboard() {
   // A clip is no edit of the user's.
   ++fillingBoxes_;
   box->setText(QString());
-  setWrap(box, wrap);
+  setClipBoxWrap(*box, longWord);
   setBoxColour(LastClipSlot, kNewestBoxColour);
   box->setRtfSelText(clip);
   --fillingBoxes_;

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTextDocumentFragment>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,6 +77,27 @@ int clipBoxFileFormat(const QString &path) {
 }
 
 int nextClipSlot(int current) { return current > kClipBoxCount - 1 ? 1 : current + 1; }
+
+namespace {
+constexpr qsizetype kLongestWrappedWord = 1000;
+template <typename Text>
+bool holdsVeryLongWord(const Text &text) {
+  qsizetype run = 0;
+  for (const auto c : text) {
+    run = (c == ' ' || c == '\t' || c == '\r' || c == '\n') ? 0 : run + 1;
+    if (run > kLongestWrappedWord) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool clipHoldsVeryLongWord(QStringView text) { return holdsVeryLongWord(text); }
+bool clipHoldsVeryLongWord(const QByteArray &text) { return holdsVeryLongWord(text); }
+
+void setClipBoxWrap(TextControl &box, bool veryLongWord) {
+  const QTextOption::WrapMode mode = veryLongWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (box.editor()->wordWrapMode() != mode) box.editor()->setWordWrapMode(mode);
+}
 
 void clipBoxKeyDown(TextControl &editor, int box, int &key, int &shift, const ClipBoxKeyContext &context) {
   const bool large = box == 0;
@@ -194,6 +216,23 @@ frmWinClips *frmWinClips::showWindow(QWidget *parent) {
   return window;
 }
 
+void frmWinClips::showModalWindow(QWidget *parent) {
+  if (frmWinClips *open = openWindow()) {
+    if (!open->close()) {
+      open->raise();
+      open->activateWindow();
+      return;
+    }
+  }
+  auto *window = new frmWinClips(parent);
+  openWindow() = window;
+  window->setModal(true);
+  QPointer<frmWinClips> guard(window);
+  runModal(*window);
+  // A window a test's driver left open goes as the close box would.
+  if (guard && guard->isVisible()) guard->close();
+}
+
 void frmWinClips::buildWindow() {
   menuBar = new QMenuBar(this);
   auto *strip = objectNamed(new QWidget(this), "Picture1");
@@ -214,10 +253,12 @@ void frmWinClips::buildWindow() {
       {"&Edit", "mnuCopyOneBox", "&Copy one box contents", "Ctrl+F12", "cmdCopyOneBox", "Copy one box contents to Windows clipboard", &frmWinClips::mnuCopyOneBox_Click, QStyle::SP_FileDialogDetailedView},
       {"&Edit", "mnuFullView", "&Toggle full screen", "F5", "cmdFullView", "Toggle full screen for box contents", &frmWinClips::mnuFullView_Click, QStyle::SP_TitleBarMaxButton},
       {"&Edit", "mnuClipStyles", "&View clipboard", "F6", "cmdClipStyles", "View Windows clipboard", &frmWinClips::mnuClipStyles_Click, QStyle::SP_FileDialogContentsView},
-      {"&Edit", "mnuEmpty", "&Empty all boxes", "Ctrl+Y", "cmdEmpty", "Empty boxes", &frmWinClips::mnuEmpty_Click, QStyle::SP_TrashIcon},
+      {"&Edit", "mnuEmpty", "Empt&y all boxes", "Ctrl+Y", "cmdEmpty", "Empty boxes", &frmWinClips::mnuEmpty_Click, QStyle::SP_TrashIcon},
       {"&Edit", "mnuCentreScreen", "Resi&ze window", "Ctrl+Shift+F2", "cmdCentreScreen", "Resize window", &frmWinClips::mnuCentreScreen_Click, QStyle::SP_TitleBarNormalButton},
       {"&Misc", "mnuHelp", "Brief &help", "F1", nullptr, nullptr, &frmWinClips::mnuHelp_Click},
+      {"&Misc", "mnuScanner", "&Small Explorer", "", "cmdScanner", "Small Explorer", &frmWinClips::mnuScanner_Click, QStyle::SP_DirLinkIcon},
       {"&Misc", "mnuExplorer", "E&xplorer", "Ctrl+Shift+F9", "cmdExplorer", "Windows Explorer", &frmWinClips::mnuExplorer_Click, QStyle::SP_DirOpenIcon},
+      {"&Misc", "mnuView_Scratchpad", "Text &editor", "Ctrl+E", "cmdView_Scratchpad", "Text editor", &frmWinClips::mnuView_Scratchpad_Click, QStyle::SP_FileIcon},
   };
   QHash<QString, QMenu *> menus;
   for (const Item &item : items) {
@@ -407,11 +448,16 @@ void frmWinClips::CaptureClipToBox() {
   // A capture is no edit of the user's.
   ++filling_;
   box->setText(QString());
+  setClipBoxWrap(*box, clipHoldsVeryLongWord(views.rtf) || clipHoldsVeryLongWord(QStringView(views.plain)));
   setBoxColour(n, kNewestClipBoxColour);
+  bool rich = false;
   if (!views.rtf.isEmpty()) {
-    ClipSlots[n] = views.rtf;
     box->setRtfSelText(views.rtf);
-  } else {
+    // Rich text our reader could not take gives the plain text beside it.
+    rich = box->textLength() > 0 || views.plain.isEmpty();
+    if (rich) ClipSlots[n] = views.rtf;
+  }
+  if (!rich) {
     ClipSlots[n] = views.plain.toUtf8();
     box->setText(views.plain);
   }
@@ -602,6 +648,15 @@ void frmWinClips::mnuHelp_Click() {
 
 void frmWinClips::mnuExplorer_Click() { ExploreFolder(storageFolder(), this); }
 
+void frmWinClips::mnuScanner_Click() {
+  // The explorer may change the working folder; the program's stays.
+  const QString before = QDir::currentPath();
+  Host::current().runSmallExplorer(storageFolder());
+  QDir::setCurrent(before);
+}
+
+void frmWinClips::mnuView_Scratchpad_Click() { RunTextEditor(); }
+
 // --- Lifecycle ----------------------------------------------------------------------
 
 void frmWinClips::showEvent(QShowEvent *event) {
@@ -640,6 +695,8 @@ void frmWinClips::closeEvent(QCloseEvent *event) {
     if (answer != mb::Yes) return event->ignore();
   }
   keepPlace();
+  // Closed is unloaded: no capture reaches a window waiting to be deleted.
+  if (openWindow() == this) openWindow() = nullptr;
   event->accept();
 }
 

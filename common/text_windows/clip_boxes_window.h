@@ -18,8 +18,11 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <functional>
+
+#include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QFrame;
@@ -48,6 +51,13 @@ QString clipBoxFileName(const QString &folder, int box);
 int clipBoxFileFormat(const QString &path);
 // The slot a capture fills after `current`: 1 to 12, then 1 again.
 int nextClipSlot(int current);
+// A clip holding a "word" longer than a thousand characters (a line of
+// data, an encoded picture): laid out at word boundaries such a word takes
+// time that grows with the square of its length, so it is broken anywhere.
+bool clipHoldsVeryLongWord(QStringView text);
+bool clipHoldsVeryLongWord(const QByteArray &text);
+// The wrap a box showing that clip gets; an unchanged wrap is not set again.
+void setClipBoxWrap(TextControl &box, bool veryLongWord);
 
 // What the key scheme of a clip box (box 1 to boxCount) or of a large
 // editor (box 0) needs from its window.
@@ -72,7 +82,7 @@ bool copyLargeEditorText(TextControl &editor, bool shown, QWidget *window);
 // The text of "Brief &help" for the storage folder.
 QString clipBoxesHelpText(const QString &folder);
 
-class frmWinClips : public QDialog {
+class frmWinClips : public QDialog, public ModalDriver<frmWinClips> {
   Q_OBJECT
  public:
   explicit frmWinClips(QWidget *parent = nullptr);
@@ -81,6 +91,8 @@ class frmWinClips : public QDialog {
   // Shows the window without waiting; a window already open is closed
   // first (asking as its close does) and opened anew.
   static frmWinClips *showWindow(QWidget *parent = nullptr);
+  // The same, shown modally (the paste chooser, the clipboards panel).
+  static void showModalWindow(QWidget *parent = nullptr);
   // The open window, or null.
   static frmWinClips *loaded();
 
@@ -95,10 +107,12 @@ class frmWinClips : public QDialog {
   void mnuCopyOneBox_Click();  // "&Copy one box contents"
   void mnuFullView_Click();    // "&Toggle full screen"
   void mnuClipStyles_Click();  // "&View clipboard"
-  void mnuEmpty_Click();       // "&Empty all boxes"
+  void mnuEmpty_Click();       // "Empt&y all boxes"
   void mnuCentreScreen_Click();  // "Resi&ze window"
   void mnuHelp_Click();        // "Brief &help"
+  void mnuScanner_Click();     // "&Small Explorer"
   void mnuExplorer_Click();    // "E&xplorer"
+  void mnuView_Scratchpad_Click();  // "Text &editor"
 
   void ShowStorageFolderCaption();
   void RestoreClipWindowPlace();

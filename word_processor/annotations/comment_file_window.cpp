@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,9 +31,17 @@ inline constexpr int kTopLine = 963, kLeftLine = 964, kWidthLine = 965, kHeightL
 inline constexpr int kBeginLine = 967, kEndLine = 968, kBackLine = 969, kForeLine = 970;
 inline constexpr int kAutosaveLine = 971, kPathLine = 972;
 
-QPointer<frmCommentFile> &openCommentFile() {
+QPointer<frmCommentFile> &openCommentFileWindow() {
   static QPointer<frmCommentFile> w;
   return w;
+}
+
+// No entry can be found or entered without two different characters.
+void refuseMarkerChars(const CommentMarkerChars &chars, QWidget *owner) {
+  msgBox(chars.begin.isEmpty() || chars.end.isEmpty()
+             ? QStringLiteral("No begin and end characters are set for comment markers.")
+             : QStringLiteral("Comment begin and end characters must be different!"),
+         mb::OkOnly | mb::Exclamation, QString(), owner);
 }
 
 QString noFindText(const QString &marker) { return QStringLiteral("No find in text for comment marker: ") + marker; }
@@ -173,21 +182,25 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
   layout->addWidget(TXTextControl1, 1);
   textBack_ = TXTextControl1->textBkColor();
   textFore_ = TXTextControl1->foreColor();
+  // Alt and the left button on an entry: to its marker in the document.
+  connect(TXTextControl1, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
+    if ((button & 1) && shift == 4) GotoCommentInText();
+  });
 
   const ScribeSettings &s = G().settings;
   resize(std::max(640, int(s.number(kWidthLine) / 15)), std::max(480, int(s.number(kHeightLine) / 15)));
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0) move(int(s.number(kLeftLine) / 15), int(s.number(kTopLine) / 15));
 }
 
-frmCommentFile *frmCommentFile::loaded() { return openCommentFile(); }
+frmCommentFile *frmCommentFile::loaded() { return openCommentFileWindow(); }
 
 void frmCommentFile::showFor(const CommentFileRequest &request, QWidget *parent) {
-  if (frmCommentFile *open = openCommentFile()) {
+  if (frmCommentFile *open = openCommentFileWindow()) {
     open->close();
     return;
   }
   auto *w = new frmCommentFile(parent);
-  openCommentFile() = w;
+  openCommentFileWindow() = w;
   w->request = request;
   w->FirstActivation();
   if (request.mode == 1) {
@@ -195,8 +208,8 @@ void frmCommentFile::showFor(const CommentFileRequest &request, QWidget *parent)
     runModal(*w);
     // exec() returns once the window has closed; a window a test's driver
     // left hidden goes the same way, without the close's question.
-    if (frmCommentFile *left = openCommentFile(); left && !left->isVisible()) {
-      openCommentFile() = nullptr;
+    if (frmCommentFile *left = openCommentFileWindow(); left && !left->isVisible()) {
+      openCommentFileWindow() = nullptr;
       left->deleteLater();
     }
   } else {
@@ -246,6 +259,8 @@ void frmCommentFile::FirstActivation() {
     if (forMarker && chars.usable()) {
       caret = insertCommentEntry(ct, caret, chars, request.markerNumber.toInt(), request.context);
       t->setDataChanged(true);
+    } else if (forMarker) {
+      refuseMarkerChars(chars, this);
     }
     t->setSelStart(caret);
   } else if (request.mode == 0) {
@@ -253,7 +268,10 @@ void frmCommentFile::FirstActivation() {
   } else if (request.markerNumber.isEmpty()) {
     t->setSelStart(section);
     msgBox(QStringLiteral("Text cursor not in comment marker."), mb::OkOnly | mb::Information, QString(), this);
-  } else if (chars.usable()) {
+  } else if (!chars.usable()) {
+    t->setSelStart(section);
+    refuseMarkerChars(chars, this);
+  } else {
     const int place = commentEntryPlace(ct, section, chars, request.markerNumber, request.newMarker);
     if (!request.newMarker && place >= 0) {
       t->setSelStart(place);
@@ -369,6 +387,16 @@ bool frmCommentFile::SaveText() {
   return SaveCommentFileDirect();
 }
 
+void frmCommentFile::keyPressEvent(QKeyEvent *event) {
+  // Esc is no command of the window: a dialog's own Esc would close it
+  // without the question about an altered comment file.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void frmCommentFile::closeEvent(QCloseEvent *event) {
   ScribeSettings &s = G().settings;
   s.set(kTopLine, y() * 15);
@@ -390,7 +418,7 @@ void frmCommentFile::closeEvent(QCloseEvent *event) {
       }
     }
   }
-  openCommentFile() = nullptr;
+  openCommentFileWindow() = nullptr;
   QDialog::closeEvent(event);
 }
 

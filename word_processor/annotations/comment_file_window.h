@@ -67,6 +67,7 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   ControlCommentText commentText() const;

@@ -14,6 +14,8 @@
 #include "common/core/dispatcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
+#include "common/core/host.h"
+#include "common/text_windows/clip_boxes_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/graphical_button.h"
@@ -68,7 +70,7 @@ QList<PanelButton> panelButtons(PanelKind kind) {
     case PanelKind::Clipboards:
       return {{"gbViewAndPaste", 'V', "&View and paste", onText("mnuEdit_ViewAndPaste_Clack")},
               {"gbCumulative", 'C', "&Cumulative clipboard", onText("mnuEdit_ViewClipboard_Clack")},
-              {"gbViewer", 'B', "Clip&board viewer", onText("mnuSnipwatch")}};
+              {"gbViewer", 'B', "Clip&board viewer", [] { frmWinClips::showModalWindow(Host::current().mainWindow()); }}};
     case PanelKind::Editors:
       return {{"gbWorkbench", 'T', "&Text editor", [] { EditInTextEditor(QString()); }},
               {"gbPDFViewer", 'P', "&PDF viewer", [] { RunPdfViewer(QString()); }}};

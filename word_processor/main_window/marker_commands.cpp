@@ -22,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "common/text_windows/clip_boxes_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -862,7 +863,7 @@ void DocumentWindow::PasteCommand() {
     case 1: PasteIntoText(); FocusActiveText(); break;
     case 2: runKeyCommand(QStringLiteral("mnuEdit_ViewAndPaste_Clack")); FocusActiveText(); break;
     case 3: runKeyCommand(QStringLiteral("mnuEdit_ViewClipboard_Clack")); break;
-    case 4: runKeyCommand(QStringLiteral("mnuSnipwatch")); break;
+    case 4: frmWinClips::showModalWindow(window()); break;
     case 5: runKeyCommand(QStringLiteral("ShowBlockBuffers")); break;
     case 6: runKeyCommand(QStringLiteral("mnuInsert_FormattedString_Clack")); break;
     case 7: runKeyCommand(QStringLiteral("mnuInsert_QuickCopy_Clack")); break;

@@ -8,10 +8,14 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QTextEdit>
 
+#include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/clip_boxes_window.h"
+#include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -64,6 +68,91 @@ TEST_F(ScribeClipBoxesTest, ShiftF2OpensTheBoxesAndEachClipFillsTheNext) {
   EXPECT_EQ(w->rtfBox(2)->text(), QStringLiteral("bold clip"));
   w->rtfBox(2)->setSelStart(1);
   EXPECT_EQ(w->rtfBox(2)->fontBold(), 1);
+}
+
+// Rich text the reader gets nothing from leaves the plain text beside it:
+// the clip is never lost to an empty box.
+TEST_F(ScribeClipBoxesTest, RichTextWithNothingReadableGivesThePlainText) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSnipwatch")));
+  frmWinClips *w = frmWinClips::loaded();
+  ASSERT_TRUE(w);
+  auto *data = new QMimeData;
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\*\\unknown hidden}}"));
+  data->setText(QStringLiteral("plain beside"));
+  QApplication::clipboard()->setMimeData(data);
+  QApplication::processEvents();
+  EXPECT_EQ(w->rtfBox(1)->text(), QStringLiteral("plain beside"));
+  EXPECT_EQ(w->ClipSlots[1], QByteArray("plain beside"));
+  // A clip of one very long word is broken anywhere, so that it lays out in
+  // time that grows with its length.
+  copy(QString(5000, QLatin1Char('x')));
+  EXPECT_EQ(w->rtfBox(2)->editor()->wordWrapMode(), QTextOption::WrapAnywhere);
+  copy(QStringLiteral("short words again"));
+  EXPECT_EQ(w->rtfBox(3)->editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// The Misc menu's programs: the text editor (Ctrl+E) without a file, the
+// small explorer on the storage folder.
+TEST_F(ScribeClipBoxesTest, MiscStartsTheTextEditorAndTheSmallExplorerOnTheStorageFolder) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSnipwatch")));
+  frmWinClips *w = frmWinClips::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->action(QStringLiteral("mnuView_Scratchpad")));
+  ASSERT_TRUE(w->action(QStringLiteral("mnuScanner")));
+  EXPECT_EQ(w->action(QStringLiteral("mnuEmpty"))->text(), QStringLiteral("Empt&y all boxes"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  vh::test::PromptRecorder::current().clear();
+  w->action(QStringLiteral("mnuView_Scratchpad"))->trigger();
+  const QStringList saidAfterEditor = [] {
+    QStringList out;
+    for (const auto &m : vh::test::PromptRecorder::current().messages) out << m.text;
+    return out;
+  }();
+  const qsizetype editorStarts = started.size();
+  w->action(QStringLiteral("mnuScanner"))->trigger();
+  setProgramStarter({});
+  // Started, or named where the program is not installed: never silent.
+  EXPECT_TRUE(editorStarts == 1 || !saidAfterEditor.isEmpty());
+  if (editorStarts == 1) {
+    EXPECT_TRUE(started[0].program.contains(QStringLiteral("Workbench"), Qt::CaseInsensitive));
+  }
+  bool explorerRun = false;
+  for (const ProgramStart &s : started)
+    if (s.program.contains(QStringLiteral("SmallExplorer"))) explorerRun = s.arguments.contains(w->storageFolder()) ||
+                                                                          s.arguments.join(' ').contains(w->storageFolder());
+  const auto &messages = vh::test::PromptRecorder::current().messages;
+  EXPECT_TRUE(explorerRun || (!messages.isEmpty() && messages.back().text.contains(QStringLiteral("SmallExplorer"))));
+  for (const auto &m : messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available"))) << m.text.toStdString();
+}
+
+// The paste chooser's clip-box row shows the boxes modally.
+TEST_F(ScribeClipBoxesTest, ThePasteChoosersClipBoxRowShowsTheBoxesModally) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  G().settings.set(1065, 1);
+  frmPasteOpSelect::setRunner([](frmPasteOpSelect &w) { w.Choose(4); });
+  bool shownModal = false;
+  frmWinClips::setRunner([&shownModal](frmWinClips &w) {
+    shownModal = w.isModal() && frmWinClips::loaded() == &w;
+    w.close();
+  });
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_V, Qt::ControlModifier);
+  frmPasteOpSelect::setRunner({});
+  frmWinClips::setRunner({});
+  EXPECT_TRUE(shownModal);
+  QApplication::processEvents();
+  EXPECT_FALSE(frmWinClips::loaded());
 }
 
 }  // namespace

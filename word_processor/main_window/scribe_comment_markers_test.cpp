@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -92,15 +94,28 @@ TEST_F(ScribeCommentMarkersTest, WithoutMarkerCharactersNothingIsPutInAndItIsSai
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No begin and end characters are set for comment markers."));
 }
 
-TEST_F(ScribeCommentMarkersTest, AMarkerWithoutItsEndStopsTheNumberingAndNoTextIsTaken) {
+TEST_F(ScribeCommentMarkersTest, AMarkerWithoutItsEndIsPassedOverAndNoTextIsTaken) {
   TextControl *t = startWith("a {1} b {2 c {3}");
   ASSERT_TRUE(t);
   t->setSelStart(0);
   t->setSelLength(0);
   shiftAltN(t);
   // "{2 c {3}" is no marker: the end after it belongs to the next one, so
-  // nothing between is replaced and the numbering stops there.
-  EXPECT_EQ(t->text(), QStringLiteral("{1}a {2} b {2 c {3}"));
+  // nothing between is replaced, and the marker after it moves on too.
+  EXPECT_EQ(t->text(), QStringLiteral("{1}a {2} b {2 c {4}"));
+}
+
+// Braces in ordinary text ("{see note}", "{x}") are no markers: they are
+// not counted for the new number, and the markers after them move on, so
+// no two markers share a number.
+TEST_F(ScribeCommentMarkersTest, OtherPairsOfTheCharactersNeitherCountNorStopTheNumbering) {
+  TextControl *t = startWith("{1} a {see note} b {x} {2} c");
+  ASSERT_TRUE(t);
+  t->setSelStart(int(t->text().indexOf("b")));
+  t->setSelLength(0);
+  shiftAltN(t);
+  EXPECT_EQ(t->text(), QStringLiteral("{1} a {see note} {2}b {x} {3} c"));
+  EXPECT_EQ(opened.value(0), QStringLiteral("2"));
 }
 
 TEST_F(ScribeCommentMarkersTest, ManageCommentsRunsTheChosenToolAndCancelRunsNone) {
@@ -208,6 +223,28 @@ TEST_F(ScribeCommentMarkersTest, NewMarkersGetEntriesInTheCommentFileAndAnEntryG
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("No find in text for comment marker: {9}\r\n\r\nStart from beginning of text?"));
   EXPECT_EQ(prompts().messages[1].text, QStringLiteral("No find in text for comment marker: {9}"));
+
+  // Alt and the left button on an entry go to its marker in the document.
+  {
+    QTextCursor at(box->editor()->document());
+    at.setPosition(int(box->text().indexOf(QStringLiteral("{1}"))) + 1);
+    const QPoint spot = box->editor()->cursorRect(at).center();
+    t->setSelStart(0);
+    t->setSelLength(0);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::mouseClick(box->editor()->viewport(), Qt::LeftButton, Qt::AltModifier, spot);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Goto next comment marker ?\r\n\r\nCurrent marker: {1}"));
+    EXPECT_EQ(t->selText(), QStringLiteral("{1}"));
+  }
+
+  // Esc closes nothing: the altered file stays open, unasked.
+  prompts().clear();
+  QTest::keyClick(box->editor(), Qt::Key_Escape);
+  EXPECT_EQ(frmCommentFile::loaded(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
 
   // Closing an altered file asks; Cancel keeps it open with its text.
   prompts().clear();

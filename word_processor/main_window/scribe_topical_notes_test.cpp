@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QComboBox>
+#include <QFrame>
 #include <QTest>
 
 #include "common/core/host.h"
@@ -17,6 +21,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/small_strings.h"
 #include "word_processor/text_stores/topical_notes.h"
 
 namespace vh::scribe {
@@ -159,6 +164,121 @@ TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
   EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));
   EXPECT_EQ(auxFilePath(item), QStringLiteral("/texts/notes/a b.rtf"));
   EXPECT_EQ(readAuxFileList("; comment\r\n\r\n/x/1.rtf\r\n  \r\n/x/2.rtf"), (QStringList{"/x/1.rtf", "/x/2.rtf"}));
+}
+
+// The list's options panel (Shift+F8): its items, Delete asking before an
+// item goes from both lists, Esc hiding the panel and never the notes; the
+// view mode (Alt+F3) kept for the next opening.
+TEST_F(ScribeTopicalNotesTest, TheListPanelRemovesAnItemAndTheViewModeIsKept) {
+  const QString notes = path(QStringLiteral("notes.rtf"));
+  const QString second = path(QStringLiteral("second.rtf"));
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  writeFile(QStringLiteral("second.rtf"), "{\\rtf1\\ansi Second\\par}");
+  writeFile(QStringLiteral("aux.lst"), (notes + "\r\n" + second + "\r\n").toUtf8());
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, notes);
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  G().settings.set(1114, 0);
+  main->show();
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelLength(0);
+  G().InsertCallerCode = 0;
+  QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  trigger(w, "cmdOptions");
+  ASSERT_TRUE(w->Frame1->isVisible());
+  ASSERT_EQ(w->lstAuxFiles->count(), 2);
+  EXPECT_EQ(w->lstAuxFiles->currentRow(), 0);
+  // No keeps the item; Yes removes it from the panel and the drop-down list.
+  w->lstAuxFiles->setCurrentRow(1);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->lstAuxFiles, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Remove this item from the list ?")));
+  EXPECT_EQ(w->lstAuxFiles->count(), 2);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->lstAuxFiles, Qt::Key_Delete);
+  EXPECT_EQ(w->lstAuxFiles->count(), 1);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+  QTest::keyClick(w->lstAuxFiles, Qt::Key_Escape);
+  EXPECT_FALSE(w->Frame1->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  // Esc in the text is no close either.
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_Escape);
+  EXPECT_TRUE(w->isVisible());
+
+  // Page view: no margin strip; back to normal view: the strip again.
+  trigger(w, "mnuViewMode");
+  EXPECT_EQ(w->TXTextControl1->viewMode(), TextControl::PageView);
+  EXPECT_FALSE(w->lblLeftMargin->isVisible());
+  w->TXTextControl1->setDataChanged(false);
+  w->close();
+  EXPECT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(G().settings.number(1114), TextControl::PageView);
+  // The closing wrote the list whole: only the kept path.
+  EXPECT_EQ(readAuxFileList(readFile(QStringLiteral("aux.lst"))), QStringList{notes});
+  QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->TXTextControl1->viewMode(), TextControl::PageView);
+  trigger(w, "mnuViewMode");
+  EXPECT_EQ(w->TXTextControl1->viewMode(), TextControl::NormalView);
+  EXPECT_FALSE(w->lblLeftMargin->isHidden());
+}
+
+// The shared insertion windows write into the notes under the notes'
+// caller code, which goes back to 0 afterwards; none is "not available".
+TEST_F(ScribeTopicalNotesTest, SmallStringsAndTheOtherInsertionWindowsOpenWithTheNotesCode) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  G().settings.set(753, writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}"));
+  G().InsertCallerCode = 0;
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelLength(0);
+  QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  int codeWhileShown = -1;
+  frmSmallStrings::setRunner([&codeWhileShown](frmSmallStrings &) { codeWhileShown = G().InsertCallerCode; });
+  prompts().clear();
+  trigger(w, "mnuSmallStrings");
+  frmSmallStrings::setRunner({});
+  EXPECT_EQ(codeWhileShown, 43);
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  for (const char *name : {"cmdSymbol", "cmdUnicode", "cmdDate", "mnuViewPaste", "mnuHTML", "mnuConvertHTML",
+                           "cmdOptions", "mnuViewMode", "mnuBackColour", "cmdAdjustWindows", "mnuWallpaper", "mnuHelp"})
+    ASSERT_TRUE(w->action(QLatin1String(name))) << name;
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available"))) << m.text.toStdString();
+}
+
+// Adjust windows pressed six times gives both windows back their places.
+TEST_F(ScribeTopicalNotesTest, AdjustWindowsSixTimesReturnsBothWindows) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  G().settings.set(753, writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}"));
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelLength(0);
+  G().InsertCallerCode = 0;
+  QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  const int mainHeight = main->height();
+  const QRect place = w->geometry();
+  trigger(w, "cmdAdjustWindows");
+  EXPECT_EQ(w->adjustState(), 1);
+  // The notes stand under the main window, as wide as it.
+  EXPECT_GT(w->y(), main->y() + main->height() - 1);
+  EXPECT_EQ(w->width(), main->width());
+  for (int n = 2; n <= 6; ++n) trigger(w, "cmdAdjustWindows");
+  EXPECT_EQ(w->adjustState(), 0);
+  EXPECT_EQ(main->height(), mainHeight);
+  EXPECT_EQ(w->geometry(), place);
 }
 
 }  // namespace

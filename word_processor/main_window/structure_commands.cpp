@@ -551,9 +551,16 @@ void DocumentWindow::InsertCommentFileMarker() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TrackChangesPause untracked(*t);
   const int caret = t->selStart();
-  // The markers before the caret come first; the new one takes the next
-  // number.
-  const int number = 1 + int(t->text().left(caret).count(begin));
+  // The numbered markers before the caret come first; the new one takes
+  // the next number.  A begin character in ordinary text ("[see 3]",
+  // a brace) is no marker.
+  const CommentMarkerChars chars{begin.left(1), end.left(1)};
+  ControlCommentText markers(*t, long(set.number(kCommentBackColourLine)), long(set.number(kCommentForeColourLine)),
+                             t->textBkColor(), t->foreColor());
+  int number = 1;
+  for (NumberedMarker m = nextNumberedMarker(markers, 0, caret, chars); m.valid();
+       m = nextNumberedMarker(markers, m.start + m.length, caret, chars))
+    ++number;
   t->setSelLength(0);
   const long fore = t->foreColor(), back = t->textBkColor();
   const QString marker = begin + QString::number(number) + end;
@@ -571,26 +578,10 @@ void DocumentWindow::InsertCommentFileMarker() {
   t->setFontBold(0);
   t->setForeColor(fore < 0 ? 0 : fore);
   t->setTextBkColor(back);
-  // The markers after it move one number on; only the digits change, so
-  // each keeps its look.  A begin character without its end ends it.
-  int next = number + 1;
-  for (int from = caret + int(marker.size());;) {
-    const QString text = t->text();
-    const qsizetype open = text.indexOf(begin, from);
-    if (open < 0) break;
-    const qsizetype close = text.indexOf(end, open + begin.size());
-    if (close < 0) break;
-    // Only a number stands between a marker's characters: an end found
-    // further on (past other text) is no end of this marker, and the
-    // text between must not be replaced.
-    const QStringView between = QStringView(text).mid(open + begin.size(), close - open - begin.size());
-    if (between.isEmpty() || !std::all_of(between.begin(), between.end(), [](QChar c) { return c.isDigit(); })) break;
-    const QString digits = QString::number(next++);
-    t->setSelStart(int(open + begin.size()));
-    t->setSelLength(int(close - open - begin.size()));
-    t->setSelText(digits);
-    from = int(open + begin.size() + digits.size() + end.size());
-  }
+  // The numbered markers after it move one number on; only the digits
+  // change, so each keeps its look, and other pairs of the characters are
+  // passed over.
+  renumberCommentMarkers(markers, caret + int(marker.size()), t->textLength(), chars, 0);
   t->setSelStart(caret);
   t->setSelLength(0);
   markTextAltered();

@@ -8,22 +8,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 
@@ -32,11 +49,14 @@ namespace {
 inline constexpr int kNotesPathLine = 753, kAutosaveLine = 754, kAuxListLine = 1010;
 inline constexpr int kWidthLine = 691, kHeightLine = 692, kTopLine = 693, kLeftLine = 694;
 inline constexpr int kMarkerText1Line = 267;
+inline constexpr int kBackgroundLine = 755, kZoomLine = 757, kViewModeLine = 1114;
+inline constexpr int kMarginTwips = 800;
+inline constexpr long kPageViewGround = 8421504;
 inline constexpr int kNotesCallerCode = 43;
 const QString kUntitled = QStringLiteral("Untitled.rtf");
 const QString kSeparator = QStringLiteral("   |   ");
 
-QPointer<frmQuickClip> &openWindow() {
+QPointer<frmQuickClip> &openNotesWindow() {
   static QPointer<frmQuickClip> w;
   return w;
 }
@@ -48,6 +68,16 @@ TextControl *secondaryText() {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (auto *s = qobject_cast<frm_RTF_HTM *>(w); s && s->isVisible()) return s->ThisTextCtrl;
   return nullptr;
+}
+
+// A file request of the notes under its own title.
+QString chooseNotesFile(const QString &title, bool save, const QString &proposed,
+                        const QString &pattern = QStringLiteral("*.*")) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileDialogTitle"), title);
+  const QString chosen = ChooseFileInDialog(0, save, proposed, pattern);
+  h.setValue(QStringLiteral("FileDialogTitle"), QString());
+  return chosen;
 }
 
 }  // namespace
@@ -125,7 +155,7 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
       [this] { SaveAuxFileList(); });
   add(file, "cmdAuxFilesListAdd", QStringLiteral("&Add item to list"), {QStringLiteral("Ctrl+Shift+F8")},
       [this] { AddAuxFileItem(); });
-  add(file, "cmdOptions", QStringLiteral("&Options for list"), {QStringLiteral("Shift+F8")}, na);
+  add(file, "cmdOptions", QStringLiteral("&Options for list"), {QStringLiteral("Shift+F8")}, [this] { cmdOptions_Click(); });
   file->addSeparator();
   add(file, "cmdExitProg", QStringLiteral("E&xit"), {}, [this] { close(); });
 
@@ -137,34 +167,38 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   add(edit, "mnuCopy", QStringLiteral("&Copy"), {QStringLiteral("Ctrl+C")}, [this] { TXTextControl1->copy(); });
   add(edit, "mnuCut", QStringLiteral("C&ut"), {QStringLiteral("Ctrl+X")}, [this] { TXTextControl1->cut(); });
   add(edit, "mnuPaste", QStringLiteral("&Paste"), {QStringLiteral("Ctrl+V")}, [this] { TXTextControl1->paste(); });
-  add(edit, "mnuViewPaste", QStringLiteral("&View/paste    ( Ctrl-Alt-V )"), {QStringLiteral("Ctrl+Alt+V")}, na);
+  add(edit, "mnuViewPaste", QStringLiteral("&View/paste    ( Ctrl-Alt-V )"), {QStringLiteral("Ctrl+Alt+V")}, [this] { ViewPaste(); });
   add(edit, "mnuSelectAll", QStringLiteral("Select &all"), {QStringLiteral("Ctrl+A")}, [this] { TXTextControl1->selectAll(); });
   add(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), {QStringLiteral("Ctrl+0")},
       [this] { FontDialog::run(*TXTextControl1, this); });
   add(edit, "cmdFonts", QStringLiteral("&Quick font    ( Ctrl-1 )"), {}, na);
   add(edit, "mnuColours", QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), {}, na);
-  add(edit, "mnuHTML", QStringLiteral("&Get HTML code"), {QStringLiteral("Shift+F5"), QStringLiteral("Alt+Shift+F10")}, na);
-  add(edit, "mnuConvertHTML", QStringLiteral("Convert &HTML codes"), {QStringLiteral("Ctrl+Shift+F5")}, na);
-  add(edit, "cmdSymbol", QStringLiteral("&ASCII symbol"), {QStringLiteral("Shift+F6")}, na);
-  add(edit, "cmdUnicode", QStringLiteral("&Unicode symbol"), {QStringLiteral("Ctrl+U")}, na);
-  add(edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), {QStringLiteral("Ctrl+9")}, na);
-  add(edit, "cmdDate", QStringLiteral("&Date string"), {QStringLiteral("Ctrl+D")}, na);
+  add(edit, "mnuHTML", QStringLiteral("&Get HTML code"), {QStringLiteral("Shift+F5"), QStringLiteral("Alt+Shift+F10")},
+      [this] { WrapInHtmlCode(*TXTextControl1, this); });
+  add(edit, "mnuConvertHTML", QStringLiteral("Convert &HTML codes"), {QStringLiteral("Ctrl+Shift+F5")},
+      [this] { ConvertHtmlMarkup(*TXTextControl1, this); });
+  add(edit, "cmdSymbol", QStringLiteral("&ASCII symbol"), {QStringLiteral("Shift+F6")}, [this] { InsertAsciiSymbol(); });
+  add(edit, "cmdUnicode", QStringLiteral("&Unicode symbol"), {QStringLiteral("Ctrl+U")}, [this] { InsertUnicodeSymbol(); });
+  add(edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), {QStringLiteral("Ctrl+9")},
+      [this] { InsertSmallString(); });
+  add(edit, "cmdDate", QStringLiteral("&Date string"), {QStringLiteral("Ctrl+D")}, [this] { InsertDateString(); });
   add(edit, "cmdWordList", QStringLiteral("&Word list"), {QStringLiteral("Ctrl+K")}, na);
   add(edit, "mnuTable", QStringLiteral("&Table"), {QStringLiteral("Ctrl+T")}, [this] { InsertTableDialog::run(*TXTextControl1, this); });
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
-  add(view, "mnuViewMode", QStringLiteral("&View mode    ( Alt-F3 )"), {QStringLiteral("Alt+F3")}, na);
+  add(view, "mnuViewMode", QStringLiteral("&View mode    ( Alt-F3 )"), {QStringLiteral("Alt+F3")}, [this] { ToggleViewMode(); });
   add(view, "cmdAlign", QStringLiteral("&Align/indent    ( Ctrl-4 )"), {QStringLiteral("Ctrl+4"), QStringLiteral("Ctrl+2")},
       [this] { ParagraphDialog::run(*TXTextControl1, this); });
   add(view, "mnuPageSetup", QStringLiteral("&Page setup    ( Ctrl-7 )"), {QStringLiteral("Ctrl+7")},
       [this] { PageSetupDialog::run(*TXTextControl1, this); });
-  add(view, "mnuBackColour", QStringLiteral("&Background colour"), {}, na);
-  add(view, "cmdAdjustWindows", QStringLiteral("&Adjust windows"), {QStringLiteral("Ctrl+Shift+F9")}, na);
+  add(view, "mnuBackColour", QStringLiteral("&Background colour"), {}, [this] { ChooseBackground(); });
+  add(view, "cmdAdjustWindows", QStringLiteral("&Adjust windows"), {QStringLiteral("Ctrl+Shift+F9")}, [this] { AdjustWindows(); });
+  add(view, "mnuRestoreWindows", QStringLiteral("&Restore windows"), {QStringLiteral("Alt+Shift+G")}, [this] { RestoreWindows(); });
   add(view, "cmdCentreOnScreen", QStringLiteral("Centre scree&n"), {QStringLiteral("Ctrl+Shift+F2")},
       [this] { CentreFormOnMain(this, 1); });
-  add(view, "mnuWallpaper", QStringLiteral("&Wallpaper"), {QStringLiteral("F7")}, na);
-  add(view, "mnuHelp", QStringLiteral("&Help"), {}, na);
+  add(view, "mnuWallpaper", QStringLiteral("&Wallpaper"), {QStringLiteral("F7")}, [] { Host::current().showWallpaper(); });
+  add(view, "mnuHelp", QStringLiteral("&Help"), {}, [this] { ShowHelpFile(QStringLiteral("VH_QuickClip_Help.rtf"), this); });
 
   auto *strip = new QHBoxLayout;
   cboAuxFilesToLoad = new QComboBox(this);
@@ -180,40 +214,108 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
   lblSaving->hide();
   strip->addWidget(lblSaving);
   layout->addLayout(strip);
+  auto *textRow = new QHBoxLayout;
+  textRow->setSpacing(0);
+  lblLeftMargin = new QLabel(this);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setAutoFillBackground(true);
+  lblLeftMargin->setFixedWidth(kMarginTwips / 15);
+  textRow->addWidget(lblLeftMargin);
   TXTextControl1 = new TextControl(this);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
-  layout->addWidget(TXTextControl1, 1);
+  textRow->addWidget(TXTextControl1, 1);
+  // The button bar and the ruler above the text, the status bar below.
+  TXButtonBar1 = new TextButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1 = new TextRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1 = new TextStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXStatusBar1->setTextControl(TXTextControl1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  layout->addLayout(textRow, 1);
+  layout->addWidget(TXStatusBar1);
   rtfTempText = new TextControl(this);
   rtfTempText->setObjectName(QStringLiteral("rtfTempText"));
   rtfTempText->hide();
 
+  // The auxiliary files panel, shown over the text by "&Options for list".
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::StyledPanel);
+  Frame1->setAutoFillBackground(true);
+  auto *panel = new QVBoxLayout(Frame1);
+  lstAuxFiles = new QListWidget(Frame1);
+  lstAuxFiles->setObjectName(QStringLiteral("lstAuxFiles"));
+  lstAuxFiles->installEventFilter(this);
+  connect(lstAuxFiles, &QListWidget::itemDoubleClicked, this, [this] { EditAuxFile(); });
+  panel->addWidget(lstAuxFiles, 1);
+  auto *panelButtons = new QHBoxLayout;
+  auto panelButton = [this, panelButtons](const char *name, const QString &caption, void (frmQuickClip::*run)()) {
+    auto *b = new QPushButton(caption, Frame1);
+    b->setObjectName(QLatin1String(name));
+    connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+    panelButtons->addWidget(b);
+  };
+  panelButton("cmdViewAuxfile", QStringLiteral("Vie&w file"), &frmQuickClip::ViewAuxFile);
+  panelButton("cmdEditAuxfile", QStringLiteral("E&dit file"), &frmQuickClip::EditAuxFile);
+  panelButton("cmdDelAuxfile", QStringLiteral("&Remove item from list"), &frmQuickClip::RemoveAuxItem);
+  panelButton("cmdCloseAuxFiles", QStringLiteral("&Close window"), &frmQuickClip::CloseAuxPanel);
+  panel->addLayout(panelButtons);
+  Frame1->hide();
+
+  // Shared insertion windows write into the notes under their caller code.
+  registerTextReceiver(kNotesCallerCode, [this] { return TextReceiver{TXTextControl1, {}}; });
+  SetSmallStringsTarget(kNotesCallerCode, [this](const QString &fontName, const QString &text) {
+    if (!fontName.isEmpty()) TXTextControl1->setFontName(fontName);
+    TXTextControl1->setSelText(text);
+  });
+
   const ScribeSettings &s = G().settings;
+  TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
+  setMinimumSize(3200 / 15, 2000 / 15);
   // A stored size of 2000 twips or less is none.
   resize(s.number(kWidthLine) > 2000 ? std::max(400, int(s.number(kWidthLine) / 15)) : 720,
          s.number(kHeightLine) > 2000 ? std::max(300, int(s.number(kHeightLine) / 15)) : 520);
   if (s.number(kLeftLine) > 0 || s.number(kTopLine) > 0) move(int(s.number(kLeftLine)) / 15, int(s.number(kTopLine)) / 15);
+  if (QWidget *main = Host::current().mainWindow()) {
+    mainHeightAtLoad_ = main->height();
+    FitFormIntoWorkArea(main, this);
+  }
 
   LoadNotesFile();
+  applyBackground(long(s.number(kBackgroundLine)));
+  if (s.number(kZoomLine) >= 30) TXTextControl1->setZoomFactor(int(s.number(kZoomLine)));
+  applyViewMode(s.number(kViewModeLine) == 2 ? TextControl::PageView : TextControl::NormalView);
   ownFile_ = notesPath();
   ReadAuxFileList();
 }
 
-frmQuickClip *frmQuickClip::loaded() { return openWindow(); }
+frmQuickClip::~frmQuickClip() {
+  unregisterTextReceiver(kNotesCallerCode);
+  SetSmallStringsTarget(kNotesCallerCode, {});
+  if (openNotesWindow() == this) openNotesWindow() = nullptr;
+}
+
+frmQuickClip *frmQuickClip::loaded() { return openNotesWindow(); }
 
 void frmQuickClip::showNotes(bool modal, int code, QWidget *parent) {
-  if (frmQuickClip *open = openWindow()) {
+  if (frmQuickClip *open = openNotesWindow()) {
     open->raise();
     open->activateWindow();
     return;
   }
   auto *w = new frmQuickClip(code, parent);
-  openWindow() = w;
+  openNotesWindow() = w;
   w->FirstActivation();
   if (modal) {
     w->setModal(true);
     runModal(*w);
-    if (frmQuickClip *left = openWindow(); left && !left->isVisible()) {
-      openWindow() = nullptr;
+    if (frmQuickClip *left = openNotesWindow(); left && !left->isVisible()) {
+      openNotesWindow() = nullptr;
       left->deleteLater();
     }
   } else {
@@ -243,6 +345,11 @@ TextControl *frmQuickClip::linkedText() const {
 
 void frmQuickClip::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The place the notes opened at is the one Adjust windows comes back to.
+  if (!placeKept_) {
+    placeKept_ = true;
+    storedPlace_ = lastPlace_ = geometry();
+  }
   TXTextControl1->setFocus();
 }
 
@@ -316,7 +423,7 @@ bool frmQuickClip::cmdDirectSave_Click() {
 
 bool frmQuickClip::cmdFileSave_Click() {
   ownFile_ = notesPath();
-  const QString chosen = ChooseFileInDialog(0, true, notesPath());
+  const QString chosen = chooseNotesFile(QStringLiteral("Save text to disk"), true, notesPath());
   if (chosen.isEmpty()) return false;
   setNotesPath(chosen);
   if (!SaveNotesFile(chosen)) return false;
@@ -326,7 +433,7 @@ bool frmQuickClip::cmdFileSave_Click() {
 
 void frmQuickClip::cmdOpen_Click() {
   if (AskSaveAltered(QStringLiteral("Save altered text opening new one ?")) == 1) return;
-  const QString chosen = ChooseFileInDialog(0, false, notesPath());
+  const QString chosen = chooseNotesFile(QStringLiteral("Get text from disk"), false, notesPath());
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   setNotesPath(chosen);
   ownFile_ = chosen;
@@ -346,7 +453,7 @@ void frmQuickClip::cmdNew_Click() {
 }
 
 bool frmQuickClip::AppendToFile() {
-  const QString chosen = ChooseFileInDialog(0, false, lastAppendFile);
+  const QString chosen = chooseNotesFile(QStringLiteral("Append text to file"), false, lastAppendFile);
   if (chosen.isEmpty()) return false;
   lastAppendFile = chosen;
   if (SameFile(chosen, ownFile_)) {
@@ -419,14 +526,16 @@ bool frmQuickClip::WriteAuxFileList() {
 }
 
 void frmQuickClip::GetAuxFileList() {
-  const QString chosen = ChooseFileInDialog(0, false, G().settings.text(kAuxListLine), QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
+  const QString chosen = chooseNotesFile(QStringLiteral("Get list of auxiliary files"), false, G().settings.text(kAuxListLine),
+                                         QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
   if (chosen.isEmpty()) return;
   G().settings.set(kAuxListLine, chosen);
   ReadAuxFileList();
 }
 
 void frmQuickClip::SaveAuxFileList() {
-  const QString chosen = ChooseFileInDialog(0, true, G().settings.text(kAuxListLine), QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
+  const QString chosen = chooseNotesFile(QStringLiteral("Save list of auxiliary files"), true, G().settings.text(kAuxListLine),
+                                         QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
   if (chosen.isEmpty()) return;
   G().settings.set(kAuxListLine, chosen);
   lblAusFileListFile->setText(QDir::toNativeSeparators(chosen));
@@ -434,7 +543,7 @@ void frmQuickClip::SaveAuxFileList() {
 }
 
 void frmQuickClip::AddAuxFileItem() {
-  const QString chosen = ChooseFileInDialog(0, false, notesPath());
+  const QString chosen = chooseNotesFile(QStringLiteral("Get item to add to list"), false, notesPath());
   if (chosen.isEmpty()) return;
   for (int i = 0; i < cboAuxFilesToLoad->count(); ++i)
     if (SameFile(auxFilePath(cboAuxFilesToLoad->itemText(i)), chosen)) {
@@ -458,15 +567,231 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
   s.set(kLeftLine, x() * 15);
   s.set(kHeightLine, height() * 15);
   s.set(kWidthLine, width() * 15);
+  s.set(kViewModeLine, TXTextControl1->viewMode());
+  s.set(kZoomLine, TXTextControl1->zoomFactor());
   if (AskSaveAltered(QStringLiteral("Save altered text before unloading ?")) == 1) {
     event->ignore();
     return;
   }
   // The boxes the caller code named before the notes opened get it back.
   G().InsertCallerCode = callerCodeAtOpening_;
+  if (QWidget *main = Host::current().mainWindow(); main && adjustState_ != 0 && mainHeightAtLoad_ > 0)
+    main->resize(main->width(), mainHeightAtLoad_);
   WriteAuxFileList();
-  openWindow() = nullptr;
+  openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
+}
+
+// --- The auxiliary files panel ---------------------------------------------------
+
+void frmQuickClip::placeAuxPanel() {
+  // Over the text, from its top to the window's right edge.
+  const QRect text = TXTextControl1->geometry();
+  const int left = text.left() + text.width() / 3;
+  Frame1->setGeometry(left, text.top(), width() - left, std::max(text.height() / 2, 160));
+}
+
+void frmQuickClip::cmdOptions_Click() {
+  lstAuxFiles->clear();
+  for (int i = 0; i < cboAuxFilesToLoad->count(); ++i) lstAuxFiles->addItem(cboAuxFilesToLoad->itemText(i));
+  placeAuxPanel();
+  Frame1->show();
+  Frame1->raise();
+  if (lstAuxFiles->count() > 0) lstAuxFiles->setCurrentRow(0);
+  lstAuxFiles->setFocus();
+}
+
+void frmQuickClip::ViewAuxFile() {
+  QListWidgetItem *item = lstAuxFiles->currentItem();
+  if (!item) return;
+  const QString path = auxFilePath(item->text());
+  if (!QFileInfo(path).isFile()) {
+    ReportMissingFile(path, 0);
+    return;
+  }
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.setValue(QStringLiteral("TextWindowFile"), path);
+  h.showTextWindow();
+}
+
+void frmQuickClip::EditAuxFile() {
+  if (QListWidgetItem *item = lstAuxFiles->currentItem()) RunTextEditor(auxFilePath(item->text()));
+}
+
+void frmQuickClip::RemoveAuxItem() {
+  const int row = lstAuxFiles->currentRow();
+  if (row < 0) return;
+  if (msgBox(QStringLiteral("Remove this item from the list ?\r\n\r\n") + lstAuxFiles->item(row)->text(),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return;
+  delete lstAuxFiles->takeItem(row);
+  fillingList_ = true;
+  if (row < cboAuxFilesToLoad->count()) cboAuxFilesToLoad->removeItem(row);
+  fillingList_ = false;
+}
+
+void frmQuickClip::CloseAuxPanel() {
+  Frame1->hide();
+  TXTextControl1->setFocus();
+}
+
+bool frmQuickClip::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstAuxFiles && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      switch (key->key()) {
+        case Qt::Key_Space: ViewAuxFile(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: EditAuxFile(); return true;
+        case Qt::Key_Delete: RemoveAuxItem(); return true;
+        case Qt::Key_Escape: CloseAuxPanel(); return true;
+        default: break;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmQuickClip::keyPressEvent(QKeyEvent *event) {
+  // Esc is no command of the notes: the window closes only as asked, by
+  // its close box or "E&xit", where altered notes are asked about.
+  if (event->key() == Qt::Key_Escape) {
+    if (Frame1->isVisible()) CloseAuxPanel();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// --- View ------------------------------------------------------------------------------
+
+void frmQuickClip::applyViewMode(int mode) {
+  TXTextControl1->setViewMode(mode);
+  const bool page = mode == TextControl::PageView;
+  // Page view: the text at the left edge on a grey ground; else the white
+  // margin strip before it.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, page ? colourFromValue(kPageViewGround) : QColor(Qt::white));
+  setPalette(p);
+  setAutoFillBackground(true);
+  lblLeftMargin->setVisible(!page);
+}
+
+void frmQuickClip::ToggleViewMode() {
+  applyViewMode(TXTextControl1->viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+}
+
+void frmQuickClip::applyBackground(long colour) {
+  // 0 is what a cancelled choice leaves: the text keeps the white ground.
+  const QColor ground = colour > 0 ? colourFromValue(colour) : QColor(Qt::white);
+  QPalette p = TXTextControl1->editor()->palette();
+  p.setColor(QPalette::Base, ground);
+  TXTextControl1->editor()->setPalette(p);
+  QPalette m = lblLeftMargin->palette();
+  m.setColor(QPalette::Window, ground);
+  lblLeftMargin->setPalette(m);
+}
+
+void frmQuickClip::ChooseBackground() {
+  ScribeSettings &s = G().settings;
+  const long colour = PickColour(this, false, long(s.number(kBackgroundLine)));
+  s.set(kBackgroundLine, qint64(colour));
+  applyBackground(colour);
+}
+
+void frmQuickClip::AdjustWindows() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  // Where the notes stood before the first step is where the last one
+  // puts them back.
+  if (adjustState_ == 0) storedPlace_ = geometry();
+  adjustState_ = (adjustState_ + 1) % 6;
+  if (adjustState_ == 0) {
+    main->resize(main->width(), mainHeightAtLoad_ > 0 ? mainHeightAtLoad_ : main->height());
+    setGeometry(storedPlace_);
+    lastPlace_ = storedPlace_;
+    return;
+  }
+  // The main window takes a share of the screen's height, the notes the
+  // rest under it.
+  static constexpr int kShare[6][2] = {{1, 1}, {3, 4}, {2, 3}, {5, 8}, {1, 2}, {5, 12}};
+  QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+  const int mainHeight = screenHeight * kShare[adjustState_][0] / kShare[adjustState_][1];
+  main->resize(main->width(), mainHeight);
+  const int gap = 60 / 15;
+  setGeometry(main->x(), main->y() + mainHeight + gap, main->width(), std::max(minimumHeight(), screenHeight - mainHeight - gap));
+}
+
+void frmQuickClip::RestoreWindows() {
+  if (QWidget *main = Host::current().mainWindow()) {
+    const ScribeSettings &s = G().settings;
+    applyPlacement(main, {int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                          int(s.number(line::MainHeight))});
+  }
+  adjustState_ = 0;
+  setGeometry(lastPlace_);
+}
+
+void frmQuickClip::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (adjustState_ == 0 && isVisible()) lastPlace_ = geometry();
+  if (Frame1 && Frame1->isVisible()) placeAuxPanel();
+}
+
+void frmQuickClip::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || isActiveWindow()) return;
+  // Left for another window of the program (not one of the notes' own
+  // modal windows): the caller code no longer names the notes, so the
+  // document's insertion windows write into the document again.
+  QWidget *now = QApplication::activeWindow();
+  if (QApplication::activeModalWidget() || (now && now->parentWidget() == this)) return;
+  if (G().InsertCallerCode == kNotesCallerCode) G().InsertCallerCode = 0;
+}
+
+// --- Insertion windows ----------------------------------------------------------------
+
+void frmQuickClip::withNotesCallerCode(int &code, const std::function<void()> &show) {
+  const int before = code;
+  code = kNotesCallerCode;
+  show();
+  code = before == kNotesCallerCode ? 0 : before;
+  TXTextControl1->setFocus();
+}
+
+void frmQuickClip::InsertAsciiSymbol() {
+  CharacterTableOptions options;
+  options.targetFont = TXTextControl1->fontName();
+  options.insertInFont = [this](const QString &character, const QString &font) {
+    if (!font.isEmpty()) TXTextControl1->setFontName(font);
+    TXTextControl1->setSelText(character);
+  };
+  frmASCIIBox::ask(options, this);
+  TXTextControl1->setFocus();
+}
+
+void frmQuickClip::InsertUnicodeSymbol() {
+  withNotesCallerCode(G().InsertCallerCode, [this] { frmSymbolTables::showModal(TXTextControl1, 0, this); });
+}
+
+void frmQuickClip::InsertSmallString() {
+  withNotesCallerCode(G().InsertCallerCode, [this] { frmSmallStrings::showModal(this); });
+}
+
+void frmQuickClip::InsertDateString() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmDateType::showModal(this);
+  if (h.DialogResult == 1) TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+  h.DialogResult = 0;
+  TXTextControl1->setFocus();
+}
+
+void frmQuickClip::ViewPaste() {
+  showClipboardViewerFor(kNotesCallerCode);
+  TXTextControl1->setFocus();
 }
 
 }  // namespace vh::scribe

@@ -12,17 +12,24 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
+#include <functional>
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QListWidget;
 class QMenuBar;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -41,6 +48,7 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   Q_OBJECT
  public:
   explicit frmQuickClip(int openingCode, QWidget *parent = nullptr);
+  ~frmQuickClip() override;
   // Modal when `modal`, else modeless and focused; the opening caller code
   // says which text it takes from and transfers to (0 the active text, 1
   // the secondary text window).
@@ -64,6 +72,22 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   void SaveAuxFileList();      // "&Save list to disk"
   void AddAuxFileItem();       // "&Add item to list"
   void OpenAuxItem(int index);
+  // "&Options for list" and its panel's commands.
+  void cmdOptions_Click();
+  void ViewAuxFile();          // "Vie&w file"
+  void EditAuxFile();          // "E&dit file"
+  void RemoveAuxItem();        // "&Remove item from list"
+  void CloseAuxPanel();        // "&Close window"
+  void ToggleViewMode();       // "&View mode"
+  void ChooseBackground();     // "&Background colour"
+  void AdjustWindows();        // "&Adjust windows"
+  void RestoreWindows();       // Alt+Shift+G
+  void InsertAsciiSymbol();    // "&ASCII symbol"
+  void InsertUnicodeSymbol();  // "&Unicode symbol"
+  void InsertSmallString();    // "&Small strings"
+  void InsertDateString();     // "&Date string"
+  void ViewPaste();            // "&View/paste"
+  int adjustState() const { return adjustState_; }
 
   QAction *action(const QString &name) const;
   QString notesPath() const;
@@ -71,8 +95,13 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
 
   TextControl *TXTextControl1 = nullptr;
   TextControl *rtfTempText = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QComboBox *cboAuxFilesToLoad = nullptr;
-  QLabel *lblAusFileListFile = nullptr, *lblSaving = nullptr;
+  QLabel *lblAusFileListFile = nullptr, *lblSaving = nullptr, *lblLeftMargin = nullptr;
+  QFrame *Frame1 = nullptr;  // the auxiliary files panel
+  QListWidget *lstAuxFiles = nullptr;
   QMenuBar *menuBar = nullptr;
   int openingCode = 0;
   bool firstActivation = true;
@@ -81,14 +110,28 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void applyViewMode(int mode);
+  void applyBackground(long colour);
+  void placeAuxPanel();
+  // Runs a shared insertion window with the notes' caller code, the code
+  // it had before given back afterwards.
+  void withNotesCallerCode(int &code, const std::function<void()> &show);
   void setNotesPath(const QString &path);
   TextControl *linkedText() const;
   QString ownFile_;
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
   int callerCodeAtOpening_ = 0;
   bool fillingList_ = false;
+  int adjustState_ = 0;
+  int mainHeightAtLoad_ = 0;  // pixels
+  QRect storedPlace_, lastPlace_;
+  bool placeKept_ = false;
 };
 
 }  // namespace vh::scribe
