@@ -82,7 +82,9 @@ TEST(FieldMarkers, MarkersOutsideFieldsAreFoundStartFirst) {
     f.text.setSelStart(1);
     bool end = false;
     EXPECT_EQ(markerOutsideField(f.text, QStringLiteral("["), QStringLiteral("]"), &end), c.at) << c.pattern;
-    if (c.at >= 0) EXPECT_EQ(end, c.end) << c.pattern;
+    if (c.at >= 0) {
+      EXPECT_EQ(end, c.end) << c.pattern;
+    }
     EXPECT_EQ(f.text.selStart(), 1) << c.pattern;
   }
 }
