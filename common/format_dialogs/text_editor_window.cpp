@@ -1021,6 +1021,13 @@ void frm_RTF_ASC::EnterBrackets(int pair) {
 void frm_RTF_ASC::DoSmallCaps() {
   TextControl &t = *ThisTextCtrl;
   if (t.selLength() == 0) return focusText();
+  SmallCapsSelection(t);
+  TextChanged = true;
+  focusText();
+}
+
+void SmallCapsSelection(TextControl &t) {
+  if (t.selLength() == 0) return;
   const double size = t.fontSize() > 0 ? t.fontSize() : t.editor()->document()->defaultFont().pointSizeF();
   const QString kept = t.selText();
   const int start = t.selStart();
@@ -1034,8 +1041,6 @@ void frm_RTF_ASC::DoSmallCaps() {
     t.setFontSize(sizes[i]);
   }
   t.setSelStart(start + int(kept.size()));
-  TextChanged = true;
-  focusText();
 }
 
 void frm_RTF_ASC::ShowCumulativeClip() {
@@ -1203,13 +1208,23 @@ void frm_RTF_ASC::Fonts() {
   }
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
     focusText();
+    ApplyQuickFontChoice(t);
+    TextChanged = true;
+  }
+  ClearFontStyleFlags();
+  focusText();
+}
+
+void ApplyQuickFontChoice(TextControl &t) {
+  const Host &host = Host::current();
+  {
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (!name.isEmpty()) t.setFontName(name);
     if (size > 0) t.setFontSize(size);
     const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
     if (attr == 1) {
-      ResetSelectionAttributes();
+      ResetSelectionFormat(t);
     } else {
       if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
         if (host.value(QStringLiteral("UseThisColour")).toInt() == 1)
@@ -1231,16 +1246,14 @@ void frm_RTF_ASC::Fonts() {
         const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
         t.setSelText(TitleCaseText(t.selText(), before));
       }
-      if (attr == 5) DoSmallCaps();
+      if (attr == 5) SmallCapsSelection(t);
     }
-    TextChanged = true;
   }
-  ClearFontStyleFlags();
-  focusText();
 }
 
-void frm_RTF_ASC::ResetSelectionAttributes() {
-  TextControl &t = *ThisTextCtrl;
+void frm_RTF_ASC::ResetSelectionAttributes() { ResetSelectionFormat(*ThisTextCtrl); }
+
+void ResetSelectionFormat(TextControl &t) {
   if (t.selLength() == 0) return;
   t.setForeColor(0);
   t.setFontStrikethru(0);

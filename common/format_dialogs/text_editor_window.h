@@ -69,6 +69,15 @@ QString wordListLines(const QString &selection);
 // Small capitals: the size each character of `text` takes at base size s:
 // letters A-Z s, every other character upper-cased at s - 3, at least 1.
 QList<double> smallCapsSizes(const QString &text, double baseSize);
+// The selection in small capitals by smallCapsSizes (nothing selected: no change).
+void SmallCapsSelection(TextControl &t);
+// The selection without colour (black), bold, italic, underline,
+// strike-through and raise (nothing selected: no change).
+void ResetSelectionFormat(TextControl &t);
+// The quick font dialog's choice (host values "QuickFontName", "QuickFontSize",
+// "QuickFontAttrIndex", "FontStyleFlags", "NoStyleChange", "UseThisColour",
+// "SubSuperOffset") applied to t's selection.
+void ApplyQuickFontChoice(TextControl &t);
 // The "+" line of Ctrl+Enter: 48 "+" and a line feed.
 QString plusLine();
 

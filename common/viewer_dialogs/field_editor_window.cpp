@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -23,6 +24,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
@@ -72,6 +74,14 @@ void warnSingleFieldOnly(QWidget *parent) {
 }
 
 }  // namespace
+
+FieldColours fieldColours(bool link) {
+  const long defaultFore = link ? 0xFF0000 : 0x008000, white = 0xFFFFFF;
+  FieldColours c{keptColour(link ? "HyperlinkForeColour" : "TextFieldForeColour", defaultFore),
+                 keptColour(link ? "HyperlinkBackColour" : "TextFieldBackColour", white)};
+  if (c.fore == c.back) c = {defaultFore, white};
+  return c;
+}
 
 QString coloursUpdatedText(int count) {
   // A text without fields says 0 rather than nothing between the words.
@@ -127,8 +137,9 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     for (const QString &s : QString::fromLatin1(keys).split(QLatin1Char('|'), Qt::SkipEmptyParts)) k << QKeySequence(s);
     return addWindowMenuCommand(menu, caption, k, std::move(run));
   };
-  auto tool = [bar](const QString &tip, std::function<void()> run) {
-    QAction *a = bar->addAction(tip);
+  // Short words on the buttons, what each does in its tip: the bar fits the window.
+  auto tool = [bar](const QString &tip, std::function<void()> run, const QString &label = QString()) {
+    QAction *a = bar->addAction(label.isEmpty() ? tip : label);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, bar, std::move(run));
     return a;
@@ -163,18 +174,18 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("&Hyperlink colours"), "Ctrl+H", [this] { mnuHyperlinkColour_Click(); });
   item(view, QStringLiteral("&Update colours in text"), "", [this] { mnuUpdateColours_Click(); });
 
-  tool(QStringLiteral("Close this window"), [this] { close(); });
-  tool(QStringLiteral("Help note"), [this] { mnuHelp_Click(); });
-  tool(QStringLiteral("Font for field in text"), [this] { mnuFont_Click(); });
-  tool(QStringLiteral("Font for edit window"), [this] { mnuFontEdit_Click(); });
-  tool(QStringLiteral("Colour for text field"), [this] { mnuTextlinkColour_Click(); });
-  tool(QStringLiteral("Colour for hyperlink"), [this] { mnuHyperlinkColour_Click(); });
-  tool(QStringLiteral("Save list to disk"), [this] { AskSaveFile(); });
-  tool(QStringLiteral("Show all fields in text"), [this] { mnuAllFields_Click(); });
-  tool(QStringLiteral("Hide all fields"), [this] { mnuHideAllFieldsPane_Click(); });
+  tool(QStringLiteral("Close this window"), [this] { close(); }, QStringLiteral("Close"));
+  tool(QStringLiteral("Help note"), [this] { mnuHelp_Click(); }, QStringLiteral("Help"));
+  tool(QStringLiteral("Font for field in text"), [this] { mnuFont_Click(); }, QStringLiteral("Link font"));
+  tool(QStringLiteral("Font for edit window"), [this] { mnuFontEdit_Click(); }, QStringLiteral("Note font"));
+  tool(QStringLiteral("Colour for text field"), [this] { mnuTextlinkColour_Click(); }, QStringLiteral("Field colour"));
+  tool(QStringLiteral("Colour for hyperlink"), [this] { mnuHyperlinkColour_Click(); }, QStringLiteral("Link colour"));
+  tool(QStringLiteral("Save list to disk"), [this] { AskSaveFile(); }, QStringLiteral("Save"));
+  tool(QStringLiteral("Show all fields in text"), [this] { mnuAllFields_Click(); }, QStringLiteral("All fields"));
+  tool(QStringLiteral("Hide all fields"), [this] { mnuHideAllFieldsPane_Click(); }, QStringLiteral("Hide fields"));
   // The last two, larger and coloured, as the buttons below stand for them too.
-  tbNewField = tool(QStringLiteral("Create new field"), [this] { mnuNewField_Click(); });
-  tbWriteBack = tool(QStringLiteral("Write back changes"), [this] { mnuWriteBack_Click(); });
+  tbNewField = tool(QStringLiteral("Create new field"), [this] { mnuNewField_Click(); }, QStringLiteral("Create"));
+  tbWriteBack = tool(QStringLiteral("Write back changes"), [this] { mnuWriteBack_Click(); }, QStringLiteral("Write back"));
   for (QAction *a : {tbNewField, tbWriteBack}) {
     if (QWidget *w = bar->widgetForAction(a)) {
       QFont f = w->font();
@@ -286,6 +297,11 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   connect(txtFieldEntry, &TextControl::KeyDown, this,
           [this](int &k, int &s) { entryKeyDown(*txtFieldEntry, k, s); });
   connect(txtAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) { entryKeyDown(*txtAllFields, k, s); });
+  connect(txtFieldLabel, &TextControl::KeyDown, this, [this](int &k, int &s) {
+    if (k != vk::F2 || s != (shift::Ctrl | shift::Shift)) return;
+    CentreFormOnMain(this, 0);
+    k = 0;
+  });
   for (TextControl *box : {txtFieldEntry, txtAllFields})
     connect(box, &TextControl::KeyPress, this, [box](int &code) {
       if (!paneTypingAid()) return;
@@ -304,6 +320,19 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   if (markerTools_) {
     setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
     resize(std::max(width(), minimumWidth()), height());
+  }
+  // Opened for the first time, the window is wide enough for its whole tool
+  // bar; a smaller place the user chose shows the bar's overflow button.
+  if (place.width <= 0 || place.height <= 0) {
+    // The bar's own hint stops at its overflow button: its buttons count.
+    const QMargins m = layout->contentsMargins(), b = bar->contentsMargins();
+    int whole = m.left() + m.right() + b.left() + b.right() + 2 * bar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
+    whole += bar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent);
+    for (QAction *a : bar->actions())
+      if (QWidget *w = bar->widgetForAction(a))
+        whole += w->sizeHint().width() + bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing);
+    resize(std::max(width(), whole), height());
+    FitFormIntoWorkArea(host.mainWindow(), this);
   }
   showSamples();
   if (TextControl *text = target()) loadCaret_ = text->selStart();
@@ -366,8 +395,9 @@ TextControl *frmViewEditField::target() const {
 }
 
 void frmViewEditField::showSamples() {
-  paintSample(lblText, keptColour("TextFieldForeColour", 0x008000), keptColour("TextFieldBackColour", 0xFFFFFF));
-  paintSample(lblURL, keptColour("HyperlinkForeColour", 0xFF0000), keptColour("HyperlinkBackColour", 0xFFFFFF));
+  const FieldColours text = fieldColours(false), link = fieldColours(true);
+  paintSample(lblText, text.fore, text.back);
+  paintSample(lblURL, link.fore, link.back);
 }
 
 void frmViewEditField::SetEntryState() {
@@ -427,9 +457,9 @@ void frmViewEditField::mnuUpdateColours_Click() {
     text->setFieldCurrent(id);
     text->setSelStart(text->fieldStart() - 1);
     text->setSelLength(int(text->fieldText().size()));
-    const bool link = text->fieldType() != 0;
-    text->setTextBkColor(keptColour(link ? "HyperlinkBackColour" : "TextFieldBackColour", 0xFFFFFF));
-    text->setForeColor(keptColour(link ? "HyperlinkForeColour" : "TextFieldForeColour", link ? 0xFF0000 : 0x008000));
+    const FieldColours c = fieldColours(text->fieldType() != 0);
+    text->setTextBkColor(c.back);
+    text->setForeColor(c.fore);
     ++count;
   }
   group.endEditBlock();
@@ -449,14 +479,17 @@ bool askFieldColours(long &fore, long &back) {
   if (host.DialogResult < 0) return false;
   // While the field editor is open the dialog leaves its choice in the text
   // colours, not in the last colours.
-  fore = long(host.value(QStringLiteral("TextForeColour"), qlonglong(fore)).toLongLong());
-  back = long(host.value(QStringLiteral("TextBackColour"), qlonglong(back)).toLongLong());
+  // The dialog's "text colour only" (4) and "background only" (2) keep the
+  // other colour as it was.
+  const int mode = host.value(QStringLiteral("ColourApplyMode"), 0).toInt();
+  if (mode != 2) fore = long(host.value(QStringLiteral("TextForeColour"), qlonglong(fore)).toLongLong());
+  if (mode != 4) back = long(host.value(QStringLiteral("TextBackColour"), qlonglong(back)).toLongLong());
   return true;
 }
 }  // namespace
 
 void frmViewEditField::mnuTextlinkColour_Click() {
-  long fore = keptColour("TextFieldForeColour", 0x008000), back = keptColour("TextFieldBackColour", 0xFFFFFF);
+  long fore = fieldColours(false).fore, back = fieldColours(false).back;
   if (!askFieldColours(fore, back)) return;
   Host::current().keepValue(QStringLiteral("TextFieldForeColour"), qlonglong(fore));
   Host::current().keepValue(QStringLiteral("TextFieldBackColour"), qlonglong(back));
@@ -464,7 +497,7 @@ void frmViewEditField::mnuTextlinkColour_Click() {
 }
 
 void frmViewEditField::mnuHyperlinkColour_Click() {
-  long fore = keptColour("HyperlinkForeColour", 0xFF0000), back = keptColour("HyperlinkBackColour", 0xFFFFFF);
+  long fore = fieldColours(true).fore, back = fieldColours(true).back;
   if (!askFieldColours(fore, back)) return;
   Host::current().keepValue(QStringLiteral("HyperlinkForeColour"), qlonglong(fore));
   Host::current().keepValue(QStringLiteral("HyperlinkBackColour"), qlonglong(back));
@@ -535,11 +568,15 @@ bool frmViewEditField::writeBack() {
     msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  const QString label = txtFieldLabel->text().trimmed();
+  QString label = txtFieldLabel->text().trimmed();
   if (label.isEmpty()) {
-    msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
-           QString(), this);
-    return false;
+    if (!markerTools_) {
+      msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
+             QString(), this);
+      return false;
+    }
+    // The word processor names a field left without a label by its number.
+    label = QStringLiteral("Field ") + QString::number(id);
   }
   const int entryCaret = txtFieldEntry->selStart();
   text->setFieldCurrent(id);
@@ -550,7 +587,7 @@ bool frmViewEditField::writeBack() {
   // made leaves the old one as it was.
   text->setSelStart(text->fieldStart() - 1);
   text->setSelLength(0);
-  text->setFontName(keptField("LinkFontName", text->fontName()).toString());
+  if (const QString name = keptField("LinkFontName").toString(); !name.isEmpty()) text->setFontName(name);
   const double size = keptField("LinkFontSize", 0).toDouble();
   if (size > 0) text->setFontSize(size);
   text->setFontBold(keptField("LinkFontBold", 0).toInt() == 1 ? 1 : 0);
@@ -569,8 +606,8 @@ bool frmViewEditField::writeBack() {
     const QString address = txtFieldURL->text().trimmed();
     text->setFieldType(kLinkKind);
     text->setFieldTypeData(address);
-    text->setTextBkColor(keptColour("HyperlinkBackColour", 0xFFFFFF));
-    text->setForeColor(keptColour("HyperlinkForeColour", 0xFF0000));
+    text->setTextBkColor(fieldColours(true).back);
+    text->setForeColor(fieldColours(true).fore);
     if (!address.isEmpty() && QFileInfo(address).isFile()) {
       text->setFieldData(address);
       text->setFieldTypeData(address);
@@ -579,8 +616,8 @@ bool frmViewEditField::writeBack() {
     text->setFieldType(0);
     text->setFieldTypeData(label);
     text->setFieldData(richFieldData() ? QString::fromUtf8(entryRichText(*txtFieldEntry)) : txtFieldEntry->text());
-    text->setTextBkColor(keptColour("TextFieldBackColour", 0xFFFFFF));
-    text->setForeColor(keptColour("TextFieldForeColour", 0x008000));
+    text->setTextBkColor(fieldColours(false).back);
+    text->setForeColor(fieldColours(false).fore);
   }
   const int offset = keptField("SubSuperOffset", 60).toInt();
   const int baseline = keptField("LinkBaseline", 0).toInt();
@@ -601,14 +638,20 @@ bool frmViewEditField::writeBack() {
 }
 
 void frmViewEditField::mnuNewField_Click() {
-  if (warnIfAllFields()) return;
+  if (!handBackNewField()) return;
+  closing_ = true;
+  close();
+}
+
+bool frmViewEditField::handBackNewField() {
+  if (warnIfAllFields()) return false;
   Host &host = Host::current();
   const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
   const QString label = txtFieldLabel->text().trimmed();
   if (label.isEmpty() || label == QLatin1String("(enter name)")) {
     msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
            QString(), this);
-    return;
+    return false;
   }
   if (optHyperlink->isChecked()) {
     host.setValue(QStringLiteral("NewFieldKind"), swapped ? 1 : 0);
@@ -622,8 +665,7 @@ void frmViewEditField::mnuNewField_Click() {
   if (richFieldData()) host.setValue(QStringLiteral("NewFieldRtf"), entryRichText(*txtFieldEntry));
   host.setValue(QStringLiteral("NewFieldLabel"), label);
   altered = false;
-  closing_ = true;
-  close();
+  return true;
 }
 
 void frmViewEditField::mnuGetFile_Click() {
@@ -663,8 +705,26 @@ void frmViewEditField::mnuFontEdit_Click() {
   if (warnIfAllFields()) return;
   Host &host = Host::current();
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  if (markerTools_) {
+    // The dialog opens on the selection's own styles.
+    TextControl &t = *txtFieldEntry;
+    const int base = t.baseLine();
+    host.setValue(QStringLiteral("FontStyleFlags"),
+                  QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                               t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  }
   host.showQuickFontDialog();
-  if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() != 1) return;
+  if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() != 1) return ClearFontStyleFlags();
+  if (markerTools_) {
+    // The word processor formats the note's selection with the whole choice.
+    TextControl &t = *txtFieldEntry;
+    text_editor::ApplyQuickFontChoice(t);
+    if (host.value(QStringLiteral("QuickFontAttrIndex")).toInt() == 1 && t.selLength() > 0) t.setTextBkColor(0xFFFFFF);
+    altered = true;
+    ClearFontStyleFlags();
+    t.setFocus();
+    return;
+  }
   // The entry shows the font chosen for it.
   QFont f = txtFieldEntry->editor()->document()->defaultFont();
   const QString name = host.value(QStringLiteral("QuickFontName")).toString();
@@ -687,10 +747,16 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
   bool swallow = true;
   const bool entry = &box == txtFieldEntry;
   if (entry && key == vk::Enter && s == (Ctrl | Shift)) {
-    box.setSelText(QString(36, QLatin1Char('+')) + QStringLiteral("\r\n"));
+    // The word processor types its first key-press string there.
+    const QString typed = markerTools_ ? Host::current().keptValue(QStringLiteral("CtrlShiftReturnText")).toString()
+                                       : QString(36, QLatin1Char('+'));
+    box.setSelText(typed + QStringLiteral("\r\n"));
     altered = true;
   } else if (is('S', Ctrl) || is(vk::F12, Ctrl)) {
     AskSaveFile();
+  } else if (!entry && markerTools_ && (is(vk::Tab, 0) || is(vk::Tab, Shift) || is(vk::Tab, Ctrl | Alt))) {
+    // The listing is laid out in tabs: there every Tab types one.
+    box.setSelText(QStringLiteral("\t"));
   } else if (!entry && is(vk::Tab, Shift)) {
     txtFieldURL->setFocus();
   } else if (is('A', Ctrl)) {
@@ -715,9 +781,11 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     box.setControlChars(!box.controlChars());
   } else if (is('S', Alt)) {
     SwapCharacters(box);
-  } else if (markerTools_ && (is('1', Ctrl) || is('0', Ctrl)) && entry) {
+  } else if (markerTools_ && is('1', Ctrl) && entry) {
     mnuFontEdit_Click();
-  } else if (markerTools_ && s > Ctrl && (s & Ctrl) && (key == 'I' || key == 'B' || key == 'U')) {
+  } else if (markerTools_ && is('0', Ctrl) && entry) {
+    if (FontDialog::run(box, this)) altered = true;
+  } else if (markerTools_ && s > Ctrl && (key == 'I' || key == 'B' || key == 'U')) {
     if (key == 'I') box.setFontItalic(box.fontItalic() ? 0 : 1);
     if (key == 'B') box.setFontBold(box.fontBold() ? 0 : 1);
     if (key == 'U') box.setFontUnderline(box.fontUnderline() ? 0 : 1);
@@ -755,8 +823,11 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
       event->ignore();
       return;
     }
-    if (answer == mb::Yes && host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1) {
-      if (!writeBack()) {
+    // Yes keeps what was typed: written into the field, or a new field
+    // handed to the caller.
+    if (answer == mb::Yes) {
+      const bool kept = host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1 ? writeBack() : handBackNewField();
+      if (!kept) {
         event->ignore();
         return;
       }
@@ -861,7 +932,7 @@ bool frmViewEditField::mnuConsistency_Click() {
   text->setSelStart(hit);
   text->setSelLength(0);
   text->editor()->ensureCursorVisible();
-  closing_ = true;
+  // An altered field is asked about as at any closing.
   close();
   return false;
 }

@@ -54,6 +54,15 @@ QString allFieldsHeading(int number, const QString &text);
 // DOC, DOCX, else plain text.
 int fieldSaveFormat(const QString &path);
 
+// The colours fields are painted in: the kept ones ("TextFieldForeColour"
+// and the others), or green (text field) and blue (link) on white while
+// what is kept cannot be read (the same colour twice, as in settings lines
+// never set).
+struct FieldColours {
+  long fore = 0, back = 0;
+};
+FieldColours fieldColours(bool link);
+
 // Opens the editor modally in edit mode on field fieldId of text (made
 // current first), through the program's own "ViewEditField" when it has
 // one, else the shared "FieldEditor".  True when the field was written
@@ -120,6 +129,9 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
  private:
   TextControl *target() const;
   bool writeBack();
+  // Create new field's hand-over without closing; false (after saying why)
+  // when nothing was handed back.
+  bool handBackNewField();
   bool warnIfAllFields();
   void entryKeyDown(TextControl &box, int &vkCode, int &shiftSum);
   void showSamples();

@@ -1,12 +1,15 @@
 #include "word_processor/annotations/anchors_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QHideEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QHBoxLayout>
@@ -24,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchor_fields.h"
@@ -38,6 +42,10 @@ namespace vh::scribe {
 
 namespace {
 constexpr long kMarkerRed = 255;
+constexpr int kAnchorsMinWidthTwips = 8600, kAnchorsMinHeightTwips = 6000;
+constexpr int kAnchorsSplitterLine = 839;
+// The splitter keeps this many pixels from either side.
+constexpr int kAnchorsSplitterMargin = 40;
 
 }  // namespace
 
@@ -77,8 +85,9 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
                 [this] { CheckConsistency(); });
   windowMenuCommand(this, text, "mnuNew", QStringLiteral("&New Anchor/Target"), QStringLiteral("Ctrl+N"), [this] { NewAnchorTarget(); });
   windowMenuCommand(this, text, "mnuInsert", QStringLiteral("&Insert target    ( Insert )"), QString(), [this] { SetTargetPosition(); });
-  windowMenuCommand(this, text, "mnuFind", QStringLiteral("&Find string    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+Shift+F"),
-                    [this] { FindStringInText(); });
+  windowMenuCommand(this, text, "mnuFind", QStringLiteral("&Find string    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+F"),
+                    [this] { FindStringInText(); })
+      ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+F")), QKeySequence(QStringLiteral("Ctrl+Shift+F"))});
   windowMenuCommand(this, text, "mnuControlChars", QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
                 [this] { TXTextControl1->setControlChars(!TXTextControl1->controlChars()); });
   windowMenuCommand(this, text, "mnuCentreWindow", QStringLiteral("Centre &window"), QStringLiteral("Ctrl+Shift+F2"),
@@ -99,7 +108,8 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   cmdManage->setObjectName(QStringLiteral("cmdManage"));
   labels->addWidget(cmdManage);
   layout->addLayout(labels);
-  auto *split = new QSplitter(this);
+  split_ = new QSplitter(this);
+  QSplitter *split = split_;
   ListView1 = new QTreeWidget(split);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
@@ -125,6 +135,7 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   TXTextControl1 = new TextControl(previewPane);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   previewLayout->addWidget(TXTextControl1, 1);
+  split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 2);
   layout->addWidget(split, 1);
   Frame1 = new QFrame(this);
@@ -151,12 +162,15 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   connect(cmdAccept, &QPushButton::clicked, this, [this] { AcceptEdit(); });
   connect(cmdReject, &QPushButton::clicked, this, [this] { RejectEdit(); });
   for (QLineEdit *box : {txtText, txtContents}) box->installEventFilter(this);
-  auto *buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char *name, const QString &caption, std::function<void()> handler) {
+  // Two rows, so every caption shows whole at the window's least width.
+  auto *buttons = new QGridLayout;
+  int placed = 0;
+  auto button = [this, buttons, &placed](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
-    buttons->addWidget(b);
+    buttons->addWidget(b, placed / 7, placed % 7);
+    ++placed;
     connect(b, &QPushButton::clicked, this, std::move(handler));
     return b;
   };
@@ -172,6 +186,11 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   cmdTarget = button("cmdTarget", QStringLiteral("Goto"), [this] { GotoField(); });
   cmdEditContents = button("cmdEditContents", QStringLiteral("Edit"), [this] { EditContents(); });
   cmdClip = button("cmdClip", QStringLiteral("Clip"), [this] { ClipSelectedItems(); });
+  cmdFind = button("cmdFind", QStringLiteral("Find"), [this] { FindStringInText(); });
+  cmdCentreWindow = button("cmdCentreWindow", QStringLiteral("Centre"), [this] { CentreWindow(); });
+  cmdHelp = button("cmdHelp", QStringLiteral("Help"),
+                   [this] { ShowHelpFile(QStringLiteral("VH_AnchorsAndTargets.rtf"), this); });
+  cmdExit = button("cmdExit", QStringLiteral("Exit"), [this] { close(); });
   layout->addLayout(buttons);
   auto manageCaption = [this] {
     cmdManage->setText(G().settings.number(line::ManageFieldsInSections) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
@@ -212,6 +231,38 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   ShowNewAnchorNumber();
   annotationValues().AnchorsWindowOpen = true;
   ApplyWindowStyle(this);
+
+  // The place and the splitter of the last time.
+  setMinimumSize(twipsToPixels(kAnchorsMinWidthTwips), twipsToPixels(kAnchorsMinHeightTwips));
+  const ScribeSettings &st = G().settings;
+  const TwipsRect kept{int(st.number(line::AnchorsLeft)), int(st.number(line::AnchorsTop)),
+                       int(st.number(line::AnchorsWidth)), int(st.number(line::AnchorsHeight))};
+  QWidget *main = Host::current().mainWindow();
+  if (kept.width > 0 && kept.height > 0)
+    restoreWindowPlacement(this, kept, main);
+  else
+    FitFormIntoWorkArea(main, this);
+  // The list keeps its width as the window grows: the preview takes the rest.
+  if (const int splitAt = int(st.number(kAnchorsSplitterLine)); splitAt > 0) {
+    const int room = std::max(width() - kAnchorsSplitterMargin, kAnchorsSplitterMargin);
+    const int at = std::clamp(splitAt, kAnchorsSplitterMargin, room);
+    split_->setSizes({at, std::max(width() - at, kAnchorsSplitterMargin)});
+  }
+  // Insert chooses the target in the preview: it has the focus, the caret in view.
+  TXTextControl1->setFocus();
+  TXTextControl1->editor()->ensureCursorVisible();
+}
+
+void frmAnchorTargot::hideEvent(QHideEvent *event) {
+  // However the window goes (Exit, Goto field, Esc, the close box).
+  const TwipsRect place = placementOf(this);
+  ScribeSettings &st = G().settings;
+  st.set(line::AnchorsLeft, place.left);
+  st.set(line::AnchorsTop, place.top);
+  st.set(line::AnchorsWidth, place.width);
+  st.set(line::AnchorsHeight, place.height);
+  if (!split_->sizes().isEmpty()) st.set(kAnchorsSplitterLine, split_->sizes().constFirst());
+  QDialog::hideEvent(event);
 }
 
 frmAnchorTargot::~frmAnchorTargot() { annotationValues().AnchorsWindowOpen = false; }

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 
 namespace vh {
@@ -38,6 +39,7 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   QLineEdit *txtText, *txtContents;
   QPushButton *cmdAccept, *cmdReject, *cmdTarget, *cmdEditContents, *cmdClip;
   QPushButton *cmdManage, *cmdNew, *cmdInsert, *cmdDelete, *cmdRenumber, *cmdCheck, *cmdRefresh;
+  QPushButton *cmdFind, *cmdCentreWindow, *cmdHelp, *cmdExit;
   int AnchorPosition = 0;
   int TargetPosition = -1;
 
@@ -66,12 +68,14 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
   int currentSection() const;
   int rowFieldId(int row) const;
   void clearFieldDetails();
   TextControl *doc_;
+  QSplitter *split_ = nullptr;
   int targetMark_ = -1;  // where the preview shows "###", -1 while none
 };
 

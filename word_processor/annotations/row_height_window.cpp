@@ -131,7 +131,10 @@ void frmRowHeight::cmdAccept_Click() {
   accept();
 }
 
-void frmRowHeight::cmdExit_Click() {
+void frmRowHeight::cmdExit_Click() { reject(); }
+
+void frmRowHeight::reject() {
+  // Esc and the close box leave as Exit does.
   QApplication::processEvents();
   {
     WaitPointer wait;
@@ -142,13 +145,13 @@ void frmRowHeight::cmdExit_Click() {
       setAllRows(chosenHeight());
   }
   Host::current().DialogResult = 0;
-  reject();
+  QDialog::reject();
 }
 
 bool frmRowHeight::eventFilter(QObject *watched, QEvent *event) {
   if (watched == List1 && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-    cmdExit_Click();
+    reject();
     return true;
   }
   return QDialog::eventFilter(watched, event);

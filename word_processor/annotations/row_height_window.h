@@ -48,6 +48,7 @@ class frmRowHeight : public QDialog, public ModalDriver<frmRowHeight> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void reject() override;
 
  private:
   void setAllRows(int height);

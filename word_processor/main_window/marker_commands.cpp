@@ -23,6 +23,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clip_boxes_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -393,8 +394,10 @@ void DocumentWindow::CreateField() {
   t->setFieldCurrent(id);
   t->setSelStart(t->fieldStart() - 1);
   t->setSelLength(int(fieldText.size()));
-  t->setTextBkColor(long(S().number(link ? 809 : 810)));
-  t->setForeColor(long(S().number(link ? 805 : 806)));
+  // The field editor's colours (settings lines 805 to 810).
+  const FieldColours colours = fieldColours(link);
+  t->setTextBkColor(colours.back);
+  t->setForeColor(colours.fore);
   t->setFontUnderline(1);
   if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
   if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));

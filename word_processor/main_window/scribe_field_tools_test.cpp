@@ -14,12 +14,15 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
@@ -27,6 +30,7 @@
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/annotations/row_height_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/find_in_tree_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -408,6 +412,184 @@ TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGive
   ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
   EXPECT_EQ(lastMessage(), QStringLiteral("No find for this endnote."));
   EXPECT_EQ(frmShowFootnote::current()->TXTextControl1->textLength(), 0);
+}
+
+TEST_F(ScribeFieldToolsTest, TheAnchorsWindowKeepsItsPlaceAndSplitterAndOpensWithThePreviewReady) {
+  TextControl *t = startWith("One anchor here. Notes at the end.");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(line::AnchorsLeft, 300);
+  s.set(line::AnchorsTop, 300);
+  s.set(line::AnchorsWidth, 11400);
+  s.set(line::AnchorsHeight, 6300);
+  s.set(839, 200);
+  t->setSelStart(10);
+  int finds = 0, leftWidth = 0;
+  TwipsRect kept;
+  frmFindTextInTree::setRunner([&finds](frmFindTextInTree &) { ++finds; });
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    // The kept place is the frame's: the inside is a few pixels less.
+    EXPECT_NEAR(w.width(), twipsToPixels(11400), 12);
+    EXPECT_NEAR(w.height(), twipsToPixels(6300), 40);
+    showActive(w);
+    auto *split = w.findChild<QSplitter *>();
+    EXPECT_EQ(split->sizes().constFirst(), 200);
+    // Insert right away goes to the preview.
+    EXPECT_EQ(QApplication::focusWidget(), w.TXTextControl1->editor());
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(finds, 1);
+    w.cmdFind->click();
+    EXPECT_EQ(finds, 2);
+    for (const char *name : {"cmdHelp", "cmdCentreWindow", "cmdExit"})
+      EXPECT_TRUE(w.findChild<QPushButton *>(QLatin1String(name))) << name;
+    w.resize(twipsToPixels(11000), twipsToPixels(6100));
+    split->setSizes({150, 400});
+    leftWidth = split->sizes().constFirst();
+    kept = placementOf(&w);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  frmFindTextInTree::setRunner({});
+  EXPECT_EQ(s.number(line::AnchorsWidth), kept.width);
+  EXPECT_EQ(s.number(line::AnchorsHeight), kept.height);
+  EXPECT_EQ(s.number(line::AnchorsLeft), kept.left);
+  EXPECT_EQ(s.number(839), leftWidth);
+}
+
+TEST_F(ScribeFieldToolsTest, TheMarkerCheckClosingTheEditorAsksBeforeAnEditedNoteIsDropped) {
+  TextControl *t = startWith("a [1] b [ c");
+  ASSERT_TRUE(t);
+  field(t, 2, QStringLiteral("[1]"), QStringLiteral("old note"));
+  setMarkers();
+  bool stayed = false;
+  editFieldAt(t, 3, [&stayed](frmViewEditField &w) {
+    showActive(w);
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelText(QStringLiteral("new "));
+    ASSERT_TRUE(w.altered);
+    // The check's question, then the closing question: kept open.
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    PromptRecorder::current().queueAnswer(mb::Ok);
+    PromptRecorder::current().queueAnswer(mb::Cancel);
+    EXPECT_FALSE(w.mnuConsistency_Click());
+    stayed = w.isVisible();
+    // Yes now writes the note into the field as the editor closes.
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.close();
+  });
+  EXPECT_TRUE(said(QStringLiteral("Left margin  \"[\"  found outside a field.")));
+  EXPECT_TRUE(said(QStringLiteral("Write back changes to field?")));
+  EXPECT_TRUE(stayed);
+  t->setFieldCurrent(t->fieldNext(0));
+  EXPECT_TRUE(t->fieldData().contains(QStringLiteral("new old note"))) << t->fieldData().toStdString();
+}
+
+TEST_F(ScribeFieldToolsTest, YesAtTheClosingQuestionOfANewFieldCreatesIt) {
+  TextControl *t = startWith("a word here");
+  ASSERT_TRUE(t);
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    showActive(w);
+    w.txtFieldLabel->setText(QStringLiteral("[9]"));
+    w.txtFieldEntry->setSelText(QStringLiteral("typed note"));
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.close();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(said(QStringLiteral("Write back changes to field?")));
+  EXPECT_EQ(labels(t), QStringList({"[9]"}));
+  t->setFieldCurrent(t->fieldNext(0));
+  EXPECT_TRUE(t->fieldData().contains(QStringLiteral("typed note")));
+}
+
+TEST_F(ScribeFieldToolsTest, AFieldWrittenBackWithoutALabelIsNamedByItsNumber) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  const int id = field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  editFieldAt(t, 5, [](frmViewEditField &w) {
+    showActive(w);
+    w.txtFieldLabel->setText(QString());
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_F12);
+  });
+  EXPECT_EQ(labels(t), QStringList({QStringLiteral("Field ") + QString::number(id)}));
+}
+
+TEST_F(ScribeFieldToolsTest, TheEditorsFieldColoursAreTheSettingsNewFieldsTake) {
+  TextControl *t = startWith("a word here");
+  ASSERT_TRUE(t);
+  // Without a settings file: green on white, not colour 0 on colour 0.
+  const ScribeSettings first(folder());
+  EXPECT_EQ(first.number(806), 0x008000);
+  EXPECT_EQ(first.number(810), 0xFFFFFF);
+  G().settings.set(810, 0xFFFFFF);
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    // What the colour command keeps lands in the settings lines.
+    Host::current().keepValue(QStringLiteral("TextFieldForeColour"), qlonglong(0x0000FF));
+    Host::current().keepValue(QStringLiteral("LinkFontName"), QStringLiteral("Cambria"));
+    w.txtFieldLabel->setText(QStringLiteral("[1]"));
+    w.cmdNewField->click();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(G().settings.number(806), 0x0000FF);
+  EXPECT_EQ(G().settings.text(500), QStringLiteral("Cambria"));
+  t->setFieldCurrent(t->fieldNext(0));
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(1);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  EXPECT_EQ(t->textBkColor(), 0xFFFFFF);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Cambria"));
+}
+
+TEST_F(ScribeFieldToolsTest, TheNoteBoxTypesTheKeyPressStringAndTheListingTypesTabs) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  G().settings.set(267, QStringLiteral("-- end --"));
+  QString entry, listing;
+  editFieldAt(t, 5, [&](frmViewEditField &w) {
+    showActive(w);
+    w.txtFieldEntry->setSelStart(0);
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    entry = w.txtFieldEntry->text();
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_F5);
+    w.txtAllFields->setSelStart(0);
+    QTest::keyClick(w.txtAllFields->editor(), Qt::Key_Tab);
+    QTest::keyClick(w.txtAllFields->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+    listing = w.txtAllFields->text();
+    w.altered = false;
+    w.close();
+  });
+  EXPECT_TRUE(entry.startsWith(QStringLiteral("-- end --"))) << entry.toStdString();
+  EXPECT_TRUE(listing.startsWith(QStringLiteral("\t\t"))) << listing.toStdString();
+}
+
+TEST_F(ScribeFieldToolsTest, EscapeAndTheCloseBoxOfTheRowHeightDialogCarryTheHeightAsExitDoes) {
+  QByteArray words;
+  for (int i = 0; i < 50; ++i) words += "word ";
+  TextControl *t = startWith(words.constData());
+  ASSERT_TRUE(t);
+  for (int i = 0; i < 50; ++i) field(t, i * 5, QStringLiteral("word"));
+  G().settings.set(811, 0);
+  frmRowHeight::setRunner([](frmRowHeight &d) {
+    showActive(d);
+    QTableView *grid = d.parentWidget()->findChild<QTableView *>(QStringLiteral("igFields"));
+    ASSERT_TRUE(grid);
+    grid->setCurrentIndex(grid->model()->index(3, 0));
+    d.List1->setCurrentRow(39);
+    d.Preview();
+    d.close();
+    EXPECT_EQ(grid->rowHeight(10), 40);
+  });
+  frmListFields::setRunner([](frmListFields &l) {
+    showActive(l);
+    for (QAction *a : l.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
+  EXPECT_EQ(G().settings.number(811), 0);
 }
 
 }  // namespace

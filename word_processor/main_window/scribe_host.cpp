@@ -149,6 +149,20 @@ void bindScribeSettings(Host &h) {
       {"TextFieldStartMarker", 1074},
       {"TextFieldEndMarker", 1075},
       {"FieldRenumberPerSection", 847},
+      // The field editor's place, link font and field colours, which the
+      // document window's new fields take too.
+      {"FieldEditor.Width", 496},
+      {"FieldEditor.Height", 497},
+      {"FieldEditor.Top", 498},
+      {"FieldEditor.Left", 499},
+      {"LinkFontName", 500},
+      {"LinkFontSize", 501},
+      {"LinkBaseline", 502},
+      {"LinkFontBold", 503},
+      {"HyperlinkForeColour", 805},
+      {"TextFieldForeColour", 806},
+      {"HyperlinkBackColour", 809},
+      {"TextFieldBackColour", 810},
       {"NoteSectionHeading", 902},
       {"ReturnText1", 267},
       {"ReturnText2", 268},
@@ -525,6 +539,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     // A text field keeps its note as rich text.
     setValue(QStringLiteral("FieldDataRich"), 1);
     setValue(QStringLiteral("FieldMarkerTools"), 1);
+    // A raised or lowered link moves by the offset the new fields take.
+    setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     if (edit) {
       // A field of any type but 0 has an address: the editor shows it as a link.
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);

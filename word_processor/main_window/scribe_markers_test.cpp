@@ -1470,8 +1470,9 @@ TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTab
 namespace vh::scribe {
 namespace {
 
-// The field editor's boxes type as the program's other tool panes: every
-// Tab is dropped, straight quotes become curly while smart quotes are on.
+// The field editor's boxes type as the program's other tool panes: the
+// note box drops every Tab (the listing types exactly one, its own key),
+// straight quotes become curly while smart quotes are on.
 TEST_F(ScribeMarkersTest, TheFieldEditorsBoxesDropTabsAndTypeSmartQuotes) {
   TextControl *t = startWith("see word here");
   ASSERT_TRUE(t);
@@ -1493,7 +1494,7 @@ TEST_F(ScribeMarkersTest, TheFieldEditorsBoxesDropTabsAndTypeSmartQuotes) {
   frmViewEditField::setRunner({});
   const QString curly = QStringLiteral("a ") + QChar(0x201C) + QStringLiteral("b") + QChar(0x201D);
   EXPECT_EQ(typed, curly);
-  EXPECT_EQ(typedAll, curly);
+  EXPECT_EQ(typedAll, QLatin1Char('\t') + curly);
 }
 
 }  // namespace
