@@ -48,12 +48,14 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   void mnuGetBrowser_Click();
   void mnuProgram_Click();
   void mnuWrite_Click();
+  // "&Toggle type": the link handled as a web address or as a file.
+  void mnuToggleType_Click();
 
   QMenuBar *menuBar = nullptr;
   QToolBar *tbToolbar = nullptr;  // the commands again, by their tooltips
   QLineEdit *txtHyperLabel = nullptr, *txtHyperLink = nullptr;
   QLineEdit *txtContents = nullptr;  // the link box, by the name its first callers used
-  QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr;
+  QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr, *cmdToggleActiveButton = nullptr;
   QCheckBox *chkWhichBrowser = nullptr;
   QLabel *lblWhichBrowser = nullptr;
 
@@ -65,6 +67,8 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
 
  private:
   void chooseButton();
+  // The button of the handling chosen; an empty label names that handling.
+  void showHandling(bool file);
   // The browser path last checked on activation: the message box gives the
   // activation back, so a check on every activation would ask for ever.
   std::optional<QString> browserChecked_;
