@@ -80,6 +80,9 @@ const QString kContentsPlace = QStringLiteral("FieldContents");
 constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
 bool browserOnly() { return Host::current().value(QStringLiteral("FieldContentsBrowserOnly"), 0).toInt() == 1; }
+// The word processor's window: "&Toggle type" and the label naming the
+// handling when the field has none.
+bool withToggle() { return !browserOnly() && Host::current().value(QStringLiteral("FieldContentsToggle"), 0).toInt() == 1; }
 
 }  // namespace
 
@@ -113,7 +116,7 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
           &frmShowFieldContents::mnuProgram_Click);
   command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
-  if (!browserOnly())
+  if (withToggle())
     command(QStringLiteral("&Toggle type"), QStringLiteral("Toggle between web address and file"),
             &frmShowFieldContents::mnuToggleType_Click);
   {
@@ -138,7 +141,7 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   cmdLoadFile->setToolTip(QStringLiteral("Load file in link field"));
   grid->addWidget(cmdGotoLink, 0, 0, 2, 1);
   grid->addWidget(cmdLoadFile, 0, 0, 2, 1);
-  if (!browserOnly()) {
+  if (withToggle()) {
     cmdToggleActiveButton = objectNamed(new QPushButton(QStringLiteral("Toggle"), this), "cmdToggleActiveButton");
     cmdToggleActiveButton->setToolTip(QStringLiteral("Toggle between web address and file"));
     grid->addWidget(cmdToggleActiveButton, 2, 0);
@@ -200,7 +203,7 @@ void frmShowFieldContents::showHandling(bool file) {
   cmdLoadFile->setVisible(file);
   cmdGotoLink->setVisible(!file);
   (file ? cmdLoadFile : cmdGotoLink)->setDefault(true);
-  if (browserOnly()) return;
+  if (!withToggle()) return;
   const QString label = txtHyperLabel->text().trimmed();
   if (label.isEmpty() || label == QLatin1String("( URL )") || label == QLatin1String("( File name )"))
     txtHyperLabel->setText(file ? QStringLiteral("( File name )") : QStringLiteral("( URL )"));

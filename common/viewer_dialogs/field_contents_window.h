@@ -12,6 +12,9 @@
 // link); "FieldCurrentId" and "FieldTextTarget" (the field's own text) for
 // the write-back.  Kept: "BrowserProgram", "UseBrowserProgram" (0 off,
 // 1 on, 2 greyed), the window's place "FieldContents".
+// With host value "FieldContentsToggle" 1 (the word processor) it has
+// "&Toggle type", which switches between web-address and file handling,
+// and an empty label shows the handling ("( URL )", "( File name )").
 // With host value "FieldContentsBrowserOnly" 1 (the corpus program) a link
 // goes only to the user's browser while "UseBrowserProgram" is 1, links to
 // texts, lists, rich texts and Word files not at all, each activation
