@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +169,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   command(QStringLiteral("&Edit contents"), [this] { mnuEditContents_Click(); });
   command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
+  if (host.value(QStringLiteral("FieldListAnchors"), 0).toInt() == 1) {
+    QAction *edit = command(QStringLiteral("Edit &field from text"), [this] { mnuEditFieldFromText_Click(); });
+    edit->setObjectName(QStringLiteral("mnuEditFieldFromText"));
+    edit->setShortcut(QKeySequence(Qt::Key_F5));
+    edit->setShortcutContext(Qt::WindowShortcut);
+    QAction *anchors = command(QStringLiteral("&Anchors-Targets"), [this] { mnuAnchorsTargets_Click(); });
+    anchors->setObjectName(QStringLiteral("mnuAnchorsTargets"));
+  }
   }
 
   mnuGridPopup = new QMenu(this);
@@ -180,6 +190,8 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
     popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
     popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+    if (!browserForm() && host.value(QStringLiteral("FieldListAnchors"), 0).toInt() == 1)
+      popup(QStringLiteral("Edit &field from text"), [this] { mnuEditFieldFromText_Click(); });
   }
   mnuGridPopup->addSeparator();
   popup(QStringLiteral("Refresh"), [this] { mnuRefresh_Click(); });
@@ -227,7 +239,7 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     igFields->setFont(f);
   }
   layout->addWidget(igFields, 1);
-  if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
+  if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
   if (!browserForm())
     connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
@@ -283,6 +295,7 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     resize(twipsToPixels(kListMinWidthTwips) * 3 / 2, twipsToPixels(kListMinHeightTwips) * 3 / 2);
   if (!fromNotePane())
     if (TextControl *t = target()) openingCaret_ = t->selStart();
+  anchorBrowse_ = !browserForm() && host.value(QStringLiteral("FieldListMode"), 0).toInt() == 1;
   ApplyWindowStyle(this);
   ApplyMenuFont(menuBar);
 }
@@ -308,6 +321,8 @@ void frmListFields::showEvent(QShowEvent *event) {
   BuildFieldList();
   if (igFields->rowCount() > 0) igFields->setCurrentCell(0, 0);
   Host::current().DialogResult = 0;
+  // Browsing anchors starts with the first row's target.
+  if (anchorBrowse_ && igFields->rowCount() > 0) showCurrentRow();
   igFields->setFocus();
 }
 
@@ -398,6 +413,52 @@ void frmListFields::moveCaretToCurrentRow() {
   if (!text || !validRow(row)) return;
   text->setSelStart(fieldAt(row).location - 1);
   ScrollTextToPosition(*text, fieldAt(row).location - 1);
+}
+
+void frmListFields::showCurrentRow() {
+  moveCaretToCurrentRow();
+  if (anchorBrowse_ && !fromNotePane()) browseAnchorOfRow(igFields->currentRow());
+  igFields->setFocus();
+}
+
+void frmListFields::browseAnchorOfRow(int row) {
+  TextControl *text = target();
+  if (!text || !validRow(row)) return;
+  const ListedField &f = fieldAt(row);
+  if (!f.contents.startsWith(QLatin1String("AX-"))) {
+    msgBox(QStringLiteral("Field not an anchor placeholder."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  text->setSelStart(f.location - 1);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("AnchorFieldNumber"), f.number);
+  host.setValue(QStringLiteral("AnchorFieldText"), f.text);
+  host.setValue(QStringLiteral("AnchorFieldContents"), f.contents);
+  // The target window replaces the one of the previous row itself.
+  if (!host.showSharedWindow(QStringLiteral("AnchorTargetWindow"))) host.showOptionUnavailable();
+}
+
+void frmListFields::mnuAnchorsTargets_Click() {
+  const QString crlf = QStringLiteral("\r\n");
+  anchorBrowse_ = msgBox(QStringLiteral("Browse anchors/targets when moving in grid?") + crlf + crlf +
+                             QStringLiteral("Current value = ") +
+                             (anchorBrowse_ ? QStringLiteral("YES") : QStringLiteral("NO")) + crlf,
+                         mb::YesNo | mb::Question, QString(), this) == mb::Yes;
+  igFields->setFocus();
+}
+
+void frmListFields::mnuEditFieldFromText_Click() {
+  if (fromNotePane()) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldListEdited"), 0);
+  host.DialogResult = 0;
+  if (!host.showSharedWindow(QStringLiteral("FieldListEditField"))) {
+    host.showOptionUnavailable();
+  } else if (host.value(QStringLiteral("FieldListEdited"), 0).toInt() == 1) {
+    if (TextControl *text = target()) text->setDataChanged(true);
+    mnuRefresh_Click();
+  }
+  igFields->setFocus();
 }
 
 void frmListFields::cmdGoto_Click() {
@@ -682,7 +743,7 @@ bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() == QEvent::KeyRelease) {
       static const int moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-      if (std::find(std::begin(moves), std::end(moves), k->key()) != std::end(moves)) moveCaretToCurrentRow();
+      if (std::find(std::begin(moves), std::end(moves), k->key()) != std::end(moves)) showCurrentRow();
       return false;
     }
     switch (k->key()) {

@@ -7,7 +7,15 @@
 // The text is the TextControl in host value "FieldTextTarget"; with
 // "FieldListFromNotePane" 1 the list is for looking only; with
 // "FieldListMode" 1 it lists only the anchors and targets (text fields
-// whose data begins "AX-" or "TX-").  A text field's data kept as rich text
+// whose data begins "AX-" or "TX-") and starts in the anchor browse mode.
+// With "FieldListAnchors" 1 (a program with anchors and targets) the list
+// has "&Anchors-Targets", which switches the anchor browse mode, and "Edit
+// &field from text" (F5), which runs the host's "FieldListEditField" on the
+// field at the text's caret (host value "FieldListEdited" 1 when the text
+// changed).  In the anchor browse mode every row shown hands its anchor to
+// the host's "AnchorTargetWindow" (host values "AnchorFieldNumber",
+// "AnchorFieldText", "AnchorFieldContents"); a row that is no anchor is
+// said.  A text field's data kept as rich text
 // is listed as its plain text.  Kept values:
 // the window's place "FieldList", "FieldList.FontName", "FieldList.FontSize",
 // "FieldList.RowHeight", "FieldList.AutoRowHeight", "BrowserProgram" and
@@ -83,6 +91,9 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   void cmdAccept_Click();
   void cmdReject_Click();
   void cmdLoad_Click();
+  void mnuAnchorsTargets_Click();
+  void mnuEditFieldFromText_Click();
+  bool anchorBrowse() const { return anchorBrowse_; }
   void ToggleContentsFrame();
   void SizeFieldColumns();
   void ExportFields();
@@ -110,12 +121,16 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   bool fromNotePane() const;
   QList<int> selectedRows() const;
   void moveCaretToCurrentRow();
+  // A row shown: the caret to its field and, browsing anchors, its target.
+  void showCurrentRow();
+  void browseAnchorOfRow(int row);
   // The browser's export pane over the list.
   void placeContentsPane();
   bool validRow(int row) const;
   FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;
   bool firstActivation_ = true;
+  bool anchorBrowse_ = false;
 };
 
 // The field list the programs' hosts open by name: "FieldList".

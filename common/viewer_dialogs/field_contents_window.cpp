@@ -80,6 +80,9 @@ const QString kContentsPlace = QStringLiteral("FieldContents");
 constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
 bool browserOnly() { return Host::current().value(QStringLiteral("FieldContentsBrowserOnly"), 0).toInt() == 1; }
+// The word processor's window: "&Toggle type" and the label naming the
+// handling when the field has none.
+bool withToggle() { return !browserOnly() && Host::current().value(QStringLiteral("FieldContentsToggle"), 0).toInt() == 1; }
 
 }  // namespace
 
@@ -113,6 +116,9 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
           &frmShowFieldContents::mnuProgram_Click);
   command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
+  if (withToggle())
+    command(QStringLiteral("&Toggle type"), QStringLiteral("Toggle between web address and file"),
+            &frmShowFieldContents::mnuToggleType_Click);
   {
     // "&Goto link" is on the menu bar; on the left its two large buttons stand for it.
     QAction *a = menuBar->addAction(QStringLiteral("&Goto link"));
@@ -135,6 +141,12 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   cmdLoadFile->setToolTip(QStringLiteral("Load file in link field"));
   grid->addWidget(cmdGotoLink, 0, 0, 2, 1);
   grid->addWidget(cmdLoadFile, 0, 0, 2, 1);
+  if (withToggle()) {
+    cmdToggleActiveButton = objectNamed(new QPushButton(QStringLiteral("Toggle"), this), "cmdToggleActiveButton");
+    cmdToggleActiveButton->setToolTip(QStringLiteral("Toggle between web address and file"));
+    grid->addWidget(cmdToggleActiveButton, 2, 0);
+    connect(cmdToggleActiveButton, &QPushButton::clicked, this, [this] { mnuToggleType_Click(); });
+  }
   grid->addWidget(new QLabel(QStringLiteral("Label"), this), 0, 1);
   QFont big = font();
   big.setPointSize(12);
@@ -183,14 +195,21 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   chooseButton();
   ApplyWindowStyle(this);
   ApplyMenuFont(menuBar);
-  cmdGotoLink->setDefault(true);
 }
 
-void frmShowFieldContents::chooseButton() {
-  const bool file = linkLoadsAsFile(txtHyperLink->text());
+void frmShowFieldContents::chooseButton() { showHandling(linkLoadsAsFile(txtHyperLink->text())); }
+
+void frmShowFieldContents::showHandling(bool file) {
   cmdLoadFile->setVisible(file);
   cmdGotoLink->setVisible(!file);
+  (file ? cmdLoadFile : cmdGotoLink)->setDefault(true);
+  if (!withToggle()) return;
+  const QString label = txtHyperLabel->text().trimmed();
+  if (label.isEmpty() || label == QLatin1String("( URL )") || label == QLatin1String("( File name )"))
+    txtHyperLabel->setText(file ? QStringLiteral("( File name )") : QStringLiteral("( URL )"));
 }
+
+void frmShowFieldContents::mnuToggleType_Click() { showHandling(cmdLoadFile->isHidden()); }
 
 void frmShowFieldContents::showForHost(QWidget *parent) {
   frmShowFieldContents w(parent);
@@ -221,7 +240,9 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
     return;
   }
-  if (!linkLoadsAsFile(link) && use != 0) {
+  // The handling shown decides ("&Toggle type" may have switched it).
+  const bool asFile = !cmdLoadFile->isHidden();
+  if (!asFile && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
     // The browser and the link as two arguments: the link is never a command.
@@ -230,7 +251,7 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     return;
   }
   if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
-  if (isWebLink(link)) {
+  if (!asFile && isWebLink(link)) {
     openWithDesktop(QUrl::fromUserInput(link));
     return;
   }
@@ -290,7 +311,10 @@ void frmShowFieldContents::mnuWrite_Click() {
   if (!text || id <= 0) return;
   text->setFieldCurrent(id);
   if (text->fieldCurrent() != id) return;
-  if (!txtHyperLabel->text().isEmpty()) text->setFieldText(txtHyperLabel->text());
+  // The kind shown in place of an empty label is no label of the field's.
+  const QString label = txtHyperLabel->text();
+  if (!label.isEmpty() && label != QLatin1String("( URL )") && label != QLatin1String("( File name )"))
+    text->setFieldText(label);
   text->setFieldType(1);
   text->setFieldTypeData(writtenBackLink(txtHyperLink->text()));
   text->setDataChanged(true);

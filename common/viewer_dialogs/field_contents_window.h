@@ -12,6 +12,9 @@
 // link); "FieldCurrentId" and "FieldTextTarget" (the field's own text) for
 // the write-back.  Kept: "BrowserProgram", "UseBrowserProgram" (0 off,
 // 1 on, 2 greyed), the window's place "FieldContents".
+// With host value "FieldContentsToggle" 1 (the word processor) it has
+// "&Toggle type", which switches between web-address and file handling,
+// and an empty label shows the handling ("( URL )", "( File name )").
 // With host value "FieldContentsBrowserOnly" 1 (the corpus program) a link
 // goes only to the user's browser while "UseBrowserProgram" is 1, links to
 // texts, lists, rich texts and Word files not at all, each activation
@@ -48,12 +51,14 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   void mnuGetBrowser_Click();
   void mnuProgram_Click();
   void mnuWrite_Click();
+  // "&Toggle type": the link handled as a web address or as a file.
+  void mnuToggleType_Click();
 
   QMenuBar *menuBar = nullptr;
   QToolBar *tbToolbar = nullptr;  // the commands again, by their tooltips
   QLineEdit *txtHyperLabel = nullptr, *txtHyperLink = nullptr;
   QLineEdit *txtContents = nullptr;  // the link box, by the name its first callers used
-  QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr;
+  QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr, *cmdToggleActiveButton = nullptr;
   QCheckBox *chkWhichBrowser = nullptr;
   QLabel *lblWhichBrowser = nullptr;
 
@@ -65,6 +70,8 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
 
  private:
   void chooseButton();
+  // The button of the handling chosen; an empty label names that handling.
+  void showHandling(bool file);
   // The browser path last checked on activation: the message box gives the
   // activation back, so a check on every activation would ask for ever.
   std::optional<QString> browserChecked_;

@@ -148,6 +148,7 @@ void DocumentWindow::OpenHyperlinkField(int id) {
   host.setValue(QStringLiteral("LinkHandedIn"), 0);
   host.setValue(QStringLiteral("FieldCurrentId"), id);
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
+  host.setValue(QStringLiteral("FieldContentsToggle"), 1);
   const bool changedBefore = t->dataChanged();
   t->setDataChanged(false);
   frmShowFieldContents::showForHost(window());
@@ -156,6 +157,7 @@ void DocumentWindow::OpenHyperlinkField(int id) {
   else t->setDataChanged(changedBefore);
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
   host.setValue(QStringLiteral("FieldCurrentId"), 0);
+  host.setValue(QStringLiteral("FieldContentsToggle"), 0);
 }
 
 bool DocumentWindow::GotoTargetNamed(const QString &name) {

@@ -16,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -440,10 +441,35 @@ void DocumentWindow::ShowFieldList(int mode) {
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(TXTextControl1));
   host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
   host.setValue(QStringLiteral("FieldListMode"), mode);
+  host.setValue(QStringLiteral("FieldListAnchors"), 1);
+  // "Edit &field from text": the field at this document's caret in the
+  // field editor; a caret just before a field's first letter is on it.
+  TextControl *text = TXTextControl1;
+  host.setSharedWindow(QStringLiteral("FieldListEditField"), [text, list = window()] {
+    Host &h = Host::current();
+    int id = text->fieldAtInputPos();
+    if (id == 0 && text->selStart() < text->textLength()) {
+      const int caret = text->selStart();
+      text->setSelStart(caret + 1);
+      id = text->fieldAtInputPos();
+      text->setSelStart(caret);
+    }
+    if (id == 0) {
+      msgBox(QStringLiteral("No field at the text cursor."), mb::OkOnly | mb::Information);
+      return;
+    }
+    // The editor forgets the text it wrote to; the list still shows it.
+    const QVariant listed = h.value(QStringLiteral("FieldTextTarget"));
+    const bool edited = EditFieldInEditor(*text, id, list);
+    h.setValue(QStringLiteral("FieldTextTarget"), listed);
+    h.setValue(QStringLiteral("FieldListEdited"), edited ? 1 : 0);
+  });
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
   // The document may go while nothing shows its fields.
+  host.setSharedWindow(QStringLiteral("FieldListEditField"), {});
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
   host.setValue(QStringLiteral("FieldListMode"), 0);
+  host.setValue(QStringLiteral("FieldListAnchors"), 0);
 }
 
 void DocumentWindow::SelectFirstEndnote() {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "word_processor/annotations/anchor_target_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -23,6 +26,8 @@ class ScribeFieldsLinksTest : public ScribeTest {
   void TearDown() override {
     frmListFields::setRunner({});
     frmShowFieldContents::setRunner({});
+    frmViewEditField::setRunner({});
+    delete frmShowFootnote::current();
     setProgramStarter({});
     ScribeTest::TearDown();
   }
@@ -39,6 +44,30 @@ class ScribeFieldsLinksTest : public ScribeTest {
     t->setFieldTypeData(link);
     return id;
   }
+  // A text field over `label` at the end of the text, on a line of its own.
+  static int addNote(TextControl *t, const QString &label, const QString &data) {
+    t->setSelStart(t->textLength());
+    t->setSelLength(0);
+    t->setSelText(QStringLiteral("\r\n"));
+    t->setSelStart(t->textLength());
+    const int id = t->fieldInsert(label);
+    t->setFieldCurrent(id);
+    t->setFieldType(0);
+    t->setFieldData(data);
+    return id;
+  }
+  // Shown as the program shows it, so its first showing lists the fields.
+  static void showList(frmListFields &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    QApplication::setActiveWindow(&w);
+  }
+  static void clickRow(frmListFields &w, int row) {
+    w.igFields->setCurrentCell(row, 1);
+    const QRect cell = w.igFields->visualRect(w.igFields->model()->index(row, 1));
+    QTest::mouseClick(w.igFields->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  static QString lastText() { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; }
 };
 
 // A click on a link field shows its contents window with a web address
@@ -104,6 +133,124 @@ TEST_F(ScribeFieldsLinksTest, TheFieldsListDeletesTheChosenFieldsKeepingTheirWor
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete 2 field(s) from text (labels remain) ?\t"));
   EXPECT_EQ(t->fieldNext(0), 0);
   EXPECT_EQ(t->text(), before);
+}
+
+// "&Toggle type" hands a web address to the file handling and back; an
+// empty label names the handling shown and is never written into the field.
+TEST_F(ScribeFieldsLinksTest, ToggleTypeSwitchesTheHandlingOfTheLink) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  const int id = addLink(t, QStringLiteral("site"), QStringLiteral("https://a.org/page"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  Host::current().keepValue(QStringLiteral("UseBrowserProgram"), 1);
+  Host::current().keepValue(QStringLiteral("BrowserProgram"), QStringLiteral("/usr/bin/browser"));
+  bool goShown = false, loadShownAfter = false;
+  QString fileLabel, webLabel;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    goShown = !w.cmdGotoLink->isHidden();
+    QAction *toggle = nullptr;
+    for (QAction *a : w.menuBar->actions())
+      if (a->text() == QStringLiteral("&Toggle type")) toggle = a;
+    ASSERT_TRUE(toggle);
+    w.txtHyperLabel->clear();
+    toggle->trigger();
+    loadShownAfter = !w.cmdLoadFile->isHidden() && w.cmdGotoLink->isHidden();
+    fileLabel = w.txtHyperLabel->text();
+    prompts().clear();
+    w.mnuGotoLink_Click();  // as a file: no such file, said; no browser
+    w.cmdToggleActiveButton->click();
+    webLabel = w.txtHyperLabel->text();
+    w.mnuWrite_Click();
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  EXPECT_TRUE(goShown);
+  EXPECT_TRUE(loadShownAfter);
+  EXPECT_EQ(fileLabel, QStringLiteral("( File name )"));
+  EXPECT_EQ(webLabel, QStringLiteral("( URL )"));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("site"));
+}
+
+// Ctrl+Alt+F7 browses the anchors: the first row's anchor shows its target
+// at once, a target row is said to be no anchor, and "&Anchors-Targets"
+// switches the browsing off.
+TEST_F(ScribeFieldsLinksTest, BrowsingAnchorsShowsTheTargetOfEachAnchorRow) {
+  start(writeFile(QStringLiteral("text.txt"), "Text with an anchor"));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  const int anchor = addNote(t, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
+  addNote(t, QStringLiteral("1."), QStringLiteral("TX-S1-1"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral(" The note text."));
+  QString firstTag, afterOff;
+  int shownAnchor = 0;
+  bool browsing = false, stillBrowsing = true;
+  frmListFields::setRunner([&](frmListFields &w) {
+    showList(w);
+    browsing = w.anchorBrowse();
+    if (frmShowFootnote *f = frmShowFootnote::current()) firstTag = f->txtText->text();
+    shownAnchor = Host::current().value(QStringLiteral("AnchorFieldNumber")).toInt();
+    prompts().clear();
+    clickRow(w, 1);
+    afterOff = lastText();
+    QAction *anchors = w.findChild<QAction *>(QStringLiteral("mnuAnchorsTargets"));
+    ASSERT_TRUE(anchors);
+    prompts().queueAnswer(mb::No);
+    anchors->trigger();
+    stillBrowsing = w.anchorBrowse();
+    w.cmdCancel_Click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(browsing);
+  EXPECT_EQ(firstTag, QStringLiteral("AX-S1-1"));
+  EXPECT_EQ(shownAnchor, anchor);
+  EXPECT_EQ(afterOff, QStringLiteral("Field not an anchor placeholder."));
+  EXPECT_TRUE(lastText().startsWith(QStringLiteral("Browse anchors/targets when moving in grid?\r\n\r\nCurrent value = YES")));
+  EXPECT_FALSE(stillBrowsing);
+}
+
+// F5 in the list edits the field at the document's caret (the row shown)
+// in the field editor; the list then shows the new label and the document
+// is altered.
+TEST_F(ScribeFieldsLinksTest, EditFieldFromTextOpensTheFieldEditorOnTheRowsField) {
+  start(writeFile(QStringLiteral("text.txt"), "Words"));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  addNote(t, QStringLiteral("first"), QStringLiteral("one"));
+  addNote(t, QStringLiteral("second"), QStringLiteral("two"));
+  t->setDataChanged(false);
+  QString edited, listed;
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    edited = e.txtFieldLabel->text();
+    e.txtFieldLabel->setText(QStringLiteral("renamed"));
+    e.mnuWriteBack_Click();
+    e.close();
+  });
+  frmListFields::setRunner([&](frmListFields &w) {
+    showList(w);
+    clickRow(w, 1);
+    QTest::keyClick(w.igFields, Qt::Key_F5);
+    listed = w.igFields->item(1, 1) ? w.igFields->item(1, 1)->text() : QString();
+    w.cmdCancel_Click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(edited, QStringLiteral("second"));
+  EXPECT_EQ(listed, QStringLiteral("renamed"));
+  QStringList labels;
+  for (int id = t->fieldNext(0); id; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    labels << t->fieldText();
+  }
+  EXPECT_EQ(labels, QStringList({QStringLiteral("first"), QStringLiteral("renamed")}));
+  EXPECT_TRUE(t->dataChanged());
+  EXPECT_FALSE(Host::current().showSharedWindow(QStringLiteral("FieldListEditField")));
 }
 
 }  // namespace

@@ -529,6 +529,26 @@ TEST_F(ScribeTextDatabaseTest, FindAndReplaceHonourTheCaseBox) {
   EXPECT_EQ(w->findValues.ignoreCase, 1);
 }
 
+// Enter in the find box runs the quick find from the current cell on.
+TEST_F(ScribeTextDatabaseTest, EnterInTheFindBoxFindsTheNextCell) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("enter.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  w->txtFindString->setText(QStringLiteral("z"));
+  prompts().clear();
+  QTest::keyClick(w->txtFindString, Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(g->CurRow(), 1);
+  EXPECT_EQ(g->CurCol(), 3);
+  // Only in the current cell: not found again there.
+  QTest::keyClick(w->txtFindString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for :")));
+}
+
 // The slider takes heights from 13 to 360 and gives every row the new
 // height; Ctrl+Shift+Enter in the box takes the typed one.
 TEST_F(ScribeTextDatabaseTest, TheRowHeightComesFromTheSliderAndTheBox) {

@@ -160,6 +160,7 @@ frmTxtDb::frmTxtDb(QWidget *parent) : QMainWindow(parent, Qt::Window) {
   chkAllowSorting->setChecked(false);
   BuildListBar();
   txtFindString->installEventFilter(this);
+  connect(txtFindString, &QLineEdit::returnPressed, this, [this] { QuickFind(); });
 }
 
 frmTxtDb::~frmTxtDb() {
