@@ -523,9 +523,10 @@ QVBoxLayout *frmYourPrograms::buildListBar() {
     iGridListBar->addItem(QLatin1String(row));
   // The bar's width steps of the settings, as the main window's bar has them.
   const int step = int(Host::current().setting(QStringLiteral("CurrentFiles.BarStep"), 0).toInt());
-  const int twips = step >= 1 && step <= 7 ? 2000 + 150 * (step - 1) : pixelsToTwips(146);
-  iGridListBar->setFixedWidth(twipsToPixels(twips));
-  lblListBar->setFixedWidth(twipsToPixels(twips));
+  // Step 0 is the width of the bar's one column, kept readable.
+  const int pixels = step >= 1 && step <= 7 ? twipsToPixels(2000 + 150 * (step - 1)) : 150;
+  iGridListBar->setFixedWidth(pixels);
+  lblListBar->setFixedWidth(pixels);
   iGridListBar->setCurrentRow(0);
   iGridListBar->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,

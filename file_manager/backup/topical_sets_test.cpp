@@ -2,6 +2,7 @@
 // files; this program's test binary is the one that has both windows.
 
 #include <QApplication>
+#include <QStringList>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ TEST_F(TopicalSets, TheTopicalListOpensTheSetsOfFilesBesideItAndAboveItWhenItIsM
   writeFile(QStringLiteral("Topics.lst"), "Tides.txt\r\n" + path(QStringLiteral("texts")).toUtf8() + "/\r\n");
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmFileManager &main = shelver.main;
+  // (A first start without a settings file says so; that is not this test's.)
+  prompts().messages.clear();
   Host::current().setSetting(QStringLiteral("TopicalList.Path"), path(QStringLiteral("Topics.lst")));
   // F12's list stands beside the main window: the sets open beside it.
   vh::test::runCaptionedCommand(&main, QStringLiteral("&Topical list of files"));
@@ -41,7 +44,9 @@ TEST_F(TopicalSets, TheTopicalListOpensTheSetsOfFilesBesideItAndAboveItWhenItIsM
   ASSERT_NE(sets(main), nullptr) << "the main window's sets of files opened";
   EXPECT_TRUE(sets(main)->isVisible());
   EXPECT_FALSE(sets(main)->isModal());
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  QStringList said;
+  for (const auto &m : prompts().messages) said << m.text;
+  EXPECT_EQ(said, QStringList{});
   sets(main)->close();
   list->reject();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
