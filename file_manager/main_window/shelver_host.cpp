@@ -27,7 +27,6 @@
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/tool_window_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
-#include "file_manager/lists/list_commands.h"
 #include "common/core/brief_help.h"
 
 #include "common/core/control_helpers.h"
@@ -243,7 +242,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // modal opener would block, so it then comes above that opener.
   setSharedWindow(QStringLiteral("SetsOfFiles"), [this] {
     QWidget *opener = QApplication::activeModalWidget();
-    window_.commands.run(QString::fromLatin1(kSetsOfFilesCommand));
+    window_.commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )"));
     auto *sets = window_.findChild<QWidget *>(QStringLiteral("frmSetsOfFiles"), Qt::FindDirectChildrenOnly);
     if (!opener || !sets || sets->isModal()) return;
     sets->hide();
