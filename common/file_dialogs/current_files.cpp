@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QCoreApplication>
@@ -269,13 +271,18 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     options->addWidget(chkLoadDOCXwithWord);
     options->addStretch();
     layout->addLayout(options);
+    layout->addLayout(buildShelverButtons());
     auto *rows = new QWidget;
     rows->setLayout(grid);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("picTextLines"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(rows);
-    layout->addWidget(scroll, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(buildListBar());
+    body->addWidget(scroll, 1);
+    layout->addLayout(body, 1);
+    txtCurrentFile->installEventFilter(this);
   } else {
     layout->addLayout(grid);
   }
@@ -387,8 +394,8 @@ void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
   add(programs, "mnuBrowser", QStringLiteral("Your &browser"), K(Qt::CTRL | Qt::Key_B), [] {
     RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString());
   });
-  add(programs, "mnuWebmail", QStringLiteral("&Web interface    ( Ctrl-Alt-F5 )"), K(),
-      [] { Host::current().showOptionUnavailable(); });
+  // Ctrl+Alt+F5 is the suite's key for the same page in every window.
+  add(programs, "mnuWebmail", QStringLiteral("&Web interface    ( Ctrl-Alt-F5 )"), K(), [] { OpenWebmail(); });
   QAction *help = bar->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   connect(help, &QAction::triggered, this, [] {
@@ -412,7 +419,14 @@ bool frmYourPrograms::shelverKey(int key, int shift) {
   };
   const QString entry = places_[current_];
   const QString entryFolder = entry.left(entry.lastIndexOf(QLatin1Char('/')) + 1);
+  if ((key == 'S' && shift == ctrl + alt) || (key == 'X' && shift == alt)) return CycleFocus(), true;
   switch (key) {
+    case vk::F4:
+      if (shift == shiftKey) return shared("UserFolders");
+      break;
+    case 'L':
+      if (shift == ctrl + alt) return shared("UserFolders");
+      break;
     case vk::Delete:
       // The box takes Shift+Del for cutting before the menu sees it.
       if (shift == shiftKey) return DeleteCurrentEntry(), true;
@@ -460,6 +474,106 @@ bool frmYourPrograms::shelverKey(int key, int shift) {
     default: break;
   }
   return false;
+}
+
+QGridLayout *frmYourPrograms::buildShelverButtons() {
+  // Each button runs the menu command of its name.
+  const struct {
+    const char *button, *caption, *command;
+  } kButtons[] = {
+      {"cmdLoadCurrenFile", "Load", "&Load current file"}, {"cmdChooseProgram", "Program", "&Choose program"},
+      {"cmdAddItem", "Add file", "&Add file to list"},     {"cmdAddFolder", "Add folder", "Add &folder to list"},
+      {"cmdDelete", "Delete", "&Delete current entry"},    {"cmdGotoDir", "Go to", "&Goto directory"},
+      {"cmdBrowseInDir", "Browse", "&Browse files"},       {"cmdNotes", "Notes", "Load &Notes utility    ( Alt-F1 )"},
+      {"cmdExit", "Exit", "E&xit"},                        {"cmdLoad", "Load list", "L&oad list"},
+      {"cmdSave", "Save list", "&Save list"},              {"cmdGroupList", "Lists", "&Lists of current files"},
+      {"cmdToggleGrid", "Colours", "To&ggle grid colour"}, {"cmdWord", "Word", "&Word"},
+      {"cmdExcel", "Excel", "&Excel"},                     {"cmdPowerPoint", "PowerPoint", "&PowerPoint"},
+      {"cmdYourBrowser", "Browser", "Your &browser"},
+  };
+  QHash<QString, QAction *> commands;
+  for (QAction *a : findChildren<QAction *>()) commands.insert(a->text(), a);
+  auto *grid = new QGridLayout;
+  grid->setSpacing(2);
+  int at = 0;
+  for (const auto &b : kButtons) {
+    QAction *command = commands.value(QLatin1String(b.command));
+    if (!command) continue;
+    auto *button = new QPushButton(QLatin1String(b.caption), this);
+    button->setObjectName(QLatin1String(b.button));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(QString(QLatin1String(b.command)).remove(QLatin1Char('&')).simplified());
+    connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    grid->addWidget(button, at / 9, at % 9);
+    ++at;
+  }
+  return grid;
+}
+
+QVBoxLayout *frmYourPrograms::buildListBar() {
+  auto *pane = new QVBoxLayout;
+  pane->setSpacing(0);
+  lblListBar = new QLabel(QStringLiteral("Commands"), this);
+  lblListBar->setObjectName(QStringLiteral("lblListBar"));
+  iGridListBar = new QListWidget(this);
+  iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
+  for (const char *row : {"Lists of Files", "Preview Files", "Small Explorer", "Browse Files", "Your Browser",
+                          "Load Seeker", "Load Hunter", "Windows Explorer", "Show Desktop", "Exit this level"})
+    iGridListBar->addItem(QLatin1String(row));
+  // The bar's width steps of the settings, as the main window's bar has them.
+  const int step = int(Host::current().setting(QStringLiteral("CurrentFiles.BarStep"), 0).toInt());
+  // Step 0 is the width of the bar's one column, kept readable.
+  const int pixels = step >= 1 && step <= 7 ? twipsToPixels(2000 + 150 * (step - 1)) : 150;
+  iGridListBar->setFixedWidth(pixels);
+  lblListBar->setFixedWidth(pixels);
+  iGridListBar->setCurrentRow(0);
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+  pane->addWidget(lblListBar);
+  pane->addWidget(iGridListBar, 1);
+  return pane;
+}
+
+void frmYourPrograms::RunListBarCommand(int row) {
+  Host &host = Host::current();
+  const QString shown = QDir::fromNativeSeparators(txtCurrentFile->text());
+  const QString folder = shown.left(shown.lastIndexOf(QLatin1Char('/')) + 1);
+  const int kept = iGridListBar->currentRow();
+  const auto menu = [this](const char *name) {
+    if (QAction *a = findChild<QAction *>(QLatin1String(name))) a->trigger();
+  };
+  switch (row) {
+    case 0: menu("mnuGroupList"); break;
+    case 1: PreviewCurrentFiles(); break;
+    case 2:
+      host.DialogResult = 77;
+      host.runSmallExplorer(folder);
+      host.DialogResult = 0;
+      break;
+    case 3: BrowseFiles(); break;
+    case 4: menu("mnuBrowser"); break;
+    case 5: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(folder)); break;
+    case 6: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(folder)); break;
+    case 7: ExploreFolder(folder, this); break;
+    case 8: ToggleDesktop(); break;
+    case 9: reject(); return;
+    default: return;
+  }
+  iGridListBar->setCurrentRow(kept);
+}
+
+void frmYourPrograms::CycleFocus() {
+  // Entry, current-file box, command bar, and round again.
+  const int state = focusState_;
+  focusState_ = (focusState_ + 1) % 3;
+  if (state == 0) return setCurrentPlace(current_);
+  if (state == 1) return txtCurrentFile->setFocus();
+  if (iGridListBar && iGridListBar->isVisible()) {
+    if (iGridListBar->currentRow() < 0) iGridListBar->setCurrentRow(0);
+    iGridListBar->setFocus();
+  }
 }
 
 void frmYourPrograms::updateEntryFromText(int place, const QString &text) {
@@ -736,6 +850,14 @@ void frmYourPrograms::SaveList() {
 }
 
 bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
+  if (form_.shelver && event->type() == QEvent::KeyPress && (watched == txtCurrentFile || watched == iGridListBar)) {
+    const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if ((key.key == 'S' && key.shift == shift::Ctrl + shift::Alt) || (key.key == 'X' && key.shift == shift::Alt))
+      return CycleFocus(), true;
+    if (watched == iGridListBar && (key.key == vk::Space || key.key == vk::Enter) && key.shift == 0)
+      return RunListBarCommand(iGridListBar->currentRow()), true;
+    return QDialog::eventFilter(watched, event);
+  }
   const qsizetype place = txtFileName.indexOf(qobject_cast<QLineEdit *>(watched));
   if (place < 0) return QDialog::eventFilter(watched, event);
   const int p = int(place);

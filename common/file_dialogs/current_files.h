@@ -19,6 +19,10 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QVBoxLayout;
 class QMenuBar;
 class QLineEdit;
 class QPushButton;
@@ -101,6 +105,9 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   QAction *mnuAddItem = nullptr, *mnuAddFolder = nullptr, *mnuDeleteEntry = nullptr, *mnuGotoDir = nullptr,
           *mnuInfoOnList = nullptr, *mnuInfoOnFile = nullptr, *mnuPreview = nullptr, *mnuBrowse = nullptr;
   QCheckBox *chkAskBeforeLoad = nullptr, *chkLoadDOCXwithWord = nullptr;
+  // The file manager's command bar: ten rows, each a command.
+  QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
 
   const QStringList &places() const { return places_; }
   QString listPath() const { return listPath_; }
@@ -129,6 +136,10 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void InfoOnList();
   void BrowseFiles();
   void PreviewCurrentFiles();
+  // Row 0 to 9 of the command bar.
+  void RunListBarCommand(int row);
+  // Ctrl+Alt+S, Alt+X: the current entry, the current-file box, the bar.
+  void CycleFocus();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -140,6 +151,8 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   bool askToSave(const QString &question);
   void buildTextToolMenus(QMenuBar *bar);
   void buildShelverMenus(QMenuBar *bar);
+  QGridLayout *buildShelverButtons();
+  QVBoxLayout *buildListBar();
   // The list file to load or to save under, asked in the form's words.
   QString chooseList(bool save);
   // The file manager's form: what a text typed into place i makes of it.
@@ -155,6 +168,7 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   CurrentFilesForm form_;
   int count_ = kCurrentFilePlaces;
   int current_ = 0;
+  int focusState_ = 0;
   bool altered_ = false;
   bool asked_ = false;
 };

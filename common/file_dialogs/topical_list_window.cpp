@@ -63,6 +63,11 @@ namespace {
 bool textToolForm() { return Host::current().value(QStringLiteral("TopicalTextToolForm"), 0).toInt() == 1; }
 // The file manager's form (host value "TopicalShelverForm" 1).
 bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelverForm"), 0).toInt() == 1; }
+
+// The file manager names its list in the caption.
+QString listCaption(const QString &listPath) {
+  return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
+}
 // The topical list windows that exist now (modal or beside the main window).
 int &openTopicalLists() {
   static int count = 0;
@@ -475,7 +480,25 @@ void frmTopicalList::buildButtons(QHBoxLayout *buttons) {
                              [this] { CentreFormOnMain(this, 1); });
   cmdResetSplitter = button("cmdResetSplitter", QStringLiteral("Reset division of screen"),
                             QStyle::SP_ToolBarVerticalExtensionButton, command(mnuResetDivision));
+  if (shelverForm()) {
+    // The file manager's bar: the list is opened from the menu; the bar
+    // finds, removes, and reaches the programs and the sets of files.
+    for (QToolButton *b : {cmdLoad, cmdViewFile, cmdExplorer, cmdCalendar}) b->hide();
+    cmdInternalEdit->setToolTip(QStringLiteral("View current file"));
+    cmdExternalEdit->setToolTip(QStringLiteral("Choose program"));
+    cmdSave->setToolTip(QStringLiteral("Save list as ..."));
+    cmdFind = button("cmdFind", QStringLiteral("Find item in list"), QStyle::SP_FileDialogContentsView,
+                     [this] { FindInList(); });
+    cmdRemoveItem = button("cmdRemoveItem", QStringLiteral("Remove item(s)"), QStyle::SP_TrashIcon, command(mnuRemove));
+    cmdCustomPrograms = button("cmdCustomPrograms", QStringLiteral("Custom programs"), QStyle::SP_DesktopIcon,
+                               command(mnuCustomPrograms));
+    cmdSetsOfFiles = button("cmdSetsOfFiles", QStringLiteral("Show sets of files"), QStyle::SP_FileDialogNewFolder,
+                            command(mnuSetsOfFiles));
+  }
   buttons->addStretch();
+  if (shelverForm())
+    cmdExitToFolder = button("cmdExitToFolder", QStringLiteral("Exit to path of current file"), QStyle::SP_ArrowBack,
+                             command(mnuExitToPath));
   cmdExit = button("cmdExit", QStringLiteral("Close this window"), QStyle::SP_DialogCloseButton, command(mnuExit));
 }
 
@@ -655,14 +678,46 @@ void frmTopicalList::shelverMenus() {
                            &frmTopicalList::RecentFilesOnly);
   mnuRemoveNoConfirm = before(edit, nullptr, QStringLiteral("Remove one item, no con&firm"),
                               QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmTopicalList::RecentFilesOnly);
-  // The sets of files have no window in this installation yet.
-  auto *sets = new QAction(QStringLiteral("&Show sets of files"), view);
-  sets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-  connect(sets, &QAction::triggered, this, [] { RunUnavailableProgram(); });
-  view->addAction(sets);
+  // The program's own window of sets of files, where it has one.
+  const auto shared = [](const char *name) {
+    Host &host = Host::current();
+    if (!host.showSharedWindow(QLatin1String(name))) host.showOptionUnavailable();
+  };
+  mnuSetsOfFiles = new QAction(QStringLiteral("&Show sets of files"), view);
+  mnuSetsOfFiles->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  connect(mnuSetsOfFiles, &QAction::triggered, this, [shared] { shared("SetsOfFiles"); });
+  view->addAction(mnuSetsOfFiles);
+  QMenu *programs = qobject_cast<QMenu *>(mnuYourProgram->parent());
+  mnuCustomPrograms = new QAction(QStringLiteral("Custom &programs"), programs);
+  mnuCustomPrograms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
+  connect(mnuCustomPrograms, &QAction::triggered, this, [] { Host::current().showCustomPrograms(); });
+  programs->insertAction(programs->actions().value(1), mnuCustomPrograms);
+  mnuHelp = menuBar->addAction(QStringLiteral("&Help"));
+  connect(mnuHelp, &QAction::triggered, this, [shared] { shared("BriefHelp"); });
+
+  // The file manager's pop-up menu, entry by entry.
+  mnuPopupMenu->clear();
   const auto popup = [this](const QString &caption, const std::function<void()> &what) {
     connect(mnuPopupMenu->addAction(caption), &QAction::triggered, this, what);
   };
+  const auto command = [](QAction *a) { return [a] { a->trigger(); }; };
+  popup(QStringLiteral("View file"), [this] { ViewFile(); });
+  popup(QStringLiteral("Edit file"), command(mnuInternalEdit));
+  popup(QStringLiteral("Grid entry"), command(mnuEditEntry));
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Get list"), command(mnuGetList));
+  popup(QStringLiteral("Save list"), command(mnuSaveList));
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Remove item"), command(mnuRemove));
+  popup(QStringLiteral("Remove all"), command(mnuRemoveAll));
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Your program"), command(mnuYourProgram));
+  popup(QStringLiteral("Small Explorer"), [this] { RunListBarCommand(0); });
+  popup(QStringLiteral("Windows Explorer"), [this] { explorerOnEntry(); });
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Word"), command(mnuWord));
+  popup(QStringLiteral("Excel"), command(mnuExcel));
+  popup(QStringLiteral("Powerpoint"), command(mnuPowerPoint));
   mnuPopupMenu->addSeparator();
   popup(QStringLiteral("Goto path of file"), [this] { ExitToPathOfCurrentFile(); });
   mnuPopupMenu->addSeparator();
@@ -870,7 +925,7 @@ void frmTopicalList::ReadListFile() {
     changed_ = false;
     fillList();
   }
-  setWindowTitle(QDir::toNativeSeparators(listPath_));
+  setWindowTitle(listCaption(listPath_));
   notePath_ = topicalNotePath(listPath_);
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
@@ -944,7 +999,7 @@ void frmTopicalList::SaveListFileAs() {
   if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(before).canonicalFilePath()) unreadable_ = false;
   Host::current().keepValue(kListPathRole, listPath_);
   if (!SaveListFile()) return;
-  setWindowTitle(QDir::toNativeSeparators(listPath_));
+  setWindowTitle(listCaption(listPath_));
   // The note belongs to the list: it goes with it to its new name.
   notePath_ = topicalNotePath(listPath_);
   writeNote();
@@ -1580,6 +1635,15 @@ void frmTopicalList::ToggleNoteSmallCaps() {
   t.setSmallCaps(on ? 1 : 0);
 }
 
+void frmTopicalList::NoteSelectionToStorage() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
+  host.setValue(QStringLiteral("ClipDepositText"),
+                rtfTextNote->selLength() > 0 ? QString::fromUtf8(rtfTextNote->rtfSelText()) : QString());
+  host.showStorageArea();
+  rtfTextNote->setFocus();
+}
+
 void frmTopicalList::SendPreviewToStorage() {
   Host &host = Host::current();
   host.setValue(QStringLiteral("CallerCode"), kTopicalNoteCode);
@@ -1951,6 +2015,24 @@ bool frmTopicalList::noteKey(int key, int shift) {
     if (key == 'X' && shift == ctrl + shiftKey) return t.setFontStrikethru(t.fontStrikethru() != 0 ? 0 : 1), true;
     if (key == 'L' && shift == ctrl + shiftKey) return ToggleNoteSmallCaps(), true;
   }
+  if (shelverForm()) {
+    if ((key == 'S' && shift == ctrl + alt) || (key == 'X' && shift == alt)) return ToggleListAndNote(), true;
+    if (key == 'Y' && shift == ctrl) return NoteSelectionToStorage(), true;
+    if (key == 'X' && shift == ctrl + shiftKey) return t.setFontStrikethru(t.fontStrikethru() != 0 ? 0 : 1), true;
+    if (key == 'L' && shift == ctrl + shiftKey) return ToggleNoteSmallCaps(), true;
+    if ((key == vk::Backspace && shift == ctrl) ||
+        (key == vk::F1 && shift == 0 && host.setting(QStringLiteral("F1TopicalNotes"), 0).toInt() == 1)) {
+      host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+      host.showTopicalNotes();
+      host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+      t.setFocus();
+      return true;
+    }
+    if (key == vk::F1 && shift == alt) {
+      if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
+      return true;
+    }
+  }
   if (main && (key == 'L' || key == 'R') && shift == ctrl + alt) {
     if (key == 'L') DockFormLeftOfMain(main, this, 1);
     else DockFormRightOfMain(main, this, 1);
@@ -2152,7 +2234,16 @@ void frmTopicalList::done(int r) {
     // A list file that held no list is left as it is unless the list was
     // changed here (and then only when the user agrees).
     const bool keepUnreadable = unreadable_ && !changed_;
-    if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
+    // The file manager keeps the note also when the user leaves the rows as
+    // they were on disk: the note is text typed here and nowhere else.
+    const bool noteOnly = exitWithoutSaving_ && shelverForm() && !unreadable_;
+    if (noteOnly && !listPath_.isEmpty() && !nothingToKeep) {
+      if (!writeNote() && msgBox(QStringLiteral("Close the window without saving the note ?"),
+                                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
+        closed_ = false;
+        return;
+      }
+    } else if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
       const bool listSaved = SaveListFile();
       const bool noteSaved = (listSaved || !unreadable_) ? writeNote() : true;
       // A list or note that could not be written is not dropped unasked:

@@ -90,6 +90,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QToolButton *cmdLoad, *cmdSave, *cmdExit, *cmdUpArrow, *cmdDownArrow, *cmdInternalEdit, *cmdExternalEdit,
       *cmdViewFile, *cmdFileFolder, *cmdExplorer, *cmdCalendar, *cmdYourProgram, *cmdFindFile, *cmdClock, *cmdInfo,
       *cmdWebsites, *cmdCentreOnScreen, *cmdResetSplitter;
+  // The file manager's form only.
+  QToolButton *cmdFind = nullptr, *cmdRemoveItem = nullptr, *cmdCustomPrograms = nullptr, *cmdSetsOfFiles = nullptr,
+              *cmdExitToFolder = nullptr;
   QLabel *lblListBar;
   QListWidget *iGridListBar = nullptr;
   QLabel *lvLeftMargin;
@@ -109,6 +112,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QAction *mnuInfoOnList = nullptr, *mnuFindInList = nullptr;
   QAction *mnuExitToPath = nullptr, *mnuEnterFolder = nullptr, *mnuCleanUpRecent = nullptr,
           *mnuRemoveChecked = nullptr, *mnuRemoveChecks = nullptr, *mnuRemoveNoConfirm = nullptr;
+  // The file manager's form only.
+  QAction *mnuSetsOfFiles = nullptr, *mnuCustomPrograms = nullptr, *mnuHelp = nullptr;
   QAction *mnuGetList, *mnuSaveList, *mnuExitWithoutSaving, *mnuExit, *mnuInternalEdit, *mnuExternalEdit,
       *mnuViewFile, *mnuEditEntry, *mnuNewEntry, *mnuDuplicate, *mnuClipOne, *mnuClipAll, *mnuRemove, *mnuRemoveAll,
       *mnuSeparator, *mnuToggleFileFolder, *mnuRecycleBin, *mnuDirectoryLister, *mnuToggleNote, *mnuFontSize,
@@ -134,6 +139,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // area (Ctrl+Y in the preview and the note); small capitals of the note's
   // selection switched, in lower case when they go on (Shift+Ctrl+L).
   void SendPreviewSelectionToClip();
+  // The file manager's form (Ctrl+Y in the note): the note's selection, or
+  // nothing, handed to the storage area.
+  void NoteSelectionToStorage();
   void ToggleNoteSmallCaps();
   bool SaveListFile();
   // The commands.

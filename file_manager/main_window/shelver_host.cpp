@@ -204,6 +204,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"BrowserProgram", line::WebBrowser},
       {"CurrentFiles.Path", line::YourPrograms}, {"CurrentFiles.AskBeforeLoad", 380}, {"CurrentFiles.Left", 381},
       {"CurrentFiles.Top", 382}, {"CurrentFiles.Width", 396}, {"CurrentFiles.Height", 725},
+      {"CurrentFiles.BarStep", 482},
       {"InternalDocViewer", line::InternalDocViewer},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
@@ -262,6 +263,17 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setSharedWindow(QStringLiteral("BriefHelp"),
                   [this] { ShowShelverBriefHelp(window_, ActiveModalOr(QApplication::activeWindow())); });
   setSharedWindow(QStringLiteral("NewRichTextDocument"), [] { NewRichTextDocument(); });
+  // The topical list's sets of files: the main window's own window, which a
+  // modal opener would block, so it then comes above that opener.
+  setSharedWindow(QStringLiteral("SetsOfFiles"), [this] {
+    QWidget *opener = QApplication::activeModalWidget();
+    window_.commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )"));
+    auto *sets = window_.findChild<QWidget *>(QStringLiteral("frmSetsOfFiles"), Qt::FindDirectChildrenOnly);
+    if (!opener || !sets || sets->isModal()) return;
+    sets->hide();
+    sets->setWindowModality(Qt::ApplicationModal);
+    sets->show();
+  });
   setSharedWindow(QStringLiteral("CurrentFilesPreview"),
                   [this] { window_.commands.run(QStringLiteral("PreviewCurrentFilesEntries")); });
   setSharedWindow(QStringLiteral("ExtensionProgram"), [this] {

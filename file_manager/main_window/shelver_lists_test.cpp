@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -17,6 +20,9 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/file_helpers.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -272,6 +278,131 @@ TEST_F(ShelverListsTest, AFullListOfCurrentFilesRefusesAnotherEntry) {
   EXPECT_EQ(places.size(), 48);
   EXPECT_EQ(places[11], "/x/11.txt");
   EXPECT_TRUE(places[47].isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver
+
+namespace vh::shelver {
+namespace {
+
+// Leaving the topical list without saving its rows keeps the rows' file as
+// it was and still keeps the note typed there.
+TEST_F(ShelverListsTest, LeavingTheTopicalListWithoutSavingTheRowsStillKeepsItsNote) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  const QByteArray before = readFile("Topics.lst");
+  w->selectRow(0);
+  prompts().queueAnswer(mb::Yes);
+  w->mnuRemove->trigger();
+  w->rtfTextNote->setText(QStringLiteral("harbour dates"));
+  prompts().queueAnswer(mb::Yes);
+  w->mnuExitWithoutSaving->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_EQ(readFile("Topics.lst"), before) << "the rows are left as they were";
+  TextControl note;
+  ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+  EXPECT_EQ(note.text().trimmed(), "harbour dates");
+}
+
+// The file manager's topical list has its custom programs and its help on
+// its menus, names its list in the caption, and its pop-up menu has the
+// file manager's entries.
+TEST_F(ShelverListsTest, TheTopicalListsOwnMenusCaptionAndPopupAreTheFileManagers) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Topical list:  " + QDir::toNativeSeparators(path("Topics.lst")));
+  ASSERT_NE(w->mnuSetsOfFiles, nullptr);
+  EXPECT_EQ(w->mnuSetsOfFiles->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  ASSERT_NE(w->mnuCustomPrograms, nullptr);
+  EXPECT_EQ(w->mnuCustomPrograms->text(), "Custom &programs");
+  EXPECT_EQ(w->mnuCustomPrograms->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F11));
+  ASSERT_NE(w->mnuHelp, nullptr);
+  EXPECT_EQ(w->mnuHelp->text(), "&Help");
+  // The bar's remove runs the menu's, with its question.
+  w->selectRow(0);
+  prompts().queueAnswer(mb::No);
+  ASSERT_NE(w->cmdRemoveItem, nullptr);
+  w->cmdRemoveItem->click();
+  EXPECT_EQ(messages(), QStringList{"Remove current item from list ? \r\n\r\nJan1.txt\r\n"});
+  QStringList popup;
+  for (QAction *a : w->mnuPopupMenu->actions()) popup << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(popup, (QStringList{"View file", "Edit file", "Grid entry", "-", "Get list", "Save list", "-",
+                                "Remove item", "Remove all", "-", "Your program", "Small Explorer", "Windows Explorer",
+                                "-", "Word", "Excel", "Powerpoint", "-", "Goto path of file", "-", "Exit this level"}));
+}
+
+// The note's own keys of the file manager's form: strike-out, small
+// capitals, and the selection handed to the storage area.
+TEST_F(ShelverListsTest, TheTopicalNotesKeysStrikeOutSetSmallCapitalsAndHandTheSelectionToTheStorageArea) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  TextControl &note = *w->rtfTextNote;
+  note.setText(QStringLiteral("Quay Wall"));
+  note.setSelStart(0);
+  note.setSelLength(4);
+  QTest::keyClick(note.editor(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(note.fontStrikethru(), 0);
+  QTest::keyClick(note.editor(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(note.smallCaps(), 0);
+  QString handed;
+  frmClipTmp::setRunner([&](frmClipTmp &) { handed = Host::current().value("ClipDepositText").toString(); });
+  note.setSelStart(5);
+  note.setSelLength(4);
+  QTest::keyClick(note.editor(), Qt::Key_Y, Qt::ControlModifier);
+  frmClipTmp::setRunner({});
+  EXPECT_TRUE(handed.contains("Wall")) << handed.toStdString();
+}
+
+// Shift+F12's bar of ten commands and its buttons, each the command of its
+// name, and the keys of an entry the window has for later windows.
+TEST_F(ShelverListsTest, TheCurrentFilesBarAndButtonsRunTheirCommands) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n" + root + "/Jan3.rtf\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  bool closedByBar = false;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    ASSERT_NE(w.iGridListBar, nullptr);
+    QStringList rows;
+    for (int i = 0; i < w.iGridListBar->count(); ++i) rows << w.iGridListBar->item(i)->text();
+    EXPECT_EQ(rows, (QStringList{"Lists of Files", "Preview Files", "Small Explorer", "Browse Files", "Your Browser",
+                                 "Load Seeker", "Load Hunter", "Windows Explorer", "Show Desktop", "Exit this level"}));
+    // "Lists of Files" is a later window: the suite's text.
+    w.iGridListBar->setCurrentRow(0);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{"This minor option in not available in the Varnholt suite."});
+    prompts().messages.clear();
+    // The web interface asks for its page, from the menu as from its key.
+    prompts().queueInput(std::nullopt);
+    w.findChild<QAction *>(QStringLiteral("mnuWebmail"))->trigger();
+    ASSERT_EQ(prompts().inputs.size(), 1);
+    EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+    // Ctrl+Alt+L is the user folders, which this installation lacks.
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w.txtFileName[0], Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(messages(), QStringList{"This minor option in not available in the Varnholt suite."});
+    prompts().messages.clear();
+    // The delete button asks about the current entry; No keeps it.
+    w.setCurrentPlace(1);
+    auto *del = w.findChild<QPushButton *>(QStringLiteral("cmdDelete"));
+    ASSERT_NE(del, nullptr);
+    prompts().queueAnswer(mb::No);
+    del->click();
+    EXPECT_EQ(messages(), QStringList{"Delete this entry from list?\r\n\r\n\"Jan3.rtf\""});
+    EXPECT_EQ(w.places()[1], root + "/Jan3.rtf");
+    w.iGridListBar->setCurrentRow(9);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Space);
+    closedByBar = !w.isVisible() || w.result() == QDialog::Rejected;
+  });
+  window->action("&Your current files")->trigger();
+  EXPECT_TRUE(closedByBar);
 }
 
 }  // namespace
