@@ -27,8 +27,6 @@ namespace vh {
 
 namespace {
 
-// The folder of the host's active text, "" without one.
-QString activeFolder() { return Host::current().activeDocumentFolder(); }
 
 void runSibling(const char *program, const QString &folder = QString()) {
   RunSuiteProgram(suiteProgramPath(QLatin1String(program)), folder);
@@ -36,9 +34,16 @@ void runSibling(const char *program, const QString &folder = QString()) {
 
 }  // namespace
 
-void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, CustomProgramsForm form) {
+void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, CustomProgramsForm form,
+                             std::function<QString()> folder) {
   frmCustomPrograms *p = &panel;
   const bool wordProcessor = form == CustomProgramsForm::WordProcessor;
+  const bool fileManager = form == CustomProgramsForm::FileManager;
+  // The finders and the explorer start on the caller's folder: the host's
+  // active text, unless the caller names one.
+  const auto activeFolder = [folder = std::move(folder)] {
+    return folder ? folder() : Host::current().activeDocumentFolder();
+  };
   auto *bar = objectNamed(new QMenuBar(&panel), "OfficeMenu1");
   const auto item = [p](QMenu *menu, const char *name, const QString &caption, const char *keys,
                         std::function<void()> run) {
@@ -76,9 +81,12 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   // the text tool.
   const std::function<void()> otherEditor = wordProcessor ? std::function<void()>([] { RunTextEditor(); })
                                                           : std::function<void()>([] { RunWordProcessor(QString()); });
-  const auto explorer = [p] { ExploreFolder(activeFolder(), p); };
-  const auto findFiles = [] { runSibling("VH_Hunter", activeFolder()); };
-  const auto findText = [] { runSibling("VH_Seeker", activeFolder()); };
+  // The file manager's text-editor button and items start the text tool;
+  // its "Scribe" the word processor.
+  const std::function<void()> scratchpad = fileManager ? std::function<void()>([] { RunTextEditor(); }) : otherEditor;
+  const auto explorer = [p, activeFolder] { ExploreFolder(activeFolder(), p); };
+  const auto findFiles = [activeFolder] { runSibling("VH_Hunter", activeFolder()); };
+  const auto findText = [activeFolder] { runSibling("VH_Seeker", activeFolder()); };
   const auto diskProbe = [] { runSibling("Disk_Probe"); };
   const auto websites = thenBack([] { Host::current().showWebsiteList(); });
   const auto timer = thenBack([] { Host::current().showClock(); });
@@ -103,7 +111,7 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
     item(tasks, "mnuWebmail", QStringLiteral("&Webmail interface"), "", [] { OpenWebmail(); });
   }
   QMenu *varia = bar->addMenu(QStringLiteral("&Varia"));
-  item(varia, "mnuScratchpad", QStringLiteral("Text &editor"), "", otherEditor);
+  item(varia, "mnuScratchpad", QStringLiteral("Text &editor"), "", scratchpad);
   item(varia, "mnuTopicalNotes", QStringLiteral("&Topical notes"), "Ctrl+T", topicalNotes);
   item(varia, "mnuScribe", wordProcessor ? QStringLiteral("&Workbench") : QStringLiteral("&Scribe"), "F9", otherEditor);
   item(varia, "mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", explorer);
@@ -139,7 +147,7 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
       {"cmdWord", "Word", QStyle::SP_FileIcon, word},
       {"cmdExcel", "Excel", QStyle::SP_FileDialogListView, excel},
       {"cmdPowerPoint", "PowerPoint", QStyle::SP_DesktopIcon, powerPoint},
-      {"cmdScratchpad", "Load Scratchpad", QStyle::SP_FileDialogContentsView, otherEditor},
+      {"cmdScratchpad", "Load Scratchpad", QStyle::SP_FileDialogContentsView, scratchpad},
       {"cmdHunter", "Load Hunter", QStyle::SP_FileDialogStart, findFiles},
       {"cmdSeeker", "Load Seeker", QStyle::SP_FileDialogInfoView, findText},
       {"cmdDiskProbe", "Load DiskProbe", QStyle::SP_DriveHDIcon, diskProbe},
@@ -183,9 +191,10 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   popupItem("Edit list", editList);
   popupItem("List info", listInfo);
   popup->addSeparator();
-  popupItem("Scratchpad", otherEditor);
+  popupItem("Scratchpad", scratchpad);
   popupItem("Topical notes", topicalNotes);
   popupItem(wordProcessor ? "Workbench" : "Scribe", otherEditor);
+  if (fileManager) popupItem("Text Tool", scratchpad);
   popupItem("MS Word", word);
   popup->addSeparator();
   popupItem("Quit", quit);
@@ -198,9 +207,11 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   }
 }
 
-void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless) {
+void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless, std::function<QString()> folder) {
   frmCustomPrograms::Options o;
-  o.buildCommands = [form](frmCustomPrograms &panel, QVBoxLayout *area) { BuildSuitePanelCommands(panel, area, form); };
+  o.buildCommands = [form, folder = std::move(folder)](frmCustomPrograms &panel, QVBoxLayout *area) {
+    BuildSuitePanelCommands(panel, area, form, folder);
+  };
   o.handCursorFile = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
   o.namedEntriesOnly = true;
   Host::current().DialogResult = 0;

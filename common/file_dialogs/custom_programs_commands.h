@@ -5,6 +5,9 @@
 // word processor's panel offers the text tool where the text tool's panel
 // offers the word processor, and has no "&Tasks" menu.
 
+#include <QString>
+#include <functional>
+
 class QVBoxLayout;
 class QWidget;
 
@@ -14,9 +17,13 @@ class frmCustomPrograms;
 
 enum class CustomProgramsForm { TextTool, WordProcessor, FileManager };
 
-void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, CustomProgramsForm form);
+// `folder`, when set, is where the finders and the explorer start (the
+// file manager's listed folder); else the host's active text's folder.
+void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, CustomProgramsForm form,
+                             std::function<QString()> folder = {});
 // The panel, modally over `parent`, as the host's "custom programs" opens it.
 // Modelessly (beside the main window, from its menu) when `modeless`.
-void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless = false);
+void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless = false,
+                             std::function<QString()> folder = {});
 
 }  // namespace vh

@@ -1,5 +1,6 @@
 #include "common/viewer_dialogs/open_with.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -539,8 +540,11 @@ void frmOpenFileWith::LoadFile() {
 }
 
 void frmOpenFileWith::InternalViewer() {
-  // One internal window at a time.
+  // One internal editor at a time: also when the open-with window was
+  // asked for from an editor already open.
   if (viewerOpen_) return;
+  for (const QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("frm_RTF_HTM")) return;
   Host &host = Host::current();
   host.setValue(QStringLiteral("TextWindowFile"), QDir(lblDirectory->text()).filePath(lblFiletoLoad->text()));
   host.setValue(QStringLiteral("TextWindowMode"), 0);

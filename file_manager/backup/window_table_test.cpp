@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPushButton>
+
 #include "common/core/host.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -16,6 +19,7 @@
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/lists/list_commands.h"
+#include "file_manager/lists/sets_of_files_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/folder_tool_commands.h"
@@ -188,6 +192,35 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   }));
   setProgramTextWindowForm({});
   setEventWaitHook({});
+}
+
+TEST_F(WindowTable, TheSetsOfFilesTakeTheirProgramFromTheProgramChoice) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  vh::test::runCaptionedCommand(&shelver.main, QStringLiteral("Show sets of files    ( Alt-F5 )"));
+  auto *sets = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  ASSERT_TRUE(sets);
+  ASSERT_EQ(sets->rows().size(), 1);
+  const qsizetype said = prompts().messages.size();
+  int shown = 0;
+  frmProgramChoice::setRunner([&](frmProgramChoice &w) {
+    ++shown;
+    w.List1->setCurrentRow(5);
+    w.cmdAccept->click();
+  });
+  vh::test::runCaptionedCommand(sets, QStringLiteral("C&hoose from list"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(sets->rows()[0].program, "VH_Scribe.exe");
+  // Given up: the cell keeps its program.
+  frmProgramChoice::setRunner([&](frmProgramChoice &w) {
+    ++shown;
+    w.cmdCancel->click();
+  });
+  vh::test::runCaptionedCommand(sets, QStringLiteral("C&hoose from list"));
+  frmProgramChoice::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(sets->rows()[0].program, "VH_Scribe.exe");
+  EXPECT_EQ(prompts().messages.size(), said);
+  sets->close();
 }
 
 }  // namespace

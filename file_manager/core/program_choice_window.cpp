@@ -294,6 +294,15 @@ void frmProgramChoice::showModal(QWidget *parent) {
   runModal(w);
 }
 
+std::optional<QString> ChooseProgramFromList(QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenProgramName"), QString());
+  frmProgramChoice::showModal(parent);
+  const QString name = h.value(QStringLiteral("ChosenProgramName")).toString();
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
 void frmProgramChoice::Accept() {
   const int row = List1->currentRow();
   if (row < 0 || row == kChoiceSeparatorRow) return;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -76,5 +77,9 @@ class frmProgramChoice : public QDialog, public ModalDriver<frmProgramChoice> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// The program a set of files names for a file: frmProgramChoice over
+// `parent` with the name emptied first; nothing when it was given up.
+std::optional<QString> ChooseProgramFromList(QWidget *parent);
 
 }  // namespace vh::shelver

@@ -5,6 +5,7 @@
 #include "common/core/host.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/sets_of_files_window.h"
+#include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -25,6 +26,7 @@ void installFileListCommands(frmFileManager &main) {
     // the grid's place, when the user agrees.
     const QString wanted = m->settings.text(sets_line::Path).trimmed();
     frmSetsOfFiles *w = frmSetsOfFiles::showFrom(*m);
+    if (!w->chooseProgram) w->chooseProgram = [w] { return ChooseProgramFromList(w); };
     if (open && !wanted.isEmpty() && wanted != w->SetsOfFilesPath && QFileInfo(wanted).isFile()) w->OpenSetsFile(wanted);
   });
 }

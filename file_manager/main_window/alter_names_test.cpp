@@ -216,6 +216,27 @@ TEST_F(AlterNamesTest, UnderscoresAndTheClipboardList) {
   EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
 }
 
+TEST_F(AlterNamesTest, EnterInTheSectionAndLengthBoxesRenamesNothing) {
+  openOn({"Jan1.txt"});
+  frmAlterFileNames::setRunner([&](frmAlterFileNames &w) {
+    w.show();
+    w.txtOldExtension->setText("Jan");
+    w.txtNewExtension->setText("Feb");
+    for (QLineEdit *box : {w.txtOldExtension, w.txtNewExtension, w.txtTargetFileNameLength}) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.txtFilesAltered->toPlainText().isEmpty());
+    w.cmdCancel->click();
+  });
+  run(kAlterFileNames);
+  frmAlterFileNames::setRunner({});
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Feb1.txt"));
+}
+
 TEST_F(AlterNamesTest, NothingSelectedSaysSo) {
   openOn({});
   window->dirListView->clearSelection();

@@ -1,11 +1,14 @@
 // The list of programs for file types: EXT_PROG.LST read and written, and
 // frmExt_And_Prog from the settings window's F4.
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/custom_programs_panel.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -202,6 +205,57 @@ TEST_F(ProgramTypesTest, TheOpenWithWindowCarriesTheFileManagersCommands) {
   EXPECT_EQ(picked, 1);
   EXPECT_TRUE(openAfterCancel);
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ProgramTypesTest, TheCustomProgramsPanelWorksOnTheListedFolderAndStartsTheTextTool) {
+  for (const char *program : {"VH_Seeker/VH_Seeker", "VH_Hunter/VH_Hunter", "VH_Workbench/VH_Workbench", "VH_Scribe/VH_Scribe"})
+    writeFile(program, "");
+  start({root});
+  QStringList popup;
+  frmCustomPrograms::setRunner([&popup](frmCustomPrograms &p) {
+    p.show();
+    p.findChild<QAction *>("mnuFindText")->trigger();
+    p.findChild<QAction *>("mnuFindFiles")->trigger();
+    p.findChild<QPushButton *>("cmdScratchpad")->click();
+    p.findChild<QAction *>("mnuScribe")->trigger();
+    for (QAction *a : p.findChild<QMenu *>("mnuMyPopup")->actions()) popup << (a->isSeparator() ? "-" : a->text());
+    p.close();
+  });
+  window->action(QStringLiteral("Set of custom programs"))->trigger();
+  frmCustomPrograms::setRunner(nullptr);
+  ASSERT_EQ(started.size(), 4);
+  EXPECT_EQ(started.at(0), "VH_Seeker " + root);
+  EXPECT_EQ(started.at(1), "VH_Hunter " + root);
+  EXPECT_TRUE(started.at(2).startsWith("VH_Workbench")) << started.at(2).toStdString();
+  EXPECT_TRUE(started.at(3).startsWith("VH_Scribe")) << started.at(3).toStdString();
+  EXPECT_EQ(popup, QStringList({"Load program", "Edit list", "List info", "-", "Scratchpad", "Topical notes", "Scribe",
+                                "Text Tool", "MS Word", "-", "Quit"}));
+}
+
+TEST_F(ProgramTypesTest, TheInternalViewerDoesNothingWhileTheEditorIsOpen) {
+  writeFile("OpenFilePrograms.lst", ("viewer\r\n" + path("progs") + "/\r\n;\r\n").toUtf8());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  QWidget editorOpen;
+  editorOpen.setObjectName("frm_RTF_HTM");
+  for (bool open : {true, false}) {
+    editorOpen.setVisible(open);
+    viewed.clear();
+    int shown = 0;
+    frmOpenFileWith::setRunner([&shown](frmOpenFileWith &w) {
+      ++shown;
+      w.mnuInternalViewer->trigger();
+      w.reject();
+    });
+    // The main window is the active one, as when the user presses the key.
+    QApplication::setActiveWindow(window.get());
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_Backspace, Qt::AltModifier);
+    QApplication::processEvents();
+    frmOpenFileWith::setRunner({});
+    EXPECT_EQ(shown, 1) << open;
+    EXPECT_EQ(viewed, open ? QStringList() : QStringList{root + "/Jan1.txt"}) << open;
+  }
 }
 
 }  // namespace

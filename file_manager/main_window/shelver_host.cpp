@@ -375,7 +375,10 @@ void ShelverHost::showOpenWithDialog() {
 
 void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
 
-void ShelverHost::showCustomPrograms() { ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager); }
+void ShelverHost::showCustomPrograms() {
+  // The panel's finders and explorer work on the listed folder.
+  ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager, false, [this] { return window_.dirList; });
+}
 void ShelverHost::showUserSettings() { window_.ShowSettings(); }
 
 void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }

@@ -133,6 +133,10 @@ frmAlterFileNames::frmAlterFileNames(const QString &folder, const QList<AlterEnt
   connect(txtNewName, &QLineEdit::textChanged, this,
           [this](const QString &t) { lblNewLength->setText(runActive_ ? QString::number(t.size()) : QString()); });
   txtNewName->installEventFilter(this);
+  // Enter has a meaning only in the new-name box; typed in the section or
+  // length boxes it would click the first button and rename every selected
+  // file unasked.
+  for (QPushButton *b : findChildren<QPushButton *>()) b->setAutoDefault(false);
 
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
