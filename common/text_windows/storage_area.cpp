@@ -276,7 +276,7 @@ void frmClipTmp::buildWindow() {
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
   item(misc, QStringLiteral("Text &editor"), QString(), [] { RunSuiteProgram(QStringLiteral("VH_Workbench")); });
   item(misc, QStringLiteral("&Your program"), QStringLiteral("F9"), [] { Host::current().showYourProgram(); });
-  item(misc, QStringLiteral("Topical notes    ( Alt-F1 )"), QString(), [this] { focusText(); });
+  item(misc, QStringLiteral("Topical notes    ( Alt-F1 )"), QString(), [this] { ShowTopicalNotes(); });
   item(misc, QStringLiteral("Your &browser    ( Alt-B )"), QString(),
        [] { RunSuiteProgram(clipKept("BrowserProgram").toString()); });
   item(misc, QStringLiteral("&Web list"), QStringLiteral("Ctrl+W"), [] { Host::current().showWebsiteList(); });
@@ -898,6 +898,26 @@ void frmClipTmp::InsertBracketPair(const QString &pair) {
   focusText();
 }
 
+void frmClipTmp::ShowTopicalNotes() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+  host.showTopicalNotes();
+  host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+  focusText();
+}
+
+void frmClipTmp::ResetFormatting() {
+  TextControl &t = *TXTempClip;
+  t.setFontItalic(0);
+  t.setFontUnderline(0);
+  t.setFontStrikethru(0);
+  t.setFontBold(0);
+  t.setSmallCaps(0);
+  t.setBaseLine(0);
+  t.setTextBkColor(kClipWhite);
+  t.setForeColor(kClipBlack);
+}
+
 void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   if (state_) {
     smallFormKeyDown(vkCode, shiftSum);
@@ -918,9 +938,20 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('A', Ctrl | Shift)) {
     AppendToFile();
   } else if (is(vk::F1, Alt)) {
-    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
-    host.showTopicalNotes();
-    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    ShowTopicalNotes();
+  } else if (fileManagerForm() && is('L', Ctrl | Shift)) {
+    t.setSmallCaps(t.smallCaps() == 1 ? 0 : 1);
+  } else if (fileManagerForm() && is('X', Ctrl | Shift)) {
+    t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1);
+  } else if (fileManagerForm() && is('Q', Ctrl)) {
+    ApplyCustomFont(t);
+    setAltered(true);
+  } else if (fileManagerForm() && is('Q', Alt)) {
+    ResetFormatting();
+  } else if (fileManagerForm() && is(vk::F10, Alt)) {
+    host.showCustomPrograms();
+  } else if (fileManagerForm() && is('K', Ctrl | Alt)) {
+    if (!host.showSharedWindow(QStringLiteral("NewRichTextDocument"))) host.showOptionUnavailable();
   } else if (is('L', Ctrl | Alt) || is(vk::F10, Shift | Alt)) {
     GetHtmlCode();
   } else if (is('A', Ctrl)) {
@@ -938,14 +969,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     if (key == 'I') t.setFontItalic(t.fontItalic() == 1 ? 0 : 1);
     if (key == 'U') t.setFontUnderline(t.fontUnderline() == 1 ? 0 : 1);
   } else if (is(vk::Home, Ctrl | Shift)) {
-    t.setFontItalic(0);
-    t.setFontUnderline(0);
-    t.setFontStrikethru(0);
-    t.setFontBold(0);
-    t.setSmallCaps(0);
-    t.setBaseLine(0);
-    t.setTextBkColor(kClipWhite);
-    t.setForeColor(kClipBlack);
+    ResetFormatting();
   } else if (is('V', Ctrl | Alt)) {
     ShowWindowsClipboard();
   } else if (is('2', Ctrl) || is('4', Ctrl)) {

@@ -155,6 +155,10 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void OpenFieldLinkAtCaret();
   // The tag chooser's pair around the selection.
   void GetHtmlCode();
+  // The topical notes over this window ("Topical notes", Alt+F1).
+  void ShowTopicalNotes();
+  // Character formatting back to plain black on white.
+  void ResetFormatting();
   // The tag pairs of the selection turned into formatting.
   void DoConvertHTML();
   void InsertBracketPair(const QString &pair);

@@ -423,10 +423,11 @@ void frmStoreSelectedText::mnuWordList_Click() {
 
 void frmStoreSelectedText::SendSelectionToWordList() {
   RichTextBox1->setFocus();
-  // At most the first 1024 characters, a piece a line.
+  // At most the first 1024 characters (the file manager's: 128), a piece a
+  // line.
   Host &h = Host::current();
   const QString waiting = h.value(QStringLiteral("HeldWordListText")).toString() +
-                          wordListLinesOfSelection(RichTextBox1->selText().left(1024));
+                          wordListLinesOfSelection(RichTextBox1->selText().left(options_.fileManagerForm ? 128 : 1024));
   h.setValue(QStringLiteral("HeldWordListText"), waiting);
   h.setValue(QStringLiteral("WordListPick"), QString());
   h.showWordList();
@@ -503,6 +504,13 @@ void frmStoreSelectedText::ClearCharacterFormatting() {
   RichTextBox1->setFontStrikethru(0);
   RichTextBox1->setFontBold(0);
   RichTextBox1->setBaseLine(0);
+  if (options_.fileManagerForm) {
+    // The selection's own colours and style go back to plain black on white.
+    RichTextBox1->setForeColor(0x000000);
+    RichTextBox1->setTextBkColor(0xFFFFFF);
+    RichTextBox1->setSmallCaps(0);
+    return;
+  }
   QPalette p = RichTextBox1->editor()->palette();
   p.setColor(QPalette::Base, Qt::white);
   RichTextBox1->editor()->setPalette(p);
@@ -613,7 +621,9 @@ void frmStoreSelectedText::keepOnClose() {
     setRole(QStringLiteral("TopicalNotes.Zoom"), RichTextBox1->zoomFactor());
     setRole(QStringLiteral("TopicalNotes.ViewMode"), RichTextBox1->viewMode() == TextControl::PageView ? 2 : 0);
     Host::current().setValue(QStringLiteral("ActiveEditorCode"), 3);
-    if (TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_) SaveNotesText();
+    // A close box already saved or asked; a window ended otherwise saves
+    // what it can.
+    if (!closeSettled_ && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() == 1 && !unreadable_) SaveNotesText();
     return;
   }
   RichTextBox1->hide();
@@ -635,12 +645,17 @@ void frmStoreSelectedText::keepOnClose() {
 }
 
 void frmStoreSelectedText::closeEvent(QCloseEvent *event) {
-  // Without autosave, altered notes are asked about: Cancel keeps the
-  // window open, a save that failed too.
-  if (!closed_ && options_.fileManagerForm && TextAltered == 1 && role(kAutoSaveRole, 0).toInt() != 1 &&
-      AskSaveAltered() < 0) {
-    event->ignore();
-    return;
+  // Altered notes are saved when autosave is on; notes still unsaved then
+  // (autosave off, a failed write, only the selection written, a file that
+  // could not be read) are asked about: Cancel keeps the window open, and a
+  // save that failed too.
+  if (!closed_ && options_.fileManagerForm && TextAltered == 1) {
+    if (role(kAutoSaveRole, 0).toInt() == 1) SaveNotesText();
+    if (TextAltered == 1 && AskSaveAltered() < 0) {
+      event->ignore();
+      return;
+    }
+    closeSettled_ = true;
   }
   if (!closed_) {
     closed_ = true;

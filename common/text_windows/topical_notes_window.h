@@ -135,6 +135,13 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   // "Set text colour": the colours dialog's text and background colours
   // on the selection.
   void SetTextColour();
+  // "&Quick font" (Ctrl+1): the suite's quick font window on the selection,
+  // with its conversions.
+  void QuickFont();
+  // "&Help": the program's brief help list.
+  void BriefHelp();
+  // Alt+Shift+G: the main window and this one back to their kept places.
+  void RestoreWindowPlaces();
   // -1 cancel (or a failed save), 0 go on unsaved, 1 saved.
   int AskSaveAltered();
   // Writes the notes (or only the selection, after the question) to the
@@ -169,6 +176,8 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   bool loadingNotes_ = false;
   bool rejecting_ = false;
   bool closed_ = false;
+  // The close box saved the notes or had an answer about them.
+  bool closeSettled_ = false;
   // The notes file could not be read as it is: it is never written over.
   bool unreadable_ = false;
   QString lastError_;

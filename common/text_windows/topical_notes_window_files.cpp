@@ -16,8 +16,10 @@
 #include <QToolButton>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -25,6 +27,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -107,7 +110,7 @@ void frmStoreSelectedText::buildFileManagerForm() {
   item(edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), [&t] { t.selectAll(); });
   edit->addSeparator();
   item(edit, "mnuAllFonts", QStringLiteral("All &fonts    ( Ctrl-0 )"), QString(), [this] { mnuAllFonts_Click(); });
-  item(edit, "mnuQuickFont", QStringLiteral("&Quick font    ( Ctrl-1 )"), QString(), [this, &t] { FontDialog::run(t, this); });
+  item(edit, "mnuQuickFont", QStringLiteral("&Quick font    ( Ctrl-1 )"), QString(), [this] { QuickFont(); });
   item(edit, "mnuTextColour", QStringLiteral("Set text colour    ( Ctrl-Shift-1 )"), QString(),
        [this] { SetTextColour(); });
   QMenu *insert = OfficeMenu1->addMenu(QStringLiteral("&Insert"));
@@ -136,7 +139,7 @@ void frmStoreSelectedText::buildFileManagerForm() {
   item(view, "mnuPageSetup", QStringLiteral("&Page setup    ( Ctrl-7 )"), QString(), [this, &t] { PageSetupDialog::run(t, this); });
   item(view, "mnuBackColour", QStringLiteral("&Button colour"), QString(), [this] { mnuBackColour_Click(); });
   QMenu *help = OfficeMenu1->addMenu(QStringLiteral("&Help"));
-  item(help, "mnuHelp", QStringLiteral("&Help"), QString(), [] { Host::current().showOptionUnavailable(); });
+  item(help, "mnuHelp", QStringLiteral("&Help"), QString(), [this] { BriefHelp(); });
 
   // Transfer goes back only to a text the notes were opened from.
   const bool served = options_.source && options_.source();
@@ -279,7 +282,8 @@ int frmStoreSelectedText::AskSaveAltered() {
                             mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return -1;
   if (answer == mb::No) return 0;
-  if (notesPath().isEmpty() || notesPath() == QLatin1String("Untitled.rtf")) SaveAs();
+  // A file that could not be read is never written over: a new name then.
+  if (notesPath().isEmpty() || notesPath() == QLatin1String("Untitled.rtf") || unreadable_) SaveAs();
   else SaveText();
   return TextAltered == 0 ? 1 : -1;
 }
@@ -330,6 +334,71 @@ void frmStoreSelectedText::AppendToFile() {
          mb::OkOnly | mb::Information, QString(), this);
 }
 
+void frmStoreSelectedText::QuickFont() {
+  Host &h = Host::current();
+  TextControl &t = *RichTextBox1;
+  const int base = t.baseLine();
+  h.setValue(QStringLiteral("QuickFontApplied"), 0);
+  h.setValue(QStringLiteral("FontStyleFlags"),
+             QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                          t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  h.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  h.DialogResult = 0;
+  h.showQuickFontDialog();
+  if (h.DialogResult == 66) {
+    // "All symbols": the text's own symbol dialog.
+    h.DialogResult = 0;
+    SymbolDialog::run(t, this);
+  } else if (h.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
+    if (const QString name = h.value(QStringLiteral("QuickFontName")).toString(); !name.isEmpty()) t.setFontName(name);
+    if (const double size = h.value(QStringLiteral("QuickFontSize")).toDouble(); size > 0) t.setFontSize(size);
+    const int conversion = h.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (conversion == 1) {
+      ClearCharacterFormatting();
+    } else if (h.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+      const QVariantList flags = h.value(QStringLiteral("FontStyleFlags")).toList();
+      auto flag = [&](int i) { return flags.value(i).toInt(); };
+      t.setFontBold(flag(0));
+      t.setFontItalic(flag(1));
+      t.setFontUnderline(flag(2));
+      t.setFontStrikethru(flag(3));
+      const int offset = h.value(QStringLiteral("SubSuperOffset"), 60).toInt();
+      if (flag(4) == 1) t.setBaseLine(offset);
+      if (flag(5) == 1) t.setBaseLine(-offset);
+      if (conversion == 2) UpperCaseSelection();
+      if (conversion == 3) LowerCaseSelection();
+      if (conversion == 4 && t.selLength() > 0) {
+        const int start = t.selStart(), length = t.selLength();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        t.setSelText(TitleCaseText(t.selText(), before));
+        t.setSelStart(start);
+        t.setSelLength(length);
+      }
+      if (conversion == 5) t.setSmallCaps(1);
+    }
+  }
+  ClearFontStyleFlags();
+  t.setFocus();
+}
+
+void frmStoreSelectedText::BriefHelp() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  if (!h.showSharedWindow(QStringLiteral("BriefHelp"))) h.showOptionUnavailable();
+  RichTextBox1->setFocus();
+}
+
+void frmStoreSelectedText::RestoreWindowPlaces() {
+  Host::current().showSharedWindow(QStringLiteral("RestoreMainWindowRect"));
+  const int w = notesSetting(QStringLiteral("TopicalNotes.Width"), 0).toInt();
+  const int h = notesSetting(QStringLiteral("TopicalNotes.Height"), 0).toInt();
+  if (w > 0 && h > 0) {
+    if (isMaximized()) showNormal();
+    setGeometry(twipsToPixels(QRect(notesSetting(QStringLiteral("TopicalNotes.Left"), 0).toInt(),
+                                    notesSetting(QStringLiteral("TopicalNotes.Top"), 0).toInt(), w, h)));
+  }
+}
+
 bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const int k = key->key();
@@ -346,7 +415,7 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
     return true;
   }
   if (ctrl && k == Qt::Key_W) return h.showWebsiteList(), true;
-  if (ctrl && k == Qt::Key_H) return h.showOptionUnavailable(), true;
+  if (ctrl && k == Qt::Key_H) return BriefHelp(), true;
   if ((ctrlShift || alt || altShift) && enter) {
     // The three key-press strings, each followed by a new paragraph.
     const QString which = ctrlShift ? QStringLiteral("ReturnText1") : alt ? QStringLiteral("ReturnText2")
@@ -354,7 +423,16 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
     t.setSelText(notesSetting(which).toString() + kCrLf);
     return true;
   }
+  if (altShift && k == Qt::Key_G) return RestoreWindowPlaces(), true;
   if (ctrlShift && k == Qt::Key_A) return AppendToFile(), true;
+  if (ctrl && k == Qt::Key_9) return h.showSmallStrings(), true;
+  if (alt && k == Qt::Key_F9) {
+    // The calendar for a look only: nothing goes into the notes.
+    h.DialogResult = 0;
+    frmDateType::showModal(this);
+    h.DialogResult = 0;
+    return false;
+  }
   if (ctrlShift && (k == Qt::Key_1 || k == Qt::Key_Exclam)) return SetTextColour(), true;
   if (ctrlShift && k == Qt::Key_L) {
     t.setSmallCaps(t.smallCaps() == 1 ? 0 : 1);
@@ -366,7 +444,7 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
   if (ctrl && (k == Qt::Key_4 || k == Qt::Key_2)) return ParagraphDialog::run(t, this), true;
   if (ctrl && k == Qt::Key_7) return PageSetupDialog::run(t, this), true;
   if (ctrl && k == Qt::Key_8) return TableFormatDialog::run(t, this), true;
-  if (ctrl && k == Qt::Key_1) return FontDialog::run(t, this), true;
+  if (ctrl && k == Qt::Key_1) return QuickFont(), true;
   if (alt && k == Qt::Key_F3) {
     t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
     return true;
@@ -377,6 +455,21 @@ bool frmStoreSelectedText::handleFileManagerKey(QKeyEvent *key) {
     return true;
   }
   if (ctrl && k == Qt::Key_F3) return t.setControlChars(!t.controlChars()), true;
+  if (alt && k == Qt::Key_B) {
+    if (notesSetting(QStringLiteral("UseLegacyBrowser"), 0).toInt() == 1 &&
+        h.showSharedWindow(QStringLiteral("LegacyBrowser"))) {
+    } else if (!h.showSharedWindow(QStringLiteral("RunBrowser"))) {
+      h.showOptionUnavailable();
+    }
+    return true;
+  }
+  if ((ctrl && k == Qt::Key_F5) || (mods == Qt::NoModifier && k == Qt::Key_F2)) return ListFolderInTree(QString()), true;
+  if (ctrl && k == Qt::Key_F1) return h.runSmallExplorer(h.activeDocumentFolder()), true;
+  if (ctrlAlt && k == Qt::Key_F5) return OpenWebmail(), true;
+  if (ctrlAlt && k == Qt::Key_K) {
+    if (!h.showSharedWindow(QStringLiteral("NewRichTextDocument"))) h.showOptionUnavailable();
+    return true;
+  }
   if (k == Qt::Key_F11) return h.showClock(), true;
   if ((ctrlShift && k == Qt::Key_F9) || (ctrlAlt && k == Qt::Key_X)) return ExploreFolder(h.activeDocumentFolder(), this), true;
   if (ctrlAlt && k == Qt::Key_D) return ToggleDesktop(), true;

@@ -229,7 +229,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                  {"ClipFilePath", 265},                     {"ClipWindowPlace.Top", 299},
                  {"ClipWindowPlace.Left", 300},             {"ClipWindowPlace.Width", 301},
                  {"ClipWindowPlace.Height", 302},           {"ClipZoom", 716},
-                 {"ClipAutoSave", 717}};
+                 {"ClipAutoSave", 717},                     {"CustomFontName", 182},
+                 {"CustomFontSize", 183}};
     for (const auto &n : notes) bindSetting(QLatin1String(n.role), n.line);
   }
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
@@ -274,6 +275,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     sets->setWindowModality(Qt::ApplicationModal);
     sets->show();
   });
+  setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [this] { window_.RestoreMainWindowRect(); });
   setSharedWindow(QStringLiteral("CurrentFilesPreview"),
                   [this] { window_.commands.run(QStringLiteral("PreviewCurrentFilesEntries")); });
   setSharedWindow(QStringLiteral("ExtensionProgram"), [this] {

@@ -8,10 +8,13 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -273,6 +276,129 @@ TEST_F(ShelverTopicalNotesTest, CtrlYStoresTheSelectionInTheCumulativeClipboardW
   run("C&umulative clipboard");
   EXPECT_FALSE(fromMenuOffered);
   closeEditor(*editor);
+}
+
+TEST_F(ShelverTopicalNotesTest, AnAutosaveThatFailsOnClosingKeepsTheMovedSelectionAndAsks) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  Host::current().setSetting(QStringLiteral("TopicalNotes.AutoSave"), 1);
+  bool closedFirst = true, closedLast = false;
+  QStringList said;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    // The file cannot be written: a folder under a regular file.
+    Host::current().setSetting(QStringLiteral("TopicalNotes.File"), path("plain/notes.rtf"));
+    w.WholeTextPath = path("plain/notes.rtf");
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Cancel);
+    closedFirst = w.close();
+    said = messages();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    closedLast = w.close();
+  });
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_F1, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(closedFirst) << "the moved word is in the notes only";
+  ASSERT_EQ(said.size(), 2) << qPrintable(said.join("|"));
+  EXPECT_TRUE(said[0].startsWith("Cannot save this file :"));
+  EXPECT_EQ(said[1], "Text has been altered. Save it before proceeding?");
+  EXPECT_TRUE(closedLast);
+  closeEditor(*editor);
+}
+
+TEST_F(ShelverTopicalNotesTest, AutosaveOnClosingWithTheSelectionAnswerAsksInsteadOfLosingTheNotes) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  Host::current().setSetting(QStringLiteral("TopicalNotes.AutoSave"), 1);
+  const QByteArray before = readFile("TopicalNotesFile.rtf");
+  QStringList said;
+  bool closed = true;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(4);
+    prompts().clear();
+    // "Only save selected text?" Yes: refused under the notes' own name.
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Cancel);
+    closed = w.close();
+    said = messages();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(closed);
+  ASSERT_EQ(said.size(), 3) << qPrintable(said.join("|"));
+  EXPECT_EQ(said[1], "Name for selection save must be different from that for entire text.");
+  EXPECT_EQ(said[2], "Text has been altered. Save it before proceeding?");
+  EXPECT_EQ(readFile("TopicalNotesFile.rtf"), before);
+  closeEditor(*editor);
+}
+
+TEST_F(ShelverTopicalNotesTest, TheNotesKeysReachTheirCommands) {
+  start({root});
+  Host::current().setSetting(QStringLiteral("TopicalNotes.Left"), 300);
+  Host::current().setSetting(QStringLiteral("TopicalNotes.Top"), 450);
+  Host::current().setSetting(QStringLiteral("TopicalNotes.Width"), 9000);
+  Host::current().setSetting(QStringLiteral("TopicalNotes.Height"), 6000);
+  int briefHelpShown = 0;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    ++briefHelpShown;
+    b.Exit();
+  });
+  long fore = -1;
+  int smallCaps = -1;
+  QRect placed, restored;
+  QString upper;
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(2);
+    q.cmdApply_Click();
+  });
+  QStringList said;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &w) {
+    QWidget *text = w.RichTextBox1->editor();
+    QTest::keyClick(text, Qt::Key_H, Qt::ControlModifier);
+    w.findChild<QAction *>(QStringLiteral("mnuHelp"))->trigger();
+    prompts().clear();
+    // Ctrl+9: the small strings (not in VH_Shelver yet: said so).
+    QTest::keyClick(text, Qt::Key_9, Qt::ControlModifier);
+    said = messages();
+    // Ctrl+Shift+Home: plain black on white, no small capitals.
+    w.RichTextBox1->selectAll();
+    w.RichTextBox1->setForeColor(0x0000FF);
+    w.RichTextBox1->setSmallCaps(1);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    fore = w.RichTextBox1->foreColor();
+    smallCaps = w.RichTextBox1->smallCaps();
+    // Ctrl+1: the quick font window; its upper-case conversion acts.
+    w.RichTextBox1->setText(QStringLiteral("quiet"));
+    w.RichTextBox1->selectAll();
+    QTest::keyClick(text, Qt::Key_1, Qt::ControlModifier);
+    upper = w.RichTextBox1->text();
+    // Alt+Shift+G: back to the kept place.
+    w.move(w.x() + 40, w.y() + 40);
+    placed = twipsToPixels(QRect(300, 450, 9000, 6000));
+    QTest::keyClick(text, Qt::Key_G, Qt::AltModifier | Qt::ShiftModifier);
+    restored = w.geometry();
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  Host::current().setValue(QStringLiteral("TopicalNotesModal"), 1);
+  Host::current().showTopicalNotes();
+  Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+  frmBriefHelp::setRunner({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(upper, "QUIET");
+  EXPECT_EQ(briefHelpShown, 2) << "Ctrl+H and Help";
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_EQ(said.last(), "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(fore, 0x000000);
+  EXPECT_EQ(smallCaps, 0);
+  EXPECT_EQ(restored.height(), placed.height());
 }
 
 }  // namespace
