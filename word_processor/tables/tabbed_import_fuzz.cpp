@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   QString plain = text;
   const qsizetype nuls = plain.count(QChar(0));
   if (nuls != parsed.nulCount) abort();
-  plain.remove(QChar(0));
+  // A NUL between CR and LF keeps the CR in its field: the line end is
+  // read before the NULs are dropped.
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.remove(QChar(0));
   QStringList lines = plain.split(QLatin1Char('\n'));
   if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
   if (qsizetype(parsed.rows.size()) != std::max<qsizetype>(1, lines.size())) abort();
