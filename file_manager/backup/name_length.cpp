@@ -74,7 +74,9 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
       }
       progress.folder = folder.path;
       progress.folders = scan.folders;
-      if (pending.size() >= batchSize) handOver();
+      // The first files come at once; later batches grow with the list,
+      // so the sorted merges stay few however long the branch is.
+      if (pending.size() >= std::max<qint64>(batchSize, scan.files / 2)) handOver();
       return true;
     });
   } catch (const std::bad_alloc &) {

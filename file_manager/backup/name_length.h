@@ -52,8 +52,9 @@ struct NameLengthProgress {
 // Walks the branch below `top` (links never followed, so a link loop ends)
 // taking the files whose names match `templates` (";"-separated, "*.*"
 // every file); hidden files are left out.  Entries are handed over in
-// batches of about `batchSize`, unsorted, with the progress so far; `stop`
-// ends the walk before its next folder.
+// batches, unsorted, with the progress so far: the first of about
+// `batchSize`, later ones half the files listed before them; `stop` ends
+// the walk before its next folder.
 NameLengthScan scanNameLengths(const QString &top, const QString &templates, const std::atomic<bool> *stop,
                                const std::function<void(QList<NameLengthEntry> &&, const NameLengthProgress &)> &batch,
                                int batchSize = 4096);

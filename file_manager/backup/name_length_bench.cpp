@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <cstdio>
 #include <fcntl.h>
@@ -67,25 +68,28 @@ int main(int argc, char **argv) {
     // The window's way: the walk beside, the batches merged here.
     QList<QList<vh::shelver::NameLengthEntry>> queue;
     std::mutex lock;
-    std::atomic<bool> done{false};
+    std::condition_variable arrived;
+    bool done = false;
     std::thread walker([&] {
       vh::shelver::scanNameLengths(top, QStringLiteral("*.*"), &stop,
                                    [&](QList<vh::shelver::NameLengthEntry> &&b, const vh::shelver::NameLengthProgress &) {
                                      const std::lock_guard<std::mutex> g(lock);
                                      queue.append(std::move(b));
+                                     arrived.notify_one();
                                    });
+      const std::lock_guard<std::mutex> g(lock);
       done = true;
+      arrived.notify_one();
     });
-    for (;;) {
-      const bool last = done;
+    for (bool last = false; !last;) {
       QList<QList<vh::shelver::NameLengthEntry>> taken;
       {
-        const std::lock_guard<std::mutex> g(lock);
+        std::unique_lock<std::mutex> g(lock);
+        arrived.wait(g, [&] { return done || !queue.isEmpty(); });
         taken.swap(queue);
+        last = done;
       }
       for (QList<vh::shelver::NameLengthEntry> &b : taken) model.addBatch(std::move(b));
-      if (last) break;
-      std::this_thread::yield();
     }
     walker.join();
     if (model.rowCount() != files) std::printf("name-length check listed %d files\n", model.rowCount());
