@@ -13,6 +13,7 @@
 #include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/backup/drive_list_window.h"
+#include "file_manager/backup/name_length_window.h"
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/editors/conversion_window.h"
@@ -40,6 +41,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) {
     installBackupCommands(m);
+    installNameLengthCommand(m);
     installToolWindowCommands(m);
     installToolListCommands(m);
     installFolderToolCommands(m);
@@ -62,6 +64,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("backup of selected folders"), menu("Backup &selected directories")},
       {QStringLiteral("batch backup"), menu("Batc&h copy")},
       {QStringLiteral("disk scan"), menu("Scan disk d&rive")},
+      {QStringLiteral("name-length check"), menu("Chec&k for overlong names    ( Alt-L )")},
       {QStringLiteral("your current files"), menu("&Your current files")},
       {QStringLiteral("drive list"),
        [&main] {

@@ -2362,6 +2362,27 @@ TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
 }
 
+TEST_F(ShelverMenuTest, ShiftF5OnAFullRecentListSaysTheFileWasNotAdded) {
+  start({root});
+  for (int i = 0; i < kRecentSlots; ++i) window->recentFiles.add(root + QStringLiteral("/old%1.txt").arg(i));
+  selectName("letter.doc");
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  prompts().messages.clear();
+  command("&Add file to this group")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of recent files is full (360 entries)"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/letter.doc"));
+  EXPECT_EQ(shown, 1) << "the list is shown all the same";
+  EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
+  // A file already listed is no addition: nothing said.
+  prompts().messages.clear();
+  selectName("letter.doc");
+  window->recentFiles.RecentPaths[5] = root + "/letter.doc";
+  command("&Add file to this group")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
   start({root}, settingsWith({{line::StartupWindow, "9"}}));
   QAction *startup = command("Start&up options");
