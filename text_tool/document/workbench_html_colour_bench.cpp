@@ -51,9 +51,11 @@ int main(int argc, char **argv) {
   const auto lay = [&] {
     box.reset();
     box = std::make_unique<vh::TextControl>();
-    box->setTextAtStart(text);
+    // Shown before the text goes in, as the document window is.
     box->resize(800, 600);
     box->show();
+    QCoreApplication::processEvents();
+    box->setTextAtStart(text);
     QCoreApplication::processEvents();
   };
   vh::bench::Rounds r;
