@@ -460,7 +460,8 @@ bool frmDocStruct::treeKey(QKeyEvent *k) {
   }
   if (key == Qt::Key_F8 && m == Qt::NoModifier) return OpenUpOneLevel(), true;
   if (key == Qt::Key_F8 && m == Qt::ShiftModifier) return CloseUpOneLevel(), true;
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m == Qt::NoModifier) return GoToEntryAndClose(), true;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F12) && m == Qt::NoModifier)
+    return GoToEntryAndClose(), true;
   if (key == Qt::Key_L && m == ctrlAlt) return PlaceBesideEditor(0), true;
   if (key == Qt::Key_R && m == ctrlAlt) return PlaceBesideEditor(1), true;
   if (key == Qt::Key_F2 && m == (Qt::ControlModifier | Qt::ShiftModifier)) return CentreFormOnMain(this, 0), true;
@@ -502,7 +503,7 @@ void frmDocStruct::done(int result) {
   QDialog::done(result);
 }
 
-void ShowDocumentStructure(TextControl &source, QWidget *opener, int editorKind) {
+StructureChoice ShowDocumentStructure(TextControl &source, QWidget *opener, int editorKind) {
   const int caret = source.selStart();
   int gotoPos = -1, gotoLen = 0;
   {
@@ -522,6 +523,7 @@ void ShowDocumentStructure(TextControl &source, QWidget *opener, int editorKind)
     ScrollTextToPosition(source, source.selStart());
     source.editor()->setFocus();
   }
+  return {gotoPos, gotoLen};
 }
 
 }  // namespace vh

@@ -117,6 +117,10 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
 // Opens the window over `source` modally and sets the opener's selection
 // afterwards: the chosen heading's, else the caret where it was.
-void ShowDocumentStructure(TextControl &source, QWidget *opener, int editorKind);
+struct StructureChoice {
+  int gotoPos = -1;  // -1 for none
+  int gotoLen = 0;
+};
+StructureChoice ShowDocumentStructure(TextControl &source, QWidget *opener, int editorKind);
 
 }  // namespace vh
