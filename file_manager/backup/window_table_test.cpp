@@ -5,8 +5,10 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -174,6 +176,22 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->show();
        }},
       {QStringLiteral("internal editor"), menu("&New file via edit")},
+      {QStringLiteral("document structure"),
+       [&main] {
+         // From the editor's own key, over a text with headings.
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           QApplication::setActiveWindow(&w);
+           w.ThisTextCtrl->setText(QStringLiteral("\u00A71The harbour\r\n\u00A72Boats at the quay\r\n\u00A71The town"));
+           w.ThisTextCtrl->editor()->setFocus();
+           QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F7, Qt::ControlModifier);
+           w.ThisTextCtrl->setDataChanged(false);
+           w.TextAltered = false;
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
       {QStringLiteral("file conversion"),
        [&main] {
          main.selectNames({QStringLiteral("A letter from the harbour.txt")});

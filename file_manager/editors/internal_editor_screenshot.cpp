@@ -1,11 +1,12 @@
 // The pictures of VH_Shelver's editor the documentation shows: a letter
-// open in the editor from the file list, and the conversion window over
-// the selected files.
+// open in the editor from the file list, its document structure window
+// beside it, and the conversion window over the selected files.
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/editors/conversion_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -22,6 +23,11 @@ class EditorPictures : public EditorFixture {
                         "\\par\\fs24 Dear friend,\\par The boats came in late tonight, and the quay smelled of tar and "
                         "rain. I have kept the notes you asked for in the topical notes, and the list of the books "
                         "is in the folder beside this letter.\\par}"));
+    // A text with ToC markers: chapters, sections and a few deeper ones.
+    ASSERT_TRUE(writeTo(root + "/outline.rtf",
+                        "{\\rtf1\\ansi \\'a71The harbour\\par Notes on the quay.\\par \\'a72Boats at the quay\\par "
+                        "\\'a73The ferry\\par \\'a73Fishing boats\\par \\'a72The market\\par \\'a71The town\\par "
+                        "\\'a72Streets\\par \\'a73The old bridge\\par \\'a72The library\\par \\'a71Letters home\\par}"));
   }
 };
 
@@ -31,6 +37,18 @@ TEST_F(EditorPictures, TheEditorAndTheConversionWindow) {
     w.resize(1000, 640);
     QApplication::processEvents();
     vh::test::keepPicture(w, QStringLiteral("shelver-internal-editor.png"));
+  });
+  inEditor("outline.rtf", [&](frm_RTF_HTM &w) {
+    w.resize(1000, 640);
+    w.ThisTextCtrl->setSelStart(int(w.ThisTextCtrl->text().indexOf(QStringLiteral("Boats"))));
+    frmDocStruct::setRunner([](frmDocStruct &d) {
+      d.resize(520, 560);
+      d.show();
+      QApplication::processEvents();
+      vh::test::keepPicture(d, QStringLiteral("shelver-document-structure.png"));
+    });
+    w.findChild<QPushButton *>(QStringLiteral("cmdTree"))->click();
+    frmDocStruct::setRunner({});
   });
   frmConversionType::setRunner([](frmConversionType &t) { t.cmdCancel->click(); });
   frmConvert::setRunner([](frmConvert &w) {
