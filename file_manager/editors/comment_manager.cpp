@@ -72,8 +72,10 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setFrameShape(QFrame::StyledPanel);
   auto *frame = new QVBoxLayout(Frame1);
-  auto *bar = new QHBoxLayout;
+  // Two rows of tools, so that each keeps its caption whole.
+  auto *bar = new QHBoxLayout, *bar2 = new QHBoxLayout;
   frame->addLayout(bar);
+  frame->addLayout(bar2);
   txtComment = new TextControl(Frame1);
   txtComment->setObjectName(QStringLiteral("txtComment"));
   frame->addWidget(txtComment, 1);
@@ -175,6 +177,8 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
     b->setToolTip(tip);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
+    // Each keeps its caption whole; the window grows to hold the row.
+    b->setMinimumWidth(b->sizeHint().width());
     row->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(run));
     return b;
@@ -187,36 +191,25 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
                         [this] { txtComment->selectAll(); });
   cmdCopyToClip = button(bar, "cmdCopyToClip", QStringLiteral("Copy"), QStringLiteral("Copy  (Ctrl-C)"), copy);
   cmdClip = button(bar, "cmdClip", QStringLiteral("Clip"), QStringLiteral("Cumulative clipboard  (Ctrl-Y)"), clip);
-  cmdBold = button(bar, "cmdBold", QStringLiteral("B"), QStringLiteral("Bold  (Ctrl-Shift-B)"), tag(1));
-  cmdItalic = button(bar, "cmdItalic", QStringLiteral("I"), QStringLiteral("Italic  (Ctrl-Shift-I)"), tag(0));
-  cmdUnderline = button(bar, "cmdUnderline", QStringLiteral("U"), QStringLiteral("Underline  (Ctrl-Shift-U)"), tag(2));
-  cmdStrikethru = button(bar, "cmdStrikethru", QStringLiteral("S"), QStringLiteral("Strikethru  (Ctrl-Shift-X)"), tag(3));
-  cmdSymbols = button(bar, "cmdSymbols", QStringLiteral("ASCII"), QStringLiteral("ASCII symbols  (Shift-F6)"), symbols);
-  cmdUnicode = button(bar, "cmdUnicode", QStringLiteral("Unicode"), QStringLiteral("Unicode  (Ctrl-U)"), unicode);
+  cmdBold = button(bar2, "cmdBold", QStringLiteral("B"), QStringLiteral("Bold  (Ctrl-Shift-B)"), tag(1));
+  cmdItalic = button(bar2, "cmdItalic", QStringLiteral("I"), QStringLiteral("Italic  (Ctrl-Shift-I)"), tag(0));
+  cmdUnderline = button(bar2, "cmdUnderline", QStringLiteral("U"), QStringLiteral("Underline  (Ctrl-Shift-U)"), tag(2));
+  cmdStrikethru = button(bar2, "cmdStrikethru", QStringLiteral("S"), QStringLiteral("Strikethru  (Ctrl-Shift-X)"), tag(3));
+  cmdSymbols = button(bar2, "cmdSymbols", QStringLiteral("ASCII"), QStringLiteral("ASCII symbols  (Shift-F6)"), symbols);
+  cmdUnicode = button(bar2, "cmdUnicode", QStringLiteral("Unicode"), QStringLiteral("Unicode  (Ctrl-U)"), unicode);
   cmdBrowser = button(bar, "cmdBrowser", QStringLiteral("Browser"), QStringLiteral("Browser  (Ctrl-B)"), browser);
   cmdExplorer = button(bar, "cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer  (Ctrl-Shift-F9)"), explorer);
-  cmdDesktop = button(bar, "cmdDesktop", QStringLiteral("Desktop"), QStringLiteral("Desktop  (Ctrl-Alt-D)"), desktop);
+  cmdDesktop = button(bar2, "cmdDesktop", QStringLiteral("Desktop"), QStringLiteral("Desktop  (Ctrl-Alt-D)"), desktop);
   bar->addStretch(1);
+  bar2->addStretch(1);
   cmdProceed = button(bottom, "cmdProceed",
                       QStringLiteral("Copy text to clipboard and retrieve in new comment with <Ctrl-&V>"),
                       QStringLiteral("Proceed  (F12)"), [this] { Proceed(); });
   bottom->addStretch(1);
   cmdExit = button(bottom, "cmdExit", QStringLiteral("&Close"), QStringLiteral("Close  (Esc)"), [this] { ExitThisLevel(); });
-  letButtonsNarrowToCaptions(Frame1->findChildren<QPushButton *>());
 
   connect(txtComment, &TextControl::KeyDown, this, [this](int &key, int &shift) { keyDown(key, shift); });
-  connect(txtComment, &TextControl::KeyPress, this, [this](int &code) {
-    // The key-down handler has put the tab in already.
-    if (code == vk::Tab) {
-      code = 0;
-      return;
-    }
-    if ((code == '"' || code == '\'') && Host::current().setting(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1) {
-      const int curly = SmartQuoteAtCaret(*txtComment, code);
-      txtComment->setSelText(QString(QChar(curly == 145 ? 0x2018 : curly == 146 ? 0x2019 : curly == 147 ? 0x201C : 0x201D)));
-      code = 0;
-    }
-  });
+  connect(txtComment, &TextControl::KeyPress, this, [this](int &code) { boxKeyPress(*txtComment, code); });
   connect(txtComment, &TextControl::Change, this, [this] {
     if (!firstActivation_) DataChanged = true;
   });
@@ -224,7 +217,7 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   connect(this, &QObject::destroyed, [] { unregisterTextReceiver(kCommentCallerCode); });
 
   setMinimumWidth(twipsToPixels(7335));
-  resize(twipsToPixels(9000), twipsToPixels(5200));
+  resize(twipsToPixels(9600), twipsToPixels(5200));
   Host &h = Host::current();
   const int top = h.setting(QStringLiteral("CommentWindow.Top"), 0).toInt();
   const int left = h.setting(QStringLiteral("CommentWindow.Left"), 0).toInt();
@@ -315,14 +308,31 @@ void frmCommentManage::ClearFormatting() {
   QApplication::restoreOverrideCursor();
 }
 
-void frmCommentManage::SwapCharacters() {
-  const int at = txtComment->selStart();
-  const QString text = txtComment->text();
+void boxKeyPress(TextControl &box, int &code) {
+  // The key-down handler has put the tab in already.
+  if (code == vk::Tab) {
+    code = 0;
+    return;
+  }
+  if ((code == '"' || code == '\'') && Host::current().setting(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1) {
+    const int curly = SmartQuoteAtCaret(box, code);
+    box.setSelText(QString(QChar(curly == 145 ? 0x2018 : curly == 146 ? 0x2019 : curly == 147 ? 0x201C : 0x201D)));
+    code = 0;
+  }
+}
+
+void swapCharactersAtCaret(TextControl &box) {
+  const int at = box.selStart();
+  const QString text = box.text();
   if (at <= 0 || at >= text.size()) return;
-  txtComment->setSelStart(at - 1);
-  txtComment->setSelLength(2);
-  txtComment->setSelText(QString(text.at(at)) + text.at(at - 1));
-  txtComment->setSelStart(at);
+  box.setSelStart(at - 1);
+  box.setSelLength(2);
+  box.setSelText(QString(text.at(at)) + text.at(at - 1));
+  box.setSelStart(at);
+}
+
+void frmCommentManage::SwapCharacters() {
+  swapCharactersAtCaret(*txtComment);
   txtComment->setFocus();
 }
 

@@ -26,6 +26,14 @@ std::pair<QString, QString> commentTagPair(int code);
 // closing tags of italic, bold, underline and strike-through.
 QString withoutCommentFormatTags(const QString &text);
 
+// A character typed in the comment or footnote box: the tab its key-down
+// handler has put in is dropped, and with "SmartQuotesWhenTyping" 1 a
+// straight quote is typed as the curly one the character before asks for.
+void boxKeyPress(TextControl &box, int &code);
+// Alt+S of the comment and footnote boxes: the characters before and
+// after the caret change places.
+void swapCharactersAtCaret(TextControl &box);
+
 class frmCommentManage : public QDialog, public ModalDriver<frmCommentManage> {
  public:
   // `editor` is the text whose current comment "Write text back" writes.

@@ -1,6 +1,8 @@
 #include "file_manager/editors/footnote_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -25,6 +27,7 @@
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/editors/comment_manager.h"
 
 namespace vh::shelver {
 namespace {
@@ -60,6 +63,15 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, const QString &capti
   mnuSetFontZoom->setText(QStringLiteral("&Set font + zoom"));
   mnuListAll->setText(QStringLiteral("&List all"));
   auto focusBox = [this] { TXNewFootnote->setFocus(); };
+  // The box's tools; their keys are the box's own.
+  const std::pair<const char *, void (frmFootnoteManage::*)()> edits[] = {
+      {"&View and paste    ( Ctrl-Alt-V )", &frmFootnoteManage::ViewAndPaste},
+      {"&Word list    ( Ctrl-K )", &frmFootnoteManage::WordList},
+      {"Cumulative c&lip    ( Ctrl-Y )", &frmFootnoteManage::CumulativeClip},
+      {"ASCII s&ymbols    ( Shift-F6 )", &frmFootnoteManage::CharacterTable},
+      {"U&nicode    ( Ctrl-U )", &frmFootnoteManage::UnicodeTable}};
+  for (const auto &[caption, run] : edits)
+    connect(mnuEdit->addAction(QLatin1String(caption)), &QAction::triggered, this, [this, run = run] { (this->*run)(); });
   auto *tools = new QHBoxLayout;
   auto button = [this, tools](const char *name, const QString &caption, const QString &tip, std::function<void()> run) {
     auto *b = new QPushButton(caption, this);
@@ -93,21 +105,12 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, const QString &capti
   tools->addStretch(1);
   static_cast<QVBoxLayout *>(layout())->insertLayout(1, tools);
   letButtonsNarrowToCaptions(findChildren<QPushButton *>());
+  // The list shows its numbers in a pane wide enough to read.
+  List1->setMaximumWidth(170);
+  List1->setMinimumWidth(160);
 
   connect(TXNewFootnote, &TextControl::KeyDown, this, [this](int &key, int &shift) { newFootnoteKeyDown(key, shift); });
-  connect(TXNewFootnote, &TextControl::KeyPress, this, [this](int &code) {
-    if (code == vk::Tab) {
-      // The key-down handler has put the tab in.
-      code = 0;
-      return;
-    }
-    if ((code == '"' || code == '\'') && settingNumber("SmartQuotesWhenTyping") == 1) {
-      const int curly = SmartQuoteAtCaret(*TXNewFootnote, code);
-      TXNewFootnote->setSelText(
-          QString(QChar(curly == 145 ? 0x2018 : curly == 146 ? 0x2019 : curly == 147 ? 0x201C : 0x201D)));
-      code = 0;
-    }
-  });
+  connect(TXNewFootnote, &TextControl::KeyPress, this, [this](int &code) { boxKeyPress(*TXNewFootnote, code); });
   registerTextReceiver(kNewFootnoteCallerCode, [this] { return TextReceiver{TXNewFootnote, {}}; });
 
   FillFootnoteList();
@@ -262,16 +265,8 @@ void frmFootnoteManage::newFootnoteKeyDown(int &key, int &shift) {
   else if (is(vk::Home, Ctrl | Shift)) SetPlainCharacters(box);
   else if (is('S', Ctrl) || is(vk::F10, 0)) SaveFootnote();
   else if (is('O', Ctrl)) OpenFootnote();
-  else if (is('S', Alt)) {
-    const int at = box.selStart();
-    const QString text = box.text();
-    if (at > 0 && at < text.size()) {
-      box.setSelStart(at - 1);
-      box.setSelLength(2);
-      box.setSelText(QString(text.at(at)) + text.at(at - 1));
-      box.setSelStart(at);
-    }
-  } else if (is('V', Ctrl | Alt)) ViewAndPaste();
+  else if (is('S', Alt)) swapCharactersAtCaret(box);
+  else if (is('V', Ctrl | Alt)) ViewAndPaste();
   else if (is(vk::F5, Ctrl | Alt)) OpenWebmail();
   else if (is('D', Ctrl | Alt)) ToggleDesktop();
   else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) ExploreFolder(mainWindowFolder());
