@@ -18,7 +18,10 @@
 #include "file_manager/backup/name_length_window.h"
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "file_manager/editors/comment_manager.h"
 #include "file_manager/editors/conversion_window.h"
+#include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/lists/list_commands.h"
@@ -210,6 +213,22 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
        }},
       {QStringLiteral("cumulative clipboard"), menu("C&umulative clipboard")},
+      {QStringLiteral("comment window"),
+       [&main] {
+         auto *w = new frmCommentManage(nullptr, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("footnote window"),
+       [&main] {
+         auto *text = new TextControl(&main);
+         text->hide();
+         text->setText(QStringLiteral("Dear friend,"));
+         auto *w = new frmFootnoteManage(text, QStringLiteral("A letter from the harbour.txt"), &main);
+         w->Form_Activate();
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
   }));
   setProgramTextWindowForm({});
   setEventWaitHook({});

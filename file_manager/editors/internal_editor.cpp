@@ -29,6 +29,7 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/editors/conversion_window.h"
+#include "file_manager/editors/editor_annotations.h"
 #include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -261,8 +262,9 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   notYet(insert, QStringLiteral("&Make table    ( Ctrl-Shift-3 )"));
   item(insert, QStringLiteral("&Format table    ( Ctrl-8 )"), QString(), [&w] { w.TableFormat(); });
   notYet(insert, QStringLiteral("Insert &image    ( Ctrl-Alt-I )"));
-  notYet(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"));
-  notYet(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"));
+  item(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"), QStringLiteral("Ctrl+Alt+F"), [&w] { InsertFootnoteCommand(w); });
+  item(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"), QStringLiteral("Ctrl+Alt+C"), [&w] { InsertCommentCommand(w); });
+  installEditorAnnotations(w);
   item(insert, QStringLiteral("Insert &date"), QStringLiteral("Ctrl+D"), [&w] { w.InsertDate(); });
   notYet(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"));
   notYet(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"));

@@ -170,7 +170,7 @@ TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
   frm_RTF_HTM w;  // built as every editor of the program
   ASSERT_NE(actionNamed(w, "Sa&ve    ( Ctrl-F12 )"), nullptr);
   prompts().messages.clear();
-  actionNamed(w, "Insert foot&note    ( Ctrl-Alt-F )")->trigger();
+  actionNamed(w, "&Make table    ( Ctrl-Shift-3 )")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages.first().text, optionNotAvailableText());
 }
