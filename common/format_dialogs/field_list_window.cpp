@@ -152,9 +152,11 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     connect(a, &QAction::triggered, this, std::move(run));
     return a;
   };
-  command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
-  command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
-  command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  if (!scribeForm()) {
+    command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
+    command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
+    command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  }
   if (browserForm()) {
     command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
     command(QStringLiteral("Export to &text window"), [this] { ExportFields(); });
@@ -374,7 +376,9 @@ void frmListFields::showEvent(QShowEvent *event) {
   }
   Host::current().DialogResult = 0;
   if (scribeForm()) {
-    const int h = Host::current().keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+    int h = Host::current().keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+    // No height kept yet: the grid's own.
+    if (h <= 0) h = igFields->verticalHeader()->defaultSectionSize();
     if (h > 0) {
       const QSignalBlocker quiet(sldRowHeight);
       sldRowHeight->setValue(h);
@@ -748,7 +752,11 @@ void frmListFields::SizeFieldColumns() {
   }
   const double w = pixelsToTwips(igFields->width());
   const double shares[] = {scribeForm() ? 240.0 : 350.0, 72, 27, 150, 200};
-  for (int c = 0; c < 5; ++c) igFields->setColumnWidth(c, std::max(24, int(w / shares[c])));
+  for (int c = 0; c < 5; ++c) {
+    // The word processor's narrow list still shows each heading whole.
+    const int least = scribeForm() ? igFields->horizontalHeader()->sectionSizeHint(c) : 24;
+    igFields->setColumnWidth(c, std::max(least, int(w / shares[c])));
+  }
 }
 
 // Each chosen row's field, in list order, under a heading naming it: a
@@ -971,16 +979,16 @@ void frmListFields::buildScribeControls(QVBoxLayout *layout) {
     a->setObjectName(QLatin1String(name));
     connect(a, &QAction::triggered, this, std::move(run));
   };
-  button("btnEditFieldFromText", QStringLiteral("Edit field"), [this] { mnuEditFieldFromText_Click(); });
+  button("btnEditFieldFromText", QStringLiteral("Edit"), [this] { mnuEditFieldFromText_Click(); });
   button("cmdGotoField", QStringLiteral("Goto"), [this] { cmdGoto_Click(); });
-  button("btnURLFile", QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
-  button("btnSelectAll", QStringLiteral("Select all"), [this] { SelectAll(); });
+  button("btnURLFile", QStringLiteral("URL"), [this] { cmdLoad_Click(); });
+  button("btnSelectAll", QStringLiteral("All"), [this] { SelectAll(); });
   button("btnSelection", QStringLiteral("Clip"), [this] { cmdClip_Click(); });
   button("btnViewText", QStringLiteral("Export"), [this] { cmdClipToText_Click(); });
-  button("cmdHide", QStringLiteral("Hide pane"), [this] { mnuToggleView_Click(); });
+  button("cmdHide", QStringLiteral("Hide"), [this] { mnuToggleView_Click(); });
   button("btnDelete", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
   button("btnFont", QStringLiteral("Font"), [this] { mnuFont_Click(); });
-  button("cmdRowHeight", QStringLiteral("Row height"), [this] { mnuRowHeight_Click(); });
+  button("cmdRowHeight", QStringLiteral("Rows"), [this] { mnuRowHeight_Click(); });
   button("cmdCentreWindow", QStringLiteral("Centre"), [this] { mnuCentreWindow_Click(); });
   button("cmdExitProg", QStringLiteral("Exit"), [this] { cmdCancel_Click(); });
   layout->addWidget(tbButtons);
@@ -1017,6 +1025,11 @@ void frmListFields::buildScribeControls(QVBoxLayout *layout) {
   chkUseTemplate->setChecked(host.keptValue(QStringLiteral("FieldList.UseFilter"), 0).toInt() == 1);
   tools->addWidget(chkUseTemplate);
   tools->addSpacing(12);
+  tools->addWidget(new QLabel(QStringLiteral("Fields listed:"), this));
+  lblCount = objectNamed(new QLabel(QStringLiteral("0"), this), "lblCount");
+  tools->addWidget(lblCount);
+  layout->addLayout(tools);
+  tools = new QHBoxLayout;
   tools->addWidget(new QLabel(QStringLiteral("Row height"), this));
   txtRowHeight = objectNamed(new QLineEdit(this), "txtRowHeight");
   txtRowHeight->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
@@ -1032,8 +1045,6 @@ void frmListFields::buildScribeControls(QVBoxLayout *layout) {
   tools->addWidget(txtFindBookmark, 1);
   cmdFindBookmark = objectNamed(new QPushButton(QStringLiteral("Find"), this), "cmdFindBookmark");
   tools->addWidget(cmdFindBookmark);
-  lblCount = objectNamed(new QLabel(this), "lblCount");
-  tools->addWidget(lblCount);
   layout->addLayout(tools);
   connect(cmdReload, &QPushButton::clicked, this, [this] { mnuRefresh_Click(); });
   connect(cmdFindBookmark, &QPushButton::clicked, this, [this] { cmdFindBookmark_Click(); });
