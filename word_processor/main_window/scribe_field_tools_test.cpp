@@ -338,7 +338,7 @@ TEST_F(ScribeFieldToolsTest, TheRowHeightDialogTriesEachHeightOnTheFieldsList) {
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(opened, 1);
@@ -369,7 +369,7 @@ TEST_F(ScribeFieldToolsTest, ALargeGridTriesTheCurrentRowAloneAndExitCarriesTheH
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(G().settings.number(811), 0);
@@ -586,7 +586,7 @@ TEST_F(ScribeFieldToolsTest, EscapeAndTheCloseBoxOfTheRowHeightDialogCarryTheHei
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(G().settings.number(811), 0);
