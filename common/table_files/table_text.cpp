@@ -84,33 +84,46 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   QStringList row{QString()};
   bool cut = false;
   qint64 line = 1;
+  const QChar *data = text.constData();
+  const qsizetype n = text.size();
+  // The field's characters are taken in runs up to the next character that
+  // ends or splits it, not one by one.
+  qsizetype from = 0;
+  const auto take = [&](qsizetype to) {
+    if (!cut && to > from) row.last().append(data + from, to - from);
+  };
   const auto endRow = [&] {
     t.columns = std::max(t.columns, int(row.size()));
     if (cut) t.cutLines << line;
-    t.rows << row;
+    t.rows << std::move(row);
     row = QStringList{QString()};
     cut = false;
     ++line;
   };
-  const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    const bool crLf = c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n');
-    if (c == QLatin1Char('\n') || crLf) {
+    const char16_t c = data[i].unicode();
+    if (c > u'\r') continue;
+    const bool crLf = c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n';
+    if (c == u'\n' || crLf) {
       // CR LF ends a row, and LF alone, as other programs of this desktop
       // end their lines; a CR alone is a line break inside its field (some
       // programs end a cell's text with one before the row's CR LF).
+      take(i);
       if (crLf) ++i;
       endRow();
-    } else if (c == QLatin1Char('\t')) {
+    } else if (c == u'\t') {
+      take(i);
       if (row.size() < maxColumns) row << QString();
       else cut = true;
-    } else if (c.unicode() == 0) {
+    } else if (c == 0) {
+      take(i);
       ++t.nulCount;
-    } else if (!cut) {
-      row.last() += c;
+    } else {
+      continue;
     }
+    from = i + 1;
   }
+  take(n);
   // The last line, unless the text ended with its line end.
   if (t.rows.isEmpty() || row.size() > 1 || !row.first().isEmpty() || cut) endRow();
   for (QStringList &r : t.rows)
