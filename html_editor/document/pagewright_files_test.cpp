@@ -835,5 +835,22 @@ TEST_F(PagewrightFilesTest, AFileTheSourceBoxCannotHoldExactlyIsNotSavedOverUnas
   EXPECT_EQ(fileBytes(plain), QByteArray("Xa\r\nb\r\n"));
 }
 
+TEST_F(PagewrightFilesTest, AFileOfLineFeedsIsHeldAsParagraphsAndSavedWithLineFeeds) {
+  writeSettings();
+  start();
+  const QByteArray unix("<p>one</p>\n<p>two</p>\n\n<p>three</p>\n");
+  const QString file = writeFile(QStringLiteral("unix.htm"), unix);
+  pickFiles({QStringLiteral("unix.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(active());
+  // One paragraph a line, not one paragraph of line breaks.
+  EXPECT_EQ(active()->rtfText->document()->blockCount(), 5);
+  type(QStringLiteral("X"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(fileBytes(file), QByteArray("X") + unix);
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

@@ -241,6 +241,13 @@ void Pagewright::OpenDocuments(int mode) {
   ShowDocumentUnaltered();
 }
 
+// The source as its file holds it: with line feeds alone where it came so.
+QString Pagewright::sourceText(const DocumentWindowBase *w) {
+  QString text = w->rtfText->text();
+  if (w->lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
 bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   DocumentWindowBase *w = windowOfSlot(slot);
   if (!w) return false;
@@ -256,11 +263,15 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   // The caret stays at the start while the text goes in: carried to the
   // end, the box would lay the whole text out when it shows or the caret
   // moves.
-  w->rtfText->setTextAtStart(decoded.text);
+  // Lines that end in a line feed alone go in as paragraphs: held as line
+  // breaks, they would make the whole file one paragraph, which the box
+  // lays out at once, at a cost that grows with the square of its length.
+  w->lineFeedsOnly = decoded.text.contains(u'\n') && !decoded.text.contains(u'\r');
+  w->rtfText->setTextAtStart(w->lineFeedsOnly ? QString(decoded.text).replace(u'\n', u'\r') : decoded.text);
   w->rtfText->setSelStart(0);
   w->encoding = decoded.encoding;
   TextEncoding again = decoded.encoding;
-  w->readExactly = encodePlainText(w->rtfText->text(), again) == bytes;
+  w->readExactly = encodePlainText(sourceText(w), again) == bytes;
   w->loadedFrom = nativePath(path);
   w->rtfText->setDataChanged(false);
   DocumentSlots[slot].Altered = 0;
@@ -296,7 +307,7 @@ bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool ri
     bytes = rtf::write(*w->rtfText->document());
   } else {
     TextEncoding encoding = w->encoding;
-    bytes = encodePlainText(w->rtfText->text(), encoding);
+    bytes = encodePlainText(sourceText(w), encoding);
     w->encoding = encoding;
   }
   QString error;

@@ -43,6 +43,9 @@ class DocumentWindowBase : public QWidget {
   // (a lone CR among other line ends): saving over it would change what the
   // user never touched.
   bool readExactly = true;
+  // The file's lines ended in a line feed alone: the box holds them as
+  // paragraphs, and they are written back with line feeds.
+  bool lineFeedsOnly = false;
 
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString &caption) { setWindowTitle(caption); }

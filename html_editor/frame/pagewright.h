@@ -359,6 +359,7 @@ class Pagewright {
   // The source in plain text (in its encoding) or rich text; false after
   // the file-error box.
   bool writeSource(DocumentWindowBase *window, const QString &path, bool rich);
+  static QString sourceText(const DocumentWindowBase *window);
   // The choosers of the list files: the picked path into the settings line.
   void chooseListFile(int kind, const QString &pattern, int kindAfter, int settingsLine);
 

@@ -4,7 +4,8 @@
 // colours the text in a shown text box, as the View menu's command colours
 // the document window's box, which lays out what it shows; the text is laid
 // into a fresh box before each round, untimed.  highlight reads the file and
-// writes its RTF to a file.
+// writes its RTF to a file.  The text goes into the box as the File menu's
+// open puts it in, a paragraph a line (the file's lines end in LF alone).
 // Usage: workbench_html_colour_bench [megabytes]; needs highlight (./vh bench
 // installs it).
 
@@ -55,7 +56,8 @@ int main(int argc, char **argv) {
     box->resize(800, 600);
     box->show();
     QCoreApplication::processEvents();
-    box->setTextAtStart(text);
+    // As the File menu's open puts a plain text in: a paragraph a line.
+    box->loadPlainTextInSteps(text, vh::TextEncoding::Ansi, 1 << 18, nullptr);
     QCoreApplication::processEvents();
   };
   vh::bench::Rounds r;
