@@ -868,7 +868,8 @@ void frmTopicalList::StoreRecentList() {
   // Each slot keeps the time its path was last used; the rows show the
   // files' own times, which are no use times.  A row made here is used now.
   for (int i = 0; i < recentSlots_ && i < rows.size(); ++i) {
-    paths[i] = rows[i].path();
+    // A separator row, however made, is a separator slot.
+    paths[i] = rows[i].isSeparator() ? topicalSeparatorText() : rows[i].path();
     if (paths[i].isEmpty()) continue;
     times[i] = recentTimes_.value(paths[i], recentTimeNow());
   }
