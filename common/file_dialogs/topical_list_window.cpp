@@ -1657,8 +1657,11 @@ void frmTopicalList::hoverBarRow(QListWidgetItem *hovered) {
 }
 
 void frmTopicalList::applyBarWidth(int twips) {
-  iGridListBar->setFixedWidth(twipsToPixels(twips));
-  lblListBar->setFixedWidth(twipsToPixels(twips));
+  // The file manager's bar holds its 146-pixel column whole, with the
+  // bar's frame round it.
+  const int pixels = shelverForm() ? std::max(twipsToPixels(twips), 150) : twipsToPixels(twips);
+  iGridListBar->setFixedWidth(pixels);
+  lblListBar->setFixedWidth(pixels);
 }
 
 void frmTopicalList::thisDockstripWidth(int step) {
