@@ -96,6 +96,7 @@ void Host::showDirectoryLister(const QString &) {
   if (!showSharedWindow(QStringLiteral("DirectoryLister"))) showOptionUnavailable();
 }
 void Host::showTextWindow() { showOptionUnavailable(); }
+void Host::showTextReport(const QString &, const QString &) { showOptionUnavailable(); }
 void Host::showOpenWithDialog() { showOptionUnavailable(); }
 void Host::showFindString() { showOptionUnavailable(); }
 void Host::showStorageArea() { showSharedOrUnavailable(QStringLiteral("StorageArea")); }

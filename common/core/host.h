@@ -106,6 +106,8 @@ class Host {
   virtual void showDirectoryLister(const QString &folder);
   // The secondary text window on "TextWindowFile" in "TextWindowMode".
   virtual void showTextWindow();
+  // A report the user reads and may copy, shown modally as plain text.
+  virtual void showTextReport(const QString &title, const QString &text);
   // The open-with choice for "OpenWithFile": DialogResult 1 and the
   // program in "OpenWithCommand" when one was chosen.
   virtual void showOpenWithDialog();

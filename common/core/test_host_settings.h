@@ -28,6 +28,7 @@ class RecordingHost : public Host {
   }
   void showFilePreview() override { note("preview"); }
   void showTextWindow() override { note("text window", value("TextWindowFile").toString()); }
+  void showTextReport(const QString &title, const QString &text) override { note("text report", title + "\n" + text); }
   void showClipboardViewer() override { note("clipboard viewer"); }
   void showWindowSizeChooser() override { note("window size chooser"); }
   void showFindString() override { note("find string"); }

@@ -20,6 +20,8 @@ QString topicalSeparatorText();
 struct TopicalEntry {
   QString name;
   QString folder;  // with a trailing "/" when not empty
+  // The row's check box (the recent-files modes only).
+  bool checked = false;
   QString path() const { return folder + name; }
   bool isHeading() const { return !name.isEmpty() && folder.isEmpty(); }
   bool isSeparator() const { return name == topicalSeparatorText(); }

@@ -192,6 +192,8 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   ListView1->viewport()->installEventFilter(this);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { InternalEdit(); });
   connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
+  ListView1->header()->setSectionsClickable(true);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
   lvLeftMargin = objectNamed(new QLabel(this), "lvLeftMargin");
   lvLeftMargin->setFixedWidth(twipsToPixels(100));
   lvLeftMargin->setAutoFillBackground(true);
@@ -284,6 +286,30 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   const int zoom = host.setting(QStringLiteral("DefaultZoom"), 0).toInt();
   TXTextControl1->setZoomFactor(zoom >= 10 ? zoom : 100);
 
+  recentMode_ = std::clamp(host.value(QStringLiteral("TopicalRecentMode"), 0).toInt(), 0, 2);
+  if (recentMode_ != 0) {
+    // The recent rows fill the window: no list file, note or preview.
+    setWindowTitle(QStringLiteral("Recent files/folders"));
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    imgSplitH->widget(1)->hide();
+    PreviewFrame->hide();
+    lvLeftMargin->hide();
+    FillRecentList();
+    int remembered = std::max(host.keptValue(QStringLiteral("TopicalRecentSelected"), 0).toInt(), 0);
+    const QString addPath = host.value(QStringLiteral("TopicalRecentAdd")).toString();
+    if (!addPath.isEmpty() && AddRecentEntry(addPath)) remembered = int(entries_.size()) - 1;
+    // The remembered or added row stays selected through the sorting.
+    const TopicalEntry *chosen = remembered < entries_.size() ? &entries_[remembered] : nullptr;
+    const QString chosenPath = chosen ? chosen->path() : QString();
+    sortRecentRows();
+    int at = 0;
+    for (int i = 0; i < entries_.size(); ++i)
+      if (entries_[i].path() == chosenPath) at = i;
+    selectRow(at);
+    ApplyColumnWidths();
+    ListView1->setFocus();
+    return;
+  }
   listPath_ = host.keptValue(kListPathRole).toString();
   // Without a list of the user's choosing the list still has a file, so
   // that what is added to it is there at the next opening.
@@ -525,8 +551,19 @@ void frmTopicalList::buildCommandBar() {
     captions[4] = "Word Processor";
     captions[6] = "Net Browser";
   }
-  for (int i = 0; i < 12; ++i) {
-    auto *item = new QListWidgetItem(style()->standardIcon(pictures[i]), QLatin1String(captions[i]), iGridListBar);
+  // The file manager's bar has ten rows of its own.
+  const QStyle::StandardPixmap shelverPictures[10] = {
+      QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogOpenButton,
+      QStyle::SP_DirOpenIcon,            QStyle::SP_FileIcon,               QStyle::SP_FileDialogInfoView,
+      QStyle::SP_DirHomeIcon,            QStyle::SP_DriveNetIcon,           QStyle::SP_DesktopIcon,
+      QStyle::SP_DialogCloseButton};
+  const char *shelverCaptions[10] = {"Text Preview", "Show two months", "Open List",   "Browse Files",
+                                     "Word Processor", "Text Tool",     "Windows Explorer", "Your Browser",
+                                     "Desktop",      "Exit this level"};
+  const bool shelver = shelverForm();
+  for (int i = 0; i < (shelver ? 10 : 12); ++i) {
+    auto *item = new QListWidgetItem(style()->standardIcon(shelver ? shelverPictures[i] : pictures[i]),
+                                     QLatin1String(shelver ? shelverCaptions[i] : captions[i]), iGridListBar);
     item->setSizeHint(QSize(0, 64));
   }
   QFont barFont = iGridListBar->font();
@@ -658,7 +695,7 @@ void frmTopicalList::shelverMenus() {
     return a;
   };
   mnuCleanUpRecent = before(file, mnuExitWithoutSaving, QStringLiteral("Clean &up recent files list"), QKeySequence(),
-                            &frmTopicalList::RecentFilesOnly);
+                            &frmTopicalList::CleanUpRecentList);
   mnuExitToPath = before(file, mnuExitWithoutSaving, QStringLiteral("Exit to &path of current file"),
                          QKeySequence(Qt::Key_F3), &frmTopicalList::ExitToPathOfCurrentFile);
   mnuInfoOnList = before(file, mnuSaveList, QStringLiteral("Info on &current list / notes file"), QKeySequence(),
@@ -673,11 +710,11 @@ void frmTopicalList::shelverMenus() {
                           &frmTopicalList::EnterFolderIntoList);
   edit->addSeparator();
   mnuRemoveChecked = before(edit, nullptr, QStringLiteral("Remove chec&ked items"), QKeySequence(),
-                            &frmTopicalList::RecentFilesOnly);
+                            &frmTopicalList::RemoveCheckedItems);
   mnuRemoveChecks = before(edit, nullptr, QStringLiteral("Re&move checks in items of list"), QKeySequence(),
-                           &frmTopicalList::RecentFilesOnly);
+                           &frmTopicalList::RemoveChecks);
   mnuRemoveNoConfirm = before(edit, nullptr, QStringLiteral("Remove one item, no con&firm"),
-                              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmTopicalList::RecentFilesOnly);
+                              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &frmTopicalList::RemoveOneItemNoConfirm);
   // The program's own window of sets of files, where it has one.
   const auto shared = [](const char *name) {
     Host &host = Host::current();
@@ -728,6 +765,233 @@ void frmTopicalList::RecentFilesOnly() {
   msgBox(QStringLiteral("Option not available with \"Topical List\"."), mb::OkOnly | mb::Information);
 }
 
+bool frmTopicalList::TopicalListOnly() {
+  if (recentMode_ == 0) return false;
+  msgBox(QStringLiteral("Option not available with \"Recent Files\"."), mb::OkOnly | mb::Information);
+  return true;
+}
+
+namespace {
+// A recent path as a row: the name after the last separator, the folder up
+// to and including it.
+TopicalEntry recentRowOf(const QString &path) {
+  if (path.startsWith(topicalSeparatorText().left(4))) return {topicalSeparatorText(), QString()};
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return {path.mid(slash + 1), path.left(slash + 1)};
+}
+QString recentTimeNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm")); }
+
+// The path the window handed back, without the double quotes a path with
+// a blank has there.
+QString handedBackPath() {
+  QString path = Host::current().value(QStringLiteral("SharedFileName")).toString();
+  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+    path = path.mid(1, path.size() - 2);
+  return path;
+}
+
+// The window modally; its DialogResult, emptied for the next caller.
+int runTopicalModal(QWidget *parent) {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  frmTopicalList::showModal(parent);
+  const int answer = host.DialogResult;
+  host.DialogResult = 0;
+  return answer;
+}
+}  // namespace
+
+QString ShowRecentFilesList(QWidget *parent, QStringList &paths, QStringList &times, int mode,
+                            const QString &addPath) {
+  if (!addPath.isEmpty() && RefuseWhileTopicalListOpen()) return QString();
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalRecentMode"), mode);
+  host.setValue(QStringLiteral("TopicalRecentPaths"), paths);
+  host.setValue(QStringLiteral("TopicalRecentTimes"), times);
+  host.setValue(QStringLiteral("TopicalRecentAdd"), addPath);
+  host.setValue(QStringLiteral("SharedFileName"), QString());
+  const int answer = runTopicalModal(parent);
+  host.setValue(QStringLiteral("TopicalRecentMode"), 0);
+  host.setValue(QStringLiteral("TopicalRecentAdd"), QString());
+  if (mode == 1) {
+    paths = host.value(QStringLiteral("TopicalRecentPaths")).toStringList();
+    times = host.value(QStringLiteral("TopicalRecentTimes")).toStringList();
+  }
+  host.setValue(QStringLiteral("TopicalRecentPaths"), QStringList());
+  host.setValue(QStringLiteral("TopicalRecentTimes"), QStringList());
+  return answer == 99 ? handedBackPath() : QString();
+}
+
+void frmTopicalList::FillRecentList() {
+  Host &host = Host::current();
+  const QStringList paths = host.value(QStringLiteral("TopicalRecentPaths")).toStringList();
+  const QStringList times = host.value(QStringLiteral("TopicalRecentTimes")).toStringList();
+  recentSlots_ = int(paths.size());
+  entries_.clear();
+  recentTimes_.clear();
+  for (int i = 0; i < paths.size(); ++i) {
+    if (paths[i].isEmpty()) continue;
+    entries_.append(recentRowOf(paths[i]));
+    recentTimes_.insert(entries_.last().path(), times.value(i));
+  }
+  fillList();
+}
+
+bool frmTopicalList::AddRecentEntry(const QString &path) {
+  for (const TopicalEntry &e : entries_)
+    if (e.path() == path) return false;
+  int taken = 0;
+  for (const TopicalEntry &e : entries_)
+    if (!e.path().trimmed().isEmpty()) ++taken;
+  if (taken >= recentSlots_) {
+    // A full list is said, not passed over in silence.
+    msgBox(QStringLiteral("The list of recent files is full (%1 entries); this file was not added:\r\n\r\n")
+                   .arg(recentSlots_) +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nRemove entries from the list to make room."),
+           mb::OkOnly | mb::Exclamation);
+    showExistingFileCount();
+    return false;
+  }
+  entries_.append(recentRowOf(path));
+  recentTimes_.insert(entries_.last().path(), recentTimeNow());
+  fillList();
+  return true;
+}
+
+void frmTopicalList::StoreRecentList() {
+  keepChecks();
+  ListView1->hide();
+  QList<TopicalEntry> rows;
+  for (const TopicalEntry &e : entries_)
+    if (e.name != QLatin1String("- - -")) rows.append(e);
+  QStringList paths(recentSlots_), times(recentSlots_);
+  // Each slot keeps the time its path was last used; the rows show the
+  // files' own times, which are no use times.  A row made here is used now.
+  for (int i = 0; i < recentSlots_ && i < rows.size(); ++i) {
+    // A separator row, however made, is a separator slot.
+    paths[i] = rows[i].isSeparator() ? topicalSeparatorText() : rows[i].path();
+    if (paths[i].isEmpty()) continue;
+    times[i] = recentTimes_.value(paths[i], recentTimeNow());
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalRecentPaths"), paths);
+  host.setValue(QStringLiteral("TopicalRecentTimes"), times);
+}
+
+void frmTopicalList::keepChecks() {
+  for (int i = 0; i < entries_.size() && i < ListView1->topLevelItemCount(); ++i)
+    entries_[i].checked = ListView1->topLevelItem(i)->checkState(0) == Qt::Checked;
+}
+
+void frmTopicalList::ReportCheckedFiles() {
+  keepChecks();
+  ListView1->hide();
+  QString names, paths, details;
+  int n = 0;
+  for (const TopicalEntry &e : entries_) {
+    if (!e.checked || e.name.trimmed().isEmpty()) continue;
+    QString folder = QDir::toNativeSeparators(e.folder);
+    if (!folder.isEmpty() && !folder.endsWith(QDir::separator())) folder += QDir::separator();
+    const QString full = folder + e.name;
+    const QFileInfo info(e.path());
+    names += e.name + QStringLiteral("\r\n");
+    paths += full + QStringLiteral("\r\n");
+    details += full + QStringLiteral("  | ") + formatNumber(double(info.size()), QStringLiteral("###,###,###")) +
+               QStringLiteral(" | ") + QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) +
+               QStringLiteral("\r\n");
+    ++n;
+  }
+  const QString report = QStringLiteral("\r\nNames of [ ") + QString::number(n) + QStringLiteral(" ] files:\r\n\r\n") +
+                         names + QStringLiteral("\r\n") + paths + QStringLiteral("\r\n") + details;
+  ListView1->show();
+  Host::current().showTextReport(windowTitle(), report);
+  ListView1->setFocus();
+}
+
+void frmTopicalList::removeChecked(const QString &questionEnd) {
+  keepChecks();
+  const int n = int(std::count_if(entries_.cbegin(), entries_.cend(), [](const TopicalEntry &e) { return e.checked; }));
+  if (msgBox(QStringLiteral("Remove [ ") + QString::number(n) + questionEnd, mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  const int kept = selectedRow();
+  for (qsizetype i = entries_.size() - 1; i >= 0; --i)
+    if (entries_[i].checked) entries_.removeAt(i);
+  fillList();
+  selectRow(kept);
+  ListView1->setFocus();
+}
+
+void frmTopicalList::RemoveCheckedItems() {
+  if (recentMode_ == 0) return RecentFilesOnly();
+  removeChecked(QStringLiteral(" ] checked items from list?\r\n"));
+}
+
+void frmTopicalList::RemoveChecks() {
+  if (recentMode_ == 0) return RecentFilesOnly();
+  keepChecks();
+  const int n = int(std::count_if(entries_.cbegin(), entries_.cend(), [](const TopicalEntry &e) { return e.checked; }));
+  if (msgBox(QStringLiteral("Remove [ ") + QString::number(n) + QStringLiteral(" ] checks on items in list?\r\n"),
+             mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+  keepChecks();
+}
+
+void frmTopicalList::RemoveOneItemNoConfirm() {
+  if (recentMode_ == 0) return RecentFilesOnly();
+  const int row = selectedRow();
+  if (row < 0) return;
+  keepChecks();
+  entries_.removeAt(row);
+  fillList();
+  ListView1->setFocus();
+  selectRow(row);
+}
+
+void frmTopicalList::CleanUpRecentList() {
+  keepChecks();
+  int n = 0;
+  for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
+    if (rowPicture(i) != 12) continue;
+    QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    if (recentMode_ != 0) item->setCheckState(0, Qt::Checked);
+    item->setSelected(true);
+    ++n;
+  }
+  keepChecks();
+  msgBox(QStringLiteral("[ ") + QString::number(n) + QStringLiteral(" ] non-existent items checked in list."),
+         mb::OkOnly | mb::Information);
+}
+
+void frmTopicalList::HeaderClicked(int column) {
+  if (recentMode_ == 0) return RecentFilesOnly();
+  if (entries_.size() < 2) return;
+  sortColumn_ = std::clamp(column, 0, 3);
+  sortDescending_ = !sortDescending_;
+  const int row = selectedRow();
+  const QString kept = row >= 0 ? entries_[row].path() : QString();
+  sortRecentRows();
+  for (int i = 0; i < entries_.size(); ++i)
+    if (entries_[i].path() == kept) selectRow(i);
+}
+
+void frmTopicalList::sortRecentRows() {
+  keepChecks();
+  // By the column's text, as the rows show it.
+  QList<QPair<QString, TopicalEntry>> keyed;
+  for (int i = 0; i < entries_.size(); ++i) {
+    QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    keyed.append({item ? item->text(sortColumn_) : QString(), entries_[i]});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {
+    const int c = a.first.compare(b.first, Qt::CaseInsensitive);
+    return sortDescending_ ? c > 0 : c < 0;
+  });
+  entries_.clear();
+  for (const auto &k : keyed) entries_.append(k.second);
+  fillList();
+}
+
 void frmTopicalList::ExitToPathOfCurrentFile() {
   const int row = selectedRow();
   if (row < 0 || row >= entries_.size()) return;
@@ -756,6 +1020,7 @@ void frmTopicalList::ExitToPathOfCurrentFile() {
 }
 
 void frmTopicalList::EnterFolderIntoList() {
+  if (TopicalListOnly()) return;
   const QString folder = BrowseForFolderPath(QStringLiteral("Select a folder to enter into list"));
   if (folder.isEmpty()) return;
   const TopicalEntry entry = topicalFolderEntry(folder);
@@ -803,10 +1068,7 @@ frmTopicalList *frmTopicalList::showModeless(QWidget *parent, std::function<void
     const int answer = h.DialogResult;
     h.DialogResult = 0;
     if (answer != 99 || !chosen) return;
-    QString path = h.value(QStringLiteral("SharedFileName")).toString();
-    if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-      path = path.mid(1, path.size() - 2);
-    chosen(path);
+    chosen(handedBackPath());
   });
   w->show();
   return w;
@@ -831,17 +1093,10 @@ QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
   host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
-  host.DialogResult = 0;
-  frmTopicalList::showModal(parent);
-  const int answer = host.DialogResult;
-  host.DialogResult = 0;
+  const int answer = runTopicalModal(parent);
   host.setValue(QStringLiteral("TopicalAddFlag"), 0);
   host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
-  if (answer != 99) return QString();
-  QString path = host.value(QStringLiteral("SharedFileName")).toString();
-  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-    path = path.mid(1, path.size() - 2);
-  return path;
+  return answer == 99 ? handedBackPath() : QString();
 }
 
 int frmTopicalList::selectedRow() const {
@@ -865,6 +1120,25 @@ void frmTopicalList::fillList() {
   QList<QTreeWidgetItem *> rows;
   for (const TopicalEntry &e : entries_) {
     auto *item = new QTreeWidgetItem({e.name, QDir::toNativeSeparators(e.folder)});
+    if (recentMode_ != 0) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(0, e.checked ? Qt::Checked : Qt::Unchecked);
+      if (e.isSeparator()) {
+        rows.append(item);
+        continue;
+      }
+      // A file's own size and time; a folder or a missing file has neither.
+      const QFileInfo info(e.path());
+      int picture = info.isDir() ? 3 : topicalIconNumber(e.path());
+      if (info.isFile()) {
+        item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
+        item->setText(3, info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm")));
+      }
+      item->setData(0, Qt::UserRole, picture);
+      item->setIcon(0, topicalPicture(this, picture));
+      rows.append(item);
+      continue;
+    }
     int picture = 0;
     switch (topicalKind(e)) {
       case TopicalKind::Heading: picture = 2; break;
@@ -976,6 +1250,7 @@ void frmTopicalList::saveIfChanged() {
 }
 
 void frmTopicalList::GetListFile() {
+  if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
   const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
   QDir::setCurrent(kept);
@@ -989,6 +1264,7 @@ void frmTopicalList::GetListFile() {
 }
 
 void frmTopicalList::SaveListFileAs() {
+  if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
   const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
   QDir::setCurrent(kept);
@@ -1026,6 +1302,20 @@ bool frmTopicalList::locatedIsFile(int row, const QString &located) const {
 void frmTopicalList::InternalEdit() {
   const int row = selectedRow();
   if (row < 0) return;
+  if (recentMode_ != 0 && !entries_[row].isSeparator() && !entries_[row].name.trimmed().isEmpty()) {
+    // The editor's chooser takes the row's path as it is; the recent files
+    // open a file or go into a folder.
+    const QString path = entries_[row].path();
+    if (recentMode_ == 1 && !QFileInfo::exists(path)) {
+      ShowCannotLocate(path);
+      return;
+    }
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("SharedFileName"), path);
+    host.DialogResult = 99;
+    accept();
+    return;
+  }
   // The file manager opens a folder entry by going into it.
   if (shelverForm() && topicalKind(entries_[row]) == TopicalKind::Folder) return ExitToPathOfCurrentFile();
   const QString located = locatedPath();
@@ -1128,6 +1418,7 @@ void frmTopicalList::NewEntry() {
 }
 
 void frmTopicalList::EditEntry() {
+  if (TopicalListOnly()) return;
   const int row = selectedRow();
   if (row < 0) return;
   const std::optional<EditNodeEntry> edited =
@@ -1168,6 +1459,10 @@ void frmTopicalList::FindInList() {
     for (int row = selectedRow() + 1; row < entries_.size(); ++row) {
       if (!entries_[row].name.contains(findText_, Qt::CaseInsensitive)) continue;
       selectRow(row);
+      if (recentMode_ != 0) {
+        ListView1->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        keepChecks();
+      }
       ListView1->scrollToItem(ListView1->topLevelItem(row));
       break;
     }
@@ -1211,6 +1506,7 @@ void frmTopicalList::DuplicateEntry() {
 }
 
 void frmTopicalList::ItemToClipboard() {
+  if (recentMode_ != 0) return ReportCheckedFiles();
   const int row = selectedRow();
   if (row < 0 || entries_[row].isSeparator()) return;
   const bool pathFirst = askPathFirst();
@@ -1227,6 +1523,7 @@ void frmTopicalList::ListToClipboard() {
 }
 
 void frmTopicalList::RemoveSelectedEntry() {
+  if (recentMode_ != 0) return removeChecked(QStringLiteral(" ] checked items from list ? "));
   const int row = selectedRow();
   if (row < 0) return;
   const QString question = shelverForm() ? QStringLiteral("Remove current item from list ? \r\n\r\n")
@@ -1360,8 +1657,11 @@ void frmTopicalList::hoverBarRow(QListWidgetItem *hovered) {
 }
 
 void frmTopicalList::applyBarWidth(int twips) {
-  iGridListBar->setFixedWidth(twipsToPixels(twips));
-  lblListBar->setFixedWidth(twipsToPixels(twips));
+  // The file manager's bar holds its 146-pixel column whole, with the
+  // bar's frame round it.
+  const int pixels = shelverForm() ? std::max(twipsToPixels(twips), 150) : twipsToPixels(twips);
+  iGridListBar->setFixedWidth(pixels);
+  lblListBar->setFixedWidth(pixels);
 }
 
 void frmTopicalList::thisDockstripWidth(int step) {
@@ -1374,6 +1674,7 @@ void frmTopicalList::thisDockstripWidth(int step) {
 }
 
 void frmTopicalList::AskFilePreview() {
+  if (TopicalListOnly()) return;
   Host &h = Host::current();
   const bool on = h.setting(kPreviewRole, 0).toInt() == 1;
   const int answer = msgBox(QStringLiteral("Show file preview in pane on right ?\t\r\n\r\nCurrent value: ") +
@@ -1419,7 +1720,9 @@ void frmTopicalList::keepSplitters() {
     h.setSetting(kSplitVRole, widths[0]);
 }
 
-void frmTopicalList::ResetDivision() { restoreSplitters(true); }
+void frmTopicalList::ResetDivision() {
+  if (!TopicalListOnly()) restoreSplitters(true);
+}
 
 void frmTopicalList::LoadYourProgram() { SetYourProgramForFile(locatedPath(), this); }
 
@@ -1438,7 +1741,9 @@ void frmTopicalList::runBrowser() { RunSuiteProgram(Host::current().keptValue(QS
 
 void frmTopicalList::CycleFocus() { stepFocus({ListView1, TXTextControl1, iGridListBar}); }
 
-void frmTopicalList::ToggleListAndNote() { stepFocus({ListView1, rtfTextNote, TXTextControl1, iGridListBar}); }
+void frmTopicalList::ToggleListAndNote() {
+  if (!TopicalListOnly()) stepFocus({ListView1, rtfTextNote, TXTextControl1, iGridListBar});
+}
 
 void frmTopicalList::stepFocus(const QList<QWidget *> &ring) {
   // The step is shared by both rings; a pane not shown only passes its
@@ -1464,6 +1769,32 @@ void frmTopicalList::RunListBarCommand(int row) {
   const int selected = selectedRow();
   const QString folder = selected >= 0 ? entries_[selected].folder : QString();
   const int kept = iGridListBar->currentRow();
+  if (shelverForm()) {
+    switch (row) {
+      case 0: AskFilePreview(); break;
+      case 1:
+        host.DialogResult = 0;
+        frmDateType::showModal(this);
+        break;
+      case 2: GetListFile(); break;
+      case 3: {
+        const QString current = QDir::currentPath();
+        host.showDirectoryLister(FolderOfSelectedEntry());
+        QDir::setCurrent(current);
+        break;
+      }
+      case 4: RunWordProcessor(QString()); break;
+      case 5: RunTextEditor(); break;
+      case 6: explorerOnEntry(); break;
+      case 7: runBrowser(); break;
+      case 8: ToggleDesktop(); break;
+      // Closes, and touches nothing of the closed window.
+      case 9: reject(); return;
+      default: break;
+    }
+    iGridListBar->setCurrentRow(kept);
+    return;
+  }
   switch (row) {
     case 0: host.runSmallExplorer(folder); break;
     case 1: {
@@ -1504,6 +1835,7 @@ void frmTopicalList::RunListBarCommand(int row) {
 // --- The preview ---
 
 void frmTopicalList::ListView1_Click() {
+  if (recentMode_ != 0) return;
   if (Host::current().setting(kPreviewRole, 0).toInt() != 1) return;
   const int row = selectedRow();
   if (row < 0) return;
@@ -1603,11 +1935,15 @@ void frmTopicalList::SavePreviewAs() {
     }
   }
   const QString kept = QDir::currentPath();
-  const QString chosen =
-      chooseListFile(this, QStringLiteral("Save text to disk"), QStringLiteral("*.rtf;*.doc;*.docx"), previewFile_, true);
+  // The file manager saves to any name.
+  const QString pattern = shelverForm() ? QStringLiteral("*.*") : QStringLiteral("*.rtf;*.doc;*.docx");
+  const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), pattern, previewFile_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // A failed save is said by the control; the text stays changed and the
+  // preview keeps the file it showed.
   if (!TXTextControl1->save(chosen, TextFormatFromExtension(chosen, 0))) return;
+  if (shelverForm()) previewFile_ = chosen;
   TXTextControl1->setDataChanged(false);
   msgBox(QStringLiteral("Text saved to this file:\r\n\r\n\"") + QDir::toNativeSeparators(chosen) + QLatin1Char('"'),
          mb::OkOnly | mb::Information);
@@ -1803,6 +2139,12 @@ bool frmTopicalList::listKey(int key, int shift) {
 bool frmTopicalList::entryKey(int key, int shift) {
   if (key == vk::Escape) return reject(), true;
   if (shift != 0) return false;
+  if (key == vk::Space && recentMode_ != 0) {
+    if (QTreeWidgetItem *item = ListView1->currentItem())
+      item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    keepChecks();
+    return true;
+  }
   if (key == vk::Space) return ViewFile(), true;
   if (key == vk::Delete) return RemoveSelectedEntry(), true;
   return false;
@@ -1902,6 +2244,8 @@ bool frmTopicalList::previewKey(int key, int shift) {
   Host &host = Host::current();
   TextControl &t = *TXTextControl1;
   if (textToolForm() && key == 'Y' && shift == ctrl) return SendPreviewSelectionToClip(), true;
+  if (shelverForm() && key == 'Y' && shift == ctrl) return SendPreviewToStorage(), true;
+  if (shelverForm() && key == vk::F5 && shift == ctrl + alt) return OpenWebmail(), true;
   if (commonPaneKey(key, shift)) return true;
   const auto snippet = [&](int n) {
     t.setSelText(host.setting(QStringLiteral("TextSnippet%1").arg(n)).toString() + QStringLiteral("\r\n"));
@@ -2174,6 +2518,12 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (commonPaneKey(key.key, key.shift)) return true;
+    if (shelverForm() && key.shift == shift::Ctrl && key.key == 'J') return RunTextEditor(), true;
+    if (shelverForm() && key.shift == shift::Ctrl && key.key == 'H') {
+      Host &host = Host::current();
+      if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
+      return true;
+    }
     return QDialog::eventFilter(watched, event);
   }
   if (watched == txtFind) {
@@ -2225,6 +2575,13 @@ void frmTopicalList::done(int r) {
     if (!previewMayGo(-1)) return;
     closed_ = true;
     Host &host = Host::current();
+    if (recentMode_ != 0) {
+      host.keepValue(QStringLiteral("TopicalRecentSelected"), std::max(selectedRow(), 0));
+      if (recentMode_ == 1) StoreRecentList();
+      saveWindowPlacement(this, kPlaceRole);
+      QDialog::done(r);
+      return;
+    }
     host.keepValue(kSelectedValue, std::max(selectedRow(), 0));
     host.setSetting(kMaximisedRole, isMaximized() ? 1 : 0);
     // A list that has no file yet and holds nothing, without a note, leaves

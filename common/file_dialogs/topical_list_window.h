@@ -37,6 +37,7 @@
 // open TopicalListIsOpen() is true and adding to it is refused.
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <functional>
 
@@ -65,6 +66,16 @@ class TextRuler;
 // The topical list modally, first adding `addPaths`; the file the user
 // chose to open there (DialogResult 99), "" for none.
 QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths = {});
+
+// The same window on a program's list of recently used files and folders
+// (`paths` and `times`, one entry a slot, "" a free slot).  Mode 1 (the
+// file manager's recent files): `addPath`, when given, is recorded first
+// and the rows are written back into the slots when the window closes,
+// each slot keeping its own time of last use.  Mode 2 (an editor's
+// chooser): nothing is written back.  The path chosen for opening, or the
+// folder to go to (mode 1), "" for none.
+QString ShowRecentFilesList(QWidget *parent, QStringList &paths, QStringList &times, int mode,
+                            const QString &addPath = QString());
 
 // True while a topical list window is open.
 bool TopicalListIsOpen();
@@ -180,6 +191,24 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void EnterFolderIntoList();
   // The recent-files commands, which the topical list refuses.
   void RecentFilesOnly();
+  // A list-file command, which the recent-files modes refuse; true when
+  // refused.
+  bool TopicalListOnly();
+  // 0 the topical list, 1 the recent files, 2 an editor's recent chooser.
+  int recentMode() const { return recentMode_; }
+  // The recent-files modes' commands.
+  void FillRecentList();
+  // False, after saying so, when every slot is taken.
+  bool AddRecentEntry(const QString &path);
+  void StoreRecentList();
+  void ReportCheckedFiles();
+  void RemoveCheckedItems();
+  void RemoveChecks();
+  void RemoveOneItemNoConfirm();
+  void CleanUpRecentList();
+  // A click on the list's header: the rows sorted by that column, the
+  // order flipped each time.
+  void HeaderClicked(int column);
   // Entry index (1-based) and the one above it change places; the upper
   // one is selected.  Nothing for an index below 2.
   void MoveItemUp(int index);
@@ -273,6 +302,10 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   bool commonPaneKey(int key, int shift);
   void runBrowser();
   void explorerOnEntry();
+  // Remove chec&ked items and &Remove item(s) differ in their question only.
+  void removeChecked(const QString &questionEnd);
+  void sortRecentRows();
+  void keepChecks();
   // True when the preview's text may be replaced: it is unaltered, or the
   // user let the changes go; false after the shown entry was selected
   // again for more editing.  `row` is the entry that takes its place (-1:
@@ -295,6 +328,12 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   bool changed_ = false;
   bool closed_ = false;
   bool firstActivation_ = true;
+  int recentMode_ = 0;
+  int recentSlots_ = 0;
+  // Each recorded path's own time of last use, which the rows do not show.
+  QHash<QString, QString> recentTimes_;
+  int sortColumn_ = 0;
+  bool sortDescending_ = false;
   // The list file held no list: nothing is written over it unasked.
   bool unreadable_ = false;
 };

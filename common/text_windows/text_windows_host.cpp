@@ -11,6 +11,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/file_dialogs/file_pick.h"
@@ -71,6 +72,9 @@ void showSharedCharacterTable(QWidget *parent) {
 
 TextWindowsHost::TextWindowsHost() { installSharedTextWindows(*this); }
 void TextWindowsHost::showTextWindow() { frm_RTF_HTM::showModal(ActiveModalOr(mainWindow())); }
+void TextWindowsHost::showTextReport(const QString &title, const QString &text) {
+  frmShowText::showModal(title, text, ActiveModalOr(mainWindow()));
+}
 void TextWindowsHost::showClock() { frmShowTimer::showModal(ActiveModalOr(mainWindow())); }
 
 void TextWindowsHost::showWordList() {

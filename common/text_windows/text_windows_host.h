@@ -30,6 +30,7 @@ class TextWindowsHost : public Host {
   TextWindowsHost();
   // frm_RTF_HTM on "TextWindowFile" in "TextWindowMode", modally.
   void showTextWindow() override;
+  void showTextReport(const QString &title, const QString &text) override;
   // frmShowTimer, modally.
   void showClock() override;
   // frmHoldWordList on the list the program keeps for its run: the lines

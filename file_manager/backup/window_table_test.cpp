@@ -70,6 +70,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("batch backup"), menu("Batc&h copy")},
       {QStringLiteral("disk scan"), menu("Scan disk d&rive")},
       {QStringLiteral("name-length check"), menu("Chec&k for overlong names    ( Alt-L )")},
+      {QStringLiteral("recent files"), menu("&Recent files / folders")},
       {QStringLiteral("your current files"), menu("&Your current files")},
       {QStringLiteral("drive list"),
        [&main] {

@@ -15,6 +15,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -223,12 +224,11 @@ TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys)
   frmBriefHelp::setRunner([&](frmBriefHelp &) { ++helpShown; });
   frmMyGetFile::setRunner([&](frmMyGetFile &) { ++listerShown; });
   frmDateType::setRunner([&](frmDateType &) { ++calendarShown; });
-  frmFileList::setRunner([&](frmFileList &w) {
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    EXPECT_EQ(w.recentMode(), 2);
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-      if (w.ListView1->topLevelItem(i)->text(0).contains("c.rtf") ||
-          w.ListView1->topLevelItem(i)->text(1).contains("c.rtf"))
-        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-    w.mnuLoad->trigger();
+      if (w.ListView1->topLevelItem(i)->text(0) == "c.rtf") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuInternalEdit->trigger();  // "&View current file" (F5)
   });
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     prompts().messages.clear();
@@ -250,7 +250,7 @@ TEST_F(InternalEditorTest, TheFileManagersWindowsOpenFromTheEditorsMenusAndKeys)
   frmMyGetFile::setRunner({});
   frmDateType::setRunner({});
   frmBriefHelp::setRunner({});
-  frmFileList::setRunner({});
+  frmTopicalList::setRunner({});
   // The file left for the recent one is among the recent files.
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/a.rtf"));
 }

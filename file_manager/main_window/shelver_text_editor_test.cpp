@@ -29,6 +29,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/main_window/settings_window.h"
@@ -157,17 +158,16 @@ TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgr
   prompts().clear();
 
   int listed = -1;
-  frmFileList::setRunner([&](frmFileList &w) {
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    EXPECT_EQ(w.recentMode(), 2);
     listed = w.ListView1->topLevelItemCount();
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-      if (w.ListView1->topLevelItem(i)->text(0).contains("other.txt") ||
-          w.ListView1->topLevelItem(i)->text(1).contains("other.txt"))
-        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-    w.mnuLoad->trigger();
+      if (w.ListView1->topLevelItem(i)->text(0) == "other.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuInternalEdit->trigger();  // "&View current file" (F5)
   });
   box->setFocus();
   QTest::keyClick(box, Qt::Key_F5);
-  frmFileList::setRunner({});
+  frmTopicalList::setRunner({});
   EXPECT_GE(listed, 1);
   EXPECT_EQ(editor->FilePath, root + "/other.txt");
   EXPECT_EQ(editor->ThisTextCtrl->text(), QString("other text\r\n"));

@@ -112,18 +112,16 @@ class frmFileManager : public QMainWindow {
   AccessLog accessLog;
   void ShowAccessLog();
   QString recentFilesPath() const;
-  // "&Recent files / folders" (F5): the record in the recent-files window,
+  // "&Recent files / folders" (F5): the record in the topical list window,
   // then the file or folder chosen there; "&Add file to this group"
   // (Shift+F5) records the selected file first.
   void mnuEdit_RecentFiles_Click();
-  // The recent-files window on the record, modally over `owner`; its
-  // DialogResult (emptied slots are freed in the record).
-  int RunRecentFilesWindow(QWidget *owner);
-  // The files chosen there to load, folders left out; none on Cancel.
+  // The recent files, `addPath` recorded first when given.
+  void openRecentFiles(const QString &addPath);
+  // The recent file chosen in the recent-files chooser over `owner`
+  // (a folder is left out); none on Escape.
   QStringList PickRecentFiles(QWidget *owner);
   void mnuEdit_AddToRecentFiles_Click();
-  // A folder the recent-files window chose, gone to and emptied.
-  QString GoToFolderRequest;
   // VH_Shelver_Errors.log beside the settings file: the file errors of a
   // run while their messages are off, added at the close.
   QString errorLogPath() const;

@@ -2304,6 +2304,7 @@ class ShelverMenuTest : public ShelverWindowTest {
  protected:
   void TearDown() override {
     frmFileList::setRunner({});
+    frmTopicalList::setRunner({});
     frmStartupOptions::setRunner({});
     ShelverWindowTest::TearDown();
   }
@@ -2314,44 +2315,61 @@ class ShelverMenuTest : public ShelverWindowTest {
   }
 };
 
-// F5 shows the record; an entry deleted there frees its slot, and a folder
-// chosen there is gone to once: the next close of the window stays put.
-TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThereOnce) {
+// F5 shows the record in the topical list's recent rows, sorted by name
+// and with check boxes; a folder chosen there is gone to; checked rows
+// removed free their slots, and every slot kept keeps its own time of last
+// use, not its file's time.
+TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThere) {
   start({root});
   window->recentFiles.add(root + "/notes.txt", QDateTime(QDate(2024, 3, 1), QTime(8, 5)));
   window->recentFiles.add(root + "/Sub/Deeper/x.txt", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  window->recentFiles.add(root + "/gone.txt", QDateTime(QDate(2024, 3, 3), QTime(10, 0)));
   QAction *recent = command("&Recent files / folders");
   EXPECT_EQ(recent->shortcut(), QKeySequence(Qt::Key_F5));
-  QStringList files, dates;
-  frmFileList::setRunner([&](frmFileList &w) {
-    for (const RecentFileRow &r : w.rows()) {
-      files << r.fullPath();
-      dates << r.date;
-    }
+  const auto rowNamed = [](frmTopicalList &w, const QString &name) {
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-      if (w.rows()[i].file == "x.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-    w.GotoFileFolder();
+      if (w.ListView1->topLevelItem(i)->text(0) == name) return i;
+    return -1;
+  };
+  QStringList names;
+  QString caption;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      names << w.ListView1->topLevelItem(i)->text(0);
+      EXPECT_TRUE(w.ListView1->topLevelItem(i)->flags() & Qt::ItemIsUserCheckable);
+    }
+    w.selectRow(rowNamed(w, "x.txt"));
+    w.mnuExitToPath->trigger();
   });
   recent->trigger();
-  EXPECT_TRUE(files.contains(root + "/notes.txt"));
-  EXPECT_TRUE(dates.contains("2024.03.01   08:05")) << dates.join("|").toStdString();
+  EXPECT_EQ(caption, "Recent files/folders");
+  EXPECT_EQ(names, QStringList({"gone.txt", "notes.txt", "x.txt"})) << "by name, ascending";
   EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
-  EXPECT_TRUE(window->GoToFolderRequest.isEmpty());
 
   QString back = root;
   window->GoToFolder(back);
-  frmFileList::setRunner([](frmFileList &w) {
-    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-      if (w.rows()[i].file == "notes.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-    w.DeleteItem();
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    // Space checks; Delete asks about every checked row.
+    w.selectRow(rowNamed(w, "notes.txt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.selectRow(rowNamed(w, "gone.txt"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Remove [ 2 ] checked items from list ? ");
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
     w.reject();
   });
-  prompts().queueAnswer(mb::Yes);
   recent->trigger();
   EXPECT_EQ(window->txtFullPath->text(), root) << "a closed window goes nowhere";
   EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
-  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/Sub/Deeper/x.txt"));
-  EXPECT_EQ(window->recentFiles.RecentTimes[1], "2024.03.02 09:00") << "the others keep their time as it was";
+  const int x = int(window->recentFiles.RecentPaths.indexOf(root + "/Sub/Deeper/x.txt"));
+  ASSERT_GE(x, 0);
+  EXPECT_EQ(window->recentFiles.RecentTimes[x], "2024.03.02 09:00") << "the slot's own time of last use";
+  EXPECT_EQ(window->recentFiles.RecentPaths.size(), kRecentSlots);
 }
 
 TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
@@ -2360,9 +2378,15 @@ TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   QAction *add = command("&Add file to this group");
   EXPECT_EQ(add->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
   int shown = 0;
-  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  QString selected;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ++shown;
+    if (QTreeWidgetItem *item = w.ListView1->currentItem()) selected = item->text(0);
+    w.reject();
+  });
   add->trigger();
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(selected, "letter.doc") << "the added row is selected";
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
 }
 
@@ -2370,14 +2394,19 @@ TEST_F(ShelverMenuTest, ShiftF5OnAFullRecentListSaysTheFileWasNotAdded) {
   start({root});
   for (int i = 0; i < kRecentSlots; ++i) window->recentFiles.add(root + QStringLiteral("/old%1.txt").arg(i));
   selectName("letter.doc");
-  int shown = 0;
-  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  int shown = 0, rows = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ++shown;
+    rows = w.ListView1->topLevelItemCount();
+    w.reject();
+  });
   prompts().messages.clear();
   command("&Add file to this group")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of recent files is full (360 entries)"));
-  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/letter.doc"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(root + "/letter.doc")));
   EXPECT_EQ(shown, 1) << "the list is shown all the same";
+  EXPECT_EQ(rows, kRecentSlots);
   EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
   // A file already listed is no addition: nothing said.
   prompts().messages.clear();
@@ -2408,9 +2437,10 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
   window->close();
   window.reset();
   int shown = 0;
-  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  frmTopicalList::setRunner([&](frmTopicalList &w) { shown += w.recentMode() == 1 ? 1 : 0; });
   start({root});
   QApplication::processEvents();
+  frmTopicalList::setRunner({});
   EXPECT_EQ(shown, 1);
 }
 
