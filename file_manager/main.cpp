@@ -8,6 +8,7 @@
 #include "common/text_windows/input_box.h"
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/backup/name_length_window.h"
 #include "file_manager/editors/internal_editor.h"
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[]) {
 
   vh::shelver::frmFileManager window;
   vh::shelver::installBackupCommands(window);
+  vh::shelver::installNameLengthCommand(window);
   vh::shelver::installWorkListCommands(window);
   vh::shelver::installPreviewCommands(window);
   vh::shelver::installTileViewCommands(window);

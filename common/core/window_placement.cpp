@@ -114,6 +114,19 @@ std::optional<TwipsRect> DockFormRightOfMain(const TwipsRect &main, const TwipsR
   return r;
 }
 
+std::optional<BelowMainPlaces> DockFormBelowMain(const TwipsRect &main, const TwipsRect &form,
+                                                 const TwipsRect &area, int screenHeight) {
+  if (screenHeight <= 5000) return std::nullopt;
+  BelowMainPlaces r{main, form};
+  r.main.top = area.top;
+  r.main.height = 2 * (area.height / 3);
+  r.form.left = main.left;
+  r.form.width = main.width;
+  r.form.top = r.main.top + r.main.height;
+  r.form.height = area.top + area.height - r.form.top;
+  return r;
+}
+
 TwipsRect CentreFormOnScreen(const TwipsRect &form, const TwipsRect &screen) {
   TwipsRect r = form;
   r.top = screen.top + (screen.height - form.height) / 2;
@@ -291,6 +304,20 @@ void CentreFormOnMain(QWidget *form, int mode) {
   if (!form || !main) return;
   if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
   applyPlacement(form, CentreFormOnMain(placementOf(main), placementOf(form), mode));
+}
+
+void DockFormBelowMain(QWidget *mainForm, QWidget *form) {
+  if (!mainForm || !form) return;
+  const auto area = workAreaOf(mainForm);
+  QScreen *screen = mainForm->screen();
+  if (!area || !screen) return;
+  const auto places =
+      DockFormBelowMain(placementOf(mainForm), placementOf(form), *area, pixelsToTwips(screen->geometry().height()));
+  if (!places) return Host::current().showNotEnoughSpace();
+  if (mainForm->isMaximized()) mainForm->setWindowState(mainForm->windowState() & ~Qt::WindowMaximized);
+  if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
+  applyPlacement(mainForm, places->main);
+  applyPlacement(form, places->form);
 }
 
 void CentreFormOnScreen(QWidget *form, const QWidget *owner) {

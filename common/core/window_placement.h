@@ -56,6 +56,14 @@ std::optional<TwipsRect> DockFormLeftOfMain(const TwipsRect &main, const TwipsRe
                                             const TwipsRect &workArea, int mode);
 std::optional<TwipsRect> DockFormRightOfMain(const TwipsRect &main, const TwipsRect &form,
                                              const TwipsRect &workArea, int mode);
+// The main window on the upper two thirds of the work area and the window
+// below it, as wide as it, down to the work area's bottom; nullopt on a
+// screen 5000 twips high or less.
+struct BelowMainPlaces {
+  TwipsRect main, form;
+};
+std::optional<BelowMainPlaces> DockFormBelowMain(const TwipsRect &main, const TwipsRect &form,
+                                                 const TwipsRect &workArea, int screenHeight);
 
 // Pixels to twips; both axes have the same number of twips a pixel.
 inline int PixelsToTwips(int value, int axis) {
@@ -86,6 +94,8 @@ void KeepFrameInsideWorkAreaOnceShown(QWidget *form);
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form);
 // Centres on the host's main window.
 void CentreFormOnMain(QWidget *form, int mode);
+// Refused with the host's not-enough-space message.
+void DockFormBelowMain(QWidget *mainForm, QWidget *form);
 // Centres a window that is about to open on the screen `owner` stands on
 // (the primary screen without one), at the size it will open with.
 void CentreFormOnScreen(QWidget *form, const QWidget *owner);

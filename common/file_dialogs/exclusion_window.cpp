@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -25,12 +26,14 @@ ExclusionAdd addExclusion(QStringList &rows, const QString &name) {
   return ExclusionAdd::Full;
 }
 
-frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QWidget *parent)
-    : QDialog(parent), slots_(slotCount) {
+frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QWidget *parent,
+                       const ExclusionListForm &form)
+    : QDialog(parent), slots_(slotCount), inUseOnly_(form.entriesInUseOnly) {
   setObjectName(QStringLiteral("frmExclude"));
   setWindowTitle(QStringLiteral("File types to exclude from search"));
   auto *grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("Only enter letters of an extension, e.g. EXE"), this), 0, 0, 1, 2);
+  lblHint = new QLabel(form.hint.isEmpty() ? QStringLiteral("Only enter letters of an extension, e.g. EXE") : form.hint, this);
+  grid->addWidget(lblHint, 0, 0, 1, 2);
   txtName = objectNamed(new QLineEdit(this), "txtName");
   grid->addWidget(txtName, 1, 0);
   lstClient = objectNamed(new QListWidget(this), "lstClient");
@@ -50,11 +53,16 @@ frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QW
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), 4);
   chkExclude = objectNamed(new QCheckBox(QStringLiteral("Use exclusion lists in searches"), this), "chkExclude");
   grid->addWidget(chkExclude, 7, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Note: Maximum number of entries: %1").arg(slotCount), this), 8, 0, 1, 2);
-  for (int i = 0; i < slotCount; ++i) lstClient->addItem(i < entries.size() ? entries[i] : QString());
+  lblNote = new QLabel(form.note.isEmpty() ? QStringLiteral("Note: Maximum number of entries: %1").arg(slotCount) : form.note, this);
+  grid->addWidget(lblNote, 8, 0, 1, 2);
+  for (int i = 0; i < slotCount; ++i) {
+    const QString entry = i < entries.size() ? entries[i] : QString();
+    if (!inUseOnly_ || !entry.trimmed().isEmpty()) lstClient->addItem(entry);
+  }
   lstClient->setCurrentRow(0);
   chkExclude->setChecked(inUse);
   setMinimumSize(360, 420);
+  if (form.userFont) ApplyUserFontToControls(this, 0);
 
   connect(cmdCopy, &QPushButton::clicked, this, &frmExclude::cmdCopy_Click);
   connect(cmdDelete, &QPushButton::clicked, this, &frmExclude::cmdDelete_Click);
@@ -68,8 +76,8 @@ frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QW
 }
 
 frmExclude::Result frmExclude::edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent,
-                                    const QString &caption, const ExclusionSwitch &box) {
-  frmExclude window(entries, slotCount, inUse, parent ? parent : Host::current().mainWindow());
+                                    const QString &caption, const ExclusionSwitch &box, const ExclusionListForm &form) {
+  frmExclude window(entries, slotCount, inUse, parent ? parent : Host::current().mainWindow(), form);
   if (!caption.isEmpty()) window.setWindowTitle(caption);
   if (!box.caption.isEmpty()) {
     window.chkExclude->setText(box.caption);
@@ -92,6 +100,19 @@ QStringList frmExclude::entries() const {
 }
 
 void frmExclude::cmdCopy_Click() {
+  if (inUseOnly_) {
+    const QString entry = txtName->text().trimmed().toUpper();
+    if (entry.isEmpty()) return;
+    if (lstClient->count() >= slots_) {
+      msgBox(QStringLiteral("The list is full: it holds %1 entries.\r\n\r\nDelete one before adding another.").arg(slots_),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+    lstClient->addItem(entry);
+    lstClient->setCurrentRow(lstClient->count() - 1);
+    lstClient->setFocus();
+    return;
+  }
   QStringList rows = entries();
   switch (addExclusion(rows, txtName->text())) {
     case ExclusionAdd::Added:
@@ -115,14 +136,35 @@ void frmExclude::cmdDelete_Click() {
     return;
   // The rows below move up; the list keeps its slots.
   delete lstClient->takeItem(lstClient->row(item));
-  lstClient->addItem(QString());
+  if (!inUseOnly_) lstClient->addItem(QString());
+}
+
+void frmExclude::ReplaceChosenEntry() {
+  QListWidgetItem *item = lstClient->currentItem();
+  const QString entry = txtName->text().trimmed().toUpper();
+  if (!item) {
+    cmdCopy_Click();
+    return;
+  }
+  if (!entry.isEmpty()) item->setText(entry);
+  lstClient->setFocus();
+}
+
+void frmExclude::TakeChosenEntry() {
+  if (QListWidgetItem *item = lstClient->currentItem()) txtName->setText(item->text());
+  txtName->setFocus();
 }
 
 bool frmExclude::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (watched == txtName && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      cmdCopy_Click();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == txtName && enter) {
+      inUseOnly_ ? ReplaceChosenEntry() : cmdCopy_Click();
+      return true;
+    }
+    if (watched == lstClient && enter && inUseOnly_) {
+      TakeChosenEntry();
       return true;
     }
     if (watched == lstClient && key == Qt::Key_Delete) {

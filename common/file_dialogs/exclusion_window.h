@@ -29,13 +29,23 @@ struct ExclusionSwitch {
   const char *objectName = "chkExclude";
   std::function<void(bool)> keep;
 };
+// The form in which the backup keeps its list: only the entries in use are
+// rows, a name added goes at the end, Enter in the name box puts it in
+// place of the chosen entry and Enter in the list takes the entry into the
+// name box to be altered; the two lines of help are its own.
+struct ExclusionListForm {
+  bool entriesInUseOnly = false;
+  QString hint, note;
+  bool userFont = false;  // the user's control font on the window
+};
 // Writes the name, trimmed and in upper case, into the first slot whose
 // trimmed text is empty.
 ExclusionAdd addExclusion(QStringList &rows, const QString &name);
 
 class frmExclude : public QDialog, public ModalDriver<frmExclude> {
  public:
-  frmExclude(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr);
+  frmExclude(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr,
+             const ExclusionListForm &form = {});
 
   struct Result {
     bool accepted = false;   // "&Ok": the entries are the list's
@@ -44,7 +54,8 @@ class frmExclude : public QDialog, public ModalDriver<frmExclude> {
   };
   // caption: the window's own title where another program's list is kept.
   static Result edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr,
-                     const QString &caption = QString(), const ExclusionSwitch &box = {});
+                     const QString &caption = QString(), const ExclusionSwitch &box = {},
+                     const ExclusionListForm &form = {});
 
   void cmdCopy_Click();
   void cmdDelete_Click();
@@ -54,12 +65,17 @@ class frmExclude : public QDialog, public ModalDriver<frmExclude> {
   QLineEdit *txtName;
   QPushButton *cmdCopy, *cmdDelete, *cmdOk, *cmdCancel;
   QCheckBox *chkExclude;
+  QLabel *lblHint, *lblNote;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Enter in the name box and in the list in the backup's form.
+  void ReplaceChosenEntry();
+  void TakeChosenEntry();
   int slots_;
+  bool inUseOnly_ = false;
   bool accepted_ = false;
 };
 

@@ -362,6 +362,29 @@ TEST_F(TopicalPanesTest, ThePreviewIsSwitchedByItsQuestionAndSavedUnderANewName)
   EXPECT_FALSE(w.PreviewFrame->isVisible());
 }
 
+TEST_F(TopicalPanesTest, APreviewSaveThatFailsIsSaidAndTheTextStaysChanged) {
+  host().setSetting("TopicalList.Preview", 1);
+  frmTopicalList w;
+  showActive(w);
+  ASSERT_TRUE(w.PreviewFrame->isVisible());
+  w.selectRow(2);
+  w.ListView1_Click();
+  ASSERT_EQ(w.TXTextControl1->text(), "beta text");
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("edited ");
+  ASSERT_TRUE(w.TXTextControl1->dataChanged());
+  // The chosen folder is a file: the text cannot be written there.
+  writeFile("blocker", "a file");
+  chosen_ = path("blocker/saved.rtf");
+  prompts().messages.clear();
+  w.cmdTXSaveAs->click();
+  ASSERT_FALSE(prompts().messages.isEmpty()) << "the failure is said";
+  for (const MessageRequest &m : prompts().messages)
+    EXPECT_FALSE(m.text.startsWith("Text saved to this file:")) << qPrintable(m.text);
+  EXPECT_TRUE(w.TXTextControl1->dataChanged());
+  EXPECT_EQ(w.TXTextControl1->text(), "edited beta text");
+}
+
 TEST_F(TopicalPanesTest, TheNoteTypesCurlyQuotesSwapsAndZooms) {
   frmTopicalList w;
   showActive(w);

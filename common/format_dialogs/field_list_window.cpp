@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,10 +18,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -40,7 +45,7 @@ namespace vh {
 
 namespace {
 const QString kListPlace = QStringLiteral("FieldList");
-constexpr int kListMinWidthTwips = 6588, kListMinHeightTwips = 5028;
+constexpr int kListMinWidthTwips = 6588, kListMinHeightTwips = 5028, kScribeMinWidthTwips = 10440;
 const QStringList kHeaders = {QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"),
                               QStringLiteral("Type"), QStringLiteral("Location")};
 const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"),
@@ -83,6 +88,14 @@ class StopOnEscape : public QObject {
  private:
   bool on_;
 };
+
+// A field's note at the pane's caret: rich text where it is kept so.
+void appendNote(TextControl &pane, const QString &data) {
+  if (data.startsWith(QLatin1String("{\\rtf")))
+    pane.setRtfSelText(data.toUtf8());
+  else
+    pane.setSelText(data);
+}
 
 QList<QVariant> browserCells(const ListedField &f) {
   QString contents;
@@ -139,9 +152,11 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     connect(a, &QAction::triggered, this, std::move(run));
     return a;
   };
-  command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
-  command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
-  command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  if (!scribeForm()) {
+    command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
+    command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
+    command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  }
   if (browserForm()) {
     command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
     command(QStringLiteral("Export to &text window"), [this] { ExportFields(); });
@@ -156,6 +171,8 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
     command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
     command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
+  } else if (scribeForm()) {
+    buildScribeMenus();
   } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
@@ -183,6 +200,21 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   auto popup = [this](const QString &caption, std::function<void()> run) {
     connect(mnuGridPopup->addAction(caption), &QAction::triggered, this, std::move(run));
   };
+  if (scribeForm()) {
+    popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+    popup(QStringLiteral("Edit &field from text"), [this] { mnuEditFieldFromText_Click(); });
+    popup(QStringLiteral("Goto URL / Load file"), [this] { cmdLoad_Click(); });
+    mnuGridPopup->addSeparator();
+    popup(QStringLiteral("Refresh"), [this] { mnuRefresh_Click(); });
+    mnuGridPopup->addSeparator();
+    popup(QStringLiteral("Clip list"), [this] { cmdClip_Click(); });
+    popup(QStringLiteral("Export to window"), [this] { cmdClipToText_Click(); });
+    popup(QStringLiteral("Toggle view"), [this] { mnuToggleView_Click(); });
+    popup(QStringLiteral("Select all"), [this] { SelectAll(); });
+    mnuGridPopup->addSeparator();
+    popup(QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
+    popup(QStringLiteral("Exit"), [this] { cmdCancel_Click(); });
+  } else {
   if (corpusForm()) {
     popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
     popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
@@ -207,12 +239,21 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   popup(QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
   mnuGridPopup->addSeparator();
   popup(QStringLiteral("Exit"), [this] { cmdCancel_Click(); });
+  }
 
+  if (scribeForm()) buildScribeControls(layout);
   fraProgress = objectNamed(new QFrame(this), "fraProgress");
   auto *progress = new QHBoxLayout(fraProgress);
   progress->addWidget(new QLabel(QStringLiteral("Listing fields"), fraProgress));
   lblProgress = objectNamed(new QLabel(fraProgress), "lblProgress");
   progress->addWidget(lblProgress, 1);
+  if (scribeForm()) {
+    cmdEscape = objectNamed(new QPushButton(QStringLiteral("Stop"), fraProgress), "cmdEscape");
+    cmdEscape->setAutoDefault(false);
+    cmdEscape->installEventFilter(this);
+    progress->addWidget(cmdEscape);
+    connect(cmdEscape, &QPushButton::clicked, this, [this] { cmdEscape_Click(); });
+  }
   fraProgress->hide();
   layout->addWidget(fraProgress);
 
@@ -239,22 +280,28 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     igFields->setFont(f);
   }
   layout->addWidget(igFields, 1);
+  if (scribeForm()) focusCycle_.prepend(igFields);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
   if (!browserForm())
     connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
-  auto *edit = new QHBoxLayout(fraEdit);
-  txtContents = objectNamed(new QLineEdit(fraEdit), "txtContents");
-  cmdAccept = objectNamed(new QPushButton(QStringLiteral("Acce&pt"), fraEdit), "cmdAccept");
-  cmdReject = objectNamed(new QPushButton(QStringLiteral("Re&ject"), fraEdit), "cmdReject");
-  edit->addWidget(txtContents, 1);
-  edit->addWidget(cmdAccept);
-  edit->addWidget(cmdReject);
-  fraEdit->hide();
-  layout->addWidget(fraEdit);
-  connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
-  connect(cmdReject, &QPushButton::clicked, this, [this] { cmdReject_Click(); });
+  // The word processor's form edits in its own boxes above the list.
+  if (!scribeForm()) {
+    auto *edit = new QHBoxLayout(fraEdit);
+    txtContents = objectNamed(new QLineEdit(fraEdit), "txtContents");
+    cmdAccept = objectNamed(new QPushButton(QStringLiteral("Acce&pt"), fraEdit), "cmdAccept");
+    cmdReject = objectNamed(new QPushButton(QStringLiteral("Re&ject"), fraEdit), "cmdReject");
+    edit->addWidget(txtContents, 1);
+    edit->addWidget(cmdAccept);
+    edit->addWidget(cmdReject);
+    fraEdit->hide();
+    layout->addWidget(fraEdit);
+    connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+    connect(cmdReject, &QPushButton::clicked, this, [this] { cmdReject_Click(); });
+  } else {
+    fraEdit->hide();
+  }
 
   fraContents = objectNamed(new QFrame(this), "fraContents");
   auto *contents = new QVBoxLayout(fraContents);
@@ -287,12 +334,16 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     }
   });
 
-  setMinimumSize(twipsToPixels(kListMinWidthTwips), twipsToPixels(kListMinHeightTwips));
+  setMinimumSize(twipsToPixels(scribeForm() ? kScribeMinWidthTwips : kListMinWidthTwips),
+                 twipsToPixels(kListMinHeightTwips));
   const TwipsRect place = keptWindowPlacement(kListPlace);
   if (place.width > 0 && place.height > 0)
     restoreWindowPlacement(this, place, host.mainWindow());
+  else if (scribeForm())
+    resize(twipsToPixels(kScribeMinWidthTwips), twipsToPixels(kListMinHeightTwips) * 3 / 2);
   else
     resize(twipsToPixels(kListMinWidthTwips) * 3 / 2, twipsToPixels(kListMinHeightTwips) * 3 / 2);
+  if (QWidget *main = host.mainWindow()) mainHeightAtLoad_ = main->height();
   if (!fromNotePane())
     if (TextControl *t = target()) openingCaret_ = t->selStart();
   anchorBrowse_ = !browserForm() && host.value(QStringLiteral("FieldListMode"), 0).toInt() == 1;
@@ -319,14 +370,32 @@ void frmListFields::showEvent(QShowEvent *event) {
   if (!firstActivation_) return;
   firstActivation_ = false;
   BuildFieldList();
-  if (igFields->rowCount() > 0) igFields->setCurrentCell(0, 0);
+  if (igFields->rowCount() > 0) {
+    igFields->setCurrentCell(0, 0);
+    if (scribeForm()) igFields->scrollToItem(igFields->item(0, 0), QAbstractItemView::PositionAtBottom);
+  }
   Host::current().DialogResult = 0;
+  if (scribeForm()) {
+    int h = Host::current().keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+    // No height kept yet: the grid's own.
+    if (h <= 0) h = igFields->verticalHeader()->defaultSectionSize();
+    if (h > 0) {
+      const QSignalBlocker quiet(sldRowHeight);
+      sldRowHeight->setValue(h);
+      txtRowHeight->setText(QString::number(h));
+    }
+    SizeFieldColumns();
+    if (igFields->rowCount() > 0) showCurrentRow();
+    igFields->setFocus();
+    return;
+  }
   // Browsing anchors starts with the first row's target.
   if (anchorBrowse_ && igFields->rowCount() > 0) showCurrentRow();
   igFields->setFocus();
 }
 
 void frmListFields::BuildFieldList() {
+  if (scribeForm()) return listScribeFields();
   TextControl *text = target();
   igFields->setSortingEnabled(false);
   igFields->setRowCount(0);
@@ -399,6 +468,7 @@ const ListedField &frmListFields::fieldAt(int row) const {
 }
 
 QList<int> frmListFields::selectedRows() const {
+  if (scribeForm()) return tickedRows();
   QList<int> rows;
   for (const QTableWidgetItem *i : igFields->selectedItems())
     if (!rows.contains(i->row())) rows << i->row();
@@ -417,6 +487,12 @@ void frmListFields::moveCaretToCurrentRow() {
 
 void frmListFields::showCurrentRow() {
   moveCaretToCurrentRow();
+  if (scribeForm() && validRow(igFields->currentRow())) {
+    const int row = igFields->currentRow();
+    txtText->setText(igFields->item(row, 1) ? igFields->item(row, 1)->text() : QString());
+    txtContents->setText(igFields->item(row, 2) ? igFields->item(row, 2)->text() : QString());
+    cmdAccept->hide();
+  }
   if (anchorBrowse_ && !fromNotePane()) browseAnchorOfRow(igFields->currentRow());
   igFields->setFocus();
 }
@@ -439,6 +515,7 @@ void frmListFields::browseAnchorOfRow(int row) {
 }
 
 void frmListFields::mnuAnchorsTargets_Click() {
+  if (refusedForPreview()) return;
   const QString crlf = QStringLiteral("\r\n");
   anchorBrowse_ = msgBox(QStringLiteral("Browse anchors/targets when moving in grid?") + crlf + crlf +
                              QStringLiteral("Current value = ") +
@@ -448,7 +525,7 @@ void frmListFields::mnuAnchorsTargets_Click() {
 }
 
 void frmListFields::mnuEditFieldFromText_Click() {
-  if (fromNotePane()) return;
+  if (refusedForPreview() || fromNotePane()) return;
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldListEdited"), 0);
   host.DialogResult = 0;
@@ -476,7 +553,7 @@ void frmListFields::cmdCancel_Click() {
 }
 
 void frmListFields::cmdDelete_Click() {
-  if (fromNotePane()) return;
+  if (refusedForPreview() || fromNotePane()) return;
   TextControl *text = target();
   const QList<int> rows = selectedRows();
   if (rows.isEmpty()) return WarnNoItemsSelected();
@@ -530,6 +607,9 @@ void frmListFields::cmdDelete_Click() {
 }
 
 void frmListFields::SelectAll() {
+  if (scribeForm())
+    for (int r = 0; r < igFields->rowCount(); ++r)
+      if (QTableWidgetItem *i = igFields->item(r, 0)) i->setCheckState(Qt::Checked);
   igFields->selectAll();
   igFields->setFocus();
 }
@@ -546,6 +626,7 @@ void frmListFields::cmdClip_Click() {
 }
 
 void frmListFields::cmdClipToText_Click() {
+  if (scribeForm()) return exportTickedRows();
   fraContents->show();
   resizeEvent(nullptr);
   for (const int row : selectedRows()) {
@@ -567,6 +648,11 @@ void frmListFields::mnuRowHeight_Click() {
   if (host.DialogResult == 1) {
     const int h = host.keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
     if (h > 0) igFields->verticalHeader()->setDefaultSectionSize(h);
+    if (scribeForm() && h > 0) {
+      const QSignalBlocker quiet(sldRowHeight);
+      sldRowHeight->setValue(h);
+      txtRowHeight->setText(QString::number(h));
+    }
     BuildFieldList();
   }
 }
@@ -665,8 +751,12 @@ void frmListFields::SizeFieldColumns() {
     return;
   }
   const double w = pixelsToTwips(igFields->width());
-  const double shares[] = {350, 72, 27, 150, 200};
-  for (int c = 0; c < 5; ++c) igFields->setColumnWidth(c, std::max(24, int(w / shares[c])));
+  const double shares[] = {scribeForm() ? 240.0 : 350.0, 72, 27, 150, 200};
+  for (int c = 0; c < 5; ++c) {
+    // The word processor's narrow list still shows each heading whole.
+    const int least = scribeForm() ? igFields->horizontalHeader()->sectionSizeHint(c) : 24;
+    igFields->setColumnWidth(c, std::max(least, int(w / shares[c])));
+  }
 }
 
 // Each chosen row's field, in list order, under a heading naming it: a
@@ -695,11 +785,7 @@ void frmListFields::ExportFields() {
     if (text->fieldType() == 1) {
       rtfAllFields->setSelText(text->fieldTypeData());
     } else {
-      const QString data = text->fieldData();
-      if (data.startsWith(QLatin1String("{\\rtf")))
-        rtfAllFields->setRtfSelText(data.toUtf8());
-      else
-        rtfAllFields->setSelText(data);
+      appendNote(*rtfAllFields, text->fieldData());
     }
   }
   rtfAllFields->setSelStart(0);
@@ -722,6 +808,36 @@ void frmListFields::placeContentsPane() {
 }
 
 bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
+  if (scribeForm() && watched != igFields && watched != igFields->viewport() &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (watched == txtRowHeight) {
+      if (enter && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (event->type() == QEvent::KeyRelease) TakeTypedRowHeight();
+        return true;
+      }
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    if (watched == cmdEscape) {
+      if (k->key() == Qt::Key_Escape) cmdEscape_Click();
+      return k->key() == Qt::Key_Escape;
+    }
+    if (k->key() == Qt::Key_X && mods == Qt::AltModifier) {
+      focusNext(watched);
+      return true;
+    }
+    if (enter && mods == 0) {
+      if (watched == txtText || watched == txtContents) cmdSave_Click();
+      else if (watched == chkUseTemplate || watched == cmdReload) mnuRefresh_Click();
+      else if (watched == txtFindBookmark || watched == cmdFindBookmark) cmdFindBookmark_Click();
+      else return false;
+      return true;
+    }
+    return false;
+  }
   // The browser's form has its menu bar only.
   if (!browserForm() && watched == igFields->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
@@ -747,6 +863,12 @@ bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
       return false;
     }
     switch (k->key()) {
+      case Qt::Key_X:
+        if (scribeForm() && mods == Qt::AltModifier) {
+          focusNext(igFields);
+          return true;
+        }
+        break;
       case Qt::Key_Escape: cmdCancel_Click(); return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -793,13 +915,409 @@ bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmListFields::closeEvent(QCloseEvent *event) {
+  // A listing in progress ends with the window.
+  stopListing_ = true;
+  anchorBrowse_ = false;
   keepWindowPlacement(this, kListPlace);
   QDialog::closeEvent(event);
 }
 
-void installFieldListWindow(Host &host) {
+// --- The word processor's form ---
+
+void frmListFields::buildScribeMenus() {
+  auto menuCommand = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
+                            std::function<void()> run) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  menuCommand(file, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { cmdCancel_Click(); });
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  menuCommand(edit, "mnuEditFieldFromText", QStringLiteral("Edit &field from text"), QKeySequence(Qt::Key_F5),
+              [this] { mnuEditFieldFromText_Click(); });
+  menuCommand(edit, "mnuSelectAll", QStringLiteral("Select &all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); });
+  menuCommand(edit, "mnuClipSelection", QStringLiteral("&Clip selection"), QKeySequence(Qt::CTRL | Qt::Key_C),
+              [this] { cmdClip_Click(); });
+  menuCommand(edit, "mnuDelete", QStringLiteral("&Delete"), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+              [this] { cmdDelete_Click(); });
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  menuCommand(view, "mnuGotoField", QStringLiteral("&Goto field"), QKeySequence(Qt::Key_F12), [this] { cmdGoto_Click(); });
+  menuCommand(view, "mnuURLFile", QStringLiteral("&URL/ File"), QKeySequence(Qt::Key_F8), [this] { cmdLoad_Click(); });
+  menuCommand(view, "mnuExportToText", QStringLiteral("&Export to text window"), QKeySequence(Qt::CTRL | Qt::Key_E),
+              [this] { cmdClipToText_Click(); });
+  menuCommand(view, "mnuToggleView", QStringLiteral("To&ggle window view"), QKeySequence(Qt::CTRL | Qt::Key_G),
+              [this] { mnuToggleView_Click(); });
+  menuCommand(view, "mnuCentreWindow", QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+              [this] { mnuCentreWindow_Click(); });
+  menuCommand(view, "mnuFont", QStringLiteral("&Font"), {}, [this] { mnuFont_Click(); });
+  menuCommand(view, "mnuRowHeight", QStringLiteral("Row &height"), QKeySequence(Qt::CTRL | Qt::Key_H),
+              [this] { mnuRowHeight_Click(); });
+  menuCommand(view, "mnuRefresh", QStringLiteral("&Refresh"), {}, [this] { mnuRefresh_Click(); });
+  QMenu *position = menuBar->addMenu(QStringLiteral("&Position"));
+  menuCommand(position, "mnuResizeRight", QStringLiteral("Resize to &right"), QKeySequence(Qt::CTRL | Qt::Key_R),
+              [this] { mnuResizeRight_Click(); });
+  menuCommand(position, "mnuResizeLeft", QStringLiteral("Resize to &left"), QKeySequence(Qt::CTRL | Qt::Key_L),
+              [this] { mnuResizeLeft_Click(); });
+  menuCommand(position, "mnuResizeBottom", QStringLiteral("Resize to &bottom"), QKeySequence(Qt::CTRL | Qt::Key_B),
+              [this] { mnuResizeBottom_Click(); });
+  QAction *anchors = menuBar->addAction(QStringLiteral("&Anchors-Targets"));
+  anchors->setObjectName(QStringLiteral("mnuAnchorsTargets"));
+  connect(anchors, &QAction::triggered, this, [this] { mnuAnchorsTargets_Click(); });
+}
+
+void frmListFields::buildScribeControls(QVBoxLayout *layout) {
+  Host &host = Host::current();
+  tbButtons = objectNamed(new QToolBar(this), "tbButtons");
+  auto button = [this](const char *name, const QString &caption, std::function<void()> run) {
+    QAction *a = tbButtons->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  button("btnEditFieldFromText", QStringLiteral("Edit"), [this] { mnuEditFieldFromText_Click(); });
+  button("cmdGotoField", QStringLiteral("Goto"), [this] { cmdGoto_Click(); });
+  button("btnURLFile", QStringLiteral("URL"), [this] { cmdLoad_Click(); });
+  button("btnSelectAll", QStringLiteral("All"), [this] { SelectAll(); });
+  button("btnSelection", QStringLiteral("Clip"), [this] { cmdClip_Click(); });
+  button("btnViewText", QStringLiteral("Export"), [this] { cmdClipToText_Click(); });
+  button("cmdHide", QStringLiteral("Hide"), [this] { mnuToggleView_Click(); });
+  button("btnDelete", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
+  button("btnFont", QStringLiteral("Font"), [this] { mnuFont_Click(); });
+  button("cmdRowHeight", QStringLiteral("Rows"), [this] { mnuRowHeight_Click(); });
+  button("cmdCentreWindow", QStringLiteral("Centre"), [this] { mnuCentreWindow_Click(); });
+  button("cmdExitProg", QStringLiteral("Exit"), [this] { cmdCancel_Click(); });
+  layout->addWidget(tbButtons);
+
+  Frame3 = objectNamed(new QFrame(this), "Frame3");
+  auto *boxes = new QGridLayout(Frame3);
+  boxes->setContentsMargins(0, 0, 0, 0);
+  boxes->addWidget(new QLabel(QStringLiteral("Name"), Frame3), 0, 0);
+  txtText = objectNamed(new QLineEdit(Frame3), "txtText");
+  boxes->addWidget(txtText, 0, 1);
+  boxes->addWidget(new QLabel(QStringLiteral("Contents"), Frame3), 1, 0);
+  txtContents = objectNamed(new QLineEdit(Frame3), "txtContents");
+  boxes->addWidget(txtContents, 1, 1);
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Save"), Frame3), "cmdAccept");
+  cmdWebsite = objectNamed(new QPushButton(QStringLiteral("&Load"), Frame3), "cmdWebsite");
+  boxes->addWidget(cmdAccept, 0, 2);
+  boxes->addWidget(cmdWebsite, 1, 2);
+  cmdAccept->hide();
+  layout->addWidget(Frame3);
+  connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdWebsite, &QPushButton::clicked, this, [this] { cmdWebsite_Click(); });
+  // The user's typing offers "&Save"; a row shown fills the boxes quietly.
+  connect(txtText, &QLineEdit::textEdited, cmdAccept, &QWidget::show);
+  connect(txtContents, &QLineEdit::textEdited, cmdAccept, &QWidget::show);
+
+  auto *tools = new QHBoxLayout;
+  tools->addWidget(new QLabel(QStringLiteral("Filter"), this));
+  txtTemplate = objectNamed(new QLineEdit(this), "txtTemplate");
+  txtTemplate->setText(host.keptValue(QStringLiteral("FieldList.FilterText")).toString());
+  tools->addWidget(txtTemplate, 1);
+  cmdReload = objectNamed(new QPushButton(QStringLiteral("Refresh"), this), "cmdReload");
+  tools->addWidget(cmdReload);
+  chkUseTemplate = objectNamed(new QCheckBox(QStringLiteral("&Use filter for list"), this), "chkUseTemplate");
+  chkUseTemplate->setChecked(host.keptValue(QStringLiteral("FieldList.UseFilter"), 0).toInt() == 1);
+  tools->addWidget(chkUseTemplate);
+  tools->addSpacing(12);
+  tools->addWidget(new QLabel(QStringLiteral("Fields listed:"), this));
+  lblCount = objectNamed(new QLabel(QStringLiteral("0"), this), "lblCount");
+  tools->addWidget(lblCount);
+  layout->addLayout(tools);
+  tools = new QHBoxLayout;
+  tools->addWidget(new QLabel(QStringLiteral("Row height"), this));
+  txtRowHeight = objectNamed(new QLineEdit(this), "txtRowHeight");
+  txtRowHeight->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  tools->addWidget(txtRowHeight);
+  sldRowHeight = objectNamed(new QSlider(Qt::Horizontal, this), "sldRowHeight");
+  sldRowHeight->setRange(1, 400);
+  sldRowHeight->setMaximumWidth(160);
+  tools->addWidget(sldRowHeight);
+  tools->addSpacing(12);
+  tools->addWidget(new QLabel(QStringLiteral("Find"), this));
+  txtFindBookmark = objectNamed(new QLineEdit(this), "txtFindBookmark");
+  txtFindBookmark->setText(host.keptValue(QStringLiteral("FieldList.FindText")).toString());
+  tools->addWidget(txtFindBookmark, 1);
+  cmdFindBookmark = objectNamed(new QPushButton(QStringLiteral("Find"), this), "cmdFindBookmark");
+  tools->addWidget(cmdFindBookmark);
+  layout->addLayout(tools);
+  connect(cmdReload, &QPushButton::clicked, this, [this] { mnuRefresh_Click(); });
+  connect(cmdFindBookmark, &QPushButton::clicked, this, [this] { cmdFindBookmark_Click(); });
+  connect(sldRowHeight, &QSlider::valueChanged, this, [this](int value) {
+    if (value >= 13 && value <= 360) {
+      Host::current().keepValue(QStringLiteral("FieldList.RowHeight"), value);
+      txtRowHeight->setText(QString::number(value));
+    }
+    SetEveryRowHeight();
+  });
+  for (QPushButton *b : {cmdAccept, cmdWebsite, cmdReload, cmdFindBookmark}) b->setAutoDefault(false);
+  focusCycle_ = {txtText, txtContents, txtTemplate, cmdReload, chkUseTemplate, txtFindBookmark, cmdFindBookmark};
+  for (QWidget *w : focusCycle_) w->installEventFilter(this);
+  txtRowHeight->installEventFilter(this);
+}
+
+bool frmListFields::refusedForPreview() {
+  if (!scribeForm() || !fromNotePane()) return false;
+  msgBox(QStringLiteral("Option not available from \"Recent Files\""), mb::OkOnly | mb::Information, QString(), this);
+  return true;
+}
+
+QList<int> frmListFields::tickedRows() const {
+  QList<int> rows;
+  for (int r = 0; r < igFields->rowCount(); ++r)
+    if (const QTableWidgetItem *i = igFields->item(r, 0); i && i->checkState() == Qt::Checked) rows << r;
+  return rows;
+}
+
+void frmListFields::listScribeFields() {
+  if (listing_) return;
+  TextControl *text = target();
+  Host &host = Host::current();
+  igFields->setRowCount(0);
+  fields.clear();
+  lblCount->setText(QStringLiteral("0"));
+  if (!text) return;
+  host.keepValue(QStringLiteral("FieldList.FilterText"), txtTemplate->text());
+  host.keepValue(QStringLiteral("FieldList.UseFilter"), chkUseTemplate->isChecked() ? 1 : 0);
+  const bool filtered = chkUseTemplate->isChecked();
+  const QString filter = txtTemplate->text();
+  const bool autoHeight = host.keptValue(QStringLiteral("FieldList.AutoRowHeight"), 0).toInt() == 1;
+  const bool anchorsOnly = host.value(QStringLiteral("FieldListMode"), 0).toInt() == 1;
+  int total = 0;
+  for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) ++total;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  listing_ = true;
+  stopListing_ = false;
+  // Only "Stop" answers while the list fills.
+  for (QWidget *w : std::initializer_list<QWidget *>{menuBar, tbButtons, Frame3, txtTemplate, cmdReload, chkUseTemplate,
+                                                      txtRowHeight, sldRowHeight, txtFindBookmark, cmdFindBookmark})
+    w->setEnabled(false);
+  igFields->hide();
+  fraProgress->show();
+  cmdEscape->show();
+  cmdEscape->setFocus();
+  lblProgress->setText(QStringLiteral("0 of ") + QString::number(total));
+  QCoreApplication::processEvents();
+  bool interrupted = false;
+  QList<ListedField> read = listedFields(*text, [&](int) {
+    QCoreApplication::processEvents();
+    if (stopListing_) interrupted = true;
+    return !interrupted;
+  });
+  for (const ListedField &f : read) {
+    if (anchorsOnly &&
+        (f.link || !(f.contents.startsWith(QLatin1String("AX-")) || f.contents.startsWith(QLatin1String("TX-")))))
+      continue;
+    if (filtered && (filter.isEmpty() || !f.text.contains(filter, Qt::CaseInsensitive))) continue;
+    const int n = int(fields.size());
+    fields << f;
+    igFields->insertRow(n);
+    const QStringList cells{QString::number(f.number), f.text, f.contents,
+                            f.link ? QStringLiteral("hyperlink") : QStringLiteral("text field"),
+                            QString::number(f.location)};
+    for (int c = 0; c < cells.size(); ++c) {
+      auto *item = new QTableWidgetItem(cells[c]);
+      item->setData(Qt::UserRole, n);
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      if (c == 0) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+      }
+      igFields->setItem(n, c, item);
+    }
+    if (autoHeight) igFields->resizeRowToContents(n);
+    lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(total));
+  }
+  fraProgress->hide();
+  igFields->show();
+  for (QWidget *w : std::initializer_list<QWidget *>{menuBar, tbButtons, Frame3, txtTemplate, cmdReload, chkUseTemplate,
+                                                      txtRowHeight, sldRowHeight, txtFindBookmark, cmdFindBookmark})
+    w->setEnabled(true);
+  listing_ = false;
+  lblCount->setText(QString::number(igFields->rowCount()));
+  QApplication::restoreOverrideCursor();
+  SizeFieldColumns();
+  if (interrupted && isVisible())
+    msgBox(QStringLiteral("Operation interrupted."), mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmListFields::cmdEscape_Click() {
+  if (listing_) stopListing_ = true;
+}
+
+void frmListFields::cmdSave_Click() {
+  if (refusedForPreview()) return;
+  TextControl *text = target();
+  const int row = igFields->currentRow();
+  if (!text || !validRow(row)) return;
+  // The row's own field, wherever the caret has gone since it was shown.
+  const int id = fieldAt(row).number;
+  text->setFieldCurrent(id);
+  if (text->fieldCurrent() != id) return;
+  text->setFieldText(txtText->text());
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  text->setFieldCurrent(id);
+  // A link stays a link: its address takes the box.
+  if (text->fieldType() != 0)
+    text->setFieldTypeData(txtContents->text());
+  else
+    text->setFieldData(txtContents->text());
+  text->setDataChanged(true);
+  ListedField &f = fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
+  f.text = txtText->text();
+  f.contents = txtContents->text();
+  igFields->item(row, 1)->setText(f.text);
+  igFields->item(row, 2)->setText(f.contents);
+  cmdAccept->hide();
+  igFields->setFocus();
+}
+
+void frmListFields::cmdWebsite_Click() {
+  if (refusedForPreview()) return;
+  TextControl *text = target();
+  const int row = igFields->currentRow();
+  if (!text || !validRow(row)) return;
+  const int id = fieldAt(row).number;
+  text->setFieldCurrent(id);
+  if (text->fieldCurrent() != id || text->fieldType() != 1) return;
+  Host &host = Host::current();
+  // The link window only shows what it is handed: nothing is written back.
+  host.setValue(QStringLiteral("FieldEditText"), txtText->text());
+  host.setValue(QStringLiteral("FieldEditData"), txtContents->text());
+  host.setValue(QStringLiteral("FieldCurrentId"), id);
+  host.setValue(QStringLiteral("LinkHandedIn"), 1);
+  host.setValue(QStringLiteral("FieldContentsToggle"), 1);
+  // By name: a host's own showFieldContents follows the link first.
+  if (!host.showSharedWindow(QStringLiteral("FieldContents"))) host.showOptionUnavailable();
+  host.setValue(QStringLiteral("LinkHandedIn"), 0);
+  host.setValue(QStringLiteral("FieldContentsToggle"), 0);
+  host.setValue(QStringLiteral("FieldCurrentId"), 0);
+  igFields->setFocus();
+}
+
+void frmListFields::cmdFindBookmark_Click() {
+  const QString find = txtFindBookmark->text();
+  Host::current().keepValue(QStringLiteral("FieldList.FindText"), find);
+  for (int r = igFields->currentRow() + 1; r < igFields->rowCount(); ++r) {
+    const QTableWidgetItem *i = igFields->item(r, 1);
+    if (i && !find.isEmpty() && i->text().contains(find, Qt::CaseInsensitive)) {
+      igFields->setCurrentCell(r, 0);
+      igFields->scrollToItem(igFields->item(r, 0), QAbstractItemView::PositionAtBottom);
+      igFields->setFocus();
+      return;
+    }
+  }
+  msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + find + QLatin1Char('"'), mb::OkOnly | mb::Information,
+         QString(), this);
+}
+
+void frmListFields::TakeTypedRowHeight() {
+  bool ok = false;
+  const double typed = txtRowHeight->text().trimmed().toDouble(&ok);
+  if (!ok || typed < 1 || typed > 2000) {
+    msgBox(QStringLiteral("Row height: a number of pixels, 1 to 2,000."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const int h = int(std::lround(typed));
+  Host::current().keepValue(QStringLiteral("FieldList.RowHeight"), h);
+  txtRowHeight->setText(QString::number(h));
+  {
+    const QSignalBlocker quiet(sldRowHeight);
+    sldRowHeight->setValue(h);
+  }
+  SetEveryRowHeight();
+}
+
+void frmListFields::SetEveryRowHeight() {
+  const int h = Host::current().keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+  if (h <= 0) return;
+  const int current = igFields->currentRow();
+  igFields->setUpdatesEnabled(false);
+  igFields->verticalHeader()->setDefaultSectionSize(h);
+  for (int r = 0; r < igFields->rowCount(); ++r) igFields->setRowHeight(r, h);
+  igFields->setUpdatesEnabled(true);
+  if (current >= 0) igFields->setCurrentCell(current, 0);
+  igFields->setFocus();
+}
+
+void frmListFields::mnuToggleView_Click() {
+  fraContents->hide();
+  resizeEvent(nullptr);
+  igFields->setFocus();
+}
+
+void frmListFields::mnuCentreWindow_Click() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(main->width() * 95 / 100, main->height() * 95 / 100);
+  CentreFormOnMain(this, 0);
+}
+
+void frmListFields::mnuResizeRight_Click() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (mainHeightAtLoad_ > 0) main->resize(main->width(), mainHeightAtLoad_);
+  DockFormRightOfMain(main, this, 1);
+}
+
+void frmListFields::mnuResizeLeft_Click() {
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  if (mainHeightAtLoad_ > 0) main->resize(main->width(), mainHeightAtLoad_);
+  DockFormLeftOfMain(main, this, 1);
+}
+
+void frmListFields::mnuResizeBottom_Click() { DockFormBelowMain(Host::current().mainWindow(), this); }
+
+// Each ticked row under a line naming it, its contents as rich text where
+// the field keeps them so.
+void frmListFields::exportTickedRows() {
+  fraContents->show();
+  resizeEvent(nullptr);
+  TextControl *text = target();
+  for (const int row : tickedRows()) {
+    if (!validRow(row)) continue;
+    const ListedField &f = fieldAt(row);
+    rtfAllFields->setSelStart(rtfAllFields->textLength());
+    rtfAllFields->setSelText(QStringLiteral("\r\nField No. ") + igFields->item(row, 1)->text() + QStringLiteral(":\r\n"));
+    rtfAllFields->setSelStart(rtfAllFields->textLength());
+    QString data = f.contents;
+    if (text && !f.link) {
+      text->setFieldCurrent(f.number);
+      if (text->fieldCurrent() == f.number) data = text->fieldData();
+    }
+    appendNote(*rtfAllFields, data);
+  }
+  rtfAllFields->setSelStart(0);
+  rtfAllFields->editor()->setFocus();
+}
+
+void frmListFields::focusNext(QObject *from) {
+  const int at = int(focusCycle_.indexOf(static_cast<QWidget *>(from)));
+  if (at < 0) return;
+  focusCycle_[(at + 1) % focusCycle_.size()]->setFocus();
+}
+
+void frmListFields::keyPressEvent(QKeyEvent *event) {
+  if (scribeForm() && event->key() == Qt::Key_Escape) {
+    if (listing_)
+      stopListing_ = true;
+    else
+      cmdCancel_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void installFieldListWindow(Host &host, FieldListForm form) {
   host.setSharedWindow(QStringLiteral("FieldList"),
-                       [] { frmListFields::showModal(ActiveModalOr(Host::current().mainWindow())); });
+                       [form] { frmListFields::showModal(ActiveModalOr(Host::current().mainWindow()), form); });
   host.setSharedWindow(QStringLiteral("RowHeight"),
                        [] { frmRowHeight::showModal(ActiveModalOr(Host::current().mainWindow())); });
 }

@@ -38,7 +38,11 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
 class QFrame;
+class QSlider;
+class QToolBar;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -67,7 +71,8 @@ QList<ListedField> listedFields(TextControl &text, const std::function<bool(int 
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
-enum class FieldListForm { Standard, Browser, Corpus };
+// The word processor's form (see below the class).
+enum class FieldListForm { Standard, Browser, Corpus, Scribe };
 
 class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   Q_OBJECT
@@ -76,6 +81,7 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   static void showModal(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
   bool browserForm() const { return form_ == FieldListForm::Browser; }
   bool corpusForm() const { return form_ == FieldListForm::Corpus; }
+  bool scribeForm() const { return form_ == FieldListForm::Scribe; }
 
   void BuildFieldList();
   void cmdGoto_Click();
@@ -99,6 +105,28 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   void ExportFields();
   // The field a row shows; rows move when the list is sorted.
   const ListedField &fieldAt(int row) const;
+
+  // The word processor's form.
+  void cmdSave_Click();     // "&Save": the two boxes into the row's field
+  void cmdWebsite_Click();  // "&Load": a link in the link window, to look at
+  void cmdFindBookmark_Click();
+  void TakeTypedRowHeight();  // Ctrl+Shift+Enter in the row-height box
+  void SetEveryRowHeight();
+  void mnuToggleView_Click();
+  void mnuCentreWindow_Click();
+  void mnuResizeRight_Click();
+  void mnuResizeLeft_Click();
+  void mnuResizeBottom_Click();
+  void cmdEscape_Click();  // "Stop": ends a listing in progress
+  bool listing() const { return listing_; }
+  QList<int> tickedRows() const;
+  QFrame *Frame3 = nullptr;
+  QLineEdit *txtText = nullptr, *txtTemplate = nullptr, *txtFindBookmark = nullptr, *txtRowHeight = nullptr;
+  QCheckBox *chkUseTemplate = nullptr;
+  QSlider *sldRowHeight = nullptr;
+  QPushButton *cmdWebsite = nullptr, *cmdReload = nullptr, *cmdFindBookmark = nullptr, *cmdEscape = nullptr;
+  QLabel *lblCount = nullptr;
+  QToolBar *tbButtons = nullptr;
 
   QMenuBar *menuBar = nullptr;
   QMenu *mnuGridPopup = nullptr;
@@ -127,13 +155,34 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   // The browser's export pane over the list.
   void placeContentsPane();
   bool validRow(int row) const;
+  void buildScribeMenus();
+  void buildScribeControls(QVBoxLayout *layout);
+  void listScribeFields();
+  void exportTickedRows();
+  // The word processor's commands that change a text, refused with the
+  // recent-files message for a preview's list.
+  bool refusedForPreview();
+  void focusNext(QObject *from);
+  void keyPressEvent(QKeyEvent *event) override;
+  QList<QWidget *> focusCycle_;
+  bool listing_ = false, stopListing_ = false;
+  int mainHeightAtLoad_ = 0;
   FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;
   bool firstActivation_ = true;
   bool anchorBrowse_ = false;
 };
 
+// The word processor's form: the row's name and contents in two boxes with
+// "&Save" and "&Load", a filter ("&Use filter for list", kept values
+// "FieldList.FilterText" and "FieldList.UseFilter"), a find box
+// ("FieldList.FindText"), a row-height box and slider, a tick box on each
+// row (the commands work on the ticked rows), the menus "&File", "&Edit",
+// "&View" and "&Position", the export pane, "Stop" while listing, and
+// "Option not available from "Recent Files"" for the commands that
+// change a preview's text.
+
 // The field list the programs' hosts open by name: "FieldList".
-void installFieldListWindow(Host &host);
+void installFieldListWindow(Host &host, FieldListForm form = FieldListForm::Standard);
 
 }  // namespace vh

@@ -36,15 +36,16 @@ void showTableInGrid(const TableFile &table, Grid &grid, const TableGridOptions 
   const int columns = grid.ColCount();
   const int rows = int(table.rows.size());
   grid.setDefaultRowHeight(table.header.rowHeight);
-  grid.setRowCount(rows);
+  // The texts in one pass into the grid's store; only what a row carries
+  // beyond them goes cell by cell.
+  grid.LoadRows(rows, [&table](int r) -> const QStringList & { return table.rows[size_t(r)].cells; });
+  if (columns < 1) {
+    grid.EndUpdate();
+    return;
+  }
   for (int r = 1; r <= rows; ++r) {
     const TableFileRow &row = table.rows[size_t(r - 1)];
     const int given = std::min<int>(int(row.cells.size()), columns);
-    for (int c = 1; c <= given; ++c) {
-      const QString &text = row.cells[c - 1];
-      if (!text.isEmpty()) grid.setCellValue(r, c, text);
-    }
-    if (columns < 1) continue;
     if (given > 0) grid.setCellCheckVisible(r, 1, true);
     if (row.check == 1) grid.setCellCheckState(r, 1, 1);
     if (row.italic || row.bold || row.strikeout) {

@@ -1,7 +1,10 @@
 #include "common/table_files/table_text.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/positional_settings.h"
@@ -79,40 +82,94 @@ QString totalText(double sum) {
   return QString::number(sum, 'g', 15);
 }
 
-TabbedTable parseTabbedText(const QString &text, int maxColumns) {
+namespace {
+
+// The rows of text[begin, end), which ends at a line end unless it is the
+// text's last part (`last`), whose last line counts without its end too.
+// Lines are numbered from 1 within the part.
+TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, bool last, int maxColumns) {
   TabbedTable t;
   QStringList row{QString()};
   bool cut = false;
   qint64 line = 1;
+  // The field's characters are taken in runs up to the next character that
+  // ends or splits it, not one by one.
+  qsizetype from = begin;
+  const auto take = [&](qsizetype to) {
+    if (!cut && to > from) row.last().append(data + from, to - from);
+  };
   const auto endRow = [&] {
     t.columns = std::max(t.columns, int(row.size()));
     if (cut) t.cutLines << line;
-    t.rows << row;
+    t.rows << std::move(row);
     row = QStringList{QString()};
+    row.reserve(t.columns);
     cut = false;
     ++line;
   };
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    const bool crLf = c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n');
-    if (c == QLatin1Char('\n') || crLf) {
+  for (qsizetype i = begin; i < end; ++i) {
+    const char16_t c = data[i].unicode();
+    if (c > u'\r') continue;
+    const bool crLf = c == u'\r' && i + 1 < end && data[i + 1].unicode() == u'\n';
+    if (c == u'\n' || crLf) {
       // CR LF ends a row, and LF alone, as other programs of this desktop
       // end their lines; a CR alone is a line break inside its field (some
       // programs end a cell's text with one before the row's CR LF).
+      take(i);
       if (crLf) ++i;
       endRow();
-    } else if (c == QLatin1Char('\t')) {
+    } else if (c == u'\t') {
+      take(i);
       if (row.size() < maxColumns) row << QString();
       else cut = true;
-    } else if (c.unicode() == 0) {
+    } else if (c == 0) {
+      take(i);
       ++t.nulCount;
-    } else if (!cut) {
-      row.last() += c;
+    } else {
+      continue;
     }
+    from = i + 1;
   }
+  take(end);
   // The last line, unless the text ended with its line end.
-  if (t.rows.isEmpty() || row.size() > 1 || !row.first().isEmpty() || cut) endRow();
+  if (last && (t.rows.isEmpty() || row.size() > 1 || !row.first().isEmpty() || cut)) endRow();
+  return t;
+}
+
+}  // namespace
+
+TabbedTable parseTabbedText(const QString &text, int maxColumns) {
+  const QChar *data = text.constData();
+  const qsizetype n = text.size();
+  // A long text is read in parts side by side, each from just after a line
+  // end: a line never spans two parts, so the parts' rows follow each other.
+  const int parts = n < (qsizetype(1) << 20) ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<qsizetype> bounds{0};
+  for (int k = 1; k < parts; ++k) {
+    const qsizetype at = text.indexOf(QLatin1Char('\n'), std::max(n / parts * k, bounds.back()));
+    if (at < 0 || at + 1 >= n) break;
+    bounds.push_back(at + 1);
+  }
+  bounds.push_back(n);
+  const size_t count = bounds.size() - 1;
+  std::vector<TabbedTable> read(count);
+  if (count == 1) {
+    read[0] = parseTabbedPart(data, 0, n, true, maxColumns);
+  } else {
+    std::vector<std::thread> workers;
+    for (size_t k = 0; k < count; ++k)
+      workers.emplace_back([&, k] { read[k] = parseTabbedPart(data, bounds[k], bounds[k + 1], k + 1 == count, maxColumns); });
+    for (std::thread &w : workers) w.join();
+  }
+  TabbedTable t = std::move(read[0]);
+  for (size_t k = 1; k < count; ++k) {
+    const qint64 before = t.rows.size();
+    for (qint64 cutLine : read[k].cutLines) t.cutLines << before + cutLine;
+    t.nulCount += read[k].nulCount;
+    t.columns = std::max(t.columns, read[k].columns);
+    t.rows.reserve(t.rows.size() + read[k].rows.size());
+    for (QStringList &row : read[k].rows) t.rows << std::move(row);
+  }
   for (QStringList &r : t.rows)
     while (r.size() < t.columns) r << QString();
   return t;

@@ -11,10 +11,13 @@ int headingLevel(QChar c) {
 }
 
 namespace {
-bool sameChar(QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); }
+bool sameChar(QChar a, QChar b, const HeadingRules &rules) {
+  return rules.markerAnyCase ? a.toCaseFolded() == b.toCaseFolded() : a == b;
+}
 }  // namespace
 
-HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection) {
+HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection,
+                         const HeadingRules &rules) {
   HeadingScan scan;
   const qsizetype n = text.size();
   const bool use1 = (selection == 1 || selection == 3) && !marker1.isEmpty();
@@ -35,7 +38,7 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
     qsizetype headEnd = lineEnd;
     if (headEnd > p && text.at(headEnd - 1) == u'\r') --headEnd;
     qsizetype resume = lineEnd < n ? lineEnd + 1 : n;
-    if (lineEnd < n) {
+    if (lineEnd < n && rules.continuedTitles) {
       qsizetype nextEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
       if (nextEnd < 0) nextEnd = n;
       qsizetype e2 = nextEnd;
@@ -57,7 +60,7 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
     h.level = level;
     for (qsizetype j = p + 2; j < headEnd; ++j) {
       const QChar ch = text.at(j);
-      if ((!m1.isNull() && sameChar(ch, m1)) || (selection >= 2 && !m2.isNull() && sameChar(ch, m2))) {
+      if ((!m1.isNull() && sameChar(ch, m1, rules)) || (selection >= 2 && !m2.isNull() && sameChar(ch, m2, rules))) {
         resume = j + 1;
         break;
       }
@@ -81,19 +84,22 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
   return scan;
 }
 
-QString headingAtCaret(const QString &text, int caret, const QString &marker1) {
+QString headingAtCaret(const QString &text, int caret, const QString &marker1, const HeadingRules &rules) {
   if (marker1.isEmpty()) return QString();
   const qsizetype at = std::clamp<qsizetype>(qsizetype(caret) - 1, 0, text.size());
   // At the very end of a line the caret stands before its line end: the
   // line it belongs to is the next one, which is empty so far.
-  if (at < text.size() && (text.at(at) == u'\n' || text.at(at) == u'\r')) return QString();
-  const qsizetype before = text.lastIndexOf(QLatin1Char('\n'), at);
-  if (before < 0) return QString();
+  if (!rules.caretLineAsWritten && at < text.size() && (text.at(at) == u'\n' || text.at(at) == u'\r')) return QString();
+  const qsizetype before = at > 0 ? text.lastIndexOf(QLatin1Char('\n'), at - 1) : -1;
+  if (before < 0 && !rules.caretLineAsWritten) return QString();
   qsizetype end = text.indexOf(QLatin1Char('\n'), at);
   if (end < 0) end = text.size();
   if (end > before + 1 && text.at(end - 1) == u'\r') --end;
   const QString line = text.mid(before + 1, end - before - 1);
-  if (line.size() < 4 || !sameChar(line.at(0), marker1.at(0)) || line.at(1) < u'0' || line.at(1) > u'9') return QString();
+  // VH_Shelver takes any line longer than its marker and digit.
+  const qsizetype shortest = rules.caretLineAsWritten ? 3 : 4;
+  if (line.size() < shortest || !sameChar(line.at(0), marker1.at(0), rules) || line.at(1) < u'0' || line.at(1) > u'9')
+    return QString();
   QString rest = line.mid(2);
   rest.replace(QLatin1Char('\t'), QStringLiteral("    "));
   return rest;

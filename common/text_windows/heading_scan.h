@@ -19,6 +19,19 @@ struct Heading {
   int parent = -1;   // index of the parent node, -1 at the top
 };
 
+// How a program reads its headings.  VH_Scribe's form: a title may go on
+// over the next line when that one ends with "§", a marker matches in
+// either letter case, and the caret's heading is never taken from the
+// first line nor from a line the caret stands at the end of.  VH_Shelver's
+// form: one line a title, the marker exactly, the caret's line as it
+// stands (the first one too, and with the caret before its line end).
+struct HeadingRules {
+  bool continuedTitles = true;
+  bool markerAnyCase = true;
+  bool caretLineAsWritten = false;
+};
+inline HeadingRules shelverHeadingRules() { return {false, false, true}; }
+
 struct HeadingScan {
   QList<Heading> nodes;
   int counts[7] = {0, 0, 0, 0, 0, 0, 0};  // per level 1 to 6
@@ -27,12 +40,13 @@ struct HeadingScan {
 
 // `selection` 1 marker 1, 2 marker 2, 3 both.  Only the first character of
 // a marker counts; an empty marker finds nothing.
-HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection);
+HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection,
+                         const HeadingRules &rules = {});
 
 // The heading text of the line holding the 1-based position `caret` when
 // that line is a heading of marker 1 with a digit; a null string when not,
-// and on the first line of the text.
-QString headingAtCaret(const QString &text, int caret, const QString &marker1);
+// and (unless the rules take it) on the first line of the text.
+QString headingAtCaret(const QString &text, int caret, const QString &marker1, const HeadingRules &rules = {});
 
 // The level of a level character, 0 when it is none.
 int headingLevel(QChar c);

@@ -13,11 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString m2 = data[1] & 1 ? QString() : QStringLiteral("#");
   const int selection = 1 + data[2] % 3;
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 3), qsizetype(size - 3));
-  const vh::HeadingScan scan = vh::scanHeadings(text, m1, m2, selection);
-  for (qsizetype i = 0; i < scan.nodes.size(); ++i) {
-    const vh::Heading &h = scan.nodes[i];
-    if (h.level < 1 || h.level > 6 || h.position < 1 || h.position > text.size() || h.parent >= i) __builtin_trap();
+  // Both programs' rules: VH_Scribe's and VH_Shelver's.
+  for (const vh::HeadingRules &rules : {vh::HeadingRules{}, vh::shelverHeadingRules()}) {
+    const vh::HeadingScan scan = vh::scanHeadings(text, m1, m2, selection, rules);
+    for (qsizetype i = 0; i < scan.nodes.size(); ++i) {
+      const vh::Heading &h = scan.nodes[i];
+      if (h.level < 1 || h.level > 6 || h.position < 1 || h.position > text.size() || h.parent >= i) __builtin_trap();
+    }
+    for (int caret = 0; caret <= text.size() + 1; caret += 7) vh::headingAtCaret(text, caret, m1, rules);
   }
-  for (int caret = 0; caret <= text.size() + 1; caret += 7) vh::headingAtCaret(text, caret, m1);
   return 0;
 }

@@ -74,5 +74,38 @@ TEST(HeadingScan, TheHeadingAtTheCaret) {
   EXPECT_TRUE(headingAtCaret(text, 14, QString()).isNull());
 }
 
+TEST(HeadingScan, VHShelversRules) {
+  const HeadingRules rules = shelverHeadingRules();
+  // One line a title: a next line ending in the marker does not continue it.
+  EXPECT_EQ(texts(scanHeadings(QStringLiteral("\u00A71 One\r\ngoes on\u00A7\r\n"), kSection, kHash, 1, rules)),
+            QStringLiteral("1: One@-1"));
+  EXPECT_EQ(texts(scanHeadings(QStringLiteral("\u00A71 One\r\ngoes on\u00A7\r\n"), kSection, kHash, 1)),
+            QStringLiteral("1: One goes on@-1"));
+  // The marker exactly: "x" is not "X".
+  EXPECT_EQ(texts(scanHeadings(QStringLiteral("x1 low\nX1 High"), QStringLiteral("X"), kHash, 1, rules)),
+            QStringLiteral("1: High@-1"));
+  const QString text = QStringLiteral("\u00A71First\r\nbody\r\n\u00A72Second");
+  struct Case {
+    int caret;
+    const char *shelver;  // null: no heading
+  } cases[] = {
+      {1, "First"},    // the first line counts
+      {8, "First"},    // the caret before the line's CR
+      {11, nullptr},   // a body line
+      {20, "Second"},  // the last line, no line end after it
+  };
+  for (const Case &c : cases) {
+    const QString got = headingAtCaret(text, c.caret, kSection, rules);
+    if (c.shelver) EXPECT_EQ(got, QString::fromUtf8(c.shelver)) << c.caret;
+    else EXPECT_TRUE(got.isNull()) << c.caret;
+  }
+  // VH_Scribe's rules keep their first line and line end apart.
+  EXPECT_TRUE(headingAtCaret(text, 1, kSection).isNull());
+  EXPECT_TRUE(headingAtCaret(text, 8, kSection).isNull());
+  // A line of marker and digit alone is no heading; three characters are.
+  EXPECT_TRUE(headingAtCaret(QStringLiteral("\u00A71"), 1, kSection, rules).isNull());
+  EXPECT_EQ(headingAtCaret(QStringLiteral("\u00A71A"), 1, kSection, rules), QStringLiteral("A"));
+}
+
 }  // namespace
 }  // namespace vh

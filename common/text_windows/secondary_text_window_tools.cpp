@@ -220,6 +220,33 @@ bool EditFieldAtCaret(TextControl &t) {
   return true;
 }
 
+namespace {
+// The look of a new field where the program keeps one: the colours of its
+// kind, the link font and its raised or lowered position.
+void applyNewFieldLook(TextControl &t, bool link) {
+  const Host &host = Host::current();
+  bool foreOk = false, backOk = false;
+  const long fore = long(host.keptValue(link ? QStringLiteral("HyperlinkForeColour") : QStringLiteral("TextFieldForeColour"))
+                             .toLongLong(&foreOk));
+  const long back = long(host.keptValue(link ? QStringLiteral("HyperlinkBackColour") : QStringLiteral("TextFieldBackColour"))
+                             .toLongLong(&backOk));
+  // As the field editor paints them: unreadable or equal colours (settings
+  // never written) give the suite's own.
+  const long defaultFore = link ? 0xFF0000 : 0x008000, white = 0xFFFFFF;
+  long f = foreOk ? fore : defaultFore, b = backOk ? back : white;
+  if (f == b) f = defaultFore, b = white;
+  t.setForeColor(f);
+  t.setTextBkColor(b);
+  const QString font = host.keptValue(QStringLiteral("LinkFontName")).toString().trimmed();
+  if (!font.isEmpty()) t.setFontName(font);
+  const double size = host.keptValue(QStringLiteral("LinkFontSize"), 0).toDouble();
+  if (size > 0) t.setFontSize(size);
+  const int position = host.keptValue(QStringLiteral("LinkBaseline"), 0).toInt();
+  const int offset = host.keptValue(QStringLiteral("SubSuperOffset"), 60).toInt();
+  t.setBaseLine(position == 1 ? offset : position == 2 ? -offset : 0);
+}
+}  // namespace
+
 bool InsertFieldAtSelection(TextControl &t, QWidget *owner) {
   Host &host = Host::current();
   QString label;
@@ -270,6 +297,7 @@ bool InsertFieldAtSelection(TextControl &t, QWidget *owner) {
                                      qlonglong(link ? 0xFF0000 : 0x008000))
                           .toLongLong()));
   t.setFontUnderline(1);
+  if (host.value(QStringLiteral("NewFieldLook")).toInt() == 1) applyNewFieldLook(t, link);
   group.endEditBlock();
   t.setSelStart(start);
   t.setSelLength(int(label.size()));

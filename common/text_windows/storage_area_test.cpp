@@ -917,6 +917,33 @@ TEST_F(AppendTextTest, APlainTextTakesThePieceOnTopWithTheSeparator) {
   EXPECT_GT(back.indexOf("===="), back.indexOf("added words"));
 }
 
+TEST_F(AppendTextTest, TheTargetKeepsItsOwnPageOrTakesTheScratchPageWhenAsked) {
+  const QByteArray wide = "{\\rtf1\\ansi\\paperw16838\\paperh11906\\margl2268 older line\\par}";
+  struct Case {
+    const char *name;
+    bool keepPage;
+    int width, height, left;
+  };
+  const Case cases[] = {{"kept", true, 16838, 11906, 2268}, {"the scratch's", false, 9000, 12000, 700}};
+  for (const Case &c : cases) {
+    const QString file = writeFile("wide.rtf", wide);
+    TextControl scratch;
+    scratch.setPageWidth(9000);
+    scratch.setPageHeight(12000);
+    scratch.setPageMarginL(700);
+    QString problem;
+    ASSERT_TRUE(appendTextToFile(scratch, file, piece(), "====", &problem, nullptr, c.keepPage))
+        << c.name << problem.toStdString();
+    TextControl back;
+    ASSERT_TRUE(back.load(file, textformat::Rtf)) << c.name;
+    EXPECT_TRUE(back.text().startsWith("\r\nadded words")) << c.name;
+    EXPECT_GT(back.text().indexOf("older line"), back.text().indexOf("====")) << c.name;
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageWidthAttr), c.width) << c.name;
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageHeightAttr), c.height) << c.name;
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageMarginLAttr), c.left) << c.name;
+  }
+}
+
 TEST_F(AppendTextTest, OnlyTextKindsAreWrittenAndEveryRefusalSaysWhy) {
   const QByteArray picture = "\x89PNG\r\n\x1a\n\0\0\0binary";
   const QString png = writeFile("photo.png", picture);

@@ -202,9 +202,10 @@ bool hearingErrors(TextControl &text, const std::function<bool()> &run, QString 
 }
 }  // namespace
 
-bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem) {
+bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem, bool withPage) {
   QString heard;
-  const bool ok = hearingErrors(text, [&] { return loadTextWithPage(text, path, format); }, &heard);
+  const bool ok = hearingErrors(
+      text, [&] { return withPage ? loadTextWithPage(text, path, format) : text.load(path, format); }, &heard);
   if (ok && heard.isEmpty()) return true;
   if (problem) *problem = heard.isEmpty() ? QStringLiteral("The file could not be read.") : heard;
   return false;
@@ -230,7 +231,7 @@ bool isAppendableTextFormat(int format) {
 }
 
 bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArray &rtf, const QString &separator,
-                      QString *problem, QWidget *savingNotice) {
+                      QString *problem, QWidget *savingNotice, bool keepPage) {
   const QString crLf = QStringLiteral("\r\n");
   const int format = TextFormatFromExtension(path, 1);
   if (!isAppendableTextFormat(format)) {
@@ -245,7 +246,7 @@ bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArra
     // A file that cannot be read whole is left alone: written back, it
     // would lose what could not be read.
     const bool binary = format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary;
-    if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard)) {
+    if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard, keepPage)) {
       if (problem)
         *problem = (heard.isEmpty() ? QStringLiteral("The file is not a text.") : heard) + crLf + crLf +
                    QStringLiteral("\"") + QDir::toNativeSeparators(path) +

@@ -78,12 +78,13 @@ std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar m
 // case the file system keeps), also when neither exists yet.
 bool sameStorageFile(const QString &a, const QString &b);
 
-// Loads `path` into `text` in `format` with the page it names: false,
-// with the control's own words in *problem, when nothing could be read or
-// only a part of it.
-bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem);
-// Saves `text` to `path` in `format`, whole or not at all: false, with
-// the control's words, when nothing was written.
+// Loads `path` into `text` in `format`, with the page it names unless
+// `withPage` is off: false, with the control's own words in *problem, when
+// nothing could be read or only a part of it.
+bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem, bool withPage = true);
+// Saves `text` to `path` in `format`, whole or not at all, with the
+// control's page as the file's page: false, with the control's words, when
+// nothing was written.
 bool saveTextHeard(TextControl &text, const QString &path, int format, QString *problem);
 // "Cannot save this file :" with the path and the possible reason.
 QString cannotSaveFileText(const QString &path, const QString &reason);
@@ -93,12 +94,15 @@ bool isAppendableTextFormat(int format);
 // Puts `rtf` at the head of the file `path`, after an empty first line and
 // followed by `separator` and two line ends, read and written again in its
 // own format through `scratch`; a file that does not exist yet is made.
-// False, with the reason, when its kind takes no text, when it cannot be
-// read whole (it is left as it is) or not written.  With `savingNotice`
-// the hourglass and that label show while the file is written, and stay
-// their time after a write.
+// False, with the reason, when its kind takes no text (an ending that names
+// no text, a binary file named as plain text), when it cannot be read whole
+// (it is left as it is) or not written.  With `savingNotice` the hourglass
+// and that label show while the file is written, and stay their time after
+// a write.  With `keepPage` the page the file names (size and margins) is
+// taken with its text and written back as its page; without, the file gets
+// the page `scratch` has.  Every program's "append text to file" is this.
 bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArray &rtf, const QString &separator,
-                      QString *problem, QWidget *savingNotice = nullptr);
+                      QString *problem, QWidget *savingNotice = nullptr, bool keepPage = true);
 
 // The HTML codes "<I>", "<B>", "<U>", "<SUP>", "<SUB>" and "<H1>" to
 // "<H4>" (any case) paired by name: a closing code closes the nearest open

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,14 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
+  if (withToggle()) {
+    auto *onDisk = new QHBoxLayout;
+    onDisk->addWidget(new QLabel(QStringLiteral("Browser on disk?"), this));
+    lblFileExists = objectNamed(new QLabel(this), "lblFileExists");
+    onDisk->addWidget(lblFileExists);
+    onDisk->addStretch(1);
+    layout->addLayout(onDisk);
+  }
   connect(cmdGotoLink, &QPushButton::clicked, this, [this] { mnuGotoLink_Click(); });
   connect(cmdLoadFile, &QPushButton::clicked, this, [this] { mnuGotoLink_Click(); });
   connect(chkWhichBrowser, &QCheckBox::clicked, this, [this] {
@@ -264,7 +273,11 @@ void frmShowFieldContents::mnuGotoLink_Click() {
   if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-void frmShowFieldContents::mnuAscToHex_Click() { txtHyperLink->setText(percentCodedLink(txtHyperLink->text())); }
+void frmShowFieldContents::mnuAscToHex_Click() {
+  // The word processor codes as it shows a field's link on opening, so a
+  // path never turns into a name no file has.
+  txtHyperLink->setText(withToggle() ? shownLink(txtHyperLink->text()) : percentCodedLink(txtHyperLink->text()));
+}
 
 void frmShowFieldContents::mnuGetFile_Click() {
   const QString before = QDir::currentPath();
@@ -286,6 +299,19 @@ void frmShowFieldContents::mnuGetBrowser_Click() {
   if (!chosen || chosen->isEmpty()) return;
   Host::current().keepValue(QStringLiteral("BrowserProgram"), *chosen);
   lblWhichBrowser->setText(*chosen);
+  if (withToggle()) checkBrowser();
+}
+
+bool frmShowFieldContents::checkBrowser() {
+  const QString browser = lblWhichBrowser->text();
+  browserChecked_ = browser;
+  const bool found = !browser.isEmpty() && QFileInfo(browser).isFile();
+  if (lblFileExists) {
+    lblFileExists->setText(found ? QStringLiteral("YES") : QStringLiteral("NO"));
+    lblFileExists->setStyleSheet(found ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+  }
+  if (!found) ShowCannotLocate(browser);
+  return found;
 }
 
 void frmShowFieldContents::mnuProgram_Click() {
@@ -340,13 +366,11 @@ void frmShowFieldContents::showEvent(QShowEvent *event) {
 }
 
 bool frmShowFieldContents::event(QEvent *e) {
-  if (e->type() == QEvent::WindowActivate && browserOnly()) {
-    const QString browser = lblWhichBrowser->text();
-    if (browserChecked_ != browser) {
-      browserChecked_ = browser;
-      if (browser.isEmpty() || !QFileInfo(browser).isFile()) ShowCannotLocate(browser);
-    }
-  }
+  // The corpus program checks on each activation for each new path; the
+  // word processor on its first activation and after "Get &browser".
+  if (e->type() == QEvent::WindowActivate && (browserOnly() || (withToggle() && !browserChecked_)) &&
+      browserChecked_ != lblWhichBrowser->text())
+    checkBrowser();
   return QDialog::event(e);
 }
 

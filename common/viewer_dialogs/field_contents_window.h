@@ -19,7 +19,10 @@
 // goes only to the user's browser while "UseBrowserProgram" is 1, links to
 // texts, lists, rich texts and Word files not at all, each activation
 // says once for each path when that browser cannot be found, and the window
-// writes nothing back.
+// writes nothing back.  The word processor's form shows "Browser on disk?"
+// "YES"/"NO" and says a missing browser on its first activation and after
+// "Get &browser"; its "Link to &Hex" codes a link as the window shows a
+// field's link (a web address's accents as UTF-8 codes, a path as it is).
 
 #include <QDialog>
 #include <optional>
@@ -61,6 +64,7 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr, *cmdToggleActiveButton = nullptr;
   QCheckBox *chkWhichBrowser = nullptr;
   QLabel *lblWhichBrowser = nullptr;
+  QLabel *lblFileExists = nullptr;  // "Browser on disk?": "YES" or "NO" (the word processor's form)
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -70,6 +74,8 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
 
  private:
   void chooseButton();
+  // The browser path shown names a file: else "NO" and the missing-file box.
+  bool checkBrowser();
   // The button of the handling chosen; an empty label names that handling.
   void showHandling(bool file);
   // The browser path last checked on activation: the message box gives the

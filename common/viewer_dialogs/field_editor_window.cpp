@@ -34,6 +34,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_markers.h"
 
@@ -794,8 +795,15 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     RunTextEditor();
   } else if (markerTools_ && is(vk::F2, Ctrl | Shift)) {
     CentreFormOnMain(this, 0);
-  } else if (markerTools_ && (is('D', Ctrl | Alt) || is('X', Ctrl | Alt) || is('Y', Ctrl))) {
-    Host::current().showOptionUnavailable();
+  } else if (markerTools_ && is('D', Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if (markerTools_ && is('X', Ctrl | Alt)) {
+    ExploreFolder(Host::current().folderOfActiveText(), this);
+  } else if (markerTools_ && is('Y', Ctrl)) {
+    // The storage area only keeps what it is handed: nothing of it comes
+    // back into the editor's boxes.
+    showStorageAreaFor(-1, box);
+    box.setFocus();
   } else if (key == vk::Tab && s == 0 && box.selLength() > 0) {
     // A tab would replace the selection.
   } else {

@@ -27,7 +27,10 @@
 // "FieldRenumberPerSection" 1), checks that the markers stand only in
 // fields, proposes the next label, shows the text fields as endnotes (the
 // heading "NoteSectionHeading", tabs "TabWidthDefault" twips apart) and opens
-// the character tables on its boxes; Write back is F12 there.
+// the character tables on its boxes; Write back is F12 there.  Its boxes
+// also hand their selection as rich text to the host's storage area
+// (Ctrl+Y), show the desktop (Ctrl+Alt+D) and open the file manager on the
+// active text's folder (Ctrl+Alt+X).
 
 #include <QDialog>
 #include <QString>

@@ -39,6 +39,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area_text.h"
 
 namespace vh {
 
@@ -253,12 +254,27 @@ void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
   QMenu *file = menuOf("mnuExit"), *view = menuOf("mnuZoomIn"), *misc = menuOf("mnuTextEditor");
   // The windows this installation does not have yet say so.
   const auto unavailable = [] { host().optionNotAvailable(); };
-  addMenuCommand(file, "mnuSettings", QStringLiteral("Se&ttings"), QStringLiteral("F3"), unavailable);
+  const auto rewire = [&](const char *name, std::function<void()> handler) {
+    if (QAction *a = named(name)) {
+      disconnect(a, &QAction::triggered, nullptr, nullptr);
+      connect(a, &QAction::triggered, this, std::move(handler));
+    }
+  };
+  rewire("mnuHelp", [this] { HelpOrTopicalNotes(); });
+  rewire("mnuYourProgram", [this] {
+    Host::current().showYourProgram();
+    PDFViewer1->setFocus();
+  });
+  rewire("mnuCumulativeClipboard", [this] { CumulativeClipboard(); });
+  addMenuCommand(file, "mnuSettings", QStringLiteral("Se&ttings"), QStringLiteral("F3"), [this] {
+    Host::current().showUserSettings();
+    PDFViewer1->setFocus();
+  });
   addMenuCommand(misc, "mnuEditor", QStringLiteral("&Edit text"), QStringLiteral("Ctrl+E"), unavailable);
-  addMenuCommand(misc, "mnuClipboard", QStringLiteral("&Windows clipboard"), QString(), unavailable);
+  addMenuCommand(misc, "mnuClipboard", QStringLiteral("&Windows clipboard"), QString(), [this] { ViewWindowsClipboard(); });
   addMenuCommand(misc, "mnuMyWeblist", QStringLiteral("&Weblist"), QStringLiteral("Ctrl+W"),
                  [] { Host::current().showWebsiteList(); });
-  addMenuCommand(misc, "mnuBriefHelp", QStringLiteral("&Brief help"), QString(), unavailable);
+  addMenuCommand(misc, "mnuBriefHelp", QStringLiteral("&Brief help"), QString(), [this] { BriefHelp(); });
   addMenuCommand(view, "mnuCentre", QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+F2"), [this] { CentreOnMain(); });
   QMenu *layouts = new QMenu(QStringLiteral("Page &layout"), view);
   layouts->setObjectName(QStringLiteral("mnuView_DisplayType"));
@@ -273,6 +289,59 @@ void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
   // opens nothing else) switches the continuous layouts.
   connect(layouts->menuAction(), &QAction::triggered, this, [this] { SwitchContinuousLayout(); });
   (void)bar;
+}
+
+void frm_Folio_Lens::HelpOrTopicalNotes() {
+  Host &h = Host::current();
+  if (settingNumber(FolioSetting::F1TopicalNotes) != 1) {
+    if (!h.showSharedWindow(QStringLiteral("ProgramHelp"))) host().optionNotAvailable();
+    PDFViewer1->setFocus();
+    return;
+  }
+  // The notes take in what the pointer dragged over on the page, as they
+  // take a text window's selection; without one, the note's selection.
+  TextControl pdfText;
+  pdfText.hide();
+  TextControl *source = nullptr;
+  if (!selectedPdfText.isEmpty()) {
+    pdfText.setText(selectedPdfText);
+    pdfText.selectAll();
+    source = &pdfText;
+  } else if (noteShown() && TextNote) {
+    source = TextNote;
+  }
+  const QVariant wasModal = h.value(QStringLiteral("TopicalNotesModal"), 0);
+  h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+  h.setValue(QStringLiteral("TopicalNotesMove"), 0);
+  h.setValue(QStringLiteral("TopicalNotesAltered"), 0);
+  h.setValue(QStringLiteral("TopicalNotesText"), source && source->selLength() > 0 ? QString(source->rtfSelText()) : QString());
+  h.setValue(QStringLiteral("TopicalNotesSource"), source ? QVariant::fromValue<QObject *>(source) : QVariant());
+  h.showTopicalNotes();
+  h.setValue(QStringLiteral("TopicalNotesSource"), QVariant());
+  h.setValue(QStringLiteral("TopicalNotesModal"), wasModal);
+  // Text sent back from the notes altered the note, never the PDF.
+  if (source == TextNote && TextNote && h.value(QStringLiteral("TopicalNotesAltered"), 0).toInt() == 1)
+    TextNote->document()->setModified(true);
+  PDFViewer1->setFocus();
+}
+
+void frm_Folio_Lens::CumulativeClipboard() {
+  // Nothing of the PDF is handed in; the insert commands aim at the
+  // program's text window.
+  Host &h = Host::current();
+  h.setValue(QString::fromLatin1(clipvalue::InsertTarget), 1);
+  h.setValue(QStringLiteral("ClipDepositKind"), 0);
+  h.setValue(QStringLiteral("ClipDepositText"), QString());
+  h.showStorageArea();
+  PDFViewer1->setFocus();
+}
+
+void frm_Folio_Lens::BriefHelp() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  if (!h.showSharedWindow(QStringLiteral("BriefHelp"))) host().optionNotAvailable();
+  h.DialogResult = 0;
+  PDFViewer1->setFocus();
 }
 
 void frm_Folio_Lens::SetPageLayout(int layout) {

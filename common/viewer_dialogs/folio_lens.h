@@ -31,6 +31,7 @@ enum class FolioSetting {
   PageLayout,  // 0 single page, 1 continuous, 2 single facing, 3 continuous facing
   SidePanel,   // 1: the page list beside the PDF shown
   SplitterX,   // the split bar's place, pixels from the window's left
+  F1TopicalNotes,  // 1: F1 opens the topical notes rather than the help
 };
 
 // What the program that shows a PDF gives the window.
@@ -202,6 +203,16 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   // "Si&de panel" (Ctrl+Shift+F12): the kept value flipped and the list of
   // pages shown or hidden by it.
   void ToggleSidePanel();
+  // "&Help / Topical notes" (F1): the topical notes on what was selected in
+  // the PDF where the program's setting says so, else the program's help.
+  void HelpOrTopicalNotes();
+  // "&Cumulative clipboard" (Ctrl+Y), nothing handed in.
+  void CumulativeClipboard();
+  // "&Windows clipboard": the clipboard view, retrieving into the note
+  // while it is shown.
+  void ViewWindowsClipboard();
+  // "&Brief help" and the command chosen there.
+  void BriefHelp();
   class QListWidget *lstSidePanel = nullptr;
   class QSplitter *splitPanes = nullptr;
   // "&Centre on screen": 9.5/10 of the main window, centred on it.

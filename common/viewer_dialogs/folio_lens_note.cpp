@@ -413,12 +413,7 @@ bool frm_Folio_Lens::NoteKey(int key, int shift) {
     return t->setFocus(), true;
   }
   if (shift == 4 && key == 'U') return FollowLinkInText(*t, 0), t->setFocus(), true;
-  if (shift == 6 && key == 'V') {
-    registerTextReceiver(kNoteCallerCode, [t] { return TextReceiver{t, [t] { t->document()->setModified(true); }}; });
-    showClipboardViewerFor(0, kNoteCallerCode);
-    unregisterTextReceiver(kNoteCallerCode);
-    return t->setFocus(), true;
-  }
+  if (shift == 6 && key == 'V') return ViewWindowsClipboard(), true;
   if (shift == 2 && key == vk::Add) return DoThisZoomIn(), true;
   if (shift == 2 && key == vk::Subtract) return DoThisZoomOut(), true;
   if (shift == 2 && key == vk::F3) return t->setControlChars(!t->controlChars()), true;
@@ -574,6 +569,20 @@ void frmPDFTextNoteSettings::done(int result) {
            mb::OkOnly | mb::Information, QString(), this);
   folioLensHost().setSetting(FolioSetting::NoteSettingsWidth, QString::number(pixelsToTwips(width())));
   QDialog::done(result);
+}
+
+void frm_Folio_Lens::ViewWindowsClipboard() {
+  if (!noteShown() || !TextNote) {
+    Host::current().showClipboardViewer();
+    PDFViewer1->setFocus();
+    return;
+  }
+  // With the note shown, a retrieve from the clipboard goes into the note.
+  TextControl *t = TextNote;
+  registerTextReceiver(kNoteCallerCode, [t] { return TextReceiver{t, [t] { t->document()->setModified(true); }}; });
+  showClipboardViewerFor(0, kNoteCallerCode);
+  unregisterTextReceiver(kNoteCallerCode);
+  t->setFocus();
 }
 
 }  // namespace vh

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -34,11 +35,17 @@ double timed(const std::function<void()> &work) {
   return double(t.nsecsElapsed()) / 1e6;
 }
 
+// A peer that did not run gives no ratio: the bench ends rather than print
+// one against nothing.
 void runOrSay(const QString &program, const QStringList &args) {
   QProcess p;
   p.start(program, args);
-  if (!p.waitForFinished(600000) || p.exitCode() != 0)
-    std::printf("%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
+  if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    std::printf("%s failed (%s): %s\n", qPrintable(program), qPrintable(p.errorString()),
+                p.readAllStandardError().constData());
+    std::fflush(stdout);
+    std::exit(1);
+  }
 }
 
 }  // namespace

@@ -968,8 +968,13 @@ void frmBackup::cmdExclude_Click() {
   imageFolders.caption = QStringLiteral("Exclude image folders created for files");
   imageFolders.objectName = "chkExcludeImageDirectories";
   imageFolders.keep = [&s](bool on) { s.set(backupline::ExcludeImageFolders, on ? 1 : 0); };
+  ExclusionListForm form;
+  form.entriesInUseOnly = true;
+  form.hint = QStringLiteral("Only enter letters of an extension, e.g.");
+  form.note = QStringLiteral("*.EXE as EXE. Max. no. of entries: 16");
+  form.userFont = true;
   const frmExclude::Result r = frmExclude::edit(entries, 16, s.number(backupline::ExcludeImageFolders) == 1, this,
-                                                QStringLiteral("File types to exclude from backup"), imageFolders);
+                                                QStringLiteral("File types to exclude from backup"), imageFolders, form);
   if (r.accepted) {
     // The entries in use first, so the stored list has no gaps.
     QStringList kept;
@@ -1043,6 +1048,8 @@ void installBackupCommands(frmFileManager &main) {
   const auto batch = [&main] { OpenBatchBackup(main, QFileInfo(main.BatchFile).isAbsolute() ? main.BatchFile : QString()); };
   main.commands.provide(QStringLiteral("Batc&h copy"), batch);
   main.commands.provide(QStringLiteral("Batch back&up"), batch);
+  // The brief help's "&Backup your files": no drive utility afterwards.
+  main.commands.provide(QStringLiteral("BatchBackupFromBriefHelp"), [&main] { OpenBatchBackup(main, QString(), true); });
   main.commands.provide(QStringLiteral("Scan disk d&rive"), [&main] { frmDiskScan::showModal(main.settings, &main); });
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);

@@ -4,7 +4,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/backup/batch_backup_window.h"
@@ -321,6 +323,112 @@ TEST_F(BatchBackupTest, TheBackupWindowsOptionButtonsOpenTheirDialogs) {
   EXPECT_EQ(target, e);
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion), "E1") << "the list is stored without gaps";
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 1), "E2");
+}
+
+TEST_F(BatchBackupTest, EditListOpensTheListInThePlainTextWindowAndLoadsItOnYes) {
+  writeFile("Edit.bks", ("0\r\n0\r\n" + c + "/Data\r\n1\r\n" + d + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Edit.bks"));
+  QString edited;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &t) {
+    edited = Host::current().value(QStringLiteral("CurrentFilePath")).toString();
+    // The user adds a second item and saves.
+    writeFile("Edit.bks", ("0\r\n0\r\n" + c + "/Data\r\n1\r\n" + d + "\r\n" + c + "/Data/Sub\r\n0\r\n" + e + "\r\n").toUtf8());
+    t.close();
+  });
+  int rows = 0;
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    QAction *edit = windowAction(w, "&Edit list");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    prompts().queueAnswer(mb::Yes);
+    edit->trigger();
+    rows = w.lstBatchBackup->count();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  text_editor::frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(edited, path("Edit.bks"));
+  EXPECT_TRUE(started.isEmpty()) << "the plain-text window, not the outside editor";
+  EXPECT_EQ(messageTexts().value(0), "Load this file for batch backup\r\n\r\n" + path("Edit.bks"));
+  EXPECT_EQ(rows, 2) << "the list as edited is loaded";
+}
+
+// A list that asks for the drive utility afterwards: the batch menu starts
+// it, the brief help's "&Backup your files" never does.
+TEST_F(BatchBackupTest, OnlyTheMenuStartsTheDriveUtilityAfterTheBatchWindow) {
+  writeFile("Probe.bks", ("0\r\n1\r\n" + c + "/Data\r\n1\r\n" + d + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Probe.bks"));
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    EXPECT_EQ(w.currentList(), path("Probe.bks"));
+    EXPECT_TRUE(w.chkRunDiskProbe->isChecked()) << "the list's own flag";
+    w.cmdCancel->click();
+  });
+  const auto utilityAsked = [&] {
+    const bool asked = started.join("|").contains("Disk_Probe") || messageTexts().join("|").contains("Disk_Probe");
+    started.clear();
+    prompts().messages.clear();
+    return asked;
+  };
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  EXPECT_TRUE(utilityAsked());
+  frmBriefHelp::setRunner([](frmBriefHelp &b) {
+    QAction *backup = b.findChild<QAction *>(QStringLiteral("mnuMisc_Backup"));
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(backup->text(), "&Backup your files");
+    backup->trigger();
+    b.Exit();
+  });
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  frmBriefHelp::setRunner({});
+  EXPECT_FALSE(utilityAsked());
+}
+
+TEST_F(BatchBackupTest, TheBackupsExclusionListHoldsOnlyItsEntriesAndEnterAltersTheChosenOne) {
+  const QStringList kept = {"EXE", "", "TMP"};
+  for (int i = 0; i < 16; ++i) window->settings.set(backupline::FirstExclusion + i, kept.value(i));
+  QStringList rows;
+  frmExclude::setRunner([&](frmExclude &x) {
+    x.show();
+    EXPECT_EQ(x.lblHint->text(), "Only enter letters of an extension, e.g.");
+    EXPECT_EQ(x.lblNote->text(), "*.EXE as EXE. Max. no. of entries: 16");
+    EXPECT_EQ(x.chkExclude->text(), "Exclude image folders created for files");
+    ASSERT_EQ(x.lstClient->count(), 2) << "the entries in use, no free rows";
+    EXPECT_EQ(x.lstClient->currentRow(), 0);
+    x.txtName->setText("bak");
+    x.cmdCopy->click();
+    EXPECT_EQ(x.lstClient->item(2)->text(), "BAK") << "added at the end";
+    x.lstClient->setCurrentRow(0);
+    QTest::keyClick(x.lstClient, Qt::Key_Return);
+    EXPECT_EQ(x.txtName->text(), "EXE") << "Enter in the list takes the entry into the name box";
+    x.txtName->setText("doc");
+    QTest::keyClick(x.txtName, Qt::Key_Return);
+    EXPECT_EQ(x.lstClient->item(0)->text(), "DOC") << "Enter in the name box alters the chosen entry";
+    EXPECT_EQ(x.lstClient->count(), 3);
+    x.lstClient->setCurrentRow(1);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(x.lstClient, Qt::Key_Delete);
+    for (int i = 0; i < x.lstClient->count(); ++i) rows << x.lstClient->item(i)->text();
+    // Sixteen entries fill it; a seventeenth is refused, not dropped later.
+    for (int i = x.lstClient->count(); i < 16; ++i) {
+      x.txtName->setText(QString("X%1").arg(i));
+      x.cmdCopy->click();
+    }
+    x.txtName->setText("ONE_TOO_MANY");
+    x.cmdCopy->click();
+    EXPECT_EQ(x.lstClient->count(), 16);
+    x.cmdOk->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.cmdExclude->click();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(rows, (QStringList{"DOC", "BAK"}));
+  EXPECT_EQ(prompts().messages.value(0).text, "Remove this items from list ? \r\n\r\nTMP");
+  EXPECT_TRUE(prompts().messages.value(1).text.startsWith("The list is full"));
+  EXPECT_EQ(window->settings.text(backupline::FirstExclusion), "DOC");
+  EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 1), "BAK");
+  EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 15), "X15");
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -79,6 +81,7 @@ frmBatchBackup::frmBatchBackup(frmFileManager &main, const QString &listPath, QW
   buildControls();
   buildMenus();
   ShelverSettings &s = main_.settings;
+  ApplyMenuFont(menu);
   backupSession().RunTotalSize = 0;
   backupSession().RunFoldersExamined = 0;
   backupSession().RunFilesFound = 0;
@@ -105,7 +108,8 @@ frmBatchBackup::frmBatchBackup(frmFileManager &main, const QString &listPath, QW
   SyncDriveBox();
 
   if (layout()) layout()->activate();
-  setMinimumSize(730, 530);
+  // 10960 by 8000 twips at the least.
+  setMinimumSize(731, 534);
   restoreWindowPlacement(this, TwipsRect{int(s.number(Left)), int(s.number(Top)), int(s.number(Width)), int(s.number(Height))},
                          &main_);
 }
@@ -439,7 +443,14 @@ void frmBatchBackup::EditList() {
     file = pickShelverFile(main_, QStringLiteral("Load batch backup list file"), QStringLiteral("*.bks"), programFolder(), false);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
   }
-  RunTextEditor(file);
+  // The plain-text window, modally; the outside text editor while that
+  // window is already open with a text of its own.
+  if (text_editor::frm_RTF_ASC::loaded()) {
+    RunTextEditor(file);
+  } else {
+    Host::current().setValue(QStringLiteral("CurrentFilePath"), file);
+    text_editor::frm_RTF_ASC::showModal(this);
+  }
   if (msgBox(QStringLiteral("Load this file for batch backup\r\n\r\n") + file, mb::YesNo | mb::Question) == mb::Yes) {
     listPath_ = file;
     LoadBatchList();
@@ -640,8 +651,8 @@ void frmBatchBackup::SizeOfBranch() {
   // goes back to where it was after, as the user left it.
   QString kept = main_.txtFullPath->text();
   QString source = lstBatchBackup->item(row)->text().trimmed();
-  main_.GoToFolder(source);
   if (!QFileInfo(source).isDir()) return;
+  main_.GoToFolder(source);
   ShowBranchInfo(main_, 77);
   main_.GoToFolder(kept);
 }

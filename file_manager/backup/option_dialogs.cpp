@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/object_names.h"
 
@@ -38,6 +39,7 @@ frmTypeOfUpdate::frmTypeOfUpdate(ShelverSettings &settings, QWidget *parent) : Q
   const qint64 type = settings_.number(backupline::UpdateType);
   (type == 1 ? Option2 : type == 2 ? Option1 : Option3)->setChecked(true);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  ApplyUserFontToControls(this, 0);
 }
 
 void frmTypeOfUpdate::done(int result) {
@@ -147,6 +149,7 @@ frmGetTargetPath::frmGetTargetPath(const QString &start, const QString &exploreP
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdExplorer, &QPushButton::clicked, this, [this, explorePath] { ExploreFolder(explorePath, this); });
+  ApplyUserFontToControls(this, 0);
   resize(420, 460);
 }
 

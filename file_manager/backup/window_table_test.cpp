@@ -5,17 +5,23 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/backup/drive_list_window.h"
+#include "file_manager/backup/name_length_window.h"
 #include "file_manager/backup/option_dialogs.h"
 #include "file_manager/core/program_choice_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "file_manager/editors/comment_manager.h"
 #include "file_manager/editors/conversion_window.h"
+#include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/internal_editor.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/lists/list_commands.h"
@@ -40,6 +46,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) {
     installBackupCommands(m);
+    installNameLengthCommand(m);
     installToolWindowCommands(m);
     installToolListCommands(m);
     installFolderToolCommands(m);
@@ -62,6 +69,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("backup of selected folders"), menu("Backup &selected directories")},
       {QStringLiteral("batch backup"), menu("Batc&h copy")},
       {QStringLiteral("disk scan"), menu("Scan disk d&rive")},
+      {QStringLiteral("name-length check"), menu("Chec&k for overlong names    ( Alt-L )")},
       {QStringLiteral("your current files"), menu("&Your current files")},
       {QStringLiteral("drive list"),
        [&main] {
@@ -171,6 +179,22 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->show();
        }},
       {QStringLiteral("internal editor"), menu("&New file via edit")},
+      {QStringLiteral("document structure"),
+       [&main] {
+         // From the editor's own key, over a text with headings.
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           QApplication::setActiveWindow(&w);
+           w.ThisTextCtrl->setText(QStringLiteral("\u00A71The harbour\r\n\u00A72Boats at the quay\r\n\u00A71The town"));
+           w.ThisTextCtrl->editor()->setFocus();
+           QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F7, Qt::ControlModifier);
+           w.ThisTextCtrl->setDataChanged(false);
+           w.TextAltered = false;
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
       {QStringLiteral("file conversion"),
        [&main] {
          main.selectNames({QStringLiteral("A letter from the harbour.txt")});
@@ -191,6 +215,22 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("cumulative clipboard"), menu("C&umulative clipboard")},
       {QStringLiteral("clipboard view"), [] { Host::current().showClipboardViewer(); }},
       {QStringLiteral("word list"), [] { Host::current().showWordList(); }},
+      {QStringLiteral("comment window"),
+       [&main] {
+         auto *w = new frmCommentManage(nullptr, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("footnote window"),
+       [&main] {
+         auto *text = new TextControl(&main);
+         text->hide();
+         text->setText(QStringLiteral("Dear friend,"));
+         auto *w = new frmFootnoteManage(text, QStringLiteral("A letter from the harbour.txt"), &main);
+         w->Form_Activate();
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
   }));
   setProgramTextWindowForm({});
   setEventWaitHook({});

@@ -201,10 +201,11 @@ const SettingsLayout &shelverLayout() {
 }
 
 // Settings kept on two lines: both carry the value and the later line wins
-// on reading.  373 and 506 are such a pair too, but the picture windows
-// still read 506 as a quality and 373 as a list position, so they stay
-// apart until those agree.
-constexpr std::pair<int, int> kTwinLines[] = {{112, 190}, {184, 722}, {265, 303}, {482, 704}, {483, 703}, {607, 608}};
+// on reading.  373 and 506 hold the JPEG quality as a percentage (10 to
+// 100) for every window that saves a JPEG: a list position of one window
+// read as another's quality would save pictures at quality 6.
+constexpr std::pair<int, int> kTwinLines[] = {{112, 190}, {184, 722}, {265, 303}, {373, 506},
+                                              {482, 704}, {483, 703}, {607, 608}};
 // Lines that keep their value unless the whole line is a number.
 constexpr int kWholeNumberLines[] = {64, 170, 171, 315, 316, 317};
 constexpr int kTrimmedTextLine = 80;  // leading blanks are dropped on reading
@@ -220,9 +221,19 @@ constexpr BesideFile kBesideFiles[] = {
     {line::BackupLog, "VH_Shelver.log"},      {line::BatchExecList, "BAT_EXEC.LST"},
     {line::BatchCopyList, "BAT_COPY.LST"},    {line::BatchBackupList, "BF_BKBT.LST"},
     {line::ExtProgList, "EXT_PROG.LST"},      {line::TopicalList, "TopicalList.lst"},
-    {line::YourPrograms, "Varnholt.lst"},     {line::OpenWithPrograms, "OpenFilePrograms.lst"},
+    {line::YourPrograms, "Varnholt.cfl"},     {line::OpenWithPrograms, "OpenFilePrograms.lst"},
     {line::TopicalNotes, "TopicalNotesFile.rtf"}, {line::HelpFile, "VH_Shelver_Help.rtf"},
 };
+
+// Installations before the current-files list had its own ending kept it
+// as "Varnholt.lst" beside the program; while no "Varnholt.cfl" is there,
+// that list stays the one the window reads and writes.
+QString currentFilesListBeside(const QString &path) {
+  if (QDir::cleanPath(path) != QDir::cleanPath(ownFile(QStringLiteral("Varnholt.cfl"))) || QFileInfo::exists(path))
+    return path;
+  const QString earlier = ownFile(QStringLiteral("Varnholt.lst"));
+  return QFileInfo(earlier).isFile() ? earlier : path;
+}
 
 }  // namespace
 
@@ -232,6 +243,7 @@ ShelverSettings::ShelverSettings() : lines_(kSettingsLines) {
   for (const int n : kWholeNumberLines) lines_.declareForm(n, LineForm::WholeLineNumber);
   for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) lines_.setValue(n, QStringLiteral("0"));
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, ownFile(QLatin1String(f.name)));
+  lines_.setValue(line::YourPrograms, currentFilesListBeside(lines_.text(line::YourPrograms)));
   lines_.setValue(line::BackupDrive, QStringLiteral("C:"));
   lines_.setValue(line::BackupTemplate, QStringLiteral("*.*"));
   lines_.setValue(44, 2);
@@ -267,6 +279,10 @@ QString ShelverSettings::defaultPath() { return ownFile(QStringLiteral("VH_Shelv
 QByteArray ShelverSettings::shippedDefaults() {
   ShelverSettings defaults;
   defaults.set(line::ProgramFolder, QString());
+  // A new installation starts with both bars shown; a file that lacks the
+  // lines has them hidden.
+  defaults.set(line::ToolBar, 1);
+  defaults.set(line::FileTypeBar, 1);
   for (const BesideFile &f : kBesideFiles) defaults.set(f.line, QString::fromLatin1(f.name));
   return defaults.serialize();
 }
@@ -298,6 +314,7 @@ void ShelverSettings::parse(const QByteArray &bytes) {
   lines_.setValue(line::ReturnPassword, protectedPassword(lines_.text(line::ReturnPassword)));
   // A bare file name (no folder in it) names that file beside the program.
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
+  lines_.setValue(line::YourPrograms, currentFilesListBeside(lines_.text(line::YourPrograms)));
   checkRanges();
 }
 

@@ -1,5 +1,6 @@
 #include "file_manager/core/shelver_settings.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
@@ -95,6 +96,40 @@ TEST_F(ShelverSettingsTest, ASettingOnTwoLinesTakesTheLaterLineAndWritesBoth) {
   EXPECT_EQ(lines[703 - 1], "120\r");
   EXPECT_EQ(lines[112 - 1], "C:\\words.lst\r");
   EXPECT_EQ(lines[190 - 1], "C:\\words.lst\r");
+}
+
+TEST_F(ShelverSettingsTest, TheJpegQualityIsOneSettingOnLines373And506) {
+  ShelverSettings s;
+  s.parse(settingsFileWith({{373, "3"}, {506, "70"}}));
+  EXPECT_EQ(s.number(373), 70) << "the later line wins";
+  s.set(373, 50);
+  const QList<QByteArray> lines = fileLines(s.serialize());
+  EXPECT_EQ(lines[373 - 1], "50\r");
+  EXPECT_EQ(lines[506 - 1], "50\r");
+}
+
+TEST_F(ShelverSettingsTest, TheCurrentFilesListIsVarnholtCflUnlessAUsersVarnholtLstIsThere) {
+  const auto touch = [this](const QString &name) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/a.txt\r\n");
+  };
+  const QList<QByteArray> shippedLines = fileLines(ShelverSettings::shippedDefaults());
+  EXPECT_EQ(shippedLines.value(379 - 1), "Varnholt.cfl\r");
+  EXPECT_EQ(shippedLines.value(699 - 1), "1\r") << "a new installation shows its tool bar";
+  EXPECT_EQ(shippedLines.value(492 - 1), "1\r");
+  EXPECT_EQ(ShelverSettings().text(line::YourPrograms), path("Varnholt.cfl"));
+  touch("Varnholt.lst");
+  // A list kept under the earlier default stays the one in use.
+  EXPECT_EQ(ShelverSettings().text(line::YourPrograms), path("Varnholt.lst"));
+  ShelverSettings shipped;
+  shipped.parse(settingsFileWith({{379, "Varnholt.cfl"}}));
+  EXPECT_EQ(shipped.text(line::YourPrograms), path("Varnholt.lst"));
+  ShelverSettings chosen;
+  chosen.parse(settingsFileWith({{379, path("mine.cfl").toUtf8()}}));
+  EXPECT_EQ(chosen.text(line::YourPrograms).toStdString(), path("mine.cfl").toStdString()) << "a path the user chose is kept";
+  touch("Varnholt.cfl");
+  EXPECT_EQ(ShelverSettings().text(line::YourPrograms), path("Varnholt.cfl"));
 }
 
 TEST_F(ShelverSettingsTest, WholeNumberLinesKeepTheirValueUnlessTheLineIsANumber) {

@@ -30,6 +30,8 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/editors/conversion_window.h"
+#include "file_manager/editors/editor_annotations.h"
+#include "file_manager/editors/structure_command.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/work_lists_commands.h"
@@ -267,8 +269,9 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   notYet(insert, QStringLiteral("&Make table    ( Ctrl-Shift-3 )"));
   item(insert, QStringLiteral("&Format table    ( Ctrl-8 )"), QString(), [&w] { w.TableFormat(); });
   notYet(insert, QStringLiteral("Insert &image    ( Ctrl-Alt-I )"));
-  notYet(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"));
-  notYet(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"));
+  item(insert, QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"), QStringLiteral("Ctrl+Alt+F"), [&w] { InsertFootnoteCommand(w); });
+  item(insert, QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"), QStringLiteral("Ctrl+Alt+C"), [&w] { InsertCommentCommand(w); });
+  installEditorAnnotations(w);
   item(insert, QStringLiteral("Insert &date"), QStringLiteral("Ctrl+D"), [&w] { w.InsertDate(); });
   notYet(insert, QStringLiteral("&Style elements    ( Ctrl-3 )"));
   notYet(insert, QStringLiteral("C&haracter from table"), QStringLiteral("Shift+F6"));
@@ -284,7 +287,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
 
   QMenu *structure = bar->addMenu(QStringLiteral("&Structure"));
   notYet(structure, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"));
-  item(structure, QStringLiteral("&Structure"), QStringLiteral("Ctrl+F7"), [&w] { w.DoGenerateStructureHere(); });
+  item(structure, QStringLiteral("&Structure"), QStringLiteral("Ctrl+F7"), [&w] { ShowEditorStructure(w); });
   item(structure, QStringLiteral("&Page settings    ( Ctrl-7 )"), QString(), [&w] { w.PageSetup(); });
   item(structure, QStringLiteral("C&umulative clipboard"), QStringLiteral("Ctrl+Y"), [&w] { w.CumulativeClipboard(); });
   item(structure, QStringLiteral("&View Windows clipboard    ( Ctrl-Alt-V )"), QStringLiteral("Ctrl+Alt+V"), [&w] {
@@ -377,7 +380,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdFileInfo", QStringLiteral("Info"), [&w] { w.InfoOnFile(); });
   button("cmdTextBuffers", QStringLiteral("Buffers"), notYetButton);
   button("cmdFind", QStringLiteral("Find"), [&w] { w.FindAndReplace(); });
-  button("cmdTree", QStringLiteral("Structure"), [&w] { w.DoGenerateStructureHere(); });
+  button("cmdTree", QStringLiteral("Structure"), [&w] { ShowEditorStructure(w); });
   button("cmdListFields", QStringLiteral("Fields"), [&w] { w.ListAllFields(); });
   button("cmdViewMode", QStringLiteral("View mode"), [&w] { w.ToggleViewMode(); });
   button("cmdPrint", QStringLiteral("Print"), [&w] { w.printText(); });

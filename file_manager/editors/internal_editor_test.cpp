@@ -24,6 +24,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/settings_window.h"
@@ -54,6 +55,46 @@ TEST_F(InternalEditorTest, OpensEditsAndSavesATextThroughItsOwnMenu) {
   QTextDocument saved;
   ASSERT_TRUE(loadTextDocument(root + "/a.rtf", textformat::Rtf, &saved).ok);
   EXPECT_TRUE(documentPlainText(saved).startsWith("New First text")) << qPrintable(documentPlainText(saved));
+}
+
+TEST_F(InternalEditorTest, CtrlF7ShowsTheStructureAndTheChosenHeadingIsSelected) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QStringList tree;
+  QString chosen, afterEsc, caption;
+  int caretAfterEsc = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Harbour\r\nquay side\r\n" + S + "2Boats\r\nmore\r\n" + S + "1Town");
+    t.setSelStart(12);
+    QApplication::setActiveWindow(&w);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      caption = d.windowTitle();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      d.outline.select(2);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    // The menu item's key.
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    chosen = t.selText();
+    // The tool strip's button; Esc puts the caret back.
+    frmDocStruct::setRunner([](frmDocStruct &d) { QTest::keyClick(d.treeEntries, Qt::Key_Escape); });
+    t.setSelStart(3);
+    w.findChild<QPushButton *>(QStringLiteral("cmdTree"))->click();
+    afterEsc = t.selText();
+    caretAfterEsc = t.selStart();
+    frmDocStruct::setRunner({});
+  });
+  EXPECT_EQ(tree, QStringList({"Harbour", "Boats", "Town"}));
+  EXPECT_EQ(caption, "Text tree, nodes: 3 (terminal: 2)");
+  EXPECT_EQ(chosen, "Boats");
+  EXPECT_EQ(afterEsc, "");
+  EXPECT_EQ(caretAfterEsc, 3);
+  // The window's settings are the file manager's lines.
+  EXPECT_GE(window->settings.number(422), 1);
 }
 
 TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {
@@ -138,7 +179,7 @@ TEST_F(InternalEditorTest, CommandsOfWindowsNotBuiltSaySo) {
   frm_RTF_HTM w;  // built as every editor of the program
   ASSERT_NE(actionNamed(w, "Sa&ve    ( Ctrl-F12 )"), nullptr);
   prompts().messages.clear();
-  actionNamed(w, "Insert foot&note    ( Ctrl-Alt-F )")->trigger();
+  actionNamed(w, "&Make table    ( Ctrl-Shift-3 )")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages.first().text, optionNotAvailableText());
 }

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +35,8 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -175,7 +178,18 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   ListView1->viewport()->installEventFilter(this);
   right->addWidget(txtFileInfo);
   right->addWidget(ListView1, 1);
-  body->addLayout(right, 1);
+  auto *listSide = new QWidget(this);
+  right->setContentsMargins(0, 0, 0, 0);
+  listSide->setLayout(right);
+  splitter = objectNamed(new QSplitter(Qt::Horizontal, this), "splitter");
+  splitter->addWidget(listSide);
+  QuickViewFrame = objectNamed(new QuickViewBox(splitter), "QuickViewFrame");
+  QuickViewFrame->savePicker = shelverPickerForm();
+  QuickViewFrame->setToolTip(QStringLiteral(" Ctrl+Shift-F7=Toggle display "));
+  splitter->addWidget(QuickViewFrame);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  body->addWidget(splitter, 1);
   outer->addLayout(body, 1);
   buildListBar();
 
@@ -194,7 +208,7 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   wire(cmdDeselectAll, &frmMaintainFiles::DeselectAllRows);
   wire(cmdCopytoClip, &frmMaintainFiles::CopyRowsToClipboard);
   wire(cmdNewList, &frmMaintainFiles::NewList);
-  connect(cmdQuickView, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  wire(cmdQuickView, &frmMaintainFiles::ShowQuickView);
   wire(cmdOpenFileWith, &frmMaintainFiles::OpenFileWith);
   wire(cmdSaveList, &frmMaintainFiles::SaveList);
   wire(cmdLoadFile, &frmMaintainFiles::ViewCurrentFile);
@@ -220,6 +234,9 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   if (FileListPath.isEmpty()) FileListPath = defaultFileListPath();
   txtFindString->setText(s.text(file_list_line::FindText));
   barStep = int(s.number(file_list_line::BarStep));
+  QuickViewFrame->viewMode = s.number(file_list_line::QuickViewMode) == 2 ? 2 : 0;
+  QuickViewFrame->setVisible(s.number(file_list_line::QuickViewShown) == 1);
+  if (QuickViewFrame->isVisible()) QuickViewFrame->cmdTXFindString->setText(s.text(line::QuickViewFind));
   setWindowTitle(FileListPath);
   // 8000 by 7000 twips at least; the stored place when there is one.
   setMinimumSize(twipsToPixels(8000), twipsToPixels(7000));
@@ -270,7 +287,7 @@ void frmMaintainFiles::buildMenus() {
   item(edit, QStringLiteral("&Delete row(s) in list"), K(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteRows(); });
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   item(view, QStringLiteral("&Find string in list"), K(Qt::CTRL | Qt::Key_F), [this] { FindStringInList(); });
-  item(view, QStringLiteral("Show &QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), [] { ShowOptionNotAvailable(); });
+  item(view, QStringLiteral("Show &QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), [this] { ShowQuickView(); });
   item(view, QStringLiteral("&View current file"), K(Qt::Key_F5), [this] { ViewCurrentFile(); });
   item(view, QStringLiteral("&Internal viewer"), K(Qt::CTRL | Qt::Key_F5), [this] { InternalViewer(); });
   item(view, QStringLiteral("&Open file with ..."), K(Qt::ALT | Qt::Key_Backspace), [this] { OpenFileWith(); });
@@ -596,7 +613,57 @@ void frmMaintainFiles::RowClick() {
                             formatCount(double(info.size()), QStringLiteral("###,###,###")) + QStringLiteral(" bytes; ") +
                             formatDateTime(info.lastModified(), QStringLiteral("dd mmm yyyy, hh:mm")) + QStringLiteral(" ]") +
                             kCrLf + QStringLiteral(" Folder:\t") + folderOf(CurrentFilePath));
+  ShowCurrentTextFile();
   ListView1->setFocus();
+}
+
+void frmMaintainFiles::ShowCurrentTextFile() {
+  if (!QuickViewFrame->isVisible()) return;
+  const int row = currentRow();
+  if (row >= 0 && !rows_[row].name.isEmpty()) {
+    const QString shown = rows_[row].folder + rows_[row].name;
+    if (QuickViewFrame->changed()) {
+      // Yes saves the text (under a new name) and stays with it; a save
+      // that fails keeps the text marked as changed.
+      if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+        QuickViewFrame->saveAs();
+        return;
+      }
+      QuickViewFrame->setChanged(false);
+    }
+    const FileListRow &r = rows_[row];
+    if (r.deleted || r.folder.isEmpty() || !QFileInfo(shown).isFile())
+      QuickViewFrame->showNotice(QStringLiteral("Unknown file type or folder"), r.deleted ? QString() : r.name);
+    else
+      QuickViewFrame->showFile(shown);
+    QuickViewFrame->setChanged(false);
+  }
+  // A blank row leaves the box as it was, an edited text still marked.
+  ListView1->setFocus();
+}
+
+void frmMaintainFiles::ShowQuickView() {
+  ShelverSettings &s = main_.settings;
+  if (QuickViewFrame->isVisible()) {
+    if (QuickViewFrame->changed()) {
+      if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+        QuickViewFrame->saveAs();
+        return;
+      }
+    }
+    QuickViewFrame->setChanged(false);
+    s.set(file_list_line::QuickViewSplit, splitter->sizes().value(0));
+    s.set(file_list_line::QuickViewShown, 0);
+    QuickViewFrame->hide();
+  } else {
+    s.set(file_list_line::QuickViewShown, 1);
+    QuickViewFrame->show();
+    QuickViewFrame->cmdTXFindString->setText(s.text(line::QuickViewFind));
+    const int split = int(s.number(file_list_line::QuickViewSplit));
+    if (split > 0 && split < splitter->width()) splitter->setSizes({split, splitter->width() - split});
+  }
+  setColumnWidths();
+  ShowCurrentTextFile();
 }
 
 void frmMaintainFiles::ViewCurrentFile() {
@@ -655,7 +722,7 @@ void frmMaintainFiles::CycleFocus() {
       focusState_ = 1;
       break;
     case 1:
-      // The QuickView box is not shown: nothing to focus there.
+      if (QuickViewFrame->isVisible()) QuickViewFrame->TXTextControl1->setFocus();
       focusState_ = 2;
       break;
     default:
@@ -682,7 +749,7 @@ void frmMaintainFiles::RunListBarCommand(int row) {
     case 2: return NewList();
     case 3: return SaveList();
     case 4: return FileInfo();
-    case 5: return ShowOptionNotAvailable();
+    case 5: return ShowQuickView();
     case 6: return ViewCurrentFile();
     case 7: return OpenFileWith();
     case 8: return AddItemsFromClipboard();
@@ -757,6 +824,12 @@ void frmMaintainFiles::storePlace() {
   s.set(file_list_line::Height, pixelsToTwips(height()));
   s.set(file_list_line::Width, pixelsToTwips(width()));
   s.set(file_list_line::BarStep, barStep);
+  s.set(file_list_line::QuickViewShown, QuickViewFrame->isVisible() ? 1 : 0);
+  s.set(file_list_line::QuickViewMode, QuickViewFrame->viewMode == 0 ? 0 : 2);
+  if (QuickViewFrame->isVisible()) {
+    s.set(file_list_line::QuickViewSplit, splitter->sizes().value(0));
+    s.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
+  }
   s.set(file_list_line::FindText, txtFindString->text());
 }
 
@@ -768,6 +841,11 @@ void frmMaintainFiles::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmMaintainFiles::closeEvent(QCloseEvent *event) {
+  // An edited text in the box is not lost with the window.
+  if (QuickViewFrame->isVisible() && !QuickViewFrame->settleChange()) {
+    event->ignore();
+    return;
+  }
   if (Modified == 1 && !WriteMaintainFilesList(1) &&
       msgBox(QStringLiteral("The list was not saved. Close the window all the same?"),
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {

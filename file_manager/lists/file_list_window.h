@@ -19,8 +19,13 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 class QTreeWidget;
+
+namespace vh {
+class QuickViewBox;
+}
 
 namespace vh::shelver {
 
@@ -29,6 +34,7 @@ class frmFileManager;
 // Settings lines of the window.
 namespace file_list_line {
 inline constexpr int Path = 804, CurrentRow = 805, Left = 806, Top = 807, Height = 808, Width = 809;
+inline constexpr int QuickViewShown = 812, QuickViewSplit = 813, QuickViewMode = 814;
 inline constexpr int BarStep = 815, FindText = 816;
 }  // namespace file_list_line
 
@@ -88,11 +94,21 @@ class frmMaintainFiles : public QDialog {
   void CentreOnMain();
   void RunListBarCommand(int row);
   void RowClick();
+  // "Show &QuickView box" (Ctrl+Shift+F7, the button, the bar's "Quick
+  // view"): shown or hidden (line 812); an edited text is asked about
+  // first, and Yes keeps the box with the text until it is saved.
+  void ShowQuickView();
+  // The current row's file in the box while it is shown; an edited text is
+  // asked about first, and Yes saves it instead of moving on.
+  void ShowCurrentTextFile();
 
   QPlainTextEdit *txtFileInfo;
   QLineEdit *txtFindString;
   QTreeWidget *ListView1;
   QListWidget *iGridListBar;
+  // The current row's file beside the list.
+  QuickViewBox *QuickViewFrame;
+  QSplitter *splitter;
   QLabel *lblListBar;
   QMenu *contextMenu;
   QToolButton *cmdTopOfList, *cmdFindString, *cmdCentreOnScreen, *cmdEditRow, *cmdSelectAll, *cmdDeselectAll,

@@ -20,6 +20,9 @@
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
@@ -375,6 +378,60 @@ TEST_F(ListsWindowTest, TheGridFontChosenIsShownAndKept) {
   setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
   QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F2, Qt::ControlModifier);
   EXPECT_EQ(shelver.main.settings.number(170), 13);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, TheQuickViewBoxFollowsTheRowAndAFailedSaveIsSaidWithTheTextStillChanged) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  ASSERT_EQ(w->rows().size(), 2);
+  QuickViewBox &box = *w->QuickViewFrame;
+  w->setCurrentRow(0);
+  w->RowClick();
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_TRUE(box.boxFile.isEmpty()) << "a hidden box loads nothing";
+
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(shelver.main.settings.number(file_list_line::QuickViewShown), 1);
+  EXPECT_EQ(box.TXTextControl1->text(), "Dear friend,");
+  EXPECT_FALSE(box.changed());
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelText(QStringLiteral("typed "));
+  ASSERT_TRUE(box.changed());
+
+  // Moving on asks first; Yes saves instead, and a save that cannot be
+  // written (its folder is a file) is said, the text kept and still changed.
+  writeFile(QStringLiteral("blocker"), "a file");
+  frmGetFileFromTree::setRunner([this](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, path(QStringLiteral("blocker/saved.txt")));
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->setCurrentRow(1);
+  w->RowClick();
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text in box was changed.")) << qPrintable(prompts().messages[0].text);
+  EXPECT_TRUE(box.changed());
+  EXPECT_EQ(box.boxFile, texts(QStringLiteral("A letter from the harbour.txt")));
+  EXPECT_TRUE(box.TXTextControl1->text().startsWith("typed Dear friend,"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("blocker/saved.txt"))));
+
+  // No drops the change and shows the new row's file.
+  prompts().queueAnswer(mb::No);
+  w->RowClick();
+  EXPECT_EQ(box.TXTextControl1->text(), "High water at six.");
+  EXPECT_FALSE(box.changed());
+
+  // Its key hides it again, and the list window keeps that.
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(shelver.main.settings.number(file_list_line::QuickViewShown), 0);
   w->close();
 }
 

@@ -3,6 +3,7 @@
 // to this group" (Shift+F5) records the selected file first.
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 #include "common/core/host.h"
@@ -95,7 +96,17 @@ void frmFileManager::mnuEdit_RecentFiles_Click() {
 void frmFileManager::mnuEdit_AddToRecentFiles_Click() {
   if (warnTreeOnly()) return;
   const int row = currentRow();
-  if (row >= 0) recentFiles.add(QDir(dirList).filePath(listModel->row(row).name));
+  if (row >= 0) {
+    const QString path = QDir(dirList).filePath(listModel->row(row).name);
+    // With every slot taken the file is not recorded: said, not passed over.
+    if (!recentFiles.add(path) && !recentFiles.RecentPaths.contains(path) &&
+        std::none_of(recentFiles.RecentPaths.cbegin(), recentFiles.RecentPaths.cend(),
+                     [](const QString &p) { return p.trimmed().isEmpty(); }))
+      msgBox(QStringLiteral("The list of recent files is full (%1 entries); this file was not added:\r\n\r\n")
+                     .arg(kRecentSlots) +
+                 path + QStringLiteral("\r\n\r\nRemove entries from the list to make room."),
+             mb::OkOnly | mb::Exclamation);
+  }
   mnuEdit_RecentFiles_Click();
 }
 

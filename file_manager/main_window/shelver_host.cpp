@@ -23,6 +23,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/core/file_helpers.h"
@@ -403,6 +405,19 @@ void ShelverHost::showOpenWithDialog() {
 }
 
 void ShelverHost::showWebsiteList() { ShowShelverWebList(window_, ActiveModalOr(&window_)); }
+
+void ShelverHost::showStructureWindow() {
+  // The text window that handed its text over is the one whose box holds it.
+  text_editor::frm_RTF_ASC *w = text_editor::frm_RTF_ASC::loaded();
+  if (!w || !w->ThisTextCtrl || w->ThisTextCtrl->text() != value(QStringLiteral("StructureText")).toString()) {
+    showOptionUnavailable();
+    return;
+  }
+  bindDocumentStructureSettings();
+  const StructureChoice chosen = ShowDocumentStructure(*w->ThisTextCtrl, w, 1);
+  setValue(QStringLiteral("StructureSelStart"), chosen.gotoPos);
+  setValue(QStringLiteral("StructureSelLength"), chosen.gotoLen);
+}
 
 void ShelverHost::showCustomPrograms() {
   // The panel's finders and explorer work on the listed folder.

@@ -20,6 +20,9 @@ class ShelverHost : public vh::TextWindowsHost {
   // The website list and the custom programs panel on the program's lines.
   void showWebsiteList() override;
   void showCustomPrograms() override;
+  // The plain/rich text window's "&Structure": the document structure
+  // window over its text box.
+  void showStructureWindow() override;
   // "Program window si&ze": the chooser captioned "Window size" with its
   // eighth placement; the percentage chosen is kept in the settings.
   void showWindowSizeChooser() override;

@@ -25,6 +25,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_window_print.h"
@@ -182,6 +183,39 @@ TEST_F(ShelverSharedWindowsTest, PrintTextPreviewsThePagesAndPrintsTheChosenOnes
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
       << "pages 2 and 3 only";
+}
+
+TEST_F(ShelverSharedWindowsTest, TheTextWindowsStructureShowsItsHeadingsAndSelectsTheChosenOne) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  window->dirListView->setFocus();
+  window->selectNames({"notes.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  const QString S = QStringLiteral("\u00A7");
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setText(S + "1Harbour\r\nquay\r\n" + S + "2Boats\r\n" + S + "1Town");
+  t.setSelStart(2);
+  QStringList tree;
+  frmDocStruct::setRunner([&](frmDocStruct &d) {
+    d.show();
+    QApplication::processEvents();
+    for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+    d.outline.select(3);
+    QTest::keyClick(d.treeEntries, Qt::Key_F12);
+  });
+  // The window's own "&Structure" key.
+  QApplication::setActiveWindow(editor);
+  t.editor()->setFocus();
+  QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+  frmDocStruct::setRunner({});
+  EXPECT_EQ(tree, QStringList({"Harbour", "Boats", "Town"}));
+  EXPECT_EQ(t.selText(), "Town");
+  EXPECT_FALSE(prompts().messages.size() > 0 && prompts().messages.last().text.contains("not available"));
+  editor->ThisTextCtrl->setDataChanged(false);
+  editor->close();
 }
 
 TEST_F(ShelverSharedWindowsTest, TheTextEditorsMenusReachFindAndReplaceAndItsRightButtonMenu) {

@@ -780,8 +780,10 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
 
   restoreMainWindowPlacement(this, {int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
                                     int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))});
-  filToolbar1->setVisible(true);
-  typeToolbar1->setVisible(true);
+  // The bars as the user left them (the tool bar command and the settings
+  // dialog keep them in their lines).
+  filToolbar1->setVisible(settings.number(line::ToolBar) != 0);
+  typeToolbar1->setVisible(settings.number(line::FileTypeBar) != 0);
 
   txtSearchSpec->clear();
   txtSearchSpec->addItems(startPatterns());

@@ -111,6 +111,10 @@
 namespace vh::shelver {
 namespace {
 
+// Both tool bars shown, as the settings lines of a user who keeps them keep
+// them (a start without a settings file has them hidden).
+QByteArray barsShown() { return settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}}); }
+
 const char kUnavailable[] = "This option is not available in the Varnholt suite.";
 
 // A file of `size` bytes (sparse beyond a few bytes) last changed at `when`.
@@ -751,7 +755,7 @@ TEST_F(ShelverWindowTest, LongListingStopsAtOnceAndSaysHowMuchWasRead) {
     QFile f(big + QStringLiteral("/f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  start({root});
+  start({root}, barsShown());
   bool stopShown = false;
   QTimer::singleShot(0, window.get(), [&] {
     stopShown = window->cmdEscape->isVisible() && window->ProgressBar1->isVisible();
@@ -1190,7 +1194,7 @@ TEST_F(ShelverWindowTest, ALongDriveEntryLeavesThePathBoxItsRoom) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   drives[1].label = QString(200, QLatin1Char('x'));
   setDriveTableOverride(drives);
-  start({drives[0].root});
+  start({drives[0].root}, barsShown());
   EXPECT_EQ(window->drvList->count(), 2);
   window->resize(1100, 600);
   QApplication::processEvents();
@@ -2214,7 +2218,7 @@ TEST_F(ShelverQuickViewTest, MovingRenamingAndDeletingAreRefusedWhileTheBoxIsSho
 }
 
 TEST_F(ShelverQuickViewTest, CtrlAlt1And2WidenAndNarrowTheBoxWithinTheWindow) {
-  start({root});
+  start({root}, barsShown());
   showBox();
   const int before = window->QuickViewFrame->width();
   keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
@@ -2362,6 +2366,27 @@ TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
 }
 
+TEST_F(ShelverMenuTest, ShiftF5OnAFullRecentListSaysTheFileWasNotAdded) {
+  start({root});
+  for (int i = 0; i < kRecentSlots; ++i) window->recentFiles.add(root + QStringLiteral("/old%1.txt").arg(i));
+  selectName("letter.doc");
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  prompts().messages.clear();
+  command("&Add file to this group")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of recent files is full (360 entries)"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/letter.doc"));
+  EXPECT_EQ(shown, 1) << "the list is shown all the same";
+  EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
+  // A file already listed is no addition: nothing said.
+  prompts().messages.clear();
+  selectName("letter.doc");
+  window->recentFiles.RecentPaths[5] = root + "/letter.doc";
+  command("&Add file to this group")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
   start({root}, settingsWith({{line::StartupWindow, "9"}}));
   QAction *startup = command("Start&up options");
@@ -2457,7 +2482,7 @@ TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
 }
 
 TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
-  start({root});
+  start({root}, barsShown());
   QAction *bars = command("_ToolBar [Alt-T]");
   bars->trigger();
   EXPECT_FALSE(window->filToolbar1->isVisible());
@@ -2622,7 +2647,7 @@ TEST_F(ShelverMenuTest, HoldCurrentFolderLocationAddsTheShownFolderToTheFavourit
 // entry nothing handles says it is not available, and taking the handler
 // back leaves the window's own.
 TEST_F(ShelverMenuTest, TheMenusKeysAndPopUpsRunTheCommandsALibraryProvides) {
-  start({root});
+  start({root}, barsShown());
   command("&Backup one drive")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);

@@ -11,6 +11,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/units.h"
+#include "file_manager/core/test_settings_lines.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -42,6 +43,22 @@ class ToolBarTest : public ShelverFixture {
   }
   QByteArray savedPath_;
 };
+
+TEST_F(ToolBarTest, EachBarStartsAsItsSettingsLineLeftIt) {
+  struct Case {
+    const char *toolBar, *fileTypeBar;
+    bool toolShown, typeShown;
+  };
+  for (const Case &c : {Case{"0", "1", false, true}, Case{"1", "0", true, false}, Case{"1", "1", true, true},
+                        Case{"0", "0", false, false}}) {
+    start({root}, settingsFileWith({{line::ToolBar, c.toolBar}, {line::FileTypeBar, c.fileTypeBar}}));
+    EXPECT_EQ(window->filToolbar1->isVisible(), c.toolShown) << c.toolBar << c.fileTypeBar;
+    EXPECT_EQ(window->typeToolbar1->isVisible(), c.typeShown) << c.toolBar << c.fileTypeBar;
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+  }
+}
 
 TEST_F(ToolBarTest, TheOfficeButtonsStartTheOfficeSuiteWithNoFile) {
   setOfficeSuiteLookup([] { return QStringLiteral("/usr/bin/soffice"); });
@@ -174,7 +191,8 @@ TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
 }
 
 TEST_F(ToolBarTest, TheSecondRowBeginsWithExitAndEndsWithThePatternAndPathBoxes) {
-  start({root});
+  // Both bars shown, as their lines keep them.
+  start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}}));
   window->resize(1280, 720);
   window->show();
   QApplication::processEvents();

@@ -150,9 +150,8 @@ void frmFileManager::installWindowKeys() {
   } sorts[] = {{Qt::Key_N, 0}, {Qt::Key_Z, 1}, {Qt::Key_M, 3}};
   for (const auto &s : sorts)
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
-  for (const QKeySequence &other :
-       {QKeySequence(Qt::ALT | Qt::Key_F6), QKeySequence(Qt::ALT | Qt::Key_L)})
-    key(List, other, unavailable);
+  key(List, QKeySequence(Qt::ALT | Qt::Key_F6), unavailable);
+  key(List, QKeySequence(Qt::ALT | Qt::Key_L), entry("Chec&k for overlong names    ( Alt-L )"));
   key(List, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), entry("Con&vert file type    ( Ctrl-Shift-V )"));
 }
 

@@ -22,9 +22,6 @@
 namespace vh::shelver {
 namespace {
 
-// Main-window captions whose windows other parts of the program bring.
-const QString kBatchBackup = QStringLiteral("Batch back&up");
-
 void rewire(QAction *a, QObject *owner, std::function<void()> run) {
   if (!a) return;
   QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
@@ -74,7 +71,7 @@ void prepareBriefHelp(frmFileManager &main, frmBriefHelp &w) {
   if (misc) {
     addWindowMenuCommand(misc, "mnuMisc_Backup", QStringLiteral("&Backup your files"), QKeySequence(Qt::Key_F6), [&main] {
       const QString saved = QDir::currentPath();
-      main.commands.run(kBatchBackup);
+      main.commands.run(QStringLiteral("BatchBackupFromBriefHelp"));
       QDir::setCurrent(saved);
     });
   }

@@ -1,5 +1,7 @@
 #include "file_manager/previews/image_alter_size.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -46,6 +48,14 @@ QString resizePattern() { return QStringLiteral("*.jpg;*.jpeg;*.bmp;*.gif;*.tif;
 int listPosition(qint64 stored, int count, int fallback) {
   return stored >= 0 && stored < count ? int(stored) : fallback;
 }
+// The JPEG quality is kept as a percentage, shared with the other windows
+// that save a JPEG; this list runs from 20% to 100% in steps of ten, and a
+// quality below it takes its first entry.  No quality kept: 80%.
+int qualityRow(qint64 percent) {
+  if (percent < 10 || percent > 100) return 6;
+  return int(std::clamp<qint64>((percent + 5) / 10 - 2, 0, 8));
+}
+int qualityOfRow(int row) { return row < 0 ? 80 : (row + 2) * 10; }
 }  // namespace
 
 QString resizeOutputName(const QString &sourceName, const QString &addition, bool useAddition, bool keep,
@@ -225,7 +235,7 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
   chkNoChangeOfExtension->setChecked(settings_.number(kKeepExtension) == 1);
   lstExtensions->setCurrentRow(listPosition(settings_.number(kExtensionIndex), 4, 0));
   lstImageSizes->setCurrentRow(0);
-  lstJPEGQuality->setCurrentRow(listPosition(settings_.number(kQualityIndex), 9, 6));
+  lstJPEGQuality->setCurrentRow(qualityRow(settings_.number(kQualityIndex)));
   const qint64 mode = settings_.number(kSizeMode);
   (mode == 2 ? optSizeType2 : mode == 3 ? optSizeType3 : optSizeType1)->setChecked(true);
 
@@ -578,7 +588,7 @@ bool frmImageAlterSize::eventFilter(QObject *watched, QEvent *event) {
 
 void frmImageAlterSize::done(int result) {
   settings_.set(kPercentIndex, lstPercentageSize->currentRow());
-  settings_.set(kQualityIndex, lstJPEGQuality->currentRow());
+  settings_.set(kQualityIndex, qualityOfRow(lstJPEGQuality->currentRow()));
   settings_.set(kExtensionIndex, lstExtensions->currentRow());
   if (optSizeType1->isChecked()) settings_.set(kSizeMode, 1);
   if (optSizeType2->isChecked()) settings_.set(kSizeMode, 2);

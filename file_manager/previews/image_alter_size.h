@@ -7,7 +7,8 @@
 // target); Esc stops the run between files.
 //
 // Settings lines: 287 the addition, 288 "Use addition on saving", 371 the
-// extension, 372 the percentage, 373 the JPEG quality (list positions),
+// extension and 372 the percentage (list positions), 373 the JPEG quality
+// (a percentage, the same setting as 506),
 // 374 the size mode (1 percent, 2 fixed size, 3 manual value), 419 "No
 // change".
 

@@ -107,7 +107,10 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   // Written at 80, the entry's number.
   EXPECT_EQ(firstQuantizer(readFile("texts/photo.jpg")), 6);
   const QImage written(root + "/photo.jpg");
-  EXPECT_EQ(window->settings.number(373), 6);
+  // The quality is kept as the percentage on both of its lines, so the
+  // other windows that save a JPEG take the same quality.
+  EXPECT_EQ(window->settings.number(373), 80);
+  EXPECT_EQ(window->settings.number(506), 80);
   EXPECT_EQ(window->settings.number(372), 2);
   EXPECT_FALSE(written.isNull());
 }

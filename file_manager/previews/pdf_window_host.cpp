@@ -38,6 +38,7 @@ int lineOf(FolioSetting which) {
     case FolioSetting::PageLayout: return 728;
     case FolioSetting::SidePanel: return 729;
     case FolioSetting::SplitterX: return 796;
+    case FolioSetting::F1TopicalNotes: return line::F1TopicalNotes;
   }
   return 0;
 }

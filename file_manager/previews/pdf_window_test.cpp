@@ -19,7 +19,16 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "common/core/brief_help.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/help_editor_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/topical_notes_window.h"
+#include "file_manager/main_window/program_groups_window.h"
+#include "file_manager/main_window/settings_window.h"
+#include "file_manager/main_window/tool_window_commands.h"
 #include "common/file_dialogs/get_password_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -416,7 +425,7 @@ TEST_F(PdfWindowTest, TheFileManagersFormLaysOutPagesShowsTheSidePanelAndKeepsTh
         EXPECT_FALSE(keys.contains(a->shortcut())) << a->shortcut().toString().toStdString();
         keys << a->shortcut();
       }
-    w.findChild<QAction *>("mnuSettings")->trigger();
+    w.findChild<QAction *>("mnuEditor")->trigger();
   }), 1);
   // (The file manager's own wording of the not-available text.)
   EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
@@ -451,6 +460,88 @@ TEST_F(PdfWindowTest, TheFileManagersFormLaysOutPagesShowsTheSidePanelAndKeepsTh
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(window->settings.number(796), left);
   }
+}
+
+// The file manager's commands of the window reach the program's windows
+// that are there: each from its menu item and key, over the PDF.
+TEST_F(PdfWindowTest, TheFileManagersCommandsOpenTheProgramsOwnWindows) {
+  start({root});
+  installPreviewCommands(*window);
+  installToolWindowCommands(*window);
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 help}");
+  window->settings.set(line::HelpFile, path("VH_Shelver_Help.rtf"));
+  QStringList opened;
+  QString notesTook;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { opened << "clipboard"; });
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    opened << "brief help";
+    b.Exit();
+  });
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+    opened << "topical notes";
+    notesTook = n.RichTextBox1->text();
+  });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { opened << "help"; });
+  frmProgramGroups::setRunner([&](frmProgramGroups &) { opened << "your program"; });
+  int storageTarget = 0;
+  QString deposit = "unset";
+  frmClipTmp::setRunner([&](frmClipTmp &) {
+    opened << "cumulative clipboard";
+    storageTarget = Host::current().value(QString::fromLatin1(clipvalue::InsertTarget)).toInt();
+    deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+  });
+  frmSettings::setRunner([&](frmSettings &) { opened << "settings"; });
+  struct Command {
+    const char *name, *key, *opens;
+    int f1TopicalNotes;
+  };
+  const Command commands[] = {{"mnuClipboard", "", "clipboard", 0},
+                              {"mnuBriefHelp", "", "brief help", 0},
+                              {"mnuHelp", "F1", "help", 0},
+                              {"mnuHelp", "F1", "topical notes", 1},
+                              {"mnuYourProgram", "F9", "your program", 0},
+                              {"mnuCumulativeClipboard", "Ctrl+Y", "cumulative clipboard", 0},
+                              {"mnuSettings", "F3", "settings", 0}};
+  QStringList unavailable;
+  for (const Command &c : commands) {
+    opened.clear();
+    prompts().messages.clear();
+    window->settings.set(line::F1TopicalNotes, c.f1TopicalNotes);
+    EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+      // Modal, as the program shows it.
+      w.hide();
+      w.setModal(true);
+      w.show();
+      QApplication::processEvents();
+      QAction *a = w.findChild<QAction *>(c.name);
+      ASSERT_NE(a, nullptr) << c.name;
+      EXPECT_EQ(a->shortcut(), QKeySequence(c.key)) << c.name;
+      // What the pointer dragged over on the page goes to the notes.
+      w.selectedPdfText = "alpha harbour";
+      if (QKeySequence(c.key).isEmpty()) {
+        a->trigger();
+      } else {
+        w.activateWindow();
+        QTest::keySequence(&w, QKeySequence(c.key));
+        QApplication::processEvents();
+        if (opened.isEmpty()) a->trigger();  // no key focus without a window manager
+      }
+    }), 1) << c.name;
+    EXPECT_EQ(opened, QStringList{c.opens}) << c.name << " " << messages().join("|").toStdString();
+    for (const QString &m : messages())
+      if (m.contains("not available")) unavailable << QString::fromLatin1(c.name);
+  }
+  EXPECT_TRUE(notesTook.contains("alpha harbour")) << notesTook.toStdString();
+  EXPECT_EQ(storageTarget, 1);
+  EXPECT_EQ(deposit, "") << "nothing of the PDF is handed to the cumulative clipboard";
+  EXPECT_TRUE(unavailable.isEmpty()) << unavailable.join("|").toStdString();
+  ClipboardViewerWindow::setRunner({});
+  frmBriefHelp::setRunner({});
+  frmStoreSelectedText::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
+  frmProgramGroups::setRunner({});
+  frmClipTmp::setRunner({});
+  frmSettings::setRunner({});
 }
 
 }  // namespace

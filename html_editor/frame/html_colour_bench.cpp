@@ -1,5 +1,6 @@
 // Opening a large HTML page coloured, beside `highlight -S html -O rtf` on
-// the same file.  The page (about 5 MB: table rows with links, attributes
+// the same file, at 5 MB and at 20 MB, so that a colouring growing faster
+// than the page shows.  The page (table rows with links, attributes
 // and entities, and a script) is generated; ours reads and decodes it as
 // the opener does, puts it into a shown source box (offscreen) with the
 // caret at the text's start, as the opener leaves it, and colours
@@ -7,7 +8,7 @@
 // it; highlight reads the page and writes its RTF to a file.
 // Every contestant runs once per round, the rounds interleave them (see
 // common/testing/bench_rounds.h).
-// Usage: html_colour_bench [--rounds N] [--megabytes N]
+// Usage: html_colour_bench [--rounds N] [--megabytes N] (one size only)
 
 #include <QApplication>
 #include <QFile>
@@ -45,58 +46,60 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 5;
-  qint64 megabytes = 5;
+  QList<qint64> sizes = {5, 20};
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == QLatin1String("--rounds")) rounds = std::max(5, args[i + 1].toInt());
-    if (args[i] == QLatin1String("--megabytes")) megabytes = std::max<qint64>(1, args[i + 1].toLongLong());
+    if (args[i] == QLatin1String("--megabytes")) sizes = {std::max<qint64>(1, args[i + 1].toLongLong())};
   }
   const QString highlight = QStandardPaths::findExecutable(QStringLiteral("highlight"));
   if (highlight.isEmpty()) {
     std::fprintf(stderr, "highlight is not installed (./vh bench installs it)\n");
     return 1;
   }
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("page.html"));
-  const QString out = dir.filePath(QStringLiteral("page.rtf"));
-  {
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(generatedPage(megabytes * 1000 * 1000));
-  }
-  std::printf("page: %lld bytes\n", static_cast<long long>(QFile(file).size()));
+  for (const qint64 megabytes : sizes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.html"));
+    const QString out = dir.filePath(QStringLiteral("page.rtf"));
+    {
+      QFile f(file);
+      if (!f.open(QIODevice::WriteOnly)) return 1;
+      f.write(generatedPage(megabytes * 1000 * 1000));
+    }
+    std::printf("page: %lld bytes\n", static_cast<long long>(QFile(file).size()));
 
-  int runs = 0;
-  vh::bench::Rounds r;
-  const QString ours = QStringLiteral("open and colour"), peer = QStringLiteral("highlight -O rtf");
-  r.add(ours, [&] {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const vh::DecodedText decoded = vh::decodePlainText(f.readAll());
-    vh::TextControl box;
-    // As the program's opener gives the box its text: the caret at the start.
-    box.setTextAtStart(decoded.text);
-    box.setSelStart(0);
-    // Shown, as the program's source box is: a shown box lays its text out.
-    box.resize(800, 600);
-    box.show();
-    QCoreApplication::processEvents();
-    const QSignalBlocker block(&box);
-    const vh::pagewright::ColouredText coloured =
-        vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);
-    vh::pagewright::applyColouredText(*box.document(), coloured, false);
-    runs = int(coloured.runs.size());
-  });
-  r.add(peer, [&] {
-    QProcess p;
-    p.start(highlight, {QStringLiteral("-S"), QStringLiteral("html"), QStringLiteral("-O"), QStringLiteral("rtf"),
-                        QStringLiteral("-i"), file, QStringLiteral("-o"), out});
-    p.waitForFinished(-1);
-  });
-  r.run(rounds);
-  std::printf("coloured runs: %d\n", runs);
-  r.printTimes();
-  r.printRatio(ours, peer);
-  std::printf("ratio open_colour/highlight %.2f\n", r.ratio(ours, peer));
+    int runs = 0;
+    vh::bench::Rounds r;
+    const QString ours = QStringLiteral("open and colour"), peer = QStringLiteral("highlight -O rtf");
+    r.add(ours, [&] {
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return;
+      const vh::DecodedText decoded = vh::decodePlainText(f.readAll());
+      vh::TextControl box;
+      // As the program's opener gives the box its text: the caret at the start.
+      box.setTextAtStart(decoded.text);
+      box.setSelStart(0);
+      // Shown, as the program's source box is: a shown box lays its text out.
+      box.resize(800, 600);
+      box.show();
+      QCoreApplication::processEvents();
+      const QSignalBlocker block(&box);
+      const vh::pagewright::ColouredText coloured =
+          vh::pagewright::colourHtmlSource(vh::pagewright::rawText(*box.document()), true);
+      vh::pagewright::applyColouredText(*box.document(), coloured, false);
+      runs = int(coloured.runs.size());
+    });
+    r.add(peer, [&] {
+      QProcess p;
+      p.start(highlight, {QStringLiteral("-S"), QStringLiteral("html"), QStringLiteral("-O"), QStringLiteral("rtf"),
+                          QStringLiteral("-i"), file, QStringLiteral("-o"), out});
+      p.waitForFinished(-1);
+    });
+    r.run(rounds);
+    std::printf("coloured runs: %d\n", runs);
+    r.printTimes();
+    r.printRatio(ours, peer);
+    std::printf("ratio open_colour_%lldmb/highlight %.2f\n", static_cast<long long>(megabytes), r.ratio(ours, peer));
+  }
   return 0;
 }

@@ -47,6 +47,11 @@ void colourHtmlDocument(QTextDocument &document) {
   formats[htmlcolour::Tag].setForeground(QColor(255, 0, 0));
   formats[htmlcolour::Value].setForeground(QColor(0, 0, 255));
   formats[htmlcolour::Entity].setForeground(QColor(0, 160, 0));
+  // A shown text laid out at the edit's end is laid out whole at once, and
+  // a box showing it relays it run by run; without a page size nothing is,
+  // and once the size is back it is laid out in steps, as after a load.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   for (const HtmlColourRun &run : runs) {
@@ -55,6 +60,7 @@ void colourHtmlDocument(QTextDocument &document) {
     cursor.mergeCharFormat(formats[run.colour]);
   }
   cursor.endEditBlock();
+  document.setPageSize(page);
 }
 
 }  // namespace vh::workbench

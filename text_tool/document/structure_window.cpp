@@ -28,7 +28,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
-#include "common/format_dialogs/structure_action.h"
+#include "common/text_windows/structure_action.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 

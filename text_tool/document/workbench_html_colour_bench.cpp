@@ -1,7 +1,10 @@
 // VH_Workbench's HTML colouring beside its peer, 5 rounds, interleaved:
 // 20 MB of HTML source in a text coloured by character formats, beside
-// `highlight -O rtf --syntax html` of the same file (goal <= 1.0).  The
-// text is laid into a fresh document before each round, untimed.
+// `highlight -O rtf --syntax html` of the same file (goal <= 1.0).  Ours
+// colours the text in a shown text box, as the View menu's command colours
+// the document window's box, which lays out what it shows; the text is laid
+// into a fresh box before each round, untimed.  highlight reads the file and
+// writes its RTF to a file.
 // Usage: workbench_html_colour_bench [megabytes]; needs highlight (./vh bench
 // installs it).
 
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
 #include "text_tool/document/html_colouring.h"
 
@@ -43,15 +47,24 @@ int main(int argc, char **argv) {
     }
   }
   const QString text = QString::fromLatin1(html);
-  std::unique_ptr<QTextDocument> document;
+  std::unique_ptr<vh::TextControl> box;
   const auto lay = [&] {
-    document = std::make_unique<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    document->setPlainText(text);
+    box.reset();
+    box = std::make_unique<vh::TextControl>();
+    // Shown before the text goes in, as the document window is.
+    box->resize(800, 600);
+    box->show();
+    QCoreApplication::processEvents();
+    box->setTextAtStart(text);
+    QCoreApplication::processEvents();
   };
   vh::bench::Rounds r;
   const QString ours = QStringLiteral("colour %1 MB of HTML").arg(megabytes), peer = QStringLiteral("highlight -O rtf --syntax html");
-  r.add(ours, [&] { vh::workbench::colourHtmlDocument(*document); }, lay);
+  r.add(ours, [&] {
+    vh::workbench::colourHtmlDocument(*box->document());
+    // What the box shows is laid out before the command returns.
+    QCoreApplication::processEvents();
+  }, lay);
   r.add(peer, [&] {
     vh::bench::runQuietly(highlight, {QStringLiteral("-O"), QStringLiteral("rtf"), QStringLiteral("--syntax"),
                                       QStringLiteral("html"), QStringLiteral("-i"), source, QStringLiteral("-o"),

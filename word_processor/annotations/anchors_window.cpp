@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchor_fields.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -135,6 +137,16 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   TXTextControl1 = new TextControl(previewPane);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
   previewLayout->addWidget(TXTextControl1, 1);
+  // The preview's own line, column, section and page, as the text's window
+  // shows them for the text.
+  TXStatusBar1 = new TextStatusBar(previewPane);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),
+                            QStringLiteral("Page: "));
+  TXStatusBar1->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+  for (QLabel *other : {TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
+  TXStatusBar1->setTextControl(TXTextControl1);
+  previewLayout->addWidget(TXStatusBar1);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 2);
   layout->addWidget(split, 1);

@@ -20,6 +20,7 @@ class QTreeWidget;
 
 namespace vh {
 class TextControl;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -33,6 +34,7 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   QMenuBar *menuBar;
   QTreeWidget *ListView1;
   TextControl *TXTextControl1;  // the preview
+  TextStatusBar *TXStatusBar1;   // the preview's line, column, section, page
   QLabel *lbl1, *lbl2, *lbl3, *lbl4;
   QLabel *lblFieldNumber, *lblFieldStart, *lblFieldEnd, *lblFieldLength;
   QFrame *Frame1;  // the edit frame

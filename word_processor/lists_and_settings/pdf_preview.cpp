@@ -44,7 +44,8 @@ int lineOf(FolioSetting which) {
     case FolioSetting::Zoom:
     case FolioSetting::PageLayout:
     case FolioSetting::SidePanel:
-    case FolioSetting::SplitterX: return 0;
+    case FolioSetting::SplitterX:
+    case FolioSetting::F1TopicalNotes: return 0;
   }
   return 0;
 }

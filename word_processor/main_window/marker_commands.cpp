@@ -464,7 +464,12 @@ void DocumentWindow::ShowFieldList(int mode) {
     h.setValue(QStringLiteral("FieldTextTarget"), listed);
     h.setValue(QStringLiteral("FieldListEdited"), edited ? 1 : 0);
   });
+  // Saved, deleted or edited fields: the document is altered.
+  const bool changedBefore = text->dataChanged();
+  text->setDataChanged(false);
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
+  if (text->dataChanged()) markTextAltered();
+  else text->setDataChanged(changedBefore);
   // The document may go while nothing shows its fields.
   host.setSharedWindow(QStringLiteral("FieldListEditField"), {});
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());

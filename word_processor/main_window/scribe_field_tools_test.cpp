@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +21,13 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchor_target_window.h"
@@ -209,6 +213,55 @@ TEST_F(ScribeFieldToolsTest, TheListSwapsEditsClipsAndGoesToFieldsByTheirIdentif
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
 }
 
+// The note box's own keys: the selection to the storage area, the desktop,
+// and the file manager on the text's folder.
+TEST_F(ScribeFieldToolsTest, TheNoteBoxHandsItsSelectionToTheStorageAreaShowsTheDesktopAndTheTextsFolder) {
+  TextControl *t = startWith("a [3] b");
+  ASSERT_TRUE(t);
+  field(t, 2, QStringLiteral("[3]"), QStringLiteral("the note"));
+  QStringList opened;
+  setUrlOpener([&opened](const QUrl &url) {
+    opened << url.toLocalFile();
+    return true;
+  });
+  QStringList deposits;
+  int target = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &) {
+    deposits << Host::current().value(QStringLiteral("ClipDepositText")).toString();
+    target = Host::current().value(QStringLiteral("ClipInsertTarget")).toInt();
+  });
+  bool minimised = false, restored = false;
+  PromptRecorder::current().messages.clear();
+  editFieldAt(t, 3, [&](frmViewEditField &w) {
+    showActive(w);
+    TextControl *box = w.txtFieldEntry;
+    box->selectAll();
+    QTest::keyClick(box->editor(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(box->hasFocus() || box->editor()->hasFocus());
+    QTest::keyClick(box->editor(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    minimised = w.isMinimized();
+    QTest::keyClick(box->editor(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    restored = !w.isMinimized();
+    QTest::keyClick(box->editor(), Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    // Nothing selected: an empty text goes.
+    box->setSelLength(0);
+    QTest::keyClick(box->editor(), Qt::Key_Y, Qt::ControlModifier);
+    w.close();
+  });
+  frmClipTmp::setRunner({});
+  setUrlOpener({});
+  // As rich text; the storage area inserts nothing back into the editor.
+  ASSERT_EQ(deposits.size(), 2);
+  EXPECT_TRUE(deposits[0].startsWith(QStringLiteral("{\\rtf"))) << deposits[0].toStdString();
+  EXPECT_TRUE(deposits[0].contains(QStringLiteral("the note")));
+  EXPECT_TRUE(deposits[1].isEmpty());
+  EXPECT_EQ(target, -1);
+  EXPECT_TRUE(minimised);
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(opened, QStringList{QFileInfo(active()->caption()).absolutePath()});
+  EXPECT_FALSE(said(QStringLiteral("not available")));
+}
+
 TEST_F(ScribeFieldToolsTest, RenumberingGivesOneTwoThreeAndStopsWhereAStrayMarkerStands) {
   TextControl *t = startWith("a [3] b [7] c [9] d");
   ASSERT_TRUE(t);
@@ -338,7 +391,7 @@ TEST_F(ScribeFieldToolsTest, TheRowHeightDialogTriesEachHeightOnTheFieldsList) {
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(opened, 1);
@@ -369,7 +422,7 @@ TEST_F(ScribeFieldToolsTest, ALargeGridTriesTheCurrentRowAloneAndExitCarriesTheH
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(G().settings.number(811), 0);
@@ -454,6 +507,44 @@ TEST_F(ScribeFieldToolsTest, TheAnchorsWindowKeepsItsPlaceAndSplitterAndOpensWit
   EXPECT_EQ(s.number(line::AnchorsHeight), kept.height);
   EXPECT_EQ(s.number(line::AnchorsLeft), kept.left);
   EXPECT_EQ(s.number(839), leftWidth);
+}
+
+TEST_F(ScribeFieldToolsTest, TheAnchorsPreviewHasItsStatusBarFollowingItsCaret) {
+  TextControl *t = startWith("First line of the text.\r\nSecond line with the anchor.");
+  ASSERT_TRUE(t);
+  t->setSelStart(3);
+  QString lineAtOpen, columnAtOpen, lineLater, columnLater, sectionLater;
+  bool pageShown = true, zoomShown = true;
+  QString font;
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    showActive(w);
+    TextStatusBar *bar = w.findChild<TextStatusBar *>(QStringLiteral("TXStatusBar1"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->textControl(), w.TXTextControl1);
+    EXPECT_TRUE(w.isAncestorOf(bar));
+    lineAtOpen = bar->lblLine->text();
+    columnAtOpen = bar->lblColumn->text();
+    // The caret in the second paragraph, seventh character.
+    w.TXTextControl1->setSelStart(int(w.TXTextControl1->text().indexOf(QStringLiteral("Second"))) + 6);
+    bar->sync();
+    lineLater = bar->lblLine->text();
+    columnLater = bar->lblColumn->text();
+    sectionLater = bar->lblSection->text();
+    pageShown = bar->lblPage->isVisible();
+    zoomShown = bar->lblZoom->isVisible() || bar->lblLength->isVisible();
+    font = bar->font().family();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  // The preview's caret stands after the "***" put in at the text's caret.
+  EXPECT_EQ(lineAtOpen, QStringLiteral("Line: 1"));
+  EXPECT_EQ(columnAtOpen, QStringLiteral("Col: 7"));
+  EXPECT_EQ(lineLater, QStringLiteral("Line: 2"));
+  EXPECT_EQ(columnLater, QStringLiteral("Col: 7"));
+  EXPECT_EQ(sectionLater, QStringLiteral("Section: 1"));
+  EXPECT_FALSE(pageShown);  // normal view: no pages
+  EXPECT_FALSE(zoomShown);
+  EXPECT_EQ(font, QStringLiteral("Segoe UI"));
 }
 
 TEST_F(ScribeFieldToolsTest, TheMarkerCheckClosingTheEditorAsksBeforeAnEditedNoteIsDropped) {
@@ -586,7 +677,7 @@ TEST_F(ScribeFieldToolsTest, EscapeAndTheCloseBoxOfTheRowHeightDialogCarryTheHei
   frmListFields::setRunner([](frmListFields &l) {
     showActive(l);
     for (QAction *a : l.findChildren<QAction *>())
-      if (a->text() == QStringLiteral("Ro&w height")) a->trigger();
+      if (a->text() == QStringLiteral("Row &height")) a->trigger();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ListAllFields")));
   EXPECT_EQ(G().settings.number(811), 0);

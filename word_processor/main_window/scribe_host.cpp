@@ -146,6 +146,17 @@ void bindScribeSettings(Host &h) {
       // The field editor's markers of numbered text fields and its notes view.
       {"FieldList.RowHeight", 811},
       {"FieldList.AutoRowHeight", 812},
+      // The fields list's place, grid font, find and filter; the links' browser choice.
+      {"FieldList.Width", 431},
+      {"FieldList.Height", 432},
+      {"FieldList.Top", 433},
+      {"FieldList.Left", 434},
+      {"FieldList.FontName", 813},
+      {"FieldList.FontSize", 814},
+      {"FieldList.FindText", 1223},
+      {"FieldList.FilterText", 1224},
+      {"FieldList.UseFilter", 1225},
+      {"UseBrowserProgram", 637},
       {"TextFieldStartMarker", 1074},
       {"TextFieldEndMarker", 1075},
       {"FieldRenumberPerSection", 847},
@@ -515,7 +526,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The Alt-key assignments, which the settings window opens ("Key
   // shortc&uts", F5).
   // "List all f&ields": the shared field list, modal on the active text.
-  installFieldListWindow(*this);
+  installFieldListWindow(*this, FieldListForm::Scribe);
   // Its row heights through the word processor's own dialog, which tries
   // each height on the list's grid.
   setSharedWindow(QStringLiteral("RowHeight"), [] {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QComboBox>
@@ -131,6 +132,56 @@ TEST_F(ScribeTopicalNotesTest, CtrlBackspaceMovesTheSelectionToTheNotesWhichSave
   EXPECT_FALSE(frmQuickClip::loaded());
   EXPECT_EQ(G().InsertCallerCode, 0);
   EXPECT_EQ(readFile(QStringLiteral("aux.lst")), (notes + "\r\n").toUtf8());
+}
+
+// Append keeps the target's own page; a file that holds no text is left as
+// it was and the notes say why.
+TEST_F(ScribeTopicalNotesTest, AppendKeepsTheTargetsPageAndLeavesFilesThatAreNoTextAlone) {
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QString wide =
+      writeFile(QStringLiteral("wide.rtf"), "{\\rtf1\\ansi\\paperw16838\\paperh11906\\margl2268\\margr851 Wide page\\par}");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const QString png = writeFile(QStringLiteral("photo.png"), picture);
+  const QByteArray program = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(200, '\0');
+  const QString binary = writeFile(QStringLiteral("program.txt"), program);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, path(QStringLiteral("notes.rtf")));
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  G().settings.set(267, QStringLiteral("=== filed ==="));
+  vh::test::runCommand(main.get(), QStringLiteral("mnuInsert_QuickCopy"));
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+
+  answerFileDialog(wide);
+  prompts().clear();
+  trigger(w, "cmdAppend");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  TextControl probe;
+  ASSERT_TRUE(probe.load(wide, textformat::Rtf));
+  EXPECT_TRUE(probe.text().contains(QStringLiteral("Notes")));
+  EXPECT_GT(probe.text().indexOf(QStringLiteral("Wide page")), probe.text().indexOf(QStringLiteral("=== filed ===")));
+  EXPECT_EQ(probe.loadSaveAttribute(TextControl::PageWidthAttr), 16838);
+  EXPECT_EQ(probe.loadSaveAttribute(TextControl::PageHeightAttr), 11906);
+  EXPECT_EQ(probe.loadSaveAttribute(TextControl::PageMarginLAttr), 2268);
+  EXPECT_EQ(probe.loadSaveAttribute(TextControl::PageMarginRAttr), 851);
+
+  struct Case {
+    const char *name;
+    QString file;
+    QByteArray before;
+    const char *said;
+  };
+  const Case cases[] = {{"a picture", png, picture, "only to text, RTF, DOC, DOCX and HTML"},
+                        {"a program named .txt", binary, program, "was not changed"}};
+  for (const Case &c : cases) {
+    answerFileDialog(c.file);
+    prompts().clear();
+    EXPECT_FALSE(w->AppendToFile()) << c.name;
+    ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.said))) << c.name;
+    EXPECT_EQ(readFile(QFileInfo(c.file).fileName()), c.before) << c.name;
+  }
 }
 
 TEST_F(ScribeTopicalNotesTest, AFailedSaveKeepsTheMarkAndTheFileAndClosingAsks) {

@@ -86,6 +86,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("appearance"), command("mnuAppearance")},
       {QStringLiteral("settings"), command("mnuMisc_Parameters")},
       {QStringLiteral("comment choice"), command("mnuView_CommentFile")},
+      {QStringLiteral("fields list"), command("mnuView_ListAllFields")},
       {QStringLiteral("structure chooser"), [this, command] { G().settings.set(1066, 1); command("mnuMerge_GenStruct")(); }},
       {QStringLiteral("go to page"), [this, command] {
          G().settings.set(1008, 1);

@@ -16,12 +16,6 @@ QString treeMarkupText(const QList<TreeRow> &rows) {
   return out;
 }
 
-QString treeFileText(const QList<TreeRow> &rows) {
-  QString out;
-  for (const TreeRow &r : rows) out += QString(std::max(0, r.level - 1) * 8, u' ') + r.text + QStringLiteral("\r\n");
-  return out;
-}
-
 QString treePdfText(const QList<TreeRow> &rows) {
   QString out;
   for (const TreeRow &r : rows) {

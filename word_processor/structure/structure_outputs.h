@@ -7,19 +7,17 @@
 #include <QList>
 #include <QString>
 
+#include "common/text_windows/document_structure.h"
+
 namespace vh::scribe {
 
-struct TreeRow {
-  QString text;
-  int level = 1;
-  bool terminal = true;
-};
+using TreeRow = OutlineRow;
 
 // Level 1: a line feed, "<B><H2>", the text, "</H2></B>" CR LF; deeper: a
 // tab per level below it and the text; every node then CR LF.
 QString treeMarkupText(const QList<TreeRow> &rows);
 // One line a node, eight blanks per level below the first.
-QString treeFileText(const QList<TreeRow> &rows);
+inline QString treeFileText(const QList<TreeRow> &rows) { return outlineFileText(rows); }
 // "–>" after level - 2 tabs below the first level.
 QString treePdfText(const QList<TreeRow> &rows);
 // The numbers after each "page:" (any case), the total rounded after each.

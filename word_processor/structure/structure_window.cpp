@@ -19,7 +19,7 @@
 #include "word_processor/structure/toc_marker_windows.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/short_text_window.h"
-#include "common/format_dialogs/structure_action.h"
+#include "common/text_windows/structure_action.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +52,6 @@
 namespace vh::scribe {
 
 namespace {
-constexpr int kNodeRole = Qt::UserRole + 1;
 // Settings line of "Action for tree node": 1 a single click on a heading
 // moves the text marker there.
 constexpr int kStructureClickLine = 189;
@@ -186,6 +185,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   ApplyMenuFont(bar);
 
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
+  outline.tree = treeEntries;
   treeEntries->setHeaderHidden(true);
   treeEntries->setContextMenuPolicy(Qt::CustomContextMenu);
   imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
@@ -411,9 +411,9 @@ void frmDocStruct::showForHandedText(QWidget *parent) {
   runModal(window);
 }
 
-QTreeWidgetItem *frmDocStruct::node(int n) const { return n >= 1 && n <= nodes_.size() ? nodes_[n - 1] : nullptr; }
+QTreeWidgetItem *frmDocStruct::node(int n) const { return outline.node(n); }
 
-int frmDocStruct::nodeNumber(const QTreeWidgetItem *item) const { return item ? item->data(0, kNodeRole).toInt() : 0; }
+int frmDocStruct::nodeNumber(const QTreeWidgetItem *item) const { return outline.nodeNumber(item); }
 
 void frmDocStruct::LoadNodeIcons() {
   static const char *files[5][4] = {
@@ -441,29 +441,13 @@ void frmDocStruct::BuildStructureTree() {
   if (!atCaret.isNull()) st.Heading = atCaret;
   treeEntries->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  treeEntries->clear();
-  nodes_.clear();
-  treePosition.clear();
-  treeLevels.clear();
-  Levels.clear();
   LoadNodeIcons();
   // An empty marker setting stands for no marker at all.
   const HeadingScan scan = scanHeadings(st.StructureText, G().settings.text(line::TocMarker).isEmpty() ? QString() : m1,
                                         G().settings.text(line::SecondOutlineMarker).isEmpty() ? QString() : m2,
                                         st.MarkerSelection);
   const bool twoSets = st.NodeIconSet == 4;
-  for (int i = 0; i < scan.nodes.size(); ++i) {
-    const Heading &h = scan.nodes[i];
-    auto *item = h.parent < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(nodes_[h.parent]);
-    item->setText(0, h.text);
-    item->setData(0, kNodeRole, i + 1);
-    item->setData(0, Qt::UserRole, QString(QStringLiteral("X_") + QString::number(i + 1)));
-    if (!h.text.isEmpty()) item->setIcon(0, twoSets && h.level >= 2 && i > 0 ? images_[2] : images_[0]);
-    nodes_.append(item);
-    treePosition << QString::number(h.position);
-    treeLevels << QString(h.levelChar);
-    Levels << h.level;
-  }
+  outline.fill(scan, [&](int n, const Heading &h) { return twoSets && h.level >= 2 && n > 1 ? images_[2] : images_[0]; });
   std::copy(std::begin(scan.counts), std::end(scan.counts), Counts);
   Deepest = scan.deepest;
   QApplication::restoreOverrideCursor();
@@ -478,37 +462,20 @@ void frmDocStruct::BuildStructureTree() {
   ApplyTreeColour();
   sorted_ = false;
   ShownDepth = st.ShownDepth + 1;
-  for (int i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(Levels[i] < ShownDepth);
+  outline.expandAbove(ShownDepth);
   treeEntries->show();
-  if (!nodes_.isEmpty()) {
-    treeEntries->setCurrentItem(nodes_[0]);
-    treeEntries->scrollToItem(nodes_[0]);
-  }
+  outline.select(1);
   ShowCurrentNodeInfo();
 }
 
 void frmDocStruct::ExpandToLevel() {
   const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
   treeEntries->hide();
-  int deepest = 1;
-  for (int l : Levels) deepest = std::max(deepest, l);
-  ShownDepth = std::min(ShownDepth, deepest);
-  int target = 0, lastSame = 1;
-  for (int i = 1; i <= nodes_.size(); ++i) {
-    nodes_[i - 1]->setExpanded(Levels[i - 1] < ShownDepth);
-    const bool same = nodes_[i - 1]->text(0).compare(remembered, Qt::CaseInsensitive) == 0;
-    if (same && Levels[i - 1] <= ShownDepth) target = i;
-    if (same) lastSame = i;
-  }
-  if (target == 0 && !nodes_.isEmpty()) {
-    target = std::min(lastSame, int(nodes_.size()));
-    while (target >= 2 && Levels[target - 1] > ShownDepth) --target;
-  }
+  ShownDepth = std::min(ShownDepth, outline.deepestLevel());
+  outline.expandAbove(ShownDepth);
+  const int target = outline.expansionTarget(remembered, ShownDepth);
   treeEntries->show();
-  if (QTreeWidgetItem *n = node(target)) {
-    treeEntries->setCurrentItem(n);
-    treeEntries->scrollToItem(n);
-  }
+  outline.select(target);
   treeEntries->setFocus();
   ShowCurrentNodeInfo();
 }
@@ -556,16 +523,12 @@ void frmDocStruct::ReturnToOutset() {
 }
 
 bool frmDocStruct::selectHeadingNamed(const QString &text) {
-  if (text.isEmpty()) return false;
-  for (int i = 1; i <= nodes_.size(); ++i) {
-    if (nodes_[i - 1]->text(0).compare(text, Qt::CaseInsensitive) != 0) continue;
-    treeEntries->setCurrentItem(nodes_[i - 1]);
-    treeEntries->scrollToItem(nodes_[i - 1]);
-    selectInSource(i);
-    ShowCurrentNodeInfo();
-    return true;
-  }
-  return false;
+  const int n = outline.firstTitled(text);
+  if (n == 0) return false;
+  outline.select(n);
+  selectInSource(n);
+  ShowCurrentNodeInfo();
+  return true;
 }
 
 void frmDocStruct::Refresh() {

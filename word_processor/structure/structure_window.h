@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/document_structure.h"
 #include "word_processor/structure/section_scan.h"
 
 class QKeyEvent;
@@ -63,8 +64,11 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   static void showForHandedText(QWidget *parent = nullptr);
 
   QTreeWidget *treeEntries;
-  QStringList treePosition, treeLevels;
-  QList<int> Levels;
+  // The tree's nodes and the lists beside them, as VH_Shelver's window
+  // keeps them too.
+  StructureTree outline;
+  QStringList &treePosition = outline.treePosition, &treeLevels = outline.treeLevels;
+  QList<int> &Levels = outline.Levels;
   int Counts[7] = {0, 0, 0, 0, 0, 0, 0};
   int Deepest = 1;
   int ShownDepth = 1;
@@ -176,7 +180,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  private:
   void selectInSource(int n);
-  QList<struct TreeRow> treeRows() const;
+  QList<OutlineRow> treeRows() const;
   bool sectionCommandAllowed();
   bool sourceAsScanned();
   QList<int> tickedNodes() const;
@@ -184,7 +188,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   void keepState();
   void paintPaneColour(long colour);
   TextControl *source_;
-  QList<QTreeWidgetItem *> nodes_;
+  QList<QTreeWidgetItem *> &nodes_ = outline.nodes;
   QIcon images_[4];
   bool kept_ = false;
   bool paneLoaded_ = false;

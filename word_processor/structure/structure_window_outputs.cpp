@@ -46,9 +46,7 @@ QString &frmDocStruct::rememberedTreeFile() {
 }
 
 QList<TreeRow> frmDocStruct::treeRows() const {
-  QList<TreeRow> rows;
-  for (int i = 0; i < nodes_.size(); ++i) rows.append({nodes_[i]->text(0), Levels.value(i, 1), nodes_[i]->childCount() == 0});
-  return rows;
+  return outline.rows();
 }
 
 void frmDocStruct::WriteTreeText(bool toWindow) {

@@ -83,7 +83,9 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   const TabbedTable parsed = parseTabbedText(text, kTableFileMaxColumns);
   QStringList names;
   for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. ") + QString::number(c);
-  const TableFile t = newTableFile(names, parsed.rows);
+  // The table's columns and look; its rows go into the grid straight from
+  // the parse, without a copy of every cell on the way.
+  const TableFile t = newTableFile(names, {});
   emptySlotGrid(CurrentSlot);
   TableSlot &s = slot();
   // Untitled: the table gets its file only through Save as.
@@ -97,10 +99,10 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   g->hide();
   TableGridOptions options;
   options.allowSorting = chkAllowSorting->isChecked();
+  g->BeginUpdate();
   showTableInGrid(t, *g, options);
   // Imported rows carry no tick box.
-  g->BeginUpdate();
-  for (int r = 1; r <= g->RowCount(); ++r) g->setCellCheckVisible(r, 1, false);
+  g->LoadRows(parsed.rows);
   g->EndUpdate();
   g->show();
   filling_ = false;

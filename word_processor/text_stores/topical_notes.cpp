@@ -461,27 +461,18 @@ bool frmQuickClip::AppendToFile() {
            QString(), this);
     return false;
   }
-  TextControl *temp = rtfTempText;
-  temp->setText(QString());
-  const int format = TextFormatFromExtension(chosen, 0);
-  // The notes go in front of the file's text: a file that cannot be read
-  // whole is left alone (the control has said why), never rewritten with
-  // the notes alone.
-  if (QFileInfo::exists(chosen) && !loadTextWithPage(*temp, chosen, format)) return false;
   TextControl *t = TXTextControl1;
   if (t->selLength() == 0) t->selectAll();
-  const QByteArray notes = t->rtfSelText();
-  temp->setSelStart(0);
-  temp->setSelLength(0);
-  temp->setSelText(QStringLiteral("\n"));
-  temp->setRtfSelText(notes);
-  temp->setSelText(QStringLiteral("\n") + G().settings.text(kMarkerText1Line) + QStringLiteral("\n\n"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  lblSaving->show();
-  const bool saved = saveTextWithPage(*temp, chosen, format);
-  lblSaving->hide();
-  QApplication::restoreOverrideCursor();
-  return saved;
+  // The notes go in front of the file's text, which keeps its page; a file
+  // that is no text or cannot be read whole is left as it is, never
+  // rewritten with the notes alone.
+  QString problem;
+  if (!appendTextToFile(*rtfTempText, chosen, t->rtfSelText(), G().settings.text(kMarkerText1Line), &problem, lblSaving,
+                        true)) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  return true;
 }
 
 void frmQuickClip::TransferSelectedText() {

@@ -402,6 +402,17 @@ bool Grid::FindText(int row, int col, const QString &text, Qt::CaseSensitivity c
 }
 int Grid::RowCount() const { return d->model->rows(); }
 void Grid::setRowCount(int count) { d->model->setRowCount(count); }
+
+void Grid::LoadRows(const QList<QStringList> &rows) {
+  LoadRows(int(rows.size()), [&rows](int r) -> const QStringList & { return rows[r]; });
+}
+
+void Grid::LoadRows(int count, const std::function<const QStringList &(int)> &row) {
+  d->model->loadRows(count, row);
+  // New rows are in no order a header click gave.
+  d->sortedCol = -1;
+  d->view->horizontalHeader()->setSortIndicatorShown(false);
+}
 int Grid::ColCount() const { return d->model->cols(); }
 void Grid::setColCount(int count) { d->model->setColCount(count); }
 

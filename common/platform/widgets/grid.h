@@ -16,8 +16,10 @@
 #include <QFont>
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class QTableView;
 
@@ -78,6 +80,11 @@ class Grid : public QWidget {
                 qsizetype *position) const;
   int RowCount() const;
   void setRowCount(int count);
+  // The grid's rows replaced at once by these texts, row by row and column
+  // by column (see GridModel::loadRows): no tick boxes, looks or heights of
+  // their own, one reset for the whole table however many rows it has.
+  void LoadRows(const QList<QStringList> &rows);
+  void LoadRows(int count, const std::function<const QStringList &(int)> &row);
   int ColCount() const;
   void setColCount(int count);
 

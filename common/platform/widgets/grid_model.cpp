@@ -216,6 +216,35 @@ void GridModel::clear(bool removeColumns) {
   }
 }
 
+void GridModel::loadRows(int count, const std::function<const QStringList &(int)> &row) {
+  count = std::max(0, count);
+  const bool quiet = updating();
+  if (!quiet) beginResetModel();
+  pendingRemovals_.clear();
+  rows_ = count;
+  for (Column &c : columns_) {
+    c.values.assign(size_t(count), QVariant());
+    c.styles.clear();
+    c.styles.resize(size_t(count));
+  }
+  heights_.assign(size_t(count), defaultRowHeight_);
+  visible_.assign(size_t(count), 1);
+  const int n = cols();
+  for (int r = 0; r < count; ++r) {
+    const QStringList &texts = row(r);
+    const int given = std::min(int(texts.size()), n);
+    for (int c = 0; c < given; ++c)
+      if (!texts[c].isEmpty()) columns_[size_t(c)].values[size_t(r)] = texts[c];
+  }
+  if (quiet) {
+    structureChanging();
+    return;
+  }
+  publishedRows_ = rows_;
+  publishedCols_ = cols();
+  endResetModel();
+}
+
 void GridModel::setRowCount(int count) {
   count = std::max(0, count);
   if (count == rows_) return;

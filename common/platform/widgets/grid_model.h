@@ -10,7 +10,9 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +66,12 @@ class GridModel : public QAbstractTableModel {
   bool publish();
 
   void clear(bool removeColumns);
+  // Every row replaced at once by `count` rows whose texts `row(r)` gives
+  // by column (a row with fewer texts than columns leaves the rest empty;
+  // texts past the last column are left out): each row visible, at the
+  // default height, without a look of its own.  Views see one reset (or,
+  // inside an update, one change at its end), no signal per cell.
+  void loadRows(int count, const std::function<const QStringList &(int)> &row);
   void setRowCount(int count);
   void setColCount(int count);
   int addColumn(const QString &key, const QString &headerText, int width);

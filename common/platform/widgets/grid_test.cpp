@@ -409,6 +409,83 @@ TEST(GridUpdate, ViewLearnsOfABatchOnlyAtTheLastEndUpdate) {
   EXPECT_EQ(g.CellText(100, 1), "-100");
 }
 
+TEST(GridUpdate, LoadRowsReplacesEveryRowWithOneResetAndNothingOfTheOldRows) {
+  Grid g;
+  fill(g, 3, 3);
+  g.setCellCheckVisible(2, 1, true);
+  g.setCellCheckState(2, 1, 1);
+  g.setCellBackColor(1, 2, 0x0000FF);
+  g.setRowHeight(3, 60);
+  g.setRowVisible(1, false);
+  g.setDefaultRowHeight(24);
+  QAbstractItemModel *m = g.view()->model();
+  QSignalSpy resets(m, &QAbstractItemModel::modelReset);
+  QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
+  QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
+
+  // A short row leaves its last cells empty, a long one loses what lies
+  // past the last column, an empty row is a row.
+  const QList<QStringList> rows = {{"a", "b", "c"}, {"d"}, {}, {"e", "f", "g", "past"}, {"", "h", ""}};
+  g.LoadRows(rows);
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(inserted.count(), 0);
+  ASSERT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(m->rowCount(), 5);
+  EXPECT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(column(g, 1), QStringList({"a", "d", "", "e", ""}));
+  EXPECT_EQ(column(g, 2), QStringList({"b", "", "", "f", "h"}));
+  EXPECT_EQ(column(g, 3), QStringList({"c", "", "", "g", ""}));
+  EXPECT_EQ(g.ColHeaderText(2), "H2");
+  // The old rows' ticks, colours, heights and hiding are gone with them.
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_FALSE(g.CellCheckVisible(r, 1)) << r;
+    EXPECT_EQ(g.CellCheckState(r, 1), 0) << r;
+    EXPECT_EQ(g.CellBackColor(r, 2), g.BackColor()) << r;
+    EXPECT_EQ(g.RowHeight(r), 24) << r;
+    EXPECT_TRUE(g.RowVisible(r)) << r;
+    EXPECT_EQ(g.view()->rowHeight(r - 1), 24) << r;
+    EXPECT_FALSE(g.view()->isRowHidden(r - 1)) << r;
+  }
+  // The loaded cells are ordinary cells: they take edits and ticks.
+  g.setCellValue(2, 2, QStringLiteral("x"));
+  g.setCellCheckVisible(2, 1, true);
+  EXPECT_EQ(g.CellText(2, 2), "x");
+  EXPECT_TRUE(g.CellCheckVisible(2, 1));
+
+  // Inside an update the view hears of it at the last EndUpdate only.
+  changed.clear();
+  g.BeginUpdate();
+  g.LoadRows(QList<QStringList>(7, QStringList{"z"}));
+  EXPECT_EQ(g.RowCount(), 7);
+  EXPECT_EQ(m->rowCount(), 5);
+  g.EndUpdate();
+  EXPECT_EQ(m->rowCount(), 7);
+  EXPECT_EQ(resets.count(), 2);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(g.CellText(7, 1), "z");
+  EXPECT_EQ(g.CellText(7, 2), "");
+
+  g.LoadRows({});
+  EXPECT_EQ(g.RowCount(), 0);
+  EXPECT_EQ(m->rowCount(), 0);
+  EXPECT_EQ(g.ColCount(), 3);
+}
+
+TEST(GridUpdate, RowsRemovedInAnUpdateBeforeALoadLeaveNothingBehind) {
+  Grid g;
+  fill(g, 6, 2);
+  g.BeginUpdate();
+  g.RemoveRow(6);
+  g.RemoveRow(4);
+  g.LoadRows({{"1"}, {"2"}});
+  g.EndUpdate();
+  EXPECT_EQ(g.RowCount(), 2);
+  EXPECT_EQ(column(g, 1), QStringList({"1", "2"}));
+  g.AddRow();
+  EXPECT_EQ(g.CellText(3, 1), "");
+}
+
 TEST(GridUpdate, TheCurrentCellSurvivesABatch) {
   struct Case { const char *what; std::function<void(Grid &)> batch; int curRow; };
   const Case cases[] = {

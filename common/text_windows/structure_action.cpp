@@ -1,4 +1,4 @@
-#include "common/format_dialogs/structure_action.h"
+#include "common/text_windows/structure_action.h"
 
 #include <QString>
 

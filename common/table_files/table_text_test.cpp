@@ -1,0 +1,72 @@
+#include "common/table_files/table_text.h"
+
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+// A text long enough to be read in parts gives what the same lines give
+// read one at a time: rows in order, the cut lines by their number in the
+// whole text, every NUL counted, a CR alone kept in its field.
+TEST(TabbedText, ALongTextReadInPartsGivesEveryLineInItsPlace) {
+  constexpr int kLines = 60000;
+  QString text;
+  QList<qint64> cut;
+  qint64 nuls = 0;
+  for (int line = 1; line <= kLines; ++line) {
+    QString fields = QStringLiteral("r%1 some words\tsecond %1\tthird").arg(line);
+    if (line % 997 == 0) {
+      fields += QStringLiteral("\tfourth\tfifth");  // past three columns
+      cut << line;
+    }
+    if (line % 1009 == 0) {
+      fields.insert(2, QChar(0));
+      ++nuls;
+    }
+    if (line % 503 == 0) fields += QStringLiteral("\rinside");
+    text += fields + (line % 2 ? QStringLiteral("\r\n") : QStringLiteral("\n"));
+  }
+  text.chop(1);  // the last line without its end
+  ASSERT_GT(text.size(), 1 << 21);
+  const TabbedTable t = parseTabbedText(text, 3);
+  ASSERT_EQ(t.rows.size(), kLines);
+  EXPECT_EQ(t.columns, 3);
+  EXPECT_EQ(t.cutLines, cut);
+  EXPECT_EQ(t.nulCount, nuls);
+  for (int line = 1; line <= kLines; ++line) {
+    const QStringList &row = t.rows[line - 1];
+    ASSERT_EQ(row.size(), 3) << line;
+    EXPECT_EQ(row[0], QStringLiteral("r%1 some words").arg(line)) << line;
+    EXPECT_EQ(row[1], QStringLiteral("second %1").arg(line)) << line;
+    QString third = QStringLiteral("third");
+    if (line % 503 == 0 && line % 997 != 0) third += QStringLiteral("\rinside");
+    EXPECT_EQ(row[2], third) << line;
+  }
+}
+
+TEST(TabbedText, ShortTextsKeepTheirRules) {
+  struct Case {
+    const char *name;
+    QString text;
+    int rows;
+    int columns;
+    QStringList lastRow;
+  };
+  const Case cases[] = {
+      {"two lines without a final LF", QStringLiteral("a\tb\nc\td"), 2, 2, {"c", "d"}},
+      {"two lines with a final LF", QStringLiteral("a\tb\nc\td\n"), 2, 2, {"c", "d"}},
+      {"CR LF ends a line", QStringLiteral("a\tb\r\nc\td\r\n"), 2, 2, {"c", "d"}},
+      {"a ragged last line is filled", QStringLiteral("a\tb\tc\nd"), 2, 3, {"d", "", ""}},
+      {"an empty text is one empty row", QString(), 1, 1, {""}},
+      {"a NUL is left out", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), 1, 1, {"ab"}},
+  };
+  for (const Case &c : cases) {
+    const TabbedTable t = parseTabbedText(c.text, 24);
+    EXPECT_EQ(t.rows.size(), c.rows) << c.name;
+    EXPECT_EQ(t.columns, c.columns) << c.name;
+    if (!t.rows.isEmpty()) EXPECT_EQ(t.rows.last(), c.lastRow) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,208 @@
+// The check for over-long names: the entries and their order, the walk over
+// links and names that are no text, and the window from VH_Shelver's own
+// backup menu with view, find, rename, trash and the clipboard.
+
+#include <QListView>
+#include <QTableView>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "common/core/rename_window.h"
+#include "file_manager/backup/name_length_window.h"
+#include "file_manager/backup/test_backup_window.h"
+
+namespace vh::shelver {
+namespace {
+
+TEST(NameLengthEntries, BracketsRightAlignTheLengthAndFourDigitsWidenThem) {
+  const struct {
+    int length;
+    const char *text;
+  } cases[] = {{9, "[  9] p"}, {99, "[ 99] p"}, {123, "[123] p"}, {1000, "[1000] p"}};
+  for (const auto &c : cases) EXPECT_EQ(nameLengthText(c.length, QStringLiteral("p")), c.text) << c.length;
+  NameLengthEntry gone = nameLengthEntry(QStringLiteral("/a/b"));
+  gone.deleted = true;
+  EXPECT_EQ(nameLengthText(gone), "[   ] - - - - - -");
+}
+
+TEST(NameLengthEntries, TheListRunsByLengthSoAThousandCharactersComeLast) {
+  QList<NameLengthEntry> sorted;
+  const QString thousand = QStringLiteral("/") + QString(999, QLatin1Char('z'));
+  mergeNameLengths(sorted, {nameLengthEntry(thousand), nameLengthEntry(QString(123, QLatin1Char('a')))});
+  mergeNameLengths(sorted, {nameLengthEntry(QString(99, QLatin1Char('b'))), nameLengthEntry(QStringLiteral("/c/d/e/f"))});
+  mergeNameLengths(sorted, {nameLengthEntry(QStringLiteral("/c/d/e/a")), nameLengthEntry(QString(9, QLatin1Char('q')))});
+  QList<int> lengths;
+  for (const NameLengthEntry &e : sorted) lengths << e.length;
+  EXPECT_EQ(lengths, (QList<int>{8, 8, 9, 99, 123, 1000}));
+  EXPECT_EQ(sorted[0].path, "/c/d/e/a") << "equal lengths by path";
+  // A letter outside the basic plane is one character, not two.
+  EXPECT_EQ(pathCharacters(QStringLiteral("/a/\U0001F600.txt")), 8);
+}
+
+class NameLengthScanTest : public vh::test::ProgramFolderTest {};
+
+TEST_F(NameLengthScanTest, ALinkLoopEndsNamesThatAreNoTextAreNamedAndStopEndsAtOnce) {
+  writeFile(QStringLiteral("top/a.txt"), "a");
+  writeFile(QStringLiteral("top/sub/longer name.txt"), "bb");
+  writeFile(QStringLiteral("top/sub/skip.doc"), "c");
+  writeFile(QStringLiteral("top/.hidden.txt"), "hidden");
+  const QString top = path(QStringLiteral("top"));
+  ASSERT_EQ(::symlink(top.toUtf8().constData(), (top + "/sub/loop").toUtf8().constData()), 0);
+  const QByteArray odd = (top + "/sub/").toUtf8() + QByteArray("bad\xff.txt");
+  const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  QStringList listed;
+  int batches = 0;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.txt"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) {
+                                                ++batches;
+                                                for (const NameLengthEntry &e : b) listed << e.path;
+                                              }, 1);
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{top + "/a.txt", top + "/sub/longer name.txt"}));
+  EXPECT_GE(batches, 2) << "handed over as the walk goes";
+  EXPECT_EQ(scan.files, 2);
+  EXPECT_EQ(scan.bytes, 3);
+  EXPECT_EQ(scan.folders, 2) << "the link back to the top is not walked again";
+  ASSERT_EQ(scan.unreadableNames.size(), 1);
+  const QString box = nameLengthProblemsText(scan);
+  EXPECT_TRUE(box.startsWith("These names are not readable text and are not listed:")) << qPrintable(box);
+
+  // A top folder below a regular file cannot be read: named once.
+  const NameLengthScan none = scanNameLengths(top + "/a.txt/below", QStringLiteral("*.*"), nullptr,
+                                              [](QList<NameLengthEntry> &&, const NameLengthProgress &) {});
+  EXPECT_EQ(none.files, 0);
+  EXPECT_EQ(none.unreadableFolders, QStringList{top + "/a.txt/below"});
+  EXPECT_EQ(nameLengthProblemsText(none).count(QStringLiteral("below")), 1);
+
+  const std::atomic<bool> stop{true};
+  const NameLengthScan stopped = scanNameLengths(top, QStringLiteral("*.*"), &stop,
+                                                 [](QList<NameLengthEntry> &&, const NameLengthProgress &) {});
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(stopped.files, 0);
+  // The fixture's folder is removed by name, which this one has none of.
+  ::unlink(odd.constData());
+}
+
+class NameLengthWindowTest : public BackupWindowTest {
+ protected:
+  void SetUp() override {
+    BackupWindowTest::SetUp();
+    installNameLengthCommand(*window);
+  }
+  void TearDown() override {
+    frmCheckNameLength::setRunner({});
+    frmRenFile::setRunner({});
+    BackupWindowTest::TearDown();
+  }
+  static QStringList texts(frmCheckNameLength &w) {
+    QStringList out;
+    for (const NameLengthEntry &e : w.model().entries()) out << nameLengthText(e);
+    return out;
+  }
+};
+
+TEST_F(NameLengthWindowTest, TheMenuCommandListsTheBranchRenamesAndTrashesTheLongOnes) {
+  const QString longName = QString(60, QLatin1Char('L')) + QStringLiteral(".txt");
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/" + longName, "long", jan2));
+  window->txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+  QAction *check = menuCommand(QStringLiteral("Chec&k for overlong names    ( Alt-L )"));
+  ASSERT_NE(check, nullptr);
+  bool ran = false;
+  QStringList before, afterRename;
+  QString caption, clip;
+  frmCheckNameLength::setRunner([&](frmCheckNameLength &w) {
+    ran = true;
+    EXPECT_EQ(w.windowTitle(), "Top folder: " + c + "/Data");
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.scanned());
+    before = texts(w);
+    caption = w.windowTitle();
+    const int last = w.model().rowCount() - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_TRUE(w.model().entry(last).checked) << "the longest path is checked";
+    EXPECT_EQ(w.currentRow(), last);
+
+    // Find starts after the current entry and does not wrap.
+    w.setCurrentRow(0);
+    prompts().queueInput(QStringLiteral("report"));
+    w.FindInList();
+    EXPECT_EQ(prompts().inputs.last().prompt, "Enter string to find in list.");
+    const int found = w.currentRow();
+    EXPECT_TRUE(w.model().entry(found).path.endsWith("report.txt"));
+    EXPECT_TRUE(w.model().entry(found).checked);
+
+    // Rename the longest to a short name: the entry follows it in place.
+    w.setCurrentRow(last);
+    frmRenFile::setRunner([](frmRenFile &r) {
+      r.Text2->setText(QStringLiteral("short.txt"));
+      r.AcceptNewName();
+    });
+    QTest::keyClick(w.AllFiles, Qt::Key_F2);
+    afterRename = texts(w);
+
+    // The renamed file to the trash: gone, so the entry becomes a gap.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.AllFiles, Qt::Key_Delete);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Delete this file ?\r\n\r\n" + c + "/Data/Sub/short.txt");
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    EXPECT_EQ(nameLengthText(w.model().entry(last)), "[   ] - - - - - -");
+    EXPECT_TRUE(QFile::exists(path("home/Trash/files/short.txt")));
+
+    // A file gone behind the window's back: the trash cannot take it, the
+    // box says so and the entry stays as it was.
+    w.setCurrentRow(0);
+    const QString first = w.model().entry(0).path;
+    ASSERT_TRUE(QFile::remove(first));
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.DeleteFile();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("does not exist"))) << qPrintable(prompts().messages[1].text);
+    EXPECT_FALSE(w.model().entry(0).deleted);
+
+    // The checked entries, with their brackets, to the clipboard.
+    w.DeselectAll();
+    w.model().setChecked(1, true);
+    prompts().messages.clear();
+    w.ClipNames();
+    clip = QApplication::clipboard()->text();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    w.close();
+  });
+  check->trigger();
+  ASSERT_TRUE(ran);
+  const auto entry = [this](const QString &rest) { return nameLengthText(int(c.size() + rest.size()), c + rest); };
+  const QStringList expected{entry("/Data/old.txt"), entry("/Data/empty.txt"), entry("/Data/report.txt"),
+                             entry("/Data/Sub/report.txt"), entry("/Data/Sub/" + longName)};
+  EXPECT_EQ(before, expected);
+  EXPECT_EQ(caption, "Branch: " + c + "/Data   [ 5 files in 3 folders; file template: *.txt; branch size: " +
+                         QString::number(11 + 14 + 0 + 23 + 4) + " bytes ]");
+  ASSERT_EQ(afterRename.size(), 5);
+  EXPECT_EQ(afterRename[4], entry("/Data/Sub/short.txt")) << "renamed in place, not sorted again";
+  EXPECT_EQ(clip, expected[1] + "\r\n");
+  EXPECT_TRUE(QFile::exists(c + "/Data/Sub/report.txt"));
+}
+
+TEST_F(NameLengthWindowTest, AltLInTheFileListOpensTheCheckAndAnEmptyBranchGivesAnEmptyList) {
+  window->txtSearchSpec->setCurrentText(QStringLiteral("*.none"));
+  int rows = -1;
+  QString caption;
+  frmCheckNameLength::setRunner([&](frmCheckNameLength &w) {
+    w.StartScan();
+    rows = w.model().rowCount();
+    caption = w.windowTitle();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(caption, "Branch: " + c + "/Data   [ 0 files in 3 folders; file template: *.none; branch size: 0 bytes ]");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver

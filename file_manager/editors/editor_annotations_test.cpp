@@ -1,0 +1,348 @@
+// VH_Shelver's editor from the main window: comments, fields and footnotes
+// made through the editor's own commands and kept by its save; the comment
+// and footnote windows' own rules.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/footnote_manager.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "file_manager/editors/comment_manager.h"
+#include "file_manager/editors/footnote_window.h"
+#include "file_manager/editors/test_editor_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class EditorAnnotationsTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    frmCommentManage::setRunner({});
+    frmFootnoteManage::setRunner({});
+    frmViewEditField::setRunner({});
+    EditorFixture::TearDown();
+  }
+  // The window as the modal run shows it: active, so its keys are its own.
+  static void showActive(QWidget &w) {
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+  }
+  // The editor active again once a window over it has gone, as the modal
+  // run leaves it.
+  static void backTo(QWidget &w) {
+    w.activateWindow();
+    QApplication::processEvents();
+  }
+  static void press(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(w, key, mods);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysAndSavedWithTheText) {
+  startShelver();
+  bool saved = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    // A comment on "First", written in the comment window and proceeded.
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([this](frmCommentManage &c) {
+      showActive(c);
+      c.txtComment->setText(QStringLiteral("A <B>bold</B> remark"));
+      prompts().queueAnswer(mb::Yes);
+      press(c.txtComment->editor(), Qt::Key_F12, Qt::NoModifier);
+      EXPECT_EQ(c.DialogResult, 1);
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(t.commentCount(), 1);
+    EXPECT_EQ(t.commentText(1), QStringLiteral("A <B>bold</B> remark"));
+    backTo(w);
+
+    // A text field on "more " (its blank stays plain text; the
+    // comment's marks stand in the text before it).
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" more "));
+    t.setSelStart(int(t.text().indexOf(QStringLiteral("more "))));
+    t.setSelLength(5);
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      EXPECT_EQ(f.txtFieldLabel->text(), QStringLiteral("more"));
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setText(QStringLiteral("harbour master's log"));
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    const int field = t.fieldNext(0);
+    ASSERT_NE(field, 0);
+    t.setFieldCurrent(field);
+    EXPECT_EQ(t.fieldText(), QStringLiteral("more"));
+    EXPECT_EQ(t.fieldType(), 0);
+    EXPECT_EQ(t.fieldData(), QStringLiteral("harbour master's log"));
+
+    // A footnote at the end, its text handed over by the window itself.
+    t.setSelStart(t.textLength());
+    t.setSelLength(0);
+    QApplication::clipboard()->setText(QStringLiteral("clip before"));
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      EXPECT_TRUE(m.windowTitle().startsWith(QStringLiteral("0 footnote(s) in:  ")));
+      m.TXNewFootnote->setText(QStringLiteral("Harbour records, 1912."));
+      m.mnuInsertFootnote->trigger();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    EXPECT_EQ(t.viewMode(), TextControl::PageView);
+    ASSERT_EQ(t.footnoteNext(0), 1);
+    EXPECT_EQ(t.footnoteText(1), QStringLiteral("Harbour records, 1912."));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip before"));
+    EXPECT_TRUE(w.isAltered());
+
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  EXPECT_TRUE(saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/a.rtf", textformat::Rtf));
+  EXPECT_TRUE(back.text().contains(QStringLiteral(" text more "))) << back.text().toStdString();
+  EXPECT_EQ(back.commentCount(), 1);
+  EXPECT_EQ(back.commentText(1), QStringLiteral("A <B>bold</B> remark"));
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("Harbour records, 1912."));
+  QStringList fields;
+  for (int id = back.fieldNext(0); id; id = back.fieldNext(id)) {
+    back.setFieldCurrent(id);
+    fields << back.fieldText() + QLatin1Char('=') + back.fieldData();
+  }
+  EXPECT_TRUE(fields.contains(QStringLiteral("more=harbour master's log"))) << fields.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(EditorAnnotationsTest, AnEmptyFootnoteBoxInsertsNothingAndExitAfterAnInsertDoesNothingEither) {
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("the user's own clip"));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      m.TXNewFootnote->setText(QString());
+      m.cmdInsertFootnote->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"))->trigger();
+    EXPECT_EQ(t.footnoteNext(0), 0);
+    EXPECT_FALSE(t.text().contains(QStringLiteral("the user's own clip")));
+    // Exit hands nothing over, whatever the box holds.
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      m.TXNewFootnote->setText(QStringLiteral("Not wanted"));
+      m.cmdExit->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"))->trigger();
+    EXPECT_EQ(t.footnoteNext(0), 0);
+    // The box comes back as it was at its closing.
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      EXPECT_EQ(m.TXNewFootnote->text(), QStringLiteral("Not wanted"));
+      m.cmdExit->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"))->trigger();
+  });
+}
+
+TEST_F(EditorAnnotationsTest, AnEmptyTextGetsNoFootnoteWindow) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(QString());
+    bool shown = false;
+    frmFootnoteManage::setRunner([&shown](frmFootnoteManage &) { shown = true; });
+    prompts().messages.clear();
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(shown);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.back().text, QStringLiteral("No contents in text."));
+  });
+}
+
+// Footnote 2's number stands in footnote 1's text: each note is still
+// read from the control, and the text is neither moved in nor reloaded.
+TEST_F(EditorAnnotationsTest, ListAllReadsEachNoteFromTheControlAndGoToReachesTheListedOne) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(5);
+    ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi see 2 below}"));
+    t.setSelStart(t.textLength());
+    ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi second note}"));
+    ASSERT_TRUE(t.footnoteGoto(2));
+    const int second = t.selStart();
+    w.clearAltered();
+    t.setSelStart(3);
+    QTextDocument *before = t.document();
+    const QString text = t.text();
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      ASSERT_EQ(m.List1->count(), 2);
+      EXPECT_EQ(m.List1->item(1)->text(), QStringLiteral("  2"));
+      m.cmdListAll->click();
+      const QString all = m.TXAllFootnotes->text();
+      EXPECT_TRUE(all.contains(QStringLiteral("1 see 2 below"))) << all.toStdString();
+      EXPECT_TRUE(all.contains(QStringLiteral("2 second note"))) << all.toStdString();
+      m.List1->setCurrentRow(1);
+      m.mnuGoto->trigger();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(t.document(), before);
+    EXPECT_EQ(t.text(), text);
+    EXPECT_FALSE(w.isAltered());
+    // The caret stands after footnote 2's mark.
+    EXPECT_EQ(t.selStart(), second);
+  });
+}
+
+TEST_F(EditorAnnotationsTest, ListAllStoppedKeepsWhatItListedAndSaysSoOnce) {
+  TextControl text;
+  text.setText(QStringLiteral("one two three"));
+  for (int at : {3, 7, 13}) {
+    text.setSelStart(at);
+    ASSERT_TRUE(text.footnoteInsert("{\\rtf1\\ansi note}"));
+  }
+  QString out;
+  int asked = 0;
+  EXPECT_FALSE(listFootnotes(text, out, [&asked] { return ++asked > 2; }));
+  EXPECT_EQ(out.count(QStringLiteral("\r\n")), 2);
+  out.clear();
+  EXPECT_TRUE(listFootnotes(text, out));
+  EXPECT_EQ(out, QStringLiteral("\r\n1 note\n\r\n2 note\n\r\n3 note\n"));
+}
+
+TEST_F(EditorAnnotationsTest, TagPairsAndClearFormattingWorkOnTheCommentText) {
+  const struct {
+    int code;
+    const char *open, *close;
+  } pairs[] = {{0, "<I>", "</I>"}, {1, "<B>", "</B>"}, {2, "<U>", "</U>"},  {3, "<S>", "</S>"},  {4, "<SUP>", "</SUP>"},
+               {5, "<SUB>", "</SUB>"}, {6, "<H1>", "</H1>"}, {9, "<H4>", "</H4>"}, {10, "", ""}, {-1, "", ""}};
+  for (const auto &p : pairs) {
+    EXPECT_EQ(commentTagPair(p.code).first, QLatin1String(p.open)) << p.code;
+    EXPECT_EQ(commentTagPair(p.code).second, QLatin1String(p.close)) << p.code;
+  }
+  EXPECT_EQ(withoutCommentFormatTags(QStringLiteral("<B><I>both</I></B> <SUP>up</SUP> <H1>h</H1> <S>x</S><U>u</U>")),
+            QStringLiteral("both <SUP>up</SUP> <H1>h</H1> xu"));
+
+  frmCommentManage c(nullptr);
+  c.txtComment->setText(QStringLiteral("one word here"));
+  c.txtComment->setSelStart(4);
+  c.txtComment->setSelLength(4);
+  c.AssignHTMLCode(0, c.txtComment);
+  EXPECT_EQ(c.txtComment->text(), QStringLiteral("one <I>word</I> here"));
+  c.txtComment->setSelStart(0);
+  c.txtComment->setSelLength(0);
+  c.AssignHTMLCode(1, c.txtComment);
+  EXPECT_EQ(c.txtComment->text(), QStringLiteral("<B></B>one <I>word</I> here"));
+  EXPECT_EQ(c.txtComment->selStart(), 3);
+  prompts().messages.clear();
+  c.ClearFormatting();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.back().text, QStringLiteral("No text selected!"));
+  c.txtComment->setSelStart(0);
+  c.txtComment->setSelLength(2);
+  prompts().queueAnswer(mb::Yes);
+  c.ClearFormatting();
+  EXPECT_EQ(c.txtComment->text(), QStringLiteral("one word here"));
+}
+
+TEST_F(EditorAnnotationsTest, CommentWindowProceedClosingAndWriteBackFollowTheirQuestions) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    // No or Cancel to Proceed keeps the window, and no comment is made.
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([this](frmCommentManage &c) {
+      showActive(c);
+      QTest::keyClicks(c.txtComment->editor(), QStringLiteral("typed"));
+      EXPECT_TRUE(c.DataChanged);
+      prompts().queueAnswer(mb::No);
+      c.Proceed();
+      EXPECT_TRUE(c.isVisible());
+      // Write back outside a comment says so and then asks to proceed.
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Ok);
+      prompts().queueAnswer(mb::Cancel);
+      c.WriteTextBack();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[0].text,
+                QStringLiteral("You are not editing an existing comment. Please create one first."));
+      EXPECT_TRUE(c.isVisible());
+      // Closing an altered box asks; Cancel keeps it open, No closes.
+      prompts().queueAnswer(mb::Cancel);
+      press(c.txtComment->editor(), Qt::Key_Escape, Qt::NoModifier);
+      EXPECT_TRUE(c.isVisible());
+      EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Copy text to clipboard to access later?"));
+      prompts().queueAnswer(mb::No);
+      c.ExitThisLevel();
+      EXPECT_FALSE(c.isVisible());
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"))->trigger();
+    EXPECT_EQ(t.commentCount(), 0);
+
+    // Proceeding without a selection in the text: the editor says so.
+    t.setSelLength(0);
+    frmCommentManage::setRunner([this](frmCommentManage &c) {
+      c.txtComment->setText(QStringLiteral("lost?"));
+      prompts().queueAnswer(mb::Yes);
+      c.Proceed();
+    });
+    prompts().messages.clear();
+    w.findChild<QAction *>(QStringLiteral("Insert c&omment    ( Ctrl-Alt-C )"))->trigger();
+    EXPECT_EQ(t.commentCount(), 0);
+    EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Select text before inserting a comment."));
+  });
+}
+
+TEST_F(EditorAnnotationsTest, TheCaretEnteringACommentOpensItsTextAndWriteBackReplacesIt) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(6);
+    t.setSelLength(4);
+    ASSERT_TRUE(t.commentInsert(QStringLiteral("old remark"), QStringLiteral("me"), QStringLiteral("ME"), {}));
+    t.setSelStart(0);
+    t.setSelLength(0);
+    QApplication::processEvents();
+    QString shownText;
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      shownText = c.txtComment->text();
+      c.txtComment->setText(QStringLiteral("new remark"));
+      c.WriteTextBack();
+      EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Text copied to current comment."));
+      prompts().queueAnswer(mb::No);
+      c.ExitThisLevel();
+    });
+    w.clearAltered();
+    t.setSelStart(8);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(shownText, QStringLiteral("old remark"));
+    EXPECT_EQ(currentCommentNumber(), 1);
+    EXPECT_EQ(t.commentText(1), QStringLiteral("new remark"));
+    EXPECT_TRUE(w.isAltered());
+    // With text selected, entering a comment opens nothing.
+    t.setSelStart(0);
+    QApplication::processEvents();
+    bool opened = false;
+    frmCommentManage::setRunner([&opened](frmCommentManage &) { opened = true; });
+    t.setSelStart(7);
+    t.setSelLength(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+  });
+}
+
+}  // namespace
+}  // namespace vh::shelver
