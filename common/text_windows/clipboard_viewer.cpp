@@ -98,6 +98,21 @@ ViewAndPasteForm ViewAndPasteForm::textTool() {
   return form;
 }
 
+ViewAndPasteForm ViewAndPasteForm::fileManager(const QString &placeRole) {
+  ViewAndPasteForm form;
+  form.textToolForm = true;
+  form.firstView = 0;
+  form.views = {0, 1, 2};
+  form.viewLabels = {QStringLiteral(" full RTF"), QStringLiteral(" basic RTF"), QStringLiteral(" plain text")};
+  form.noTextNotice = noClipboardTextNotice();
+  form.placeRole = placeRole;
+  form.askSaveName = [] {
+    return pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
+                               QString(), QString()});
+  };
+  return form;
+}
+
 ViewAndPasteForm ViewAndPasteForm::clipboardViewer(const QString &placeRole,
                                                    std::function<void(QWidget *)> showAllTypes) {
   ViewAndPasteForm form;

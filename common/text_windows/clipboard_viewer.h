@@ -133,6 +133,10 @@ struct ViewAndPasteForm {
   // ("  text") and the rich view ("  RTF"), the rich view saved as rich
   // text to a name ending in ".rtf" and as plain text to any other.
   static ViewAndPasteForm textTool();
+  // The file manager's: that form with all three views, the full view
+  // first (" full RTF", " basic RTF", " plain text"), saved in the format
+  // of the chosen name's ending; its place kept under `placeRole`.
+  static ViewAndPasteForm fileManager(const QString &placeRole);
 
   // The clipboard viewer program's: the full view first, the notice of what
   // the clipboard holds instead of text, saving and all types, its place

@@ -12,12 +12,14 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/find_string_dialog.h"
 
 namespace vh {
 
@@ -42,6 +44,42 @@ void PickFromWordList(QLineEdit *box) {
 }
 
 }  // namespace
+
+QTextCursor findInDocument(QTextDocument &document, const QString &s, int start, bool caseSensitive, bool wholeWord) {
+  if (s.isEmpty()) return QTextCursor();
+  QTextDocument::FindFlags flags;
+  if (caseSensitive) flags |= QTextDocument::FindCaseSensitively;
+  if (wholeWord) flags |= QTextDocument::FindWholeWords;
+  const int last = std::max(0, document.characterCount() - 1);
+  return document.find(s, std::clamp(start, 0, last), flags);
+}
+
+QTextCursor replaceAndFindNext(QTextCursor &found, const QString &with, const QString &s, bool caseSensitive,
+                               bool wholeWord) {
+  const int start = found.selectionStart();
+  found.insertText(with);
+  const int behind = found.position();
+  found.setPosition(start);
+  found.setPosition(behind, QTextCursor::KeepAnchor);
+  return findInDocument(*found.document(), s, behind, caseSensitive, wholeWord);
+}
+
+int replaceAllInDocument(QTextDocument &document, const QString &s, const QString &with, bool caseSensitive,
+                         bool wholeWord, QTextCursor *last) {
+  QTextCursor found = findInDocument(document, s, 0, caseSensitive, wholeWord);
+  if (found.isNull()) return 0;
+  int count = 0;
+  QTextCursor edit(&document);
+  edit.beginEditBlock();
+  while (!found.isNull()) {
+    QTextCursor here = found;
+    found = replaceAndFindNext(here, with, s, caseSensitive, wholeWord);
+    ++count;
+    if (last) *last = here;
+  }
+  edit.endEditBlock();
+  return count;
+}
 
 frmFindReplace::frmFindReplace(QTextEdit *box, QWidget *parent)
     : frmFindReplace(
@@ -110,7 +148,7 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   const FindReplaceState &s = findReplaceState();
-  Check1->setChecked(s.FindReplaceIgnoreCase != 1);
+  Check1->setChecked(!findDialogState().ignoreCase);
   Check2->setChecked(s.FindReplaceWholeWord);
   Text2->setText(s.LastReplaceText);
   cmdReplaceButton->setEnabled(false);
@@ -138,7 +176,7 @@ bool frmFindReplace::showModal(QPlainTextEdit *box, const QString &findText, QWi
 
 void frmFindReplace::done(int result) {
   FindReplaceState &s = findReplaceState();
-  s.FindReplaceIgnoreCase = Check1->isChecked() ? 0 : 1;
+  findDialogState().ignoreCase = !Check1->isChecked();
   s.FindReplaceWholeWord = Check2->isChecked();
   s.LastFindText = Text1->text();
   s.LastReplaceText = Text2->text();
@@ -162,10 +200,7 @@ bool frmFindReplace::eventFilter(QObject *watched, QEvent *event) {
 }
 
 int frmFindReplace::find(int start) {
-  QTextDocument::FindFlags flags;
-  if (Check1->isChecked()) flags |= QTextDocument::FindCaseSensitively;
-  if (Check2->isChecked()) flags |= QTextDocument::FindWholeWords;
-  const QTextCursor found = document_->find(Text1->text(), std::max(0, start), flags);
+  const QTextCursor found = findInDocument(*document_, Text1->text(), start, Check1->isChecked(), Check2->isChecked());
   if (found.isNull()) return -1;
   setCursor_(found);
   return found.selectionStart();
@@ -229,12 +264,22 @@ void frmFindReplace::cmdReplaceButton_Click() {
     p_ = find(startFromBox());
     if (p_ < 0) return ReportNoFurtherFind();
   }
+  // The search goes on behind the replacement: from one character after
+  // the find it would find the replacement itself where it holds the find
+  // text.
   QTextCursor c = cursor_();
-  c.insertText(Text2->text());
-  setCursor_(c);
+  const QTextCursor next =
+      replaceAndFindNext(c, Text2->text(), Text1->text(), Check1->isChecked(), Check2->isChecked());
   replaced = true;
-  p_ = find(p_ + 1);
-  if (p_ < 0) ReportNoFurtherFind();
+  if (next.isNull()) {
+    c.setPosition(c.position());
+    setCursor_(c);
+    p_ = -1;
+    ReportNoFurtherFind();
+    return;
+  }
+  setCursor_(next);
+  p_ = next.selectionStart();
 }
 
 void frmFindReplace::cmdReplaceAllButton_Click() {
@@ -242,23 +287,13 @@ void frmFindReplace::cmdReplaceAllButton_Click() {
   const QString question = QStringLiteral("Replace all:  \"") + Text1->text() + QStringLiteral("\"\r\n\r\nWith this:  \"") +
                            Text2->text() + QLatin1Char('"');
   if (msgBox(question, mb::YesNoCancel | mb::Question, QString(), this) != mb::Yes) return;
-  int count = 0;
-  p_ = find(0);
-  if (p_ < 0) return ReportNoFurtherFind();
-  // One undo step for the whole run; each search goes on behind the text
-  // just put in, so a replacement that holds the find text is not found
-  // again.
-  QTextCursor edit(document_);
-  edit.beginEditBlock();
-  while (p_ >= 0) {
-    QTextCursor c = cursor_();
-    c.insertText(Text2->text());
-    ++count;
-    const int after = c.position();
-    setCursor_(c);
-    p_ = find(after);
-  }
-  edit.endEditBlock();
+  QTextCursor last;
+  const int count =
+      replaceAllInDocument(*document_, Text1->text(), Text2->text(), Check1->isChecked(), Check2->isChecked(), &last);
+  p_ = -1;
+  if (count == 0) return ReportNoFurtherFind();
+  last.setPosition(last.position());
+  setCursor_(last);
   replaced = true;
   msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information, QString(), this);
 }

@@ -21,14 +21,30 @@ class QTextEdit;
 
 namespace vh {
 
-// The program-wide values of the dialog.
+// The program-wide values of the dialog.  Its case rule is the find
+// dialog's (findDialogState().ignoreCase): one value, one meaning, for the
+// two dialogs of a program.
 struct FindReplaceState {
-  int FindReplaceIgnoreCase = 0;  // 1: "&Case sensitive" was unticked at the last close
   bool FindReplaceWholeWord = false;
   QString LastFindText, LastReplaceText;
   int AlwaysSelectFindText = 0;  // a setting of the program: 1 selects the find text on opening
 };
 FindReplaceState &findReplaceState();
+
+// The searches of the dialog's commands, on a document alone.
+// The first find of `s` that starts at `start` (0-based) or behind it;
+// a null cursor for none (or an empty `s`).
+QTextCursor findInDocument(QTextDocument &document, const QString &s, int start, bool caseSensitive, bool wholeWord);
+// Puts `with` in place of `found` and finds the next `s` behind the text
+// just put in, so that a replacement holding `s` is never found itself.
+// `found` is left on the replacement.
+QTextCursor replaceAndFindNext(QTextCursor &found, const QString &with, const QString &s, bool caseSensitive,
+                               bool wholeWord);
+// Every find from the start replaced, each search going on behind the
+// replacement before it, as one undo step; the count.  `last`, when
+// given, is left on the last replacement.
+int replaceAllInDocument(QTextDocument &document, const QString &s, const QString &with, bool caseSensitive,
+                         bool wholeWord, QTextCursor *last = nullptr);
 
 class frmFindReplace : public QDialog, public ModalDriver<frmFindReplace> {
  public:

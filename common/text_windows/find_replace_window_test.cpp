@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
@@ -17,10 +18,12 @@ class FindReplaceWindowTest : public test::HostedTest<> {
   void SetUp() override {
     HostedTest<>::SetUp();
     findReplaceState() = FindReplaceState{};
+    findDialogState() = FindDialogState{};
   }
   void TearDown() override {
     frmFindReplace::setRunner({});
     findReplaceState() = FindReplaceState{};
+    findDialogState() = FindDialogState{};
     HostedTest<>::TearDown();
   }
   static void caret(QPlainTextEdit &box, int at) {
@@ -151,7 +154,7 @@ TEST_F(FindReplaceWindowTest, SwitchTwiceRestoresAndTheChoicesOutliveTheDialog) 
     d.Check2->setChecked(true);
     d.cmdCancel->click();
   }
-  EXPECT_EQ(findReplaceState().FindReplaceIgnoreCase, 1);
+  EXPECT_TRUE(findDialogState().ignoreCase) << "unticked: the shared rule ignores case";
   EXPECT_EQ(findReplaceState().LastFindText, QStringLiteral("find"));
   bool seen = false;
   frmFindReplace::setRunner([&](frmFindReplace &d) {
@@ -163,6 +166,54 @@ TEST_F(FindReplaceWindowTest, SwitchTwiceRestoresAndTheChoicesOutliveTheDialog) 
   });
   EXPECT_FALSE(frmFindReplace::showModal(&box, QStringLiteral("caller's")));
   EXPECT_TRUE(seen);
+}
+
+TEST_F(FindReplaceWindowTest, ReplaceGoesOnBehindItsReplacementNeverInsideIt) {
+  // Each replacement holds the find text: from one character after the
+  // find, the next find would be the text just put in.
+  const struct {
+    const char *text, *find, *with, *after, *selected;
+  } cases[] = {
+      {"aa aa", "aa", "aaa", "aaa aa", "aa"},
+      {"ab ab", "ab", "xabx", "xabx ab", "ab"},
+      {"one one", "one", "none", "none one", "one"},
+  };
+  for (const auto &c : cases) {
+    QPlainTextEdit box;
+    box.setPlainText(QString::fromUtf8(c.text));
+    frmFindReplace d(&box);
+    d.Text1->setText(QString::fromUtf8(c.find));
+    d.Text2->setText(QString::fromUtf8(c.with));
+    d.cmdFindButton->click();
+    d.cmdReplaceButton->click();
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.after)) << c.text;
+    const int behind = int(QString::fromUtf8(c.with).size());
+    EXPECT_GE(box.textCursor().selectionStart(), behind) << c.text << ": the next find lies behind the replacement";
+    EXPECT_EQ(box.textCursor().selectedText(), QString::fromUtf8(c.selected)) << c.text;
+    d.cmdReplaceButton->click();
+    EXPECT_EQ(box.toPlainText().count(QString::fromUtf8(c.with)), 2) << c.text;
+    EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for string: \r\n\r\n\"") + QString::fromUtf8(c.find) +
+                                 QLatin1Char('"'));
+  }
+}
+
+TEST_F(FindReplaceWindowTest, TheCaseValueHasOneMeaningForBothDialogs) {
+  QPlainTextEdit box;
+  box.setPlainText(QStringLiteral("Word word"));
+  for (const bool ticked : {true, false}) {
+    {
+      frmFindReplace d(&box);
+      d.Check1->setChecked(ticked);
+      d.cmdCancel->click();
+    }
+    {
+      frmFindString f(findTargetOf(&box));
+      EXPECT_EQ(f.chkCase->isChecked(), ticked) << "the find dialog reads the replace dialog's case rule alike";
+      f.chkCase->setChecked(!ticked);
+    }
+    frmFindReplace again(&box);
+    EXPECT_EQ(again.Check1->isChecked(), !ticked) << "and the other way round";
+  }
 }
 
 TEST_F(FindReplaceWindowTest, AHugeFindStringIsJustNotFound) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -20,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/program_form.h"
 
 namespace vh {
 
@@ -108,8 +110,12 @@ QString restartQuestionText(const QString &s) {
          QStringLiteral("\"\r\n\r\nStart search from beginning of text ?");
 }
 
+void setProgramFindDialogForm(std::function<void(FindDialogForm &)> adjust) {
+  ProgramForm<FindDialogForm>::set(std::move(adjust));
+}
+
 frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm form)
-    : QDialog(parent), target_(std::move(target)), form_(std::move(form)) {
+    : QDialog(parent), target_(std::move(target)), form_(ProgramForm<FindDialogForm>::applied(std::move(form))) {
   setObjectName(QStringLiteral("frmFindString"));
   setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Find string") : form_.caption);
   FindDialogState &state = findDialogState();
@@ -131,6 +137,8 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm 
   grid->addWidget(optUp, 1, 1);
   grid->addWidget(optDown, 1, 2);
   grid->addWidget(cmdTop, 1, 3);
+  if (form_.wordListNote)
+    grid->addWidget(objectNamed(new QLabel(QStringLiteral("Ctrl-K = Wordlist"), this), "lblWordList"), 2, 0);
   if (form_.outset) {
     cmdGotoOutset = objectNamed(new QPushButton(QStringLiteral("Out&set"), this), "cmdGotoOutset");
     cmdGotoOutset->setAutoDefault(false);
@@ -221,6 +229,9 @@ void frmFindString::cmdFind_Click() {
   if (msgBox(form_.questionNamesString ? restartQuestionText(s)
                                        : QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes) {
+    // The caret at the start is where the next search begins, also when
+    // the dialog closes now: no earlier find is selected again.
+    state.resultStart = -1;
     target_.select(0, 0);
     cboFindString->setFocus();
   } else {
@@ -229,6 +240,7 @@ void frmFindString::cmdFind_Click() {
 }
 
 void frmFindString::cmdTop_Click() {
+  findDialogState().resultStart = -1;
   target_.select(0, 0);
   cboFindString->setFocus();
 }
@@ -242,6 +254,12 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
     }
     if (key->key() == Qt::Key_Escape) {
       close();
+      return true;
+    }
+    if (form_.wordListNote && key->key() == Qt::Key_F2 &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+            (Qt::ControlModifier | Qt::ShiftModifier)) {
+      CentreFormOnMain(this, 0);
       return true;
     }
     if (key->key() == Qt::Key_K && key->modifiers() == Qt::ControlModifier) {

@@ -79,7 +79,14 @@ struct FindDialogForm {
   // "C&hars.": the suite's character table, whose pick goes into the
   // search box.
   bool characterTable = false;
+  // The file manager's form: the note "Ctrl-K = Wordlist" under the
+  // search box, and Ctrl+Shift+F2 in it centres the window on the main
+  // window.
+  bool wordListNote = false;
 };
+// A program's own settings of the dialog, applied to the form of every
+// opening; none: the form as the caller gave it.
+void setProgramFindDialogForm(std::function<void(FindDialogForm &)> adjust);
 QString restartQuestionText(const QString &s);
 
 class frmFindString : public QDialog, public ModalDriver<frmFindString> {

@@ -55,6 +55,8 @@ TEST_F(FindStringDialogTest, FindsDownFromTheSelectionsEndAndUpBeforeItsStart) {
     EXPECT_EQ(findFromSelection(text, "ab", c.selStart, c.selLength, c.up, c.ignoreCase), c.expected) << c.what;
   }
   EXPECT_EQ(findFromSelection(text, QString(), 0, 0, false, false), -1) << "an empty string finds nothing";
+  EXPECT_EQ(findFromSelection(QStringLiteral("abab"), "ab", 0, 2, false, false), 2)
+      << "an occurrence right behind the selected find is the next find";
 }
 
 TEST_F(FindStringDialogTest, EnterFindsTheNextOccurrenceAndTheDialogKeepsItsStringsForTheRun) {

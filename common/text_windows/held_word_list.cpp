@@ -29,6 +29,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/program_form.h"
 
 namespace vh {
 
@@ -192,8 +193,12 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
 
 QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }
 
+void setProgramHeldWordListForm(std::function<void(HeldWordListHooks &)> adjust) {
+  ProgramForm<HeldWordListHooks>::set(std::move(adjust));
+}
+
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
-    : QDialog(parent), state_(state), hooks_(std::move(hooks)) {
+    : QDialog(parent), state_(state), hooks_(ProgramForm<HeldWordListHooks>::applied(std::move(hooks))) {
   setObjectName(QStringLiteral("frmHoldWordList"));
   // The HTML editor's own form of the list, with its short captions and the
   // list file read ahead of the waiting lines.
@@ -296,7 +301,27 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
         [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
     key("keyWebmail", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   }
-  if (!hooks_.fullWindow && !hooks_.programMenus) {
+  if (hooks_.fileManagerMenus && !hooks_.fullWindow && !hooks_.programMenus) {
+    menu = menuBar->addMenu(QStringLiteral("&File"));
+    add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
+    add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
+    add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+    QAction *quit = menu->addAction(QStringLiteral("E&xit"));
+    quit->setObjectName(QStringLiteral("mnuCancel"));
+    connect(quit, &QAction::triggered, this, &QDialog::close);
+    menu = menuBar->addMenu(QStringLiteral("&Edit"));
+    add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
+    add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
+    add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F5),
+        &frmHoldWordList::mnuEntry_Click);
+    add("mnuDelete", QStringLiteral("&Delete entry"), QKeySequence(Qt::Key_Delete), &frmHoldWordList::mnuDelete_Click);
+    menu = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+    add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        &frmHoldWordList::mnuSelectAll_Click);
+    add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
+    add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
+    add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
+  } else if (!hooks_.fullWindow && !hooks_.programMenus) {
   menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
   add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
@@ -423,9 +448,10 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
   // The lines waiting from the texts go ahead of the list file read on the
-  // run's first opening; in the HTML editor's form the file comes first,
-  // and a waiting line it already holds is not added twice.
-  const bool fileFirst = editorListForm;
+  // run's first opening; in the HTML editor's and the file manager's forms
+  // the file comes first, and a waiting line it already holds is not added
+  // twice.
+  const bool fileFirst = editorListForm || hooks_.fileManagerMenus;
   int refused = 0;
   if (!fileFirst) {
     refused = addWaitingLines(state_.entries, state_.waitingLines);

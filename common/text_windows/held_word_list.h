@@ -91,6 +91,12 @@ struct HeldWordListHooks {
   // "&To clipboard", "&Delete", "&Cancel" and "&Font" (which does nothing
   // there), buttons known by their tips, and its edit prompt.
   bool editorForm = false;
+  // The file manager's form: the list-box window's commands under "&File"
+  // ("&Open", "&Save", "&Autosave", "E&xit"), "&Edit" ("&Insert", "&Edit
+  // entry", "&Add entry", "&Delete entry") and "&Miscellaneous" ("Select
+  // a&ll", "&To clipboard", "&Font", "So&rt"), and the list file read ahead
+  // of the lines waiting from the texts.
+  bool fileManagerMenus = false;
   // The text "&Find string in text" (F5) searches from its caret on.
   std::function<TextControl *()> activeText;
   std::function<QString()> activeTextFolder;
@@ -102,6 +108,10 @@ struct HeldWordListHooks {
   // reason); empty: the window's "Can't write file: ".
   std::function<void(const QString &, const QString &)> writeFailed;
 };
+
+// A program's own settings of the window, applied to the hooks of every
+// opening (the file manager's form); none: the hooks as the opener gave.
+void setProgramHeldWordListForm(std::function<void(HeldWordListHooks &)> adjust);
 
 // The list as a text window asks for it through the host: the lines
 // waiting in the host value "HeldWordListText" join the list, which is

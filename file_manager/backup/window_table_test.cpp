@@ -214,6 +214,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
        }},
       {QStringLiteral("cumulative clipboard"), menu("C&umulative clipboard")},
+      {QStringLiteral("clipboard view"), [] { Host::current().showClipboardViewer(); }},
+      {QStringLiteral("word list"), [] { Host::current().showWordList(); }},
       {QStringLiteral("comment window"),
        [&main] {
          auto *w = new frmCommentManage(nullptr, &main);

@@ -24,6 +24,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "file_manager/core/shelver_settings.h"
@@ -227,7 +228,13 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     t->editor()->undo();
   });
   item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [&w] { w.FindAndReplace(); });
-  notYet(edit, QStringLiteral("Custo&m find    ( Ctrl-Shift-F )"));
+  item(edit, QStringLiteral("Custo&m find    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+Shift+F"), [&w, t, focus] {
+    // The search starts at the caret: a selection is no proposed string.
+    t->setSelLength(0);
+    findDialogState().resultStart = -1;
+    frmFindString::showFor(findTargetOf(t, [t](int position) { ScrollTextToPosition(*t, position); }), &w);
+    focus();
+  });
   item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [&w] { w.FindAndReplace(); });
   item(edit, QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), [t] {
     t->setSelStart(0);
@@ -283,9 +290,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   item(structure, QStringLiteral("&Structure"), QStringLiteral("Ctrl+F7"), [&w] { ShowEditorStructure(w); });
   item(structure, QStringLiteral("&Page settings    ( Ctrl-7 )"), QString(), [&w] { w.PageSetup(); });
   item(structure, QStringLiteral("C&umulative clipboard"), QStringLiteral("Ctrl+Y"), [&w] { w.CumulativeClipboard(); });
-  item(structure, QStringLiteral("&View Windows clipboard    ( Ctrl-Alt-V )"), QString(), [focus] {
-    Host::current().showClipboardViewer();
-    focus();
+  item(structure, QStringLiteral("&View Windows clipboard    ( Ctrl-Alt-V )"), QStringLiteral("Ctrl+Alt+V"), [&w] {
+    // Retrieve pastes into this text.
+    Host::current().setValue(QStringLiteral("CallerCode"), 1);
+    w.CopyPaste();
   });
   notYet(structure, QStringLiteral("&Text colours    ( Ctrl-Shift-1 )"));
   item(structure, QStringLiteral("Set button co&lour"), QString(), [&w, focus] {

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
 
 #include <QTreeWidget>
 
@@ -16,6 +21,10 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -318,6 +327,151 @@ TEST(SteppingFiles, TakeTheEditorsTextsForAllFilesAndTheMainPatternOtherwise) {
   for (const Case &c : cases) EXPECT_EQ(steppedFile(files, c.current, c.which), c.expected) << qPrintable(c.current);
   EXPECT_EQ(filePositionText(files, d + "/B.rtf"), "  File 2 of 3");
   EXPECT_EQ(filePositionText(files, "Untitled.rtf"), "  File 4 of 3");
+}
+
+TEST_F(InternalEditorTest, CustomFindAndReplaceRunFromTheEditorsOwnKeys) {
+  ASSERT_TRUE(writeTo(root + "/find.rtf", "{\\rtf1\\ansi one two oneone\\par}"));
+  startShelver();
+  findDialogState() = FindDialogState{};
+  int finds = 0, replaces = 0;
+  inEditor("find.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    // Ctrl+Shift+F: the find window on the editor's text, from the caret
+    // on; a selection is collapsed, so it proposes nothing.
+    t.setSelStart(4);
+    t.setSelLength(3);
+    frmFindString::setRunner([&](frmFindString &d) {
+      ++finds;
+      d.cboFindString->setEditText(QStringLiteral("one"));
+      d.cmdFind->click();
+      EXPECT_EQ(t.selStart(), 8) << "the next find from the caret";
+      d.cmdFind->click();
+      EXPECT_EQ(t.selStart(), 11) << "right behind the last find";
+      prompts().queueAnswer(mb::No);
+      d.cmdFind->click();
+    });
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    frmFindString::setRunner({});
+    EXPECT_EQ(t.selStart(), 11) << "the last find is selected when the window closes";
+    EXPECT_EQ(t.selLength(), 3);
+    // Ctrl+R: the replace dialog of the text control.
+    t.setSelStart(0);
+    t.setSelLength(0);
+    FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+      ++replaces;
+      d.txtFind->setText(QStringLiteral("one"));
+      d.txtReplace->setText(QStringLiteral("none"));
+      d.cmdReplaceAll->click();
+      d.cmdClose->click();
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    FindReplaceDialog::setRunner({});
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("none two nonenone"))) << qPrintable(t.text());
+  });
+  EXPECT_EQ(finds, 1);
+  EXPECT_EQ(replaces, 1);
+}
+
+TEST_F(InternalEditorTest, TheClipboardViewPastesIntoTheEditorAndF12FollowsADisabledRetrieve) {
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  int shown = 0;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(0);
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      ++shown;
+      EXPECT_EQ(v.objectName(), QStringLiteral("frmViewAndPaste"));
+      EXPECT_EQ(v.Label1->text(), QStringLiteral(" full RTF"));
+      // The three views in turn and back to the first.
+      QStringList labels;
+      for (int i = 0; i < 3; ++i) {
+        v.cmdBasicRTF->click();
+        labels << v.Label1->text();
+      }
+      EXPECT_EQ(labels, QStringList({" basic RTF", " plain text", " full RTF"}));
+      ASSERT_TRUE(v.cmdRetrieve->isEnabled());
+      v.cmdRetrieve->click();
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("from the clipboardThird"))) << qPrintable(t.text());
+    EXPECT_TRUE(w.isAltered());
+    // Opened to look only: Retrieve is off, and F12 on the toggle button
+    // pastes nothing either.
+    const QString before = t.text();
+    Host::current().setValue(QStringLiteral("CallerCode"), 99);
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      ++shown;
+      EXPECT_FALSE(v.cmdRetrieve->isEnabled());
+      // The key straight to the toggle button: a window shown by the test
+      // beside the editor would leave it to the editor's own F12.
+      w.mnuOpen->setEnabled(false);
+      QTest::keyClick(v.cmdBasicRTF, Qt::Key_F12);
+      QApplication::processEvents();
+      w.mnuOpen->setEnabled(true);
+      EXPECT_EQ(v.DialogResult, 0) << "nothing retrieved";
+      v.cmdExit->click();
+    });
+    Host::current().showClipboardViewer();
+    ClipboardViewerWindow::setRunner({});
+    EXPECT_EQ(t.text(), before);
+  });
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(InternalEditorTest, TheWordListTakesTheSelectionsLinesAndInsertsAnEntryByItsKeys) {
+  ASSERT_TRUE(writeTo(root + "/words.lst", "; a comment\r\nfirst\r\nsecond\r\n"));
+  startShelver();
+  Host::current().setSetting(QStringLiteral("WordList.Path"), QString(root + "/words.lst"));
+  int shown = 0;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      ++shown;
+      l.show();
+      l.activateWindow();
+      QApplication::processEvents();
+      QStringList entries;
+      for (int i = 0; i < l.lstWordList->count(); ++i) entries << l.lstWordList->item(i)->text();
+      if (shown == 1) {
+        QStringList menus;
+        for (QAction *a : l.menuBar->actions()) menus << a->text();
+        EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Miscellaneous"}));
+        // The file first, then the selected text's line.
+        EXPECT_EQ(entries, QStringList({"first", "second", "Third"}));
+        l.close();
+        return;
+      }
+      EXPECT_EQ(entries, QStringList({"first", "second", "Third"})) << "the file is read once a run";
+      prompts().queueInput(QStringLiteral("third entry"));
+      QTest::keyClick(l.lstWordList, Qt::Key_F5, Qt::ControlModifier);
+      ASSERT_EQ(l.lstWordList->count(), 4);
+      l.lstWordList->clearSelection();
+      l.lstWordList->setCurrentRow(3);
+      QTest::keyClick(l.lstWordList, Qt::Key_F12);
+    });
+    // With "Third" selected its line joins the list.
+    t.setSelStart(0);
+    t.setSelLength(5);
+    QTest::keyClick(t.editor(), Qt::Key_K, Qt::ControlModifier);
+    QApplication::processEvents();
+    t.setSelStart(0);
+    t.setSelLength(0);
+    // The editor is the active window again once the list has closed.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(t.editor(), Qt::Key_K, Qt::ControlModifier);
+    QApplication::processEvents();
+    frmHoldWordList::setRunner({});
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("third entryThird"))) << qPrintable(t.text());
+  });
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(window->settings.lines().text(112), root + "/words.lst") << "the list file is kept in the settings";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -107,6 +110,26 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ShowText.Left"), 854);
   bindSetting(QStringLiteral("ShowText.Width"), 855);
   bindSetting(QStringLiteral("ShowText.Height"), 856);
+  // The clipboard view in the program's own form, with its place (twips).
+  bindSetting(QStringLiteral("ViewAndPaste.Top"), 220);
+  bindSetting(QStringLiteral("ViewAndPaste.Left"), 221);
+  bindSetting(QStringLiteral("ViewAndPaste.Width"), 222);
+  bindSetting(QStringLiteral("ViewAndPaste.Height"), 223);
+  setSharedWindow(QStringLiteral("ClipboardViewer"), [] {
+    ClipboardViewerWindow::showForReceivers(ViewAndPasteForm::fileManager(QStringLiteral("ViewAndPaste")),
+                                            ActiveModalOr(Host::current().mainWindow()));
+  });
+  // The word list: its file (its twin line holds the same path), its place
+  // (twips) and its font.
+  {
+    const std::pair<const char *, int> wordList[] = {
+        {"WordList.Path", 112},   {"WordList.Top", 246},      {"WordList.Left", 247},    {"WordList.Width", 248},
+        {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644}};
+    for (const auto &[role, line] : wordList) bindSetting(QLatin1String(role), line);
+    setProgramHeldWordListForm([](HeldWordListHooks &hooks) { hooks.fileManagerMenus = true; });
+  }
+  // The find window of the text windows in the program's form.
+  setProgramFindDialogForm([](FindDialogForm &form) { form.wordListNote = true; });
   // The five office programs of "&Location of  MS Office files".
   bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);
@@ -360,7 +383,11 @@ void ShelverHost::showUnicodeTable() {
   frmSymbolTables::showModal(target, 0, ActiveModalOr(&window_));
 }
 
-ShelverHost::~ShelverHost() { QObject::disconnect(fullPathFollower_); }
+ShelverHost::~ShelverHost() {
+  QObject::disconnect(fullPathFollower_);
+  setProgramHeldWordListForm({});
+  setProgramFindDialogForm({});
+}
 
 QWidget *ShelverHost::mainWindow() const { return &window_; }
 
@@ -445,6 +472,27 @@ void ShelverHost::showWindowSizeChooser() {
   form.caption = QStringLiteral("Window size");
   form.standardSize = true;
   ShowScreenSizeChooser(form, &window_);
+}
+
+void ShelverHost::showWordList() {
+  HeldWordListState &state = heldWordList();
+  if (!state.fileRead) {
+    state.path = setting(QStringLiteral("WordList.Path")).toString();
+    state.top = setting(QStringLiteral("WordList.Top"), 0).toInt();
+    state.left = setting(QStringLiteral("WordList.Left"), 0).toInt();
+    state.width = setting(QStringLiteral("WordList.Width"), 0).toInt();
+    state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
+    state.fontName = setting(QStringLiteral("WordList.FontName")).toString();
+    state.fontSize = setting(QStringLiteral("WordList.FontSize"), 0).toDouble();
+  }
+  TextWindowsHost::showWordList();
+  setSetting(QStringLiteral("WordList.Path"), state.path);
+  setSetting(QStringLiteral("WordList.Top"), state.top);
+  setSetting(QStringLiteral("WordList.Left"), state.left);
+  setSetting(QStringLiteral("WordList.Width"), state.width);
+  setSetting(QStringLiteral("WordList.Height"), state.height);
+  if (!state.fontName.isEmpty()) setSetting(QStringLiteral("WordList.FontName"), state.fontName);
+  if (state.fontSize > 0) setSetting(QStringLiteral("WordList.FontSize"), int(state.fontSize));
 }
 
 }  // namespace vh::shelver

@@ -49,6 +49,10 @@ class ShelverHost : public vh::TextWindowsHost {
   // modally; from the main window's Notes button ("TopicalNotesModal" 0)
   // beside the main window.
   void showTopicalNotes() override;
+  // The word list in the file manager's form, its file, place and font
+  // taken from the settings at the run's first opening and kept there
+  // after each.
+  void showWordList() override;
 
  private:
   frmFileManager &window_;
