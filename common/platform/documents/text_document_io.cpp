@@ -15,10 +15,13 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <memory>
+#include <vector>
 
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -263,6 +266,40 @@ IoResult loadConverted(const QString &path, int format, QTextDocument *into) {
   return loadRtf(bytes, into, path);
 }
 
+// A link field keeps its target in the field's own properties, which
+// toHtml() knows nothing of: written as they stand, the page would hold the
+// label and lose the link. A copy with each such run made an anchor keeps it,
+// and the user's document is never touched.
+QString documentHtml(const QTextDocument &document) {
+  struct Run {
+    int from;
+    int to;
+    QString target;
+  };
+  std::vector<Run> runs;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (format.intProperty(rtf::kFieldTypeProperty) != 1 || format.isAnchor()) continue;
+      const QString target = format.stringProperty(rtf::kFieldTypeDataProperty);
+      if (!target.isEmpty())
+        runs.push_back({fragment.position(), fragment.position() + fragment.length(), target});
+    }
+  if (runs.empty()) return document.toHtml();
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  QTextCursor cursor(copy.get());
+  for (const Run &run : runs) {
+    cursor.setPosition(run.from);
+    cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(run.target);
+    cursor.mergeCharFormat(link);
+  }
+  return copy->toHtml();
+}
+
 IoResult saveConverted(const QString &path, int format, const QTextDocument &document,
                        const rtf::PageSetup &page) {
   QTemporaryDir work;
@@ -274,7 +311,7 @@ IoResult saveConverted(const QString &path, int format, const QTextDocument &doc
   QString output;
   if (format == textformat::Xlsx) {
     input = work.filePath(QStringLiteral("output.html"));
-    IoResult written = writeFileWhole(input, document.toHtml().toUtf8());
+    IoResult written = writeFileWhole(input, documentHtml(document).toUtf8());
     if (!written.ok) return written;
     conversion = {QStringLiteral("--infilter=HTML (StarCalc)"), QStringLiteral("--convert-to"),
                   QStringLiteral("xlsx:Calc MS Excel 2007 XML")};
@@ -472,7 +509,7 @@ IoResult saveTextDocument(const QString &path, int format, const QTextDocument &
       return result;
     }
     case textformat::Html:
-      return writeFileWhole(path, document.toHtml().toUtf8());
+      return writeFileWhole(path, documentHtml(document).toUtf8());
     case textformat::Rtf:
       return writeFileWhole(path, rtf::write(document, setup));
     case textformat::Pdf:

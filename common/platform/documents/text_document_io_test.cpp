@@ -1,4 +1,6 @@
 #include "common/platform/documents/text_document_io.h"
+
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/text_format.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,35 @@ TEST(TextDocumentIo, HtmlKeepsTextAndFormat) {
   QTextCursor at(&back);
   at.setPosition(8);
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(TextDocumentIo, HtmlKeepsTheTargetOfALinkFieldAndLeavesTheDocumentAlone) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.html"));
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  cursor.insertText(QStringLiteral("see "));
+  QTextCharFormat field;
+  field.setProperty(rtf::kFieldIdProperty, 7);
+  field.setProperty(rtf::kFieldTypeProperty, 1);
+  field.setProperty(rtf::kFieldTypeDataProperty, QStringLiteral("https://example.org/a?b=\"c\""));
+  cursor.insertText(QStringLiteral("the harbour"), field);
+  cursor.insertText(QStringLiteral(" today"), QTextCharFormat());
+  ASSERT_TRUE(saveTextDocument(path, textformat::Html, doc, {}).ok);
+
+  QTextCursor at(&doc);
+  at.setPosition(6);
+  EXPECT_FALSE(at.charFormat().isAnchor()) << "the user's document stays as it was";
+
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(path, textformat::Html, &back).ok);
+  EXPECT_EQ(back.toPlainText(), QStringLiteral("see the harbour today"));
+  QTextCursor link(&back);
+  link.setPosition(6);
+  EXPECT_TRUE(link.charFormat().isAnchor());
+  EXPECT_EQ(link.charFormat().anchorHref(), QStringLiteral("https://example.org/a?b=\"c\""));
+  link.setPosition(18);
+  EXPECT_FALSE(link.charFormat().isAnchor()) << "the text after the field is no link";
 }
 
 TEST(TextDocumentIo, PdfIsWrittenWithThePageSizeAndCannotBeLoaded) {
