@@ -1,6 +1,9 @@
 #include "common/text_windows/document_structure.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -20,6 +23,20 @@ QString outlineFileText(const QList<OutlineRow> &rows) {
   QString out;
   for (const OutlineRow &r : rows) out += QString(std::max(0, r.level - 1) * 8, u' ') + r.text + QStringLiteral("\r\n");
   return out;
+}
+
+QIcon structureNodePicture(const QString &folder, const QString &fileName) {
+  const QString path = folder + QLatin1Char('/') + fileName;
+  if (QFileInfo(path).isFile()) return QIcon(path);
+  const bool open = fileName.contains(QLatin1String("Open"), Qt::CaseInsensitive) ||
+                    fileName.contains(QLatin1String("_open"), Qt::CaseInsensitive);
+  QStyle::StandardPixmap kind = open ? QStyle::SP_FileDialogContentsView : QStyle::SP_FileIcon;
+  if (fileName.startsWith(QLatin1String("Arrow"))) kind = open ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight;
+  else if (fileName.contains(QLatin1String("Folder"))) kind = open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon;
+  const QIcon picture = QApplication::style()->standardIcon(kind);
+  // A style whose picture is drawn on demand gets a fixed one, so that the
+  // tree's item keeps it.
+  return picture.availableSizes().isEmpty() ? QIcon(picture.pixmap(16, 16)) : picture;
 }
 
 void StructureTree::clear() {

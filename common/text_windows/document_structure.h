@@ -30,6 +30,12 @@ QString outlineClipboardText(const QList<OutlineRow> &rows);
 // One line a node: eight blanks per level below the first, the text, CR LF.
 QString outlineFileText(const QList<OutlineRow> &rows);
 
+// A node picture of the structure windows' icon sets: the file of that name
+// in `folder`, the program's folder ("BookClosed.ico", "FolderOpen.ico",
+// ...), else the style's picture of the same kind, since the suite ships no
+// such files.
+QIcon structureNodePicture(const QString &folder, const QString &fileName);
+
 class StructureTree {
  public:
   QTreeWidget *tree = nullptr;

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -279,6 +281,53 @@ TEST_F(DocumentStructureTest, OutsetSortingIconsAndSingleClick) {
     w.cmdAction->click();
     EXPECT_EQ(store_.number(424), 1);
     EXPECT_TRUE(prompts().messages.last().text.startsWith("Auto relocate text marker on single click ?"));
+  });
+}
+
+TEST_F(DocumentStructureTest, EveryIconSetShowsPicturesAndSetThreeFoldersAboveBooks) {
+  // The program folder holds no picture files: the style's stand in.
+  const QString text = S + "1Top\r\n" + S + "2Sub\r\n" + S + "1Next\r\n";
+  auto picture = [](const QTreeWidgetItem *n) { return n->icon(0).pixmap(16, 16).toImage(); };
+  run(text, 0, [&](frmDocStruct &w) {
+    for (int set = 0; set < 4; ++set) {
+      EXPECT_EQ(store_.number(54), set);
+      for (int n = 1; n <= w.outline.size(); ++n) EXPECT_FALSE(w.outline.node(n)->icon(0).isNull()) << set << " " << n;
+      if (set == 3) {
+        EXPECT_NE(picture(w.outline.node(1)), picture(w.outline.node(2)));
+        EXPECT_EQ(picture(w.outline.node(1)), picture(w.outline.node(3)));
+      } else {
+        EXPECT_EQ(picture(w.outline.node(1)), picture(w.outline.node(2))) << set;
+      }
+      QTest::keyClick(&w, Qt::Key_F4);
+    }
+  });
+}
+
+TEST_F(DocumentStructureTest, AnEmptyTreeLeavesTheClipboardAsItWas) {
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  run(QStringLiteral("no headings"), 0, [&](frmDocStruct &w) {
+    prompts().clear();
+    QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+    w.cmdClip->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  });
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(DocumentStructureTest, WithoutAKeptPlaceItOpensAtItsOwnSizeAndBesideTheEditorItStaysOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  opener_.setGeometry(area.left() + 10, area.top() + 10, area.width() - 20, area.height() - 20);
+  run(S + "1A", 0, [&](frmDocStruct &w) {
+    // Not the main window's size: the start of the editor's lines, where
+    // the headings it selects stand, stays in view.
+    EXPECT_LE(w.width(), area.width() * 3 / 4) << w.width();
+    EXPECT_GT(w.frameGeometry().left(), opener_.frameGeometry().left() + 100);
+    for (const Qt::Key key : {Qt::Key_L, Qt::Key_E, Qt::Key_R, Qt::Key_H}) {
+      QTest::keyClick(&w, key, Qt::ControlModifier);
+      EXPECT_GE(w.x(), area.left()) << key;
+      EXPECT_LE(w.x() + w.frameGeometry().width(), area.right() + 1) << key;
+      EXPECT_EQ(w.y(), opener_.frameGeometry().y()) << key;
+    }
   });
 }
 

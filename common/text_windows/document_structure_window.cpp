@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -171,7 +172,13 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
 
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
   resize(twipsToPixels(kBesideWidthTwips) / 2 + 160, 600);
-  restoreWindowPlacement(this, QStringLiteral("DocStruct"), Host::current().mainWindow());
+  // Before a place is kept the window opens at its own size over the
+  // editor's side, not at the main window's, which would hide the text it
+  // browses.
+  if (roleValue(doc_struct_role::Width, 0).toInt() > 0 && roleValue(doc_struct_role::Height, 0).toInt() > 0)
+    restoreWindowPlacement(this, QStringLiteral("DocStruct"), Host::current().mainWindow());
+  else if (opener_)
+    move(opener_->frameGeometry().topRight() - QPoint(width(), 0));
 
   DialogText = source_.text();
   StructureCaretPos = source_.selStart() + 1;
@@ -203,11 +210,11 @@ void frmDocStruct::LoadNodeIcons() {
     images_[pair] = QIcon();
     const char *closed = files[set][pair * 2], *open = files[set][pair * 2 + 1];
     if (!closed) continue;
-    // A missing picture file leaves that picture out.
-    const QString closedPath = programFolder() + QLatin1Char('/') + QLatin1String(closed);
-    const QString openPath = programFolder() + QLatin1Char('/') + QLatin1String(open);
-    if (QFileInfo(closedPath).isFile()) images_[pair].addFile(closedPath, QSize(), QIcon::Normal);
-    if (QFileInfo(openPath).isFile()) images_[pair].addFile(openPath, QSize(), QIcon::Selected);
+    // The closed picture as the node's own, the open one while it is selected.
+    const QIcon closedPicture = structureNodePicture(programFolder(), QLatin1String(closed));
+    const QIcon openPicture = structureNodePicture(programFolder(), QLatin1String(open));
+    for (const QSize &size : closedPicture.availableSizes()) images_[pair].addPixmap(closedPicture.pixmap(size), QIcon::Normal);
+    for (const QSize &size : openPicture.availableSizes()) images_[pair].addPixmap(openPicture.pixmap(size), QIcon::Selected);
   }
 }
 
@@ -331,6 +338,8 @@ void frmDocStruct::FindStringInTree() {
 }
 
 void frmDocStruct::TreeToClipboard() {
+  // No outline: the clipboard keeps what it holds.
+  if (outline.empty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString text = outlineClipboardText(outline.rows());
   QApplication::clipboard()->clear();
@@ -437,8 +446,17 @@ void frmDocStruct::PlaceBesideEditor(int mode) {
   const QRect editor = opener_->frameGeometry();
   int width = this->width();
   if (mode == 0 || mode == 1) width = std::max(width, twipsToPixels(kBesideWidthTwips));
-  const int left = mode == 1 || mode == 3 ? editor.x() + editor.width() : editor.x() - width;
-  setGeometry(left, editor.y(), width, std::max(editor.height(), twipsToPixels(kMinHeightTwips)));
+  // Edges meet frame to frame.
+  const int frameExtra = frameGeometry().width() - this->width();
+  int left = mode == 1 || mode == 3 ? editor.x() + editor.width() : editor.x() - width - frameExtra;
+  // Where the screen has no room beside the editor, the window stays on it
+  // at that side rather than outside the user's reach.
+  if (const QScreen *screen = opener_->screen()) {
+    const QRect area = screen->availableGeometry();
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width - frameExtra));
+  }
+  resize(width, std::max(editor.height() - (frameGeometry().height() - height()), twipsToPixels(kMinHeightTwips)));
+  move(left, editor.y());
   treeEntries->setFocus();
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/core/ext_prog_window.h"
@@ -189,6 +190,28 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
            w.ThisTextCtrl->setText(QStringLiteral("\u00A71The harbour\r\n\u00A72Boats at the quay\r\n\u00A71The town"));
            w.ThisTextCtrl->editor()->setFocus();
            QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F7, Qt::ControlModifier);
+           w.ThisTextCtrl->setDataChanged(false);
+           w.TextAltered = false;
+           w.close();
+         });
+         vh::test::runCaptionedCommand(&main, QStringLiteral("&New file via edit"));
+         frm_RTF_HTM::setRunner({});
+       }},
+      {QStringLiteral("Table of Contents marker"),
+       [&main] {
+         // From the structure window's "Toggle markers for tree" (Ctrl+G).
+         frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+           w.show();
+           QApplication::setActiveWindow(&w);
+           w.ThisTextCtrl->setText(QStringLiteral("\u00A71The harbour\r\n\u00A71The town"));
+           w.ThisTextCtrl->editor()->setFocus();
+           frmDocStruct::setRunner([](frmDocStruct &d) {
+             d.show();
+             QApplication::setActiveWindow(&d);
+             QTest::keyClick(d.treeEntries, Qt::Key_G, Qt::ControlModifier);
+           });
+           QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F7, Qt::ControlModifier);
+           frmDocStruct::setRunner({});
            w.ThisTextCtrl->setDataChanged(false);
            w.TextAltered = false;
            w.close();

@@ -28,6 +28,7 @@
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
+#include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/settings_window.h"
 
 namespace vh::shelver {
@@ -96,6 +97,46 @@ TEST_F(InternalEditorTest, CtrlF7ShowsTheStructureAndTheChosenHeadingIsSelected)
   EXPECT_EQ(caretAfterEsc, 3);
   // The window's settings are the file manager's lines.
   EXPECT_GE(window->settings.number(422), 1);
+}
+
+TEST_F(InternalEditorTest, TheStructuresCtrlGShowsTheMarkerDialogWhoseMarkersTheTreeReadsOnRefresh) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QStringList before, after;
+  QString caption, shownMarker2;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Harbour\r\n@1Quay\r\n" + S + "1Town");
+    QApplication::setActiveWindow(&w);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::setActiveWindow(&d);
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) before << d.outline.text(n);
+      frmEnterToC::setRunner([&](frmEnterToC &m) {
+        caption = m.windowTitle();
+        shownMarker2 = m.txtMarker_2->text();
+        m.txtMarker_2->setText(QStringLiteral(" @ "));
+        m.optBoth->click();
+        m.cmdCancel->click();
+      });
+      // "Toggle markers for tree", the Display menu's key.
+      QTest::keyClick(d.treeEntries, Qt::Key_G, Qt::ControlModifier);
+      frmEnterToC::setRunner({});
+      QTest::keyClick(d.treeEntries, Qt::Key_F5);
+      for (int n = 1; n <= d.outline.size(); ++n) after << d.outline.text(n);
+      QTest::keyClick(d.treeEntries, Qt::Key_Escape);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+  });
+  EXPECT_EQ(caption, "Table of Contents marker");
+  EXPECT_EQ(shownMarker2, "#");
+  EXPECT_EQ(before, QStringList({"Harbour", "Town"}));
+  EXPECT_EQ(after, QStringList({"Harbour", "Quay", "Town"}));
+  // The choice "Both" is the file manager's line 224.
+  EXPECT_EQ(window->settings.number(224), 3);
 }
 
 TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {

@@ -427,9 +427,7 @@ void frmDocStruct::LoadNodeIcons() {
   for (int i = 0; i < 4; ++i) {
     images_[i] = QIcon();
     if (!files[set][i]) continue;
-    const QString path = G().programFolder + QLatin1Char('/') + QLatin1String(files[set][i]);
-    // A missing file leaves its picture out.
-    if (QFileInfo(path).isFile()) images_[i] = QIcon(path);
+    images_[i] = structureNodePicture(G().programFolder, QLatin1String(files[set][i]));
   }
 }
 
