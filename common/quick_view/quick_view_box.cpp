@@ -428,6 +428,7 @@ bool QuickViewBox::settleChange() {
 void QuickViewBox::findText() {
   const QString text = cmdTXFindString->text();
   if (text.isEmpty()) return;
+  Q_EMIT searched(text);
   if (TXTextControl1->find(text) < 0) msgBox(QStringLiteral("No find for:  \"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
   TXTextControl1->setFocus();
 }

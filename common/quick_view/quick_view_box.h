@@ -135,6 +135,8 @@ class QuickViewBox : public QFrame {
 
  Q_SIGNALS:
   void widthKey(int digit);
+  // A find was made with this text (the opener keeps it as its find text).
+  void searched(const QString &text);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -49,7 +49,7 @@ struct NameLengthProgress {
   qint64 folders = 0, files = 0;
 };
 
-// Walks the branch below `top` (links never followed, so a link loop ends)
+// Walks the branch below `top` (each folder once, so a link loop ends)
 // taking the files whose names match `templates` (";"-separated, "*.*"
 // every file); hidden files are left out.  Entries are handed over in
 // batches, unsorted, with the progress so far: the first of about

@@ -188,6 +188,28 @@ TEST_F(NameLengthWindowTest, TheMenuCommandListsTheBranchRenamesAndTrashesTheLon
   EXPECT_TRUE(QFile::exists(c + "/Data/Sub/report.txt"));
 }
 
+TEST_F(NameLengthWindowTest, ClosingTheWindowDuringTheWalkStopsItAndClosesItOnceTheWalkHasEnded) {
+  bool closedDuringWalk = false, scanned = false, visibleAfter = true;
+  frmCheckNameLength::setRunner([&](frmCheckNameLength &w) {
+    // The first batch reaches the list while the walk still runs.
+    QObject::connect(&w.model(), &QAbstractItemModel::modelReset, &w, [&w, &closedDuringWalk] {
+      if (closedDuringWalk || !w.scanning()) return;
+      closedDuringWalk = true;
+      w.close();
+    });
+    w.show();
+    QApplication::processEvents();
+    scanned = w.scanned();
+    visibleAfter = w.isVisible();
+  });
+  QAction *check = menuCommand(QStringLiteral("Chec&k for overlong names    ( Alt-L )"));
+  ASSERT_NE(check, nullptr);
+  check->trigger();
+  EXPECT_TRUE(closedDuringWalk);
+  EXPECT_TRUE(scanned);
+  EXPECT_FALSE(visibleAfter) << "the close asked for during the walk is not forgotten";
+}
+
 TEST_F(NameLengthWindowTest, AltLInTheFileListOpensTheCheckAndAnEmptyBranchGivesAnEmptyList) {
   window->txtSearchSpec->setCurrentText(QStringLiteral("*.none"));
   int rows = -1;

@@ -285,6 +285,10 @@ void frmCheckNameLength::StartScan() {
   if (scan_.outOfMemory) msgBox(QStringLiteral("Abandoning operation..."), mb::OkOnly | mb::Exclamation);
   const QString problems = nameLengthProblemsText(scan_);
   if (!problems.isEmpty()) msgBox(problems, mb::OkOnly | mb::Exclamation);
+  if (closeAfterScan_) {
+    closeAfterScan_ = false;
+    close();
+  }
 }
 
 void frmCheckNameLength::ScanBranch() {
@@ -487,10 +491,11 @@ void frmCheckNameLength::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmCheckNameLength::reject() {
-  // Esc or Exit during the walk ends the walk first; the window closes
-  // when it has unwound.
+  // A close asked for during the walk ends the walk first; the window
+  // closes when it has unwound.
   if (scanning_) {
     StopScan();
+    closeAfterScan_ = true;
     return;
   }
   QDialog::reject();
@@ -499,6 +504,7 @@ void frmCheckNameLength::reject() {
 void frmCheckNameLength::closeEvent(QCloseEvent *event) {
   if (scanning_) {
     StopScan();
+    closeAfterScan_ = true;
     event->ignore();
     return;
   }

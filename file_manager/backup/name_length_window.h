@@ -85,6 +85,8 @@ class frmCheckNameLength : public QDialog, public ModalDriver<frmCheckNameLength
   QString top_, templates_, lastFind_;
   std::atomic<bool> stop_{false};
   bool scanning_ = false, scanned_ = false, firstActivation_ = true;
+  // The window was closed during the walk: it closes once the walk ends.
+  bool closeAfterScan_ = false;
 };
 
 // Puts the command into the main window's backup menu.

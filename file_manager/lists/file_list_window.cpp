@@ -186,6 +186,13 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   QuickViewFrame = objectNamed(new QuickViewBox(splitter), "QuickViewFrame");
   QuickViewFrame->savePicker = shelverPickerForm();
   QuickViewFrame->setToolTip(QStringLiteral(" Ctrl+Shift-F7=Toggle display "));
+  // This window has no width keys, and Ctrl+S is the list's: the caption
+  // and hover texts name what works here.
+  QuickViewFrame->lblCaption->setText(QuickViewFrame->toolTip());
+  QuickViewFrame->cmdTXFind->setToolTip(QStringLiteral("Find string, shortcut: <Alt-F>"));
+  QuickViewFrame->cmdTXCumClip->setToolTip(QStringLiteral("Cumulative clipboard"));
+  QuickViewFrame->cmdTXViewAndPaste->setToolTip(QStringLiteral("Paste text"));
+  QuickViewFrame->cmdTXSaveAs->setToolTip(QStringLiteral("Save file to disk"));
   splitter->addWidget(QuickViewFrame);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
@@ -226,6 +233,11 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
     const int row = ListView1->indexOfTopLevelItem(item);
     if (row >= 0 && row < rows_.size()) rows_[row].ticked = item->checkState(0) == Qt::Checked;
   });
+  // The preview text's keys of this window, beside those the box keeps.
+  QuickViewFrame->TXTextControl1->installEventFilter(this);
+  for (QWidget *w : QuickViewFrame->TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
+  connect(QuickViewFrame, &QuickViewBox::searched, this,
+          [this](const QString &text) { main_.settings.set(line::QuickViewFind, text); });
   connect(ListView1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { contextMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
 
@@ -238,6 +250,9 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   QuickViewFrame->setVisible(s.number(file_list_line::QuickViewShown) == 1);
   if (QuickViewFrame->isVisible()) QuickViewFrame->cmdTXFindString->setText(s.text(line::QuickViewFind));
   setWindowTitle(FileListPath);
+  // The program's end asks here too: the preview's edited text and the
+  // altered list are settled by this window's own close.
+  setProperty(kAsksBeforeProgramEnds, true);
   // 8000 by 7000 twips at least; the stored place when there is one.
   setMinimumSize(twipsToPixels(8000), twipsToPixels(7000));
   const int w = twipsToPixels(int(s.number(file_list_line::Width)));
@@ -786,6 +801,8 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
     CycleFocus();
     return true;
   }
+  if (watched == QuickViewFrame->TXTextControl1 || QuickViewFrame->TXTextControl1->isAncestorOf(qobject_cast<QWidget *>(watched)))
+    return previewTextKey(*key);
   if (watched == iGridListBar) {
     if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier) {
       RunListBarCommand(iGridListBar->currentRow() + 1);
@@ -810,6 +827,38 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
   if (is(Qt::ControlModifier, Qt::Key_F1)) {
     const int row = currentRow();
     RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+    return true;
+  }
+  return false;
+}
+
+bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int k = key.key();
+  const auto is = [&](Qt::KeyboardModifiers m, int code) { return mods == m && k == code; };
+  TextControl &text = *QuickViewFrame->TXTextControl1;
+  if (is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Return) || is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Enter)) {
+    text.setSelText(QStringLiteral("\r\n") + main_.settings.text(line::ReturnString) + QStringLiteral("\r\n"));
+    return true;
+  }
+  if (is(Qt::NoModifier, Qt::Key_F1)) return main_.HelpKey(false), true;
+  if (is(Qt::AltModifier, Qt::Key_F1)) return main_.HelpKey(true), true;
+  if (is(Qt::ControlModifier, Qt::Key_F1) || is(Qt::ShiftModifier, Qt::Key_F1)) return main_.ShowHelpText(), true;
+  if (is(Qt::ShiftModifier, Qt::Key_F11)) return Host::current().showClock(), true;
+  if (is(Qt::ControlModifier, Qt::Key_W)) return Host::current().showWebsiteList(), true;
+  if (is(Qt::AltModifier, Qt::Key_F10)) return main_.ShowCustomPrograms(), true;
+  if (is(Qt::AltModifier, Qt::Key_B)) return RunBrowser(QString()), true;
+  if (is(Qt::AltModifier, Qt::Key_L)) return RunUnavailableProgram(), true;  // any file through the tree picker
+  if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
+  if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {
+    const int row = currentRow();
+    ExploreFolder(row >= 0 ? rows_[row].folder : QString(), this);
+    return true;
+  }
+  if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_F5)) return OpenWebmail(), true;
+  if (is(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_G)) return main_.RestoreMainWindowRect(), true;
+  if (is(Qt::ControlModifier, Qt::Key_F3)) {
+    text.setControlChars(!text.controlChars());
     return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include "common/platform/system/modal_driver.h"
 #include "file_manager/lists/file_list.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -131,6 +132,8 @@ class frmMaintainFiles : public QDialog {
   void touch();
   void storePlace();
   bool askToDropChanges();
+  // The keys of the box's text that this window gives it; true when used.
+  bool previewTextKey(const QKeyEvent &key);
   frmFileManager &main_;
   QList<FileListRow> rows_;
   bool firstActivation_ = true;

@@ -17,6 +17,7 @@
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
@@ -432,6 +433,74 @@ TEST_F(ListsWindowTest, TheQuickViewBoxFollowsTheRowAndAFailedSaveIsSaidWithTheT
   QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(shelver.main.settings.number(file_list_line::QuickViewShown), 0);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsToggle) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  w->setCurrentRow(0);
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  ASSERT_EQ(box.TXTextControl1->text(), "Dear friend,");
+  EXPECT_EQ(box.lblCaption->text(), " Ctrl+Shift-F7=Toggle display ");
+  EXPECT_EQ(box.cmdTXSaveAs->toolTip(), "Save file to disk");
+  EXPECT_EQ(box.cmdTXFind->toolTip(), "Find string, shortcut: <Alt-F>");
+
+  QWidget *text = box.TXTextControl1->editor();
+  shelver.main.settings.set(line::ReturnString, QStringLiteral("Yours, Ann"));
+  box.TXTextControl1->setSelStart(int(box.TXTextControl1->text().size()));
+  QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box.TXTextControl1->text().remove(QLatin1Char('\r')), "Dear friend,\nYours, Ann\n");
+  EXPECT_TRUE(box.changed());
+
+  const bool shown = box.TXTextControl1->controlChars();
+  QTest::keyClick(text, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(box.TXTextControl1->controlChars(), shown);
+
+  prompts().messages.clear();
+  QTest::keyClick(text, Qt::Key_L, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+
+  // The find text is kept when the find is made, not only when the window
+  // closes with the box shown.
+  box.cmdTXFindString->setText(QStringLiteral("friend"));
+  box.cmdTXFind->click();
+  EXPECT_EQ(shelver.main.settings.text(line::QuickViewFind), "friend");
+  box.setChanged(false);
+  w->close();
+}
+
+TEST_F(ListsWindowTest, EndingTheProgramAsksAboutTheEditedPreviewTextAndASaveGivenUpKeepsItRunning) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  w->setCurrentRow(0);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_EQ(box.TXTextControl1->text(), "Dear friend,");
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelText(QStringLiteral("typed "));
+  ASSERT_TRUE(box.changed());
+
+  // Yes, then no name chosen: nothing saved, so the program stays.
+  pickerAnswers(QString());
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_FALSE(shelver.main.close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text in box was changed.")) << qPrintable(prompts().messages[0].text);
+  ASSERT_EQ(shelver.main.findChild<frmMaintainFiles *>(QStringLiteral("frmMaintainFiles")), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(box.changed());
+  EXPECT_TRUE(box.TXTextControl1->text().startsWith("typed Dear friend,"));
+  box.setChanged(false);
   w->close();
 }
 
