@@ -46,6 +46,17 @@ namespace vh {
 namespace {
 constexpr int kPdfScrollStep = 30;
 
+// A page that paints no background of its own comes out transparent; on
+// paper, and in every reader, it is white.
+QImage onWhitePaper(const QImage &page) {
+  if (!page.hasAlphaChannel()) return page;
+  QImage paper(page.size(), QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  QPainter paint(&paper);
+  paint.drawImage(0, 0, page);
+  return paper;
+}
+
 FolioLensHost *installedHost = nullptr;
 
 }  // namespace
@@ -252,8 +263,6 @@ void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
   }
   const auto menuOf = [&](const char *name) { return qobject_cast<QMenu *>(named(name)->parent()); };
   QMenu *file = menuOf("mnuExit"), *view = menuOf("mnuZoomIn"), *misc = menuOf("mnuTextEditor");
-  // The windows this installation does not have yet say so.
-  const auto unavailable = [] { host().optionNotAvailable(); };
   const auto rewire = [&](const char *name, std::function<void()> handler) {
     if (QAction *a = named(name)) {
       disconnect(a, &QAction::triggered, nullptr, nullptr);
@@ -270,7 +279,7 @@ void frm_Folio_Lens::buildFileManagerMenus(QMenuBar *bar) {
     Host::current().showUserSettings();
     PDFViewer1->setFocus();
   });
-  addMenuCommand(misc, "mnuEditor", QStringLiteral("&Edit text"), QStringLiteral("Ctrl+E"), unavailable);
+  addMenuCommand(misc, "mnuEditor", QStringLiteral("&Edit text"), QStringLiteral("Ctrl+E"), [] { host().editNewText(); });
   addMenuCommand(misc, "mnuClipboard", QStringLiteral("&Windows clipboard"), QString(), [this] { ViewWindowsClipboard(); });
   addMenuCommand(misc, "mnuMyWeblist", QStringLiteral("&Weblist"), QStringLiteral("Ctrl+W"),
                  [] { Host::current().showWebsiteList(); });
@@ -481,7 +490,7 @@ void frm_Folio_Lens::render() {
   options.setRotation(static_cast<QPdfDocumentRenderOptions::Rotation>(rotation));
   QSize renderSize = size;
   if (rotation % 2 == 1) renderSize.transpose();
-  QImage picture = document_->render(page_, renderSize, options);
+  QImage picture = onWhitePaper(document_->render(page_, renderSize, options));
   if (rotation != 0 && picture.size() != size) picture = picture.transformed(QTransform().rotate(90 * rotation));
   // The facing layouts set the next page beside this one, the continuous
   // ones the pages after it below, each at this page's scale.
@@ -493,7 +502,7 @@ void frm_Folio_Lens::render() {
     sheet.fill(Qt::transparent);
     QPainter paint(&sheet);
     for (int k = 0; k < across * down && page_ + k < pageCount(); ++k) {
-      QImage one = k == 0 ? picture : document_->render(page_ + k, renderSize, options);
+      QImage one = k == 0 ? picture : onWhitePaper(document_->render(page_ + k, renderSize, options));
       if (k > 0 && rotation != 0 && one.size() != size) one = one.transformed(QTransform().rotate(90 * rotation));
       paint.drawImage((k % across) * (picture.width() + gap), (k / across) * (picture.height() + gap), one);
     }

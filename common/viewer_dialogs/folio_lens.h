@@ -66,6 +66,9 @@ class FolioLensHost {
   // The program's own boxes: an option it does not have, a file that could
   // not be written, the information window on a file.
   virtual void optionNotAvailable();
+  // "&Edit text": a new text in the program's own editor; a program
+  // without one says the option is not available.
+  virtual void editNewText() { optionNotAvailable(); }
   virtual void reportFileError(const QString &path, const QString &reason);
   virtual void showFileInfo(const QString &path, const QString &todayFormat, QWidget *owner);
   // Each PDF has its own note, named after it, unless the note settings

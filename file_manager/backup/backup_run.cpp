@@ -512,6 +512,10 @@ struct BackupRun::Impl {
       // A log run compares with the target as a backup would.
       const QString targetFolder =
           p.listOnly ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent, sourceRoot);
+      // A folder the target does not have yet holds none of the files: one
+      // look at the folder spares a look at each of its files.
+      const bool freshFolder = pass == 1 && copying() && !targetFolder.isEmpty() &&
+                               ::access(QFile::encodeName(targetFolder).constData(), F_OK) != 0 && errno == ENOENT;
       if (pass == 1 && copying() && useThreshold && folder.path.size() > 1 &&
           !(p.tempInFolders && holdsTempName(belowSourceDrive(folder.path))) &&
           !(p.excludeImageFolders && folder.path.contains(QLatin1String("_Images"), Qt::CaseInsensitive))) {
@@ -573,7 +577,8 @@ struct BackupRun::Impl {
           blankWritten = true;
         }
         const bool updating = p.onlyUpdate || p.onlyLog || p.updateType == 1;
-        const FileFacts before = target.isEmpty() ? FileFacts{} : (known && updating) ? targetKnown : factsOf(target);
+        const FileFacts before =
+            target.isEmpty() || freshFolder ? FileFacts{} : (known && updating) ? targetKnown : factsOf(target);
         if (copying()) {
           yield();
           const qint64 needed = !before.exists ? f.size : before.size < f.size ? f.size - before.size : 0;

@@ -132,6 +132,20 @@ TEST_F(BackupRunTest, CopiesTheBranchBelowTheTargetWithTimesAndLeavesEmptyFilesO
   EXPECT_EQ(faultyAsked, 0);
 }
 
+TEST_F(BackupRunTest, NewAndUpdatedFilesAreCountedInFoldersTheTargetHasAndInNewOnes) {
+  // The target has Data with an older report, but no Sub or Templates yet.
+  ASSERT_TRUE(test::makeBackupFile(d + "/Data/report.txt", "older and longer report", jan2.addDays(-30)));
+  BackupProgress last;
+  BackupHooks hooks;
+  hooks.progress = [&](const BackupProgress &pr) { last = pr; };
+  const BackupResult r = run(params(), hooks);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_EQ(last.updatedFiles, 1);
+  EXPECT_EQ(last.newFiles, 6);
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
+  EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/deep.rtf"), test::readBackupFile(c + "/Data/Sub/deep.rtf"));
+}
+
 TEST_F(BackupRunTest, UpdateRulesCompareWholeMinutes) {
   ASSERT_EQ(run(params()).filesFound, 7);
   BackupParams p = params();

@@ -276,6 +276,31 @@ TEST_F(BatchBackupTest, TheDriveListChoosesADriveAndCopiesItsTable) {
   EXPECT_EQ(frmListDrivesWithNames::choose(window->settings, 1), "");
 }
 
+TEST_F(BatchBackupTest, BothDriveButtonsShowTheDriveInformationAndTheListsFolderIsTitled) {
+  QStringList captions;
+  frmListDrivesWithNames::setRunner([&](frmListDrivesWithNames &l) {
+    captions << l.windowTitle();
+    l.cmdCancel->click();
+  });
+  QString title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &t) {
+    title = Host::current().value(QStringLiteral("PickerTitle")).toString();
+    t.close();
+  });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    EXPECT_EQ(w.cmdAllDrives->toolTip(), "Drive info");
+    EXPECT_EQ(w.cmdDriveInfo->toolTip(), "Information on computer drives");
+    w.cmdDriveInfo->click();
+    w.cmdAllDrives->click();
+    w.cmdLoadExplorer->click();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(captions, QStringList(2, frmListDrivesWithNames::captionOf(99)));
+  EXPECT_EQ(title, "Batch backup files");
+}
+
 TEST_F(BatchBackupTest, TheBackupWindowsOptionButtonsOpenTheirDialogs) {
   for (int i = 0; i < 16; ++i) window->settings.set(backupline::FirstExclusion + i, i % 3 == 0 ? QString() : QString("E%1").arg(i));
   int filters = 0;

@@ -82,6 +82,7 @@ frmBatchBackup::frmBatchBackup(frmFileManager &main, const QString &listPath, QW
   buildMenus();
   ShelverSettings &s = main_.settings;
   ApplyMenuFont(menu);
+  ApplyUserFontToControls(this, 0);
   backupSession().RunTotalSize = 0;
   backupSession().RunFoldersExamined = 0;
   backupSession().RunFilesFound = 0;
@@ -199,6 +200,8 @@ void frmBatchBackup::buildControls() {
   fb->addWidget(cmdEditBatchFile, 1, 1);
   fb->addWidget(cmdInfoOnBatchFile, 2, 1);
   fb->addWidget(cmdLoadExplorer, 3, 1);
+  cmdAllDrives = button("cmdAllDrives", QStringLiteral("Drive info"), QStringLiteral("Drive info"));
+  fb->addWidget(cmdAllDrives, 4, 1);
   cmdProceed = button("cmdProceed", QStringLiteral("Proceed"), QStringLiteral("Proceed with backup"));
   fb->addWidget(cmdProceed, 0, 2);
   fb->addWidget(new QLabel(QStringLiteral("Shortcut: F12"), fraBatchFiles), 1, 2);
@@ -284,6 +287,7 @@ void frmBatchBackup::buildMenus() {
   QMenu *tools = menu->addMenu(QStringLiteral("&Tools"));
   both(cmdDriveInfo, tools, QStringLiteral("Drive &info"), QKeySequence(Qt::CTRL | Qt::Key_I),
        [this] { frmListDrivesWithNames::choose(main_.settings, 99, this); });
+  connect(cmdAllDrives, &QPushButton::clicked, cmdDriveInfo, &QPushButton::click);
   both(cmdSize, tools, QStringLiteral("Si&ze of drive/branch"), QKeySequence(Qt::Key_F6), [this] { SizeOfBranch(); });
   add(tools, QStringLiteral("Size of dri&ve"), {}, [this] { SizeOfBranch(); });
   both(cmdExplorer, tools, QStringLiteral("E&xplorer"), QKeySequence(Qt::Key_F11),
@@ -302,7 +306,7 @@ void frmBatchBackup::buildMenus() {
     if (QListWidgetItem *at = lstBatchFiles->currentItem()) main_.ShowShelverFileInformation(QDir(batchFolder()).filePath(at->text()));
   });
   connect(cmdLoadExplorer, &QPushButton::clicked, this, [this] {
-    BrowseFilesFromTree(main_, 1, batchFolder());
+    BrowseFilesFromTree(main_, 1, batchFolder(), QStringLiteral("Batch backup files"));
     readBatchFiles();
   });
 }

@@ -46,7 +46,7 @@ class frmBatchBackup : public QDialog, public ModalDriver<frmBatchBackup> {
   QLabel *lblSelectedDrives;
   QGroupBox *fraBatchFiles;
   QCheckBox *chkPause, *chkManyDrives, *chkOnlyLog, *chkRunDiskProbe, *chkIgnoreFirstFolder;
-  QPushButton *cmdProceed, *cmdSourceDrive, *cmdTargetDrive, *cmdDriveInfo, *cmdSaveFile, *cmdCancel, *cmdGetFile,
+  QPushButton *cmdProceed, *cmdSourceDrive, *cmdTargetDrive, *cmdDriveInfo, *cmdAllDrives, *cmdSaveFile, *cmdCancel, *cmdGetFile,
       *cmdEditFile, *cmdSize, *cmdMarkAllLeft, *cmdUnmarkAllLeft, *cmdMarkAllRight, *cmdUnMarkAllRight, *cmdAddItem,
       *cmdDeleteItem, *cmdSelectFile, *cmdEditBatchFile, *cmdInfoOnBatchFile, *cmdLoadExplorer, *cmdExplorer,
       *cmdDesktop, *cmdFileFind, *cmdScanner;

@@ -375,6 +375,10 @@ void OpenNewInInternalEditor() {
   auto *editor = new frm_RTF_HTM(host.mainWindow());
   host.setValue(QStringLiteral("TextWindowMode"), 0);
   editor->setAttribute(Qt::WA_DeleteOnClose);
+  // Asked for from a window that runs modally (the PDF viewer, the
+  // two-drive display), the editor would be blocked behind it: it takes
+  // the keys over that window until it closes.
+  if (QApplication::activeModalWidget()) editor->setWindowModality(Qt::ApplicationModal);
   editor->show();
   editor->activateWindow();
 }

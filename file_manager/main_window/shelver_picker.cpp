@@ -405,7 +405,7 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
   return pickShelverFile(main, title, QStringLiteral("*.*"), start, false);
 }
 
-void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder) {
+void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder, const QString &title) {
   // The lister is one window: asked for again, the open one comes forward.
   if (main.browser_ && main.browser_->isVisible()) {
     main.browser_->raise();
@@ -414,7 +414,7 @@ void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &star
   }
   Host &h = Host::current();
   h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.*"));
-  h.setValue(QStringLiteral("PickerTitle"), QString());
+  h.setValue(QStringLiteral("PickerTitle"), title);
   h.setValue(QStringLiteral("PickerPath"), QString());
   h.setValue(QStringLiteral("PickerSaveMode"), 0);
   // A bare drive ("C:") is no start folder.

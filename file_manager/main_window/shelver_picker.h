@@ -33,6 +33,6 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
 // The picker as a browser of files and folders ("Bro&wse files and
 // folders"): its Proceed on the bar and menu disabled; show mode 0 shows it
 // without waiting, 1 modally.
-void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder);
+void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder, const QString &title = QString());
 
 }  // namespace vh::shelver

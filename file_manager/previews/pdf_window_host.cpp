@@ -64,6 +64,7 @@ class ShelverPdfWindowHost : public FolioLensHost {
     t.setBaseLine(0);
   }
   void optionNotAvailable() override { TellOptionNotAvailable(); }
+  void editNewText() override { OpenNewInInternalEditor(); }
   bool noteInfoAfterSave() const override { return true; }
   QString copyToNoteCaption() const override { return QStringLiteral("Cop&y to note"); }
   void recordShownFile(const QString &path) override { main_.recentFiles.add(path); }

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QSplitter>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/help_editor_window.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -374,6 +376,8 @@ TEST_F(PdfWindowTest, TheFileManagersFormLaysOutPagesShowsTheSidePanelAndKeepsTh
     EXPECT_EQ(items, (QStringList{"&Single page", "&Continuous page", "Sin&gle facing", "Conti&nuous facing"}));
     layouts->actions()[0]->trigger();
     const QSize single = w.pagePicture->pixmap().size();
+    // The page paints no background of its own: it shows as white paper.
+    EXPECT_EQ(w.pagePicture->pixmap().toImage().pixelColor(2, 2), QColor(Qt::white));
     layouts->actions()[2]->trigger();
     EXPECT_GT(w.pagePicture->pixmap().width(), single.width() * 19 / 10) << "two pages side by side";
     EXPECT_EQ(w.pagePicture->pixmap().height(), single.height());
@@ -425,10 +429,8 @@ TEST_F(PdfWindowTest, TheFileManagersFormLaysOutPagesShowsTheSidePanelAndKeepsTh
         EXPECT_FALSE(keys.contains(a->shortcut())) << a->shortcut().toString().toStdString();
         keys << a->shortcut();
       }
-    w.findChild<QAction *>("mnuEditor")->trigger();
   }), 1);
-  // (The file manager's own wording of the not-available text.)
-  EXPECT_EQ(messages(), QStringList{"This option in not available in the Varnholt suite."});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   EXPECT_EQ(window->settings.number(728), 1);
 
   // The split bar stands where it was left, 40 pixels inside the window at
@@ -542,6 +544,49 @@ TEST_F(PdfWindowTest, TheFileManagersCommandsOpenTheProgramsOwnWindows) {
   frmProgramGroups::setRunner({});
   frmClipTmp::setRunner({});
   frmSettings::setRunner({});
+}
+
+TEST_F(PdfWindowTest, CtrlEStartsANewTextInTheInternalEditorAboveTheViewer) {
+  start({root});
+  installPreviewCommands(*window);
+  const auto openEditors = [] {
+    QList<frm_RTF_HTM *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *e = dynamic_cast<frm_RTF_HTM *>(w); e && e->isVisible()) found << e;
+    return found;
+  };
+  QPointer<frm_RTF_HTM> editor;
+  Qt::WindowModality modality = Qt::NonModal;
+  QStringList second;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    // Modal, as the program shows it.
+    w.hide();
+    w.setModal(true);
+    w.show();
+    QApplication::processEvents();
+    QAction *edit = w.findChild<QAction *>("mnuEditor");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "&Edit text");
+    EXPECT_EQ(edit->shortcut(), QKeySequence("Ctrl+E"));
+    w.activateWindow();
+    QTest::keySequence(&w, QKeySequence("Ctrl+E"));
+    QApplication::processEvents();
+    if (openEditors().isEmpty()) edit->trigger();  // no key focus without a window manager
+    const QList<frm_RTF_HTM *> editors = openEditors();
+    ASSERT_EQ(editors.size(), 1);
+    editor = editors.first();
+    modality = editor->windowModality();
+    // A second new text while the editor is open is refused.
+    edit->trigger();
+    second = messages();
+  }), 1);
+  ASSERT_FALSE(editor.isNull());
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  EXPECT_TRUE(editor->ThisTextCtrl->text().isEmpty());
+  EXPECT_EQ(modality, Qt::ApplicationModal) << "a modeless window would be blocked behind the modal viewer";
+  EXPECT_EQ(second, QStringList{"Close the internal editor to start a new file."});
+  editor->ThisTextCtrl->document()->setModified(false);
+  editor->close();
 }
 
 }  // namespace
