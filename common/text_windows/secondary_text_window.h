@@ -96,6 +96,8 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
 // Opens the contents window of the link field at the caret; false when the
 // caret is in no link field.
 bool openFieldLinkAtCaret(TextControl &text);
+// The same for the field `fieldId`; false when it is no link field.
+bool openFieldLink(TextControl &text, int fieldId);
 // The field at the caret in the host's field editor ("FieldEditor"), which
 // writes it back; "Cursor not within a field." when there is none.  True
 // when the editor was shown.

@@ -149,8 +149,9 @@ class FieldDoubleClicks : public QObject {
 };
 }  // namespace
 
-bool openFieldLinkAtCaret(TextControl &t) {
-  const int id = t.fieldAtInputPos();
+bool openFieldLinkAtCaret(TextControl &t) { return openFieldLink(t, t.fieldAtInputPos()); }
+
+bool openFieldLink(TextControl &t, int id) {
   if (id == 0) return false;
   t.setFieldCurrent(id);
   if (t.fieldType() != kLinkFieldKind) return false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <memory>
 
@@ -27,6 +28,47 @@ void bindNewFieldLook() {
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
   host.setValue(QStringLiteral("NewFieldLook"), 1);
 }
+
+// The editor's field clicks: a press with Ctrl as the only modifier edits
+// the field pressed on (either kind); the shared handling would open a
+// link's contents window for it instead, so the press and its release
+// stop here.
+class CtrlPressEditsField : public QObject {
+ public:
+  CtrlPressEditsField(frm_RTF_HTM &w) : QObject(&w), w_(&w) {}
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+      return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (type == QEvent::MouseButtonRelease) {
+      const bool mine = eatRelease_;
+      eatRelease_ = false;
+      return mine;
+    }
+    eatRelease_ = false;
+    if (mouse->modifiers() != Qt::ControlModifier) return false;
+    TextControl &t = *w_->ThisTextCtrl;
+    QTextEdit *e = t.editor();
+    QTextCursor at = e->cursorForPosition(mouse->position().toPoint());
+    e->setTextCursor(at);
+    // Pressed on a field's first character, the caret stands before it.
+    if (t.fieldAtInputPos() == 0 && !at.atEnd()) {
+      at.movePosition(QTextCursor::NextCharacter);
+      if (t.fieldAtInputPos() == 0) at.movePosition(QTextCursor::PreviousCharacter);
+      e->setTextCursor(at);
+    }
+    eatRelease_ = true;
+    QMetaObject::invokeMethod(w_, [w = w_] { w->EditThisField(); }, Qt::QueuedConnection);
+    return true;
+  }
+
+ private:
+  frm_RTF_HTM *w_;
+  bool eatRelease_ = false;
+};
 
 }  // namespace
 
@@ -77,6 +119,17 @@ void installEditorAnnotations(frm_RTF_HTM &w) {
         Qt::QueuedConnection);
   });
   QObject::connect(t, &TextControl::CommentLeft, &w, [] { currentCommentNumber() = 0; });
+  // A click on a link field shows its label and link; the window opens once
+  // the click is done.
+  QObject::connect(t, &TextControl::FieldClicked, &w, [t, &w](int id) {
+    QMetaObject::invokeMethod(
+        &w,
+        [t, &w, id] {
+          if (w.isVisible() && openFieldLink(*t, id)) t->editor()->setFocus();
+        },
+        Qt::QueuedConnection);
+  });
+  t->editor()->viewport()->installEventFilter(new CtrlPressEditsField(w));
 }
 
 void InsertFootnoteCommand(frm_RTF_HTM &w) {

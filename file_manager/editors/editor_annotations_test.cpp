@@ -13,6 +13,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/footnote_manager.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "file_manager/editors/comment_manager.h"
 #include "file_manager/editors/footnote_window.h"
@@ -126,6 +127,98 @@ TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysA
     fields << back.fieldText() + QLatin1Char('=') + back.fieldData();
   }
   EXPECT_TRUE(fields.contains(QStringLiteral("more=harbour master's log"))) << fields.join(QLatin1Char('|')).toStdString();
+}
+
+// A hyperlink made with "Ente&r field" is saved with its link and is a
+// hyperlink field again when the file is opened in the editor once more.
+TEST_F(EditorAnnotationsTest, AHyperlinkFieldKeepsItsLinkWhenSavedAndReopened) {
+  startShelver();
+  const QString link = QStringLiteral("https://www.varnholt.example/log?day=\"1912\"&ship=2");
+  bool saved = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    frmViewEditField::setRunner([&link](frmViewEditField &f) {
+      EXPECT_EQ(f.txtFieldLabel->text(), QStringLiteral("text"));
+      f.optHyperlink->setChecked(true);
+      f.txtFieldURL->setText(link);
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    ASSERT_NE(t.fieldNext(0), 0);
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  ASSERT_TRUE(saved);
+  QStringList fields;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    for (int id = t.fieldNext(0); id; id = t.fieldNext(id)) {
+      t.setFieldCurrent(id);
+      fields << t.fieldText() + QLatin1Char('|') + QString::number(t.fieldType()) + QLatin1Char('|') + t.fieldTypeData();
+    }
+    EXPECT_FALSE(w.isAltered());
+  });
+  EXPECT_EQ(fields, QStringList{QStringLiteral("text|1|") + link});
+}
+
+// In the editor a click on a link field shows its label and link; a
+// press with Ctrl opens the field editor on the field, of either kind.
+TEST_F(EditorAnnotationsTest, AClickOnALinkShowsItAndACtrlClickEditsTheField) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" see "));
+    const int link = t.fieldInsert(QStringLiteral("harbour"));
+    ASSERT_GT(link, 0);
+    t.setFieldCurrent(link);
+    t.setFieldType(1);
+    t.setFieldTypeData(QStringLiteral("https://www.varnholt.example/harbour"));
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" and "));
+    const int note = t.fieldInsert(QStringLiteral("remark"));
+    ASSERT_GT(note, 0);
+    t.setFieldCurrent(note);
+    t.setFieldData(QStringLiteral("a remark"));
+    QWidget *viewport = t.editor()->viewport();
+    auto pointInside = [&](const QString &word) {
+      t.setSelStart(int(t.text().indexOf(word)) + 2);
+      t.setSelLength(0);
+      return t.editor()->cursorRect().center();
+    };
+    QStringList shown, edited;
+    frmShowFieldContents::setRunner([&shown](frmShowFieldContents &c) {
+      shown << c.txtHyperLabel->text() + QLatin1Char('|') + c.txtHyperLink->text();
+    });
+    frmViewEditField::setRunner([&edited](frmViewEditField &f) { edited << f.txtFieldLabel->text(); });
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("harbour")));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("harbour|https://www.varnholt.example/harbour")});
+    EXPECT_TRUE(edited.isEmpty());
+
+    shown.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointInside(QStringLiteral("harbour")));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(edited, QStringList{QStringLiteral("harbour")});
+
+    edited.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointInside(QStringLiteral("remark")));
+    QApplication::processEvents();
+    EXPECT_EQ(edited, QStringList{QStringLiteral("remark")});
+    // A plain click on the text field shows nothing.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("remark")));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty());
+    frmShowFieldContents::setRunner({});
+  });
 }
 
 TEST_F(EditorAnnotationsTest, AnEmptyFootnoteBoxInsertsNothingAndExitAfterAnInsertDoesNothingEither) {

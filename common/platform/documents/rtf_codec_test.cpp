@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_revisions.h"
 
@@ -1183,6 +1184,70 @@ TEST(RtfWrite, QuoteInALinkTargetIsPercentEncoded)
     QTextDocument back;
     readInto(back, write(doc));
     EXPECT_EQ(formatOf(back, "link").anchorHref().toStdString(), "https://example.org/?q=%22x%22");
+}
+
+// A link field of the text control (kind 1, its target as the kind's
+// data) is written as a HYPERLINK field and read back as the same field,
+// not as a plain link; a quote in its target is written "%22" and read as
+// the quote, other control characters become blanks.
+TEST(RtfWrite, LinkFieldsKeepTheirTargets)
+{
+    struct Case { QString target, readBack; };
+    const Case cases[] = {
+        {"https://www.varnholt.example/a?b=1&c=2", "https://www.varnholt.example/a?b=1&c=2"},
+        {"/home/user/Notes {draft}\\x.rtf", "/home/user/Notes {draft}\\x.rtf"},
+        {"say \"hi\" \xC3\xBC\xE2\x82\xAC", "say \"hi\" \xC3\xBC\xE2\x82\xAC"},
+        {"a\tb\r\nc", "a b  c"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        cursor.insertText("see ");
+        for (const char *label : {"one", "two"}) {
+            QTextCharFormat f;
+            f.setProperty(kFieldIdProperty, newFieldId());
+            f.setProperty(kFieldTypeProperty, 1);
+            f.setProperty(kFieldDataProperty, QString());
+            f.setProperty(kFieldTypeDataProperty, QString(c.target + QLatin1String(label)));
+            cursor.insertText(QLatin1String(label), f);
+        }
+        const QByteArray rtf = write(doc);
+        EXPECT_TRUE(rtf.contains("{\\*\\fldinst{HYPERLINK \"")) << rtf.toStdString();
+        QTextDocument back;
+        readInto(back, rtf);
+        ASSERT_EQ(back.toPlainText(), "see onetwo") << rtf.toStdString();
+        const QTextCharFormat one = formatAt(back, 4), two = formatAt(back, 7);
+        for (const auto &[f, label] : {std::pair{one, "one"}, std::pair{two, "two"}}) {
+            EXPECT_FALSE(f.isAnchor()) << label;
+            EXPECT_EQ(f.intProperty(kFieldTypeProperty), 1) << label;
+            EXPECT_EQ(f.stringProperty(kFieldTypeDataProperty).toStdString(), QString(c.readBack + QLatin1String(label)).toStdString());
+            EXPECT_EQ(f.stringProperty(kFieldDataProperty), QString()) << label;
+        }
+        EXPECT_NE(one.intProperty(kFieldIdProperty), two.intProperty(kFieldIdProperty));
+        EXPECT_FALSE(formatAt(back, 0).hasProperty(kFieldIdProperty));
+        // Written again, the same bytes: nothing drifts from save to save.
+        EXPECT_EQ(write(back), rtf);
+    }
+}
+
+// The mark makes a field a link field only on a HYPERLINK instruction and
+// only where it opens a group of the instruction.
+TEST(RtfRead, LinkFieldMarkOnlyOnAHyperlinkInstruction)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1 {\\field{\\*\\fldinst{DATE}{\\*\\vhlinkfield}}{\\fldrslt a}}"
+                  "{\\field{\\*\\fldinst{HYPERLINK \"http://e.org/\"}}{\\fldrslt b}}"
+                  "{\\field{\\*\\fldinst{HYPERLINK \"http://e.org/c\"}{\\*\\vhlinkfield}}{\\fldrslt c}}}");
+    ASSERT_EQ(doc.toPlainText(), "abc");
+    const QTextCharFormat a = formatAt(doc, 0), b = formatAt(doc, 1), c = formatAt(doc, 2);
+    EXPECT_EQ(a.intProperty(kFieldTypeProperty), 0);
+    EXPECT_EQ(a.stringProperty(kFieldDataProperty), "DATE");
+    EXPECT_TRUE(b.isAnchor());
+    EXPECT_FALSE(b.hasProperty(kFieldIdProperty));
+    EXPECT_FALSE(c.isAnchor());
+    EXPECT_EQ(c.intProperty(kFieldTypeProperty), 1);
+    EXPECT_EQ(c.stringProperty(kFieldTypeDataProperty), "http://e.org/c");
 }
 
 TEST(RtfWrite, EmptyDocumentAndEmptyParagraphsRoundTrip)

@@ -17,7 +17,7 @@ constexpr NamedWord kWords[] = {
     {"object", Word::object}, {"nesttableprops", Word::nesttableprops}, {"footnote", Word::footnote},
     {"header", Word::header}, {"headerl", Word::headerl}, {"headerr", Word::headerr}, {"headerf", Word::headerf},
     {"footer", Word::footer}, {"footerl", Word::footerl}, {"footerr", Word::footerr}, {"footerf", Word::footerf},
-    {"info", Word::info}, {"revtbl", Word::revtbl},
+    {"info", Word::info}, {"revtbl", Word::revtbl}, {"vhlinkfield", Word::vhlinkfield},
 
     {"stylesheet", Word::stylesheet},
     {"listtable", Word::listtable}, {"listoverridetable", Word::listoverridetable},

@@ -12,6 +12,8 @@ enum class Word : uint8_t {
     // destinations read
     fonttbl, colortbl, pict, field, fldinst, fldrslt, shppict, result, object, nesttableprops,
     footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info, revtbl,
+    // the text control's mark on a link field's instruction, read only there
+    vhlinkfield,
     // destinations whose groups are skipped whole
     stylesheet, listtable, listoverridetable, rsidtbl, filetbl, themedata,
     colorschememapping, latentstyles, datastore, xmlnstbl, nonshppict, picprop, objdata, objclass, generator,

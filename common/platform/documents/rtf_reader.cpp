@@ -189,6 +189,11 @@ struct Field {
     // Its result has begun: the instruction, which says what the result's
     // text is (a link or a field of its own), no longer changes.
     bool resultBegun = false;
+    // The text control's link field: a HYPERLINK instruction marked as its
+    // own, read back as a field of kind 1 whose data is the target (an
+    // unmarked HYPERLINK stays a plain link).
+    bool linkField = false;
+    QString target;
 };
 
 struct Note {
@@ -1190,13 +1195,30 @@ bool Reader::destination(Word word)
         flushBytes();
         st_.dest = Dest::FieldInstruction;
         return true;
+    case Word::vhlinkfield:
+        if (wordOpensGroup_ && st_.dest == Dest::FieldInstruction && st_.field >= 0 &&
+            !fields_[size_t(st_.field)].resultBegun)
+            fields_[size_t(st_.field)].linkField = true;
+        skipRestOfGroup();
+        return true;
     case Word::fldrslt:
         flushBytes();
         if (st_.field >= 0) {
-            st_.chr.href = hrefOf(fields_[size_t(st_.field)].instruction);
+            Field &field = fields_[size_t(st_.field)];
+            st_.chr.href = hrefOf(field.instruction);
+            field.linkField = field.linkField &&
+                              field.instruction.trimmed().startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive);
+            if (field.linkField) {
+                // A quote in the target is written "%22" (it would end the
+                // argument), as in a link to a named target.
+                if (st_.chr.href >= 0)
+                    field.target = hrefs_[size_t(st_.chr.href)];
+                field.target.replace(QLatin1String("%22"), QLatin1String("\""));
+                st_.chr.href = -1;
+            }
             // Any other field keeps its instruction as its data.
             st_.chr.textField = st_.chr.href < 0 ? st_.field : -1;
-            fields_[size_t(st_.field)].resultBegun = true;
+            field.resultBegun = true;
         }
         st_.dest = Dest::Text;
         return true;
@@ -1988,8 +2010,14 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
         if (!field.id)
             field.id = newFieldId();
         f.setProperty(kFieldIdProperty, field.id);
-        f.setProperty(kFieldTypeProperty, 0);
-        f.setProperty(kFieldDataProperty, field.instruction);
+        if (field.linkField) {
+            f.setProperty(kFieldTypeProperty, 1);
+            f.setProperty(kFieldDataProperty, QString());
+            f.setProperty(kFieldTypeDataProperty, field.target);
+        } else {
+            f.setProperty(kFieldTypeProperty, 0);
+            f.setProperty(kFieldDataProperty, field.instruction);
+        }
     }
     if (s.revision != RevisionNone) {
         // Index 0 of the table is its "Unknown", which no name stands for.

@@ -529,16 +529,20 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 openNote(f);
             currentNote = note;
         }
-        if (textField && !inField && f.intProperty(kFieldTypeProperty) == 2) {
-            // A link to a named target of this text (the field's data names it).
-            QString target = f.stringProperty(kFieldDataProperty);
+        const int fieldType = textField ? f.intProperty(kFieldTypeProperty) : 0;
+        if (textField && !inField && (fieldType == 1 || fieldType == 2)) {
+            // A link to a named target of this text (the field's data names
+            // it), or a link field, whose target is its kind's data.  The
+            // link field's instruction carries the control's mark, so that
+            // it reads back as a field and not as a plain link.
+            QString target = f.stringProperty(fieldType == 2 ? kFieldDataProperty : kFieldTypeDataProperty);
             target.replace(QLatin1Char('"'), QLatin1String("%22"));
             for (QChar &c : target)
-                if (c.unicode() < 0x20)
+                if (c.unicode() < 0x20 || (fieldType == 1 && (c.unicode() == 0x2028 || c.unicode() == 0x2029)))
                     c = QLatin1Char(' ');
-            put("{\\field{\\*\\fldinst{HYPERLINK \\\\l \"");
+            put(fieldType == 2 ? "{\\field{\\*\\fldinst{HYPERLINK \\\\l \"" : "{\\field{\\*\\fldinst{HYPERLINK \"");
             text(target);
-            put("\"}}{\\fldrslt{");
+            put(fieldType == 2 ? "\"}}{\\fldrslt{" : "\"}{\\*\\vhlinkfield}}{\\fldrslt{");
             inField = true;
             openHref = href;
         } else if (textField && !inField) {
