@@ -64,7 +64,9 @@ TEST(TabbedText, ShortTextsKeepTheirRules) {
     const TabbedTable t = parseTabbedText(c.text, 24);
     EXPECT_EQ(t.rows.size(), c.rows) << c.name;
     EXPECT_EQ(t.columns, c.columns) << c.name;
-    if (!t.rows.isEmpty()) EXPECT_EQ(t.rows.last(), c.lastRow) << c.name;
+    if (!t.rows.isEmpty()) {
+      EXPECT_EQ(t.rows.last(), c.lastRow) << c.name;
+    }
   }
 }
 
