@@ -54,17 +54,35 @@ QString utf8CodedWebLink(const QString &link) {
   return out;
 }
 
-// The link with its percent codes read back: as UTF-8 where the bytes form
-// it, else each code as a character of the Windows code page ("Link to
-// &Hex" writes those).
+// The link with the percent codes of characters above 125 read back: as
+// UTF-8 where the bytes form it, else each code as a character of the
+// Windows code page ("Link to &Hex" writes those).  Codes of lower
+// characters were never written by the window: "%20" or "%25" belong to the
+// name itself, and reading them would name another file or address.
 QString decodedLink(const QString &coded) {
   if (!coded.contains(QLatin1Char('%'))) return coded;
-  const QByteArray bytes = QByteArray::fromPercentEncoding(coded.toUtf8());
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString asUtf8 = utf8.decode(bytes);
-  if (!utf8.hasError()) return asUtf8;
+  const auto codeAt = [&coded](qsizetype i) -> int {
+    if (i + 2 >= coded.size() || coded[i] != QLatin1Char('%')) return -1;
+    bool ok = false;
+    const int value = coded.mid(i + 1, 2).toInt(&ok, 16);
+    return ok && value > 125 ? value : -1;
+  };
   QString out;
-  for (const char b : bytes) out += QChar(ansiToUnicode(uchar(b)));
+  for (qsizetype i = 0; i < coded.size();) {
+    if (codeAt(i) < 0) {
+      out += coded[i++];
+      continue;
+    }
+    QByteArray bytes;
+    for (int value; (value = codeAt(i)) >= 0; i += 3) bytes += char(value);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+      out += asUtf8;
+      continue;
+    }
+    for (const char b : bytes) out += QChar(ansiToUnicode(uchar(b)));
+  }
   return out;
 }
 

@@ -74,6 +74,11 @@ TEST_F(FieldWindowsTest, OnlyWebAddressesAreWrittenBackCodedAsUtf8) {
       {QString::fromUtf8("/texts/M\xC3\xBCller.pdf"), QString::fromUtf8("/texts/M\xC3\xBCller.pdf"),
        "/texts/M%FCller.pdf", QString::fromUtf8("/texts/M\xC3\xBCller.pdf")},
       {"www.a.org/\"q\"", "www.a.org/\"q\"", "www.a.org/\"q\"\n", "www.a.org/\"q\""},
+      // Codes of characters up to 125 are the name's own: never read back.
+      {"https://a.org/a%20b", "https://a.org/a%20b", "https://a.org/a%20b%FC", "https://a.org/a%20b%C3%BC"},
+      {"/texts/50%25 off.txt", "/texts/50%25 off.txt", "/texts/50%25 off.txt", "/texts/50%25 off.txt"},
+      {"/texts/a%41%7E.txt", "/texts/a%41%7E.txt", "/texts/a%41%7E.txt", "/texts/a%41~.txt"},
+      {"/texts/100%", "/texts/100%", "/texts/100%", "/texts/100%"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(shownLink(c.field), c.shown) << c.field.toStdString();

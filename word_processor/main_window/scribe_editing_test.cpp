@@ -50,6 +50,33 @@ class ScribeEditingTest : public ScribeTest {
   }
 };
 
+// The status bar counts the section breaks above the caret, the break's
+// own paragraph opening the section it starts.
+TEST_F(ScribeEditingTest, TheStatusBarNamesTheSectionOfTheCaret) {
+  const QString file = writeFile(QStringLiteral("parts.rtf"), "{\\rtf1\\ansi \\pard First\\par}");
+  start(file);
+  TextControl *t = active()->TXTextControl1;
+  QLabel *section = main->TXStatusBar1->lblSection;
+  const auto shownAt = [&](int position) {
+    t->setSelStart(position);
+    main->TXStatusBar1->sync();
+    return section->text();
+  };
+  EXPECT_EQ(shownAt(0), QStringLiteral("Section: 1"));
+  t->setSelStart(int(t->text().size()));
+  insertBreak({2});
+  t->setSelText(QStringLiteral("Second"));
+  const int second = int(t->text().indexOf(QStringLiteral("Second")));
+  insertBreak({2});
+  t->setSelText(QStringLiteral("Third"));
+  ASSERT_EQ(t->sectionCount(), 3);
+  EXPECT_EQ(shownAt(2), QStringLiteral("Section: 1"));
+  EXPECT_EQ(shownAt(second), QStringLiteral("Section: 2"));
+  EXPECT_EQ(shownAt(second + 3), QStringLiteral("Section: 2"));
+  EXPECT_EQ(shownAt(int(t->text().size())), QStringLiteral("Section: 3"));
+  EXPECT_EQ(t->sectionAtInputPos(), 3);
+}
+
 TEST_F(ScribeEditingTest, BreaksAndSectionsFromTheInsertMenuAreSavedAndReadBack) {
   const QString file = writeFile(QStringLiteral("sections.rtf"), "{\\rtf1\\ansi \\pard First\\par}");
   start(file);

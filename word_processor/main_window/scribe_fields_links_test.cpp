@@ -108,6 +108,32 @@ TEST_F(ScribeFieldsLinksTest, AClickedLinkIsShownFollowedAndWrittenBack) {
   EXPECT_FALSE(Host::current().value(QStringLiteral("FieldTextTarget")).isValid());
 }
 
+// A percent sign that belongs to a link's own name stays through showing,
+// "Link to &Hex" and Write back: a path names the same file, a web address
+// keeps its coded blank.
+TEST_F(ScribeFieldsLinksTest, PercentCodesOfTheLinksOwnNameSurviveWriteBack) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  for (const QString link : {QStringLiteral("/texts/50%25 off%20list.pdf"), QStringLiteral("https://a.org/a%20b?q=%41")}) {
+    const int id = addLink(t, QStringLiteral("site"), link);
+    t->setDataChanged(false);
+    QString shown, coded;
+    frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+      shown = w.txtHyperLink->text();
+      w.mnuAscToHex_Click();
+      coded = w.txtHyperLink->text();
+      w.mnuWrite_Click();
+      w.close();
+    });
+    Q_EMIT t->FieldClicked(id);
+    EXPECT_EQ(shown, link);
+    EXPECT_EQ(coded, link);
+    t->setFieldCurrent(id);
+    EXPECT_EQ(t->fieldTypeData(), link);
+    EXPECT_TRUE(t->dataChanged());
+  }
+}
+
 // Ctrl+Insert lists the fields; Delete of both ticked rows removes them
 // from the last to the first, keeps their words, and the caret ends on
 // the first.

@@ -437,6 +437,51 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextTooWideForATableNamesWhatWasLeftOut) {
   EXPECT_EQ(g->CellText(3, 2), QStringLiteral("z"));
 }
 
+// Imported rows have no tick box; a tick set on one by Ctrl+G or by
+// "Select &rows with colour" brings its box, so the rows the commands on
+// ticked rows take are the rows the user sees ticked.
+TEST_F(ScribeTextDatabaseTest, ATickOnAnImportedRowIsShownWithItsBox) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\ne\tf\n"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  Grid *g = w->grid();
+  ASSERT_EQ(g->RowCount(), 3);
+  for (int r = 1; r <= 3; ++r) EXPECT_FALSE(g->CellCheckVisible(r, 1)) << r;
+  g->setCurCell(2, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_ToggleTick")));  // Ctrl+G
+  EXPECT_TRUE(g->CellCheckVisible(2, 1));
+  EXPECT_EQ(g->CellCheckState(2, 1), 1);
+  EXPECT_FALSE(g->CellCheckVisible(1, 1));
+  // Row 3 coloured red, then the red rows selected.
+  g->setCurCell(3, 1);
+  frmRowColour::setRunner([](frmRowColour &d) {
+    d.lstColourOptions->setCurrentRow(3);
+    d.cmdAccept_Click();
+  });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_RowColour")));  // Ctrl+Shift+F8
+  frmRowColour::setRunner([](frmRowColour &d) {
+    d.lstColourOptions->setCurrentRow(3);
+    d.cmdSelect_Click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_RowColour")));
+  frmRowColour::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral(" 1 items selected."));
+  EXPECT_TRUE(g->CellCheckVisible(3, 1));
+  EXPECT_EQ(g->CellCheckState(3, 1), 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkChecked")));  // Ctrl+F3
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Mark [ 2 ] selected rows for deletion ?\r\n"));
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("a"));
+  EXPECT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  EXPECT_EQ(g->CellText(3, 1), kTxtDbDeletedRow);
+}
+
 // Insert column grows the table to 24 columns and refuses beyond with a
 // message, the last column's texts kept.
 TEST_F(ScribeTextDatabaseTest, InsertColumnGrowsToTheFileLimitAndRefusesBeyond) {

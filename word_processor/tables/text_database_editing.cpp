@@ -209,6 +209,9 @@ void frmTxtDb::ToggleTick() {
   Grid *g = grid();
   if (!hasCells(g)) return;
   const int r = g->CurRow();
+  // An imported row has no tick box: the tick gets one, or the user would
+  // not see which rows the commands on ticked rows take.
+  g->setCellCheckVisible(r, 1, true);
   g->setCellCheckState(r, 1, g->CellCheckState(r, 1) == 1 ? 0 : 1);
   markAltered(CurrentSlot);
 }
@@ -388,6 +391,7 @@ void frmTxtDb::SpecifyRowColour() {
     int count = 0;
     for (int row = 1; row <= g->RowCount(); ++row) {
       if (g->CellBackColor(row, 1) == r.colours.back && g->CellForeColor(row, 1) == r.colours.fore) {
+        g->setCellCheckVisible(row, 1, true);
         g->setCellCheckState(row, 1, 1);
         ++count;
       }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -660,7 +661,7 @@ TextControl *TextStatusBar::textControl() const { return link_->control(); }
 
 void TextStatusBar::sync() {
   TextControl *control = textControl();
-  int line = 1, column = 1, zoom = 100, length = 0;
+  int line = 1, column = 1, zoom = 100, length = 0, section = 1;
   QString page;
   if (control) {
     const QTextCursor cursor = control->editor()->textCursor();
@@ -673,8 +674,12 @@ void TextStatusBar::sync() {
     // The lines of the paragraphs above, as laid out now (the blocks'
     // own line numbers are not kept up to date by the layout).
     int above = 0;
-    for (QTextBlock b = control->document()->firstBlock(); b.isValid() && b != block; b = b.next())
+    for (QTextBlock b = control->document()->firstBlock(); b.isValid() && b != block; b = b.next()) {
       if (const QTextLayout *l = b.layout()) above += std::max(1, l->lineCount());
+      section += b.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
+    }
+    // A break's own paragraph opens the section it starts.
+    section += block.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
     line = above + (textLine.isValid() ? textLine.lineNumber() : 0) + 1;
     column = inBlock - (textLine.isValid() ? textLine.textStart() : 0) + 1;
     zoom = control->zoomFactor();
@@ -696,8 +701,7 @@ void TextStatusBar::sync() {
   // repaint of the text cheaply.
   lblLine->setText(lineCaption_ + QString::number(line));
   lblColumn->setText(columnCaption_ + QString::number(column));
-  // A text of this control is one section.
-  if (!sectionCaption_.isEmpty()) lblSection->setText(sectionCaption_ + QLatin1Char('1'));
+  if (!sectionCaption_.isEmpty()) lblSection->setText(sectionCaption_ + QString::number(section));
   lblPage->setText(page);
   // Only page view has pages: no empty gap in the bar otherwise.
   lblPage->setVisible(!page.isEmpty());
