@@ -114,7 +114,7 @@ TEST_F(ScribeFieldsLinksTest, AClickedLinkIsShownFollowedAndWrittenBack) {
 TEST_F(ScribeFieldsLinksTest, PercentCodesOfTheLinksOwnNameSurviveWriteBack) {
   start(writeFile(QStringLiteral("text.txt"), "Some text"));
   TextControl *t = active()->TXTextControl1;
-  for (const QString link : {QStringLiteral("/texts/50%25 off%20list.pdf"), QStringLiteral("https://a.org/a%20b?q=%41")}) {
+  for (const QString &link : {QStringLiteral("/texts/50%25 off%20list.pdf"), QStringLiteral("https://a.org/a%20b?q=%41")}) {
     const int id = addLink(t, QStringLiteral("site"), link);
     t->setDataChanged(false);
     QString shown, coded;
