@@ -26,6 +26,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QKeyEvent;
 class QMimeData;
 class QGroupBox;
 class QLabel;
@@ -214,6 +215,8 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
 
  private:
   enum class Kind { Suite, Buttons, Editable };
+  // A key the toggle or Retrieve button handles itself.
+  bool buttonKeyIsOwn(QObject *watched, const QKeyEvent &key) const;
   ClipboardViewerWindow(Kind kind, TextControl *target, ViewAndPasteForm form, QWidget *parent);
   void buildSuite();
   void buildButtons();

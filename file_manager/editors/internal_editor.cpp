@@ -24,6 +24,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -227,7 +228,10 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
     focus();
     t->editor()->undo();
   });
-  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [&w] { w.FindAndReplace(); });
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [&w, t, focus] {
+    FindReplaceDialog::runFind(*t, &w);
+    focus();
+  });
   item(edit, QStringLiteral("Custo&m find    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+Shift+F"), [&w, t, focus] {
     // The search starts at the caret: a selection is no proposed string.
     t->setSelLength(0);
