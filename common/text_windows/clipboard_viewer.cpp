@@ -106,6 +106,7 @@ ViewAndPasteForm ViewAndPasteForm::fileManager(const QString &placeRole) {
   form.viewLabels = {QStringLiteral(" full RTF"), QStringLiteral(" basic RTF"), QStringLiteral(" plain text")};
   form.noTextNotice = noClipboardTextNotice();
   form.placeRole = placeRole;
+  form.focusOnToggle = true;
   form.askSaveName = [] {
     return pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
                                QString(), QString()});
@@ -398,6 +399,7 @@ void ClipboardViewerWindow::buildButtons() {
     cmdRetrieve->setEnabled(!viewOnly);
     mnuRetrieve->setEnabled(!viewOnly);
   }
+  if (form_.focusOnToggle) cmdBasicRTF->setFocus();
   if (form_.decorate) form_.decorate(this);
 }
 

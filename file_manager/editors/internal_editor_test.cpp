@@ -436,6 +436,10 @@ TEST_F(InternalEditorTest, F12OnTheClipboardViewsToggleRetrievesThoughTheEditorH
     t.setSelStart(0);
     t.setSelLength(0);
     ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      // The toggle button has the focus as the view opens.
+      v.show();
+      QApplication::processEvents();
+      EXPECT_EQ(v.focusWidget(), v.cmdBasicRTF);
       QTest::keyClick(v.cmdBasicRTF, Qt::Key_F12);
       QApplication::processEvents();
     });
@@ -493,7 +497,7 @@ TEST_F(InternalEditorTest, ARetrieveWithNoWindowToTakeTheTextSaysSo) {
   EXPECT_EQ(prompts().messages.front().text, QStringLiteral("No open window takes the text: nothing was pasted."));
 }
 
-TEST_F(InternalEditorTest, CtrlFOpensTheFindDialogAndCtrlRTheReplaceDialog) {
+TEST_F(InternalEditorTest, CtrlFAndTheFindButtonOpenTheFindDialogAndCtrlRTheReplaceDialog) {
   startShelver();
   QStringList titles;
   QList<bool> replaceShown;
@@ -506,11 +510,16 @@ TEST_F(InternalEditorTest, CtrlFOpensTheFindDialogAndCtrlRTheReplaceDialog) {
     QApplication::processEvents();
     QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_R, Qt::ControlModifier);
     QApplication::processEvents();
+    // The tool strip's "Find" is the Edit menu's.
+    QPushButton *button = w.findChild<QPushButton *>(QStringLiteral("cmdFind"));
+    ASSERT_NE(button, nullptr);
+    button->click();
   });
   FindReplaceDialog::setRunner({});
-  ASSERT_EQ(titles.size(), 2);
+  ASSERT_EQ(titles.size(), 3);
   EXPECT_EQ(titles.front(), QStringLiteral("Find"));
-  EXPECT_EQ(replaceShown, QList<bool>({false, true}));
+  EXPECT_EQ(titles.back(), QStringLiteral("Find"));
+  EXPECT_EQ(replaceShown, QList<bool>({false, true, false}));
 }
 
 TEST_F(InternalEditorTest, AWordListEntryGoesInPlainInsideBoldItalicUnderlinedText) {
