@@ -80,7 +80,7 @@ std::optional<int> clipboardReceiverCode(int hostMode, int request, bool fieldEd
   if (request == 42) return 42;
   if (fieldEditorOpen) return kFieldEditorReceiver;
   if (miniTextTarget >= 1 && miniTextTarget <= 12) return kMiniTextReceiverBase + miniTextTarget;
-  static const int kCallers[] = {49, 43, 46, 45, 51, 78, 50, 1, 79, 56, 0};
+  static const int kCallers[] = {49, 43, 46, 45, 51, 78, 50, 1, 79, 56, -11, 0};
   for (int code : kCallers)
     if (callerCode == code) return code;
   return std::nullopt;
@@ -106,6 +106,7 @@ ViewAndPasteForm ViewAndPasteForm::fileManager(const QString &placeRole) {
   form.viewLabels = {QStringLiteral(" full RTF"), QStringLiteral(" basic RTF"), QStringLiteral(" plain text")};
   form.noTextNotice = noClipboardTextNotice();
   form.placeRole = placeRole;
+  form.focusOnToggle = true;
   form.askSaveName = [] {
     return pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
                                QString(), QString()});
@@ -398,6 +399,7 @@ void ClipboardViewerWindow::buildButtons() {
     cmdRetrieve->setEnabled(!viewOnly);
     mnuRetrieve->setEnabled(!viewOnly);
   }
+  if (form_.focusOnToggle) cmdBasicRTF->setFocus();
   if (form_.decorate) form_.decorate(this);
 }
 
@@ -758,6 +760,9 @@ void ClipboardViewerWindow::Retrieve() {
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,
                             host.value(QStringLiteral("MiniTextTarget"), 0).toInt(), caller);
   const bool pasted = code && insertIntoReceiver(*code, rtfText, plain);
+  if (!pasted)
+    msgBox(QStringLiteral("No open window takes the text: nothing was pasted."), mb::OkOnly | mb::Information,
+           QString(), this);
   host.DialogResult = pasted ? 1 : 0;
   DialogResult = host.DialogResult;
   close();
@@ -790,7 +795,23 @@ void ClipboardViewerWindow::RunRow(int row) {
   iGridListBar->setCurrentCell(before < 0 ? row - 1 : before, 0);
 }
 
+bool ClipboardViewerWindow::buttonKeyIsOwn(QObject *watched, const QKeyEvent &key) const {
+  if (kind_ != Kind::Buttons || (watched != cmdBasicRTF && watched != cmdRetrieve)) return false;
+  const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (key.key() == Qt::Key_Escape) return true;
+  if (key.key() == Qt::Key_F12 && mods == Qt::NoModifier) return watched == cmdBasicRTF || form_.textToolForm;
+  if (!form_.textToolForm) return false;
+  if ((key.key() == Qt::Key_L || key.key() == Qt::Key_R) && (mods & Qt::ControlModifier)) return true;
+  return watched == cmdBasicRTF && key.key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
+  // The opener's window-wide shortcuts (the editor's F12 opens a file) are
+  // offered these keys first: while the view is open they are the view's.
+  if (event->type() == QEvent::ShortcutOverride && buttonKeyIsOwn(watched, *static_cast<QKeyEvent *>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
   if (kind_ == Kind::Buttons) {

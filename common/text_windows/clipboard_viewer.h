@@ -26,6 +26,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QKeyEvent;
 class QMimeData;
 class QGroupBox;
 class QLabel;
@@ -125,6 +126,9 @@ struct ViewAndPasteForm {
   // suite's form, and is unavailable when the caller code or a preset
   // DialogResult is 99; the buttons take the docking and centring keys.
   bool textToolForm = false;
+  // The toggle button has the focus once the views are filled, so that
+  // its keys (F12 Retrieve, the docking keys) answer at once.
+  bool focusOnToggle = false;
   // The program's own file question for "&Save contents" (the text tool's
   // tree file picker): the chosen path, nullopt when cancelled.  Empty:
   // the form's usual dialog.
@@ -214,6 +218,8 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
 
  private:
   enum class Kind { Suite, Buttons, Editable };
+  // A key the toggle or Retrieve button handles itself.
+  bool buttonKeyIsOwn(QObject *watched, const QKeyEvent &key) const;
   ClipboardViewerWindow(Kind kind, TextControl *target, ViewAndPasteForm form, QWidget *parent);
   void buildSuite();
   void buildButtons();

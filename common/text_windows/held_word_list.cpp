@@ -197,6 +197,8 @@ void setProgramHeldWordListForm(std::function<void(HeldWordListHooks &)> adjust)
   ProgramForm<HeldWordListHooks>::set(std::move(adjust));
 }
 
+bool heldWordListInsertsPlain() { return ProgramForm<HeldWordListHooks>::applied({}).plainAtCaret; }
+
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
     : QDialog(parent), state_(state), hooks_(ProgramForm<HeldWordListHooks>::applied(std::move(hooks))) {
   setObjectName(QStringLiteral("frmHoldWordList"));

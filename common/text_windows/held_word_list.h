@@ -97,6 +97,9 @@ struct HeldWordListHooks {
   // a&ll", "&To clipboard", "&Font", "So&rt"), and the list file read ahead
   // of the lines waiting from the texts.
   bool fileManagerMenus = false;
+  // An entry picked into a text goes in without italic, bold and underline,
+  // whatever the caret stands in.
+  bool plainAtCaret = false;
   // The text "&Find string in text" (F5) searches from its caret on.
   std::function<TextControl *()> activeText;
   std::function<QString()> activeTextFolder;
@@ -112,6 +115,8 @@ struct HeldWordListHooks {
 // A program's own settings of the window, applied to the hooks of every
 // opening (the file manager's form); none: the hooks as the opener gave.
 void setProgramHeldWordListForm(std::function<void(HeldWordListHooks &)> adjust);
+// Whether the program's form inserts picked entries in plain style.
+bool heldWordListInsertsPlain();
 
 // The list as a text window asks for it through the host: the lines
 // waiting in the host value "HeldWordListText" join the list, which is

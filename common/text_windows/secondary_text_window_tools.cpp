@@ -13,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -67,7 +68,20 @@ bool WordListIntoText(TextControl &t, int limit) {
   host.showWordList();
   const QString pick = host.value(QStringLiteral("WordListPick")).toString();
   if (pick.isEmpty()) return false;
+  const int from = t.selStart();
   t.setSelText(pick);
+  if (heldWordListInsertsPlain()) {
+    // The pick itself is made plain: the caret's own format would go to
+    // the text typed next, not to text put in at once.
+    const int behind = t.selStart();
+    t.setSelStart(from);
+    t.setSelLength(behind - from);
+    t.setFontItalic(0);
+    t.setFontBold(0);
+    t.setFontUnderline(0);
+    t.setSelStart(behind);
+    t.setSelLength(0);
+  }
   return true;
 }
 

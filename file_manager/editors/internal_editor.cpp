@@ -24,6 +24,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/wildcard.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -222,12 +223,17 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   });
   w.mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4; Alt-X )"), QStringLiteral("Alt+X"), [&w] { w.close(); });
 
+  // The text control's own find dialog, also the tool strip's "Find".
+  const auto findText = [&w, t, focus] {
+    FindReplaceDialog::runFind(*t, &w);
+    focus();
+  };
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   item(edit, QStringLiteral("Un&do last steps"), QStringLiteral("Ctrl+Z"), [t, focus] {
     focus();
     t->editor()->undo();
   });
-  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [&w] { w.FindAndReplace(); });
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), findText);
   item(edit, QStringLiteral("Custo&m find    ( Ctrl-Shift-F )"), QStringLiteral("Ctrl+Shift+F"), [&w, t, focus] {
     // The search starts at the caret: a selection is no proposed string.
     t->setSelLength(0);
@@ -379,7 +385,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdSaveAs", QStringLiteral("Save as"), saveAs);
   button("cmdFileInfo", QStringLiteral("Info"), [&w] { w.InfoOnFile(); });
   button("cmdTextBuffers", QStringLiteral("Buffers"), notYetButton);
-  button("cmdFind", QStringLiteral("Find"), [&w] { w.FindAndReplace(); });
+  button("cmdFind", QStringLiteral("Find"), findText);
   button("cmdTree", QStringLiteral("Structure"), [&w] { ShowEditorStructure(w); });
   button("cmdListFields", QStringLiteral("Fields"), [&w] { w.ListAllFields(); });
   button("cmdViewMode", QStringLiteral("View mode"), [&w] { w.ToggleViewMode(); });

@@ -27,6 +27,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/toc_marker_window.h"
 #include "file_manager/main_window/settings_window.h"
@@ -449,12 +450,10 @@ TEST_F(InternalEditorTest, TheClipboardViewPastesIntoTheEditorAndF12FollowsADisa
     ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
       ++shown;
       EXPECT_FALSE(v.cmdRetrieve->isEnabled());
-      // The key straight to the toggle button: a window shown by the test
-      // beside the editor would leave it to the editor's own F12.
-      w.mnuOpen->setEnabled(false);
+      // The editor's own F12 (open a file) does not take the key from the
+      // view's button.
       QTest::keyClick(v.cmdBasicRTF, Qt::Key_F12);
       QApplication::processEvents();
-      w.mnuOpen->setEnabled(true);
       EXPECT_EQ(v.DialogResult, 0) << "nothing retrieved";
       v.cmdExit->click();
     });
@@ -463,6 +462,138 @@ TEST_F(InternalEditorTest, TheClipboardViewPastesIntoTheEditorAndF12FollowsADisa
     EXPECT_EQ(t.text(), before);
   });
   EXPECT_EQ(shown, 2);
+}
+
+TEST_F(InternalEditorTest, F12OnTheClipboardViewsToggleRetrievesThoughTheEditorHasItsOwnF12) {
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("by the key "));
+  bool opened = false;
+  setTextWindowPicker([&](const TextWindowPick &) {
+    opened = true;
+    return std::optional<QString>();
+  });
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(0);
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      // The toggle button has the focus as the view opens.
+      v.show();
+      QApplication::processEvents();
+      EXPECT_EQ(v.focusWidget(), v.cmdBasicRTF);
+      QTest::keyClick(v.cmdBasicRTF, Qt::Key_F12);
+      QApplication::processEvents();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    ClipboardViewerWindow::setRunner({});
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("by the key Third"))) << qPrintable(t.text());
+    EXPECT_TRUE(w.isAltered());
+  });
+  EXPECT_FALSE(opened) << "the editor's Open file did not run";
+}
+
+TEST_F(InternalEditorTest, TheFootnoteWindowsClipboardViewPastesIntoItsNewFootnoteBox) {
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("Port records"));
+  QString box;
+  int views = 0;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      // Active as its modal run leaves it, so the key is the window's own.
+      m.setWindowModality(Qt::ApplicationModal);
+      m.show();
+      m.activateWindow();
+      QApplication::processEvents();
+      ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+        ++views;
+        v.cmdRetrieve->click();
+      });
+      QTest::keyClick(m.TXNewFootnote->editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      ClipboardViewerWindow::setRunner({});
+      box = m.TXNewFootnote->text();
+    });
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    frmFootnoteManage::setRunner({});
+  });
+  EXPECT_EQ(views, 1);
+  EXPECT_TRUE(box.contains(QStringLiteral("Port records"))) << qPrintable(box);
+  for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_F(InternalEditorTest, ARetrieveWithNoWindowToTakeTheTextSaysSo) {
+  startShelver();
+  QApplication::clipboard()->setText(QStringLiteral("nowhere to go"));
+  int views = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++views;
+    v.cmdRetrieve->click();
+  });
+  window->action("View Windows &clipboard    ( Ctrl-Alt-V )")->trigger();
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(views, 1);
+  ASSERT_EQ(prompts().messages.size(), 1u);
+  EXPECT_EQ(prompts().messages.front().text, QStringLiteral("No open window takes the text: nothing was pasted."));
+}
+
+TEST_F(InternalEditorTest, CtrlFAndTheFindButtonOpenTheFindDialogAndCtrlRTheReplaceDialog) {
+  startShelver();
+  QStringList titles;
+  QList<bool> replaceShown;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    titles << d.windowTitle();
+    replaceShown << !d.txtReplace->isHidden();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    // The tool strip's "Find" is the Edit menu's.
+    QPushButton *button = w.findChild<QPushButton *>(QStringLiteral("cmdFind"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  });
+  FindReplaceDialog::setRunner({});
+  ASSERT_EQ(titles.size(), 3);
+  EXPECT_EQ(titles.front(), QStringLiteral("Find"));
+  EXPECT_EQ(titles.back(), QStringLiteral("Find"));
+  EXPECT_EQ(replaceShown, QList<bool>({false, true, false}));
+}
+
+TEST_F(InternalEditorTest, AWordListEntryGoesInPlainInsideBoldItalicUnderlinedText) {
+  ASSERT_TRUE(writeTo(root + "/words.lst", "harbour\r\n"));
+  ASSERT_TRUE(writeTo(root + "/bold.rtf", "{\\rtf1\\ansi \\b\\i\\ul Strong\\par}"));
+  startShelver();
+  Host::current().setSetting(QStringLiteral("WordList.Path"), QString(root + "/words.lst"));
+  inEditor("bold.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(3);
+    t.setSelLength(0);
+    ASSERT_EQ(t.fontBold(), 1);
+    EXPECT_TRUE(heldWordListInsertsPlain());
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.show();
+      l.activateWindow();
+      QApplication::processEvents();
+      l.lstWordList->setCurrentRow(0);
+      QTest::keyClick(l.lstWordList, Qt::Key_F12);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_K, Qt::ControlModifier);
+    QApplication::processEvents();
+    frmHoldWordList::setRunner({});
+    ASSERT_TRUE(t.text().startsWith(QStringLiteral("Strharbourong"))) << qPrintable(t.text());
+    t.setSelStart(5);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(t.fontItalic(), 0);
+    EXPECT_EQ(t.fontUnderline(), 0);
+    t.setSelStart(1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 1) << "the text around keeps its style";
+  });
 }
 
 TEST_F(InternalEditorTest, TheWordListTakesTheSelectionsLinesAndInsertsAnEntryByItsKeys) {

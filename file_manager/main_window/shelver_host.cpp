@@ -1,6 +1,7 @@
 #include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/shelver_host.h"
 
+#include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "file_manager/core/picker_form.h"
 #include "common/format_dialogs/format_dialogs_host.h"
@@ -126,7 +127,17 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
         {"WordList.Path", 112},   {"WordList.Top", 246},      {"WordList.Left", 247},    {"WordList.Width", 248},
         {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644}};
     for (const auto &[role, line] : wordList) bindSetting(QLatin1String(role), line);
-    setProgramHeldWordListForm([](HeldWordListHooks &hooks) { hooks.fileManagerMenus = true; });
+    setProgramHeldWordListForm([](HeldWordListHooks &hooks) {
+      hooks.fileManagerMenus = true;
+      hooks.plainAtCaret = true;
+      // "&Open" asks without a title or a proposed name; both ask for word
+      // lists and plain texts only.
+      hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+        return pickTextWindowFile({save, QStringLiteral("*.lst;*.txt;*.asc"), save ? title : QString(),
+                                   save ? proposed : QString(), QString()})
+            .value_or(QString());
+      };
+    });
   }
   // The find window of the text windows in the program's form.
   setProgramFindDialogForm([](FindDialogForm &form) { form.wordListNote = true; });
