@@ -1994,10 +1994,12 @@ void frmTopicalList::NoteSelectionToStorage() {
 
 void frmTopicalList::SendPreviewToStorage() {
   Host &host = Host::current();
-  // The preview is the target only while the storage area is open.
-  registerTextReceiver(kTopicalPreviewCode, [this] { return TextReceiver{TXTextControl1, {}}; });
-  host.setValue(QStringLiteral("CallerCode"), kTopicalPreviewCode);
-  host.setValue(QStringLiteral("ClipInsertTarget"), kTopicalPreviewCode);
+  // The file manager's preview is the target only while the storage area
+  // is open; the word processor's list takes the text back into its note.
+  const int target = shelverForm() ? kTopicalPreviewCode : kTopicalNoteCode;
+  if (shelverForm()) registerTextReceiver(kTopicalPreviewCode, [this] { return TextReceiver{TXTextControl1, {}}; });
+  host.setValue(QStringLiteral("CallerCode"), target);
+  host.setValue(QStringLiteral("ClipInsertTarget"), target);
   host.setValue(QStringLiteral("ClipDepositText"),
                 TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
   host.showStorageArea();
